@@ -1,0 +1,90 @@
+// The one database driver: a connection on embedded SQLite that takes the
+// system's Oracle statements, translates them at prepare time and runs them.
+// The application never sees the SQLite text; errors come back as
+// EDatabaseError worded as Oracle words them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace keldo {
+
+enum class ColumnKind { Null, Integer, Real, Text, Blob };
+
+class SqliteStatement {
+ public:
+  virtual ~SqliteStatement() = default;
+
+  const std::string& OracleText() const { return oracle_text_; }
+  const std::string& SqliteText() const { return sqlite_text_; }
+
+  // Oracle parameter names in order of first appearance, upper case; a
+  // positional ":1" is named "1". A repeated name is one parameter.
+  const std::vector<std::string>& ParameterNames() const { return parameter_names_; }
+  int ParameterIndex(std::string_view name) const;  // ignoring case; -1 when absent
+
+  // Indexes are 0-based into ParameterNames(). An empty text binds NULL, as
+  // Oracle stores it.
+  virtual void BindNull(int index) = 0;
+  virtual void BindInteger(int index, int64_t value) = 0;
+  virtual void BindReal(int index, double value) = 0;
+  virtual void BindText(int index, std::string_view value) = 0;
+  virtual void BindBlob(int index, std::span<const unsigned char> value) = 0;
+  virtual void ClearBindings() = 0;
+
+  // Runs to the next row: true while there is one. A statement without rows
+  // runs to its end at the first call and answers false.
+  virtual bool Step() = 0;
+  // Back to before the first row, bindings kept.
+  virtual void Reset() = 0;
+
+  virtual int ColumnCount() const = 0;
+  virtual const std::string& ColumnName(int column) const = 0;       // as Oracle reports it
+  virtual const std::string& ColumnDeclType(int column) const = 0;   // "" for expressions
+  virtual ColumnKind ColumnKindOf(int column) const = 0;             // of the current row
+  virtual int64_t ColumnInteger(int column) const = 0;
+  virtual double ColumnReal(int column) const = 0;
+  virtual std::string_view ColumnText(int column) const = 0;
+  virtual std::span<const unsigned char> ColumnBlob(int column) const = 0;
+
+  // Rows inserted, changed or deleted by the last run.
+  virtual int64_t Changes() const = 0;
+
+ protected:
+  std::string oracle_text_;
+  std::string sqlite_text_;
+  std::vector<std::string> parameter_names_;
+};
+
+class SqliteConnection {
+ public:
+  virtual ~SqliteConnection() = default;
+
+  // A database file, or ":memory:". The connection owns the handle.
+  static std::unique_ptr<SqliteConnection> Open(const std::string& path);
+  // A handle opened by someone else (the host); it stays theirs.
+  static std::unique_ptr<SqliteConnection> Adopt(sqlite3* handle);
+
+  virtual sqlite3* Handle() const = 0;
+
+  // Translates the Oracle text and prepares it. Translations and prepared
+  // statements are cached by the text; a statement still held by a caller is
+  // never handed out twice. Raises EDatabaseError for a text that cannot be
+  // translated or that the database refuses.
+  virtual std::unique_ptr<SqliteStatement> Prepare(const std::string& oracle_text) = 0;
+  // Prepare, run to the end, no parameters.
+  virtual void Execute(const std::string& oracle_text) = 0;
+
+  virtual void StartTransaction() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+  virtual bool InTransaction() const = 0;
+};
+
+}  // namespace keldo

@@ -1,0 +1,47 @@
+// Number and text routines of the run time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/rtl/FormatSettings.h"
+
+namespace keldo {
+
+// General format, 15 significant digits, the settings' decimal separator.
+std::string FloatToStr(double value);
+std::string FloatToStr(double value, const TFormatSettings& settings);
+std::string IntToStr(int64_t value);
+
+// Masks with '0', '#', '.', ',', literal text, E+ and up to three sections
+// "positive;negative;zero" (an empty section falls back to the first).
+std::string FormatFloat(const std::string& mask, double value);
+std::string FormatFloat(const std::string& mask, double value, const TFormatSettings& settings);
+
+// EConvertError with the text in the message when it is not a number.
+double StrToFloat(const std::string& text);
+double StrToFloat(const std::string& text, const TFormatSettings& settings);
+bool TryStrToFloat(const std::string& text, double& result);
+bool TryStrToFloat(const std::string& text, double& result, const TFormatSettings& settings);
+double StrToFloatDef(const std::string& text, double fallback);
+int64_t StrToInt(const std::string& text);
+bool TryStrToInt(const std::string& text, int64_t& result);
+int64_t StrToIntDef(const std::string& text, int64_t fallback);
+
+// Only the letters a-z / A-Z change case; accented letters stay as they are.
+std::string UpperCase(const std::string& text);
+std::string LowerCase(const std::string& text);
+bool SameText(const std::string& a, const std::string& b);  // equal ignoring a-z case
+int CompareText(const std::string& a, const std::string& b);
+
+// Blanks and control characters at the ends.
+std::string Trim(const std::string& text);
+std::string TrimLeft(const std::string& text);
+std::string TrimRight(const std::string& text);
+
+// Every occurrence, case-sensitive.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);
+// Every occurrence, ignoring a-z case.
+std::string ReplaceAllText(const std::string& text, const std::string& from, const std::string& to);
+
+}  // namespace keldo
