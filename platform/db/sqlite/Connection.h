@@ -85,6 +85,11 @@ class SqliteConnection {
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
+
+  // Translations are cached and dropped by themselves when the schema changes;
+  // a database side that registers routines after statements were prepared
+  // calls this so that names are looked up again.
+  virtual void ForgetTranslations() = 0;
 };
 
 }  // namespace keldo
