@@ -29,6 +29,12 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// An index outside a list.
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 class EDatabaseError : public Exception {
  public:
   using Exception::Exception;

@@ -1,6 +1,7 @@
 // A list of lines: statement texts, parameter lists (NAME=VALUE), captions.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class TStringList {
   TStringList(std::initializer_list<std::string> lines) : lines_(lines) {}
 
   int Count() const { return static_cast<int>(lines_.size()); }
-  const std::string& operator[](int index) const;  // EListError-like Exception out of range
+  // EListError "List index out of bounds (<n>)" out of range, as Names, Insert and Delete.
+  const std::string& operator[](int index) const;
   std::string& operator[](int index);
 
   // Lines joined with CR LF, each one ended by it (as the original's Text).
@@ -27,10 +29,12 @@ class TStringList {
   int IndexOf(const std::string& line) const;  // ignoring a-z case, -1 when absent
 
   // NAME=VALUE lines; names compare ignoring a-z case.
-  std::string Values(const std::string& name) const;
+  std::string Values(const std::string& name) const;  // empty when the name is absent
+  // Replaces the line of the name or adds one; an empty value removes the line.
   void SetValue(const std::string& name, const std::string& value);
   int IndexOfName(const std::string& name) const;
-  std::string Names(int index) const;
+  std::string Names(int index) const;  // empty for a line without '='
+  std::string ValueFromIndex(int index) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
   bool operator==(const TStringList&) const = default;

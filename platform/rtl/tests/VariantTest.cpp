@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
+#include "platform/rtl/tests/SettingsGuard.h"
+
+namespace keldo {
+namespace {
+
+const TDateTime kDay = EncodeDate(2024, 3, 5);                       // 45356
+const TDateTime kMoment = EncodeDateTime(2024, 3, 5, 14, 30, 0);     // 45356.6041...
+const Bytes kBytes{'a', 'b'};
+
+// The message of the EConvertError that the call raises, or "no error".
+std::string convert_error(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const EConvertError& e) {
+    return e.Message();
+  }
+  return "no error";
+}
+
+TEST(VariantKinds, ConstructorsPickTheKind) {
+  EXPECT_EQ(Variant().Type(), VarType::Null);
+  EXPECT_TRUE(Variant::Null().IsNull());
+  EXPECT_EQ(Variant(true).Type(), VarType::Boolean);
+  EXPECT_EQ(Variant(7).Type(), VarType::Integer);
+  EXPECT_EQ(Variant(int64_t{7}).Type(), VarType::Integer);
+  EXPECT_EQ(Variant(7.5).Type(), VarType::Real);
+  EXPECT_EQ(Variant("x").Type(), VarType::Text);
+  EXPECT_EQ(Variant(kDay).Type(), VarType::DateTime);
+  EXPECT_EQ(Variant(kBytes).Type(), VarType::Bytes);
+  EXPECT_EQ(*Variant(7).Get<int64_t>(), 7);
+  EXPECT_EQ(Variant(7).Get<double>(), nullptr);
+}
+
+TEST(VariantConversion, ToText) {
+  struct Case {
+    Variant value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Variant(), ""},
+      {true, "True"},
+      {false, "False"},
+      {42, "42"},
+      {int64_t{-9000000000}, "-9000000000"},
+      {1.5, "1,5"},
+      {1e20, "1E20"},
+      {"ação", "ação"},
+      {kDay, "05/03/2024"},
+      {kMoment, "05/03/2024 14:30:00"},
+      {kBytes, "ab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.AsString(), c.text) << c.text;
+}
+
+TEST(VariantConversion, ToFloat) {
+  struct Case {
+    Variant value;
+    double number;
+  };
+  const Case cases[] = {
+      {true, -1.0},       {false, 0.0},        {42, 42.0},         {2.5, 2.5},
+      {"1234,5", 1234.5}, {" -3,25 ", -3.25},  {kDay, 45356.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.value.AsFloat(), c.number) << c.value.AsString();
+
+  EXPECT_EQ(convert_error([] { (void)Variant().AsFloat(); }),
+            "Could not convert variant of type (Null) into type (Double)");
+  EXPECT_EQ(convert_error([] { (void)Variant("1.234,5").AsFloat(); }),
+            "'1.234,5' is not a valid floating point value");
+  EXPECT_EQ(convert_error([] { (void)Variant("abc").AsFloat(); }),
+            "'abc' is not a valid floating point value");
+  EXPECT_EQ(convert_error([] { (void)Variant(kBytes).AsFloat(); }),
+            "Could not convert variant of type (Array Byte) into type (Double)");
+}
+
+TEST(VariantConversion, TextToNumberFollowsTheDecimalSeparator) {
+  SettingsGuard guard;
+  FormatSettings() = PointDecimalSettings();
+  EXPECT_DOUBLE_EQ(Variant("1234.5").AsFloat(), 1234.5);
+  EXPECT_THROW((void)Variant("1234,5").AsFloat(), EConvertError);
+  EXPECT_EQ(Variant(1.5).AsString(), "1.5");
+}
+
+TEST(VariantConversion, ToIntegerRoundsHalfToEven) {
+  struct Case {
+    Variant value;
+    int64_t number;
+  };
+  const Case cases[] = {
+      {2.5, 2},  {3.5, 4},    {-2.5, -2},  {-3.5, -4},  {2.4999, 2}, {2.5001, 3},
+      {0.5, 0},  {1.5, 2},    {true, -1},  {false, 0},  {"12", 12},  {"$10", 16},
+      {"2,5", 2}, {"3,5", 4}, {" 7 ", 7},  {kDay + 0.5, 45356},
+      {int64_t{9000000000}, 9000000000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.AsInteger(), c.number) << c.value.AsString();
+
+  EXPECT_EQ(convert_error([] { (void)Variant().AsInteger(); }),
+            "Could not convert variant of type (Null) into type (Int64)");
+  EXPECT_EQ(convert_error([] { (void)Variant("x1").AsInteger(); }), "'x1' is not a valid integer value");
+  EXPECT_EQ(convert_error([] { (void)Variant(1e30).AsInteger(); }),
+            "Could not convert variant of type (Double) into type (Int64)");
+}
+
+TEST(VariantConversion, ToBoolean) {
+  struct Case {
+    Variant value;
+    bool result;
+  };
+  const Case cases[] = {
+      {true, true},   {false, false},  {0, false},       {5, true},        {-1, true},
+      {0.0, false},   {-0.5, true},    {"True", true},   {"true", true},   {"FALSE", false},
+      {"fAlSe", false}, {"1", true},   {"0", false},     {"0,0", false},   {kDay, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.AsBoolean(), c.result) << c.value.AsString();
+
+  EXPECT_EQ(convert_error([] { (void)Variant().AsBoolean(); }),
+            "Could not convert variant of type (Null) into type (Boolean)");
+  EXPECT_EQ(convert_error([] { (void)Variant("yes").AsBoolean(); }), "'yes' is not a valid boolean value");
+  EXPECT_EQ(convert_error([] { (void)Variant("").AsBoolean(); }), "'' is not a valid boolean value");
+  EXPECT_THROW((void)Variant(kBytes).AsBoolean(), EConvertError);
+}
+
+TEST(VariantConversion, ToDateTimeAndBytes) {
+  EXPECT_EQ(Variant("05/03/2024").AsDateTime(), kDay);
+  EXPECT_EQ(Variant("05/03/2024 14:30").AsDateTime(), kMoment);
+  EXPECT_EQ(Variant(45356.5).AsDateTime().Days(), 45356.5);
+  EXPECT_EQ(Variant(45356).AsDateTime(), kDay);
+  EXPECT_EQ(Variant(kMoment).AsDateTime(), kMoment);
+  EXPECT_EQ(convert_error([] { (void)Variant().AsDateTime(); }),
+            "Could not convert variant of type (Null) into type (Date)");
+  EXPECT_EQ(convert_error([] { (void)Variant("31/02/2024").AsDateTime(); }),
+            "'31/02/2024' is not a valid date and time");
+
+  EXPECT_EQ(Variant(kBytes).AsBytes(), kBytes);
+  EXPECT_EQ(Variant("ab").AsBytes(), kBytes);
+  EXPECT_TRUE(Variant().AsBytes().empty());
+  EXPECT_THROW((void)Variant(1).AsBytes(), EConvertError);
+}
+
+TEST(VariantCompare, AcrossKinds) {
+  struct Case {
+    Variant a;
+    Variant b;
+    int sign;
+  };
+  const Case cases[] = {
+      {1, 1.0, 0},
+      {1, 2.5, -1},
+      {int64_t{9007199254740993}, int64_t{9007199254740992}, 1},  // integers stay exact
+      {int64_t{9007199254740993}, 9007199254740992.0, 1},
+      {"10", 9, 1},        // as numbers; as texts "10" < "9"
+      {"1,5", 1.5, 0},
+      {"abc", 5, 1},       // no number: as texts
+      {"b", "a", 1},
+      {"a", "A", 1},       // texts compare exactly
+      {"", "a", -1},
+      {kDay, 45356.0, 0},
+      {kDay, kMoment, -1},
+      {kDay, "05/03/2024", 0},
+      {kMoment, "05/03/2024", 1},
+      {true, -1, 0},
+      {false, 0, 0},
+      {true, "True", 0},
+      {false, "true", 1},
+      {kBytes, kBytes, 0},
+      {kBytes, Bytes{'a', 'c'}, -1},
+      {kBytes, "ab", 0},
+      {Variant(), Variant(), 0},
+      {Variant(), 0, -1},
+      {Variant(), "", -1},
+      {Variant(), false, -1},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "'" + c.a.AsString() + "' vs '" + c.b.AsString() + "'";
+    EXPECT_EQ(c.a.Compare(c.b), c.sign) << what;
+    EXPECT_EQ(c.b.Compare(c.a), -c.sign) << what;
+    EXPECT_EQ(c.a < c.b, c.sign < 0) << what;
+  }
+}
+
+TEST(VariantCompare, NullEqualsOnlyNull) {
+  EXPECT_EQ(Variant(), Variant::Null());
+  EXPECT_NE(Variant(), Variant(""));
+  EXPECT_NE(Variant(), Variant(0));
+  EXPECT_NE(Variant(0), Variant());
+  EXPECT_EQ(Variant(1), Variant("1"));
+  EXPECT_EQ(Variant(2.0), Variant(2));
+  EXPECT_NE(Variant("x"), Variant("X"));
+}
+
+}  // namespace
+}  // namespace keldo
