@@ -33,6 +33,7 @@ struct Token {
   // table, its bare name (the alias it gets when it has none).
   std::string original;
   std::string bare_name;
+  bool synthetic = false;  // added by the translator, absent from the Oracle text
 
   bool IsTrivia() const {
     return kind == TokenKind::Space || kind == TokenKind::Comment || kind == TokenKind::LineComment;
