@@ -3,6 +3,7 @@
 // the decimal separator is ','.
 #include "platform/rtl/Variant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rtl/Exceptions.h"
@@ -52,6 +53,14 @@ int sign_of(T a, T b) {
 }
 
 std::string bytes_text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+int compare_bytes(const Bytes& a, const Bytes& b) {
+  // A plain loop: GCC 12 warns falsely on the memcmp behind vector's operator<.
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return sign_of(a.size(), b.size());
+}
 
 }  // namespace
 
@@ -157,16 +166,16 @@ int compare_numbers(const Variant& a, const Variant& b) {
 }
 
 // Text against a number, a date or a Boolean: as that kind when the text
-// reads as one, otherwise as texts.
+// reads as one (a number first, so "10" against a date is day 10, not 10:00),
+// otherwise as texts.
 int compare_text_with(const std::string& text, const Variant& other) {
   if (other.Type() == VarType::Boolean && (SameText(text, "True") || SameText(text, "False")))
     return compare_numbers(Variant(SameText(text, "True")), other);
-  if (other.Type() == VarType::DateTime) {
-    TDateTime date;
-    if (TryStrToDateTime(text, date)) return compare_numbers(Variant(date), other);
-  }
   double number = 0;
   if (TryStrToFloat(text, number)) return compare_numbers(Variant(number), other);
+  TDateTime date;
+  if (other.Type() == VarType::DateTime && TryStrToDateTime(text, date))
+    return compare_numbers(Variant(date), other);
   return sign_of(text, other.AsString());
 }
 
@@ -179,7 +188,7 @@ int Variant::Compare(const Variant& other) const {
   if (a == VarType::Text && b == VarType::Text) return sign_of(*Get<std::string>(), *other.Get<std::string>());
   if (a == VarType::Text && is_numeric_kind(b)) return compare_text_with(*Get<std::string>(), other);
   if (is_numeric_kind(a) && b == VarType::Text) return -compare_text_with(*other.Get<std::string>(), *this);
-  if (a == VarType::Bytes && b == VarType::Bytes) return sign_of(*Get<Bytes>(), *other.Get<Bytes>());
+  if (a == VarType::Bytes && b == VarType::Bytes) return compare_bytes(*Get<Bytes>(), *other.Get<Bytes>());
   if (a == VarType::Bytes && b == VarType::Text) return sign_of(bytes_text(*Get<Bytes>()), *other.Get<std::string>());
   if (a == VarType::Text && b == VarType::Bytes) return sign_of(*Get<std::string>(), bytes_text(*other.Get<Bytes>()));
   // Bytes against numbers: no common ground, so the kinds decide.

@@ -68,7 +68,7 @@ TEST(StringList, IndexOutOfBoundsRaises) {
     return std::string("no error");
   };
   EXPECT_EQ(message([&] { (void)view[2]; }), "List index out of bounds (2)");
-  EXPECT_EQ(message([&] { list[-1] = "x"; }), "List index out of bounds (-1)");
+  EXPECT_EQ(message([&] { (void)list[-1]; }), "List index out of bounds (-1)");
   EXPECT_EQ(message([&] { list.Delete(5); }), "List index out of bounds (5)");
   EXPECT_EQ(message([&] { list.Insert(3, "x"); }), "List index out of bounds (3)");
   EXPECT_EQ(message([&] { (void)list.Names(7); }), "List index out of bounds (7)");

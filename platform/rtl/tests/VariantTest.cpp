@@ -33,6 +33,10 @@ TEST(VariantKinds, ConstructorsPickTheKind) {
   EXPECT_EQ(Variant("x").Type(), VarType::Text);
   EXPECT_EQ(Variant(kDay).Type(), VarType::DateTime);
   EXPECT_EQ(Variant(kBytes).Type(), VarType::Bytes);
+  EXPECT_EQ(*Variant(7u).Get<int64_t>(), 7);
+  EXPECT_EQ(*Variant(7LL).Get<int64_t>(), 7);
+  EXPECT_EQ(*Variant(std::size_t{7}).Get<int64_t>(), 7);
+  EXPECT_EQ(*Variant(UINT64_MAX).Get<double>(), 18446744073709551615.0);  // no wrap to -1
   EXPECT_EQ(*Variant(7).Get<int64_t>(), 7);
   EXPECT_EQ(Variant(7).Get<double>(), nullptr);
 }
@@ -164,6 +168,7 @@ TEST(VariantCompare, AcrossKinds) {
       {kDay, kMoment, -1},
       {kDay, "05/03/2024", 0},
       {kMoment, "05/03/2024", 1},
+      {TDateTime(10.0), "10", 0},  // a number before a time of day
       {true, -1, 0},
       {false, 0, 0},
       {true, "True", 0},
@@ -177,7 +182,8 @@ TEST(VariantCompare, AcrossKinds) {
       {Variant(), false, -1},
   };
   for (const Case& c : cases) {
-    const std::string what = "'" + c.a.AsString() + "' vs '" + c.b.AsString() + "'";
+    std::string what = c.a.AsString();
+    what.append(" vs ").append(c.b.AsString());
     EXPECT_EQ(c.a.Compare(c.b), c.sign) << what;
     EXPECT_EQ(c.b.Compare(c.a), -c.sign) << what;
     EXPECT_EQ(c.a < c.b, c.sign < 0) << what;
