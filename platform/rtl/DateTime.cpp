@@ -5,6 +5,7 @@
 // value always agree (23:59:59.9996 is the next day's midnight).
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -163,6 +164,19 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour,
 }
 
 int DayOfWeek(TDateTime value) { return decode(value).day_of_week; }
+int YearOf(TDateTime value) { return decode(value).year; }
+int MonthOf(TDateTime value) { return decode(value).month; }
+int DayOf(TDateTime value) { return decode(value).day; }
+
+TDateTime IncMonth(TDateTime value, int months) {
+  const Parts p = decode(DateOf(value));
+  const int64_t index = int64_t{p.year} * 12 + (p.month - 1) + months;
+  const int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
+  const int month = static_cast<int>(index - year * 12) + 1;
+  if (year < 1 || year > 9999) throw EConvertError("Invalid argument to date encode");
+  const int y = static_cast<int>(year);
+  return ComposeDateTime(EncodeDate(y, month, std::min(p.day, DaysInMonth(y, month))), TimeOf(value));
+}
 
 TDateTime Date() { return DateOf(Now()); }
 

@@ -54,6 +54,12 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 int DayOfWeek(TDateTime value);  // 1 = Sunday ... 7 = Saturday
+int YearOf(TDateTime value);
+int MonthOf(TDateTime value);
+int DayOf(TDateTime value);
+// Months later (or earlier when negative), the day cut to the length of the
+// month reached (31/01 + 1 month is 29/02 in a leap year); the time is kept.
+TDateTime IncMonth(TDateTime value, int months = 1);
 
 // The local clock.
 TDateTime Date();

@@ -4,6 +4,7 @@
 // from the format settings only.
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -86,23 +87,34 @@ std::string special_text(double value) {
   return value < 0 ? "-INF" : "INF";
 }
 
-std::string general_format(double value, char decimal_separator) {
+std::string exponent_text(int exponent, bool always_sign, int min_digits) {
+  std::string out = "E";
+  if (exponent < 0)
+    out += '-';
+  else if (always_sign)
+    out += '+';
+  std::string digits = std::to_string(std::abs(exponent));
+  if (static_cast<int>(digits.size()) < min_digits) digits.insert(0, min_digits - digits.size(), '0');
+  return out + digits;
+}
+
+int clamp_precision(int precision) { return std::clamp(precision, 1, 18); }
+
+// The shortest form with `precision` significant digits: fixed while the
+// integer digits fit the precision and the value is at least 0.0001.
+std::string general_format(double value, int precision, int exponent_digits, char decimal_separator) {
   if (!std::isfinite(value)) return special_text(value);
   Decimal d = to_decimal(value);
+  round_digits(d, clamp_precision(precision));
   if (d.digits.empty()) return "0";
   std::string out = d.negative ? "-" : "";
-  const int precision = 15;
-  if (d.exponent > precision || d.exponent < -3) {
+  if (d.exponent > clamp_precision(precision) || d.exponent < -3) {
     out += d.digits[0];
     if (d.digits.size() > 1) {
       out += decimal_separator;
       out += d.digits.substr(1);
     }
-    out += 'E';
-    int exponent = d.exponent - 1;
-    if (exponent < 0) out += '-';
-    out += std::to_string(std::abs(exponent));
-    return out;
+    return out + exponent_text(d.exponent - 1, false, std::clamp(exponent_digits, 0, 4));
   }
   if (d.exponent <= 0) {
     out += '0';
@@ -119,6 +131,54 @@ std::string general_format(double value, char decimal_separator) {
     out += d.digits.substr(0, d.exponent);
     out += decimal_separator;
     out += d.digits.substr(d.exponent);
+  }
+  return out;
+}
+
+std::string general_format(double value, char decimal_separator) {
+  return general_format(value, 15, 0, decimal_separator);
+}
+
+std::string exponent_format(double value, int precision, int exponent_digits,
+                            char decimal_separator) {
+  if (!std::isfinite(value)) return special_text(value);
+  precision = clamp_precision(precision);
+  Decimal d = to_decimal(value);
+  round_digits(d, precision);
+  std::string mantissa = d.digits;
+  mantissa.resize(static_cast<std::size_t>(precision), '0');
+  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  out += mantissa[0];
+  if (precision > 1) {
+    out += decimal_separator;
+    out += mantissa.substr(1);
+  }
+  const int exponent = d.digits.empty() ? 0 : d.exponent - 1;
+  return out + exponent_text(exponent, true, std::clamp(exponent_digits, 0, 4));
+}
+
+std::string fixed_format(double value, int precision, int decimals, bool thousands,
+                         const TFormatSettings& settings) {
+  if (!std::isfinite(value)) return special_text(value);
+  precision = clamp_precision(precision);
+  decimals = std::clamp(decimals, 0, 18);
+  Decimal d = to_decimal(value);
+  if (d.exponent > precision) return general_format(value, precision, 0, settings.DecimalSeparator);
+  round_digits(d, std::min(precision, d.exponent + decimals));
+  std::string integer;
+  for (int place = 0; place < d.exponent; ++place)
+    integer += place < static_cast<int>(d.digits.size()) ? d.digits[place] : '0';
+  if (integer.empty()) integer = "0";
+  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  for (std::size_t i = 0; i < integer.size(); ++i) {
+    out += integer[i];
+    const std::size_t left = integer.size() - i - 1;
+    if (thousands && left > 0 && left % 3 == 0) out += settings.ThousandSeparator;
+  }
+  if (decimals > 0) {
+    out += settings.DecimalSeparator;
+    for (int place = d.exponent; place < d.exponent + decimals; ++place)
+      out += (place >= 0 && place < static_cast<int>(d.digits.size())) ? d.digits[place] : '0';
   }
   return out;
 }
@@ -348,6 +408,22 @@ std::string FloatToStr(double value) { return FloatToStr(value, FormatSettings()
 
 std::string FloatToStr(double value, const TFormatSettings& settings) {
   return general_format(value, settings.DecimalSeparator);
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+  return FloatToStrF(value, format, precision, digits, FormatSettings());
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings) {
+  switch (format) {
+    case TFloatFormat::ffExponent:
+      return exponent_format(value, precision, digits, settings.DecimalSeparator);
+    case TFloatFormat::ffFixed: return fixed_format(value, precision, digits, false, settings);
+    case TFloatFormat::ffNumber: return fixed_format(value, precision, digits, true, settings);
+    case TFloatFormat::ffGeneral: break;
+  }
+  return general_format(value, precision, digits, settings.DecimalSeparator);
 }
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }

@@ -13,6 +13,16 @@ std::string FloatToStr(double value);
 std::string FloatToStr(double value, const TFormatSettings& settings);
 std::string IntToStr(int64_t value);
 
+// ffGeneral: as FloatToStr with `precision` digits and at least `digits`
+// exponent digits; ffExponent: d.dddE+ddd with `precision` digits; ffFixed:
+// `digits` decimals, no thousands separators; ffNumber: the same with them.
+// Fixed and number fall back to the general form when the integer part has
+// more digits than `precision`. A double carries at most 15 significant digits.
+enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings);
+
 // Masks with '0', '#', '.', ',', literal text, E+ and up to three sections
 // "positive;negative;zero" (an empty section falls back to the first).
 std::string FormatFloat(const std::string& mask, double value);

@@ -82,4 +82,7 @@ class Variant {
   std::variant<std::monostate, bool, int64_t, double, std::string, TDateTime, Bytes> value_;
 };
 
+inline bool VarIsNull(const Variant& value) { return value.IsNull(); }
+inline std::string VarToStr(const Variant& value) { return value.AsString(); }  // Null: ""
+
 }  // namespace keldo

@@ -124,6 +124,29 @@ TEST(DateCalendar, LeapYearsMonthLengthsAndWeekdays) {
   EXPECT_EQ(DayOfWeek(TDateTime(-1.75)), 6);  // 1899-12-29 18:00, a Friday
 }
 
+TEST(IncMonth, CutsTheDayToTheMonthReached) {
+  struct Case {
+    Ymd from;
+    int months;
+    Ymd to;
+  };
+  const Case cases[] = {
+      {{2024, 1, 31}, 1, {2024, 2, 29}}, {{2023, 1, 31}, 1, {2023, 2, 28}},
+      {{2024, 3, 31}, -1, {2024, 2, 29}}, {{2024, 11, 15}, 2, {2025, 1, 15}},
+      {{2024, 1, 15}, -13, {2022, 12, 15}}, {{2024, 5, 31}, 12, {2025, 5, 31}},
+      {{1899, 12, 29}, 1, {1900, 1, 29}},
+  };
+  for (const Case& c : cases) {
+    const TDateTime from = EncodeDate(c.from.year, c.from.month, c.from.day);
+    EXPECT_EQ(decode_date(IncMonth(from, c.months)), c.to) << c.from << " + " << c.months;
+  }
+  const TDateTime evening = EncodeDateTime(1899, 12, 29, 18, 0, 0);
+  EXPECT_EQ(IncMonth(evening, -1), EncodeDateTime(1899, 11, 29, 18, 0, 0));
+  EXPECT_EQ(YearOf(evening), 1899);
+  EXPECT_EQ(MonthOf(evening), 12);
+  EXPECT_EQ(DayOf(evening), 29);
+}
+
 TEST(DecodeTime, RoundsToTheMillisecond) {
   struct Case {
     double value;

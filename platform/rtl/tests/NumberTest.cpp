@@ -207,3 +207,37 @@ TEST(StrToInt, DecimalAndHexadecimal) {
 
 }  // namespace
 }  // namespace keldo
+
+namespace keldo {
+namespace {
+
+TEST(FloatToStrF, FixedNumberExponentGeneral) {
+  using F = TFloatFormat;
+  struct Case {
+    double value;
+    F format;
+    int precision;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1234.5, F::ffFixed, 20, 2, "1234,50"},
+      {1234.5, F::ffNumber, 15, 2, "1.234,50"},
+      {-1234567.125, F::ffNumber, 15, 2, "-1.234.567,13"},
+      {0.5, F::ffFixed, 15, 0, "1"},
+      {-0.001, F::ffFixed, 15, 2, "0,00"},
+      {123456789012.0, F::ffFixed, 20, 0, "123456789012"},
+      {1e17, F::ffFixed, 20, 1, "100000000000000000,0"},
+      {1e20, F::ffFixed, 15, 2, "1E20"},
+      {1234.5, F::ffExponent, 4, 2, "1,235E+03"},
+      {0.00012, F::ffExponent, 3, 0, "1,20E-4"},
+      {2.0 / 3.0, F::ffGeneral, 4, 0, "0,6667"},
+      {1.5e-7, F::ffGeneral, 15, 2, "1,5E-07"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.text) << c.value;
+  EXPECT_EQ(FloatToStrF(1234.5, TFloatFormat::ffNumber, 15, 1, PointDecimalSettings()), "1,234.5");
+}
+
+}  // namespace
+}  // namespace keldo
