@@ -107,7 +107,8 @@ std::string general_format(double value, int precision, int exponent_digits, cha
   Decimal d = to_decimal(value);
   round_digits(d, clamp_precision(precision));
   if (d.digits.empty()) return "0";
-  std::string out = d.negative ? "-" : "";
+  std::string out;
+  if (d.negative) out += '-';
   if (d.exponent > clamp_precision(precision) || d.exponent < -3) {
     out += d.digits[0];
     if (d.digits.size() > 1) {
@@ -147,7 +148,8 @@ std::string exponent_format(double value, int precision, int exponent_digits,
   round_digits(d, precision);
   std::string mantissa = d.digits;
   mantissa.resize(static_cast<std::size_t>(precision), '0');
-  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  std::string out;
+  if (d.negative && !d.digits.empty()) out += '-';
   out += mantissa[0];
   if (precision > 1) {
     out += decimal_separator;
@@ -168,8 +170,9 @@ std::string fixed_format(double value, int precision, int decimals, bool thousan
   std::string integer;
   for (int place = 0; place < d.exponent; ++place)
     integer += place < static_cast<int>(d.digits.size()) ? d.digits[place] : '0';
-  if (integer.empty()) integer = "0";
-  std::string out = d.negative && !d.digits.empty() ? "-" : "";
+  if (integer.empty()) integer.push_back('0');
+  std::string out;
+  if (d.negative && !d.digits.empty()) out += '-';
   for (std::size_t i = 0; i < integer.size(); ++i) {
     out += integer[i];
     const std::size_t left = integer.size() - i - 1;
@@ -284,7 +287,8 @@ FormattedNumber round_for(double value, const SectionLayout& layout) {
 // positions, and the decimal separator appears only before written decimals.
 std::string apply_section(const std::string& section, const SectionLayout& layout,
                           const FormattedNumber& n, bool minus, const TFormatSettings& settings) {
-  std::string out = minus ? "-" : "";
+  std::string out;
+  if (minus) out += '-';
   const int length = static_cast<int>(n.integer_digits.size());
   auto put_integer_place = [&](int place) {
     char digit = 0;
