@@ -1,0 +1,849 @@
+// The layout: how rows, groups and bands become pages. Order of bands on a
+// page: page header (on the first page only with Options.FirstPageHeader),
+// title (first page), column header, then the body (group headers, details,
+// group footers, summary), and the page footer at the foot of the page (on
+// the last page only with Options.LastPageFooter). Texts that need the page
+// count are completed in a second pass over the finished pages.
+#include "platform/report/BandReport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/report/LayoutRun.h"
+#include "platform/report/ReportExpression.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+// ---- page setup ----
+
+double ReportPageSetup::SheetWidthPixels() const {
+  return MillimetresToPixels(Orientation == poPortrait ? PaperWidth : PaperLength);
+}
+double ReportPageSetup::SheetHeightPixels() const {
+  return MillimetresToPixels(Orientation == poPortrait ? PaperLength : PaperWidth);
+}
+int ReportPageSetup::ContentWidthPixels() const {
+  const double mm = (Orientation == poPortrait ? PaperWidth : PaperLength) - LeftMargin - RightMargin;
+  return static_cast<int>(std::floor(MillimetresToPixels(mm) + 1e-6));
+}
+double ReportPageSetup::ContentHeightPixels() const {
+  const double mm = (Orientation == poPortrait ? PaperLength : PaperWidth) - TopMargin - BottomMargin;
+  return MillimetresToPixels(mm);
+}
+
+// ---- pages ----
+
+std::vector<const DrawnItem*> ReportPage::ItemsNamed(const std::string& name) const {
+  std::vector<const DrawnItem*> found;
+  for (const auto& item : Items)
+    if (item.Name == name) found.push_back(&item);
+  return found;
+}
+
+std::vector<std::string> ReportPage::Texts() const {
+  std::vector<std::string> texts;
+  for (const auto& item : Items)
+    if (item.Kind == DrawnKind::Text) texts.push_back(item.Text);
+  return texts;
+}
+
+const ReportFont* PreparedReport::Font(const ReportFont& font) {
+  for (const auto& f : fonts_)
+    if (f == font) return &f;
+  fonts_.push_back(font);
+  return &fonts_.back();
+}
+
+void PreparedReport::Clear() {
+  Pages.clear();
+  fonts_.clear();
+}
+
+// ---- printables ----
+
+void ReportPrintable::Free() {
+  if (parent_) {
+    parent_->Remove(this);  // destroys this
+    return;
+  }
+  delete this;
+}
+
+void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double left, double top, double width,
+                                     double height) const {
+  if (!Transparent && Color != out.band->Color) {
+    DrawnItem r;
+    r.Kind = DrawnKind::Rect;
+    r.Left = left;
+    r.Top = top;
+    r.Width = width;
+    r.Height = height;
+    r.Filled = true;
+    r.FillColor = Color;
+    r.Name = Name;
+    out.Push(std::move(r), false);
+  }
+  if (!Frame.Any()) return;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    DrawnItem l;
+    l.Kind = DrawnKind::Line;
+    l.Left = x1;
+    l.Top = y1;
+    l.Width = x2 - x1;
+    l.Height = y2 - y1;
+    l.PenWidth = Frame.Width;
+    l.Color = Frame.Color;
+    l.Name = Name;
+    out.Push(std::move(l), false);
+  };
+  if (Frame.DrawTop) line(left, top, left + width, top);
+  if (Frame.DrawBottom) line(left, top + height, left + width, top + height);
+  if (Frame.DrawLeft) line(left, top, left, top + height);
+  if (Frame.DrawRight) line(left + width, top, left + width, top + height);
+}
+
+double AlignIn(TextAlign align, double box_left, double box_width, double text_width) {
+  switch (align) {
+    case TextAlign::Right: return box_left + box_width - text_width;
+    case TextAlign::Center: return box_left + (box_width - text_width) / 2;
+    default: return box_left;
+  }
+}
+
+void ReportText::Draw(LayoutRun& run, BandOutput& out) {
+  std::string text = PrintText(run);
+  const FontState& fs = run.FontFor(Font);
+  const FontMetrics& m = fs.metrics;
+  const double lh = m.LineHeight();
+  double box_left = AlignToBand ? 0 : Left;
+  double box_width = AlignToBand ? out.width : Width;
+
+  auto text_item = [&](std::string line, double x, double top, double width) {
+    DrawnItem t;
+    t.Kind = DrawnKind::Text;
+    t.Left = x;
+    t.Top = top;
+    t.Width = width;
+    t.Height = lh;
+    t.Baseline = top + m.ascent;
+    t.Text = std::move(line);
+    t.Font = fs.interned;
+    t.Color = Font.Color;
+    t.Name = Name;
+    return t;
+  };
+
+  if (AutoStretch) {
+    std::vector<std::string> lines = WordWrap ? WrapText(m, text, box_width) : WrapText(m, text, 1e12);
+    if (lines.empty()) lines.emplace_back();
+    const double content = lines.size() * lh;
+    const double height = std::max(Height, content);
+    DrawBackground(run, out, box_left, Top, box_width, height);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::string& line = lines[i];
+      if (!WordWrap) line.resize(FitPrefix(m, line, box_width));
+      const double w = TextWidth(m, line);
+      out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), Top + i * lh, w), true);
+      out.breaks.push_back(Top + (i + 1) * lh);
+    }
+    out.height = std::max(out.height, out.band->Height + std::max(0.0, content - Height));
+    return;
+  }
+
+  // Fixed height: the lines that fit (at least one); a text without
+  // automatic size is cut at its box.
+  std::vector<std::string> lines;
+  if (WordWrap && !AutoSize && Height >= 2 * lh) {
+    lines = WrapText(m, text, box_width);
+    const size_t fit = std::max<size_t>(1, static_cast<size_t>(Height / lh));
+    if (lines.size() > fit) lines.resize(fit);
+  } else {
+    const size_t brk = text.find_first_of("\r\n");
+    if (brk != std::string::npos) text.resize(brk);
+    lines.push_back(std::move(text));
+  }
+  if (lines.empty()) lines.emplace_back();
+
+  if (AutoSize && !AlignToBand && lines.size() == 1) {
+    const double w = TextWidth(m, lines[0]);
+    box_left = AlignIn(Alignment, Left, Width, w);
+    box_width = w;
+  }
+  DrawBackground(run, out, box_left, Top, box_width, Height);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    double w = TextWidth(m, line);
+    if (w > box_width + 1e-6) {
+      line.resize(FitPrefix(m, line, box_width));
+      w = TextWidth(m, line);
+    }
+    if (NeedsPageCount()) out.deferred.push_back({out.items.size(), this, box_left, box_width});
+    out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), Top + i * lh, w), false);
+  }
+}
+
+std::string ReportMemo::PrintText(LayoutRun&) {
+  std::string text;
+  for (int i = 0; i < Lines.Count(); ++i) {
+    if (i) text += '\n';
+    text += Lines[i];
+  }
+  return text;
+}
+
+void ReportDataText::Bind(LayoutRun&) {
+  bound_ = Rows();
+  field_ = -1;
+  if (!bound_ || DataField.empty()) return;
+  field_ = bound_->FieldIndex(DataField);
+  if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
+}
+
+std::string ReportDataText::PrintText(LayoutRun&) {
+  if (!bound_ || field_ < 0 || !bound_->Active() || bound_->IsEmpty()) return {};
+  if (Mask.empty()) return bound_->DisplayText(field_);
+  const Variant v = bound_->Value(field_);
+  if (v.IsNull()) return {};
+  switch (bound_->Kind(field_)) {
+    case FieldKind::Integer:
+    case FieldKind::Float:
+    case FieldKind::Currency:
+      return FormatFloat(Mask, v.AsFloat());
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::DateTime:
+      return FormatDateTime(Mask, v.AsDateTime());
+    default:
+      return bound_->DisplayText(field_);
+  }
+}
+
+std::string RichTextToPlain(const std::string& rtf) {
+  if (rtf.rfind("{\\rtf", 0) != 0) return rtf;
+  std::string out;
+  // Depth at which a hidden destination (font table, colours, ...) began.
+  std::vector<bool> hidden{false};
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{') {
+      hidden.push_back(hidden.back());
+      continue;
+    }
+    if (c == '}') {
+      if (hidden.size() > 1) hidden.pop_back();
+      continue;
+    }
+    if (c == '\r' || c == '\n') continue;
+    if (c != '\\') {
+      if (!hidden.back()) out += c;
+      continue;
+    }
+    if (i + 1 >= rtf.size()) break;
+    const char n = rtf[i + 1];
+    if (n == '\\' || n == '{' || n == '}') {
+      if (!hidden.back()) out += n;
+      ++i;
+      continue;
+    }
+    if (n == '*') {
+      hidden.back() = true;
+      ++i;
+      continue;
+    }
+    if (n == '\'') {  // \'hh: a byte of the Windows code page, here Latin-1
+      if (i + 3 < rtf.size() && !hidden.back()) {
+        const unsigned code = static_cast<unsigned>(std::strtoul(rtf.substr(i + 2, 2).c_str(), nullptr, 16));
+        if (code < 0x80) {
+          out += static_cast<char>(code);
+        } else {
+          out += static_cast<char>(0xC0 | (code >> 6));
+          out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+      }
+      i += 3;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+    const std::string word = rtf.substr(i + 1, j - i - 1);
+    while (j < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[j])) || rtf[j] == '-')) ++j;
+    if (j < rtf.size() && rtf[j] == ' ') ++j;
+    i = j - 1;
+    if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict")
+      hidden.back() = true;
+    else if ((word == "par" || word == "line") && !hidden.back())
+      out += '\n';
+    else if (word == "tab" && !hidden.back())
+      out += '\t';
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+std::string ReportDataRichText::PrintText(LayoutRun& run) {
+  if (!bound_ || field_ < 0 || !bound_->Active() || bound_->IsEmpty()) return {};
+  return RichTextToPlain(bound_->Value(field_).AsString());
+}
+
+std::string ReportRichText::PrintText(LayoutRun& run) { return RichTextToPlain(ReportMemo::PrintText(run)); }
+
+ReportExpressionText::ReportExpressionText() = default;
+ReportExpressionText::~ReportExpressionText() = default;
+
+void ReportExpressionText::Bind(LayoutRun& run) {
+  if (!parsed_ || parsed_->Text() != Expression) {
+    parsed_ = std::make_unique<ReportExpression>(Expression);
+    aggregates_ = parsed_->HasAggregates();
+  }
+  parsed_->Bind([&run](std::string_view q) { return run.Resolve(q); });
+  parsed_->Reset();
+}
+
+Variant ReportExpressionText::Value() const { return parsed_ ? parsed_->Evaluate() : Variant(); }
+
+std::string ReportExpressionText::PrintText(LayoutRun&) {
+  const Variant v = Value();
+  switch (v.Type()) {
+    case VarType::Null:
+      return {};
+    case VarType::Integer:
+    case VarType::Real:
+      if (!Mask.empty()) return FormatFloat(Mask, v.AsFloat());
+      return v.Type() == VarType::Integer ? IntToStr(*v.Get<int64_t>()) : FloatToStr(v.AsFloat());
+    case VarType::DateTime:
+      return Mask.empty() ? DateTimeToStr(v.AsDateTime()) : FormatDateTime(Mask, v.AsDateTime());
+    default:
+      return v.AsString();
+  }
+}
+
+void ReportExpressionText::Accumulate() {
+  if (parsed_ && aggregates_) parsed_->Accumulate();
+}
+
+void ReportExpressionText::AfterPrint() {
+  if (parsed_ && ResetAfterPrint) parsed_->Reset();
+}
+
+namespace {
+
+std::string FillPage(std::string format, int page, int count) {
+  format = ReplaceAll(format, "%n", IntToStr(page));
+  return ReplaceAll(format, "%m", IntToStr(count));
+}
+
+}  // namespace
+
+bool ReportSystemText::NeedsPageCount() const {
+  return Which() == SystemField::PageCount || Which() == SystemField::PageOfPages;
+}
+
+std::string ReportSystemText::FinalText(int page, int page_count) const {
+  if (Which() == SystemField::PageCount) return Text + IntToStr(page_count);
+  return Text + FillPage(PageOfPagesFormat, page, page_count);
+}
+
+std::string ReportSystemText::PrintText(LayoutRun& run) {
+  const TDateTime at = run.PrintedAt();
+  switch (Which()) {
+    case SystemField::Time: return Text + TimeToStr(at);
+    case SystemField::Date: return Text + DateToStr(at);
+    case SystemField::DateTime: return Text + DateToStr(at) + " " + TimeToStr(at);
+    case SystemField::PageNumber: return Text + IntToStr(run.PageNumber());
+    case SystemField::PageNumberDesc: return Text + FillPage(PageNumberFormat, run.PageNumber(), 0);
+    case SystemField::ReportTitle: return Text + run.Title();
+    case SystemField::DetailNo: return Text + IntToStr(run.DetailNo());
+    // Completed in the second pass; the widest likely text holds the place.
+    case SystemField::PageCount: return Text + "999";
+    case SystemField::PageOfPages: return Text + FillPage(PageOfPagesFormat, run.PageNumber(), 999);
+  }
+  return Text;
+}
+
+void ReportImage::Draw(LayoutRun& run, BandOutput& out) {
+  DrawBackground(run, out, Left, Top, Width, Height);
+  if (Picture.Empty()) return;
+  DrawnItem item;
+  item.Kind = DrawnKind::Image;
+  item.Picture = Picture.Get();
+  item.Name = Name;
+  item.Stretch = Stretch;
+  if (Stretch) {
+    item.Left = Left;
+    item.Top = Top;
+    item.Width = Width;
+    item.Height = Height;
+  } else {
+    // Natural size, one picture pixel per report pixel, cut at the box.
+    item.Width = std::min<double>(Picture.Width(), Width);
+    item.Height = std::min<double>(Picture.Height(), Height);
+    item.Left = Center ? Left + (Width - Picture.Width()) / 2 : Left;
+    item.Top = Center ? Top + (Height - Picture.Height()) / 2 : Top;
+    if (Center) {
+      item.Left = std::max(item.Left, Left);
+      item.Top = std::max(item.Top, Top);
+    }
+  }
+  out.Push(std::move(item), false);
+}
+
+void ReportDataImage::Bind(LayoutRun&) {
+  bound_ = Rows();
+  field_ = -1;
+  if (!bound_ || DataField.empty()) return;
+  field_ = bound_->FieldIndex(DataField);
+  if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
+}
+
+void ReportDataImage::Draw(LayoutRun& run, BandOutput& out) {
+  Picture.Clear();
+  if (bound_ && field_ >= 0 && bound_->Active() && !bound_->IsEmpty()) {
+    const Variant v = bound_->Value(field_);
+    if (!v.IsNull()) {
+      const Bytes data = v.AsBytes();
+      if (!data.empty()) Picture.Assign(data);
+    }
+  }
+  ReportImage::Draw(run, out);
+}
+
+void ReportShape::Draw(LayoutRun& run, BandOutput& out) {
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    DrawnItem l;
+    l.Kind = DrawnKind::Line;
+    l.Left = x1;
+    l.Top = y1;
+    l.Width = x2 - x1;
+    l.Height = y2 - y1;
+    l.PenWidth = Pen.Width;
+    l.Color = Pen.Color;
+    l.Name = Name;
+    out.Push(std::move(l), false);
+  };
+  switch (Shape) {
+    case qrsHorLine: line(Left, Top + Height / 2, Left + Width, Top + Height / 2); return;
+    case qrsVertLine: line(Left + Width / 2, Top, Left + Width / 2, Top + Height); return;
+    case qrsTopAndBottom:
+      line(Left, Top, Left + Width, Top);
+      line(Left, Top + Height, Left + Width, Top + Height);
+      return;
+    case qrsRightAndLeft:
+      line(Left, Top, Left, Top + Height);
+      line(Left + Width, Top, Left + Width, Top + Height);
+      return;
+    case qrsRectangle:
+    case qrsCircle: {
+      DrawnItem r;
+      r.Kind = DrawnKind::Rect;
+      r.Left = Left;
+      r.Top = Top;
+      r.Width = Width;
+      r.Height = Height;
+      r.PenWidth = Pen.Width;
+      r.Color = Pen.Color;
+      r.Filled = !Brush.Clear;
+      r.FillColor = Brush.Color;
+      r.Ellipse = Shape == qrsCircle;
+      r.Name = Name;
+      out.Push(std::move(r), false);
+      return;
+    }
+  }
+}
+
+// ---- bands ----
+
+ReportBand::~ReportBand() = default;
+
+double ReportBand::Width() const { return report_ ? report_->Page.ContentWidthPixels() : 0; }
+
+void ReportBand::Adopt(std::unique_ptr<ReportPrintable> printable) {
+  printable->parent_ = this;
+  printables_.push_back(std::move(printable));
+}
+
+double ReportBand::NextFreeLeft() const {
+  if (printables_.empty()) return 1;
+  double right = 0;
+  for (const auto& p : printables_) right = std::max(right, p->Left + p->Width);
+  return right + 10;
+}
+
+bool ReportBand::Remove(ReportPrintable* printable) {
+  for (auto it = printables_.begin(); it != printables_.end(); ++it) {
+    if (it->get() == printable) {
+      printables_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReportBand::Free() {
+  if (report_) {
+    report_->RemoveBand(this);
+    return;
+  }
+  delete this;
+}
+
+ReportPrintable* ReportBand::FindPrintable(const std::string& name) const {
+  for (const auto& p : printables_)
+    if (SameText(p->Name, name)) return p.get();
+  return nullptr;
+}
+
+// ---- report ----
+
+BandReport::BandReport() = default;
+
+BandReport::~BandReport() {
+  // Group headers point at their footers: clear before the bands go.
+  for (auto& b : bands_)
+    if (auto* g = dynamic_cast<ReportGroupBand*>(b.get())) g->FooterBand = nullptr;
+}
+
+void BandReport::Adopt(std::unique_ptr<ReportBand> band) {
+  band->report_ = this;
+  bands_.push_back(std::move(band));
+}
+
+ReportGroupBand* BandReport::AddGroup(std::string name) {
+  auto g = std::make_unique<ReportGroupBand>();
+  g->Name = std::move(name);
+  ReportGroupBand* raw = g.get();
+  Adopt(std::move(g));
+  return raw;
+}
+
+bool BandReport::RemoveBand(ReportBand* band) {
+  for (auto it = bands_.begin(); it != bands_.end(); ++it) {
+    if (it->get() != band) continue;
+    for (auto& b : bands_)
+      if (auto* g = dynamic_cast<ReportGroupBand*>(b.get()); g && g->FooterBand == band) g->FooterBand = nullptr;
+    bands_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+ReportBand* BandReport::FindBand(const std::string& name) const {
+  for (const auto& b : bands_)
+    if (SameText(b->Name, name)) return b.get();
+  return nullptr;
+}
+
+ReportPrintable* BandReport::FindPrintable(const std::string& name) const {
+  for (const auto& b : bands_)
+    if (auto* p = b->FindPrintable(name)) return p;
+  return nullptr;
+}
+
+bool BandReport::Prepare() {
+  prepared_.Clear();
+  prepared_.Title = ReportTitle;
+  if (!RunBeforePrint()) return false;
+  LayoutRun(*this, prepared_).Run();
+  return true;
+}
+
+bool BandReport::SaveToPDF(const std::string& path) {
+  if (!Prepare()) return false;
+  WritePdf(prepared_, path);
+  return true;
+}
+
+// ---- layout ----
+
+void BandOutput::Push(DrawnItem item, bool stretch) {
+  if (!stretch) fixed_bottom = std::max(fixed_bottom, item.Top + std::max(item.Height, 0.0));
+  items.push_back(std::move(item));
+  stretches.push_back(stretch);
+}
+
+LayoutRun::LayoutRun(BandReport& report, PreparedReport& out) : report_(report), out_(out) {
+  const auto& clock = GlobalReportSettings().Clock;
+  printed_at_ = clock ? clock() : Now();
+}
+
+const FontState& LayoutRun::FontFor(const ReportFont& font) {
+  for (const auto& f : fonts_)
+    if (f.font == font) return f;
+  fonts_.push_back(FontState{font, out_.Font(font), MetricsFor(font)});
+  return fonts_.back();
+}
+
+ReportRows* LayoutRun::Resolve(std::string_view qualifier) const {
+  if (qualifier.empty()) return report_.DetailRows();
+  for (ReportRows* rows : known_rows_)
+    if (rows && SameText(rows->Name(), std::string(qualifier))) return rows;
+  return nullptr;
+}
+
+ReportBand* LayoutRun::BandOfType(TQRBandType type) const {
+  for (const auto& b : report_.bands_)
+    if (b->BandType == type && b->Enabled) return b.get();
+  return nullptr;
+}
+
+void LayoutRun::StartPage() {
+  ReportPage page;
+  page.Number = static_cast<int>(out_.Pages.size()) + 1;
+  const ReportPageSetup& setup = report_.Page;
+  page.Landscape = setup.Orientation == poLandscape;
+  page.WidthPixels = setup.SheetWidthPixels();
+  page.HeightPixels = setup.SheetHeightPixels();
+  page.MarginLeftPixels = MillimetresToPixels(setup.LeftMargin);
+  page.MarginTopPixels = MillimetresToPixels(setup.TopMargin);
+  page.ContentWidthPixels = setup.ContentWidthPixels();
+  page.ContentHeightPixels = setup.ContentHeightPixels();
+  out_.Pages.push_back(std::move(page));
+  page_open_ = true;
+  page_has_body_ = false;
+  y_ = 0;
+  ReportBand* footer = BandOfType(rbPageFooter);
+  footer_top_ = out_.Pages.back().ContentHeightPixels - (footer ? footer->Height : 0);
+  if (ReportBand* header = BandOfType(rbPageHeader); header && (out_.Pages.size() > 1 || report_.Options.FirstPageHeader))
+    PrintBand(header);
+  if (out_.Pages.size() == 1)
+    if (ReportBand* title = BandOfType(rbTitle)) PrintBand(title);
+  if (ReportBand* columns = BandOfType(rbColumnHeader)) PrintBand(columns);
+  page_has_body_ = false;
+}
+
+void LayoutRun::EndPage(bool last) {
+  if (!page_open_) return;
+  ReportBand* footer = BandOfType(rbPageFooter);
+  if (footer && (!last || report_.Options.LastPageFooter)) PrintBand(footer);
+  page_open_ = false;
+}
+
+BandOutput LayoutRun::Render(ReportBand* band) {
+  BandOutput out;
+  out.band = band;
+  out.width = band->Width();
+  out.height = band->Height;
+  for (const auto& p : band->printables_)
+    if (p->Enabled) p->Draw(*this, out);
+  std::sort(out.breaks.begin(), out.breaks.end());
+  return out;
+}
+
+void LayoutRun::PrintBand(ReportBand* band) {
+  if (!band || !band->Enabled) return;
+  bool print = true;
+  if (band->BeforePrint) band->BeforePrint(band, print);
+  if (!print) return;
+  BandOutput out = Render(band);
+  Place(out);
+  for (const auto& p : band->printables_)
+    if (p->Enabled) p->AfterPrint();
+}
+
+void LayoutRun::Emit(BandOutput& out, double from, double to, bool first, double at_y) {
+  ReportPage& page = out_.Pages.back();
+  const double height = to - from;
+  ReportBand* band = out.band;
+  if (band->Color != report_color::White) {
+    DrawnItem r;
+    r.Kind = DrawnKind::Rect;
+    r.Left = 0;
+    r.Top = at_y;
+    r.Width = out.width;
+    r.Height = height;
+    r.Filled = true;
+    r.FillColor = band->Color;
+    r.Name = band->Name;
+    page.Items.push_back(std::move(r));
+  }
+  const double shift = at_y - from;
+  size_t next_deferred = 0;
+  for (size_t i = 0; i < out.items.size(); ++i) {
+    const DrawnItem& src = out.items[i];
+    const bool take = out.stretches[i] ? (src.Top >= from - 1e-6 && src.Top < to - 1e-6) : first;
+    if (!take) continue;
+    while (next_deferred < out.deferred.size() && out.deferred[next_deferred].item < i) ++next_deferred;
+    if (next_deferred < out.deferred.size() && out.deferred[next_deferred].item == i) {
+      const auto& d = out.deferred[next_deferred];
+      deferred_.push_back({out_.Pages.size() - 1, page.Items.size(), d.printable, d.box_left, d.box_width});
+    }
+    DrawnItem item = std::move(out.items[i]);
+    item.Top += shift;
+    if (item.Kind == DrawnKind::Text) item.Baseline += shift;
+    page.Items.push_back(std::move(item));
+  }
+  const ReportFrame& f = band->Frame;
+  if (f.Any()) {
+    auto line = [&](double x1, double y1, double x2, double y2) {
+      DrawnItem l;
+      l.Kind = DrawnKind::Line;
+      l.Left = x1;
+      l.Top = y1;
+      l.Width = x2 - x1;
+      l.Height = y2 - y1;
+      l.PenWidth = f.Width;
+      l.Color = f.Color;
+      l.Name = band->Name;
+      page.Items.push_back(std::move(l));
+    };
+    if (f.DrawTop && first) line(0, at_y, out.width, at_y);
+    if (f.DrawBottom && to >= out.height - 1e-6) line(0, at_y + height, out.width, at_y + height);
+    if (f.DrawLeft) line(0, at_y, 0, at_y + height);
+    if (f.DrawRight) line(out.width, at_y, out.width, at_y + height);
+  }
+}
+
+void LayoutRun::Place(BandOutput& out) {
+  const TQRBandType type = out.band->BandType;
+  if (type == rbPageFooter) {
+    Emit(out, 0, out.height, true, footer_top_);
+    return;
+  }
+  if (type == rbPageHeader || type == rbColumnHeader || (type == rbTitle && !page_has_body_)) {
+    Emit(out, 0, out.height, true, y_);
+    y_ += out.height;
+    return;
+  }
+  // A band that does not fit starts a new page, unless the page holds no
+  // body yet; one that is taller than a page breaks between its lines.
+  if (out.height > footer_top_ - y_ + 1e-6 && page_has_body_) {
+    const double first_piece = std::max(out.fixed_bottom, out.breaks.empty() ? out.height : out.breaks.front());
+    if (first_piece > footer_top_ - y_ + 1e-6 || out.breaks.empty()) {
+      EndPage(false);
+      StartPage();
+    }
+  }
+  double from = 0;
+  bool first = true;
+  while (out.height - from > footer_top_ - y_ + 1e-6) {
+    const double room = footer_top_ - y_;
+    double cut = from;
+    for (double b : out.breaks)
+      if (b > from + 1e-6 && b - from <= room + 1e-6) cut = b;
+    if (first) cut = std::max(cut, std::min(out.fixed_bottom, from + room));
+    if (cut <= from + 1e-6) {
+      if (page_has_body_) {
+        EndPage(false);
+        StartPage();
+        continue;
+      }
+      // Not even one line fits an empty page: take the next piece whole.
+      cut = out.height;
+      for (double b : out.breaks) {
+        if (b > from + 1e-6) {
+          cut = b;
+          break;
+        }
+      }
+      if (cut >= out.height - 1e-6) break;
+    }
+    Emit(out, from, cut, first, y_);
+    from = cut;
+    first = false;
+    EndPage(false);
+    StartPage();
+  }
+  Emit(out, from, out.height, first, y_);
+  y_ += out.height - from;
+  page_has_body_ = true;
+}
+
+void LayoutRun::CompleteDeferred() {
+  const int count = static_cast<int>(out_.Pages.size());
+  for (const auto& d : deferred_) {
+    DrawnItem& item = out_.Pages[d.page].Items[d.item];
+    const FontState& fs = FontFor(d.printable->Font);
+    std::string text = d.printable->FinalText(static_cast<int>(d.page) + 1, count);
+    double w = TextWidth(fs.metrics, text);
+    double box_left = d.box_left, box_width = d.box_width;
+    if (d.printable->AutoSize && !d.printable->AlignToBand) {
+      // The placeholder sized the box; keep the printable's own anchor.
+      box_left = AlignIn(d.printable->Alignment, d.printable->Left, d.printable->Width, w);
+      box_width = w;
+    }
+    if (w > box_width + 1e-6) {
+      text.resize(FitPrefix(fs.metrics, text, box_width));
+      w = TextWidth(fs.metrics, text);
+    }
+    item.Text = std::move(text);
+    item.Width = w;
+    item.Left = AlignIn(d.printable->Alignment, box_left, box_width, w);
+  }
+}
+
+void LayoutRun::Run() {
+  // Every rows object a printable reads can be named in an expression.
+  known_rows_.push_back(report_.DetailRows());
+  for (const auto& b : report_.bands_)
+    for (const auto& p : b->printables_)
+      if (const DataBinding* binding = p->Binding(); binding && binding->get()) known_rows_.push_back(binding->get());
+  for (const auto& b : report_.bands_)
+    for (const auto& p : b->printables_) p->Bind(*this);
+
+  std::vector<ReportGroupBand*> groups;
+  std::vector<ReportExpression> group_exprs;
+  for (const auto& b : report_.bands_) {
+    auto* g = dynamic_cast<ReportGroupBand*>(b.get());
+    if (!g || !g->Enabled || g->Expression.empty()) continue;
+    groups.push_back(g);
+    group_exprs.emplace_back(g->Expression);
+    group_exprs.back().Bind([this](std::string_view q) { return Resolve(q); });
+  }
+
+  ReportRows* rows = report_.DetailRows();
+  const bool empty = !rows || !rows->Active() || rows->IsEmpty();
+  if (empty && !report_.PrintIfEmpty) return;
+
+  StartPage();
+  ReportBand* detail = BandOfType(rbDetail);
+  if (!empty) {
+    std::vector<std::string> last(groups.size());
+    bool first = true;
+    auto print_footers = [&](size_t from_group) {
+      for (size_t i = groups.size(); i-- > from_group;) PrintBand(groups[i]->FooterBand);
+    };
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      std::vector<std::string> now(groups.size());
+      for (size_t i = 0; i < groups.size(); ++i) now[i] = group_exprs[i].Evaluate().AsString();
+      size_t broken = groups.size();
+      for (size_t i = 0; i < groups.size(); ++i) {
+        if (first || now[i] != last[i]) {
+          broken = i;
+          break;
+        }
+      }
+      if (!first && broken < groups.size()) {
+        // Footers show the group they close: step back to its last row.
+        rows->Prior();
+        print_footers(broken);
+        rows->Next();
+      }
+      for (size_t i = broken; i < groups.size(); ++i) PrintBand(groups[i]);
+      last = std::move(now);
+      first = false;
+
+      bool print = detail != nullptr;
+      if (detail && detail->BeforePrint) detail->BeforePrint(detail, print);
+      if (!print) continue;
+      ++detail_no_;
+      for (const auto& b : report_.bands_)
+        for (const auto& p : b->printables_) p->Accumulate();
+      BandOutput out = Render(detail);
+      Place(out);
+      for (const auto& p : detail->printables_)
+        if (p->Enabled) p->AfterPrint();
+    }
+    if (!first) print_footers(0);
+  }
+  PrintBand(BandOfType(rbSummary));
+  EndPage(true);
+  CompleteDeferred();
+}
+
+}  // namespace keldo

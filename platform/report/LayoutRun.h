@@ -1,0 +1,84 @@
+// Internal to the engine: the state of one layout run and what a band
+// produces before it is placed on a page.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/BandReport.h"
+#include "platform/report/TextMetrics.h"
+
+namespace keldo {
+
+struct BandOutput {
+  ReportBand* band = nullptr;
+  double width = 0;
+  double height = 0;             // grows with stretching printables
+  std::vector<DrawnItem> items;  // band-relative positions
+  std::vector<bool> stretches;   // per item: part of a stretching printable
+  std::vector<double> breaks;    // where the band may be cut between pages
+  double fixed_bottom = 0;       // lowest bottom of the items that do not stretch
+
+  struct Deferred {
+    size_t item;
+    ReportText* printable;
+    double box_left, box_width;
+  };
+  std::vector<Deferred> deferred;
+
+  void Push(DrawnItem item, bool stretch);
+};
+
+struct FontState {
+  ReportFont font;
+  const ReportFont* interned;
+  FontMetrics metrics;
+};
+
+class LayoutRun {
+ public:
+  LayoutRun(BandReport& report, PreparedReport& out);
+  void Run();
+
+  // For printables.
+  const FontState& FontFor(const ReportFont& font);
+  ReportRows* Resolve(std::string_view qualifier) const;
+  TDateTime PrintedAt() const { return printed_at_; }
+  int PageNumber() const { return static_cast<int>(out_.Pages.size()); }
+  int DetailNo() const { return detail_no_; }
+  const std::string& Title() const { return report_.ReportTitle; }
+
+ private:
+  struct PlacedDeferred {
+    size_t page, item;
+    ReportText* printable;
+    double box_left, box_width;
+  };
+
+  ReportBand* BandOfType(TQRBandType type) const;
+  void StartPage();
+  void EndPage(bool last);
+  void PrintBand(ReportBand* band);
+  BandOutput Render(ReportBand* band);
+  void Place(BandOutput& out);
+  void Emit(BandOutput& out, double from, double to, bool first, double at_y);
+  void CompleteDeferred();
+
+  BandReport& report_;
+  PreparedReport& out_;
+  TDateTime printed_at_;
+  double y_ = 0;
+  double footer_top_ = 0;
+  bool page_has_body_ = false;
+  bool page_open_ = false;
+  int detail_no_ = 0;
+  std::vector<FontState> fonts_;
+  std::vector<PlacedDeferred> deferred_;
+  std::vector<ReportRows*> known_rows_;
+};
+
+// Where a text of width text_width sits in a box.
+double AlignIn(TextAlign align, double box_left, double box_width, double text_width);
+
+}  // namespace keldo

@@ -1,0 +1,224 @@
+#include "platform/report/PipelineReport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/report/LayoutRun.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+void TppLine::Draw(LayoutRun&, BandOutput& out) {
+  DrawnItem l;
+  l.Kind = DrawnKind::Line;
+  l.PenWidth = Weight;
+  l.Color = Pen.Color;
+  l.Name = Name;
+  const double half = Weight / 2;
+  switch (Position) {
+    case lpTop: l.Left = Left; l.Top = Top + half; l.Width = Width; break;
+    case lpBottom: l.Left = Left; l.Top = Top + Height - half; l.Width = Width; break;
+    case lpLeft: l.Left = Left + half; l.Top = Top; l.Height = Height; break;
+    case lpRight: l.Left = Left + Width - half; l.Top = Top; l.Height = Height; break;
+  }
+  out.Push(std::move(l), false);
+}
+
+SystemField TppSystemVariable::Which() const {
+  switch (VarType) {
+    case vtPrintDateTime: return SystemField::DateTime;
+    case vtDate: return SystemField::Date;
+    case vtTime: return SystemField::Time;
+    case vtPageNo: return SystemField::PageNumber;
+    case vtPageNoDesc: return SystemField::PageNumberDesc;
+    case vtPageSetDesc: return SystemField::PageOfPages;
+    case vtPageCount: return SystemField::PageCount;
+  }
+  return SystemField::PageNumber;
+}
+
+TppReport::TppReport() {
+  Page.LeftMargin = Page.RightMargin = Page.TopMargin = Page.BottomMargin = 6.35;
+}
+
+TppReport::~TppReport() {
+  for (TppViewer* v : viewers_) v->ReportGone();
+}
+
+template <typename T>
+T* TppReport::FixedBand(T*& slot, const char* name) {
+  if (!slot) {
+    auto band = std::make_unique<T>();
+    band->Name = Name + name;
+    slot = band.get();
+    Adopt(std::move(band));
+  }
+  return slot;
+}
+
+TppTitleBand* TppReport::TitleBand() { return FixedBand(title_, "TitleBand"); }
+TppHeaderBand* TppReport::HeaderBand() { return FixedBand(header_, "HeaderBand"); }
+TppDetailBand* TppReport::DetailBand() { return FixedBand(detail_, "DetailBand"); }
+TppFooterBand* TppReport::FooterBand() { return FixedBand(footer_, "FooterBand"); }
+TppSummaryBand* TppReport::SummaryBand() { return FixedBand(summary_, "SummaryBand"); }
+
+bool TppReport::RunBeforePrint() {
+  if (BeforePrint) BeforePrint(this);
+  return true;
+}
+
+ReportRows* TppReport::DetailRows() const { return DataPipeline ? DataPipeline->Rows() : DataSet.get(); }
+
+std::string TppReport::Print() {
+  if (SameText(DeviceType, "Printer")) {
+    Prepare();
+    return PrintToPrinter(Prepared(), ReportTitle.empty() ? Name : ReportTitle);
+  }
+  if (SameText(DeviceType, "PDF")) {
+    if (TextFileName.empty()) throw Exception(Name + ": no file name for the PDF device");
+    SaveToPDF(TextFileName);
+    return TextFileName;
+  }
+  if (!SameText(DeviceType, "Screen")) throw Exception(Name + ": unknown device type " + DeviceType);
+  Prepare();
+  if (const auto& handler = GlobalReportSettings().PreviewHandler) {
+    ReportPreviewRequest request;
+    request.Title = ReportTitle;
+    request.Pages = &Prepared();
+    request.Print = [this] { PrintToPrinter(Prepared(), ReportTitle.empty() ? Name : ReportTitle); };
+    handler(request);
+  }
+  return {};
+}
+
+void TppReport::PrintToDevices() {
+  Prepare();
+  for (TppViewer* v : viewers_) v->PagesDrawn();
+}
+
+void TppReport::Attach(TppViewer* viewer) {
+  if (std::find(viewers_.begin(), viewers_.end(), viewer) == viewers_.end()) viewers_.push_back(viewer);
+}
+
+void TppReport::Detach(TppViewer* viewer) { viewers_.erase(std::remove(viewers_.begin(), viewers_.end(), viewer), viewers_.end()); }
+
+// ---- viewer ----
+
+void TppScrollBar::SetPosition(int position) { position_ = std::clamp(position, 0, Max()); }
+
+TppViewer::~TppViewer() {
+  if (report_) report_->Detach(this);
+}
+
+void TppViewer::SetReport(TppReport* report) {
+  if (report_ == report) return;
+  if (report_) report_->Detach(this);
+  report_ = report;
+  page_ = 0;
+  if (report_) report_->Attach(this);
+  UpdateScrollRanges();
+}
+
+int TppViewer::PageCount() const { return report_ ? report_->PageCount() : 0; }
+
+void TppViewer::SetZoomSetting(TppZoomSettingType setting) {
+  zoom_setting_ = setting;
+  UpdateScrollRanges();
+}
+
+void TppViewer::SetZoomPercentage(int percentage) {
+  zoom_percentage_ = std::clamp(percentage, 1, 1000);
+  zoom_setting_ = zsPercentage;
+  UpdateScrollRanges();
+}
+
+void TppViewer::SetClientSize(int width, int height) {
+  client_width_ = std::max(width, 1);
+  client_height_ = std::max(height, 1);
+  UpdateScrollRanges();
+}
+
+double TppViewer::Scale() const {
+  double w = MillimetresToPixels(210), h = MillimetresToPixels(297);
+  if (report_ && page_ > 0) {
+    const ReportPage& p = report_->Prepared().Pages[page_ - 1];
+    w = p.WidthPixels;
+    h = p.HeightPixels;
+  } else if (report_) {
+    w = report_->Page.SheetWidthPixels();
+    h = report_->Page.SheetHeightPixels();
+  }
+  const double room_w = std::max(1, client_width_ - 2 * DeadSpace);
+  const double room_h = std::max(1, client_height_ - 2 * DeadSpace);
+  switch (zoom_setting_) {
+    case zsWholePage: return std::min(room_w / w, room_h / h);
+    case zsPageWidth: return room_w / w;
+    case zsPercentage: break;
+  }
+  return zoom_percentage_ / 100.0;
+}
+
+void TppViewer::UpdateScrollRanges() {
+  double w = 0, h = 0;
+  if (report_ && page_ > 0) {
+    const ReportPage& p = report_->Prepared().Pages[page_ - 1];
+    w = p.WidthPixels;
+    h = p.HeightPixels;
+  }
+  const double s = Scale();
+  HorzScrollBar.range_ = w > 0 ? static_cast<int>(std::lround(w * s)) + 2 * DeadSpace : 0;
+  VertScrollBar.range_ = h > 0 ? static_cast<int>(std::lround(h * s)) + 2 * DeadSpace : 0;
+  HorzScrollBar.visible_ = client_width_;
+  VertScrollBar.visible_ = client_height_;
+  HorzScrollBar.SetPosition(HorzScrollBar.position_);
+  VertScrollBar.SetPosition(VertScrollBar.position_);
+}
+
+void TppViewer::SetStatus(std::string status) {
+  if (status == status_) return;
+  status_ = std::move(status);
+  if (OnStatusChange) OnStatusChange(this);
+}
+
+void TppViewer::GotoPage(int page) {
+  const int count = PageCount();
+  if (count == 0) return;
+  page = std::clamp(page, 1, count);
+  const bool changed = page != page_;
+  page_ = page;
+  if (changed) {
+    VertScrollBar.position_ = 0;
+    UpdateScrollRanges();
+    if (OnPageChange) OnPageChange(this);
+  }
+  SetStatus("Página " + IntToStr(page_) + " de " + IntToStr(count));
+}
+
+void TppViewer::PagesDrawn() {
+  page_ = 0;
+  if (PageCount() == 0) {
+    UpdateScrollRanges();
+    SetStatus("Nenhuma página");
+    return;
+  }
+  GotoPage(1);
+}
+
+PageImage TppViewer::PageImageAt(int page) const {
+  if (!report_ || page < 1 || page > PageCount()) return {};
+  return RenderPage(report_->Prepared().Pages[page - 1], Scale(), PageColor);
+}
+
+PageImage TppViewer::CurrentPageImage() const { return PageImageAt(page_); }
+
+std::string TppViewer::Print() {
+  if (!report_) return {};
+  if (report_->PageCount() == 0) report_->Prepare();
+  return PrintToPrinter(report_->Prepared(), report_->ReportTitle.empty() ? report_->Name : report_->ReportTitle);
+}
+
+}  // namespace keldo

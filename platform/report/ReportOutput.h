@@ -1,0 +1,34 @@
+// Output of laid-out pages through cairo: PDF files and page images.
+// Text draws with the faces that measured it (TextMetrics.h), so glyphs land
+// where the layout put them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/report/ReportTypes.h"
+#include "platform/rtl/Variant.h"
+
+namespace keldo {
+
+// Raises Exception when the file cannot be written.
+void WritePdf(const PreparedReport& report, const std::string& path);
+
+// A page drawn into pixels: scale 1 is one image pixel per report pixel
+// (zoom 100); the whole sheet, white, margins included.
+struct PageImage {
+  int Width = 0, Height = 0;
+  int Stride = 0;                // bytes per row
+  std::vector<unsigned char> Data;  // cairo ARGB32, native byte order
+
+  uint32_t Pixel(int x, int y) const;  // 0xAARRGGBB
+  // Pixels whose red, green and blue are all below the threshold.
+  int CountDarkPixels(int threshold = 128) const;
+};
+
+PageImage RenderPage(const ReportPage& page, double scale, uint32_t paper_color = report_color::White);
+Bytes EncodePng(const PageImage& image);
+void WritePng(const PageImage& image, const std::string& path);
+
+}  // namespace keldo

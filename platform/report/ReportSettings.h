@@ -1,0 +1,49 @@
+// Where printed reports go and how previews are shown, for the whole process.
+//
+// "Printing" writes a PDF into the printer folder and, when a print command
+// is set, runs that program with the file as its one last argument (no
+// shell). A preview hands the laid-out pages to the preview handler; the
+// window layer installs one that shows them, and without one (tests, runs
+// without a display) a preview only lays the report out.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+
+namespace keldo {
+
+class PreparedReport;
+
+struct ReportPreviewRequest {
+  std::string Title;
+  const PreparedReport* Pages = nullptr;
+  bool Maximized = true;
+  bool ZoomToFit = true;
+  // Prints the previewed report as the preview's print button does.
+  std::function<void()> Print;
+};
+
+struct ReportSettings {
+  // From KELDO_PRINTER_DIR, else "keldo-printer" in the temporary folder.
+  std::string PrinterDir;
+  // Program and fixed arguments; from KELDO_PRINT_COMMAND (split at blanks),
+  // else empty: the PDF is only written.
+  std::vector<std::string> PrintCommand;
+  std::function<void(const ReportPreviewRequest&)> PreviewHandler;
+  // The clock that system data print ("date and time of printing").
+  std::function<TDateTime()> Clock;
+};
+
+// The process's settings, read from the environment at first use.
+ReportSettings& GlobalReportSettings();
+
+// Writes the pages as a PDF into the printer folder (created when missing),
+// runs the print command on it and returns the file's path. The title only
+// names the file, reduced to letters, digits, '-' and '_'. Raises Exception
+// when the file cannot be written or the command fails.
+std::string PrintToPrinter(const PreparedReport& pages, const std::string& title);
+
+}  // namespace keldo

@@ -1,0 +1,104 @@
+// What a laid-out report is made of: pages holding drawn items (text, line,
+// rectangle, image) with positions in report pixels, and the small value
+// types the printables share (font, colour, alignment).
+//
+// A report pixel is a screen pixel at zoom 100: 1/96 inch. Item positions are
+// measured from the top-left corner of the page's printable area (inside the
+// margins), so a printable at Left 1 in a band draws at x = 1.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace keldo {
+
+class ReportPicture;
+
+// Colours are 0xRRGGBB.
+namespace report_color {
+inline constexpr uint32_t Black = 0x000000;
+inline constexpr uint32_t White = 0xFFFFFF;
+inline constexpr uint32_t Silver = 0xC0C0C0;
+inline constexpr uint32_t Gray = 0x808080;
+inline constexpr uint32_t Navy = 0x000080;
+inline constexpr uint32_t Red = 0xFF0000;
+}  // namespace report_color
+
+inline constexpr double kReportPixelsPerInch = 96.0;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline double MillimetresToPixels(double mm) { return mm * kReportPixelsPerInch / kMillimetresPerInch; }
+inline double PointsToPixels(double pt) { return pt * kReportPixelsPerInch / 72.0; }
+
+struct ReportFont {
+  std::string Name = "Arial";  // Arial and other sans faces draw with Liberation Sans
+  double Size = 10;            // points
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  uint32_t Color = report_color::Black;
+
+  bool operator==(const ReportFont&) const = default;
+};
+
+enum class TextAlign { Left, Right, Center };
+
+enum class DrawnKind { Text, Line, Rect, Image };
+
+struct DrawnItem {
+  DrawnKind Kind = DrawnKind::Text;
+  // Text: the run of glyphs (Left where it starts, Width its advance, Height
+  // one line). Line: from (Left, Top) to (Left + Width, Top + Height).
+  // Rect and Image: the box.
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Text;
+  const ReportFont* Font = nullptr;  // points into the owning PreparedReport's font pool
+  double Baseline = 0;               // text: y of the baseline
+  uint32_t Color = report_color::Black;  // text, line and frame colour
+  double PenWidth = 0;                   // line and rectangle outline; 0 draws no outline
+  bool Filled = false;
+  uint32_t FillColor = report_color::White;
+  bool Ellipse = false;  // rectangle: draw the ellipse inside the box
+  std::shared_ptr<const ReportPicture> Picture;
+  bool Stretch = false;  // image: scaled to the box, else one picture pixel per report pixel
+  std::string Name;  // the printable (or band) that drew it
+};
+
+struct ReportPage {
+  int Number = 0;  // 1-based
+  bool Landscape = false;
+  double WidthPixels = 0, HeightPixels = 0;  // the whole sheet
+  double MarginLeftPixels = 0, MarginTopPixels = 0;
+  double ContentWidthPixels = 0, ContentHeightPixels = 0;
+  std::vector<DrawnItem> Items;
+
+  // Items that a printable of this name drew, in drawing order.
+  std::vector<const DrawnItem*> ItemsNamed(const std::string& name) const;
+  // Text items, top to bottom then left to right as drawn.
+  std::vector<std::string> Texts() const;
+};
+
+// The result of laying a report out: its pages and the fonts they use.
+class PreparedReport {
+ public:
+  PreparedReport() = default;
+  PreparedReport(const PreparedReport&) = delete;
+  PreparedReport& operator=(const PreparedReport&) = delete;
+  PreparedReport(PreparedReport&&) = default;
+  PreparedReport& operator=(PreparedReport&&) = default;
+
+  std::vector<ReportPage> Pages;
+  std::string Title;
+
+  int PageCount() const { return static_cast<int>(Pages.size()); }
+  // Interns a font; the pointer stays valid as long as this object.
+  const ReportFont* Font(const ReportFont& font);
+  void Clear();
+
+ private:
+  std::deque<ReportFont> fonts_;
+};
+
+}  // namespace keldo
