@@ -1,6 +1,12 @@
 # Build helpers shared by every layer.
 
 set(KELDO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+# GCC 12 reports false positives from inlined standard-library string and
+# variant code at -O2 and above; they would make optimised builds fail.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND KELDO_WARNINGS -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds
+    -Wno-maybe-uninitialized -Wno-dangling-pointer)
+endif()
 
 if(KELDO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
