@@ -1,0 +1,272 @@
+// The dataset: a buffered set of rows with a current record, the browse,
+// edit and insert states, navigation, events, fields and cached updates.
+// TQuery fills it from a statement; a descendant supplies rows through the
+// protected row-source hooks and, for write-through changes, WriteRecord.
+//
+// Rows are held packed in memory (RecordStore.h). A row source may deliver
+// rows lazily: navigation fetches as it goes, and RecordCount, Last and
+// FetchAll fetch everything.
+//
+// Events are public std::function members named as the original's. An
+// exception thrown by a Before* event (EAbort included) cancels the action
+// and leaves the dataset as it was.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Fields.h"
+#include "platform/db/RecordStore.h"
+#include "platform/rtl/Variant.h"
+
+namespace keldo {
+
+class TDataSource;
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
+enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum TUpdateKind { ukModify, ukInsert, ukDelete };
+
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = int;
+
+// What a dataset tells its data sources (and they their links).
+enum class TDataEvent {
+  FieldChange,      // a field of the active record changed (the field is given)
+  RecordChange,     // the active record changed as a whole
+  DataSetChange,    // rows or their order changed: redraw everything
+  DataSetScroll,    // the current record moved
+  LayoutChange,     // the field list changed
+  UpdateRecord,     // about to post: controls write their pending text
+  UpdateState,      // the state (or the active flag) changed
+  CheckBrowseMode,  // about to leave the edit states
+  FocusControl,     // a field asks its control for the focus
+};
+
+using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
+
+// The ordered field list of a dataset.
+class TFields {
+ public:
+  int Count() const { return static_cast<int>(list_.size()); }
+  TField& operator[](int index) const;
+  TField* FindField(const std::string& name) const;  // ignoring a-z case
+  TField& FieldByName(const std::string& name) const;
+
+ private:
+  friend class TDataSet;
+  friend class TField;
+  explicit TFields(TDataSet& owner) : owner_(owner) {}
+  TDataSet& owner_;
+  std::vector<std::unique_ptr<TField>> list_;
+};
+
+class TDataSet {
+ public:
+  TDataSet(const TDataSet&) = delete;
+  TDataSet& operator=(const TDataSet&) = delete;
+  virtual ~TDataSet();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Opening and closing; Active(true) opens.
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+  TDataSetState State() const { return state_; }
+
+  // Navigation. Bof/Eof follow the original: Eof turns true when Next finds
+  // no further row, Bof when Prior finds none; both are true when empty.
+  void First();
+  void Next();
+  void Prior();
+  void Last();
+  int MoveBy(int distance);  // the distance actually moved
+  bool Bof() const { return bof_; }
+  bool Eof() const { return eof_; }
+  bool IsEmpty();
+  int RecordCount();  // fetches every row
+  int RecNo() const;  // 1-based; 0 when empty or closed
+  void SetRecNo(int recno);
+  // Moves to the first row whose fields (separated by ';') hold the values.
+  bool Locate(const std::string& key_fields, const std::vector<Variant>& key_values, TLocateOptions options = 0);
+  bool Locate(const std::string& key_fields, const Variant& key_value, TLocateOptions options = 0) {
+    return Locate(key_fields, std::vector<Variant>{key_value}, options);
+  }
+  void FetchAll();
+
+  // Editing. Edit on an empty dataset inserts, as the original does.
+  void Insert();
+  void Append();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  bool Modified() const { return modified_; }
+  // Posts a modified record, cancels an unmodified one.
+  void CheckBrowseMode();
+  virtual bool CanModify() const { return cached_updates_; }
+
+  // Fields.
+  TFields& Fields() { return fields_; }
+  const TFields& Fields() const { return fields_; }
+  int FieldCount() const { return fields_.Count(); }
+  TField& FieldByName(const std::string& name) const { return fields_.FieldByName(name); }
+  TField* FindField(const std::string& name) const { return fields_.FindField(name); }
+  // A field declared before opening (a persistent field). When a dataset has
+  // persistent fields it has no others: columns without one are not seen.
+  template <typename FieldClass, typename... Args>
+  FieldClass& AddField(std::string field_name, Args&&... args) {
+    auto field = std::make_unique<FieldClass>(std::move(field_name), std::forward<Args>(args)...);
+    FieldClass& result = *field;
+    AdoptField(std::move(field));
+    return result;
+  }
+  // A calculated field, filled by OnCalcFields.
+  template <typename FieldClass, typename... Args>
+  FieldClass& AddCalculatedField(std::string field_name, Args&&... args) {
+    FieldClass& field = AddField<FieldClass>(std::move(field_name), std::forward<Args>(args)...);
+    field.SetFieldKind(fkCalculated);
+    return field;
+  }
+  void RemoveField(TField& field);
+
+  // Values of any row without moving the cursor or running scroll events;
+  // for grids. Calculated fields are computed for that row.
+  Variant RecordValue(int recno, const TField& field);
+  std::string RecordDisplayText(int recno, const TField& field);
+
+  // Cached updates: posts and deletes stay in the dataset until applied.
+  bool CachedUpdates() const { return cached_updates_; }
+  void SetCachedUpdates(bool on);
+  bool UpdatesPending() const { return !pending_.empty(); }
+  virtual void ApplyUpdates();
+  void CommitUpdates();
+  void CancelUpdates();
+  void RevertRecord();
+  TUpdateStatus UpdateStatus() const;
+
+  // Data-aware controls.
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return disable_count_ > 0; }
+
+  TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+  TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+  TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+  TDataSetNotifyEvent OnNewRecord, OnCalcFields;
+
+ protected:
+  TDataSet();
+
+  // Row source. OpenCursor declares the columns (DefineColumn) and may add
+  // the first rows; FetchRow adds one more row and answers false at the end.
+  virtual void OpenCursor() = 0;
+  virtual bool FetchRow() { return false; }
+  virtual void CloseCursor() {}
+  int DefineColumn(const std::string& name, TFieldType type, int size);
+  int ColumnCount() const { return columns_; }
+  db_detail::RowBuilder& StartRow();
+  void FinishRow();
+
+  // Writes one change to the database (posts and deletes without cached
+  // updates, and ApplyUpdates). `now` is null for a delete, `before` for an
+  // insert.
+  struct RowChange {
+    TUpdateKind kind;
+    const unsigned char* now;
+    const unsigned char* before;
+  };
+  virtual void WriteRecord(const RowChange& change);
+  // The value of a field in a packed row, in the field's kind; Null for a
+  // calculated field or a null row.
+  Variant RowValue(const unsigned char* row, const TField& field) const;
+  std::vector<RowChange> PendingChanges() const;
+
+  // Raises EDatabaseError with this dataset's name in front, as the original.
+  [[noreturn]] void Fail(const std::string& message) const;
+  void CheckActive() const;
+  void CheckInactive() const;
+
+  // Closes without events or notifications (destructors of descendants).
+  void CloseQuietly();
+
+ private:
+  friend class TField;
+  friend class TFields;
+  friend class TDataSource;
+
+  enum class RecordState : uint8_t { Unmodified, Modified, Inserted, Deleted, Discarded };
+  struct Record {
+    const unsigned char* current;
+    const unsigned char* original;  // as read, while a cached change is pending
+    RecordState state;
+  };
+
+  void AdoptField(std::unique_ptr<TField> field);
+  void BindFields();
+  void ClearData();
+  bool EnsureRow(size_t index);  // fetches until the visible row exists
+  int ActiveRecordId() const;
+  void SetState(TDataSetState state);
+  void DataEvent(TDataEvent event, TField* field = nullptr, int info = 0);
+  void CheckCanModify() const;
+  void NoteCachedChange(uint32_t id);
+  void InsertRecord(bool append);
+  const unsigned char* PackEditBuffer();
+  void LoadEditBuffer();
+
+  // Reading and writing the active record, for the fields.
+  db_detail::Cell CellOf(const TField& field) const;
+  void WriteField(TField& field, Variant value);
+  void EnsureCalculated() const;
+  void Calculate(int record_id) const;
+  Variant StoredOldValue(const TField& field) const;
+
+  std::string name_;
+  TDataSetState state_ = dsInactive;
+  TFields fields_;
+  bool persistent_fields_ = false;
+  int columns_ = 0;
+  std::vector<std::string> column_names_;
+
+  db_detail::RowArena arena_;
+  db_detail::RowBuilder builder_;
+  std::vector<Record> records_;
+  std::vector<uint32_t> visible_;
+  std::optional<std::vector<uint32_t>> visible_before_changes_;
+  std::vector<uint32_t> pending_;
+  bool source_done_ = true;
+  int cursor_ = -1;
+  bool bof_ = true;
+  bool eof_ = true;
+
+  std::vector<Variant> edit_buffer_;
+  size_t insert_position_ = 0;
+  bool modified_ = false;
+
+  // Calculated values of one record: the current one, the one being edited
+  // (id -2) or the one a grid asked for.
+  mutable std::vector<Variant> calc_values_;
+  mutable int calc_record_ = -1;
+  mutable bool calc_stale_ = true;
+  mutable bool calculating_ = false;
+  int calc_count_ = 0;
+  // A row read by RecordValue or being calculated instead of the current one.
+  mutable int peek_record_ = -1;
+
+  bool cached_updates_ = false;
+  int disable_count_ = 0;
+  bool state_changed_while_disabled_ = false;
+  bool active_changed_while_disabled_ = false;
+  std::vector<TDataSource*> sources_;
+};
+
+}  // namespace keldo

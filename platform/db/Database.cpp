@@ -1,0 +1,140 @@
+// Database components: the process-wide list that queries search by name,
+// own and adopted connections, transactions.
+#include "platform/db/Database.h"
+
+#include <algorithm>
+
+#include "platform/db/DataSet.h"
+#include "platform/db/sqlite/Connection.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+std::vector<TDatabase*>& Registry() {
+  static std::vector<TDatabase*> databases;
+  return databases;
+}
+
+TDatabase::TConnectionEvent& ConnectionSetup() {
+  static TDatabase::TConnectionEvent setup;
+  return setup;
+}
+
+constexpr const char* kFileParameter = "SERVER NAME";
+
+}  // namespace
+
+TDatabase::TDatabase() { Registry().push_back(this); }
+
+TDatabase::~TDatabase() {
+  auto& registry = Registry();
+  registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+  CloseDataSets();
+  connection_.reset();
+}
+
+TDatabase* TDatabase::FindDatabase(const std::string& database_name) {
+  if (database_name.empty()) return nullptr;
+  for (TDatabase* database : Registry()) {
+    if (SameText(database->database_name_, database_name)) return database;
+  }
+  return nullptr;
+}
+
+void TDatabase::SetConnectionSetup(TConnectionEvent setup) { ConnectionSetup() = std::move(setup); }
+
+void TDatabase::SetDatabaseName(std::string name) {
+  if (Connected()) throw EDatabaseError(name_ + ": Cannot perform this operation on an open database");
+  database_name_ = std::move(name);
+}
+
+sqlite3* TDatabase::Handle() const { return connection_ ? connection_->Handle() : nullptr; }
+
+void TDatabase::SetHandle(sqlite3* handle) {
+  if (Connected()) Close();
+  if (handle) connection_ = SqliteConnection::Adopt(handle);
+}
+
+void TDatabase::Open() {
+  if (Connected()) return;
+  if (BeforeConnect) BeforeConnect(*this);
+  const std::string path = params_.Values(kFileParameter);
+  if (path.empty()) {
+    throw EDatabaseError((name_.empty() ? database_name_ : name_) +
+                         ": no database to open: the parameter SERVER NAME names none");
+  }
+  connection_ = SqliteConnection::Open(path);
+  // Connected from here on, so that the set-up and AfterConnect can run
+  // statements on this database by its name.
+  try {
+    if (ConnectionSetup()) ConnectionSetup()(*this, connection_->Handle());
+    if (OnOpenConnection) OnOpenConnection(*this, connection_->Handle());
+    if (AfterConnect) AfterConnect(*this);
+  } catch (...) {
+    CloseDataSets();
+    connection_.reset();
+    throw;
+  }
+}
+
+void TDatabase::Close() {
+  if (!Connected()) return;
+  if (BeforeDisconnect) BeforeDisconnect(*this);
+  CloseDataSets();
+  connection_.reset();
+  if (AfterDisconnect) AfterDisconnect(*this);
+}
+
+SqliteConnection& TDatabase::Connection() {
+  if (!Connected()) Open();
+  return *connection_;
+}
+
+bool TDatabase::InTransaction() const { return connection_ && connection_->InTransaction(); }
+
+void TDatabase::StartTransaction() {
+  SqliteConnection& connection = Connection();
+  FetchOpenDataSets();
+  connection.StartTransaction();
+}
+
+void TDatabase::Commit() {
+  SqliteConnection& connection = Connection();
+  FetchOpenDataSets();
+  connection.Commit();
+}
+
+void TDatabase::Rollback() {
+  SqliteConnection& connection = Connection();
+  FetchOpenDataSets();
+  connection.Rollback();
+}
+
+TDataSet* TDatabase::DataSets(int index) const {
+  if (index < 0 || index >= DataSetCount()) {
+    throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return datasets_[static_cast<size_t>(index)];
+}
+
+void TDatabase::CloseDataSets() {
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->Close();
+  datasets_.clear();
+}
+
+void TDatabase::FetchOpenDataSets() {
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->FetchAll();
+}
+
+void TDatabase::AttachDataSet(TDataSet* dataset) {
+  if (std::find(datasets_.begin(), datasets_.end(), dataset) == datasets_.end()) datasets_.push_back(dataset);
+}
+
+void TDatabase::DetachDataSet(TDataSet* dataset) {
+  datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
+}
+
+}  // namespace keldo

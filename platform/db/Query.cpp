@@ -1,0 +1,388 @@
+// Queries: statements run through the driver, rows fetched as navigation
+// reaches them, changes written through the update object.
+#include "platform/db/Query.h"
+
+#include <cctype>
+
+#include "platform/db/Database.h"
+#include "platform/db/sqlite/Connection.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+struct ColumnType {
+  TFieldType type;
+  int size;
+};
+
+// The field class a column gets, from its declared type in Oracle's words,
+// or for an expression from the kind of its first value: numbers come as
+// reals, as the Oracle driver gives NUMBER expressions.
+ColumnType ColumnTypeOf(const std::string& declared, ColumnKind first_value) {
+  const std::string decl = UpperCase(Trim(declared));
+  const size_t paren = decl.find('(');
+  const std::string word = Trim(decl.substr(0, paren));
+  int precision = -1, scale = -1;
+  if (paren != std::string::npos) {
+    size_t i = paren + 1;
+    auto number = [&]() {
+      while (i < decl.size() && decl[i] == ' ') ++i;
+      int value = -1;
+      while (i < decl.size() && std::isdigit(static_cast<unsigned char>(decl[i]))) {
+        value = (value < 0 ? 0 : value * 10) + (decl[i] - '0');
+        if (value > 1000000) value = 1000000;
+        ++i;
+      }
+      return value;
+    };
+    precision = number();
+    while (i < decl.size() && decl[i] != ',' && decl[i] != ')') ++i;
+    if (i < decl.size() && decl[i] == ',') {
+      ++i;
+      scale = number();
+    }
+  }
+  auto is = [&](std::initializer_list<const char*> words) {
+    for (const char* w : words) {
+      if (word == w) return true;
+    }
+    return false;
+  };
+  if (is({"VARCHAR2", "VARCHAR", "NVARCHAR2", "NVARCHAR", "CHAR", "NCHAR", "CHARACTER", "TEXT", "STRING"})) {
+    return {ftString, precision > 0 ? precision : 0};
+  }
+  if (is({"NUMBER", "NUMERIC", "DECIMAL"})) {
+    if (precision > 0 && precision <= 9 && scale <= 0) return {ftInteger, 0};
+    return {ftFloat, 0};
+  }
+  if (is({"INTEGER", "INT", "SMALLINT", "BIGINT"})) return {ftInteger, 0};
+  if (is({"FLOAT", "REAL", "DOUBLE", "DOUBLE PRECISION", "BINARY_FLOAT", "BINARY_DOUBLE"})) return {ftFloat, 0};
+  if (is({"DATE", "DATETIME", "TIMESTAMP"})) return {ftDateTime, 0};
+  if (is({"BLOB", "RAW", "LONG RAW", "BFILE"})) return {ftBlob, 0};
+  if (is({"CLOB", "NCLOB", "LONG"})) return {ftMemo, 0};
+  switch (first_value) {
+    case ColumnKind::Integer:
+    case ColumnKind::Real:
+      return {ftFloat, 0};
+    case ColumnKind::Blob:
+      return {ftBlob, 0};
+    default:
+      return {ftString, 0};
+  }
+}
+
+// The statement's first word, after blanks and comments, in upper case.
+std::string FirstKeyword(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+      const size_t end = text.find('\n', i);
+      i = end == std::string::npos ? text.size() : end + 1;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const size_t end = text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  size_t end = i;
+  while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+  return UpperCase(text.substr(i, end - i));
+}
+
+void BindFieldValue(SqliteStatement& statement, int index, const TField& field, const Variant& value) {
+  if (value.IsNull()) return statement.BindNull(index);
+  switch (field.DataType()) {
+    case ftInteger:
+      return statement.BindInteger(index, value.AsInteger());
+    case ftFloat:
+      return statement.BindReal(index, value.AsFloat());
+    case ftDate:
+    case ftDateTime:
+      return statement.BindReal(index, value.AsDateTime().Days());
+    case ftBlob: {
+      const Bytes bytes = value.AsBytes();
+      return statement.BindBlob(index, bytes);
+    }
+    default:
+      return statement.BindText(index, value.AsString());
+  }
+}
+
+}  // namespace
+
+// Statement lines.
+
+void TSQLStrings::Changed() {
+  if (updating_ > 0) {
+    pending_ = true;
+    return;
+  }
+  pending_ = false;
+  if (changed_) changed_();
+}
+
+void TSQLStrings::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && pending_) Changed();
+}
+
+int TSQLStrings::Add(const std::string& line) {
+  const int index = lines_.Add(line);
+  Changed();
+  return index;
+}
+
+void TSQLStrings::Insert(int index, const std::string& line) {
+  lines_.Insert(index, line);
+  Changed();
+}
+
+void TSQLStrings::Delete(int index) {
+  lines_.Delete(index);
+  Changed();
+}
+
+void TSQLStrings::Set(int index, const std::string& line) {
+  lines_[index] = line;
+  Changed();
+}
+
+void TSQLStrings::Clear() {
+  lines_.Clear();
+  Changed();
+}
+
+void TSQLStrings::SetText(const std::string& text) {
+  lines_.SetText(text);
+  Changed();
+}
+
+void TSQLStrings::Assign(const TStringList& lines) {
+  lines_ = lines;
+  Changed();
+}
+
+// Update object.
+
+const TStringList& TUpdateSQL::SQL(TUpdateKind kind) const {
+  return kind == ukInsert ? insert_sql_ : kind == ukDelete ? delete_sql_ : modify_sql_;
+}
+
+TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
+  return kind == ukInsert ? insert_sql_ : kind == ukDelete ? delete_sql_ : modify_sql_;
+}
+
+// Query.
+
+TQuery::TQuery() : sql_([this] { SqlChanged(); }) {}
+
+TQuery::~TQuery() {
+  CloseQuietly();
+  if (update_object_ && update_object_->dataset_ == this) update_object_->dataset_ = nullptr;
+}
+
+void TQuery::SqlChanged() {
+  Close();
+  params_.ParseStatement(sql_.Text());
+}
+
+void TQuery::SetDatabaseName(std::string name) {
+  CheckInactive();
+  database_name_ = std::move(name);
+}
+
+TDatabase* TQuery::Database() const { return TDatabase::FindDatabase(database_name_); }
+
+TParam& TQuery::ParamByName(const std::string& name) const {
+  TParam* param = params_.FindParam(name);
+  if (!param) Fail("Parameter '" + name + "' not found");
+  return *param;
+}
+
+void TQuery::SetUpdateObject(TUpdateSQL* update_object) {
+  if (update_object_ && update_object_->dataset_ == this) update_object_->dataset_ = nullptr;
+  update_object_ = update_object;
+  if (update_object_) update_object_->dataset_ = this;
+}
+
+bool TQuery::CanModify() const { return CachedUpdates() || update_object_ != nullptr; }
+
+TDatabase& TQuery::ResolveDatabase() {
+  TDatabase* database = Database();
+  if (!database) Fail("Unknown database: '" + database_name_ + "'");
+  if (!database->Connected()) database->Open();
+  return *database;
+}
+
+std::unique_ptr<SqliteStatement> TQuery::PrepareStatement(TDatabase& database, const std::string& text) {
+  if (Trim(text).empty()) Fail("No SQL statement available");
+  return database.Connection().Prepare(text);
+}
+
+void TQuery::BindParams(SqliteStatement& statement) const {
+  const auto& names = statement.ParameterNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const TParam* param = params_.FindParam(names[i]);
+    if (!param || !param->Bound()) Fail("No value for parameter '" + (param ? param->Name() : names[i]) + "'");
+    param->BindTo(statement, static_cast<int>(i));
+  }
+}
+
+void TQuery::Prepare() {
+  TDatabase& database = ResolveDatabase();
+  PrepareStatement(database, sql_.Text());
+}
+
+void TQuery::ExecSQL() {
+  CheckInactive();
+  TDatabase& database = ResolveDatabase();
+  auto statement = PrepareStatement(database, sql_.Text());
+  BindParams(*statement);
+  database.FetchOpenDataSets();
+  while (statement->Step()) {
+  }
+  rows_affected_ = statement->Changes();
+}
+
+void TQuery::OpenCursor() {
+  TDatabase& database = ResolveDatabase();
+  auto statement = PrepareStatement(database, sql_.Text());
+  // A statement without a result set would run its changes on Open.
+  if (statement->ColumnCount() == 0) Fail("Error creating cursor handle");
+  BindParams(*statement);
+  const bool has_row = statement->Step();
+  for (int c = 0; c < statement->ColumnCount(); ++c) {
+    const ColumnType type =
+        ColumnTypeOf(statement->ColumnDeclType(c), has_row ? statement->ColumnKindOf(c) : ColumnKind::Null);
+    DefineColumn(statement->ColumnName(c), type.type, type.size);
+  }
+  cursor_ = std::move(statement);
+  open_database_ = &database;
+  database.AttachDataSet(this);
+  if (has_row) {
+    AddFetchedRow();
+  } else {
+    cursor_.reset();
+  }
+}
+
+void TQuery::AddFetchedRow() {
+  db_detail::RowBuilder& row = StartRow();
+  SqliteStatement& statement = *cursor_;
+  const int columns = ColumnCount();
+  for (int c = 0; c < columns; ++c) {
+    switch (statement.ColumnKindOf(c)) {
+      case ColumnKind::Null:
+        row.SetNull(c);
+        break;
+      case ColumnKind::Integer:
+        row.SetInteger(c, statement.ColumnInteger(c));
+        break;
+      case ColumnKind::Real:
+        row.SetReal(c, statement.ColumnReal(c));
+        break;
+      case ColumnKind::Text:
+        row.SetText(c, statement.ColumnText(c));
+        break;
+      case ColumnKind::Blob:
+        row.SetBlob(c, statement.ColumnBlob(c));
+        break;
+    }
+  }
+  FinishRow();
+}
+
+bool TQuery::FetchRow() {
+  if (!cursor_) return false;
+  bool has_row;
+  try {
+    has_row = cursor_->Step();
+  } catch (...) {
+    cursor_.reset();
+    throw;
+  }
+  if (!has_row) {
+    cursor_.reset();
+    return false;
+  }
+  AddFetchedRow();
+  return true;
+}
+
+void TQuery::CloseCursor() {
+  cursor_.reset();
+  if (open_database_) {
+    open_database_->DetachDataSet(this);
+    open_database_ = nullptr;
+  }
+}
+
+// Writing.
+
+void TQuery::RunUpdate(const RowChange& change) {
+  const std::string object_name = update_object_->Name().empty() ? Name() : update_object_->Name();
+  auto fail = [&](const std::string& message) {
+    throw EDatabaseError(object_name.empty() ? message : object_name + ": " + message);
+  };
+  const std::string text = update_object_->SQL(change.kind).Text();
+  if (IsOnlyComments(text)) {
+    // A statement of comments only says "allowed, nothing to write".
+    if (Trim(text).empty()) {
+      fail(std::string("No SQL statement available to ") +
+           (change.kind == ukInsert ? "insert" : change.kind == ukDelete ? "delete" : "modify") + " a row");
+    }
+    return;
+  }
+  TDatabase& database = ResolveDatabase();
+  auto statement = database.Connection().Prepare(text);
+  const auto& names = statement->ParameterNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool old = names[i].size() > 4 && SameText(names[i].substr(0, 4), "OLD_");
+    const TField* field = FindField(old ? names[i].substr(4) : names[i]);
+    if (!field) fail("No value for parameter '" + names[i] + "'");
+    const Variant value = old ? RowValue(change.before, *field)
+                              : RowValue(change.now ? change.now : change.before, *field);
+    BindFieldValue(*statement, static_cast<int>(i), *field, value);
+  }
+  while (statement->Step()) {
+  }
+  // One row per change, as the original checks: anything else means the row
+  // is not there any more (or the statement is wrong), never a success.
+  const std::string keyword = FirstKeyword(text);
+  if ((keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE") && statement->Changes() != 1) {
+    fail("Update failed");
+  }
+}
+
+void TQuery::WriteRecord(const RowChange& change) {
+  if (!update_object_) Fail("Cannot modify a read-only dataset");
+  ResolveDatabase().FetchOpenDataSets();
+  RunUpdate(change);
+}
+
+void TQuery::ApplyUpdates() {
+  CheckActive();
+  CheckBrowseMode();
+  if (!UpdatesPending()) return;
+  if (!update_object_) Fail("Cannot apply cached updates without an update object");
+  TDatabase& database = ResolveDatabase();
+  // Applying is all or nothing: inside the caller's transaction, or one of
+  // its own when there is none.
+  const bool own_transaction = !database.InTransaction();
+  if (own_transaction) database.StartTransaction();
+  try {
+    for (const RowChange& change : PendingChanges()) RunUpdate(change);
+    if (own_transaction) database.Commit();
+  } catch (...) {
+    if (own_transaction && database.InTransaction()) database.Rollback();
+    throw;
+  }
+}
+
+}  // namespace keldo

@@ -1,0 +1,149 @@
+// The query: a dataset filled from an Oracle statement run on the database
+// component that its DatabaseName names, with parameters, ExecSQL for
+// statements without rows, and an update object (TUpdateSQL) that writes its
+// changes: at ApplyUpdates with cached updates, at each Post and Delete
+// without them. A query without cached updates and without an update object
+// is read-only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Params.h"
+#include "platform/rtl/StringList.h"
+
+namespace keldo {
+
+class SqliteStatement;
+class TDatabase;
+class TQuery;
+
+// The statement lines of a query. Every change closes the query and
+// re-reads its parameters; BeginUpdate/EndUpdate make a batch of changes one.
+class TSQLStrings {
+ public:
+  explicit TSQLStrings(std::function<void()> changed) : changed_(std::move(changed)) {}
+  TSQLStrings(const TSQLStrings&) = delete;
+  TSQLStrings& operator=(const TSQLStrings&) = delete;
+
+  int Count() const { return lines_.Count(); }
+  const std::string& operator[](int index) const { return lines_[index]; }
+  std::string Text() const { return lines_.Text(); }
+  int IndexOf(const std::string& line) const { return lines_.IndexOf(line); }
+  const TStringList& Lines() const { return lines_; }
+  operator const TStringList&() const { return lines_; }
+
+  int Add(const std::string& line);
+  void Insert(int index, const std::string& line);
+  void Delete(int index);
+  void Set(int index, const std::string& line);
+  void Clear();
+  void SetText(const std::string& text);
+  void Assign(const TStringList& lines);
+  TSQLStrings& operator=(const TStringList& lines) {
+    Assign(lines);
+    return *this;
+  }
+  TSQLStrings& operator=(std::initializer_list<std::string> lines) {
+    Assign(TStringList(lines));
+    return *this;
+  }
+
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
+
+ private:
+  void Changed();
+  TStringList lines_;
+  std::function<void()> changed_;
+  int updating_ = 0;
+  bool pending_ = false;
+};
+
+// Statements that write one changed row of a dataset. Parameters take the
+// row's fields of the same name; ":OLD_<field>" takes the field's value as it
+// was before the change. A statement that is only comments writes nothing.
+class TUpdateSQL {
+ public:
+  TUpdateSQL() = default;
+  TUpdateSQL(const TUpdateSQL&) = delete;
+  TUpdateSQL& operator=(const TUpdateSQL&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  TStringList& InsertSQL() { return insert_sql_; }
+  TStringList& ModifySQL() { return modify_sql_; }
+  TStringList& DeleteSQL() { return delete_sql_; }
+  const TStringList& SQL(TUpdateKind kind) const;
+  TStringList& SQL(TUpdateKind kind);
+  TQuery* DataSet() const { return dataset_; }
+
+ private:
+  friend class TQuery;
+  std::string name_;
+  TStringList insert_sql_, modify_sql_, delete_sql_;
+  TQuery* dataset_ = nullptr;
+};
+
+class TQuery : public TDataSet {
+ public:
+  TQuery();
+  ~TQuery() override;
+
+  const std::string& DatabaseName() const { return database_name_; }
+  void SetDatabaseName(std::string name);
+  // The database component of that name, or nullptr when there is none.
+  TDatabase* Database() const;
+
+  TSQLStrings& SQL() { return sql_; }
+  const TSQLStrings& SQL() const { return sql_; }
+
+  TParams& Params() { return params_; }
+  const TParams& Params() const { return params_; }
+  int ParamCount() const { return params_.Count(); }
+  TParam& ParamByName(const std::string& name) const;
+
+  // Runs a statement that returns no rows; the query stays closed.
+  void ExecSQL();
+  int64_t RowsAffected() const { return rows_affected_; }
+  // Checks the statement with the database without running it.
+  void Prepare();
+
+  TUpdateSQL* UpdateObject() const { return update_object_; }
+  void SetUpdateObject(TUpdateSQL* update_object);
+  // Accepted for the original's layouts; writing needs an update object.
+  bool RequestLive = false;
+
+  bool CanModify() const override;
+  // Runs the update object's statement for each pending change, in the order
+  // the rows were first changed, inside the database's transaction (or one of
+  // its own when none is active). A failure raises and leaves the cache as it
+  // was; the cache is cleared by CommitUpdates.
+  void ApplyUpdates() override;
+
+ protected:
+  void OpenCursor() override;
+  bool FetchRow() override;
+  void CloseCursor() override;
+  void WriteRecord(const RowChange& change) override;
+
+ private:
+  void SqlChanged();
+  TDatabase& ResolveDatabase();
+  std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
+  void BindParams(SqliteStatement& statement) const;
+  void AddFetchedRow();
+  void RunUpdate(const RowChange& change);
+
+  std::string database_name_;
+  TSQLStrings sql_;
+  TParams params_;
+  TUpdateSQL* update_object_ = nullptr;
+  int64_t rows_affected_ = -1;
+  TDatabase* open_database_ = nullptr;
+  std::unique_ptr<SqliteStatement> cursor_;
+};
+
+}  // namespace keldo
