@@ -1,0 +1,1169 @@
+// Oracle's built-ins on SQLite values. Oracle has no empty text: a function
+// whose result would be '' answers NULL, and NULL arguments give NULL except
+// where Oracle says otherwise (NVL, DECODE, CONCAT, REPLACE). Texts are
+// UTF-8 and positions count characters, not bytes.
+#include "platform/db/sqlite/OracleBuiltins.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace keldo {
+
+namespace oracle_date {
+
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int& year, int& month, int& day) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t y = yoe + era * 400;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(y + (month <= 2));
+}
+
+const int64_t kEpoch = DaysFromCivil(1899, 12, 30);
+
+}  // namespace
+
+double FromCivil(int year, int month, int day) { return static_cast<double>(DaysFromCivil(year, month, day) - kEpoch); }
+
+void ToCivil(double days, int& year, int& month, int& day) {
+  CivilFromDays(static_cast<int64_t>(std::floor(days)) + kEpoch, year, month, day);
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
+  return kDays[(month - 1) % 12];
+}
+
+}  // namespace oracle_date
+
+namespace {
+
+using oracle_date::DaysInMonth;
+using oracle_date::FromCivil;
+using oracle_date::ToCivil;
+
+// The session's NLS settings, shared by every function of one registration.
+struct Nls {
+  char decimal = '.';
+  char group = ',';
+  std::string date_format = "DD/MM/YYYY";
+  bool portuguese = false;
+};
+
+// A failure inside a function, reported with Oracle's text.
+struct OracleError {
+  std::string text;
+};
+
+[[noreturn]] void Fail(std::string text) { throw OracleError{std::move(text)}; }
+
+Nls& SettingsOf(sqlite3_context* ctx) { return **static_cast<std::shared_ptr<Nls>*>(sqlite3_user_data(ctx)); }
+
+bool IsNull(sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_NULL; }
+bool IsNumeric(sqlite3_value* value) {
+  int type = sqlite3_value_type(value);
+  return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// ---- numbers
+
+// Oracle's text of a number without a mask: no exponent below 1e15, no
+// trailing zeros, and no zero before the decimal point (.5).
+std::string NumberText(double value) {
+  if (std::isnan(value) || std::isinf(value)) return value > 0 ? "~" : "-~";
+  char buffer[64];
+  if (value == std::floor(value) && std::fabs(value) < 1e18) {
+    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
+    return buffer;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  if (text.find('e') != std::string::npos) {
+    std::snprintf(buffer, sizeof buffer, "%.15f", value);
+    text = buffer;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+  if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  return text;
+}
+
+std::string TextOf(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      return NumberText(sqlite3_value_double(value));
+    case SQLITE_NULL:
+      return {};
+    default: {
+      const unsigned char* text = sqlite3_value_text(value);
+      return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_value_bytes(value)))
+                  : std::string();
+    }
+  }
+}
+
+std::string Trimmed(std::string_view text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+// A text read as a number, Oracle's way: blanks around, the session's decimal
+// character or '.', an optional exponent.
+double ParseNumber(std::string_view raw, const Nls& nls, bool* integral = nullptr) {
+  std::string text = Trimmed(raw);
+  bool has_point = false;
+  for (char& c : text) {
+    if (c == nls.decimal || c == '.') {
+      c = '.';
+      has_point = true;
+    }
+  }
+  if (text.empty()) Fail("ORA-01722: invalid number");
+  for (char c : text) {
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) {
+      Fail("ORA-01722: invalid number");
+    }
+  }
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) Fail("ORA-01722: invalid number");
+  if (integral) *integral = !has_point && text.find_first_of("eE") == std::string::npos;
+  return value;
+}
+
+double NumberOf(sqlite3_value* value, const Nls& nls) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      return static_cast<double>(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(value);
+    default:
+      return ParseNumber(TextOf(value), nls);
+  }
+}
+
+int64_t IntegerOf(sqlite3_value* value, const Nls& nls) {
+  if (sqlite3_value_type(value) == SQLITE_INTEGER) return sqlite3_value_int64(value);
+  double number = std::trunc(NumberOf(value, nls));
+  if (!(std::fabs(number) < 9e18)) Fail("ORA-01426: numeric overflow");
+  return static_cast<int64_t>(number);
+}
+
+void ResultNumber(sqlite3_context* ctx, double value, bool as_integer) {
+  if (as_integer && value == std::floor(value) && std::fabs(value) < 9e18) {
+    sqlite3_result_int64(ctx, static_cast<int64_t>(value));
+  } else {
+    sqlite3_result_double(ctx, value);
+  }
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& text) {
+  if (text.empty()) {
+    sqlite3_result_null(ctx);  // Oracle's empty text is NULL
+  } else {
+    sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+}
+
+// Rounds or truncates at `digits` decimals. Oracle's numbers are decimal: a
+// double a hair below the half (2.675) still rounds up.
+double Scale(double value, int64_t digits, bool round) {
+  if (digits > 15) return value;
+  if (digits < -300) return 0;
+  const double factor = std::pow(10.0, static_cast<double>(digits));
+  const double scaled = std::fabs(value) * factor;
+  if (scaled >= 9e15) return value;
+  double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  const double tolerance = 1e-9 * std::max(1.0, scaled) * 1e-3;
+  if (round ? fraction >= 0.5 - tolerance : fraction >= 1 - tolerance) whole += 1;
+  return std::copysign(whole / factor, value);
+}
+
+// ---- UTF-8 characters
+
+std::vector<size_t> CharStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  return starts;
+}
+
+// Bytes of characters [first, first + count) of `text` (0-based, clamped).
+std::string Chars(std::string_view text, const std::vector<size_t>& starts, size_t first, size_t count) {
+  if (first >= starts.size()) return {};
+  size_t begin = starts[first];
+  size_t last = first + count;
+  size_t end = last >= starts.size() ? text.size() : starts[last];
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string ChangeCase(std::string_view text, bool upper) {
+  std::string result(text);
+  for (size_t i = 0; i < result.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(result[i]);
+    if (c < 0x80) {
+      result[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+    } else if (c == 0xC3 && i + 1 < result.size()) {
+      // Latin-1 letters: U+00E0..U+00FE lower, U+00C0..U+00DE upper (not the signs × and ÷).
+      unsigned char next = static_cast<unsigned char>(result[i + 1]);
+      if (upper && next >= 0xA0 && next <= 0xBE && next != 0xB7) result[i + 1] = static_cast<char>(next - 0x20);
+      if (!upper && next >= 0x80 && next <= 0x9E && next != 0x97) result[i + 1] = static_cast<char>(next + 0x20);
+      ++i;
+    }
+  }
+  return result;
+}
+
+// ---- dates
+
+struct Moment {
+  int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+};
+
+Moment Split(double days) {
+  Moment m;
+  ToCivil(days, m.year, m.month, m.day);
+  // One-second resolution, rounded so that 0.99999 day stays 23:59:59.
+  double seconds = std::round((days - std::floor(days)) * 86400.0);
+  if (seconds >= 86400) seconds = 86399;
+  int s = static_cast<int>(seconds);
+  m.hour = s / 3600;
+  m.minute = s / 60 % 60;
+  m.second = s % 60;
+  return m;
+}
+
+double Join(const Moment& m) { return FromCivil(m.year, m.month, m.day) + (m.hour * 3600 + m.minute * 60 + m.second) / 86400.0; }
+
+double TimeFraction(double days) { return days - std::floor(days); }
+
+int DayOfWeek(double days) {  // 1 = Sunday
+  int64_t whole = static_cast<int64_t>(std::floor(days));
+  // 1899-12-30 was a Saturday.
+  return static_cast<int>(((whole % 7) + 7 + 6) % 7) + 1;
+}
+
+const char* const kMonthsEn[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                 "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* const kMonthsPt[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                 "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+const char* const kDaysEn[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+const char* const kDaysPt[] = {"DOMINGO", "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA",
+                               "QUINTA-FEIRA", "SEXTA-FEIRA", "SÁBADO"};
+
+std::string Abbreviated(const char* name) { return Chars(name, CharStarts(name), 0, 3); }
+
+// Upper, Capitalised or lower as the mask element is written.
+std::string Cased(const std::string& upper, std::string_view element) {
+  if (element.size() >= 2 && std::islower(static_cast<unsigned char>(element[0]))) return ChangeCase(upper, false);
+  if (element.size() >= 2 && std::islower(static_cast<unsigned char>(element[1]))) {
+    std::vector<size_t> starts = CharStarts(upper);
+    return Chars(upper, starts, 0, 1) + ChangeCase(Chars(upper, starts, 1, starts.size()), false);
+  }
+  return upper;
+}
+
+bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Date mask elements, longest first so that HH24 wins over HH and MONTH over MON and MM.
+constexpr std::string_view kDateElements[] = {"SYYYY", "YYYY", "RRRR", "MONTH", "HH24", "HH12", "YYY", "MON", "DAY",
+                                             "DDD",   "YY",   "RR",   "MM",    "DD",   "DY",   "HH",  "MI",  "SS",
+                                             "AM",    "PM",   "A.M.", "P.M.",  "FM",   "Y",    "Q",   "D",   "J"};
+
+std::string_view DateElementAt(std::string_view mask, size_t at) {
+  for (std::string_view element : kDateElements) {
+    if (StartsWithNoCase(mask, at, element)) return element;
+  }
+  return {};
+}
+
+std::string Padded(int64_t value, int width, bool fill) {
+  std::string text = std::to_string(value);
+  if (fill && static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+  return text;
+}
+
+std::string FormatDate(double days, std::string_view mask, const Nls& nls) {
+  const Moment m = Split(days);
+  std::string out;
+  bool fill = true;  // FM toggles the padding of the elements that follow
+  for (size_t i = 0; i < mask.size();) {
+    if (mask[i] == '"') {
+      size_t close = mask.find('"', i + 1);
+      if (close == std::string_view::npos) Fail("ORA-01861: literal does not match format string");
+      out += mask.substr(i + 1, close - i - 1);
+      i = close + 1;
+      continue;
+    }
+    std::string_view element = DateElementAt(mask, i);
+    if (element.empty()) {
+      if (std::isalpha(static_cast<unsigned char>(mask[i]))) Fail("ORA-01821: date format not recognized");
+      out += mask[i++];
+      continue;
+    }
+    std::string_view written = mask.substr(i, element.size());
+    i += element.size();
+    const char* const* months = nls.portuguese ? kMonthsPt : kMonthsEn;
+    const char* const* weekdays = nls.portuguese ? kDaysPt : kDaysEn;
+    if (element == "FM") {
+      fill = !fill;
+    } else if (element == "YYYY" || element == "RRRR" || element == "SYYYY") {
+      out += Padded(m.year, 4, fill);
+    } else if (element == "YYY") {
+      out += Padded(m.year % 1000, 3, true);
+    } else if (element == "YY" || element == "RR") {
+      out += Padded(m.year % 100, 2, true);
+    } else if (element == "Y") {
+      out += std::to_string(m.year % 10);
+    } else if (element == "MM") {
+      out += Padded(m.month, 2, fill);
+    } else if (element == "MONTH") {
+      std::string name = Cased(months[m.month - 1], written);
+      if (fill) {
+        size_t width = nls.portuguese ? 9 : 9;
+        size_t length = CharStarts(name).size();
+        if (length < width) name.append(width - length, ' ');
+      }
+      out += name;
+    } else if (element == "MON") {
+      out += Cased(Abbreviated(months[m.month - 1]), written);
+    } else if (element == "DD") {
+      out += Padded(m.day, 2, fill);
+    } else if (element == "DDD") {
+      out += Padded(static_cast<int64_t>(std::floor(days) - FromCivil(m.year, 1, 1)) + 1, 3, fill);
+    } else if (element == "D") {
+      out += std::to_string(DayOfWeek(days));
+    } else if (element == "DAY") {
+      out += Cased(weekdays[DayOfWeek(days) - 1], written);
+    } else if (element == "DY") {
+      out += Cased(Abbreviated(weekdays[DayOfWeek(days) - 1]), written);
+    } else if (element == "HH24") {
+      out += Padded(m.hour, 2, fill);
+    } else if (element == "HH" || element == "HH12") {
+      int hour = m.hour % 12;
+      out += Padded(hour == 0 ? 12 : hour, 2, fill);
+    } else if (element == "MI") {
+      out += Padded(m.minute, 2, fill);
+    } else if (element == "SS") {
+      out += Padded(m.second, 2, fill);
+    } else if (element == "AM" || element == "PM") {
+      out += m.hour < 12 ? "AM" : "PM";
+    } else if (element == "A.M." || element == "P.M.") {
+      out += m.hour < 12 ? "A.M." : "P.M.";
+    } else if (element == "Q") {
+      out += std::to_string((m.month - 1) / 3 + 1);
+    } else if (element == "J") {
+      out += std::to_string(static_cast<int64_t>(std::floor(days)) + 2415019);
+    }
+  }
+  return out;
+}
+
+int CurrentYearMonth(int& month) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  month = local.tm_mon + 1;
+  return local.tm_year + 1900;
+}
+
+// Oracle's lenient reading: punctuation in the mask matches any punctuation
+// (or none) in the text, and numbers may be shorter than their element.
+double ParseDate(std::string_view text, std::string_view mask, const Nls& nls) {
+  Moment m;
+  int current_month = 1;
+  m.year = CurrentYearMonth(current_month);
+  m.month = current_month;
+  m.day = 1;
+  bool pm = false, has_meridian = false, twelve_hour = false;
+  size_t t = 0;
+  auto skip_separators = [&]() {
+    while (t < text.size() && !std::isalnum(static_cast<unsigned char>(text[t])) &&
+           static_cast<unsigned char>(text[t]) < 0x80) {
+      ++t;
+    }
+  };
+  auto read_number = [&](int width) {
+    skip_separators();
+    bool negative = false;
+    if (t < text.size() && (text[t] == '-' || text[t] == '+')) negative = text[t++] == '-';
+    if (t >= text.size() || !std::isdigit(static_cast<unsigned char>(text[t]))) {
+      Fail("ORA-01858: a non-numeric character was found where a numeric was expected");
+    }
+    int64_t value = 0;
+    int digits = 0;
+    while (t < text.size() && digits < width && std::isdigit(static_cast<unsigned char>(text[t]))) {
+      value = value * 10 + (text[t++] - '0');
+      ++digits;
+    }
+    return negative ? -value : value;
+  };
+  auto read_name = [&](const char* const* names, int count, bool abbreviated) {
+    skip_separators();
+    for (int k = 0; k < count; ++k) {
+      std::string name = abbreviated ? Abbreviated(names[k]) : std::string(names[k]);
+      std::string candidate = ChangeCase(text.substr(t, name.size()), true);
+      if (candidate == name) {
+        t += name.size();
+        return k + 1;
+      }
+    }
+    Fail("ORA-01843: not a valid month");
+  };
+  for (size_t i = 0; i < mask.size();) {
+    if (mask[i] == '"') {
+      size_t close = mask.find('"', i + 1);
+      if (close == std::string_view::npos) Fail("ORA-01861: literal does not match format string");
+      std::string_view literal = mask.substr(i + 1, close - i - 1);
+      skip_separators();
+      if (text.substr(t, literal.size()) == literal) t += literal.size();
+      i = close + 1;
+      continue;
+    }
+    std::string_view element = DateElementAt(mask, i);
+    if (element.empty()) {
+      if (std::isalpha(static_cast<unsigned char>(mask[i]))) Fail("ORA-01821: date format not recognized");
+      ++i;
+      skip_separators();
+      continue;
+    }
+    i += element.size();
+    if (t >= text.size()) break;  // the rest of the mask takes its defaults
+    if (element == "FM") continue;
+    if (element == "YYYY" || element == "SYYYY") {
+      m.year = static_cast<int>(read_number(4));
+    } else if (element == "RRRR") {
+      size_t before = t;
+      m.year = static_cast<int>(read_number(4));
+      skip_separators();
+      if (t - before <= 2) m.year += m.year < 50 ? 2000 : 1900;
+    } else if (element == "YY" || element == "RR") {
+      int year = static_cast<int>(read_number(2));
+      if (element == "RR") {
+        m.year = year + (year < 50 ? 2000 : 1900);
+      } else {
+        m.year = m.year / 100 * 100 + year;
+      }
+    } else if (element == "MM") {
+      m.month = static_cast<int>(read_number(2));
+    } else if (element == "MONTH") {
+      m.month = read_name(nls.portuguese ? kMonthsPt : kMonthsEn, 12, false);
+    } else if (element == "MON") {
+      m.month = read_name(nls.portuguese ? kMonthsPt : kMonthsEn, 12, true);
+    } else if (element == "DD") {
+      m.day = static_cast<int>(read_number(2));
+    } else if (element == "HH24") {
+      m.hour = static_cast<int>(read_number(2));
+      if (m.hour > 23) Fail("ORA-01850: hour must be between 0 and 23");
+    } else if (element == "HH" || element == "HH12") {
+      m.hour = static_cast<int>(read_number(2));
+      twelve_hour = true;
+      if (m.hour < 1 || m.hour > 12) Fail("ORA-01849: hour must be between 1 and 12");
+    } else if (element == "MI") {
+      m.minute = static_cast<int>(read_number(2));
+      if (m.minute > 59) Fail("ORA-01851: minutes must be between 0 and 59");
+    } else if (element == "SS") {
+      m.second = static_cast<int>(read_number(2));
+      if (m.second > 59) Fail("ORA-01852: seconds must be between 0 and 59");
+    } else if (element == "AM" || element == "PM" || element == "A.M." || element == "P.M.") {
+      skip_separators();
+      std::string word = ChangeCase(text.substr(t, 2), true);
+      if (word != "AM" && word != "PM") Fail("ORA-01855: AM/A.M. or PM/P.M. required");
+      pm = word == "PM";
+      has_meridian = true;
+      t += 2;
+      if (t < text.size() && text[t] == '.') ++t;
+    } else if (element == "J") {
+      double julian = static_cast<double>(read_number(7));
+      ToCivil(julian - 2415019, m.year, m.month, m.day);
+    } else {
+      Fail("ORA-01821: date format not recognized");
+    }
+  }
+  skip_separators();
+  while (t < text.size() && std::isspace(static_cast<unsigned char>(text[t]))) ++t;
+  if (t < text.size()) Fail("ORA-01830: date format picture ends before converting entire input string");
+  if (twelve_hour && has_meridian) m.hour = m.hour % 12 + (pm ? 12 : 0);
+  if (m.year < -4712 || m.year > 9999 || m.year == 0) Fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  if (m.month < 1 || m.month > 12) Fail("ORA-01843: not a valid month");
+  if (m.day < 1 || m.day > DaysInMonth(m.year, m.month)) {
+    Fail("ORA-01847: day of month must be between 1 and last day of month");
+  }
+  return Join(m);
+}
+
+double DateOf(sqlite3_value* value, const Nls& nls) {
+  if (IsNumeric(value)) return sqlite3_value_double(value);
+  return ParseDate(TextOf(value), nls.date_format, nls);
+}
+
+double TruncDate(double days, std::string format) {
+  format = Trimmed(ChangeCase(format, true));
+  Moment m = Split(days);
+  if (format == "DD" || format == "DDD" || format == "J") return std::floor(days);
+  if (format == "MM" || format == "MON" || format == "MONTH" || format == "RM") return FromCivil(m.year, m.month, 1);
+  if (format == "YYYY" || format == "YEAR" || format == "SYYYY" || format == "SYEAR" || format == "YYY" ||
+      format == "YY" || format == "Y" || format == "RRRR" || format == "RR") {
+    return FromCivil(m.year, 1, 1);
+  }
+  if (format == "Q") return FromCivil(m.year, (m.month - 1) / 3 * 3 + 1, 1);
+  if (format == "HH" || format == "HH12" || format == "HH24") return std::floor(days) + m.hour / 24.0;
+  if (format == "MI") return std::floor(days) + (m.hour * 60 + m.minute) / 1440.0;
+  if (format == "D" || format == "DY" || format == "DAY") return std::floor(days) - (DayOfWeek(days) - 1);
+  if (format == "IW") return std::floor(days) - ((DayOfWeek(days) + 5) % 7);
+  Fail("ORA-01899: bad precision specifier");
+}
+
+double RoundDate(double days, const std::string& raw) {
+  std::string format = Trimmed(ChangeCase(raw, true));
+  Moment m = Split(days);
+  if (format == "DD" || format == "DDD" || format == "J") return std::floor(days + 0.5);
+  if (format == "MM" || format == "MON" || format == "MONTH" || format == "RM") {
+    if (m.day < 16) return FromCivil(m.year, m.month, 1);
+    return m.month == 12 ? FromCivil(m.year + 1, 1, 1) : FromCivil(m.year, m.month + 1, 1);
+  }
+  if (format == "YYYY" || format == "YEAR" || format == "SYYYY" || format == "YYY" || format == "YY" || format == "Y") {
+    return FromCivil(m.month < 7 ? m.year : m.year + 1, 1, 1);
+  }
+  if (format == "HH" || format == "HH12" || format == "HH24") return std::floor(days * 24 + 0.5) / 24.0;
+  if (format == "MI") return std::floor(days * 1440 + 0.5) / 1440.0;
+  Fail("ORA-01899: bad precision specifier");
+}
+
+double AddMonths(double days, int64_t months) {
+  Moment m = Split(days);
+  const bool last_day = m.day == DaysInMonth(m.year, m.month);
+  int64_t index = static_cast<int64_t>(m.year) * 12 + (m.month - 1) + months;
+  int year = static_cast<int>(index >= 0 ? index / 12 : (index - 11) / 12);
+  int month = static_cast<int>(index - static_cast<int64_t>(year) * 12) + 1;
+  if (year < -4712 || year > 9999) Fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  int length = DaysInMonth(year, month);
+  int day = (last_day || m.day > length) ? length : m.day;
+  return FromCivil(year, month, day) + TimeFraction(days);
+}
+
+// ---- TO_CHAR of numbers
+
+std::string FormatNumber(double value, std::string_view raw_mask, const Nls& nls) {
+  std::string mask = ChangeCase(raw_mask, true);
+  bool fm = false;
+  if (mask.rfind("FM", 0) == 0) {
+    fm = true;
+    mask.erase(0, 2);
+  }
+  bool sign_lead = false, sign_trail = false, mi = false, dollar = false;
+  if (!mask.empty() && mask.front() == 'S') {
+    sign_lead = true;
+    mask.erase(0, 1);
+  }
+  if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
+    mi = true;
+    mask.resize(mask.size() - 2);
+  } else if (!mask.empty() && mask.back() == 'S') {
+    sign_trail = true;
+    mask.pop_back();
+  }
+  std::string body;
+  for (char c : mask) {
+    if (c == '$') {
+      dollar = true;
+    } else if (c == '9' || c == '0' || c == ',' || c == '.' || c == 'G' || c == 'D') {
+      body += c;
+    } else {
+      Fail("ORA-01481: invalid number format model");
+    }
+  }
+  size_t point = body.find_first_of(".D");
+  if (point != std::string::npos && body.find_first_of(".D", point + 1) != std::string::npos) {
+    Fail("ORA-01481: invalid number format model");
+  }
+  std::string integer_mask = body.substr(0, point);
+  std::string fraction_mask = point == std::string::npos ? std::string() : body.substr(point + 1);
+  int integer_digits = 0;
+  for (char c : integer_mask) integer_digits += (c == '9' || c == '0');
+  int fraction_digits = 0;
+  for (char c : fraction_mask) {
+    if (c == '9' || c == '0') {
+      ++fraction_digits;
+    } else {
+      Fail("ORA-01481: invalid number format model");
+    }
+  }
+
+  const bool negative = value < 0 && Scale(std::fabs(value), fraction_digits, true) != 0;
+  const double rounded = Scale(std::fabs(value), fraction_digits, true);
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.*f", fraction_digits, rounded);
+  std::string digits = buffer;
+  std::string whole = digits.substr(0, digits.find('.'));
+  std::string fraction = fraction_digits ? digits.substr(digits.find('.') + 1) : std::string();
+  if (whole == "0") whole.clear();
+
+  // Every mask character is one position, plus one for the sign in front.
+  const size_t width = body.size() + (dollar ? 1 : 0) + 1;
+  if (static_cast<int>(whole.size()) > integer_digits) return std::string(width, '#');
+
+  // The integer part, right to left: a 0 in the mask forces zeros from there on.
+  const size_t first_zero = integer_mask.find('0');
+  int digit_index = static_cast<int>(whole.size()) - 1;
+  std::vector<std::string> cells(integer_mask.size());
+  for (size_t k = integer_mask.size(); k-- > 0;) {
+    const char c = integer_mask[k];
+    if (c != '9' && c != '0') continue;  // separators are decided below
+    if (digit_index >= 0) {
+      cells[k] = std::string(1, whole[static_cast<size_t>(digit_index--)]);
+    } else if (first_zero != std::string::npos && k >= first_zero) {
+      cells[k] = "0";
+    }
+  }
+  // A separator shows only after a printed digit.
+  bool printed_left = false;
+  std::string integer;
+  for (size_t k = 0; k < integer_mask.size(); ++k) {
+    const char c = integer_mask[k];
+    if (c == ',' || c == 'G') {
+      if (printed_left) integer += c == 'G' ? nls.group : ',';
+    } else if (!cells[k].empty()) {
+      printed_left = true;
+      integer += cells[k];
+    }
+  }
+  // Zero with no fraction: the last digit shows.
+  if (integer.empty() && fraction_digits == 0 && integer_digits > 0) integer = "0";
+  if (fm) {
+    // FM drops the trailing zeros that a 9 allows.
+    while (!fraction.empty() && fraction.back() == '0' && fraction_mask[fraction.size() - 1] == '9') fraction.pop_back();
+  }
+  std::string number = (dollar ? "$" : "") + integer;
+  if (point != std::string::npos) number += (body[point] == 'D' ? nls.decimal : '.') + fraction;
+
+  std::string text;
+  if (sign_lead) {
+    text = (negative ? "-" : "+") + number;
+  } else if (sign_trail) {
+    text = number + (negative ? "-" : "+");
+  } else if (mi) {
+    text = number + (negative ? "-" : " ");
+  } else {
+    text = (negative ? "-" : "") + number;
+  }
+  if (fm) {
+    size_t begin = text.find_first_not_of(' ');
+    size_t end = text.find_last_not_of(' ');
+    return begin == std::string::npos ? std::string() : text.substr(begin, end - begin + 1);
+  }
+  // Blanks fill the digits not printed and the sign's position.
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+bool IsNumberMask(std::string_view mask) {
+  return mask.find_first_of("90") != std::string_view::npos || mask.find('$') != std::string_view::npos;
+}
+
+// ---- LIKE, case-sensitive as Oracle's
+
+bool Like(std::string_view pattern, std::string_view text, std::optional<std::string> escape) {
+  std::vector<size_t> p = CharStarts(pattern);
+  std::vector<size_t> s = CharStarts(text);
+  auto char_at = [](std::string_view str, const std::vector<size_t>& starts, size_t k) {
+    size_t end = k + 1 < starts.size() ? starts[k + 1] : str.size();
+    return str.substr(starts[k], end - starts[k]);
+  };
+  // Iterative matching with back-tracking to the last %.
+  size_t pi = 0, si = 0, star_p = SIZE_MAX, star_s = 0;
+  while (si < s.size()) {
+    if (pi < p.size()) {
+      std::string_view pc = char_at(pattern, p, pi);
+      if (escape && pc == *escape) {
+        if (pi + 1 >= p.size()) Fail("ORA-01424: missing or illegal character following the escape character");
+        std::string_view literal = char_at(pattern, p, pi + 1);
+        if (literal != "%" && literal != "_" && literal != *escape) {
+          Fail("ORA-01424: missing or illegal character following the escape character");
+        }
+        if (literal == char_at(text, s, si)) {
+          pi += 2;
+          ++si;
+          continue;
+        }
+      } else if (pc == "%") {
+        star_p = pi++;
+        star_s = si;
+        continue;
+      } else if (pc == "_" || pc == char_at(text, s, si)) {
+        ++pi;
+        ++si;
+        continue;
+      }
+    }
+    if (star_p == SIZE_MAX) return false;
+    pi = star_p + 1;
+    si = ++star_s;
+  }
+  while (pi < p.size() && char_at(pattern, p, pi) == "%") ++pi;
+  return pi == p.size();
+}
+
+// ---- the functions
+
+using Args = sqlite3_value**;
+
+template <void (*F)(sqlite3_context*, int, Args)>
+void Guarded(sqlite3_context* ctx, int argc, Args argv) {
+  try {
+    F(ctx, argc, argv);
+  } catch (const OracleError& error) {
+    sqlite3_result_error(ctx, error.text.c_str(), -1);
+  } catch (const std::bad_alloc&) {
+    sqlite3_result_error_nomem(ctx);
+  } catch (const std::exception& error) {
+    sqlite3_result_error(ctx, error.what(), -1);
+  }
+}
+
+bool AnyNull(int argc, Args argv) {
+  for (int i = 0; i < argc; ++i) {
+    if (IsNull(argv[i])) return true;
+  }
+  return false;
+}
+
+void Nvl(sqlite3_context* ctx, int, Args argv) { sqlite3_result_value(ctx, IsNull(argv[0]) ? argv[1] : argv[0]); }
+
+// Oracle compares DECODE's searches with the expression's type.
+bool DecodeMatches(sqlite3_value* expr, sqlite3_value* search, const Nls& nls) {
+  if (IsNull(expr) || IsNull(search)) return IsNull(expr) && IsNull(search);
+  if (IsNumeric(expr)) return NumberOf(expr, nls) == NumberOf(search, nls);
+  return TextOf(expr) == TextOf(search);
+}
+
+void Decode(sqlite3_context* ctx, int argc, Args argv) {
+  if (argc < 3) Fail("ORA-00938: not enough arguments for function");
+  const Nls& nls = SettingsOf(ctx);
+  int i = 1;
+  for (; i + 1 < argc; i += 2) {
+    if (DecodeMatches(argv[0], argv[i], nls)) {
+      sqlite3_result_value(ctx, argv[i + 1]);
+      return;
+    }
+  }
+  if (i < argc) {
+    sqlite3_result_value(ctx, argv[i]);
+  } else {
+    sqlite3_result_null(ctx);
+  }
+}
+
+void Trunc(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+    return sqlite3_result_double(ctx, TruncDate(DateOf(argv[0], nls), TextOf(argv[1])));
+  }
+  const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
+  const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
+  ResultNumber(ctx, Scale(NumberOf(argv[0], nls), digits, false), !real);
+}
+
+void Round(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+    return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), TextOf(argv[1])));
+  }
+  const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
+  const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
+  ResultNumber(ctx, Scale(NumberOf(argv[0], nls), digits, true), !real);
+}
+
+void AddMonthsFn(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  sqlite3_result_double(ctx, AddMonths(DateOf(argv[0], nls), IntegerOf(argv[1], nls)));
+}
+
+void LastDay(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  double days = DateOf(argv[0], SettingsOf(ctx));
+  Moment m = Split(days);
+  sqlite3_result_double(ctx, FromCivil(m.year, m.month, DaysInMonth(m.year, m.month)) + TimeFraction(days));
+}
+
+void ToChar(sqlite3_context* ctx, int argc, Args argv) {
+  if (IsNull(argv[0]) || (argc >= 2 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  if (argc == 1) return ResultText(ctx, TextOf(argv[0]));
+  const std::string mask = TextOf(argv[1]);
+  if (IsNumberMask(mask)) {
+    return ResultText(ctx, FormatNumber(NumberOf(argv[0], nls), mask, nls));
+  }
+  ResultText(ctx, FormatDate(DateOf(argv[0], nls), mask, nls));
+}
+
+void ToDate(sqlite3_context* ctx, int argc, Args argv) {
+  if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  // A date already (a day number bound by the application).
+  if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+  if (argc >= 2 && IsNull(argv[1])) return sqlite3_result_null(ctx);
+  const std::string mask = argc >= 2 ? TextOf(argv[1]) : nls.date_format;
+  sqlite3_result_double(ctx, ParseDate(TextOf(argv[0]), mask, nls));
+}
+
+void ToNumber(sqlite3_context* ctx, int argc, Args argv) {
+  if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+  if (IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+  const Nls& nls = SettingsOf(ctx);
+  std::string text = TextOf(argv[0]);
+  if (argc >= 2) {
+    // With a mask, group separators and a currency sign may appear.
+    std::string cleaned;
+    for (char c : text) {
+      if (c != nls.group && c != '$' && !(c == ',' && nls.decimal != ',')) cleaned += c;
+    }
+    text = cleaned;
+  }
+  bool integral = false;
+  double value = ParseNumber(text, nls, &integral);
+  ResultNumber(ctx, value, integral);
+}
+
+void Substr(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  const std::string text = TextOf(argv[0]);
+  const std::vector<size_t> starts = CharStarts(text);
+  const int64_t length = static_cast<int64_t>(starts.size());
+  int64_t position = IntegerOf(argv[1], nls);
+  if (position == 0) position = 1;
+  if (position < 0) position = length + position + 1;
+  if (position < 1 || position > length) return sqlite3_result_null(ctx);
+  int64_t count = length - position + 1;
+  if (argc == 3) {
+    double wanted = std::trunc(NumberOf(argv[2], nls));
+    if (wanted < 1) return sqlite3_result_null(ctx);
+    if (wanted < static_cast<double>(count)) count = static_cast<int64_t>(wanted);
+  }
+  ResultText(ctx, Chars(text, starts, static_cast<size_t>(position - 1), static_cast<size_t>(count)));
+}
+
+void Instr(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  const std::string text = TextOf(argv[0]);
+  const std::string needle = TextOf(argv[1]);
+  const int64_t position = argc >= 3 ? IntegerOf(argv[2], nls) : 1;
+  const int64_t occurrence = argc >= 4 ? IntegerOf(argv[3], nls) : 1;
+  if (occurrence < 1) Fail("ORA-01428: argument '" + std::to_string(occurrence) + "' is out of range");
+  if (position == 0 || needle.empty()) return sqlite3_result_int64(ctx, 0);
+  const std::vector<size_t> starts = CharStarts(text);
+  const int64_t length = static_cast<int64_t>(starts.size());
+  auto matches_at = [&](int64_t k) { return text.compare(starts[static_cast<size_t>(k)], needle.size(), needle) == 0; };
+  int64_t found = 0;
+  if (position > 0) {
+    for (int64_t k = position - 1; k < length; ++k) {
+      if (matches_at(k) && ++found == occurrence) return sqlite3_result_int64(ctx, k + 1);
+    }
+  } else {
+    for (int64_t k = length + position; k >= 0; --k) {
+      if (k < length && matches_at(k) && ++found == occurrence) return sqlite3_result_int64(ctx, k + 1);
+    }
+  }
+  sqlite3_result_int64(ctx, 0);
+}
+
+void Pad(sqlite3_context* ctx, int argc, Args argv, bool left) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  const std::string text = TextOf(argv[0]);
+  const double wanted_raw = std::trunc(NumberOf(argv[1], nls));
+  if (wanted_raw < 1) return sqlite3_result_null(ctx);
+  if (wanted_raw > 32767) Fail("ORA-01489: result of string concatenation is too long");
+  const size_t wanted = static_cast<size_t>(wanted_raw);
+  const std::string pad = argc == 3 ? TextOf(argv[2]) : std::string(" ");
+  const std::vector<size_t> starts = CharStarts(text);
+  if (starts.size() >= wanted) return ResultText(ctx, Chars(text, starts, 0, wanted));
+  const std::vector<size_t> pad_starts = CharStarts(pad);
+  std::string filling;
+  for (size_t k = 0; k < wanted - starts.size(); ++k) {
+    filling += Chars(pad, pad_starts, k % pad_starts.size(), 1);
+  }
+  ResultText(ctx, left ? filling + text : text + filling);
+}
+void Lpad(sqlite3_context* ctx, int argc, Args argv) { Pad(ctx, argc, argv, true); }
+void Rpad(sqlite3_context* ctx, int argc, Args argv) { Pad(ctx, argc, argv, false); }
+
+void Upper(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  ResultText(ctx, ChangeCase(TextOf(argv[0]), true));
+}
+void Lower(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  ResultText(ctx, ChangeCase(TextOf(argv[0]), false));
+}
+
+void TrimSet(sqlite3_context* ctx, int argc, Args argv, bool leading, bool trailing) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const std::string text = TextOf(argv[0]);
+  const std::string set = argc == 2 ? TextOf(argv[1]) : std::string(" ");
+  const std::vector<size_t> starts = CharStarts(text);
+  const std::vector<size_t> set_starts = CharStarts(set);
+  std::vector<std::string> members;
+  for (size_t k = 0; k < set_starts.size(); ++k) members.push_back(Chars(set, set_starts, k, 1));
+  auto in_set = [&](size_t k) {
+    std::string c = Chars(text, starts, k, 1);
+    return std::find(members.begin(), members.end(), c) != members.end();
+  };
+  size_t first = 0, last = starts.size();
+  while (leading && first < last && in_set(first)) ++first;
+  while (trailing && last > first && in_set(last - 1)) --last;
+  ResultText(ctx, Chars(text, starts, first, last - first));
+}
+void Trim(sqlite3_context* ctx, int argc, Args argv) { TrimSet(ctx, argc, argv, true, true); }
+void Ltrim(sqlite3_context* ctx, int argc, Args argv) { TrimSet(ctx, argc, argv, true, false); }
+void Rtrim(sqlite3_context* ctx, int argc, Args argv) { TrimSet(ctx, argc, argv, false, true); }
+
+void Length(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) return sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
+  const std::string text = TextOf(argv[0]);
+  if (text.empty()) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, static_cast<int64_t>(CharStarts(text).size()));
+}
+
+void Replace(sqlite3_context* ctx, int argc, Args argv) {
+  if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+  std::string text = TextOf(argv[0]);
+  const std::string from = TextOf(argv[1]);
+  const std::string to = argc == 3 ? TextOf(argv[2]) : std::string();
+  if (from.empty()) return ResultText(ctx, text);
+  std::string result;
+  size_t at = 0, found;
+  while ((found = text.find(from, at)) != std::string::npos) {
+    result.append(text, at, found - at);
+    result += to;
+    at = found + from.size();
+  }
+  result.append(text, at, std::string::npos);
+  ResultText(ctx, result);
+}
+
+void Concat(sqlite3_context* ctx, int argc, Args argv) {
+  std::string result;
+  for (int i = 0; i < argc; ++i) result += TextOf(argv[i]);
+  ResultText(ctx, result);
+}
+
+// GREATEST and LEAST compare with the first argument's type.
+void Extreme(sqlite3_context* ctx, int argc, Args argv, bool greatest) {
+  if (argc < 1) Fail("ORA-00938: not enough arguments for function");
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  if (IsNumeric(argv[0])) {
+    int best = 0;
+    double best_value = NumberOf(argv[0], nls);
+    for (int i = 1; i < argc; ++i) {
+      double value = NumberOf(argv[i], nls);
+      if (greatest ? value > best_value : value < best_value) {
+        best = i;
+        best_value = value;
+      }
+    }
+    if (IsNumeric(argv[best])) return sqlite3_result_value(ctx, argv[best]);
+    return ResultNumber(ctx, best_value, true);
+  }
+  std::string best = TextOf(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    std::string value = TextOf(argv[i]);
+    if (greatest ? value > best : value < best) best = value;
+  }
+  ResultText(ctx, best);
+}
+void Greatest(sqlite3_context* ctx, int argc, Args argv) { Extreme(ctx, argc, argv, true); }
+void Least(sqlite3_context* ctx, int argc, Args argv) { Extreme(ctx, argc, argv, false); }
+
+void Mod(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+    int64_t m = sqlite3_value_int64(argv[0]);
+    int64_t n = sqlite3_value_int64(argv[1]);
+    if (n == 0) return sqlite3_result_int64(ctx, m);
+    if (n == -1) return sqlite3_result_int64(ctx, 0);
+    return sqlite3_result_int64(ctx, m % n);
+  }
+  double m = NumberOf(argv[0], nls);
+  double n = NumberOf(argv[1], nls);
+  if (n == 0) return sqlite3_result_double(ctx, m);
+  sqlite3_result_double(ctx, m - n * std::trunc(m / n));
+}
+
+void Ceil(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, argv[0]);
+  ResultNumber(ctx, std::ceil(NumberOf(argv[0], SettingsOf(ctx))), true);
+}
+void Floor(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, argv[0]);
+  ResultNumber(ctx, std::floor(NumberOf(argv[0], SettingsOf(ctx))), true);
+}
+void Sign(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  double value = NumberOf(argv[0], SettingsOf(ctx));
+  sqlite3_result_int64(ctx, value > 0 ? 1 : value < 0 ? -1 : 0);
+}
+
+// SQLite calls like(pattern, text[, escape]) for `text LIKE pattern`.
+void LikeFn(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  std::optional<std::string> escape;
+  if (argc == 3) {
+    escape = TextOf(argv[2]);
+    if (CharStarts(*escape).size() != 1) Fail("ORA-01425: escape character must be character string of length 1");
+  }
+  sqlite3_result_int(ctx, Like(TextOf(argv[0]), TextOf(argv[1]), escape) ? 1 : 0);
+}
+
+void SetNls(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  Nls& nls = SettingsOf(ctx);
+  const std::string name = ChangeCase(Trimmed(TextOf(argv[0])), true);
+  const std::string value = TextOf(argv[1]);
+  if (name == "NLS_NUMERIC_CHARACTERS") {
+    if (value.size() != 2 || value[0] == value[1]) Fail("ORA-12705: invalid NLS_NUMERIC_CHARACTERS value");
+    nls.decimal = value[0];
+    nls.group = value[1];
+  } else if (name == "NLS_DATE_FORMAT") {
+    nls.date_format = value;
+  } else if (name == "NLS_DATE_LANGUAGE") {
+    std::string language = ChangeCase(value, true);
+    if (language != "AMERICAN" && language != "ENGLISH" && language != "BRAZILIAN PORTUGUESE" &&
+        language != "PORTUGUESE") {
+      Fail("ORA-12705: invalid or unknown NLS parameter value specified");
+    }
+    nls.portuguese = language.find("PORTUGUESE") != std::string::npos;
+  } else {
+    Fail("ORA-00922: missing or invalid option " + name);
+  }
+  sqlite3_result_int(ctx, 1);
+}
+
+struct Builtin {
+  const char* name;
+  int args;  // -1: any number
+  void (*function)(sqlite3_context*, int, Args);
+  bool deterministic;
+};
+
+const Builtin kBuiltins[] = {
+    {"NVL", 2, Guarded<Nvl>, true},
+    {"DECODE", -1, Guarded<Decode>, true},
+    {"TRUNC", 1, Guarded<Trunc>, true},
+    {"TRUNC", 2, Guarded<Trunc>, true},
+    {"ROUND", 1, Guarded<Round>, true},
+    {"ROUND", 2, Guarded<Round>, true},
+    {"ADD_MONTHS", 2, Guarded<AddMonthsFn>, true},
+    {"LAST_DAY", 1, Guarded<LastDay>, true},
+    {"TO_CHAR", 1, Guarded<ToChar>, true},
+    {"TO_CHAR", 2, Guarded<ToChar>, true},
+    {"TO_DATE", 1, Guarded<ToDate>, false},  // a mask without the year takes the current one
+    {"TO_DATE", 2, Guarded<ToDate>, false},
+    {"TO_NUMBER", 1, Guarded<ToNumber>, true},
+    {"TO_NUMBER", 2, Guarded<ToNumber>, true},
+    {"SUBSTR", 2, Guarded<Substr>, true},
+    {"SUBSTR", 3, Guarded<Substr>, true},
+    {"INSTR", 2, Guarded<Instr>, true},
+    {"INSTR", 3, Guarded<Instr>, true},
+    {"INSTR", 4, Guarded<Instr>, true},
+    {"LPAD", 2, Guarded<Lpad>, true},
+    {"LPAD", 3, Guarded<Lpad>, true},
+    {"RPAD", 2, Guarded<Rpad>, true},
+    {"RPAD", 3, Guarded<Rpad>, true},
+    {"UPPER", 1, Guarded<Upper>, true},
+    {"LOWER", 1, Guarded<Lower>, true},
+    {"TRIM", 1, Guarded<Trim>, true},
+    {"LTRIM", 1, Guarded<Ltrim>, true},
+    {"LTRIM", 2, Guarded<Ltrim>, true},
+    {"RTRIM", 1, Guarded<Rtrim>, true},
+    {"RTRIM", 2, Guarded<Rtrim>, true},
+    {"LENGTH", 1, Guarded<Length>, true},
+    {"REPLACE", 2, Guarded<Replace>, true},
+    {"REPLACE", 3, Guarded<Replace>, true},
+    {"CONCAT", 2, Guarded<Concat>, true},
+    {"GREATEST", -1, Guarded<Greatest>, true},
+    {"LEAST", -1, Guarded<Least>, true},
+    {"MOD", 2, Guarded<Mod>, true},
+    {"CEIL", 1, Guarded<Ceil>, true},
+    {"FLOOR", 1, Guarded<Floor>, true},
+    {"SIGN", 1, Guarded<Sign>, true},
+    {"LIKE", 2, Guarded<LikeFn>, true},
+    {"LIKE", 3, Guarded<LikeFn>, true},
+    {"ORA_SET_NLS", 2, Guarded<SetNls>, false},
+};
+
+void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
+
+}  // namespace
+
+void RegisterOracleBuiltins(sqlite3* db) {
+  auto settings = std::make_shared<Nls>();
+  for (const Builtin& builtin : kBuiltins) {
+    int flags = SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0);
+    int rc = sqlite3_create_function_v2(db, builtin.name, builtin.args, flags, new std::shared_ptr<Nls>(settings),
+                                        builtin.function, nullptr, nullptr, DestroySettings);
+    if (rc != SQLITE_OK) {
+      throw EDatabaseError(std::string("Cannot register the Oracle function ") + builtin.name + ": " +
+                           sqlite3_errmsg(db));
+    }
+  }
+}
+
+}  // namespace keldo

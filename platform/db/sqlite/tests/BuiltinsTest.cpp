@@ -1,0 +1,190 @@
+// Oracle's built-ins: each with Oracle's result, NULL arguments and errors.
+#include "platform/db/sqlite/OracleBuiltins.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+
+namespace keldo {
+namespace {
+
+class BuiltinsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    RegisterOracleBuiltins(db);
+  }
+  void TearDown() override { sqlite3_close(db); }
+
+  // The value of one SQLite expression: "<null>", the text, the number, or "error: ...".
+  std::string Eval(const std::string& expression) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string sql = "SELECT " + expression;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      return std::string("prepare: ") + sqlite3_errmsg(db);
+    }
+    std::string result;
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) {
+      result = std::string("error: ") + sqlite3_errmsg(db);
+    } else {
+      switch (sqlite3_column_type(stmt, 0)) {
+        case SQLITE_NULL:
+          result = "<null>";
+          break;
+        case SQLITE_INTEGER:
+          result = std::to_string(sqlite3_column_int64(stmt, 0));
+          break;
+        case SQLITE_FLOAT: {
+          char buffer[64];
+          std::snprintf(buffer, sizeof buffer, "%.10g", sqlite3_column_double(stmt, 0));
+          result = std::string("real ") + buffer;
+          break;
+        }
+        default:
+          result = "'" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "'";
+      }
+    }
+    sqlite3_finalize(stmt);
+    return result;
+  }
+
+  sqlite3* db = nullptr;
+};
+
+struct Case {
+  const char* expression;
+  const char* expected;
+};
+
+#define CHECK_CASES(...)                                                          \
+  for (const Case& c : std::initializer_list<Case>{__VA_ARGS__}) {                \
+    EXPECT_EQ(Eval(c.expression), c.expected) << "expression: " << c.expression;  \
+  }
+
+// 45356 is 2024-03-05; 45351 is 2024-02-29; 45322 is 2024-01-31.
+TEST_F(BuiltinsTest, NvlAndDecodeFollowOracle) {
+  CHECK_CASES({"NVL(NULL, 0)", "0"}, {"NVL(5, 0)", "5"}, {"NVL(NULL, NULL)", "<null>"},
+              {"DECODE(NULL, NULL, 'null matched', 'other')", "'null matched'"},
+              {"DECODE(1, NULL, 'a', 1, 'one', 'other')", "'one'"}, {"DECODE(3, 1, 'a', 2, 'b')", "<null>"},
+              {"DECODE(3, 1, 'a', 2, 'b', 'default')", "'default'"}, {"DECODE(0, 0, 7, 9)", "7"},
+              {"DECODE(2.0, 2, 'numeric')", "'numeric'"}, {"DECODE('2', 2, 'as text')", "'as text'"},
+              {"DECODE(5, 'x', 1, 0)", "error: ORA-01722: invalid number"},
+              {"DECODE(1, 2)", "error: ORA-00938: not enough arguments for function"});
+}
+
+TEST_F(BuiltinsTest, TruncAndRoundOfDatesAndNumbers) {
+  CHECK_CASES({"TO_CHAR(TRUNC(45356.75), 'DD/MM/YYYY HH24:MI:SS')", "'05/03/2024 00:00:00'"},
+              {"TRUNC(45356.75)", "real 45356"},
+              {"TO_CHAR(TRUNC(45356.75, 'MONTH'), 'DD/MM/YYYY')", "'01/03/2024'"},
+              {"TO_CHAR(TRUNC(45356.75, 'MM'), 'DD/MM/YYYY')", "'01/03/2024'"},
+              {"TO_CHAR(TRUNC(45356.75, 'YYYY'), 'DD/MM/YYYY')", "'01/01/2024'"},
+              {"TO_CHAR(TRUNC(45356.75, 'DD'), 'DD/MM/YYYY HH24:MI')", "'05/03/2024 00:00'"},
+              {"TRUNC(45356.75, 'XX')", "error: ORA-01899: bad precision specifier"},
+              {"TRUNC(NULL)", "<null>"}, {"TRUNC(NULL, 'MONTH')", "<null>"}, {"TRUNC(45356, NULL)", "<null>"},
+              {"TRUNC(15.79, 1)", "real 15.7"}, {"TRUNC(-15.79)", "real -15"}, {"TRUNC(15)", "15"},
+              {"TRUNC(1579, -2)", "1500"}, {"TRUNC('12.7')", "12"},
+              {"ROUND(2.5)", "real 3"}, {"ROUND(-2.5)", "real -3"}, {"ROUND(2.675, 2)", "real 2.68"},
+              {"ROUND(1250, -2)", "1300"}, {"ROUND(NULL, 2)", "<null>"}, {"ROUND(7)", "7"},
+              {"TO_CHAR(ROUND(45356.6, 'DD'), 'DD/MM/YYYY')", "'06/03/2024'"});
+}
+
+TEST_F(BuiltinsTest, AddMonthsKeepsTheEndOfMonthAndLastDayKeepsTheTime) {
+  CHECK_CASES({"TO_CHAR(ADD_MONTHS(45322, 1), 'DD/MM/YYYY')", "'29/02/2024'"},
+              {"TO_CHAR(ADD_MONTHS(45351, 1), 'DD/MM/YYYY')", "'31/03/2024'"},  // last day maps to last day
+              {"TO_CHAR(ADD_MONTHS(45356.5, -1), 'DD/MM/YYYY HH24:MI')", "'05/02/2024 12:00'"},
+              {"TO_CHAR(ADD_MONTHS(45356, -3), 'DD/MM/YYYY')", "'05/12/2023'"},
+              {"TO_CHAR(ADD_MONTHS(45356, 12), 'DD/MM/YYYY')", "'05/03/2025'"},
+              {"ADD_MONTHS(NULL, 1)", "<null>"}, {"ADD_MONTHS(45356, NULL)", "<null>"},
+              {"TO_CHAR(LAST_DAY(45332.25), 'DD/MM/YYYY HH24:MI')", "'29/02/2024 06:00'"},
+              {"LAST_DAY(NULL)", "<null>"});
+}
+
+TEST_F(BuiltinsTest, ToCharOfNumbers) {
+  CHECK_CASES({"TO_CHAR(5, '09')", "' 05'"}, {"TO_CHAR(-5, '09')", "'-05'"}, {"TO_CHAR(12, '09')", "' 12'"},
+              {"TO_CHAR(123, '09')", "'###'"}, {"TO_CHAR(5, 'FM09')", "'05'"}, {"TO_CHAR(5, '999')", "'   5'"},
+              {"TO_CHAR(0, '999')", "'   0'"}, {"TO_CHAR(1234.5, '999G990D00')", "'   1,234.50'"},
+              {"TO_CHAR(0.5, '999G990D00')", "'       0.50'"}, {"TO_CHAR(-1234.567, '999G990D00')", "'  -1,234.57'"},
+              {"TO_CHAR(1234.5, 'FM999G990D00')", "'1,234.50'"}, {"TO_CHAR(1.5, 'FM999.99')", "'1.5'"},
+              {"TO_CHAR(1234567, '999,999,999')", "'   1,234,567'"}, {"TO_CHAR(5, 'S99')", "' +5'"},
+              {"TO_CHAR(-5, '99MI')", "' 5-'"}, {"TO_CHAR(NULL, '09')", "<null>"}, {"TO_CHAR(5, NULL)", "<null>"},
+              {"TO_CHAR(5, '9X9')", "error: ORA-01481: invalid number format model"}, {"TO_CHAR(0.5)", "'.5'"},
+              {"TO_CHAR(10)", "'10'"}, {"TO_CHAR(2.0)", "'2'"});
+  Eval("ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', ',.')");
+  CHECK_CASES({"TO_CHAR(1234.5, '999G990D00')", "'   1.234,50'"}, {"TO_NUMBER('1,5')", "real 1.5"});
+}
+
+TEST_F(BuiltinsTest, ToCharAndToDateOfDates) {
+  CHECK_CASES({"TO_CHAR(45356.5, 'DD/MM/YYYY')", "'05/03/2024'"}, {"TO_CHAR(45356.5, 'MM/YYYY')", "'03/2024'"},
+              {"TO_CHAR(45356.75, 'HH24:MI:SS')", "'18:00:00'"}, {"TO_CHAR(45356.99999, 'HH24:MI:SS')", "'23:59:59'"},
+              {"TO_CHAR(45356, 'YYYY')", "'2024'"}, {"TO_CHAR(45356, 'DD-MON-YY')", "'05-MAR-24'"},
+              {"TO_CHAR(45356, 'fmDD \"de\" Month')", "'5 de March'"}, {"TO_CHAR(45356.75, 'HH:MI AM')", "'06:00 PM'"},
+              {"TO_CHAR(45356, 'D DY')", "'3 TUE'"}, {"TO_CHAR(45356, 'DD/MM/YYYY XYZ')", "error: ORA-01821: date format not recognized"},
+              {"TO_CHAR(TO_DATE('05/03/2024', 'DD-MM-YYYY'), 'DD/MM/YYYY')", "'05/03/2024'"},
+              {"TO_DATE('05/03/2024', 'DD-MM-YYYY')", "real 45356"},
+              {"TO_DATE('05-03-2024 18:00:00', 'DD/MM/YYYY HH24:MI:SS')", "real 45356.75"},
+              {"TO_DATE('5/3/2024', 'DD/MM/YYYY')", "real 45356"}, {"TO_DATE('05/03/2024')", "real 45356"},
+              {"TO_DATE('20240305', 'YYYYMMDD')", "real 45356"}, {"TO_DATE('05-MAR-2024', 'DD-MON-YYYY')", "real 45356"},
+              {"TO_DATE(NULL, 'DD/MM/YYYY')", "<null>"}, {"TO_DATE('05/03/2024', NULL)", "<null>"},
+              {"TO_DATE(45356.5, 'DD/MM/YYYY')", "real 45356.5"},
+              {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "error: ORA-01847: day of month must be between 1 and last day of month"},
+              {"TO_DATE('05/13/2024', 'DD/MM/YYYY')", "error: ORA-01843: not a valid month"},
+              {"TO_DATE('ab/03/2024', 'DD/MM/YYYY')",
+               "error: ORA-01858: a non-numeric character was found where a numeric was expected"},
+              {"TO_DATE('05/03/2024 10:00', 'DD/MM/YYYY')",
+               "error: ORA-01830: date format picture ends before converting entire input string"},
+              {"TO_DATE('05/03/2024 25:00', 'DD/MM/YYYY HH24:MI')", "error: ORA-01850: hour must be between 0 and 23"});
+}
+
+TEST_F(BuiltinsTest, DateArithmeticOnDayNumbers) {
+  CHECK_CASES({"TO_CHAR(45356 + 0.99999, 'DD/MM/YYYY HH24:MI:SS')", "'05/03/2024 23:59:59'"},
+              {"TO_CHAR(45356 - 365, 'DD/MM/YYYY')", "'06/03/2023'"}, {"45356.75 - 45351", "real 5.75"});
+}
+
+TEST_F(BuiltinsTest, TextFunctions) {
+  CHECK_CASES({"SUBSTR('ABCDEF', 2, 3)", "'BCD'"}, {"SUBSTR('ABCDEF', 0, 2)", "'AB'"}, {"SUBSTR('ABCDEF', -2)", "'EF'"},
+              {"SUBSTR('ABCDEF', -3, 2)", "'DE'"}, {"SUBSTR('ABCDEF', 7)", "<null>"}, {"SUBSTR('ABCDEF', 2, 0)", "<null>"},
+              {"SUBSTR('ABC', -5)", "<null>"}, {"SUBSTR('AÇÃO', 2, 2)", "'ÇÃ'"}, {"SUBSTR(NULL, 1)", "<null>"},
+              {"SUBSTR('ABC', NULL)", "<null>"}, {"SUBSTR(12345, 2, 2)", "'23'"},
+              {"INSTR('CORPORATE FLOOR', 'OR')", "2"}, {"INSTR('CORPORATE FLOOR', 'OR', 3, 2)", "14"},
+              {"INSTR('CORPORATE FLOOR', 'OR', -3, 2)", "2"}, {"INSTR('ABC', 'X')", "0"}, {"INSTR('ABC', NULL)", "<null>"},
+              {"INSTR('ABC', 'B', 1, 0)", "error: ORA-01428: argument '0' is out of range"},
+              {"LPAD('7', 3, '0')", "'007'"}, {"LPAD('ABCDE', 3)", "'ABC'"}, {"RPAD('AB', 5, '*-')", "'AB*-*'"},
+              {"RPAD(' ', 3)", "'   '"}, {"RPAD('AB', 0)", "<null>"}, {"LPAD(NULL, 3)", "<null>"}, {"RPAD('A', NULL)", "<null>"},
+              {"UPPER('ação')", "'AÇÃO'"}, {"LOWER('AÇÃO')", "'ação'"}, {"UPPER(NULL)", "<null>"},
+              {"TRIM('  A B  ')", "'A B'"}, {"TRIM('   ')", "<null>"}, {"LTRIM('xxAxx', 'x')", "'Axx'"},
+              {"RTRIM('xxAxx', 'x')", "'xxA'"}, {"TRIM(NULL)", "<null>"}, {"LENGTH('AÇÃO')", "4"},
+              {"LENGTH(NULL)", "<null>"}, {"LENGTH(123)", "3"}, {"REPLACE('ABCABC', 'B')", "'ACAC'"},
+              {"REPLACE('ABC', NULL, 'X')", "'ABC'"}, {"REPLACE(NULL, 'A', 'B')", "<null>"},
+              {"CONCAT(NULL, 'A')", "'A'"}, {"CONCAT(NULL, NULL)", "<null>"});
+}
+
+TEST_F(BuiltinsTest, NumericFunctions) {
+  CHECK_CASES({"TO_NUMBER('12')", "12"}, {"TO_NUMBER(' 12.5 ')", "real 12.5"}, {"TO_NUMBER(NULL)", "<null>"},
+              {"TO_NUMBER('12a')", "error: ORA-01722: invalid number"}, {"TO_NUMBER('1,234.5', '9G999D9')", "real 1234.5"},
+              {"ABS(-3)", "3"}, {"ABS(NULL)", "<null>"}, {"GREATEST(1, 3, 2)", "3"}, {"LEAST(1, 3, 2)", "1"},
+              {"GREATEST(1, NULL, 2)", "<null>"}, {"GREATEST('B', 'A')", "'B'"}, {"GREATEST(2, '10')", "10"},
+              {"MOD(11, 4)", "3"}, {"MOD(-11, 4)", "-3"}, {"MOD(11, 0)", "11"}, {"MOD(11.5, 4)", "real 3.5"},
+              {"MOD(NULL, 4)", "<null>"}, {"CEIL(1.2)", "2"}, {"FLOOR(-1.2)", "-2"}, {"SIGN(-4)", "-1"});
+}
+
+TEST_F(BuiltinsTest, LikeIsCaseSensitiveAndKeepsEscape) {
+  CHECK_CASES({"'ABC' LIKE 'A%'", "1"}, {"'abc' LIKE 'A%'", "0"}, {"'ABC' LIKE 'A_C'", "1"}, {"'AÇC' LIKE 'A_C'", "1"},
+              {"'*BDE*USER' LIKE '*BDE*%'", "1"}, {"'X*BDE*' LIKE '*BDE*%'", "0"}, {"'10%' LIKE '10\\%' ESCAPE '\\'", "1"},
+              {"'105' LIKE '10\\%' ESCAPE '\\'", "0"}, {"NULL LIKE 'A%'", "<null>"}, {"'A' NOT LIKE 'B%'", "1"},
+              {"'A' LIKE 'A' ESCAPE 'xy'", "error: ORA-01425: escape character must be character string of length 1"},
+              {"'ab' LIKE '%%b'", "1"}, {"'aXbYb' LIKE 'a%b'", "1"}, {"'aXbYc' LIKE 'a%b'", "0"});
+}
+
+TEST_F(BuiltinsTest, SessionSettingsAreChecked) {
+  CHECK_CASES({"ORA_SET_NLS('NLS_DATE_LANGUAGE', 'BRAZILIAN PORTUGUESE')", "1"},
+              {"TO_CHAR(45356, 'DD MONTH YYYY')", "'05 MARÇO     2024'"},
+              {"ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', '..')", "error: ORA-12705: invalid NLS_NUMERIC_CHARACTERS value"},
+              {"ORA_SET_NLS('NLS_DATE_FORMAT', 'DD-MM-YYYY HH24:MI')", "1"},
+              {"TO_DATE('05-03-2024 06:00')", "real 45356.25"});
+}
+
+}  // namespace
+}  // namespace keldo
