@@ -171,6 +171,7 @@ class LexicalPass {
       std::string function = is_plain(last, "NEXTVAL") ? "ORA_NEXTVAL" : "ORA_CURRVAL";
       emit(TokenKind::Word, function);
       out.push_back(MakeToken(TokenKind::Punct, "("));
+      out.back().synthetic = true;
       std::string literal = "'";
       for (char c : sequence) literal += c == '\'' ? std::string("''") : std::string(1, c);
       out.push_back(MakeToken(TokenKind::String, literal + "'"));
@@ -180,7 +181,7 @@ class LexicalPass {
 
     if (parts.size() == 2) {
       const std::string joined = parts[0].name + "__" + parts[1].name;
-      const bool schema = !parts[0].quoted && catalog_.IsSchema(parts[0].name);
+      const bool schema = catalog_.IsSchema(parts[0].name);
       if (routine_call) {
         emit_routine(joined);
       } else if (schema && catalog_.HasTable(joined)) {
@@ -364,7 +365,7 @@ std::string NameOf(const std::string& spelled) {
 void Heading(const Nodes& nodes, std::string& out) {
   for (const Node& node : nodes) {
     if (node.group) {
-      if (node.token.synthetic && node.kids.empty()) continue;  // () added to a call without parentheses
+      if (node.token.synthetic) continue;  // arguments the translator added
       out += '(';
       Heading(node.kids, out);
       out += ')';
@@ -572,7 +573,11 @@ class StructuralPass {
     }
     if (significant.empty()) return;
     const Node& last = item[significant.back()];
-    if (last.IsPunct("*")) return;
+    // Only a complete expression gets a heading; a broken one is left for SQLite to refuse.
+    if (!last.group && (last.token.kind == TokenKind::Punct || last.token.kind == TokenKind::Concat ||
+                        last.token.kind == TokenKind::OuterJoin)) {
+      return;
+    }
     const bool name = IsWordNode(last) && !IsReserved(last);
     // A column, possibly qualified: SQLite names it as Oracle does.
     if (significant.size() == 1 && name) return;
@@ -824,6 +829,7 @@ class StructuralPass {
     // With every table outer-joined there is nothing to join to: the first
     // one's conditions are plain filters, as Oracle takes them.
     if (std::all_of(items.begin(), items.end(), [](const Item& item) { return !item.on.empty(); })) {
+      if (items.size() > 1) throw EDatabaseError("ORA-01416: two tables cannot be outer-joined to each other");
       for (Nodes& condition : items[0].on) {
         if (!remaining.empty()) remaining.push_back(Word(" AND"));
         remaining.push_back(Synthetic(TokenKind::Space, " "));

@@ -1,0 +1,211 @@
+// The translator on its own, against a small catalog: each rewrite with the
+// SQLite text it must give, and the constructs it must refuse.
+#include "platform/db/sqlite/Translator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace keldo::sqlite_dialect {
+namespace {
+
+class StubCatalog : public Catalog {
+ public:
+  bool HasTable(std::string_view name) override { return tables_.count(std::string(name)) != 0; }
+  bool HasFunction(std::string_view name) override { return functions_.count(std::string(name)) != 0; }
+  bool IsSchema(std::string_view name) override {
+    return name == "KELDO" || name == "KELDO_MAT" || name == "KELDO_FIS" || name == "KELDO_GER";
+  }
+  bool HasSequence(std::string_view name) override { return name == "KELDO_MAT.SQ_SOLICITACAO_COMPRA"; }
+  std::vector<std::string> Columns(std::string_view table) override {
+    if (table == "KELDO_MAT__ESTOQUE") return {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "ATIVO", "SALDO"};
+    if (table == "KELDO_MAT__MATERIAL") return {"CODIGO_MATERIAL", "NOME", "SITUACAO"};
+    return {};
+  }
+
+ private:
+  std::set<std::string> tables_ = {"KELDO_MAT__MATERIAL", "KELDO_MAT__ESTOQUE",     "KELDO_MAT__ALMOXARIFADO",
+                                   "KELDO_FIS__EMPRESA",  "KELDO_GER__OBJETO_CUSTO", "KELDO_MAT__SOLICITACAO_COMPRA",
+                                   "KELDO_MAT__GRUPO",    "DUAL"};
+  std::set<std::string> functions_ = {"KELDO__PKG_KELDO__GET_EMPRESA", "KELDO__PERMISSAO_EMPRESA"};
+};
+
+// Blanks do not matter to SQLite: runs become one blank, none inside parentheses.
+std::string Normalized(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty() && out.back() != '(' && c != ')') out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+std::vector<std::string> Translate(const std::string& oracle, std::vector<std::string>* parameters = nullptr) {
+  StubCatalog catalog;
+  Translation translation = TranslateStatement(oracle, catalog);
+  if (parameters) *parameters = translation.parameter_names;
+  std::vector<std::string> statements;
+  for (const std::string& statement : translation.statements) statements.push_back(Normalized(statement));
+  return statements;
+}
+
+struct Case {
+  const char* construct;
+  const char* oracle;
+  std::vector<std::string> sqlite;
+};
+
+TEST(TranslatorTest, RewritesEachOracleConstruct) {
+  const Case cases[] = {
+      {"schema-qualified table gets its bare name as alias",
+       "SELECT MATERIAL.CODIGO_MATERIAL, KELDO_MAT.MATERIAL.NOME FROM KELDO_MAT.MATERIAL WHERE MATERIAL.NOME = :n",
+       {"SELECT MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME FROM KELDO_MAT__MATERIAL MATERIAL WHERE MATERIAL.NOME = ?1"}},
+      {"an alias is kept", "select m.nome from keldo_mat.material m",
+       {"SELECT M.NOME FROM KELDO_MAT__MATERIAL M"}},
+      {"package routine without parentheses", "select KELDO.PKG_KELDO.Get_Empresa EMPRESA from dual",
+       {"SELECT KELDO__PKG_KELDO__GET_EMPRESA() EMPRESA FROM DUAL"}},
+      {"package routine with parentheses, schema function",
+       "SELECT keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material) T FROM keldo_fis.empresa, "
+       "keldo_mat.material m WHERE keldo.permissao_empresa(empresa.codigo_empresa) = 1",
+       {"SELECT KELDO_MAT__PKG_SOLICITACAO_COMPRA__CONSUMO_MEDIO_TRIMESTRE(M.CODIGO_MATERIAL) T FROM "
+        "KELDO_FIS__EMPRESA EMPRESA, KELDO_MAT__MATERIAL M WHERE KELDO__PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1"}},
+      {"routine without parentheses inside NVL",
+       "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT from DUAL",
+       {"SELECT NVL(KELDO__PKG_KELDO__GET_NO_INSERT(),0) NO_INSERT FROM DUAL"}},
+      {"SYSDATE and USER", "SELECT SYSDATE \"Data\", TRIM(USER) U FROM DUAL",
+       {"SELECT ORA_SYSDATE() \"Data\", TRIM(ORA_USER()) U FROM DUAL"}},
+      {"sequence", "SELECT /*PRG# 2075*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL",
+       {"SELECT /*PRG# 2075*/ ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA') \"NUMERO\" FROM DUAL"}},
+      {"block of calls and a DELETE without FROM, no line breaks",
+       "BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa);KELDO.SET_NLS_PARAMETERS;DELETE keldo_fis.empresa WHERE x = "
+       ":EMPRESA;END;",
+       {"SELECT KELDO__PKG_KELDO__SET_EMPRESA(?1)", "SELECT KELDO__SET_NLS_PARAMETERS()",
+        "DELETE FROM KELDO_FIS__EMPRESA AS EMPRESA WHERE X = ?1"}},
+      {"block over several lines", "BEGIN\n  KELDO.SET_NLS_PARAMETERS;\n  NULL;\nEND;",
+       {"SELECT KELDO__SET_NLS_PARAMETERS()"}},
+      {"DELETE without FROM", "delete keldo_mat.solicitacao_compra where ano = :ano",
+       {"DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA AS SOLICITACAO_COMPRA WHERE ANO = ?1"}},
+      {"UPDATE with alias", "update keldo_mat.solicitacao_compra s set s.aprovado = 'S' where s.ano = :ANO",
+       {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA AS S SET S.APROVADO = 'S' WHERE S.ANO = ?1"}},
+      {"SET ROLE has no statement", "SET ROLE KELDO_USER IDENTIFIED BY KRW390246153M5PUD7384BZ906527", {}},
+      {"outer join with a plain predicate on the optional side",
+       "select m.codigo_material from keldo_mat.estoque e, keldo_mat.material m where m.codigo_material = "
+       "e.codigo_material(+) and e.ativo = 1",
+       {"SELECT M.CODIGO_MATERIAL FROM KELDO_MAT__MATERIAL M LEFT JOIN KELDO_MAT__ESTOQUE E ON (M.CODIGO_MATERIAL = "
+        "E.CODIGO_MATERIAL) WHERE E.ATIVO = 1"}},
+      {"outer join with a blank before (+), on a derived table",
+       "SELECT Tmp.*, o.descricao FROM (select 1 codigo_objeto_custo from dual) tmp, keldo_ger.objeto_custo o WHERE "
+       "tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)",
+       {"SELECT TMP.*, O.DESCRICAO FROM (SELECT 1 CODIGO_OBJETO_CUSTO FROM DUAL) TMP LEFT JOIN KELDO_GER__OBJETO_CUSTO "
+        "O ON (TMP.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)"}},
+      {"chained outer joins and a constant on the optional side",
+       "SELECT A.X FROM T1 A, T2 B, T3 C WHERE A.K = B.K(+) AND B.J = C.J(+) AND C.W(+) = 'S' AND A.Y BETWEEN 1 AND 2",
+       {"SELECT A.X FROM T1 A LEFT JOIN T2 B ON (A.K = B.K) LEFT JOIN T3 C ON (B.J = C.J) AND (C.W = 'S') WHERE A.Y "
+        "BETWEEN 1 AND 2"}},
+      {"the optional table written first waits for its partner", "SELECT A.X FROM T2 B, T1 A WHERE A.K = B.K(+)",
+       {"SELECT A.X FROM T1 A LEFT JOIN T2 B ON (A.K = B.K)"}},
+      {"outer join on an unqualified column found in the catalog",
+       "select 1 x from keldo_mat.estoque e, keldo_mat.material m where saldo(+) > 0 and e.codigo_material(+) = "
+       "m.codigo_material",
+       {"SELECT 1 X FROM KELDO_MAT__MATERIAL M LEFT JOIN KELDO_MAT__ESTOQUE E ON (SALDO > 0) AND (E.CODIGO_MATERIAL = "
+        "M.CODIGO_MATERIAL)"}},
+      {"DUAL inside a join list", "SELECT NVL(I.C,0) C FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
+       {"SELECT NVL(I.C,0) C FROM KELDO_MAT__MATERIAL M, KELDO_MAT__IDENTIFICACAO I, DUAL"}},
+      {"HAVING before GROUP BY",
+       "SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E HAVING ((:ESTOQUE = 1) AND SUM(E.S) <= 5) OR (:ESTOQUE = 0) "
+       "GROUP BY M.C ORDER BY 1",
+       {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((?1 = 1) AND SUM(E.S) <= 5) OR (?1 = 0) "
+        "ORDER BY 1"}},
+      {"NULL-safe concatenation", "select '('||to_char(c,'09')||') '||r razao_social from t",
+       {"SELECT NULLIF(IFNULL('(','')||IFNULL(TO_CHAR(C,'09'),'')||IFNULL(') ','')||IFNULL(R,''),'') RAZAO_SOCIAL FROM "
+        "T"}},
+      {"concatenation of CASE and window function operands",
+       "select a || case when b = 1 then 'x' end || count(*) over () c from t",
+       {"SELECT NULLIF(IFNULL(A,'')||IFNULL(CASE WHEN B = 1 THEN 'x' END,'')||IFNULL(COUNT(*) OVER (),''),'') C FROM "
+        "T"}},
+      {"empty string is NULL", "select x from t where y = '' or z = 'a'",
+       {"SELECT X FROM T WHERE Y = NULL OR Z = 'a'"}},
+      {"identifiers fold to upper case, accents included; quoted ones stay",
+       "select \"CÓDIGO\", código, \"Data\" from (select 1 \"CÓDIGO\", 2 \"Data\" from dual) where CÓDIGO = :c",
+       {"SELECT \"CÓDIGO\", CÓDIGO, \"Data\" FROM (SELECT 1 \"CÓDIGO\", 2 \"Data\" FROM DUAL) WHERE CÓDIGO = ?1"}},
+      {"derived table without alias", "select /*PRG# 2076*/ * from( select 0, 'x' n from dual )order by n",
+       {"SELECT /*PRG# 2076*/ * FROM(SELECT 0 \"0\", 'x' N FROM DUAL) ORDER BY N"}},
+      {"tags between keywords and a first line --virtual",
+       "--virtual\nselect codigo /*PRG# 1*/ from /*PRG# 2*/ keldo_mat.material order /*x*/ by 1 -- end",
+       {"/*virtual*/ SELECT CODIGO /*PRG# 1*/ FROM /*PRG# 2*/ KELDO_MAT__MATERIAL MATERIAL ORDER /*x*/ BY 1 /* end*/"}},
+      {"window function", "SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT.GRUPO",
+       {"SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT__GRUPO GRUPO"}},
+      {"headings of unnamed expressions", "select sysdate, nvl(m.nome, 'x'), m.nome from keldo_mat.material m",
+       {"SELECT ORA_SYSDATE() \"SYSDATE\", NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME FROM KELDO_MAT__MATERIAL M"}},
+      {"MINUS", "select a from t minus select b from u", {"SELECT A FROM T EXCEPT SELECT B FROM U"}},
+      {"INSERT ... VALUES", "INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (:ANO, 'x' || :OBS, SYSDATE)",
+       {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, NULLIF(IFNULL('x','')||IFNULL(?2,''),''), "
+        "ORA_SYSDATE())"}},
+      {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
+       {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
+      {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& statement : c.sqlite) expected.push_back(Normalized(statement));
+    EXPECT_EQ(Translate(c.oracle), expected) << c.construct;
+  }
+}
+
+TEST(TranslatorTest, ParametersIgnoreCaseAndKeepFirstAppearanceOrder) {
+  std::vector<std::string> parameters;
+  std::vector<std::string> sqlite =
+      Translate("select x from t where a = :Codigo_Empresa and b = :2 and c = :CODIGO_EMPRESA and d = ':no' and e = :old_x", &parameters);
+  EXPECT_EQ(parameters, (std::vector<std::string>{"CODIGO_EMPRESA", "2", "OLD_X"}));
+  EXPECT_EQ(sqlite, std::vector<std::string>{"SELECT X FROM T WHERE A = ?1 AND B = ?2 AND C = ?1 AND D = ':no' AND E = ?3"});
+  // A block shares its parameters between its statements.
+  Translate("BEGIN KELDO.P(:a); DELETE t WHERE b = :B AND a = :A; END;", &parameters);
+  EXPECT_EQ(parameters, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
+  const struct {
+    const char* oracle;
+    const char* message;
+  } cases[] = {
+      {"select KELDO_MAT.SQ_NAO_EXISTE.NEXTVAL from dual", "ORA-02289: sequence does not exist"},
+      {"select x from t where y = 'open", "ORA-01756"},
+      {"select \"open from t", "ORA-01740"},
+      {"select x /* open from t", "ORA-01742"},
+      {"select * from (select 1 from dual", "ORA-00907"},
+      {"select 1 from dual)", "ORA-00933"},
+      {"select 1 from dual; select 2 from dual", "ORA-00911"},
+      {"DECLARE X NUMBER; BEGIN NULL; END;", "PL/SQL block with declarations"},
+      {"BEGIN IF 1 = 1 THEN NULL; END IF; END;", "PL/SQL statement IF"},
+      {"BEGIN :x := 1; END;", "PL/SQL statement"},
+      {"BEGIN KELDO.P(1)", "without END"},
+      {"select a.x from t1 a, t2 b where a.k = b.k(+) or a.y = 1", "ORA-01719"},
+      {"select a.x from t1 a, t2 b where a.k(+) = b.k(+)", "ORA-01468"},
+      {"select a.x from t1 a, t2 b where a.k(+) = b.k and b.j(+) = a.j", "ORA-01416"},
+      {"select a.x from t1 a join t2 b on a.k = b.k, t3 c where c.k(+) = a.k", "beside JOIN syntax"},
+      {"select x from t connect by prior a = b", "CONNECT BY"},
+      {"SET TRANSACTION READ ONLY", "SET other than SET ROLE"},
+      {"", "ORA-00900"},
+      {"select a.b.c.d.e from t", "ORA-00904"},
+      {"select a || from t", "ORA-00936"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Translate(c.oracle);
+      ADD_FAILURE() << "translated: " << c.oracle;
+    } catch (const EDatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace keldo::sqlite_dialect
