@@ -1,0 +1,242 @@
+// Opening the stand-in database: the connection's settings, the schema when
+// the file has none, and the registration of the built-ins and routines.
+#include "keldo_db/KeldoDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <stdexcept>
+
+#include "keldo_db/Routines.h"
+#include "keldo_db/Schema.h"
+
+#ifdef KELDO_DB_WITH_DRIVER
+#include "platform/db/sqlite/OracleBuiltins.h"
+#endif
+
+namespace keldo {
+
+struct KeldoDatabase::Routines {
+  explicit Routines(sqlite3* db, KeldoSession* session) : context(db, session) {}
+  RoutineContext context;
+};
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+  throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+void ExecOrThrow(sqlite3* db, const char* sql, const char* what) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string message = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    throw std::runtime_error(std::string(what) + ": " + message);
+  }
+}
+
+bool HasSchema(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'KELDO_MAT__SOLICITACAO_COMPRA'", -1, &stmt,
+                     nullptr);
+  const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value) {
+  if (std::holds_alternative<std::nullptr_t>(value)) {
+    sqlite3_bind_null(stmt, index);
+  } else if (const auto* i = std::get_if<int64_t>(&value)) {
+    sqlite3_bind_int64(stmt, index, *i);
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    sqlite3_bind_double(stmt, index, *d);
+  } else if (const auto* s = std::get_if<std::string>(&value)) {
+    // Oracle stores the empty text as null.
+    if (s->empty())
+      sqlite3_bind_null(stmt, index);
+    else
+      sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  } else {
+    const auto& b = std::get<std::vector<unsigned char>>(value);
+    sqlite3_bind_blob(stmt, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  }
+}
+
+}  // namespace
+
+std::string SqliteName(std::string_view oracle_name) {
+  std::string out;
+  for (char c : Upper(oracle_name)) {
+    if (c == '.')
+      out += "__";
+    else if (c != '"')
+      out += c;
+  }
+  return out;
+}
+
+std::unique_ptr<KeldoDatabase> KeldoDatabase::Open(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw std::runtime_error("cannot open " + path + ": " + message);
+  }
+  std::unique_ptr<KeldoDatabase> result(new KeldoDatabase(db, true));
+  result->Register();
+  return result;
+}
+
+std::unique_ptr<KeldoDatabase> KeldoDatabase::Attach(sqlite3* handle) {
+  if (!handle) throw std::runtime_error("KeldoDatabase::Attach: no connection");
+  std::unique_ptr<KeldoDatabase> result(new KeldoDatabase(handle, false));
+  result->Register();
+  return result;
+}
+
+KeldoDatabase::KeldoDatabase(sqlite3* db, bool owns)
+    : db_(db), owns_(owns), session_(std::make_unique<KeldoSession>()) {}
+
+KeldoDatabase::~KeldoDatabase() {
+  if (!db_) return;
+  ClearWriteFailures();
+  // The routines hold cached statements and a pointer to the session: they
+  // go before the connection, and a connection that stays open forgets them.
+  routines_.reset();
+  if (owns_) {
+    sqlite3_close_v2(db_);
+  } else {
+    UnregisterRoutines(db_);
+  }
+}
+
+void KeldoDatabase::Register() {
+  sqlite3_busy_timeout(db_, 5000);
+  ExecOrThrow(db_, "PRAGMA foreign_keys = ON", "enabling foreign keys");
+#ifdef KELDO_DB_WITH_DRIVER
+  RegisterOracleBuiltins(db_);
+#endif
+  routines_ = std::make_unique<Routines>(db_, session_.get());
+  RegisterRoutines(db_, &routines_->context);
+  if (!HasSchema(db_)) {
+    ExecOrThrow(db_, "BEGIN", "creating the schema");
+    try {
+      ExecOrThrow(db_, schema::kCreateSchema, "creating the schema");
+      ExecOrThrow(db_, ("PRAGMA user_version = " + std::to_string(kKeldoSchemaVersion)).c_str(),
+                  "creating the schema");
+      ExecOrThrow(db_, "COMMIT", "creating the schema");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+void KeldoDatabase::SetUser(std::string_view user) { session_->user = Upper(user); }
+void KeldoDatabase::SetCompany(std::optional<double> company) { session_->company = company; }
+void KeldoDatabase::SetPermissions(std::optional<int> no_insert, std::optional<int> no_update,
+                                   std::optional<int> no_delete) {
+  session_->no_insert = no_insert;
+  session_->no_update = no_update;
+  session_->no_delete = no_delete;
+}
+void KeldoDatabase::SetClockOffset(double days) { session_->clock_offset_days = days; }
+void KeldoDatabase::SetFixedClock(std::optional<double> local_now) { session_->fixed_clock = local_now; }
+double KeldoDatabase::ServerNow() const { return routines_->context.ServerNow(); }
+
+void KeldoDatabase::Exec(const std::string& sqlite_sql) { ExecOrThrow(db_, sqlite_sql.c_str(), "SQL failed"); }
+
+void KeldoDatabase::Insert(std::string_view table, const std::vector<std::pair<std::string, DbValue>>& columns) {
+  std::string sql = "INSERT INTO " + SqliteName(table) + " (";
+  std::string values;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i) {
+      sql += ", ";
+      values += ", ";
+    }
+    sql += "\"" + Upper(columns[i].first) + "\"";
+    values += "?" + std::to_string(i + 1);
+  }
+  sql += ") VALUES (" + values + ")";
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    Fail(db_, "insert into " + std::string(table));
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) BindValue(stmt, static_cast<int>(i + 1), columns[i].second);
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    throw std::runtime_error("insert into " + std::string(table) + ": " + message);
+  }
+  sqlite3_finalize(stmt);
+}
+
+DbValue KeldoDatabase::QueryValue(const std::string& sqlite_sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sqlite_sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    Fail(db_, "query failed");
+  }
+  DbValue result = nullptr;
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    switch (sqlite3_column_type(stmt, 0)) {
+      case SQLITE_INTEGER:
+        result = static_cast<int64_t>(sqlite3_column_int64(stmt, 0));
+        break;
+      case SQLITE_FLOAT:
+        result = sqlite3_column_double(stmt, 0);
+        break;
+      case SQLITE_TEXT:
+        result = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        break;
+      case SQLITE_BLOB: {
+        const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, 0));
+        result = std::vector<unsigned char>(p, p + sqlite3_column_bytes(stmt, 0));
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (rc != SQLITE_DONE) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    throw std::runtime_error("query failed: " + message);
+  }
+  sqlite3_finalize(stmt);
+  return result;
+}
+
+void KeldoDatabase::FailWrites(std::string_view table, std::string_view operation, std::string_view message) {
+  const std::string op = Upper(operation);
+  if (op != "INSERT" && op != "UPDATE" && op != "DELETE")
+    throw std::invalid_argument("FailWrites: operation must be INSERT, UPDATE or DELETE");
+  const std::string target = SqliteName(table);
+  const std::string name = "KELDO_FAIL_" + std::to_string(failure_triggers_.size() + 1);
+  std::string quoted;
+  for (char c : message) {
+    quoted += c;
+    if (c == '\'') quoted += '\'';
+  }
+  Exec("CREATE TEMP TRIGGER " + name + " BEFORE " + op + " ON main.\"" + target +
+       "\" BEGIN SELECT RAISE(ABORT, '" + quoted + "'); END");
+  failure_triggers_.push_back(name);
+}
+
+void KeldoDatabase::ClearWriteFailures() {
+  for (const auto& name : failure_triggers_)
+    sqlite3_exec(db_, ("DROP TRIGGER IF EXISTS temp." + name).c_str(), nullptr, nullptr, nullptr);
+  failure_triggers_.clear();
+}
+
+}  // namespace keldo

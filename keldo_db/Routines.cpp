@@ -1,0 +1,627 @@
+// The package routines and session functions of the stand-in database.
+//
+// Figures are computed from the stock ledger KELDO_MAT.CONTA_CORRENTE_ESTOQUE,
+// the purchase orders and the requests, always by whole days: a date argument
+// stands for its whole day, a range [from, to] covers both days entirely.
+// A company or stockroom of 0 or null means all of them; a null material or
+// date gives a null result. docs/keldo-db.md lists every formula.
+//
+// Errors go back with Oracle's text, so that the error dialog words them.
+#include "keldo_db/Routines.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "keldo_db/DayNumber.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+// A failure inside a routine, reported to SQLite with its text.
+struct RoutineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+RoutineContext& ContextOf(sqlite3_context* ctx) {
+  return *static_cast<RoutineContext*>(sqlite3_user_data(ctx));
+}
+
+// Borrows a cached statement for one use and hands it back reset.
+class Lease {
+ public:
+  Lease(RoutineContext& context, const char* sql) : db_(context.Db()) { stmt_ = context.Acquire(sql, temporary_); }
+  ~Lease() {
+    if (temporary_) {
+      sqlite3_finalize(stmt_);
+    } else {
+      sqlite3_reset(stmt_);
+      sqlite3_clear_bindings(stmt_);
+    }
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  Lease& Bind(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+    return *this;
+  }
+  Lease& Bind(int index, const std::string& value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Lease& BindNull(int index) {
+    sqlite3_bind_null(stmt_, index);
+    return *this;
+  }
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw RoutineError(sqlite3_errmsg(db_));
+  }
+  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+  double Number(int column) const { return sqlite3_column_double(stmt_, column); }
+  std::string Text(int column) const {
+    const auto* text = sqlite3_column_text(stmt_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool temporary_ = false;
+};
+
+// ---------------------------------------------------------------- arguments
+
+std::optional<double> Number(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return std::nullopt;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(value);
+    default:
+      break;
+  }
+  // Text that reads as a number is taken as Oracle converts it; an empty text is null.
+  const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  if (!text || !*text) return std::nullopt;
+  if (sqlite3_value_numeric_type(value) == SQLITE_INTEGER || sqlite3_value_numeric_type(value) == SQLITE_FLOAT)
+    return sqlite3_value_double(value);
+  throw RoutineError("ORA-01722: invalid number");
+}
+
+double CodeOrAll(sqlite3_value* value) { return Number(value).value_or(0.0); }
+
+std::optional<std::string> Text(sqlite3_value* value) {
+  if (sqlite3_value_type(value) == SQLITE_NULL) return std::nullopt;
+  const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  if (!text || !*text) return std::nullopt;
+  return std::string(text);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// ---------------------------------------------------------------- results
+
+void ResultNumber(sqlite3_context* ctx, double value) {
+  // Whole numbers go back as integers, so that "= 1" and DECODE compare alike.
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(value));
+  else
+    sqlite3_result_double(ctx, value);
+}
+
+void ResultNumber(sqlite3_context* ctx, std::optional<double> value) {
+  if (value)
+    ResultNumber(ctx, *value);
+  else
+    sqlite3_result_null(ctx);
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& text) {
+  sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+using Body = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+template <Body F>
+void Guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  try {
+    F(ctx, argc, argv);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+// ---------------------------------------------------------------- the ledger
+
+// Balance (entries less exits) of a material before a day number.
+const char* const kBalance =
+    "SELECT IFNULL(SUM(CASE WHEN TIPO_MOVIMENTO = 'E' THEN QUANTIDADE ELSE -QUANTIDADE END), 0)"
+    "  FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE"
+    " WHERE CODIGO_MATERIAL = ?1 AND DATA_SALDO < ?2"
+    "   AND (?3 = 0 OR CODIGO_ALMOXARIFADO = ?3) AND (?4 = 0 OR CODIGO_EMPRESA = ?4)";
+
+// Quantity and value of the movements of one kind in [from, to).
+const char* const kMovements =
+    "SELECT IFNULL(SUM(QUANTIDADE), 0), IFNULL(SUM(VALOR), 0)"
+    "  FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE"
+    " WHERE CODIGO_MATERIAL = ?1 AND TIPO_MOVIMENTO = ?2 AND DATA_SALDO >= ?3 AND DATA_SALDO < ?4"
+    "   AND (?5 = 0 OR CODIGO_ALMOXARIFADO = ?5) AND (?6 = 0 OR CODIGO_EMPRESA = ?6)";
+
+constexpr double kBeginningOfTime = -1.0e9;
+
+double Balance(RoutineContext& context, double material, double before, double stockroom, double company) {
+  Lease q(context, kBalance);
+  q.Bind(1, material).Bind(2, before).Bind(3, stockroom).Bind(4, company);
+  q.Step();
+  return q.Number(0);
+}
+
+struct Totals {
+  double quantity = 0;
+  double value = 0;
+};
+
+Totals Movements(RoutineContext& context, double material, const char* kind, double from, double to,
+                 double stockroom, double company) {
+  Lease q(context, kMovements);
+  q.Bind(1, material).Bind(2, std::string(kind)).Bind(3, from).Bind(4, to).Bind(5, stockroom).Bind(6, company);
+  q.Step();
+  return {q.Number(0), q.Number(1)};
+}
+
+double DayAfter(double date) { return daynum::Trunc(date) + 1; }
+
+// Exits in the whole days from..to.
+double Exits(RoutineContext& context, double material, double from, double to, double stockroom, double company) {
+  return Movements(context, material, "S", daynum::Trunc(from), DayAfter(to), stockroom, company).quantity;
+}
+
+// KELDO_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(material, stockroom, date): balance at the end of the day.
+void EstoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[2]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), CodeOrAll(argv[1]), 0));
+}
+
+// KELDO_MAT.ESTOQUE_ATUAL(material, date, company): balance of the company's stockrooms.
+void EstoqueAtual(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[1]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), 0, CodeOrAll(argv[2])));
+}
+
+void MovementsInRange(sqlite3_context* ctx, sqlite3_value** argv, const char* kind) {
+  const auto material = Number(argv[0]);
+  const auto from = Number(argv[1]);
+  const auto to = Number(argv[2]);
+  if (!material || !from || !to) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, Movements(ContextOf(ctx), *material, kind, daynum::Trunc(*from), DayAfter(*to), 0,
+                              CodeOrAll(argv[3]))
+                        .quantity);
+}
+
+// KELDO_MAT.SAIDAS / ENTRADAS(material, from, to, company).
+void Saidas(sqlite3_context* ctx, int, sqlite3_value** argv) { MovementsInRange(ctx, argv, "S"); }
+void Entradas(sqlite3_context* ctx, int, sqlite3_value** argv) { MovementsInRange(ctx, argv, "E"); }
+
+// KELDO_MAT.CONSUMO_MEDIO(material, date): weekly average of the exits of
+// every company in the 12 weeks (84 days) that end with the date's day.
+void ConsumoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[1]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  const double last = daynum::Trunc(*date);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, last - 83, last, 0, 0) / 12.0);
+}
+
+// KELDO_MAT.CONSUMO_ACUMULADO(stockroom, material, date, 'AT' | 'AN'): exits
+// in the stockroom from the first of the date's month to the date ('AT'), or
+// in the whole month before ('AN').
+void ConsumoAcumulado(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[1]);
+  const auto date = Number(argv[2]);
+  const auto which = Text(argv[3]);
+  if (!material || !date || !which) return sqlite3_result_null(ctx);
+  const double first = daynum::FirstOfMonth(*date);
+  const std::string mode = Upper(Trim(*which));
+  auto& context = ContextOf(ctx);
+  if (mode == "AT") return ResultNumber(ctx, Exits(context, *material, first, *date, CodeOrAll(argv[0]), 0));
+  if (mode == "AN")
+    return ResultNumber(ctx, Exits(context, *material, daynum::AddMonths(first, -1), first - 1, CodeOrAll(argv[0]), 0));
+  throw RoutineError("ORA-20002: CONSUMO_ACUMULADO: tipo de período inválido (use 'AT' ou 'AN'): " + *which);
+}
+
+// KELDO_MAT.CONSUMO_MEDIO_PERIODO_MES(material, from, to, months): the exits
+// of every company in the days from..to divided by the number of months.
+void ConsumoMedioPeriodoMes(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto from = Number(argv[1]);
+  const auto to = Number(argv[2]);
+  const auto months = Number(argv[3]);
+  if (!material || !from || !to || !months || *months <= 0) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, 0) / *months);
+}
+
+// KELDO_MAT.CONSUMO_MEDIO_PERIODO(material, from, to, company): daily average
+// of the company's exits over the days from..to.
+void ConsumoMedioPeriodo(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto from = Number(argv[1]);
+  const auto to = Number(argv[2]);
+  if (!material || !from || !to) return sqlite3_result_null(ctx);
+  const double days = daynum::Trunc(*to) - daynum::Trunc(*from) + 1;
+  if (days <= 0) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, CodeOrAll(argv[3])) / days);
+}
+
+// KELDO_MAT.CUSTO_MEDIO(material, date, company): value over quantity of
+// every entry up to the date's day; null without entries.
+void CustoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[1]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  const Totals t = Movements(ContextOf(ctx), *material, "E", kBeginningOfTime, DayAfter(*date), 0, CodeOrAll(argv[2]));
+  if (t.quantity == 0) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, t.value / t.quantity);
+}
+
+// KELDO_MAT.PKG_SOLICITACAO_COMPRA.CONSUMO_MEDIO_TRIMESTRE(material, date,
+// company): the company's exits in the three whole months before the date's
+// month, divided by 3.
+void ConsumoMedioTrimestre(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[1]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  const double first = daynum::FirstOfMonth(*date);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, daynum::AddMonths(first, -3), first - 1, 0, CodeOrAll(argv[2])) / 3.0);
+}
+
+// ---------------------------------------------------------------- requests and orders
+
+// Open requests: approved or waiting, not taken into a purchase item, not
+// written off, dated up to the date's day, without a purchase order for their
+// process, other than the request (year, number) being edited.
+const char* const kOpenRequests =
+    "SELECT IFNULL(SUM(S.QUANTIDADE), 0) FROM KELDO_MAT__SOLICITACAO_COMPRA S"
+    " WHERE S.CODIGO_MATERIAL = ?1 AND (?2 = 0 OR S.CODIGO_ALMOXARIFADO = ?2)"
+    "   AND (?3 = 0 OR S.CODIGO_EMPRESA = ?3) AND S.APROVADO IN ('S', 'P')"
+    "   AND S.ID_ITEM_COMPRA IS NULL AND S.DATA_BAIXA IS NULL AND S.DATA < ?4"
+    "   AND NOT (S.ANO_SOLICITACAO = ?5 AND S.NUMERO_SOLICITACAO = ?6)"
+    "   AND NOT EXISTS (SELECT 1 FROM KELDO_MAT__ORDEM_COMPRA O"
+    "                    WHERE O.ANO_ORDEM_COMPRA = S.ANO_PROCESSO AND O.NUMERO_ORDEM_COMPRA = S.NUMERO_PROCESSO)";
+
+// KELDO_MAT.PKG_SOLICITACAO_COMPRA.QUANTIDADE_SOLICITACAO(material, stockroom, company, date, year, number).
+void QuantidadeSolicitacao(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[3]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  Lease q(ContextOf(ctx), kOpenRequests);
+  q.Bind(1, *material).Bind(2, CodeOrAll(argv[1])).Bind(3, CodeOrAll(argv[2])).Bind(4, DayAfter(*date));
+  q.Bind(5, CodeOrAll(argv[4])).Bind(6, CodeOrAll(argv[5]));
+  q.Step();
+  ResultNumber(ctx, q.Number(0));
+}
+
+// The unit price of the latest order not cancelled, dated up to the date's day.
+const char* const kLastPrice =
+    "SELECT VALOR_UNITARIO FROM KELDO_MAT__ORDEM_COMPRA"
+    " WHERE CODIGO_MATERIAL = ?1 AND DATA < ?2 AND (?3 = 0 OR CODIGO_EMPRESA = ?3) AND SITUACAO <> 'C'"
+    " ORDER BY DATA DESC, ANO_ORDEM_COMPRA DESC, NUMERO_ORDEM_COMPRA DESC LIMIT 1";
+
+// KELDO_MAT.PKG_SOLICITACAO_COMPRA.VALOR_ULTIMA_COMPRA(material, date, company).
+void ValorUltimaCompra(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  const auto date = Number(argv[1]);
+  if (!material || !date) return sqlite3_result_null(ctx);
+  Lease q(ContextOf(ctx), kLastPrice);
+  q.Bind(1, *material).Bind(2, DayAfter(*date)).Bind(3, CodeOrAll(argv[2]));
+  if (!q.Step() || q.IsNull(0)) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, q.Number(0));
+}
+
+// What open orders still have to deliver.
+const char* const kPending =
+    "SELECT IFNULL(SUM(MAX(QUANTIDADE - IFNULL(QUANTIDADE_RECEBIDA, 0), 0)), 0) FROM KELDO_MAT__ORDEM_COMPRA"
+    " WHERE CODIGO_MATERIAL = ?1 AND SITUACAO = 'A' AND (?2 = 0 OR CODIGO_EMPRESA = ?2)";
+
+// KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(material [, company]).
+void QuantidadePendente(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  const auto material = Number(argv[0]);
+  if (!material) return sqlite3_result_null(ctx);
+  Lease q(ContextOf(ctx), kPending);
+  q.Bind(1, *material).Bind(2, argc > 1 ? CodeOrAll(argv[1]) : 0.0);
+  q.Step();
+  ResultNumber(ctx, q.Number(0));
+}
+
+// ---------------------------------------------------------------- KELDO
+
+void GetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) { ResultNumber(ctx, ContextOf(ctx).Session().company); }
+
+void SetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  ContextOf(ctx).Session().company = Number(argv[0]);
+  sqlite3_result_null(ctx);
+}
+
+const char* const kPermission =
+    "SELECT NO_INSERT, NO_UPDATE, NO_DELETE FROM KELDO__PERMISSAO_PROGRAMA"
+    " WHERE USUARIO = ?1 AND (PROGRAMA = ?2 OR PROGRAMA IS NULL) ORDER BY PROGRAMA IS NULL LIMIT 1";
+
+void Permission(sqlite3_context* ctx, int column) {
+  auto& context = ContextOf(ctx);
+  const KeldoSession& session = context.Session();
+  const std::optional<int>& override_value =
+      column == 0 ? session.no_insert : column == 1 ? session.no_update : session.no_delete;
+  if (override_value) return sqlite3_result_int(ctx, *override_value);
+  Lease q(context, kPermission);
+  q.Bind(1, session.user).Bind(2, session.program);
+  if (!q.Step() || q.IsNull(column)) return sqlite3_result_null(ctx);
+  ResultNumber(ctx, q.Number(column));
+}
+
+void GetNoInsert(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 0); }
+void GetNoUpdate(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 1); }
+void GetNoDelete(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 2); }
+
+// The session's national-language settings are fixed here: nothing to set.
+void SetNlsParameters(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+
+const char* const kCompanyPermission =
+    "SELECT 1 FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA IN (?2, 0) LIMIT 1";
+
+// KELDO.PERMISSAO_EMPRESA(company): 1 when the user may see the company.
+void PermissaoEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto company = Number(argv[0]);
+  if (!company) return sqlite3_result_int(ctx, 0);
+  auto& context = ContextOf(ctx);
+  Lease q(context, kCompanyPermission);
+  q.Bind(1, context.Session().user).Bind(2, *company);
+  sqlite3_result_int(ctx, q.Step() ? 1 : 0);
+}
+
+const char* const kWording = "SELECT MENSAGEM FROM KELDO__MENSAGEM_ERRO WHERE CODIGO_ERRO = ?1";
+
+// KELDO.PKG_ERRO.MENSAGEM_ERRO(message): the wording of the message's first
+// ORA code; an application error (ORA-20000 to ORA-20999) without a wording
+// of its own is its own text; anything else comes back as it is.
+void MensagemErro(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto message = Text(argv[0]);
+  if (!message) return sqlite3_result_null(ctx);
+  const std::string& m = *message;
+  std::size_t at = 0;
+  while ((at = m.find("ORA-", at)) != std::string::npos) {
+    if (at + 9 <= m.size() &&
+        std::all_of(m.begin() + static_cast<long>(at) + 4, m.begin() + static_cast<long>(at) + 9,
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+      break;
+    at += 4;
+  }
+  if (at == std::string::npos) return ResultText(ctx, m);
+  const std::string code = m.substr(at, 9);
+  Lease q(ContextOf(ctx), kWording);
+  q.Bind(1, code);
+  if (q.Step()) return ResultText(ctx, q.Text(0));
+  const int number = std::stoi(code.substr(4));
+  if (number >= 20000 && number <= 20999) {
+    std::size_t start = at + 9;
+    if (start < m.size() && m[start] == ':') ++start;
+    std::size_t end = m.find('\n', start);
+    const std::size_t next_code = m.find("ORA-", start);
+    if (next_code != std::string::npos && (end == std::string::npos || next_code < end)) end = next_code;
+    const std::string text = Trim(m.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (!text.empty()) return ResultText(ctx, text);
+  }
+  ResultText(ctx, m);
+}
+
+// ---------------------------------------------------------------- KELDO_FIS
+
+const char* const kHasChildren =
+    "SELECT EXISTS (SELECT 1 FROM KELDO_FIS__CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1)";
+
+void PossuiFilhos(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto account = Number(argv[0]);
+  if (!account) return sqlite3_result_int(ctx, 0);
+  Lease q(ContextOf(ctx), kHasChildren);
+  q.Bind(1, *account);
+  q.Step();
+  sqlite3_result_int(ctx, q.Number(0) != 0 ? 1 : 0);
+}
+
+// ADICIONA_INCONSISTENCIA(company, date, key, kind, document, description):
+// what a failing accounting routine leaves in the package state.
+void AdicionaInconsistencia(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  AccountingInconsistency i;
+  i.codigo_empresa = CodeOrAll(argv[0]);
+  i.data = Number(argv[1]).value_or(0.0);
+  i.chave = CodeOrAll(argv[2]);
+  i.especie = Text(argv[3]).value_or("");
+  i.documento = Text(argv[4]).value_or("");
+  i.descricao_erro = Text(argv[5]).value_or("");
+  ContextOf(ctx).Session().pending_inconsistencies.push_back(std::move(i));
+  sqlite3_result_null(ctx);
+}
+
+const char* const kInsertInconsistency =
+    "INSERT INTO KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO"
+    " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+
+// GRAVA_INCONSISTENCIA: moves the package state into the table.
+void GravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto& context = ContextOf(ctx);
+  auto& pending = context.Session().pending_inconsistencies;
+  for (const auto& i : pending) {
+    Lease q(context, kInsertInconsistency);
+    q.Bind(1, i.codigo_empresa).Bind(2, i.data).Bind(3, i.chave);
+    q.Bind(4, i.especie).Bind(5, i.documento).Bind(6, i.descricao_erro);
+    q.Step();
+  }
+  pending.clear();
+  sqlite3_result_null(ctx);
+}
+
+// ZERA_INCONSISTENCIA: resets the package state.
+void ZeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
+  ContextOf(ctx).Session().pending_inconsistencies.clear();
+  sqlite3_result_null(ctx);
+}
+
+// ---------------------------------------------------------------- session functions
+
+void OraSysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+  // One-second resolution, as Oracle's DATE.
+  sqlite3_result_double(ctx, std::round(ContextOf(ctx).ServerNow() * 86400.0) / 86400.0);
+}
+
+void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
+  const std::string& user = ContextOf(ctx).Session().user;
+  if (user.empty()) return sqlite3_result_null(ctx);
+  ResultText(ctx, user);
+}
+
+const char* const kNextValue =
+    "UPDATE KELDO_SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
+
+void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto name = Text(argv[0]);
+  if (!name) throw RoutineError("ORA-02289: sequence does not exist");
+  const std::string key = Upper(Trim(*name));
+  Lease q(ContextOf(ctx), kNextValue);
+  q.Bind(1, key);
+  if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+  const double value = q.Number(0);
+  while (q.Step()) {
+  }
+  ResultNumber(ctx, value);
+}
+
+// ---------------------------------------------------------------- the table
+
+struct Definition {
+  const char* oracle_name;  // empty for the session functions
+  const char* sqlite_name;
+  int arguments;
+  Body body;
+};
+
+const Definition kDefinitions[] = {
+    {"KELDO.PKG_KELDO.GET_EMPRESA", "KELDO__PKG_KELDO__GET_EMPRESA", 0, Guarded<GetEmpresa>},
+    {"KELDO.PKG_KELDO.SET_EMPRESA", "KELDO__PKG_KELDO__SET_EMPRESA", 1, Guarded<SetEmpresa>},
+    {"KELDO.PKG_KELDO.GET_NO_INSERT", "KELDO__PKG_KELDO__GET_NO_INSERT", 0, Guarded<GetNoInsert>},
+    {"KELDO.PKG_KELDO.GET_NO_UPDATE", "KELDO__PKG_KELDO__GET_NO_UPDATE", 0, Guarded<GetNoUpdate>},
+    {"KELDO.PKG_KELDO.GET_NO_DELETE", "KELDO__PKG_KELDO__GET_NO_DELETE", 0, Guarded<GetNoDelete>},
+    {"KELDO.SET_NLS_PARAMETERS", "KELDO__SET_NLS_PARAMETERS", 0, Guarded<SetNlsParameters>},
+    {"KELDO.PERMISSAO_EMPRESA", "KELDO__PERMISSAO_EMPRESA", 1, Guarded<PermissaoEmpresa>},
+    {"KELDO.PKG_ERRO.MENSAGEM_ERRO", "KELDO__PKG_ERRO__MENSAGEM_ERRO", 1, Guarded<MensagemErro>},
+    {"KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", "KELDO_FIS__PKG_CONTA_CONTABIL__POSSUI_FILHOS", 1,
+     Guarded<PossuiFilhos>},
+    {"KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+     "KELDO_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA", 0, Guarded<GravaInconsistencia>},
+    {"KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
+     "KELDO_FIS__PKG_INCONSISTENCIA_CONTABIL__ZERA_INCONSISTENCIA", 0, Guarded<ZeraInconsistencia>},
+    {"KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA",
+     "KELDO_FIS__PKG_INCONSISTENCIA_CONTABIL__ADICIONA_INCONSISTENCIA", 6, Guarded<AdicionaInconsistencia>},
+    {"KELDO_MAT.ESTOQUE_ATUAL_ALMOXARIFADO", "KELDO_MAT__ESTOQUE_ATUAL_ALMOXARIFADO", 3,
+     Guarded<EstoqueAtualAlmoxarifado>},
+    {"KELDO_MAT.ESTOQUE_ATUAL", "KELDO_MAT__ESTOQUE_ATUAL", 3, Guarded<EstoqueAtual>},
+    {"KELDO_MAT.SAIDAS", "KELDO_MAT__SAIDAS", 4, Guarded<Saidas>},
+    {"KELDO_MAT.ENTRADAS", "KELDO_MAT__ENTRADAS", 4, Guarded<Entradas>},
+    {"KELDO_MAT.CONSUMO_MEDIO", "KELDO_MAT__CONSUMO_MEDIO", 2, Guarded<ConsumoMedio>},
+    {"KELDO_MAT.CONSUMO_ACUMULADO", "KELDO_MAT__CONSUMO_ACUMULADO", 4, Guarded<ConsumoAcumulado>},
+    {"KELDO_MAT.CONSUMO_MEDIO_PERIODO_MES", "KELDO_MAT__CONSUMO_MEDIO_PERIODO_MES", 4,
+     Guarded<ConsumoMedioPeriodoMes>},
+    {"KELDO_MAT.CONSUMO_MEDIO_PERIODO", "KELDO_MAT__CONSUMO_MEDIO_PERIODO", 4, Guarded<ConsumoMedioPeriodo>},
+    {"KELDO_MAT.CUSTO_MEDIO", "KELDO_MAT__CUSTO_MEDIO", 3, Guarded<CustoMedio>},
+    {"KELDO_MAT.PKG_SOLICITACAO_COMPRA.CONSUMO_MEDIO_TRIMESTRE",
+     "KELDO_MAT__PKG_SOLICITACAO_COMPRA__CONSUMO_MEDIO_TRIMESTRE", 3, Guarded<ConsumoMedioTrimestre>},
+    {"KELDO_MAT.PKG_SOLICITACAO_COMPRA.QUANTIDADE_SOLICITACAO",
+     "KELDO_MAT__PKG_SOLICITACAO_COMPRA__QUANTIDADE_SOLICITACAO", 6, Guarded<QuantidadeSolicitacao>},
+    {"KELDO_MAT.PKG_SOLICITACAO_COMPRA.VALOR_ULTIMA_COMPRA",
+     "KELDO_MAT__PKG_SOLICITACAO_COMPRA__VALOR_ULTIMA_COMPRA", 3, Guarded<ValorUltimaCompra>},
+    {"KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE", "KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE", 1,
+     Guarded<QuantidadePendente>},
+    {"KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE", "KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE", 2,
+     Guarded<QuantidadePendente>},
+    {"", "ORA_SYSDATE", 0, Guarded<OraSysdate>},
+    {"", "ORA_USER", 0, Guarded<OraUser>},
+    {"", "ORA_NEXTVAL", 1, Guarded<OraNextval>},
+};
+
+}  // namespace
+
+RoutineContext::~RoutineContext() {
+  for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+}
+
+double RoutineContext::ServerNow() const {
+  const double local = session_->fixed_clock ? *session_->fixed_clock : daynum::LocalNow();
+  return local + session_->clock_offset_days;
+}
+
+sqlite3_stmt* RoutineContext::Acquire(const char* sql, bool& temporary) {
+  temporary = false;
+  auto found = cache_.find(sql);
+  if (found != cache_.end() && !sqlite3_stmt_busy(found->second)) return found->second;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    throw RoutineError(message);
+  }
+  if (found != cache_.end()) {
+    temporary = true;
+    return stmt;
+  }
+  cache_.emplace(sql, stmt);
+  return stmt;
+}
+
+void RegisterRoutines(sqlite3* db, RoutineContext* context) {
+  for (const auto& d : kDefinitions) {
+    const int rc = sqlite3_create_function_v2(db, d.sqlite_name, d.arguments, SQLITE_UTF8, context, d.body,
+                                              nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw std::runtime_error(std::string("cannot register ") + d.sqlite_name + ": " + sqlite3_errmsg(db));
+  }
+}
+
+void UnregisterRoutines(sqlite3* db) {
+  for (const auto& d : kDefinitions)
+    sqlite3_create_function_v2(db, d.sqlite_name, d.arguments, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+const std::vector<RoutineInfo>& KeldoRoutines() {
+  static const std::vector<RoutineInfo> routines = [] {
+    std::vector<RoutineInfo> list;
+    for (const auto& d : kDefinitions)
+      if (*d.oracle_name) list.push_back({d.oracle_name, d.sqlite_name, d.arguments});
+    return list;
+  }();
+  return routines;
+}
+
+}  // namespace keldo

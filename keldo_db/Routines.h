@@ -1,0 +1,44 @@
+// The routines of the stand-in database as SQLite functions: what Oracle's
+// server provides on a session (SYSDATE, USER, sequences) and the KELDO
+// packages. Each function gets the connection's RoutineContext as user data;
+// the functions that read data run SQL on the same connection, through
+// statements prepared once and cached here.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace keldo {
+
+struct KeldoSession;
+
+class RoutineContext {
+ public:
+  RoutineContext(sqlite3* db, KeldoSession* session) : db_(db), session_(session) {}
+  ~RoutineContext();
+  RoutineContext(const RoutineContext&) = delete;
+  RoutineContext& operator=(const RoutineContext&) = delete;
+
+  sqlite3* Db() const { return db_; }
+  KeldoSession& Session() const { return *session_; }
+  double ServerNow() const;
+
+  // A prepared statement for the text, reset and unbound; the caller resets
+  // it after use (StatementLease does). A statement still running (a routine
+  // called from inside itself) gets a fresh one.
+  sqlite3_stmt* Acquire(const char* sql, bool& temporary);
+
+ private:
+  sqlite3* db_;
+  KeldoSession* session_;
+  std::map<std::string, sqlite3_stmt*> cache_;
+};
+
+void RegisterRoutines(sqlite3* db, RoutineContext* context);
+void UnregisterRoutines(sqlite3* db);
+
+}  // namespace keldo
