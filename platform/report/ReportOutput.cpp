@@ -160,6 +160,8 @@ class PageDrawer {
     if (item.Stretch) cairo_scale(cr_, item.Width / p.Width(), item.Height / p.Height());
     cairo_set_source_surface(cr_, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    // Without padding a scaled picture fades out towards its edges.
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_paint(cr_);
     cairo_restore(cr_);
     color_valid_ = false;

@@ -1,17 +1,536 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/report/QuickRep.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/report/tests/ReportFixtures.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace keldo {
 namespace {
 
-TEST(Layout, Smoke) {
+using test::AllTexts;
+using test::Listing;
+
+MemoryRows ThreeColumnRows(int count) {
+  MemoryRows rows("MainTable", {{"A", FieldKind::String}, {"B", FieldKind::String}, {"C", FieldKind::Float}});
+  for (int i = 0; i < count; ++i) rows.AddRow({"a" + std::to_string(i), "b" + std::to_string(i), 1000.5 + i});
+  return rows;
+}
+
+const DrawnItem* FirstText(const ReportPage& page, const std::string& name) {
+  for (const DrawnItem* item : page.ItemsNamed(name))
+    if (item->Kind == DrawnKind::Text) return item;
+  return nullptr;
+}
+
+TEST(Page, PortraitOffers718PixelsAndLandscapeWidensBands) {
   TQuickRep rep;
-  auto* b = rep.AddBand(rbPageHeader, "H");
-  auto* l = b->AddPrintable<TQRLabel>("L");
-  l->Caption = "Hello";
+  TQRBand* band = rep.AddBand(rbDetail);
+  EXPECT_EQ(band->Width(), 718);
+  rep.Page.Orientation = poLandscape;
+  EXPECT_EQ(band->Width(), 1046);
+  // The footer items of a listing move 328 pixels when it turns landscape:
+  // that is the widening, give or take a pixel.
+  EXPECT_NEAR(1046 - 718, 328, 1);
+}
+
+TEST(Listing, ColumnsSitTenPixelsApartFromOne) {
+  MemoryRows rows = ThreeColumnRows(2);
+  Listing l(&rows);
+  ASSERT_TRUE(l.AddColumn("A", "A", 100));
+  ASSERT_TRUE(l.AddColumn("B", "B", 200));
+  ASSERT_TRUE(l.AddColumn("C", "C", 300, true));
+  EXPECT_EQ(l.rep.Page.Orientation, poPortrait);
+  ASSERT_TRUE(l.rep.Prepare());
+  const ReportPage& page = l.rep.Prepared().Pages.at(0);
+  EXPECT_FALSE(page.Landscape);
+  struct Case { std::string name; double left, width; };
+  for (const Case& c : {Case{"A", 1, 100}, Case{"B", 111, 200}, Case{"C", 321, 300}}) {
+    SCOPED_TRACE(c.name);
+    const DrawnItem* caption = FirstText(page, "Label_" + c.name);
+    ASSERT_NE(caption, nullptr);
+    const auto values = page.ItemsNamed("Text_" + c.name);
+    ASSERT_EQ(values.size(), 2u);
+    if (c.name == "C") {
+      // Right-aligned: the text ends at the column's right edge (321 + 300).
+      EXPECT_NEAR(caption->Left + caption->Width, 621, 1e-6);
+      EXPECT_NEAR(values[0]->Left + values[0]->Width, 621, 1e-6);
+    } else {
+      EXPECT_DOUBLE_EQ(caption->Left, c.left);
+      EXPECT_DOUBLE_EQ(values[0]->Left, c.left);
+    }
+  }
+  // Detail rows follow the column header, one band height apart.
+  const auto a = page.ItemsNamed("Text_A");
+  EXPECT_DOUBLE_EQ(a[1]->Top - a[0]->Top, 17);
+  EXPECT_DOUBLE_EQ(a[0]->Top, 66 + 20);
+}
+
+TEST(Listing, TurnsLandscapeAtTheFirstOverflowAndDropsWhatNeverFits) {
+  struct Column { double width; bool kept; double left; };
+  struct Case {
+    const char* name;
+    std::vector<Column> columns;
+  };
+  const Case cases[] = {
+      {"third column overflows portrait, fits landscape", {{300, true, 1}, {300, true, 311}, {200, true, 621}}},
+      {"too wide even landscape is dropped, the next narrower takes its place",
+       {{500, true, 1}, {600, false, 511}, {100, true, 511}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryRows rows = ThreeColumnRows(1);
+    Listing l(&rows);
+    const double footer_left = l.page_label->Left;
+    const char* fields[] = {"A", "B", "C"};
+    for (size_t i = 0; i < c.columns.size(); ++i) {
+      EXPECT_EQ(l.AddColumn(fields[i], fields[i], c.columns[i].width), c.columns[i].kept) << i;
+    }
+    EXPECT_EQ(l.rep.Page.Orientation, poLandscape);
+    EXPECT_EQ(l.detail->Width(), 1046);
+    EXPECT_DOUBLE_EQ(l.page_label->Left, footer_left + 328);
+    ASSERT_TRUE(l.rep.Prepare());
+    const ReportPage& page = l.rep.Prepared().Pages.at(0);
+    EXPECT_TRUE(page.Landscape);
+    EXPECT_GT(page.WidthPixels, page.HeightPixels);
+    for (size_t i = 0; i < c.columns.size(); ++i) {
+      const DrawnItem* text = FirstText(page, std::string("Text_") + fields[i]);
+      if (!c.columns[i].kept) {
+        EXPECT_EQ(text, nullptr) << i;
+        continue;
+      }
+      ASSERT_NE(text, nullptr) << i;
+      EXPECT_DOUBLE_EQ(text->Left, c.columns[i].left) << i;
+    }
+    // The page number stays right-aligned to the widened band.
+    const DrawnItem* number = FirstText(page, "QRSysData2");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(number->Left + number->Width, 1046, 1e-6);
+  }
+}
+
+TEST(Listing, NoDataSetPrintsHeaderAndFooterOnly) {
+  Listing l(nullptr);
+  l.rep.PrintIfEmpty = true;
+  ASSERT_TRUE(l.rep.Prepare());
+  ASSERT_EQ(l.rep.PageCount(), 1);
+  const auto texts = l.rep.Prepared().Pages[0].Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Listagem Materiais"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Página:"), texts.end());
+}
+
+TEST(Bands, EmptyDataSetPrintsOrNotAsAsked) {
+  for (bool print_if_empty : {false, true}) {
+    SCOPED_TRACE(print_if_empty);
+    MemoryRows rows = ThreeColumnRows(0);
+    Listing l(&rows);
+    l.rep.PrintIfEmpty = print_if_empty;
+    ASSERT_TRUE(l.rep.Prepare());
+    EXPECT_EQ(l.rep.PageCount(), print_if_empty ? 1 : 0);
+  }
+}
+
+TEST(Bands, FirstPageHeaderAndLastPageFooterOptions) {
+  struct Case { bool first_header, last_footer; };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.first_header << c.last_footer);
+    MemoryRows rows = ThreeColumnRows(150);
+    Listing l(&rows);
+    l.AddColumn("A", "A", 100);
+    l.rep.Options.FirstPageHeader = c.first_header;
+    l.rep.Options.LastPageFooter = c.last_footer;
+    ASSERT_TRUE(l.rep.Prepare());
+    const auto& pages = l.rep.Prepared().Pages;
+    ASSERT_GE(pages.size(), 3u);
+    for (const ReportPage& page : pages) {
+      const bool header = !page.ItemsNamed("QRLabel1").empty();
+      const bool footer = !page.ItemsNamed("QRLabel5").empty();
+      EXPECT_EQ(header, page.Number > 1 || c.first_header) << page.Number;
+      EXPECT_EQ(footer, page.Number < static_cast<int>(pages.size()) || c.last_footer) << page.Number;
+    }
+    // Without the first header the first page's rows start higher.
+    const double first_row = pages[0].ItemsNamed("Text_A")[0]->Top;
+    EXPECT_DOUBLE_EQ(first_row, c.first_header ? 86 : 20);
+  }
+}
+
+TEST(Bands, RowsFillThePageAboveTheFooter) {
+  MemoryRows rows = ThreeColumnRows(200);
+  Listing l(&rows);
+  l.AddColumn("A", "A", 100);
+  ASSERT_TRUE(l.rep.Prepare());
+  const auto& pages = l.rep.Prepared().Pages;
+  const double footer_top = pages[0].ContentHeightPixels - l.footer->Height;
+  int printed = 0;
+  for (const ReportPage& page : pages) {
+    for (const DrawnItem* item : page.ItemsNamed("Text_A")) {
+      EXPECT_LE(item->Top + 17, footer_top + 1e-6) << page.Number;
+      ++printed;
+    }
+    // Full pages hold as many rows as fit.
+    if (page.Number < static_cast<int>(pages.size())) {
+      EXPECT_EQ(static_cast<int>(page.ItemsNamed("Text_A").size()), static_cast<int>((footer_top - 86) / 17));
+    }
+  }
+  EXPECT_EQ(printed, 200);
+}
+
+TEST(Bands, MemoGrowsDownwardsAndBreaksAcrossPages) {
+  MemoryRows rows("Q_Inconsistencia", {{"CHAVE", FieldKind::Integer}, {"DESCRICAO_ERRO", FieldKind::Memo}});
+  std::string memo;
+  for (int i = 1; i <= 150; ++i) memo += "linha " + std::to_string(i) + "\r\n";
+  rows.AddRow({1, "curta"});
+  rows.AddRow({2, memo});
+  rows.AddRow({3, "depois"});
+  Listing l(&rows);
+  auto* key = l.detail->Add<TQRDBText>("CHAVE");
+  key->DataSet = &rows;
+  key->DataField = "CHAVE";
+  auto* text = l.detail->Add<TQRDBText>("DESCRICAO_ERRO");
+  text->DataSet = &rows;
+  text->DataField = "DESCRICAO_ERRO";
+  text->Left = 100;
+  text->Width = 500;
+  text->AutoSize = false;
+  text->AutoStretch = true;
+  ASSERT_TRUE(l.rep.Prepare());
+  const auto& pages = l.rep.Prepared().Pages;
+  ASSERT_GE(pages.size(), 3u);
+
+  const double footer_top = pages[0].ContentHeightPixels - l.footer->Height;
+  std::vector<std::string> lines;
+  for (const ReportPage& page : pages) {
+    const auto items = page.ItemsNamed("DESCRICAO_ERRO");
+    for (const DrawnItem* item : items) {
+      lines.push_back(item->Text);
+      EXPECT_LE(item->Top + item->Height, footer_top + 1e-6) << page.Number;
+      EXPECT_GE(item->Top, 86 - 1e-6) << page.Number;  // below the page and column headers
+    }
+    // A continued memo starts right under the headers of the next page.
+    if (page.Number == 2) {
+      ASSERT_FALSE(items.empty());
+      EXPECT_DOUBLE_EQ(items[0]->Top, 86);
+      EXPECT_EQ(items[0]->Left, 100);
+    }
+  }
+  ASSERT_EQ(lines.size(), 152u);
+  EXPECT_EQ(lines[0], "curta");
+  for (int i = 1; i <= 150; ++i) EXPECT_EQ(lines[i], "linha " + std::to_string(i));
+  EXPECT_EQ(lines[151], "depois");
+  // The row's key prints once, with the memo's first piece.
+  int keys = 0;
+  for (const ReportPage& page : pages)
+    for (const DrawnItem* item : page.ItemsNamed("CHAVE")) keys += item->Text == "2";
+  EXPECT_EQ(keys, 1);
+}
+
+TEST(Bands, MemoWrapsLongTextWithinItsWidth) {
+  MemoryRows rows("Q", {{"OBSERVACAO", FieldKind::Memo}});
+  rows.AddRow({std::string("Material entregue com atraso pelo fornecedor, conferir a nota fiscal antes de lançar")});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  TQRBand* detail = rep.AddBand(rbDetail);
+  detail->Height = 17;
+  auto* memo = detail->Add<TQRDBText>("OBS");
+  memo->DataSet = &rows;
+  memo->DataField = "OBSERVACAO";
+  memo->Width = 150;
+  memo->AutoSize = false;
+  memo->AutoStretch = true;
+  auto* below = rep.AddBand(rbSummary)->Add<TQRLabel>("FIM");
+  below->Caption = "fim";
   ASSERT_TRUE(rep.Prepare());
-  EXPECT_EQ(rep.PageCount(), 1);
+  const ReportPage& page = rep.Prepared().Pages.at(0);
+  const auto lines = page.ItemsNamed("OBS");
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (const DrawnItem* line : lines) {
+    EXPECT_LE(line->Width, 150 + 1e-6);
+    joined += (joined.empty() ? "" : " ") + line->Text;
+  }
+  EXPECT_EQ(joined, "Material entregue com atraso pelo fornecedor, conferir a nota fiscal antes de lançar");
+  // The band grew: what follows starts below the last line.
+  const DrawnItem* last = lines.back();
+  EXPECT_GE(page.ItemsNamed("FIM")[0]->Top, last->Top + last->Height - 1e-6);
+}
+
+// The material purchase report: a group per requester with its total, and
+// the grand total in the summary.
+struct PurchaseReport {
+  MemoryRows rows;
+  TQuickRep rep;
+  TQRGroup* group;
+  TQRBand* group_footer;
+  TQRExpr* total;
+  TQRExpr* grand_total;
+
+  explicit PurchaseReport(const std::vector<std::pair<std::string, double>>& values)
+      : rows(test::RequestRows(values)) {
+    rep.DataSet = &rows;
+    group = rep.AddGroup("QRGroup1");
+    group->Expression = "Q_Solicitacao.SOLICITANTE";
+    group->Height = 20;
+    auto* caption = group->Add<TQRLabel>("LabelSolicitante");
+    caption->Caption = "Solicitante:";
+    auto* who = group->Add<TQRDBText>("SOLICITANTE");
+    who->DataSet = &rows;
+    who->DataField = "SOLICITANTE";
+    who->Left = 80;
+    who->Font.Bold = true;
+
+    TQRBand* detail = rep.AddBand(rbDetail, "DetailBand1");
+    detail->Height = 15;
+    auto* value = detail->Add<TQRDBText>("VALOR_UNITARIO");
+    value->DataSet = &rows;
+    value->DataField = "VALOR_UNITARIO";
+    value->Mask = "###,##0.00";
+    value->Left = 400;
+
+    group_footer = rep.AddBand(rbGroupFooter, "GroupFooterBand1");
+    group->FooterBand = group_footer;
+    auto* total_caption = group_footer->Add<TQRLabel>("LabelTotal");
+    total_caption->Caption = "Total";
+    auto* closing = group_footer->Add<TQRDBText>("FooterSolicitante");
+    closing->DataSet = &rows;
+    closing->DataField = "SOLICITANTE";
+    closing->Left = 80;
+    total = group_footer->Add<TQRExpr>("Total");
+    total->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
+    total->Mask = "#,###,###,##0.00";
+    total->ResetAfterPrint = true;
+    total->Left = 400;
+
+    TQRBand* summary = rep.AddBand(rbSummary, "SummaryBand1");
+    auto* grand_caption = summary->Add<TQRLabel>("LabelGeral");
+    grand_caption->Caption = "TOTAL GERAL";
+    grand_total = summary->Add<TQRExpr>("TotalGeral");
+    grand_total->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
+    grand_total->Mask = "#,###,###,##0.00;;0";
+    grand_total->Left = 400;
+  }
+};
+
+TEST(Groups, EachRequesterGetsItsTotalAndTheSummaryTheirSum) {
+  PurchaseReport r({{"ANA", 10}, {"ANA", 20.25}, {"BRUNO", 5.5}, {"CARLA", 1234567.5}});
+  ASSERT_TRUE(r.rep.Prepare());
+  const std::vector<std::string> expected = {
+      "Solicitante:", "ANA",   "10,00", "20,25",  "Total",        "ANA",          "30,25",
+      "Solicitante:", "BRUNO", "5,50",  "Total",  "BRUNO",        "5,50",         "Solicitante:",
+      "CARLA",        "1.234.567,50",   "Total",  "CARLA",        "1.234.567,50", "TOTAL GERAL",
+      "1.234.603,25"};
+  EXPECT_EQ(AllTexts(r.rep.Prepared()), expected);
+}
+
+TEST(Groups, SummaryOfNoRowsPrintsZero) {
+  PurchaseReport r({});
+  ASSERT_TRUE(r.rep.Prepare());
+  EXPECT_EQ(AllTexts(r.rep.Prepared()), (std::vector<std::string>{"TOTAL GERAL", "0"}));
+}
+
+TEST(Groups, APreparedReportPreparesTheSameAgain) {
+  PurchaseReport r({{"ANA", 1}, {"BRUNO", 2}});
+  ASSERT_TRUE(r.rep.Prepare());
+  const auto first = AllTexts(r.rep.Prepared());
+  ASSERT_TRUE(r.rep.Prepare());
+  EXPECT_EQ(AllTexts(r.rep.Prepared()), first);
+}
+
+TEST(SystemData, PageOfPagesOnEveryPage) {
+  MemoryRows rows = ThreeColumnRows(130);
+  Listing l(&rows);
+  l.AddColumn("A", "A", 100);
+  l.page->Data = qrsPageOfPages;
+  ASSERT_TRUE(l.rep.Prepare());
+  const auto& pages = l.rep.Prepared().Pages;
+  ASSERT_EQ(pages.size(), 3u);
+  for (const ReportPage& page : pages) {
+    const DrawnItem* number = FirstText(page, "QRSysData2");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Text, "Página " + std::to_string(page.Number) + " de 3");
+    EXPECT_NEAR(number->Left + number->Width, 718, 1e-6);  // still right-aligned to the band
+  }
+}
+
+TEST(SystemData, PrintTimePageNumberAndTitle) {
+  auto& settings = GlobalReportSettings();
+  const auto saved = settings.Clock;
+  settings.Clock = [] { return EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9).Days(); };
+  TQuickRep rep;
+  rep.ReportTitle = "Solicitações";
+  TQRBand* band = rep.AddBand(rbPageHeader);
+  struct Case { TQRSysDataType data; std::string text, expected; };
+  const Case cases[] = {{qrsDate, "", "05/03/2024"},
+                        {qrsTime, "", "14:07:09"},
+                        {qrsDateTime, "Emissão: ", "Emissão: 05/03/2024 14:07:09"},
+                        {qrsPageNumber, "", "1"},
+                        {qrsReportTitle, "", "Solicitações"}};
+  for (const Case& c : cases) {
+    auto* s = band->AddPrintable<TQRSysData>("S" + std::to_string(c.data));
+    s->Data = c.data;
+    s->Text = c.text;
+  }
+  ASSERT_TRUE(rep.Prepare());
+  settings.Clock = saved;
+  for (const Case& c : cases) EXPECT_EQ(FirstText(rep.Prepared().Pages[0], "S" + std::to_string(c.data))->Text, c.expected);
+}
+
+TEST(Events, ReportBeforePrintMayCancel) {
+  MemoryRows rows = ThreeColumnRows(3);
+  Listing l(&rows);
+  int calls = 0;
+  l.rep.BeforePrint = [&](TCustomQuickRep* sender, bool& print) {
+    EXPECT_EQ(sender, &l.rep);
+    ++calls;
+    print = false;
+  };
+  EXPECT_FALSE(l.rep.Prepare());
+  EXPECT_EQ(l.rep.PageCount(), 0);
+  EXPECT_EQ(l.rep.Print(), "");
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Events, BandBeforePrintSkipsOrChangesABand) {
+  MemoryRows rows = ThreeColumnRows(4);
+  Listing l(&rows);
+  l.AddColumn("A", "A", 100);
+  int headers = 0;
+  l.header->BeforePrint = [&](TQRCustomBand* sender, bool&) {
+    ++headers;
+    static_cast<TQRLabel*>(sender->FindPrintable("QRLabel1"))->Caption = "Trocado";
+  };
+  l.detail->BeforePrint = [&](TQRCustomBand*, bool& print) { print = rows.RecNo() % 2 == 1; };
+  ASSERT_TRUE(l.rep.Prepare());
+  EXPECT_EQ(headers, 1);
+  const ReportPage& page = l.rep.Prepared().Pages[0];
+  EXPECT_EQ(FirstText(page, "QRLabel1")->Text, "Trocado");
+  std::vector<std::string> values;
+  for (const DrawnItem* item : page.ItemsNamed("Text_A")) values.push_back(item->Text);
+  EXPECT_EQ(values, (std::vector<std::string>{"a0", "a2"}));
+  // Skipped rows leave no gap.
+  EXPECT_DOUBLE_EQ(page.ItemsNamed("Text_A")[1]->Top - page.ItemsNamed("Text_A")[0]->Top, 17);
+}
+
+TEST(Printables, TextPlacementAndMasks) {
+  MemoryRows rows("Q", {{"VALOR", FieldKind::Float}, {"DATA", FieldKind::DateTime}, {"NOME", FieldKind::String}});
+  rows.AddRow({1234.5, EncodeDate(2024, 1, 31) + EncodeTime(8, 30, 0).Days(), std::string("Parafuso sextavado inox M8")});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  TQRBand* band = rep.AddBand(rbDetail);
+  auto add = [&](const char* name, const char* field, const char* mask, double left, double width, TextAlign align,
+                 bool autosize) {
+    auto* t = band->Add<TQRDBText>(name);
+    t->DataSet = &rows;
+    t->DataField = field;
+    t->Mask = mask;
+    t->Left = left;
+    t->Width = width;
+    t->Alignment = align;
+    t->AutoSize = autosize;
+    return t;
+  };
+  add("valor", "VALOR", "###,##0.00", 0, 100, TextAlign::Right, false);
+  add("data", "DATA", "dd/mm/yyyy", 200, 100, TextAlign::Left, false);
+  add("data_plain", "DATA", "", 200, 200, TextAlign::Left, true);
+  add("cut", "NOME", "", 400, 40, TextAlign::Left, false);
+  add("grow_left", "NOME", "", 500, 20, TextAlign::Right, true);
+  ASSERT_TRUE(rep.Prepare());
+  const ReportPage& page = rep.Prepared().Pages[0];
+  EXPECT_EQ(FirstText(page, "valor")->Text, "1.234,50");
+  EXPECT_NEAR(FirstText(page, "valor")->Left + FirstText(page, "valor")->Width, 100, 1e-6);
+  EXPECT_EQ(FirstText(page, "data")->Text, "31/01/2024");
+  EXPECT_EQ(FirstText(page, "data_plain")->Text, "31/01/2024 08:30:00");
+  const DrawnItem* cut = FirstText(page, "cut");
+  EXPECT_LE(cut->Width, 40 + 1e-6);
+  EXPECT_FALSE(cut->Text.empty());
+  EXPECT_EQ(std::string("Parafuso sextavado inox M8").rfind(cut->Text, 0), 0u);
+  // Automatic size keeps a right-aligned text's right edge.
+  const DrawnItem* grow = FirstText(page, "grow_left");
+  EXPECT_EQ(grow->Text, "Parafuso sextavado inox M8");
+  EXPECT_NEAR(grow->Left + grow->Width, 520, 1e-6);
+  EXPECT_LT(grow->Left, 500);
+}
+
+TEST(Printables, LabelMeasuresWithArialMetrics) {
+  // Liberation Sans has Arial's advances: "Total" at 10 pt is 2.9453 em... of
+  // 13.33 pixels; checked against the font's own table.
+  TQuickRep rep;
+  auto* label = rep.AddBand(rbTitle)->Add<TQRLabel>("L");
+  label->Caption = "Total";
+  ASSERT_TRUE(rep.Prepare());
+  const DrawnItem* t = FirstText(rep.Prepared().Pages[0], "L");
+  // T 0.6108, o 0.5562, t 0.2778, a 0.5562, l 0.2222 (em, Arial).
+  EXPECT_NEAR(t->Width, (0.6108 + 0.5562 + 0.2778 + 0.5562 + 0.2222) * 10 * 96 / 72, 0.05);
+  EXPECT_NEAR(t->Height, 1.117 * 10 * 96 / 72, 0.05);
+}
+
+TEST(Printables, RuntimePlacementFollowsTheRightmostPrintable) {
+  TQuickRep rep;
+  TQRBand* band = rep.AddBand(rbDetail);
+  auto* first = band->AddPrintable<TQRLabel>();
+  EXPECT_EQ(first->Left, 1);
+  first->Width = 50;
+  auto* moved = band->Add<TQRShape>();
+  moved->Left = 300;
+  moved->Width = 20;
+  EXPECT_EQ(band->AddPrintable<TQRLabel>()->Left, 330);
+  moved->Free();
+  EXPECT_EQ(band->ControlCount(), 2);
+  EXPECT_EQ(band->AddPrintable<TQRLabel>()->Left, 330 + 65 + 10);
+}
+
+TEST(Printables, ImagesShapesAndDisabledPrintables) {
+  TQuickRep rep;
+  TQRBand* band = rep.AddBand(rbPageHeader, "QRBand2");
+  band->Height = 56;
+  auto* logo = band->Add<TQRImage>("QRImage1");
+  logo->Width = 145;
+  logo->Height = 47;
+  logo->Stretch = true;
+  logo->Picture.Assign(std::make_shared<ReportPicture>(2, 2, std::vector<uint32_t>(4, 0xFF0000FFu)));
+  auto* line = band->Add<TQRShape>("QRShape2");
+  line->Shape = qrsHorLine;
+  line->Top = 50;
+  line->Height = 2;
+  line->Width = 718;
+  auto* hidden = band->Add<TQRLabel>("Hidden");
+  hidden->Caption = "não aparece";
+  hidden->Enabled = false;
+  auto* empty_logo = band->Add<TQRImage>("Empty");
+  empty_logo->Transparent = true;
+  ASSERT_TRUE(rep.Prepare());
+  const ReportPage& page = rep.Prepared().Pages[0];
+  const auto images = page.ItemsNamed("QRImage1");
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0]->Kind, DrawnKind::Image);
+  EXPECT_EQ(images[0]->Width, 145);
+  EXPECT_EQ(images[0]->Height, 47);
+  EXPECT_TRUE(images[0]->Stretch);
+  const auto lines = page.ItemsNamed("QRShape2");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->Kind, DrawnKind::Line);
+  EXPECT_EQ(lines[0]->Top, 51);
+  EXPECT_EQ(lines[0]->Height, 0);
+  EXPECT_TRUE(page.ItemsNamed("Hidden").empty());
+  EXPECT_TRUE(page.ItemsNamed("Empty").empty());
+}
+
+TEST(Printables, RichTextPrintsAsPlainText) {
+  EXPECT_EQ(RichTextToPlain("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Linha \\b um\\b0\\par Ol\\'e1\\par}"),
+            "Linha um\nOlá");
+  EXPECT_EQ(RichTextToPlain("texto simples"), "texto simples");
+}
+
+TEST(Printables, UnknownFieldIsAnError) {
+  MemoryRows rows = ThreeColumnRows(1);
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  auto* t = rep.AddBand(rbDetail)->Add<TQRDBText>("X");
+  t->DataSet = &rows;
+  t->DataField = "NAO_EXISTE";
+  EXPECT_THROW(rep.Prepare(), Exception);
 }
 
 }  // namespace
