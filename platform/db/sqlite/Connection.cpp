@@ -335,6 +335,7 @@ class Statement final : public SqliteStatement {
     }
   }
   void ClearBindings() override {
+    if (running_) Reset();
     for (sqlite3_stmt* stmt : stmts_) sqlite3_clear_bindings(stmt);
   }
 
@@ -344,10 +345,16 @@ class Statement final : public SqliteStatement {
       sqlite3_stmt* stmt = stmts_[0];
       if (done_) return false;
       int rc = sqlite3_step(stmt);
-      if (rc == SQLITE_ROW) return true;
+      if (rc == SQLITE_ROW) {
+        running_ = true;
+        return true;
+      }
       done_ = true;
+      running_ = false;
       if (rc == SQLITE_DONE) {
         changes_ = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(sqlite3_db_handle(stmt));
+        // Reset at once, so that a finished statement holds no lock.
+        sqlite3_reset(stmt);
         return false;
       }
       Fail(rc, stmt);
@@ -370,6 +377,7 @@ class Statement final : public SqliteStatement {
   void Reset() override {
     for (sqlite3_stmt* stmt : stmts_) sqlite3_reset(stmt);
     done_ = false;
+    running_ = false;
   }
 
   int ColumnCount() const override { return static_cast<int>(names_.size()); }
@@ -415,7 +423,9 @@ class Statement final : public SqliteStatement {
     return stmts_.back();
   }
 
-  void CheckIndex(int index) const {
+  // Binding needs a statement that is not running: a new value starts it over.
+  void CheckIndex(int index) {
+    if (running_) Reset();
     if (index < 0 || index >= static_cast<int>(parameter_names_.size())) {
       throw EDatabaseError("Parameter index out of range: " + std::to_string(index));
     }
@@ -431,6 +441,7 @@ class Statement final : public SqliteStatement {
   [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt) {
     std::string message = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
     for (sqlite3_stmt* s : stmts_) sqlite3_reset(s);
+    running_ = false;
     throw EDatabaseError(message);
   }
 
@@ -445,6 +456,7 @@ class Statement final : public SqliteStatement {
   std::vector<std::string> names_;
   std::vector<std::string> types_;
   bool done_ = false;
+  bool running_ = false;
   int64_t changes_ = 0;
 };
 

@@ -1,36 +1,305 @@
-// The connection on its own: statements, parameters, columns, transactions.
+// The connection on a memory database laid out as the KELDO database is:
+// tables SCHEMA__NAME, the routines the database side would register stubbed.
 #include "platform/db/sqlite/Connection.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/db/sqlite/OracleBuiltins.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
 namespace {
 
+void StubSysdate(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_double(ctx, 45356.75); }
+void StubUser(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_text(ctx, "KELDO_TESTE", -1, SQLITE_STATIC); }
+void StubNextval(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* counter = static_cast<int64_t*>(sqlite3_user_data(ctx));
+  sqlite3_result_int64(ctx, ++*counter);
+}
+void StubSetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "UPDATE KELDO__KELDO_SESSION SET N_VALUE = ?1 WHERE NAME = 'EMPRESA'", -1, &stmt, nullptr);
+  sqlite3_bind_value(stmt, 1, argv[0]);
+  sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  sqlite3_result_null(ctx);
+}
+void StubFailing(sqlite3_context* ctx, int, sqlite3_value**) {
+  sqlite3_result_error(ctx, "ORA-20001: CTB_ONLINE conta sem rateio", -1);
+}
+
 class ConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db = SqliteConnection::Open(":memory:");
-    db->Execute("CREATE TABLE KELDO_MAT__MATERIAL (CODIGO NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(60), DATA DATE)");
-    db->Execute("INSERT INTO KELDO_MAT__MATERIAL VALUES (1, 'PARAFUSO', 45000.5)");
-    db->Execute("INSERT INTO KELDO_MAT__MATERIAL VALUES (2, 'PORCA', 45001)");
+    sqlite3* handle = db->Handle();
+    RegisterOracleBuiltins(handle);
+    sqlite3_create_function(handle, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, StubSysdate, nullptr, nullptr);
+    sqlite3_create_function(handle, "ORA_USER", 0, SQLITE_UTF8, nullptr, StubUser, nullptr, nullptr);
+    sqlite3_create_function(handle, "ORA_NEXTVAL", 1, SQLITE_UTF8, &sequence, StubNextval, nullptr, nullptr);
+    sqlite3_create_function(handle, "KELDO__PKG_KELDO__SET_EMPRESA", 1, SQLITE_UTF8, nullptr, StubSetEmpresa, nullptr,
+                            nullptr);
+    sqlite3_create_function(handle, "KELDO_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA", 0, SQLITE_UTF8,
+                            nullptr, StubFailing, nullptr, nullptr);
+    for (const char* sql : {
+             "CREATE TABLE DUAL (DUMMY VARCHAR2(1))",
+             "INSERT INTO DUAL VALUES ('X')",
+             "CREATE TABLE KELDO__KELDO_SESSION (NAME VARCHAR2(30) PRIMARY KEY, N_VALUE NUMBER, C_VALUE VARCHAR2(200))",
+             "INSERT INTO KELDO__KELDO_SESSION VALUES ('EMPRESA', 0, NULL)",
+             "CREATE TABLE KELDO_MAT__MATERIAL (CODIGO_MATERIAL NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60) NOT NULL,"
+             " DATA_VISTO DATE, LOGOTIPO BLOB)",
+             "CREATE TABLE KELDO_MAT__ESTOQUE (CODIGO_MATERIAL NUMBER(10) NOT NULL REFERENCES KELDO_MAT__MATERIAL,"
+             " CODIGO_ALMOXARIFADO NUMBER(4), ATIVO NUMBER(1), SALDO NUMBER(15,4))",
+             "CREATE UNIQUE INDEX KELDO_MAT__UK_ESTOQUE ON KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)",
+             "CREATE VIEW KELDO_MAT__V_ESTOQUE AS SELECT E.*, M.NOME FROM KELDO_MAT__ESTOQUE E, KELDO_MAT__MATERIAL M"
+             " WHERE M.CODIGO_MATERIAL = E.CODIGO_MATERIAL",
+             "INSERT INTO KELDO_MAT__MATERIAL VALUES (1, 'PARAFUSO', 45000.5, NULL)",
+             "INSERT INTO KELDO_MAT__MATERIAL VALUES (2, 'PORCA', NULL, NULL)",
+             "INSERT INTO KELDO_MAT__MATERIAL VALUES (3, 'arruela', NULL, NULL)",
+             "INSERT INTO KELDO_MAT__ESTOQUE VALUES (1, 10, 1, 5.5)",
+             "INSERT INTO KELDO_MAT__ESTOQUE VALUES (2, 10, 0, 7)",
+         }) {
+      ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
   }
+
+  // The rows of a statement as text, columns joined by '|', NULL as "<null>".
+  std::vector<std::string> Rows(const std::string& oracle) {
+    auto q = db->Prepare(oracle);
+    std::vector<std::string> rows;
+    while (q->Step()) {
+      std::string row;
+      for (int c = 0; c < q->ColumnCount(); ++c) {
+        if (c) row += '|';
+        row += q->ColumnKindOf(c) == ColumnKind::Null ? std::string("<null>") : std::string(q->ColumnText(c));
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  std::string ErrorOf(const std::string& oracle) {
+    try {
+      db->Execute(oracle);
+    } catch (const EDatabaseError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+
+  int StatementCount() {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db->Handle(), nullptr); s; s = sqlite3_next_stmt(db->Handle(), s)) ++count;
+    return count;
+  }
+
+  int64_t sequence = 0;
   std::unique_ptr<SqliteConnection> db;
 };
 
-TEST_F(ConnectionTest, RunsSchemaQualifiedStatementWithNamedParameters) {
-  auto q = db->Prepare("select m.codigo, Descricao from keldo_mat.material m where m.codigo = :Codigo or m.codigo = :CODIGO");
-  ASSERT_EQ(q->ParameterNames(), std::vector<std::string>{"CODIGO"});
+TEST_F(ConnectionTest, BindsByNameAndPositionWithOneValueForARepeatedName) {
+  auto q = db->Prepare("select m.codigo_material, Nome from keldo_mat.material m where m.codigo_material = :Codigo "
+                       "or (m.codigo_material = :CODIGO + 1 and :2 = 'x')");
+  ASSERT_EQ(q->ParameterNames(), (std::vector<std::string>{"CODIGO", "2"}));
   EXPECT_EQ(q->ParameterIndex("codigo"), 0);
-  q->BindInteger(0, 2);
+  EXPECT_EQ(q->ParameterIndex(":Codigo"), 0);
+  EXPECT_EQ(q->ParameterIndex("2"), 1);
+  EXPECT_EQ(q->ParameterIndex("other"), -1);
+  q->BindInteger(0, 1);
+  q->BindText(1, "x");
+  std::vector<std::string> names;
+  while (q->Step()) names.emplace_back(q->ColumnText(1));
+  EXPECT_EQ(names, (std::vector<std::string>{"PARAFUSO", "PORCA"}));
+  q->Reset();
+  q->BindText(1, "y");
   ASSERT_TRUE(q->Step());
-  EXPECT_EQ(q->ColumnName(0), "CODIGO");
-  EXPECT_EQ(q->ColumnName(1), "DESCRICAO");
-  EXPECT_EQ(q->ColumnDeclType(0), "NUMBER(10)");
-  EXPECT_EQ(q->ColumnText(1), "PORCA");
+  EXPECT_EQ(q->ColumnText(1), "PARAFUSO");
   EXPECT_FALSE(q->Step());
+  EXPECT_THROW(q->BindInteger(2, 1), EDatabaseError);
+}
+
+TEST_F(ConnectionTest, AnEmptyTextIsBoundAsNull) {
+  db->Execute("CREATE TABLE KELDO__T (A VARCHAR2(10))");
+  auto insert = db->Prepare("insert into keldo.t (a) values (:a)");
+  insert->BindText(0, "");
+  EXPECT_FALSE(insert->Step());
+  EXPECT_EQ(insert->Changes(), 1);
+  EXPECT_EQ(Rows("select count(*) n from keldo.t where a is null"), std::vector<std::string>{"1"});
+}
+
+TEST_F(ConnectionTest, ReportsColumnsAsOracleDoesWithTypesThroughViewsAndDerivedTables) {
+  auto q = db->Prepare("SELECT T.*, sysdate, nvl(t.saldo, 0) FROM (SELECT v.codigo_material, v.nome material, v.saldo, "
+                       "e.ativo \"Ativo\" FROM keldo_mat.v_estoque v, keldo_mat.estoque e WHERE e.codigo_material = "
+                       "v.codigo_material) T");
+  std::vector<std::string> names, types;
+  for (int c = 0; c < q->ColumnCount(); ++c) {
+    names.push_back(q->ColumnName(c));
+    types.push_back(q->ColumnDeclType(c));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"CODIGO_MATERIAL", "MATERIAL", "SALDO", "Ativo", "SYSDATE", "NVL(T.SALDO,0)"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"NUMBER(10)", "VARCHAR2(60)", "NUMBER(15,4)", "NUMBER(1)", "", ""}));
+}
+
+TEST_F(ConnectionTest, OuterJoinsGiveOracleRows) {
+  // Material 3 has no stock row: kept by the outer join, dropped again by a
+  // plain condition on the optional side, which makes the join inner.
+  EXPECT_EQ(Rows("select m.codigo_material, e.saldo from keldo_mat.estoque e, keldo_mat.material m "
+                 "where m.codigo_material = e.codigo_material(+) order by 1"),
+            (std::vector<std::string>{"1|5.5", "2|7", "3|<null>"}));
+  EXPECT_EQ(Rows("select m.codigo_material, e.saldo from keldo_mat.estoque e, keldo_mat.material m "
+                 "where m.codigo_material = e.codigo_material(+) and e.ativo(+) = 1 order by 1"),
+            (std::vector<std::string>{"1|5.5", "2|<null>", "3|<null>"}));
+  EXPECT_EQ(Rows("select m.codigo_material from keldo_mat.estoque e, keldo_mat.material m "
+                 "where m.codigo_material = e.codigo_material(+) and e.ativo = 1"),
+            std::vector<std::string>{"1"});
+}
+
+TEST_F(ConnectionTest, ConcatenationSkipsNullsAndLikeIsCaseSensitive) {
+  EXPECT_EQ(Rows("select '(' || to_char(codigo_material, '09') || ') ' || data_visto || nome n from keldo_mat.material "
+                 "where nome like 'P%' order by 1"),
+            (std::vector<std::string>{"( 01) 45000.5PARAFUSO", "( 02) PORCA"}));
+  EXPECT_EQ(Rows("select null || '' x from dual"), std::vector<std::string>{"<null>"});
+}
+
+TEST_F(ConnectionTest, RunsBlocksAsASeriesOfStatements) {
+  auto block = db->Prepare("BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa);DELETE keldo_mat.estoque WHERE saldo > "
+                           ":Empresa;END;");
+  ASSERT_EQ(block->ParameterNames(), std::vector<std::string>{"EMPRESA"});
+  block->BindReal(0, 6);
+  EXPECT_FALSE(block->Step());
+  EXPECT_EQ(block->Changes(), 1);
+  EXPECT_EQ(Rows("select n_value from keldo.keldo_session where name = 'EMPRESA'"), std::vector<std::string>{"6"});
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
+  // SET ROLE is accepted and does nothing.
+  EXPECT_EQ(ErrorOf("SET ROLE KELDO_USER IDENTIFIED BY KRW390246153M5PUD7384BZ906527"), "no error");
+}
+
+TEST_F(ConnectionTest, SequencesTakeTheDatabaseValue) {
+  EXPECT_EQ(Rows("SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL"), std::vector<std::string>{"1"});
+  // With KELDO_SEQUENCES the database says which sequences exist.
+  db->Execute("CREATE TABLE KELDO_SEQUENCES (NAME VARCHAR2(61) PRIMARY KEY, LAST_VALUE NUMBER)");
+  db->Execute("INSERT INTO KELDO_SEQUENCES VALUES ('KELDO_MAT.SQ_SOLICITACAO_COMPRA', 0)");
+  EXPECT_EQ(Rows("SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL N FROM DUAL"), std::vector<std::string>{"2"});
+  EXPECT_EQ(ErrorOf("SELECT KELDO_MAT.SQ_OUTRA.NEXTVAL FROM DUAL"), "ORA-02289: sequence does not exist");
+}
+
+TEST_F(ConnectionTest, WordsErrorsAsOracle) {
+  const struct {
+    const char* oracle;
+    const char* message;
+  } cases[] = {
+      {"insert into keldo_mat.material (codigo_material, nome) values (1, 'X')",
+       "ORA-00001: unique constraint (KELDO_MAT.MATERIAL) violated"},
+      {"insert into keldo_mat.estoque values (1, 10, 1, 0)", "ORA-00001: unique constraint (KELDO_MAT.UK_ESTOQUE) violated"},
+      {"insert into keldo_mat.material (codigo_material, nome) values (9, '')",
+       "ORA-01400: cannot insert NULL into (\"KELDO_MAT\".\"MATERIAL\".\"NOME\")"},
+      {"update keldo_mat.material set nome = null where codigo_material = 1",
+       "ORA-01407: cannot update (\"KELDO_MAT\".\"MATERIAL\".\"NOME\") to NULL"},
+      {"insert into keldo_mat.estoque values (99, 10, 1, 0)",
+       "ORA-02291: integrity constraint (KELDO_MAT.ESTOQUE) violated - parent key not found"},
+      {"delete keldo_mat.material where codigo_material = 1",
+       "ORA-02292: integrity constraint (KELDO_MAT.MATERIAL) violated - child record found"},
+      {"select * from keldo_mat.nada", "ORA-00942: table or view does not exist"},
+      {"select m.nada from keldo_mat.material m", "ORA-00904: \"M\".\"NADA\": invalid identifier"},
+      {"select keldo.pkg_nada.f(1) from dual", "ORA-00904: \"KELDO\".\"PKG_NADA\".\"F\": invalid identifier"},
+      {"BEGIN KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;", "ORA-20001: CTB_ONLINE conta sem rateio"},
+      {"select to_number('x') from dual", "ORA-01722: invalid number"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.oracle), c.message) << c.oracle;
+  // A failed statement leaves the connection usable and the data as it was.
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"3"});
+}
+
+TEST_F(ConnectionTest, HandsOutACachedStatementOnlyWhenItIsFree) {
+  const std::string text = "select nome from keldo_mat.material where codigo_material = :c";
+  auto first = db->Prepare(text);
+  first->BindInteger(0, 1);
+  ASSERT_TRUE(first->Step());
+  // The same text while the first is held: a statement of its own.
+  auto second = db->Prepare(text);
+  second->BindInteger(0, 2);
+  ASSERT_TRUE(second->Step());
+  EXPECT_EQ(first->ColumnText(0), "PARAFUSO");
+  EXPECT_EQ(second->ColumnText(0), "PORCA");
+  const int held = StatementCount();
+  first.reset();
+  // Given back, reset and without bindings, it serves the next Prepare.
+  auto third = db->Prepare(text);
+  EXPECT_EQ(StatementCount(), held);
+  EXPECT_TRUE(third->Step() == false);
+  third->BindInteger(0, 3);
+  third->Reset();
+  ASSERT_TRUE(third->Step());
+  EXPECT_EQ(third->ColumnText(0), "arruela");
+  // Many different texts stay within the cache's bounds.
+  for (int i = 0; i < 2000; ++i) db->Prepare("select " + std::to_string(i) + " x from dual");
+  EXPECT_LT(StatementCount(), 300);
+}
+
+TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
+  EXPECT_EQ(ErrorOf("select x from keldo_mat.nova"), "ORA-00942: table or view does not exist");
+  db->Execute("CREATE TABLE KELDO_MAT__NOVA (X NUMBER)");
+  db->Execute("INSERT INTO KELDO_MAT__NOVA VALUES (4)");
+  EXPECT_EQ(Rows("select keldo_mat.nova.x from keldo_mat.nova"), std::vector<std::string>{"4"});
+}
+
+TEST_F(ConnectionTest, TransactionsFollowTheHandle) {
+  EXPECT_FALSE(db->InTransaction());
+  db->StartTransaction();
+  EXPECT_TRUE(db->InTransaction());
+  EXPECT_THROW(db->StartTransaction(), EDatabaseError);
+  db->Execute("delete keldo_mat.estoque");
+  db->Rollback();
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"2"});
+  // A transaction the host opened on the shared handle is seen as one.
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(db->InTransaction());
+  db->Execute("delete keldo_mat.estoque where codigo_material = 2");
+  db->Commit();
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
+  // Oracle commits and rolls back without complaint when nothing is pending.
+  EXPECT_NO_THROW(db->Commit());
+  EXPECT_NO_THROW(db->Rollback());
+}
+
+TEST_F(ConnectionTest, KeepsBlobsByteForByte) {
+  const std::vector<unsigned char> bytes = {0x42, 0x4D, 0x00, 0xFF, 0x00, 0x10};
+  auto update = db->Prepare("update keldo_mat.material set logotipo = :logo where codigo_material = 1");
+  update->BindBlob(0, bytes);
+  update->Step();
+  auto q = db->Prepare("select logotipo from keldo_mat.material where codigo_material = 1");
+  ASSERT_TRUE(q->Step());
+  ASSERT_EQ(q->ColumnKindOf(0), ColumnKind::Blob);
+  auto blob = q->ColumnBlob(0);
+  EXPECT_EQ(std::vector<unsigned char>(blob.begin(), blob.end()), bytes);
+  EXPECT_EQ(q->ColumnDeclType(0), "BLOB");
+}
+
+TEST(ConnectionAdoptTest, LeavesAForeignHandleOpen) {
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &handle), SQLITE_OK);
+  {
+    auto db = SqliteConnection::Adopt(handle);
+    db->Execute("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
+    auto held = db->Prepare("select 1 x from dual");
+    held.reset();
+  }
+  // The adopted connection finalized its statements and left the handle open.
+  EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr);
+  EXPECT_EQ(sqlite3_exec(handle, "SELECT * FROM DUAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_close(handle), SQLITE_OK);
+  EXPECT_THROW(SqliteConnection::Adopt(nullptr), EDatabaseError);
+}
+
+TEST(ConnectionOpenTest, RefusesAPathItCannotOpen) {
+  EXPECT_THROW(SqliteConnection::Open("/nonexistent/folder/keldo.db"), EDatabaseError);
 }
 
 }  // namespace
