@@ -1,0 +1,78 @@
+// Speed buttons, shapes, splitters and timers.
+#include "platform/ui/ExtCtrls.h"
+
+namespace keldo {
+
+void TSpeedButton::SetDown(bool value) {
+  if (group_index_ == 0) value = false;
+  if (value == down_) return;
+  if (!value && !allow_all_up_) {
+    // The last button of a group stays down unless all may be up.
+    bool other_down = false;
+    if (TWinControl* parent = Parent()) {
+      for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* other = dynamic_cast<TSpeedButton*>(parent->Controls(i));
+        if (other && other != this && other->group_index_ == group_index_ && other->down_) other_down = true;
+      }
+    }
+    if (!other_down) return;
+  }
+  down_ = value;
+  Changed(TPeerProperty::Selection);
+  if (!value) return;
+  if (TWinControl* parent = Parent()) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      auto* other = dynamic_cast<TSpeedButton*>(parent->Controls(i));
+      if (other && other != this && other->group_index_ == group_index_ && other->down_) {
+        other->down_ = false;
+        other->Changed(TPeerProperty::Selection);
+      }
+    }
+  }
+}
+
+void TSpeedButton::UserClick() {
+  if (group_index_ != 0) SetDown(!down_ || !allow_all_up_ ? true : false);
+  Click();
+}
+
+TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
+  picture_.OnChange = [this] {
+    if (auto_size_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+    Changed(TPeerProperty::Picture);
+  };
+}
+
+void TShape::SetShape(TShapeType value) {
+  shape_ = value;
+  Invalidate();
+}
+
+void TShape::PaintControl(TCanvas& canvas) {
+  canvas.Brush() = brush_;
+  canvas.Pen() = pen_;
+  canvas.Rectangle(ClientRect());
+}
+
+TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
+  SetAlign(alLeft);
+  SetWidth(3);
+}
+
+void TTimer::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  Application().Backend().TimerChanged(*this);
+}
+
+void TTimer::SetInterval(int value) {
+  if (value == interval_) return;
+  interval_ = value;
+  Application().Backend().TimerChanged(*this);
+}
+
+void TTimer::Fire() {
+  if (enabled_ && interval_ > 0 && OnTimer) OnTimer(this);
+}
+
+}  // namespace keldo

@@ -1,0 +1,141 @@
+// Shortcut encoding and the key-to-character table.
+#include "platform/ui/Keys.h"
+
+#include <vector>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+struct KeyName {
+  Word key;
+  const char* name;
+};
+
+// The names the original's menu designer writes.
+const std::vector<KeyName>& KeyNames() {
+  static const std::vector<KeyName> names = {
+      {VK_BACK, "BkSp"},   {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+      {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"},  {VK_NEXT, "PgDn"},    {VK_END, "End"},
+      {VK_HOME, "Home"},   {VK_LEFT, "Left"},   {VK_UP, "Up"},        {VK_RIGHT, "Right"},
+      {VK_DOWN, "Down"},   {VK_INSERT, "Ins"},  {VK_DELETE, "Del"},
+  };
+  return names;
+}
+
+std::string KeyText(Word key) {
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+  if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
+  for (const auto& entry : KeyNames()) {
+    if (entry.key == key) return entry.name;
+  }
+  return {};
+}
+
+Word TextKey(const std::string& text) {
+  if (text.size() == 1) {
+    char c = static_cast<char>(UpperCase(text)[0]);
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return static_cast<Word>(c);
+  }
+  if (text.size() >= 2 && (text[0] == 'F' || text[0] == 'f')) {
+    int64_t number = 0;
+    if (TryStrToInt(text.substr(1), number) && number >= 1 && number <= 12) {
+      return static_cast<Word>(VK_F1 + number - 1);
+    }
+  }
+  for (const auto& entry : KeyNames()) {
+    if (SameText(entry.name, text)) return entry.key;
+  }
+  if (SameText(text, "Escape")) return VK_ESCAPE;
+  if (SameText(text, "Return")) return VK_RETURN;
+  if (SameText(text, "Insert")) return VK_INSERT;
+  if (SameText(text, "Delete")) return VK_DELETE;
+  return 0;
+}
+
+}  // namespace
+
+TShortCut ShortCut(Word key, TShiftState shift) {
+  if (key & 0xF000) return 0;
+  TShortCut result = key;
+  if (shift.Contains(ssShift)) result |= scShift;
+  if (shift.Contains(ssCtrl)) result |= scCtrl;
+  if (shift.Contains(ssAlt)) result |= scAlt;
+  return result;
+}
+
+void ShortCutToKey(TShortCut shortcut, Word& key, TShiftState& shift) {
+  key = shortcut & 0x0FFF;
+  unsigned bits = 0;
+  if (shortcut & scShift) bits |= ssShift;
+  if (shortcut & scCtrl) bits |= ssCtrl;
+  if (shortcut & scAlt) bits |= ssAlt;
+  shift = TShiftState::FromBits(bits);
+}
+
+std::string ShortCutToText(TShortCut shortcut) {
+  Word key;
+  TShiftState shift;
+  ShortCutToKey(shortcut, key, shift);
+  std::string name = KeyText(key);
+  if (name.empty()) return {};
+  std::string prefix;
+  if (shift.Contains(ssShift)) prefix += "Shift+";
+  if (shift.Contains(ssCtrl)) prefix += "Ctrl+";
+  if (shift.Contains(ssAlt)) prefix += "Alt+";
+  return prefix + name;
+}
+
+TShortCut TextToShortCut(const std::string& text) {
+  std::string rest = text;
+  unsigned bits = 0;
+  for (;;) {
+    size_t plus = rest.find('+');
+    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+    std::string modifier = rest.substr(0, plus);
+    if (SameText(modifier, "Shift")) {
+      bits |= ssShift;
+    } else if (SameText(modifier, "Ctrl")) {
+      bits |= ssCtrl;
+    } else if (SameText(modifier, "Alt")) {
+      bits |= ssAlt;
+    } else {
+      return 0;
+    }
+    rest = rest.substr(plus + 1);
+  }
+  Word key = TextKey(rest);
+  if (key == 0) return 0;
+  return ShortCut(key, TShiftState::FromBits(bits));
+}
+
+Char KeyToChar(Word key, TShiftState shift) {
+  if (shift.Contains(ssAlt)) return 0;
+  if (shift.Contains(ssCtrl)) {
+    if (key >= 'A' && key <= 'Z') return static_cast<Char>(key - 'A' + 1);
+    return 0;
+  }
+  switch (key) {
+    case VK_RETURN:
+      return 13;
+    case VK_ESCAPE:
+      return 27;
+    case VK_BACK:
+      return 8;
+    case VK_TAB:
+      return 9;
+    case VK_SPACE:
+      return U' ';
+    default:
+      break;
+  }
+  if (key >= '0' && key <= '9') return static_cast<Char>(key);
+  if (key >= 'A' && key <= 'Z') {
+    return static_cast<Char>(shift.Contains(ssShift) ? key : key - 'A' + 'a');
+  }
+  return 0;
+}
+
+}  // namespace keldo

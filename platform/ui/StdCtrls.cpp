@@ -1,0 +1,547 @@
+// Editing, choosing and clicking in the standard controls.
+#include "platform/ui/StdCtrls.h"
+
+#include <algorithm>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Utf8.h"
+
+namespace keldo {
+
+// TStrings
+
+void TStrings::SetStrings(int index, const std::string& line) {
+  list_[index] = line;
+  Changed();
+}
+
+int TStrings::Add(const std::string& line) {
+  int at = list_.Add(line);
+  Changed();
+  return at;
+}
+
+void TStrings::Insert(int index, const std::string& line) {
+  list_.Insert(index, line);
+  Changed();
+}
+
+void TStrings::Delete(int index) {
+  list_.Delete(index);
+  Changed();
+}
+
+void TStrings::Clear() {
+  if (list_.Count() == 0) return;
+  list_.Clear();
+  Changed();
+}
+
+void TStrings::SetText(const std::string& text) {
+  list_.SetText(text);
+  Changed();
+}
+
+void TStrings::Assign(const TStringList& lines) {
+  list_ = lines;
+  Changed();
+}
+
+// TCustomEdit
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(true);
+  InitColor(clWindow);
+}
+
+int TCustomEdit::TextLength() const { return static_cast<int>(ToCodePoints(Text()).size()); }
+
+void TCustomEdit::SetText(const std::string& text) {
+  if (text == Text()) return;
+  TWinControl::SetText(text);
+  int length = TextLength();
+  sel_start_ = std::min(sel_start_, length);
+  sel_length_ = std::min(sel_length_, length - sel_start_);
+  Change();
+}
+
+void TCustomEdit::Change() {
+  modified_ = true;
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  if (value == read_only_) return;
+  read_only_ = value;
+  Changed(TPeerProperty::ReadOnly);
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase value) {
+  char_case_ = value;
+  if (value == ecUpperCase) SetText(UpperCase(Text()));
+  if (value == ecLowerCase) SetText(LowerCase(Text()));
+}
+
+void TCustomEdit::SetSelStart(int value) {
+  sel_start_ = std::clamp(value, 0, TextLength());
+  sel_length_ = 0;
+  Changed(TPeerProperty::Selection);
+}
+
+void TCustomEdit::SetSelLength(int value) {
+  sel_length_ = std::clamp(value, 0, TextLength() - sel_start_);
+  Changed(TPeerProperty::Selection);
+}
+
+std::string TCustomEdit::SelText() const {
+  std::u32string text = ToCodePoints(Text());
+  return ToUtf8(text.substr(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_)));
+}
+
+void TCustomEdit::SetSelText(const std::string& inserted) {
+  std::u32string text = ToCodePoints(Text());
+  std::u32string piece = ToCodePoints(inserted);
+  text.replace(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_), piece);
+  int caret = sel_start_ + static_cast<int>(piece.size());
+  TControl::SetText(ToUtf8(text));
+  sel_start_ = caret;
+  sel_length_ = 0;
+  Change();
+}
+
+void TCustomEdit::SelectAll() {
+  sel_start_ = 0;
+  sel_length_ = TextLength();
+  Changed(TPeerProperty::Selection);
+}
+
+void TCustomEdit::CopyToClipboard() {
+  if (sel_length_ > 0 && password_char_ == 0) Clipboard().SetAsText(SelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+  if (read_only_) return;
+  CopyToClipboard();
+  if (sel_length_ > 0) ClearSelection();
+}
+
+void TCustomEdit::PasteFromClipboard() {
+  if (read_only_) return;
+  std::u32string pasted = Cased(ToCodePoints(Clipboard().AsText()));
+  if (max_length_ > 0) {
+    int room = max_length_ - (TextLength() - sel_length_);
+    if (room <= 0) return;
+    if (static_cast<int>(pasted.size()) > room) pasted.resize(static_cast<size_t>(room));
+  }
+  SetSelText(ToUtf8(pasted));
+}
+
+std::u32string TCustomEdit::Cased(std::u32string text) const {
+  if (char_case_ == ecNormal) return text;
+  std::string utf8 = ToUtf8(text);
+  return ToCodePoints(char_case_ == ecUpperCase ? UpperCase(utf8) : LowerCase(utf8));
+}
+
+bool TCustomEdit::WantsKey(Word key, TShiftState shift) const {
+  return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+void TCustomEdit::DefaultKeyDown(Word key, TShiftState shift) {
+  int length = TextLength();
+  int caret = sel_start_ + sel_length_;
+  bool extend = shift.Contains(ssShift);
+  auto move_to = [&](int position) {
+    position = std::clamp(position, 0, length);
+    if (extend) {
+      int anchor = sel_start_;
+      sel_start_ = std::min(anchor, position);
+      sel_length_ = std::abs(position - anchor);
+    } else {
+      sel_start_ = position;
+      sel_length_ = 0;
+    }
+    Changed(TPeerProperty::Selection);
+  };
+  switch (key) {
+    case VK_LEFT:
+      move_to((sel_length_ > 0 && !extend) ? sel_start_ : caret - 1);
+      break;
+    case VK_RIGHT:
+      move_to(caret + 1);
+      break;
+    case VK_HOME:
+      move_to(0);
+      break;
+    case VK_END:
+      move_to(length);
+      break;
+    case VK_DELETE:
+      if (read_only_) break;
+      if (sel_length_ == 0 && sel_start_ < length) sel_length_ = 1;
+      if (sel_length_ > 0) ClearSelection();
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomEdit::DefaultKeyPress(Char key) {
+  switch (key) {
+    case 3:
+      CopyToClipboard();
+      return;
+    case 22:
+      PasteFromClipboard();
+      return;
+    case 24:
+      CutToClipboard();
+      return;
+    case 1:
+      SelectAll();
+      return;
+    case 8:
+      if (read_only_) return;
+      if (sel_length_ == 0 && sel_start_ > 0) {
+        --sel_start_;
+        sel_length_ = 1;
+      }
+      if (sel_length_ > 0) ClearSelection();
+      return;
+    default:
+      break;
+  }
+  if (key < 32 || read_only_) return;
+  if (max_length_ > 0 && TextLength() - sel_length_ >= max_length_) return;
+  SetSelText(ToUtf8(Cased(std::u32string(1, key))));
+}
+
+void TCustomEdit::DoEnter() {
+  if (auto_select_) SelectAll();
+  TWinControl::DoEnter();
+}
+
+// TCustomMemo
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner) {
+  SetAutoSelect(false);
+  lines_.OnChange = [this] {
+    if (syncing_) return;
+    // The lines are the source: the text is them joined, without the line
+    // break after the last one.
+    std::string text;
+    for (int i = 0; i < lines_.Count(); ++i) {
+      if (i > 0) text += "\r\n";
+      text += lines_[i];
+    }
+    syncing_ = true;
+    TCustomEdit::SetText(text);
+    syncing_ = false;
+  };
+}
+
+void TCustomMemo::Change() {
+  SyncLines();
+  TCustomEdit::Change();
+}
+
+void TCustomMemo::SyncLines() {
+  if (syncing_) return;
+  syncing_ = true;
+  lines_.list_.SetText(Text());
+  syncing_ = false;
+  lines_.Changed();
+}
+
+bool TCustomMemo::WantsKey(Word key, TShiftState shift) const {
+  if (key == VK_RETURN) return want_returns_;
+  if (key == VK_TAB) return want_tabs_ && !shift.Contains(ssCtrl);
+  return TCustomEdit::WantsKey(key, shift);
+}
+
+void TCustomMemo::DefaultKeyPress(Char key) {
+  if (key == 13) {
+    if (want_returns_ && !ReadOnly()) SetSelText("\r\n");
+    return;
+  }
+  if (key == 9) {
+    if (want_tabs_ && !ReadOnly()) SetSelText("\t");
+    return;
+  }
+  TCustomEdit::DefaultKeyPress(key);
+}
+
+void TCustomMemo::DoEnter() {
+  // A memo keeps its caret where it was instead of selecting everything.
+  TWinControl::DoEnter();
+}
+
+// TCustomLabel
+
+void TCustomLabel::SetAlignment(TAlignment value) {
+  alignment_ = value;
+  Changed(TPeerProperty::Other);
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* control) {
+  if (focus_control_) focus_control_->RemoveFreeNotification(this);
+  focus_control_ = control;
+  if (focus_control_) focus_control_->FreeNotification(this);
+}
+
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == focus_control_) focus_control_ = nullptr;
+}
+
+// Buttons
+
+TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
+
+void TButton::Click() {
+  if (modal_result_ != mrNone) {
+    if (TCustomForm* form = ParentForm()) form->SetModalResult(modal_result_);
+  }
+  TButtonControl::Click();
+}
+
+bool TButton::DialogKey(Word key, TShiftState shift) {
+  if (!shift.Empty() || !CanFocus()) return false;
+  if (key == VK_RETURN) {
+    TCustomForm* form = ParentForm();
+    TWinControl* focused = form ? form->ActiveControl() : nullptr;
+    bool focused_is_button = dynamic_cast<TButton*>(focused) != nullptr;
+    if (focused == this || (default_ && !focused_is_button)) {
+      Click();
+      return true;
+    }
+    return false;
+  }
+  if (key == VK_ESCAPE && cancel_) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+void TButton::DefaultKeyPress(Char key) {
+  if (key == U' ') Click();
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+  kind_ = kind;
+  switch (kind) {
+    case bkOK:
+      SetModalResult(mrOk);
+      break;
+    case bkCancel:
+      SetModalResult(mrCancel);
+      break;
+    case bkYes:
+      SetModalResult(mrYes);
+      break;
+    case bkNo:
+      SetModalResult(mrNo);
+      break;
+    case bkAbort:
+      SetModalResult(mrAbort);
+      break;
+    case bkRetry:
+      SetModalResult(mrRetry);
+      break;
+    case bkIgnore:
+      SetModalResult(mrIgnore);
+      break;
+    case bkAll:
+      SetModalResult(mrAll);
+      break;
+    default:
+      break;
+  }
+}
+
+void TBitBtn::Click() {
+  if (kind_ == bkClose) {
+    if (TCustomForm* form = ParentForm()) form->Close();
+  }
+  TButton::Click();
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Changed(TPeerProperty::Selection);
+  Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked:
+      SetState(cbChecked);
+      break;
+    case cbChecked:
+      SetState(allow_grayed_ ? cbGrayed : cbUnchecked);
+      break;
+    case cbGrayed:
+      SetState(cbUnchecked);
+      break;
+  }
+}
+
+void TCustomCheckBox::DefaultKeyPress(Char key) {
+  if (key == U' ') Toggle();
+}
+
+void TRadioButton::SetChecked(bool value) {
+  if (value == checked_) return;
+  checked_ = value;
+  Changed(TPeerProperty::Selection);
+  if (!value) return;
+  if (TWinControl* parent = Parent()) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i));
+      if (other && other != this) other->SetChecked(false);
+    }
+  }
+  Click();
+}
+
+// TCustomComboBox
+
+TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(true);
+  InitColor(clWindow);
+  items_.OnChange = [this] {
+    if (item_index_ >= items_.Count()) item_index_ = -1;
+    Changed(TPeerProperty::Items);
+  };
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  item_index_ = index;
+  TWinControl::SetText(index >= 0 ? items_[index] : std::string());
+  Changed(TPeerProperty::Selection);
+}
+
+void TCustomComboBox::SetText(const std::string& text) {
+  int found = items_.IndexOf(text);
+  if (style_ == csDropDownList) {
+    // Only an item can be shown.
+    SetItemIndex(found);
+    return;
+  }
+  item_index_ = found;
+  TWinControl::SetText(text);
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+  if (value == dropped_down_) return;
+  dropped_down_ = value;
+  if (value) {
+    if (OnDropDown) OnDropDown(this);
+  } else if (OnCloseUp) {
+    OnCloseUp(this);
+  }
+}
+
+void TCustomComboBox::SelectByUser(int index) {
+  if (index < 0 || index >= items_.Count()) return;
+  bool changed = index != item_index_;
+  SetItemIndex(index);
+  if (changed) Change();
+  if (OnSelect) OnSelect(this);
+}
+
+bool TCustomComboBox::WantsKey(Word key, TShiftState shift) const {
+  return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT ||
+         (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE));
+}
+
+void TCustomComboBox::DefaultKeyDown(Word key, TShiftState shift) {
+  if (key == VK_DOWN && shift.Contains(ssAlt)) {
+    SetDroppedDown(!dropped_down_);
+    return;
+  }
+  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
+    SetDroppedDown(false);
+    return;
+  }
+  if (key == VK_DOWN || key == VK_RIGHT) {
+    if (item_index_ + 1 < items_.Count()) SelectByUser(item_index_ + 1);
+  } else if (key == VK_UP || key == VK_LEFT) {
+    if (item_index_ > 0) SelectByUser(item_index_ - 1);
+  } else if (key == VK_HOME && style_ == csDropDownList) {
+    if (items_.Count() > 0) SelectByUser(0);
+  } else if (key == VK_END && style_ == csDropDownList) {
+    if (items_.Count() > 0) SelectByUser(items_.Count() - 1);
+  }
+}
+
+void TCustomComboBox::DefaultKeyPress(Char key) {
+  if (key < 32) {
+    if (key == 8 && style_ != csDropDownList && !Text().empty()) {
+      std::u32string text = ToCodePoints(Text());
+      text.pop_back();
+      item_index_ = -1;
+      TWinControl::SetText(ToUtf8(text));
+      Change();
+    }
+    return;
+  }
+  if (style_ == csDropDownList) {
+    // A typed character picks the next item that starts with it.
+    std::string typed = UpperCase(ToUtf8(key));
+    int count = items_.Count();
+    for (int step = 1; step <= count; ++step) {
+      int index = (item_index_ + step + count) % count;
+      if (UpperCase(items_[index]).rfind(typed, 0) == 0) {
+        SelectByUser(index);
+        return;
+      }
+    }
+    return;
+  }
+  std::string text = Text() + ToUtf8(key);
+  item_index_ = items_.IndexOf(text);
+  TWinControl::SetText(text);
+  Change();
+}
+
+// TCustomRadioGroup
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {
+  SetTabStop(true);
+  items_.OnChange = [this] {
+    if (item_index_ >= items_.Count()) item_index_ = -1;
+    Changed(TPeerProperty::Items);
+  };
+}
+
+void TCustomRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  if (index == item_index_) return;
+  item_index_ = index;
+  Changed(TPeerProperty::Selection);
+  Click();
+}
+
+bool TCustomRadioGroup::WantsKey(Word key, TShiftState shift) const {
+  return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+}
+
+void TCustomRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
+  int count = items_.Count();
+  if (count == 0) return;
+  if (key == VK_DOWN || key == VK_RIGHT) {
+    SetItemIndex(item_index_ < 0 ? 0 : (item_index_ + 1) % count);
+  } else if (key == VK_UP || key == VK_LEFT) {
+    SetItemIndex(item_index_ <= 0 ? count - 1 : item_index_ - 1);
+  }
+}
+
+}  // namespace keldo
