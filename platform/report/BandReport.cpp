@@ -200,7 +200,8 @@ std::string ReportMemo::PrintText(LayoutRun&) {
 void ReportDataText::Bind(LayoutRun&) {
   bound_ = Rows();
   field_ = -1;
-  if (!bound_ || DataField.empty()) return;
+  // A closed dataset has no fields yet; it prints nothing.
+  if (!bound_ || DataField.empty() || !bound_->Active()) return;
   field_ = bound_->FieldIndex(DataField);
   if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
 }
@@ -396,7 +397,8 @@ void ReportImage::Draw(LayoutRun& run, BandOutput& out) {
 void ReportDataImage::Bind(LayoutRun&) {
   bound_ = Rows();
   field_ = -1;
-  if (!bound_ || DataField.empty()) return;
+  // A closed dataset has no fields yet; it prints nothing.
+  if (!bound_ || DataField.empty() || !bound_->Active()) return;
   field_ = bound_->FieldIndex(DataField);
   if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
 }

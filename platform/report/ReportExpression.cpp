@@ -325,7 +325,7 @@ Variant Eval(const Node& n) {
     case Op::Const:
       return n.value;
     case Op::Field:
-      return n.rows ? n.rows->Value(n.index) : Variant();
+      return n.rows && n.index >= 0 && n.rows->Active() ? n.rows->Value(n.index) : Variant();
     case Op::Neg: {
       const Variant v = Eval(*n.args[0]);
       if (v.IsNull()) return v;
@@ -382,6 +382,8 @@ void BindNode(Node& n, const ReportExpression::Resolver& resolve, const std::str
   if (n.op == Op::Field) {
     n.rows = resolve(n.qualifier);
     if (!n.rows) throw Exception("Expression \"" + text + "\": unknown data set " + (n.qualifier.empty() ? std::string("(none)") : n.qualifier));
+    n.index = -1;
+    if (!n.rows->Active()) return;  // a closed dataset reads as Null
     n.index = n.rows->FieldIndex(n.field);
     if (n.index < 0) throw Exception("Expression \"" + text + "\": field " + n.field + " not found in " + n.rows->Name());
   }
