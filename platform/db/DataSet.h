@@ -79,7 +79,7 @@ class TDataSet {
   void Close();
   bool Active() const { return state_ != dsInactive; }
   void SetActive(bool active) { active ? Open() : Close(); }
-  TDataSetState State() const { return state_; }
+  TDataSetState State() const { return calculating_ ? dsCalcFields : state_; }
 
   // Navigation. Bof/Eof follow the original: Eof turns true when Next finds
   // no further row, Bof when Prior finds none; both are true when empty.

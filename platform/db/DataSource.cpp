@@ -20,6 +20,10 @@ bool IsEditState(TDataSetState state) { return state == dsEdit || state == dsIns
 // Data source.
 
 TDataSource::~TDataSource() {
+  // Its own events do not run while it goes; its links still hear of it.
+  OnDataChange = nullptr;
+  OnStateChange = nullptr;
+  OnUpdateData = nullptr;
   SetDataSet(nullptr);
   for (TDataLink* link : std::vector<TDataLink*>(links_)) {
     link->source_ = nullptr;

@@ -277,6 +277,7 @@ void Serialize(const Nodes& nodes, std::string& out) {
 }
 
 size_t NextSignificant(const Nodes& nodes, size_t i) {
+  if (i > nodes.size()) return nodes.size();
   while (i < nodes.size() && nodes[i].IsTrivia()) ++i;
   return i;
 }
@@ -1019,6 +1020,7 @@ std::vector<std::vector<Token>> SplitAt(const std::vector<Token>& tokens, size_t
 }
 
 size_t FirstSignificant(const std::vector<Token>& tokens, size_t from = 0) {
+  if (from > tokens.size()) return tokens.size();
   while (from < tokens.size() && tokens[from].IsTrivia()) ++from;
   return from;
 }
@@ -1090,6 +1092,7 @@ class Translator {
         if (piece[next].IsPunct("(")) ++depth;
         if (piece[next].IsPunct(")") && --depth == 0) break;
       }
+      if (next == piece.size()) throw EDatabaseError("ORA-00907: missing right parenthesis");
       next = FirstSignificant(piece, next + 1);
     }
     if (next != piece.size()) Refuse("a PL/SQL statement other than a call (\"" + piece[next].text + "\")");
