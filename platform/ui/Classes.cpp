@@ -66,9 +66,13 @@ TComponent::TComponent(TComponent* owner) : life_(std::make_shared<TComponent*>(
 
 TComponent::~TComponent() {
   destroying_ = true;
+  NotifyFreeObservers();
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::NotifyFreeObservers() {
   *life_ = nullptr;
-  // Observers first, so nothing reaches this component through them while
-  // its owned components go.
   std::vector<TComponent*> observers;
   observers.swap(free_notifies_);
   for (TComponent* observer : observers) {
@@ -76,14 +80,14 @@ TComponent::~TComponent() {
     back.erase(std::remove(back.begin(), back.end(), this), back.end());
     observer->Notification(this, opRemove);
   }
-  DestroyComponents();
-  if (owner_) owner_->RemoveComponent(this);
 }
 
 void TComponent::Free() {
   if (destroying_) return;
   destroying_ = true;
   BeforeDestruction();
+  // Observers learn of the free while the whole object still exists.
+  NotifyFreeObservers();
   delete this;
 }
 

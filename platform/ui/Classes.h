@@ -139,6 +139,7 @@ class TComponent : public TObject {
   virtual void Notification(TComponent* component, TOperation operation) {}
 
  private:
+  void NotifyFreeObservers();
   TComponent* owner_ = nullptr;
   std::string name_;
   intptr_t tag_ = 0;

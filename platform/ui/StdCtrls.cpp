@@ -247,10 +247,21 @@ void TCustomMemo::Change() {
 
 void TCustomMemo::SyncLines() {
   if (syncing_) return;
-  syncing_ = true;
-  lines_.list_.SetText(Text());
-  syncing_ = false;
-  lines_.Changed();
+  // One line per line break, plus the line the caret may stand on after a
+  // final break, as the memo window counts them.
+  TStringList lines;
+  const std::string& text = Text();
+  if (!text.empty()) {
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
+        lines.Add(text.substr(start, i - start));
+        if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+      }
+    }
+  }
+  lines_.list_ = lines;
 }
 
 bool TCustomMemo::WantsKey(Word key, TShiftState shift) const {

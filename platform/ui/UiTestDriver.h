@@ -1,0 +1,108 @@
+// Drives windows as a user would, for tests: typing, keys, clicks, choices;
+// answers dialogs and modal windows from scripts; records what the user was
+// shown. Needs no test framework: anything unscripted raises
+// EUnexpectedDialog with the dialog's text, and a user action that cannot
+// happen (clicking a hidden or disabled control) raises EUiTestError.
+//
+// One driver per test: it starts a fresh application object with a strict
+// headless backend and frees every window of it when it goes.
+//
+// User actions run as the event loop runs handlers: what a handler raises
+// goes to the application's exception handling (the error dialog, or the
+// standard message that the test must answer). After each action the
+// innermost modal window checks its modal result, as its loop does.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Headless.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+class EUiTestError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+class UiTestDriver {
+ public:
+  UiTestDriver();
+  ~UiTestDriver();
+  UiTestDriver(const UiTestDriver&) = delete;
+  UiTestDriver& operator=(const UiTestDriver&) = delete;
+
+  THeadlessBackend& Backend() { return *backend_; }
+
+  // Dialog answers, in the order the dialogs come; `expected_text` must be
+  // part of the dialog's text.
+  void AnswerDialog(TModalResult answer, const std::string& expected_text = {});
+  // Messages whose only button is OK need no answer.
+  void AutoConfirmMessages(bool value = true) { backend_->SetAutoConfirmMessages(value); }
+  // A script for the next ShowModal of a form of the class, and one for
+  // every ShowModal of it that has no queued script.
+  void ExpectModal(const std::string& class_name, TModalScript script);
+  void OnModal(const std::string& class_name, TModalScript script);
+  void AnswerOpenDialog(const std::string& path) { backend_->QueueFileAnswer(path); }
+  void CancelOpenDialog() { backend_->QueueFileAnswer(std::nullopt); }
+  void AnswerPrintDialog(bool ok) { backend_->QueuePrintAnswer(ok); }
+  int UnusedAnswers() const { return backend_->UnusedAnswers(); }
+
+  // What was shown.
+  const std::vector<TShownDialog>& Dialogs() const { return backend_->Dialogs(); }
+  std::vector<std::string> Messages() const;
+  std::string LastMessage() const;
+  const std::vector<std::string>& Failures() const { return backend_->Failures(); }
+  int Beeps() const { return backend_->Beeps(); }
+  const std::vector<std::string>& OpenedDocuments() const { return backend_->OpenedDocuments(); }
+  const std::vector<TCursor>& Cursors() const { return backend_->Cursors(); }
+  std::string ClipboardText() const { return backend_->ClipboardText(); }
+
+  // User actions.
+  // A click: a control that takes the focus on a click gets it first (a
+  // refused focus change stops the click), then the control's UserClick.
+  void Click(TControl* control);
+  void DblClick(TControl* control);
+  void ClickMenuItem(TMenuItem* item);
+  // Puts the focus into the control, as a click into it or Tab does.
+  void Focus(TWinControl* control);
+  // Focuses the control (an edit then selects its text) and types the
+  // characters, each as a key.
+  void Type(TWinControl* control, const std::string& text);
+  // Types into whatever has the focus.
+  void TypeText(const std::string& text);
+  // A key to the focused control of the active window.
+  void PressKey(Word key, TShiftState shift = {});
+  void PressKey(TCustomForm* form, Word key, TShiftState shift = {});
+  // The user picks an item of a list.
+  void Select(TCustomComboBox* combo, int index);
+  void Select(TCustomComboBox* combo, const std::string& item);
+  void Select(TCustomRadioGroup* group, int index);
+  void SelectPage(TPageControl* pages, int index);
+  // The user switches to a window.
+  void Activate(TCustomForm* form);
+  void FireTimer(TTimer* timer);
+  void ProcessMessages();
+
+  // What a self-painting control draws now.
+  std::vector<TDrawOp> Paint(TControl* control);
+
+  // The window the keys go to: the innermost modal window, else the active.
+  TCustomForm* ActiveForm() const;
+
+ private:
+  void Run(TObject* sender, const std::function<void()>& action);
+  void Checkpoint();
+  void RequireUsable(TControl* control, const char* what) const;
+  void Key(TCustomForm* form, Word key, TShiftState shift);
+  THeadlessBackend* backend_ = nullptr;
+};
+
+}  // namespace keldo
