@@ -291,22 +291,22 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
     std::vector<int> stock_accounts;  // CODIGO_CONTA_CONTABIL of the stock leaf per family, company 1
     {
       Inserter acc(h, "KELDO_FIS__CONTA_CONTABIL",
-                   {"CODIGO_CONTA_CONTABIL", "CODIGO_EMPRESA", "CONTA", "DESCRICAO", "CODIGO_CONTA_CONTABIL_PAI",
-                    "POSSUI_CENTRO_CUSTO", "ATIVO"});
+                   {"CODIGO_CONTA_CONTABIL", "CODIGO_EMPRESA", "CONTA", "DESCRICAO_CONTA", "CODIGO_CONTA_CONTABIL_PAI",
+                    "POSSUI_CENTRO_CUSTO"});
       Inserter links(h, "KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO", {"CODIGO_CONTA_CONTABIL", "CODIGO_OBJETO_CUSTO", "PERCENTUAL"});
       for (int company : {1, 3, 4}) {
         const int base = company * 100000;
-        acc.Row({Int(base + 1), Int(company), Int(4), Str("DESPESAS"), kNull, Int(0), Int(1)});
-        acc.Row({Int(base + 2), Int(company), Int(41), Str("DESPESAS OPERACIONAIS"), Int(base + 1), Int(0), Int(1)});
-        acc.Row({Int(base + 3), Int(company), Int(1), Str("ATIVO"), kNull, Int(0), Int(1)});
-        acc.Row({Int(base + 4), Int(company), Int(113), Str("ESTOQUES"), Int(base + 3), Int(0), Int(1)});
+        acc.Row({Int(base + 1), Int(company), Int(4), Str("DESPESAS"), kNull, Int(0)});
+        acc.Row({Int(base + 2), Int(company), Int(41), Str("DESPESAS OPERACIONAIS"), Int(base + 1), Int(0)});
+        acc.Row({Int(base + 3), Int(company), Int(1), Str("ATIVO"), kNull, Int(0)});
+        acc.Row({Int(base + 4), Int(company), Int(113), Str("ESTOQUES"), Int(base + 3), Int(0)});
         // Company 4 sees only half of the commitments as accounts.
         for (int i = 0; i < commitments; ++i) {
           if (company == 4 && i % 2) continue;
           const int code = base + 1000 + i;
           const int centre = i % 3 == 0 ? 1 : 0;
           acc.Row({Int(code), Int(company), Int(5001 + i), Str(kExpenses[i % std::size(kExpenses)]), Int(base + 2),
-                   Int(centre), Int(1)});
+                   Int(centre)});
           if (centre && i % 2 == 0) {
             links.Row({Int(code), Int(101 + i % cost_objects), Real(100)});
           } else if (centre) {
@@ -316,7 +316,7 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
         for (std::size_t f = 0; f < Families().size(); ++f) {
           const int code = base + 500 + static_cast<int>(f);
           acc.Row({Int(code), Int(company), Int(11300 + static_cast<int>(f) + 1),
-                   Str(std::string("ESTOQUE DE ") + Families()[f].name), Int(base + 4), Int(0), Int(1)});
+                   Str(std::string("ESTOQUE DE ") + Families()[f].name), Int(base + 4), Int(0)});
           if (company == 1) stock_accounts.push_back(code);
         }
       }
@@ -388,11 +388,11 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
     std::vector<Employee> employees;
     {
       Inserter ins(h, "KELDO_RH__FUNCIONARIO",
-                   {"CODIGO_FUNCIONARIO", "NOME", "USERNAME", "CODIGO_EMPRESA", "CODIGO_OBJETO_CUSTO",
+                   {"CODIGO_FUNCIONARIO", "NOME", "USERNAME", "CODIGO_OBJETO_CUSTO",
                     "ALTERAR_EMPENHO_SOLICIT_COMPRA", "ATIVO"});
-      ins.Row({Int(1), Str("USUÁRIO DEMONSTRAÇÃO"), Str("DEMO"), Int(1), Int(101), Int(1), Int(1)});
-      ins.Row({Int(2), Str("ADMINISTRADOR DO SISTEMA"), Str("ADMIN"), Int(1), Int(105), Int(1), Int(1)});
-      ins.Row({Int(3), Str("USUÁRIO CONSULTA"), Str("CONSULTA"), Int(1), kNull, Int(0), Int(1)});
+      ins.Row({Int(1), Str("USUÁRIO DEMONSTRAÇÃO"), Str("DEMO"), Int(101), Int(1), Int(1)});
+      ins.Row({Int(2), Str("ADMINISTRADOR DO SISTEMA"), Str("ADMIN"), Int(105), Int(1), Int(1)});
+      ins.Row({Int(3), Str("USUÁRIO CONSULTA"), Str("CONSULTA"), kNull, Int(0), Int(1)});
       employees.push_back({1, "DEMO", 101});
       employees.push_back({2, "ADMIN", 105});
       for (int i = 4; i <= 40; ++i) {
@@ -403,7 +403,7 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
         const int co = 101 + r.Between(0, cost_objects - 1);
         char user[16];
         std::snprintf(user, sizeof user, "USER%02d", i);
-        ins.Row({Int(i), Str(name), has_user ? Str(user) : kNull, Int(1 + i % 4), Int(co), Int(i % 3 == 0 ? 1 : 0), Int(1)});
+        ins.Row({Int(i), Str(name), has_user ? Str(user) : kNull, Int(co), Int(i % 3 == 0 ? 1 : 0), Int(1)});
         employees.push_back({i, has_user ? user : "", co});
       }
       Inserter links(h, "KELDO_GER__OBJETO_CUSTO_FUNCIONARIO", {"CODIGO_OBJETO_CUSTO", "CODIGO_FUNCIONARIO"});

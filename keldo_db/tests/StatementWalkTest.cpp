@@ -1,2 +1,226 @@
+// Every statement the plug-ins send, prepared through the driver and run on
+// the demo data with sensible parameter values: each must translate, run to
+// its end, and give rows where the demo data has them.
 #include <gtest/gtest.h>
-TEST(StatementWalk, Pending) { GTEST_SKIP() << "statement table not written yet"; }
+
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keldo_db/DayNumber.h"
+#include "keldo_db/DemoData.h"
+#include "keldo_db/KeldoDatabase.h"
+#include "keldo_db/tests/Statements.h"
+#include "keldo_db/tests/TestSupport.h"
+#include "platform/db/sqlite/Connection.h"
+
+namespace keldo {
+namespace {
+
+using walk::Statement;
+
+const double kToday = daynum::FromCivil(2024, 6, 14);
+
+// The demo database and the facts the parameters name, shared by the walk:
+// the statements run in order, so that an insert comes before its update.
+struct Walk {
+  std::unique_ptr<KeldoDatabase> db;
+  std::unique_ptr<SqliteConnection> connection;
+  std::map<std::string, std::string> facts;  // '$NAME' -> a number or "text:..."
+
+  Walk() {
+    db = KeldoDatabase::OpenMemory();
+    DemoOptions options;
+    options.requests = 800;
+    options.materials = 200;
+    options.today = kToday;
+    CreateDemoData(*db, options);
+    db->SetUser("DEMO");
+    db->SetCompany(1);
+    db->SetFixedClock(kToday + 0.5);
+    connection = SqliteConnection::Adopt(db->Handle());
+
+    Fact("$MATERIAL", "M.CODIGO_MATERIAL");
+    Fact("$STOCKROOM", "E.CODIGO_ALMOXARIFADO");
+    Fact("$COMPANY", "A.CODIGO_EMPRESA");
+    Fact("$FAMILY", "M.CODIGO_FAMILIA");
+    Fact("$GROUP", "M.CODIGO_GRUPO");
+    Set("$GROUP_COMMITMENT",
+        "SELECT MIN(CODIGO_EMPENHO) FROM KELDO_MAT__GRUPO_OBJETO_EMPENHO WHERE CODIGO_FAMILIA = 1 AND CODIGO_GRUPO = 1");
+    Set("$REQUEST_YEAR", "SELECT ANO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 1");
+    Set("$REQUEST_NUMBER", "SELECT 1");
+    Set("$NEXT_NUMBER", "SELECT MAX(NUMERO_SOLICITACAO) + 1000 FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    Set("$PENDING_MATERIAL",
+        "SELECT MIN(S.CODIGO_MATERIAL) FROM KELDO_MAT__SOLICITACAO_COMPRA S WHERE S.APROVADO IN ('S', 'P')"
+        " AND S.ID_ITEM_COMPRA IS NULL AND EXISTS (SELECT 1 FROM KELDO_MAT__ESTOQUE E WHERE E.CODIGO_MATERIAL = S.CODIGO_MATERIAL)");
+    Set("$OPEN_WORK_ORDER",
+        "SELECT MIN(SEQUENCIAL_ORDEM_SERVICO) FROM KELDO_MAN__ORDEM_SERVICO"
+        " WHERE DATA_PRE_ENCERRAMENTO IS NULL AND DATA_ENCERRAMENTO IS NULL");
+    Set("$ATTACHED_YEAR", "SELECT ANO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS ORDER BY 1 LIMIT 1");
+    Set("$ATTACHED_NUMBER",
+        "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS ORDER BY ANO_SOLICITACAO LIMIT 1");
+    Set("$NEXT_ATTACHMENT", "SELECT 1000000");
+    Set("$LINKED_ACCOUNT",
+        "SELECT CO.CODIGO_CONTA_CONTABIL FROM KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO CO JOIN KELDO_GER__OBJETO_CUSTO O"
+        " ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1 ORDER BY 1 LIMIT 1");
+    Set("$LINKED_COST_OBJECT",
+        "SELECT CO.CODIGO_OBJETO_CUSTO FROM KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO CO JOIN KELDO_GER__OBJETO_CUSTO O"
+        " ON O.CODIGO_OBJETO_CUSTO = CO.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1 ORDER BY CO.CODIGO_CONTA_CONTABIL LIMIT 1");
+    Set("$OBSERVED_MATERIAL", "SELECT MIN(CODIGO_MATERIAL) FROM KELDO_MAT__OBSERVACAO_MATERIAL");
+    facts["$TODAY"] = std::to_string(kToday);
+    facts["$MONTH_START"] = std::to_string(daynum::FirstOfMonth(kToday));
+    facts["$THREE_MONTHS_AGO"] = std::to_string(daynum::AddMonths(daynum::FirstOfMonth(kToday), -2));
+    facts["$NOW"] = std::to_string(kToday + 0.5);
+    facts["$YEAR"] = "2024";
+    const auto year_ago = daynum::ToCivil(kToday - 365);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", year_ago.day, year_ago.month, year_ago.year);
+    facts["$FILTER_DATE"] = std::string("text:") + text;
+  }
+
+  // A requestable material of the demo user, stocked in its own stockroom.
+  void Fact(const std::string& name, const std::string& column) {
+    Set(name, "SELECT " + column +
+                  " FROM KELDO_MAT__MATERIAL M"
+                  " JOIN KELDO_MAT__ESTOQUE E ON E.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
+                  "  AND E.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND E.ATIVO = 1"
+                  " JOIN KELDO_MAT__ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO"
+                  " JOIN KELDO_MAT__GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.ATIVO = 1"
+                  " JOIN KELDO_MAT__GRUPO_USUARIO U ON U.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND U.CODIGO_GRUPO = M.CODIGO_GRUPO"
+                  "  AND U.USUARIO = 'DEMO' AND U.SOLICITA_COMPRA = 1"
+                  " JOIN KELDO_MAT__IDENTIFICACAO I ON I.CODIGO_IDENTIFICACAO = M.CODIGO_IDENTIFICACAO AND I.COMPRA = 1"
+                  " WHERE M.SITUACAO = 'A' AND M.DATA_VISTO IS NOT NULL AND IFNULL(M.APLICACAO_DIRETA, 0) = 0"
+                  "  AND A.CODIGO_EMPRESA = 1"
+                  "  AND EXISTS (SELECT 1 FROM KELDO_MAT__CONVERSAO_UNIDADE C WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
+                  "              AND C.UNIDADE_DEFAULT = 1)"
+                  " ORDER BY M.CODIGO_MATERIAL LIMIT 1");
+  }
+
+  void Set(const std::string& name, const std::string& sql) {
+    const auto value = testing::Number(*db, sql);
+    if (!value) throw std::runtime_error("the demo data has no " + name);
+    facts[name] = std::to_string(static_cast<long long>(*value));
+  }
+
+  static Walk& Instance() {
+    static Walk walk;
+    return walk;
+  }
+};
+
+std::string TextOf(const Statement& s) {
+  std::string text;
+  auto add = [&](const char* line) {
+    if (!text.empty()) text += "\n";
+    text += line;
+  };
+  for (const char* line : s.lines) {
+    if (std::string(line) == "$MAIN") {
+      for (const char* l : walk::MainStatement()) add(l);
+    } else if (std::string(line) == "$CONSUMPTION" || std::string(line) == "$CONSUMPTION_PERIOD") {
+      const bool period = std::string(line) == "$CONSUMPTION_PERIOD";
+      for (const char* l : walk::ConsumptionStatement())
+        add(period && std::string(l) == "/*FILTRO*/" ? walk::PeriodCondition() : l);
+    } else if (std::string(line) == "$ACCOUNTS") {
+      for (const char* l : walk::AccountsStatement()) add(l);
+    } else {
+      add(line);
+    }
+  }
+  return text;
+}
+
+void Bind(SqliteStatement& stmt, const std::string& name, std::string value, Walk& walk) {
+  const int index = stmt.ParameterIndex(name);
+  ASSERT_GE(index, 0) << "no parameter " << name;
+  if (!value.empty() && value[0] == '$') {
+    ASSERT_TRUE(walk.facts.count(value)) << value;
+    value = walk.facts[value];
+  }
+  if (value == "null") {
+    stmt.BindNull(index);
+  } else if (value.rfind("text:", 0) == 0) {
+    stmt.BindText(index, value.substr(5));
+  } else if (value.rfind("blob:", 0) == 0) {
+    const std::string bytes = value.substr(5);
+    stmt.BindBlob(index, std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+  } else {
+    stmt.BindReal(index, std::stod(value));
+  }
+}
+
+class StatementWalk : public ::testing::TestWithParam<Statement> {};
+
+}  // namespace
+
+namespace walk {
+void PrintTo(const Statement& s, std::ostream* os) { *os << s.name; }
+}  // namespace walk
+
+namespace {
+
+TEST_P(StatementWalk, RunsOnTheDemoData) {
+  const Statement& s = GetParam();
+  Walk& walk = Walk::Instance();
+  const std::string text = TextOf(s);
+  std::unique_ptr<SqliteStatement> stmt;
+  try {
+    stmt = walk.connection->Prepare(text);
+  } catch (const std::exception& e) {
+    FAIL() << "prepare: " << e.what() << "\n" << text;
+  }
+  // Parameters not named in the table would stay null: the table names them all.
+  for (const auto& name : stmt->ParameterNames()) {
+    bool bound = false;
+    for (const auto& [pname, value] : s.params) {
+      std::string upper = pname;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      bound = bound || upper == name;
+    }
+    if (std::string(name) == "CODIGO_EMPRESA" || std::string(name) == "AGUARDANDO" || std::string(name) == "APROVADA" ||
+        std::string(name) == "NAO_APROVADA" || std::string(name) == "EM_COMPRA" || std::string(name) == "COMPRADA" ||
+        std::string(name) == "BAIXADA" || std::string(name) == "UTILIZA_BAIXA" || std::string(name) == "DATA_INICIAL" ||
+        std::string(name) == "DATA_FINAL")
+      bound = true;  // the list's own parameters, bound below
+    EXPECT_TRUE(bound) << "unbound parameter " << name;
+  }
+  for (const auto& [name, value] : s.params) {
+    Bind(*stmt, name, value, walk);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  if (text.find("filtro situacao") != std::string::npos) {
+    // The request list as it opens: company 0 (all), the four states ticked, the last year.
+    const std::vector<std::pair<const char*, const char*>> list = {
+        {"CODIGO_EMPRESA", "0"}, {"AGUARDANDO", "text:S"}, {"APROVADA", "text:S"}, {"NAO_APROVADA", "text:N"},
+        {"EM_COMPRA", "text:S"}, {"COMPRADA", "text:N"},   {"BAIXADA", "text:N"},  {"UTILIZA_BAIXA", "1"}};
+    for (const auto& [name, value] : list) Bind(*stmt, name, value, walk);
+    Bind(*stmt, "DATA_INICIAL", std::to_string(kToday - 365), walk);
+    Bind(*stmt, "DATA_FINAL", std::to_string(kToday), walk);
+  }
+  int rows = 0;
+  try {
+    while (stmt->Step()) {
+      ++rows;
+    }
+  } catch (const std::exception& e) {
+    FAIL() << "run: " << e.what() << "\n" << stmt->SqliteText();
+  }
+  if (s.rows) {
+    EXPECT_GT(rows, 0) << stmt->SqliteText();
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Statement>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p)
+    name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return std::to_string(info.index) + "_" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StatementWalk, ::testing::ValuesIn(walk::Statements()), CaseName);
+
+}  // namespace
+}  // namespace keldo
