@@ -1,0 +1,91 @@
+// The keldo-host program itself: its exit status and what it prints, run
+// as a user runs it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "host/tests/TestSupport.h"
+
+extern char** environ;
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing::ReadFile;
+using testing::ScratchDir;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), KELDO_HOST_PROGRAM);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const fs::path out = dir / "stdout", err = dir / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  Outcome outcome;
+  if (rc != 0) return outcome;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.out = ReadFile(out);
+  outcome.err = ReadFile(err);
+  return outcome;
+}
+
+TEST(HostProgram, HelpAndBadCommandLines) {
+  ScratchDir dir;
+  const Outcome help = RunHost(dir, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, StartsWith("Usage: keldo-host [options] [LIBRARY]\n"));
+  EXPECT_EQ(help.err, "");
+
+  const Outcome bad = RunHost(dir, {"--language", "9"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_THAT(bad.err, StartsWith("keldo-host: --language needs a whole number from 1 to 3, not \"9\"\nUsage: "));
+}
+
+TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
+  testing::CopySmallDemoDatabase(db);
+  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
+
+  const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+                                    "--modeless", "plugcompra_2"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> steps;
+  for (const auto& line : testing::ReadLines(log))
+    if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
+  EXPECT_THAT(steps, ElementsAre("load plugcompra_2", "DBSync user=DEMO", "window ex_solicitacao_compra_direta modal=0",
+                                 "LibExit", "unload plugcompra_2"));
+
+  // Beside the program and in ../plugins there is no plug-in in the test build.
+  const Outcome missing = RunHost(dir, {"--database", db.string(), "plugcompra"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libplugcompra.so (looked in "));
+  unsetenv("KELDO_FAKE_PLUGIN_LOG");
+}
+
+}  // namespace
+}  // namespace keldo

@@ -1,0 +1,38 @@
+// What the host's tests share: a scratch folder per test, a small demo
+// database made once per run and copied for each test, and the fake
+// plug-in's record.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace keldo::testing {
+
+// A fresh folder, removed again when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A copy of a small demo database (a few dozen requests) at `path`.
+void CopySmallDemoDatabase(const std::filesystem::path& path);
+
+// The lines the fake plug-ins wrote to `log`; none when it does not exist.
+std::vector<std::string> ReadLines(const std::filesystem::path& log);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+inline const std::filesystem::path kFakePluginDir = KELDO_FAKE_PLUGIN_DIR;
+
+}  // namespace keldo::testing
