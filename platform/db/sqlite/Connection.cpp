@@ -76,12 +76,10 @@ class HandleCatalog : public sqlite_dialect::Catalog {
     if (!tables_.count("KELDO_SEQUENCES")) return true;
     std::string name = Upper(oracle_name);
     sqlite3_stmt* stmt = nullptr;
-    // The first column of KELDO_SEQUENCES holds the Oracle name.
-    std::string column;
-    for (const std::string& c : Columns("KELDO_SEQUENCES")) {
-      column = c;
-      break;
-    }
+    // KELDO_SEQUENCES names each sequence in its NAME column (or, failing that, its first).
+    std::vector<std::string> columns = Columns("KELDO_SEQUENCES");
+    std::string column = columns.empty() ? std::string() : columns.front();
+    if (std::find(columns.begin(), columns.end(), "NAME") != columns.end()) column = "NAME";
     if (column.empty()) return true;
     std::string sql = "SELECT 1 FROM KELDO_SEQUENCES WHERE upper(\"" + column + "\") = ?1 OR upper(\"" + column +
                       "\") LIKE '%.' || ?1";
@@ -159,6 +157,17 @@ class HandleCatalog : public sqlite_dialect::Catalog {
   std::set<std::string> schemas_;
 };
 
+// What a prepared statement reports of its result columns, kept with it in the pool.
+struct ColumnInfo {
+  std::vector<std::string> names;
+  std::vector<std::string> types;
+};
+
+struct Prepared {
+  sqlite3_stmt* stmt = nullptr;
+  std::shared_ptr<const ColumnInfo> columns;
+};
+
 constexpr size_t kTranslationCacheSize = 512;
 constexpr size_t kIdleStatementsPerText = 4;
 constexpr size_t kIdleStatementsTotal = 256;
@@ -170,7 +179,7 @@ class Core {
   Core(sqlite3* db, bool owned) : db_(db), owned_(owned), catalog_(db) {}
 
   ~Core() {
-    for (auto& [text, stmt] : idle_) sqlite3_finalize(stmt);
+    FinalizeIdle();
     if (schema_version_stmt_) sqlite3_finalize(schema_version_stmt_);
     if (owned_) sqlite3_close_v2(db_);
   }
@@ -196,12 +205,12 @@ class Core {
     return translation;
   }
 
-  sqlite3_stmt* Acquire(const std::string& sqlite_text) {
+  Prepared Acquire(const std::string& sqlite_text) {
     auto found = idle_.find(sqlite_text);
     if (found != idle_.end()) {
-      sqlite3_stmt* stmt = found->second;
+      Prepared prepared = std::move(found->second);
       idle_.erase(found);
-      return stmt;
+      return prepared;
     }
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v3(db_, sqlite_text.c_str(), static_cast<int>(sqlite_text.size()),
@@ -211,24 +220,34 @@ class Core {
       RaiseDatabaseError(db_, rc, sqlite_text);
     }
     if (!stmt) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    return stmt;
+    auto columns = std::make_shared<ColumnInfo>();
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+      const char* name = sqlite3_column_name(stmt, c);
+      const char* type = sqlite3_column_decltype(stmt, c);
+      columns->names.emplace_back(name ? name : "");
+      columns->types.emplace_back(type ? type : "");
+    }
+    return Prepared{stmt, std::move(columns)};
   }
 
-  void Release(sqlite3_stmt* stmt) {
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    const char* text = sqlite3_sql(stmt);
-    if (idle_.size() >= kIdleStatementsTotal || idle_.count(text) >= kIdleStatementsPerText) {
-      sqlite3_finalize(stmt);
+  void Release(Prepared prepared, const std::string& sqlite_text) {
+    sqlite3_reset(prepared.stmt);
+    sqlite3_clear_bindings(prepared.stmt);
+    if (schema_version_ != prepared_version_ || idle_.size() >= kIdleStatementsTotal ||
+        idle_.count(sqlite_text) >= kIdleStatementsPerText) {
+      sqlite3_finalize(prepared.stmt);
       return;
     }
-    idle_.emplace(text, stmt);
+    idle_.emplace(sqlite_text, std::move(prepared));
   }
 
   void ForgetTranslations() {
     translations_.clear();
     lru_.clear();
     catalog_.Invalidate();
+    // Pooled statements would still report the old columns.
+    FinalizeIdle();
   }
 
  private:
@@ -236,6 +255,12 @@ class Core {
     std::shared_ptr<const sqlite_dialect::Translation> translation;
     std::list<std::string>::iterator lru;
   };
+
+  void FinalizeIdle() {
+    for (auto& [text, prepared] : idle_) sqlite3_finalize(prepared.stmt);
+    idle_.clear();
+    prepared_version_ = schema_version_;
+  }
 
   // A translation depends on the tables that exist; any schema change voids them all.
   void CheckSchema() {
@@ -249,8 +274,8 @@ class Core {
     if (sqlite3_step(schema_version_stmt_) == SQLITE_ROW) version = sqlite3_column_int64(schema_version_stmt_, 0);
     sqlite3_reset(schema_version_stmt_);
     if (version != schema_version_) {
-      ForgetTranslations();
       schema_version_ = version;
+      ForgetTranslations();
     }
   }
 
@@ -259,9 +284,10 @@ class Core {
   HandleCatalog catalog_;
   sqlite3_stmt* schema_version_stmt_ = nullptr;
   int64_t schema_version_ = -2;
+  int64_t prepared_version_ = -2;  // the schema the idle statements were prepared on
   std::unordered_map<std::string, CachedTranslation> translations_;
   std::list<std::string> lru_;
-  std::unordered_multimap<std::string, sqlite3_stmt*> idle_;
+  std::unordered_multimap<std::string, Prepared> idle_;
 };
 
 class Statement final : public SqliteStatement {
@@ -276,21 +302,16 @@ class Statement final : public SqliteStatement {
       sqlite_text_ += translation_->statements[k];
     }
     try {
-      for (const std::string& text : translation_->statements) stmts_.push_back(core_->Acquire(text));
+      for (const std::string& text : translation_->statements) {
+        prepared_.push_back(core_->Acquire(text));
+        stmts_.push_back(prepared_.back().stmt);
+        columns_ = prepared_.back().columns;
+      }
     } catch (...) {
       ReleaseAll();
       throw;
     }
-    if (!stmts_.empty()) {
-      sqlite3_stmt* last = stmts_.back();
-      const int count = sqlite3_column_count(last);
-      for (int c = 0; c < count; ++c) {
-        const char* name = sqlite3_column_name(last, c);
-        const char* type = sqlite3_column_decltype(last, c);
-        names_.emplace_back(name ? name : "");
-        types_.emplace_back(type ? type : "");
-      }
-    }
+    if (!columns_) columns_ = std::make_shared<const ColumnInfo>();
   }
 
   ~Statement() override { ReleaseAll(); }
@@ -380,9 +401,15 @@ class Statement final : public SqliteStatement {
     running_ = false;
   }
 
-  int ColumnCount() const override { return static_cast<int>(names_.size()); }
-  const std::string& ColumnName(int column) const override { return names_.at(static_cast<size_t>(column)); }
-  const std::string& ColumnDeclType(int column) const override { return types_.at(static_cast<size_t>(column)); }
+  int ColumnCount() const override { return static_cast<int>(columns_->names.size()); }
+  const std::string& ColumnName(int column) const override {
+    Row(column);
+    return columns_->names[static_cast<size_t>(column)];
+  }
+  const std::string& ColumnDeclType(int column) const override {
+    Row(column);
+    return columns_->types[static_cast<size_t>(column)];
+  }
 
   ColumnKind ColumnKindOf(int column) const override {
     switch (sqlite3_column_type(Row(column), column)) {
@@ -417,7 +444,7 @@ class Statement final : public SqliteStatement {
 
  private:
   sqlite3_stmt* Row(int column) const {
-    if (stmts_.empty() || column < 0 || column >= static_cast<int>(names_.size())) {
+    if (stmts_.empty() || column < 0 || column >= static_cast<int>(columns_->names.size())) {
       throw EDatabaseError("Column index out of range: " + std::to_string(column));
     }
     return stmts_.back();
@@ -446,15 +473,16 @@ class Statement final : public SqliteStatement {
   }
 
   void ReleaseAll() {
-    for (sqlite3_stmt* stmt : stmts_) core_->Release(stmt);
+    for (size_t k = 0; k < prepared_.size(); ++k) core_->Release(std::move(prepared_[k]), translation_->statements[k]);
+    prepared_.clear();
     stmts_.clear();
   }
 
   std::shared_ptr<Core> core_;
   std::shared_ptr<const sqlite_dialect::Translation> translation_;
+  std::vector<Prepared> prepared_;
   std::vector<sqlite3_stmt*> stmts_;
-  std::vector<std::string> names_;
-  std::vector<std::string> types_;
+  std::shared_ptr<const ColumnInfo> columns_;  // of the last statement, the one with rows
   bool done_ = false;
   bool running_ = false;
   int64_t changes_ = 0;

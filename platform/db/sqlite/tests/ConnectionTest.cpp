@@ -246,6 +246,12 @@ TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
   db->Execute("CREATE TABLE KELDO_MAT__NOVA (X NUMBER)");
   db->Execute("INSERT INTO KELDO_MAT__NOVA VALUES (4)");
   EXPECT_EQ(Rows("select keldo_mat.nova.x from keldo_mat.nova"), std::vector<std::string>{"4"});
+  // A pooled statement does not keep the columns of the old schema.
+  EXPECT_EQ(db->Prepare("select * from keldo_mat.nova")->ColumnCount(), 1);
+  db->Execute("ALTER TABLE KELDO_MAT__NOVA ADD COLUMN Y VARCHAR2(5)");
+  auto q = db->Prepare("select * from keldo_mat.nova");
+  ASSERT_EQ(q->ColumnCount(), 2);
+  EXPECT_EQ(q->ColumnDeclType(1), "VARCHAR2(5)");
 }
 
 TEST_F(ConnectionTest, TransactionsFollowTheHandle) {
