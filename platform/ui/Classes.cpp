@@ -104,7 +104,14 @@ void TComponent::SetName(const std::string& name) {
     return;
   }
   if (owner_ && !name.empty() && owner_->FindComponent(name)) {
-    throw EComponentError("A component named " + name + " already exists.");
+    if (!UniqueNameOnClash()) throw EComponentError("A component named " + name + " already exists.");
+    for (int n = 1;; ++n) {
+      std::string candidate = name + "_" + std::to_string(n);
+      if (!owner_->FindComponent(candidate)) {
+        name_ = candidate;
+        return;
+      }
+    }
   }
   name_ = name;
 }

@@ -94,7 +94,9 @@ class TComponent : public TObject {
   bool Destroying() const { return destroying_; }
 
   const std::string& Name() const { return name_; }
-  // EComponentError when another component of the same owner has the name.
+  // EComponentError when another component of the same owner has the name;
+  // windows and data modules take the name with "_1", "_2", ... instead, as
+  // a second instance of the same window does in the original.
   void SetName(const std::string& name);
   TComponent* Owner() const { return owner_; }
   intptr_t Tag() const { return tag_; }
@@ -124,6 +126,7 @@ class TComponent : public TObject {
   virtual void BeforeDestruction() {}
   // Runs on each owned component once a form or data module is built.
   virtual void Loaded() {}
+  virtual bool UniqueNameOnClash() const { return false; }
 
   // Text properties by name ("Caption", "Hint", "Text"), for the
   // translation components. False when the class has no such property.

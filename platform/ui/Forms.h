@@ -87,6 +87,7 @@ class TCustomForm : public TWinControl {
 
   bool Showing() const override { return Visible(); }
   void SetVisible(bool visible) override;
+  bool UniqueNameOnClash() const override { return true; }
   bool CanFocus() const override { return Visible() && Enabled(); }
 
   TFormBorderStyle BorderStyle() const { return border_style_; }
@@ -209,6 +210,7 @@ class TDataModule : public TComponent {
   using TComponent::TComponent;
   void AfterConstruction() override;
   void BeforeDestruction() override;
+  bool UniqueNameOnClash() const override { return true; }
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
 };

@@ -76,13 +76,27 @@ std::string TsiLang::GetTextOrDefault(const std::string& id) const {
   return text.empty() && !found->second.empty() ? found->second.front() : text;
 }
 
+namespace {
+
+// The owner by its design name, also when a second instance of the window
+// took the name with a "_1" suffix.
+bool NamesOwner(const std::string& name, const TComponent* owner) {
+  if (name.empty() || SameText(name, owner->Name())) return true;
+  const std::string& actual = owner->Name();
+  if (actual.size() <= name.size() + 1 || !SameText(actual.substr(0, name.size()), name)) return false;
+  if (actual[name.size()] != '_') return false;
+  return actual.find_first_not_of("0123456789", name.size() + 1) == std::string::npos;
+}
+
+}  // namespace
+
 void TsiLang::Apply() {
   TComponent* owner = Owner();
   if (!owner) return;
   for (const auto& [key, texts] : translations_) {
     const auto& [name, property] = key;
     if (active_ < 1 || active_ > static_cast<int>(texts.size())) continue;
-    TComponent* target = (name.empty() || SameText(name, owner->Name())) ? owner : owner->FindComponent(name);
+    TComponent* target = NamesOwner(name, owner) ? owner : owner->FindComponent(name);
     if (target) target->SetTextProperty(property, TextFor(texts));
   }
 }

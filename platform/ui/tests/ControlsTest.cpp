@@ -1,0 +1,195 @@
+// The controls' own behaviour, and the peer seam a desktop backend uses.
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiTestDriver.h"
+
+namespace keldo {
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = new TForm(&Application());
+    form->SetBounds(0, 0, 300, 200);
+  }
+  UiTestDriver driver;
+  TForm* form = nullptr;
+};
+
+TEST_F(ControlsTest, CheckBoxesAndRadioGroupsFireOnClickAlsoFromCode) {
+  auto* check = MakeControl<TCheckBox>(form, form, "chkAtivos");
+  auto* group = MakeControl<TRadioGroup>(form, form, "RadioGroup1");
+  group->Items().Add("Estoque");
+  group->Items().Add("Aplicação Direta");
+  int check_clicks = 0, group_clicks = 0;
+  check->OnClick = [&](TObject*) { ++check_clicks; };
+  group->OnClick = [&](TObject*) { ++group_clicks; };
+  check->SetChecked(true);
+  check->SetChecked(true);  // no change, no click
+  group->SetItemIndex(1);
+  EXPECT_EQ(check_clicks, 1);
+  EXPECT_EQ(group_clicks, 1);
+  form->Show();
+  driver.Click(check);
+  EXPECT_FALSE(check->Checked());
+  driver.Focus(group);
+  driver.PressKey(VK_UP);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_EQ(check_clicks, 2);
+  EXPECT_EQ(group_clicks, 2);
+}
+
+TEST_F(ControlsTest, RadioButtonsBesideEachOtherExcludeEachOther) {
+  auto* upper = MakeControl<TRadioButton>(form, form, "RadioMaiuscula");
+  auto* lower = MakeControl<TRadioButton>(form, form, "RadioMinuscula");
+  form->Show();
+  driver.Click(upper);
+  driver.Click(lower);
+  EXPECT_FALSE(upper->Checked());
+  EXPECT_TRUE(lower->Checked());
+}
+
+TEST_F(ControlsTest, ComboBoxChoicesByCodeAndByTheUser) {
+  auto* combo = MakeControl<TComboBox>(form, form, "ComboBox2");
+  combo->SetStyle(csDropDownList);
+  for (const char* op : {"Iniciado", "Finalizado", "Contendo", "="}) combo->Items().Add(op);
+  std::vector<std::string> events;
+  combo->OnChange = [&](TObject*) { events.push_back("change " + combo->Text()); };
+  combo->OnCloseUp = [&](TObject*) { events.push_back("close up"); };
+  combo->SetItemIndex(2);  // from code: no events
+  EXPECT_EQ(combo->Text(), "Contendo");
+  form->Show();
+  driver.Select(combo, "Iniciado");
+  driver.PressKey(VK_DOWN);
+  driver.TypeText("c");
+  EXPECT_EQ(events, (std::vector<std::string>{"change Iniciado", "close up", "change Finalizado", "change Contendo"}));
+  combo->Items().Clear();
+  EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+TEST_F(ControlsTest, OnlyTheActivePageCanHoldTheFocus) {
+  auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
+  auto* geral = MakeControl<TTabSheet>(form, nullptr, "TabGeral");
+  geral->SetPageControl(pages);
+  auto* anexos = MakeControl<TTabSheet>(form, nullptr, "TabAnexos");
+  anexos->SetPageControl(pages);
+  auto* on_geral = MakeControl<TEdit>(form, geral, "DBEdit2");
+  auto* on_anexos = MakeControl<TEdit>(form, anexos, "EditAnexo");
+  form->Show();
+  EXPECT_EQ(pages->ActivePage(), geral);
+  EXPECT_FALSE(on_anexos->CanFocus());
+  driver.Focus(on_geral);
+  bool allow = false;
+  pages->OnChanging = [&](TObject*, bool& allow_change) { allow_change = allow; };
+  driver.SelectPage(pages, 1);
+  EXPECT_EQ(pages->ActivePage(), geral);
+  allow = true;
+  driver.SelectPage(pages, 1);
+  EXPECT_EQ(pages->ActivePageIndex(), 1);
+  EXPECT_EQ(form->ActiveControl(), nullptr);  // the edit on the hidden page lost it
+  EXPECT_TRUE(on_anexos->CanFocus());
+}
+
+TEST_F(ControlsTest, AlignedChildrenShareTheClientArea) {
+  auto* top = MakeControl<TPanel>(form, form, "Panel_ToolBar");
+  top->SetHeight(37);
+  top->SetAlign(alTop);
+  auto* bottom = MakeControl<TStatusBar>(form, form, "StatusBar1");
+  auto* client = MakeControl<TPanel>(form, form, "Panel1");
+  client->SetAlign(alClient);
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 300, 37));
+  EXPECT_EQ(bottom->BoundsRect(), Rect(0, 181, 300, 200));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 37, 300, 181));
+  top->SetVisible(false);
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 300, 181));
+  form->SetHeight(260);
+  EXPECT_EQ(bottom->Top(), 241);
+}
+
+TEST_F(ControlsTest, HeadlessCanvasRecordsAndMeasuresWithFixedMetrics) {
+  auto* shape = MakeControl<TShape>(form, form, "Shape1");
+  shape->SetBounds(10, 10, 11, 10);
+  shape->Brush().Color = clPurple;
+  auto ops = driver.Paint(shape);
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0].kind, TDrawOp::Rectangle);
+  EXPECT_EQ(ops[0].rect, Rect(0, 0, 11, 10));
+  EXPECT_EQ(ops[0].brush.Color, clPurple);
+
+  THeadlessDevice device;
+  TCanvas canvas(&device);
+  EXPECT_EQ(canvas.TextWidth("1.234,50"), 40);  // MS Sans Serif 8: 5 per character
+  EXPECT_EQ(canvas.TextHeight("Ag"), 13);
+  canvas.Font().SetStyle({fsBold});
+  EXPECT_EQ(canvas.TextWidth("ação"), 24);  // characters, not bytes; bold one wider
+  canvas.Brush().Color = clWhite;
+  canvas.TextRect(Rect(0, 0, 30, 13), 2, 0, "12");
+  ASSERT_EQ(device.Ops().size(), 2u);
+  EXPECT_EQ(device.Ops()[0].kind, TDrawOp::FillRect);
+  EXPECT_EQ(device.Ops()[1].text, "12");
+  EXPECT_EQ(device.Ops()[1].clip, Rect(0, 0, 30, 13));
+  EXPECT_FALSE(canvas.ClipRect().has_value());
+}
+
+// A backend with peers that log what the model tells them.
+class TLoggingPeer : public TControlPeer {
+ public:
+  TLoggingPeer(TControl& control, std::vector<std::string>* log) : control_(control), log_(log) {}
+  void Created() override { Log("created"); }
+  void Destroying() override { Log("destroying"); }
+  void PropertyChanged(TPeerProperty property) override {
+    if (property == TPeerProperty::Text) Log("text " + control_.Text());
+    if (property == TPeerProperty::Enabled) Log(control_.Enabled() ? "enabled" : "disabled");
+  }
+  void ShowingChanged(bool showing) override { Log(showing ? "shown" : "hidden"); }
+  void FocusChanged(bool focused) override { Log(focused ? "focus" : "blur"); }
+
+ private:
+  void Log(const std::string& what) { log_->push_back(control_.Name() + " " + what); }
+  TControl& control_;
+  std::vector<std::string>* log_;
+};
+
+class TLoggingBackend : public THeadlessBackend {
+ public:
+  explicit TLoggingBackend(std::vector<std::string>* log) : log_(log) {}
+  std::unique_ptr<TControlPeer> CreatePeer(TControl& control) override {
+    return std::make_unique<TLoggingPeer>(control, log_);
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+TEST(PeerSeam, PeersFollowTheModelAndFeedInputBackThroughIt) {
+  std::vector<std::string> log;
+  {
+    UiTestDriver driver;
+    auto backend = std::make_unique<TLoggingBackend>(&log);
+    backend->SetStrict(true);
+    Application().SetBackend(std::move(backend));
+    auto* form = new TForm(&Application());
+    form->SetName("F_Peer");
+    auto* edit = MakeControl<TEdit>(form, form, "Edit1");
+    EXPECT_FALSE(edit->HasPeer());  // no window before the form needs one
+    form->Show();
+    ASSERT_TRUE(edit->HasPeer());
+    auto* late = MakeControl<TButton>(form, form, "B_Late");  // gets its window at once
+    EXPECT_TRUE(late->HasPeer());
+    // What a peer does with user input: the same calls a test makes.
+    edit->SetText("typed");
+    late->SetFocus();
+    late->SetEnabled(false);
+    form->Hide();
+    form->Free();
+  }
+  const std::vector<std::string> expected = {
+      "F_Peer created", "Edit1 created", "F_Peer shown", "Edit1 shown", "Edit1 focus",
+      "B_Late created", "Edit1 text typed", "Edit1 blur", "B_Late focus", "B_Late disabled",
+      "B_Late blur",    "F_Peer hidden",    "Edit1 hidden", "B_Late hidden", "B_Late destroying",
+      "Edit1 destroying", "F_Peer destroying"};
+  EXPECT_EQ(log, expected);
+}
+
+}  // namespace
+}  // namespace keldo
