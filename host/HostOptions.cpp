@@ -105,7 +105,7 @@ std::string HostUsage() {
          "  --modal              show the window modally and return when it closes (default)\n"
          "  --modeless           show the window without waiting and run until the program quits\n"
          "  --demo-requests N    purchase requests in a new demo database; 5000\n"
-         "  --demo-materials N   materials in a new demo database; 3000\n"
+         "  --demo-materials N   materials in a new demo database; 3000 (or requests / 100)\n"
          "  -h, --help           print this help\n";
 }
 

@@ -113,6 +113,15 @@ TEST_F(HostSessionTest, ModelessRunWaitsForTheEventLoopWithTheChosenSession) {
                                  "unload plugcompra_2", "loop stop"));
 }
 
+TEST_F(HostSessionTest, AnExceptionOutOfTheEventLoopStillEndsWithLibExit) {
+  struct ThrowingLoop final : EventLoop {
+    void RunUntilQuit() override { throw std::runtime_error("a handler threw"); }
+  } loop;
+  EXPECT_EQ(Run(Options({"--modeless"}), &loop), kHostExitFailure);
+  EXPECT_EQ(messages_.str(), "keldo-host: the event loop failed: a handler threw\n");
+  EXPECT_THAT(Steps(), ElementsAre("load", "DBSync", "window", "LibExit", "unload"));
+}
+
 TEST_F(HostSessionTest, ParametersLeftByAnEarlierRunAreReplacedAndOtherRowsKept) {
   {
     auto db = KeldoDatabase::Open(db_.string());
