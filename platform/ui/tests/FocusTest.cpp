@@ -178,3 +178,25 @@ TEST_F(FocusTest, TypingHonoursReadOnlyMaxLengthAndCharCase) {
 
 }  // namespace
 }  // namespace keldo
+
+namespace keldo {
+namespace {
+
+TEST_F(FocusTest, AnExitHandlerThatOnlyTakesTheFocusBackKeepsItWithoutAnError) {
+  // A check that warns and refocuses without aborting.
+  form->Edit1->OnExit = [this](TObject*) {
+    if (form->Edit1->Text() == "warn") form->Edit1->SetFocus();
+  };
+  driver.Type(form->Edit1, "warn");
+  driver.PressKey(VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);
+  form->log.clear();
+  // One that sends the focus elsewhere wins over the user's target.
+  form->Edit1->OnExit = [this](TObject*) { form->B_OK->SetFocus(); };
+  driver.PressKey(VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->B_OK);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"enter B_OK"}));
+}
+
+}  // namespace
+}  // namespace keldo

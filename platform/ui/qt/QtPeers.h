@@ -1,0 +1,200 @@
+// The Qt widget peers of the window model's controls (internal to ui_qt).
+//
+// A peer owns one outer widget; the widget's Qt parent is the child area of
+// the parent control's peer, so widgets die with their parents as Qt wants,
+// and a peer that goes first deletes its own widget. The model stays the one
+// source of state: a peer reads the control whenever the model says
+// something changed, and hands user input back as the calls the test driver
+// makes (DeliverKey, DeliverChar, SetFocus, UserClick, SelectByUser...),
+// each run through RunInput so that what a handler raises goes to the
+// application's exception handling and the modal loop checks its result
+// afterwards.
+//
+// Focus: widgets never take the focus on their own (Qt::NoFocus); the
+// model's focus moves, and the peer of the control that has it focuses its
+// widget. A click on a control that takes the focus asks the model first; a
+// refused move swallows the click and the focus stays where the model kept it.
+//
+// Keys: every widget of a peer filters its key events and delivers them to
+// its form, which runs the model's order (menu shortcuts, dialog keys, key
+// preview, the control's own handling). Qt's own shortcuts never fire: the
+// shortcut-override events are accepted, so the key arrives as a key press.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Menus.h"
+
+class QPainter;
+class QMenuBar;
+class QMenu;
+
+namespace keldo {
+
+// Text and colour conversions.
+inline QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+// The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
+QString PlainCaption(const std::string& caption);
+// The accelerator letter of a caption, upper case, or 0.
+Char AcceleratorOf(const std::string& caption);
+// The short part of a hint ("short|long").
+QString ShortHint(const std::string& hint);
+// A picture's bytes as an image; a bitmap's bottom-left colour becomes
+// transparent when `transparent_bitmap` (glyphs and transparent images).
+QImage DecodePicture(const TPicture& picture, bool transparent_bitmap);
+
+// Positions in the model's text (code points, CR LF two of them) and in a
+// Qt text (UTF-16 units, a line break one unit when `crlf_as_one`).
+int ModelToQtPosition(const std::string& text, int position, bool crlf_as_one);
+int QtToModelPosition(const std::string& text, int position, bool crlf_as_one);
+
+// Runs user input as the event loop runs a handler, then lets the backend
+// check the modal loop and the message queue. Nothing unwinds into Qt.
+void RunInput(TObject* sender, const std::function<void()>& action);
+
+// A canvas device on a QPainter, for self-painting controls.
+class TQtCanvasDevice : public TCanvasDevice {
+ public:
+  explicit TQtCanvasDevice(QPainter& painter) : painter_(painter) {}
+  void Draw(const TDrawOp& op) override;
+  int TextWidth(const std::string& text, const TFont& font) override;
+  int TextHeight(const std::string& text, const TFont& font) override;
+
+ private:
+  QPainter& painter_;
+};
+
+// Paints `control` with a canvas on `painter`, as the model's PaintControl.
+void PaintWithCanvas(TControl& control, QPainter& painter);
+
+class TQtPeer : public TControlPeer {
+ public:
+  explicit TQtPeer(TControl& control) : control_(control) {}
+  ~TQtPeer() override;
+
+  TControl& Control() const { return control_; }
+  // The outer widget, placed in the parent's child area.
+  QWidget* Widget() const { return widget_.data(); }
+  // Where the children's widgets go.
+  virtual QWidget* ChildArea() const { return widget_.data(); }
+  // Where a child's widget goes inside ChildArea(): the model's bounds,
+  // unless this container lays its children out itself.
+  virtual QRect ChildGeometry(TControl& child) const;
+  // The widget that shows the focus and takes the keys.
+  virtual QWidget* FocusWidget() const { return widget_.data(); }
+
+  void Created() override;
+  void Destroying() override;
+  void PropertyChanged(TPeerProperty property) override;
+  void ShowingChanged(bool showing) override;
+  void FocusChanged(bool focused) override;
+  void Invalidate() override;
+
+  // Input arriving at one of the peer's widgets; true when consumed.
+  virtual bool FilterEvent(QObject* watched, QEvent* event);
+  // Re-applies the geometry of the children (after this one changed size).
+  void LayoutChildren();
+  // The peer of a control, when it is a Qt one.
+  static TQtPeer* Of(const TControl* control);
+
+ protected:
+  virtual QWidget* CreateWidget(QWidget* parent) = 0;
+  // Reads the model's state for one property; the default handles the
+  // common ones (bounds, enabled, hint, font, colour, cursor, parent).
+  virtual void Sync(TPeerProperty property);
+  // Reads everything, after creation.
+  virtual void SyncAll();
+  virtual void ApplyBounds();
+  virtual void ApplyColor();
+  // Filters the input of a widget made after creation (inner widgets).
+  void Watch(QWidget* widget);
+  // Moves the focus to the control for a click; false when refused.
+  bool FocusForClick();
+  // A user's click, as the test driver's Click.
+  void UserClick();
+  bool ShowPopupMenu(const QPoint& global);
+  QWidget* ParentArea() const;
+
+  TControl& control_;
+  QPointer<QWidget> widget_;
+  bool syncing_ = false;  // set while the peer writes model state into a widget
+  bool dead_ = false;
+};
+
+// The form's peer: a top-level window with the main menu's bar above a
+// client area that has the model's size.
+class TQtFormPeer : public TQtPeer {
+ public:
+  explicit TQtFormPeer(TCustomForm& form) : TQtPeer(form), form_(form) {}
+  ~TQtFormPeer() override;
+  QWidget* ChildArea() const override { return client_.data(); }
+  QRect ChildGeometry(TControl& child) const override;
+  void ShowingChanged(bool showing) override;
+  void FocusChanged(bool focused) override;
+  bool FilterEvent(QObject* watched, QEvent* event) override;
+  TCustomForm& Form() const { return form_; }
+  // Alt+letter with no shortcut: a menu title or a control's accelerator.
+  bool Accelerator(Char letter);
+  // The model's focus shown again (after a refused move).
+  void ShowModelFocus();
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override;
+  void Sync(TPeerProperty property) override;
+  void SyncAll() override;
+  void ApplyBounds() override;
+  void ApplyColor() override;
+
+ private:
+  void ApplyWindowFlags();
+  void PlaceOnScreen();
+  void AttachMenu();
+  int MenuHeight() const;
+  TCustomForm& form_;
+  QPointer<QWidget> client_;
+  QPointer<QMenuBar> menu_bar_;
+  bool placed_ = false;
+};
+
+// Builds a QMenu's actions from a menu item's sub-items; triggering an
+// action clicks the item through the model.
+void FillQtMenu(QMenu& menu, TMenuItem& parent);
+void FillQtMenuBar(QMenuBar& bar, TMenuItem& root);
+
+// What a main menu shows: the bar of its form, rebuilt when an item changes.
+class TQtMenuPeer : public TMenuPeer {
+ public:
+  explicit TQtMenuPeer(TMenu& menu) : menu_(menu) {}
+  ~TQtMenuPeer() override;
+  void SetBar(QMenuBar* bar);
+  QMenuBar* Bar() const { return bar_.data(); }
+  void Changed() override;
+  void Rebuild();
+
+ private:
+  TMenu& menu_;
+  QPointer<QMenuBar> bar_;
+  bool rebuild_pending_ = false;
+};
+
+// The peer for a control of any class the backend knows.
+std::unique_ptr<TControlPeer> CreateQtPeer(TControl& control);
+
+}  // namespace keldo
