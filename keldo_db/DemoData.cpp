@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -64,18 +65,19 @@ class Inserter {
   Inserter(const Inserter&) = delete;
   Inserter& operator=(const Inserter&) = delete;
 
-  void Row(const std::vector<Value>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const int index = static_cast<int>(i + 1);
-      const Value& v = values[i];
+  // The values outlive the step, so SQLite may read them in place.
+  void Row(std::initializer_list<Value> values) {
+    int index = 0;
+    for (const Value& v : values) {
+      ++index;
       if (const auto* n = std::get_if<int64_t>(&v))
         sqlite3_bind_int64(stmt_, index, *n);
       else if (const auto* d = std::get_if<double>(&v))
         sqlite3_bind_double(stmt_, index, *d);
       else if (const auto* s = std::get_if<std::string>(&v))
-        sqlite3_bind_text(stmt_, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt_, index, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
       else if (const auto* b = std::get_if<std::vector<unsigned char>>(&v))
-        sqlite3_bind_blob(stmt_, index, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(stmt_, index, b->data(), static_cast<int>(b->size()), SQLITE_STATIC);
       else
         sqlite3_bind_null(stmt_, index);
     }
@@ -250,8 +252,36 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
       options.materials > 0 ? options.materials : static_cast<int>(std::max<int64_t>(3000, options.requests / 100));
   Random r(options.seed);
 
+  // A million requests land in four indexes in random key order: with
+  // SQLite's small default page cache every insert would evict and rewrite
+  // pages of a file, so the cache holds the whole new data until the commit.
+  const DbValue cache = db.QueryValue("PRAGMA cache_size");
+  const int64_t saved_cache = std::holds_alternative<int64_t>(cache) ? std::get<int64_t>(cache) : -2000;
+  db.Exec("PRAGMA cache_size = -1048576");
+  struct RestoreCache {
+    KeldoDatabase& db;
+    int64_t pages;
+    ~RestoreCache() {
+      sqlite3_exec(db.Handle(), ("PRAGMA cache_size = " + std::to_string(pages)).c_str(), nullptr, nullptr, nullptr);
+    }
+  } restore{db, saved_cache};
   db.Exec("BEGIN");
   try {
+    // The big tables take their secondary indexes after the rows: one sort
+    // per index instead of a million random inserts into each.
+    std::vector<std::pair<std::string, std::string>> deferred;  // name, CREATE INDEX text
+    {
+      sqlite3_stmt* list = nullptr;
+      sqlite3_prepare_v2(h,
+                         "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name IN"
+                         " ('KELDO_MAT__SOLICITACAO_COMPRA', 'KELDO_MAT__CONTA_CORRENTE_ESTOQUE', 'KELDO_MAT__ORDEM_COMPRA')",
+                         -1, &list, nullptr);
+      while (list && sqlite3_step(list) == SQLITE_ROW)
+        deferred.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)),
+                              reinterpret_cast<const char*>(sqlite3_column_text(list, 1)));
+      sqlite3_finalize(list);
+      for (const auto& [name, sql] : deferred) db.Exec("DROP INDEX " + name);
+    }
     // ------------------------------------------------------------ companies
     {
       Inserter companies(h, "KELDO_FIS__EMPRESA",
@@ -677,6 +707,8 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
       db.Exec("UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(attachments) +
               " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS'");
     }
+
+    for (const auto& [name, sql] : deferred) db.Exec(sql);
 
     // Write-off, dated requests and lead times in use; commitments, not a unified chart.
     db.Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1, PLANO_CONTAS_UNIFICADO = 0,"
