@@ -193,14 +193,13 @@ db_detail::RowBuilder& TDataSet::StartRow() {
 void TDataSet::FinishRow() {
   const unsigned char* row = builder_.Finish(arena_);
   const auto id = static_cast<uint32_t>(records_.size());
-  records_.push_back(Record{row, nullptr, RecordState::Unmodified});
+  records_.push_back(Record{row, nullptr, RecordState::Unmodified, {}});
   visible_.push_back(id);
   if (visible_before_changes_) visible_before_changes_->push_back(id);
 }
 
 void TDataSet::ClearData() {
   records_.clear();
-  records_.shrink_to_fit();
   visible_.clear();
   visible_.shrink_to_fit();
   visible_before_changes_.reset();
@@ -275,6 +274,11 @@ void TDataSet::FetchAll() {
   while (!source_done_) {
     if (!FetchRow()) source_done_ = true;
   }
+}
+
+size_t TDataSet::BytesHeld() const {
+  return arena_.BytesHeld() + records_.BytesHeld() + visible_.capacity() * sizeof(uint32_t) +
+         (visible_before_changes_ ? visible_before_changes_->capacity() * sizeof(uint32_t) : 0);
 }
 
 // State and notifications.
@@ -688,10 +692,10 @@ void TDataSet::Post() {
     const auto id = static_cast<uint32_t>(records_.size());
     if (cached_updates_) {
       NoteCachedChange(id);
-      records_.push_back(Record{row, nullptr, RecordState::Inserted});
+      records_.push_back(Record{row, nullptr, RecordState::Inserted, {}});
     } else {
       WriteRecord(RowChange{ukInsert, row, nullptr});
-      records_.push_back(Record{row, nullptr, RecordState::Unmodified});
+      records_.push_back(Record{row, nullptr, RecordState::Unmodified, {}});
     }
     const size_t position = std::min(insert_position_, visible_.size());
     visible_.insert(visible_.begin() + static_cast<std::ptrdiff_t>(position), id);

@@ -100,6 +100,8 @@ class TDataSet {
     return Locate(key_fields, std::vector<Variant>{key_value}, options);
   }
   void FetchAll();
+  // Memory the rows read so far hold (packed rows and their index).
+  size_t BytesHeld() const;
 
   // Editing. Edit on an empty dataset inserts, as the original does.
   void Insert();
@@ -208,6 +210,7 @@ class TDataSet {
     const unsigned char* current;
     const unsigned char* original;  // as read, while a cached change is pending
     RecordState state;
+    uint8_t padding[7];
   };
 
   void AdoptField(std::unique_ptr<TField> field);
@@ -239,7 +242,7 @@ class TDataSet {
 
   db_detail::RowArena arena_;
   db_detail::RowBuilder builder_;
-  std::vector<Record> records_;
+  db_detail::BlockList<Record> records_;
   std::vector<uint32_t> visible_;
   std::optional<std::vector<uint32_t>> visible_before_changes_;
   std::vector<uint32_t> pending_;

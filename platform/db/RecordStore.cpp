@@ -1,22 +1,58 @@
 // Packed rows and their arena.
 #include "platform/db/RecordStore.h"
 
+#include <mutex>
+
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo::db_detail {
 
 namespace {
+
 constexpr size_t kChunk = 256 * 1024;
+// Chunks of closed datasets wait here for the next one, so that reopening a
+// large query does not ask the system for fresh pages again. Bounded.
+constexpr size_t kPooledChunks = 256;  // 64 MB
+
+std::vector<std::unique_ptr<unsigned char[]>>& ChunkPool() {
+  static std::vector<std::unique_ptr<unsigned char[]>> pool;
+  return pool;
 }
 
+std::mutex& PoolMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::unique_ptr<unsigned char[]> NewChunk() {
+  {
+    std::lock_guard lock(PoolMutex());
+    auto& pool = ChunkPool();
+    if (!pool.empty()) {
+      auto chunk = std::move(pool.back());
+      pool.pop_back();
+      return chunk;
+    }
+  }
+  return std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+}
+
+}  // namespace
+
+RowArena::~RowArena() { Clear(); }
+
 unsigned char* RowArena::Allocate(size_t size) {
-  size = (size + 7) & ~size_t{7};
   if (size > left_) {
-    const size_t chunk = size > kChunk / 4 ? size : kChunk;
-    chunks_.push_back(std::make_unique<unsigned char[]>(chunk));
+    if (size > kChunk / 4) {
+      // A large row gets a block of its own, never pooled.
+      large_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+      held_ += size;
+      return large_.back().get();
+    }
+    chunks_.push_back(NewChunk());
     next_ = chunks_.back().get();
-    left_ = chunk;
-    held_ += chunk;
+    left_ = kChunk;
+    held_ += kChunk;
   }
   unsigned char* block = next_;
   next_ += size;
@@ -25,7 +61,16 @@ unsigned char* RowArena::Allocate(size_t size) {
 }
 
 void RowArena::Clear() {
+  {
+    std::lock_guard lock(PoolMutex());
+    auto& pool = ChunkPool();
+    for (auto& chunk : chunks_) {
+      if (pool.size() >= kPooledChunks) break;
+      pool.push_back(std::move(chunk));
+    }
+  }
   chunks_.clear();
+  large_.clear();
   next_ = nullptr;
   left_ = 0;
   held_ = 0;
@@ -33,7 +78,34 @@ void RowArena::Clear() {
 
 void RowBuilder::Start(int columns) {
   columns_ = columns;
-  buffer_.assign(SlotsOffset(columns) + static_cast<size_t>(columns) * 8, 0);
+  kinds_.clear();
+  offsets_.clear();
+  data_.clear();
+}
+
+void RowBuilder::Next(int column, CellKind kind) {
+  // Columns come in order; the offset of each is where its data begins.
+  if (column != static_cast<int>(kinds_.size()) || column >= columns_) {
+    throw EDatabaseError("Row column " + std::to_string(column) + " set out of order");
+  }
+  kinds_.push_back(static_cast<unsigned char>(kind));
+  offsets_.push_back(static_cast<uint32_t>(data_.size()));
+}
+
+void RowBuilder::SetInteger(int column, int64_t value) {
+  Next(column, CellKind::Integer);
+  if (value >= INT8_MIN && value <= INT8_MAX) {
+    const auto v = static_cast<int8_t>(value);
+    Append(&v, 1);
+  } else if (value >= INT16_MIN && value <= INT16_MAX) {
+    const auto v = static_cast<int16_t>(value);
+    Append(&v, 2);
+  } else if (value >= INT32_MIN && value <= INT32_MAX) {
+    const auto v = static_cast<int32_t>(value);
+    Append(&v, 4);
+  } else {
+    Append(&value, 8);
+  }
 }
 
 void RowBuilder::Set(int column, const Cell& cell) {
@@ -56,23 +128,28 @@ void RowBuilder::Set(int column, const Cell& cell) {
   }
 }
 
-void RowBuilder::SetVariable(int column, CellKind kind, const void* data, size_t size) {
-  if (buffer_.size() + size > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
-  const auto offset = static_cast<uint32_t>(buffer_.size());
-  const auto length = static_cast<uint32_t>(size);
-  buffer_[static_cast<size_t>(column)] = static_cast<unsigned char>(kind);
-  unsigned char* slot = buffer_.data() + SlotsOffset(columns_) + static_cast<size_t>(column) * 8;
-  std::memcpy(slot, &offset, 4);
-  std::memcpy(slot + 4, &length, 4);
-  if (size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    buffer_.insert(buffer_.end(), bytes, bytes + size);
+const unsigned char* RowBuilder::Finish(RowArena& arena) {
+  if (static_cast<int>(kinds_.size()) != columns_) throw EDatabaseError("Row finished with columns missing");
+  if (data_.size() > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
+  offsets_.push_back(static_cast<uint32_t>(data_.size()));
+  const bool wide = data_.size() > UINT16_MAX;
+  const size_t header = 1 + kinds_.size() + offsets_.size() * (wide ? 4 : 2);
+  unsigned char* block = arena.Allocate(header + data_.size());
+  unsigned char* out = block;
+  *out++ = wide ? 1 : 0;
+  std::memcpy(out, kinds_.data(), kinds_.size());
+  out += kinds_.size();
+  for (uint32_t offset : offsets_) {
+    if (wide) {
+      std::memcpy(out, &offset, 4);
+      out += 4;
+    } else {
+      const auto narrow = static_cast<uint16_t>(offset);
+      std::memcpy(out, &narrow, 2);
+      out += 2;
+    }
   }
-}
-
-const unsigned char* RowBuilder::Finish(RowArena& arena) const {
-  unsigned char* block = arena.Allocate(buffer_.size());
-  std::memcpy(block, buffer_.data(), buffer_.size());
+  if (!data_.empty()) std::memcpy(out, data_.data(), data_.size());
   return block;
 }
 

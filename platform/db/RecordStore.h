@@ -1,11 +1,12 @@
 // Rows of a dataset held in memory in a packed form, so that a large result
 // costs little more than its values. Internal to the dataset layer.
 //
-// A packed row of N columns is one block: N kind bytes, padding to 8, N slots
-// of 8 bytes (an integer, a real, or the offset and length of text or bytes
-// stored after the slots). Blocks come from an arena that lives until the
-// dataset closes; a changed row is a new block, the old one stays valid for as
-// long as the cache may need it.
+// A packed row of N columns is one block: a byte telling the width of the
+// offsets (2 or 4 bytes), N kind bytes, N + 1 offsets into the data, and the
+// data: integers in the fewest of 1, 2, 4 or 8 bytes, reals in 8, text and
+// bytes as they are, Null in none. Blocks come from an arena that lives until
+// the dataset closes; a changed row is a new block, the old one stays valid
+// for as long as the cache may need it.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace keldo::db_detail {
@@ -31,68 +33,133 @@ struct Cell {
 
 class RowArena {
  public:
+  RowArena() = default;
+  RowArena(const RowArena&) = delete;
+  RowArena& operator=(const RowArena&) = delete;
+  ~RowArena();
   unsigned char* Allocate(size_t size);
   void Clear();
   size_t BytesHeld() const { return held_; }
 
  private:
   std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  std::vector<std::unique_ptr<unsigned char[]>> large_;
   unsigned char* next_ = nullptr;
   size_t left_ = 0;
   size_t held_ = 0;
 };
 
-inline size_t SlotsOffset(int columns) { return (static_cast<size_t>(columns) + 7) & ~size_t{7}; }
+inline uint32_t ReadOffset(const unsigned char* offsets, bool wide, int index) {
+  if (wide) {
+    uint32_t value;
+    std::memcpy(&value, offsets + static_cast<size_t>(index) * 4, 4);
+    return value;
+  }
+  uint16_t value;
+  std::memcpy(&value, offsets + static_cast<size_t>(index) * 2, 2);
+  return value;
+}
 
 inline Cell ReadCell(const unsigned char* row, int columns, int column) {
   Cell cell;
-  cell.kind = static_cast<CellKind>(row[column]);
-  const unsigned char* slot = row + SlotsOffset(columns) + static_cast<size_t>(column) * 8;
+  const bool wide = row[0] != 0;
+  cell.kind = static_cast<CellKind>(row[1 + column]);
+  if (cell.kind == CellKind::Null) return cell;
+  const unsigned char* offsets = row + 1 + columns;
+  const unsigned char* data = offsets + static_cast<size_t>(columns + 1) * (wide ? 4 : 2);
+  const uint32_t start = ReadOffset(offsets, wide, column);
+  const uint32_t length = ReadOffset(offsets, wide, column + 1) - start;
+  const unsigned char* value = data + start;
   switch (cell.kind) {
-    case CellKind::Null:
-      break;
     case CellKind::Integer:
-      std::memcpy(&cell.integer, slot, 8);
+      if (length == 1) {
+        cell.integer = static_cast<int8_t>(value[0]);
+      } else if (length == 2) {
+        int16_t v;
+        std::memcpy(&v, value, 2);
+        cell.integer = v;
+      } else if (length == 4) {
+        int32_t v;
+        std::memcpy(&v, value, 4);
+        cell.integer = v;
+      } else {
+        std::memcpy(&cell.integer, value, 8);
+      }
       break;
     case CellKind::Real:
-      std::memcpy(&cell.real, slot, 8);
+      std::memcpy(&cell.real, value, 8);
       break;
-    case CellKind::Text:
-    case CellKind::Blob: {
-      uint32_t offset, length;
-      std::memcpy(&offset, slot, 4);
-      std::memcpy(&length, slot + 4, 4);
-      cell.bytes = std::string_view(reinterpret_cast<const char*>(row) + offset, length);
+    default:
+      cell.bytes = std::string_view(reinterpret_cast<const char*>(value), length);
       break;
-    }
   }
   return cell;
 }
 
-// Builds one packed row at a time in a scratch buffer, then copies it into
-// the arena.
+// A list of small plain records in blocks from an arena: it grows without
+// moving what it holds.
+template <typename T>
+class BlockList {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 8 == 0);
+  static constexpr size_t kPerBlock = 65536 / sizeof(T);
+
+ public:
+  size_t size() const { return size_; }
+  T& operator[](size_t index) { return blocks_[index / kPerBlock][index % kPerBlock]; }
+  const T& operator[](size_t index) const { return blocks_[index / kPerBlock][index % kPerBlock]; }
+  void push_back(const T& value) {
+    if (size_ % kPerBlock == 0) {
+      blocks_.push_back(reinterpret_cast<T*>(arena_.Allocate(kPerBlock * sizeof(T))));
+    }
+    blocks_.back()[size_ % kPerBlock] = value;
+    ++size_;
+  }
+  void clear() {
+    blocks_.clear();
+    arena_.Clear();
+    size_ = 0;
+  }
+  size_t BytesHeld() const { return arena_.BytesHeld() + blocks_.capacity() * sizeof(T*); }
+
+ private:
+  RowArena arena_;
+  std::vector<T*> blocks_;
+  size_t size_ = 0;
+};
+
+// Builds one packed row at a time, its columns in order, in scratch
+// buffers, then copies it into the arena.
 class RowBuilder {
  public:
   void Start(int columns);
-  void SetNull(int column) { buffer_[static_cast<size_t>(column)] = static_cast<unsigned char>(CellKind::Null); }
-  void SetInteger(int column, int64_t value) { SetFixed(column, CellKind::Integer, &value); }
-  void SetReal(int column, double value) { SetFixed(column, CellKind::Real, &value); }
-  void SetText(int column, std::string_view text) { SetVariable(column, CellKind::Text, text.data(), text.size()); }
+  void SetNull(int column) { Next(column, CellKind::Null); }
+  void SetInteger(int column, int64_t value);
+  void SetReal(int column, double value) {
+    Next(column, CellKind::Real);
+    Append(&value, 8);
+  }
+  void SetText(int column, std::string_view text) {
+    Next(column, CellKind::Text);
+    Append(text.data(), text.size());
+  }
   void SetBlob(int column, std::span<const unsigned char> bytes) {
-    SetVariable(column, CellKind::Blob, bytes.data(), bytes.size());
+    Next(column, CellKind::Blob);
+    Append(bytes.data(), bytes.size());
   }
   void Set(int column, const Cell& cell);
-  const unsigned char* Finish(RowArena& arena) const;
+  const unsigned char* Finish(RowArena& arena);
 
  private:
-  void SetFixed(int column, CellKind kind, const void* value) {
-    buffer_[static_cast<size_t>(column)] = static_cast<unsigned char>(kind);
-    std::memcpy(buffer_.data() + SlotsOffset(columns_) + static_cast<size_t>(column) * 8, value, 8);
+  void Next(int column, CellKind kind);
+  void Append(const void* bytes, size_t size) {
+    const auto* from = static_cast<const unsigned char*>(bytes);
+    data_.insert(data_.end(), from, from + size);
   }
-  void SetVariable(int column, CellKind kind, const void* data, size_t size);
 
   int columns_ = 0;
-  std::vector<unsigned char> buffer_;
+  std::vector<unsigned char> kinds_;
+  std::vector<uint32_t> offsets_;
+  std::vector<unsigned char> data_;
 };
 
 }  // namespace keldo::db_detail
