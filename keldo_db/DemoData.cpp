@@ -626,20 +626,35 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
       if (requestable.empty()) requestable.push_back(&materials.front());
       const char* const brands[] = {"", "", "", "TRAMONTINA", "3M", "WEG", "SKF", "GEDORE", "TIGRE", "PHILIPS"};
       int64_t order_number = 0, process_number = 500000, item = 0, attachments = 0;
+      // Numbers follow the dates, as a sequence hands them out; the last
+      // twelve requests cover every state and both types in the last weeks,
+      // in a company the demo user sees.
+      const int64_t showcase_from = std::max<int64_t>(1, options.requests - 11);
+      std::vector<double> dates;
+      dates.reserve(static_cast<std::size_t>(options.requests));
+      for (int64_t n = 1; n < showcase_from; ++n) {
+        double date = daynum::Trunc(today - r.Between(0, 729));
+        date += WorkingTime(r);
+        dates.push_back(date);
+      }
+      std::sort(dates.begin(), dates.end());
+      for (int64_t n = showcase_from; n <= options.requests; ++n) {
+        double date = daynum::Trunc(today - static_cast<double>(options.requests - n) * 3);
+        date += WorkingTime(r);
+        dates.push_back(date);
+      }
       for (int64_t n = 1; n <= options.requests; ++n) {
         const MaterialInfo& m = *r.Pick(requestable);
-        // The first requests cover every state and both types in the last
-        // months, in a company the demo user sees.
-        const bool showcase = n <= 12;
+        const bool showcase = n >= showcase_from;
+        const int64_t s = n - showcase_from;
         const int company = showcase ? 1 : m.company;
         const int room = showcase ? stockrooms_of[1][0] : m.stockroom;
-        double date = daynum::Trunc(today - (showcase ? static_cast<int>(n) * 3 : r.Between(0, 729)));
-        date += WorkingTime(r);
-        const int state = showcase ? static_cast<int>((n - 1) % 6) : [&] {
+        const double date = dates[static_cast<std::size_t>(n - 1)];
+        const int state = showcase ? static_cast<int>(s % 6) : [&] {
           const int roll = r.Between(0, 99);
           return roll < 15 ? 0 : roll < 35 ? 1 : roll < 45 ? 2 : roll < 60 ? 3 : roll < 85 ? 4 : 5;
         }();
-        const int type = showcase ? static_cast<int>((n - 1) / 6 % 2 + 1) : m.direct ? 2 : (r.PerMille(150) ? 2 : 1);
+        const int type = showcase ? static_cast<int>(s / 6 % 2 + 1) : m.direct ? 2 : (r.PerMille(150) ? 2 : 1);
         const Employee& e = r.PerMille(250) ? employees[0] : r.Pick(employees);
         const int commitment = 5001 + (m.family * 5 + m.group * 3) % commitments;
         const double quantity = r.Between(1, 50);

@@ -121,6 +121,9 @@ KeldoDatabase::~KeldoDatabase() {
 void KeldoDatabase::Register() {
   sqlite3_busy_timeout(db_, 5000);
   ExecOrThrow(db_, "PRAGMA foreign_keys = ON", "enabling foreign keys");
+  // The list windows read large parts of big files in index order: mapped
+  // pages make those reads memory reads.
+  sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 #ifdef KELDO_DB_WITH_DRIVER
   RegisterOracleBuiltins(db_);
 #endif

@@ -527,6 +527,9 @@ struct Definition {
   const char* sqlite_name;
   int arguments;
   Body body;
+  // SYSDATE and USER hold still during one run of a statement, as on Oracle;
+  // SQLite then computes them once per run instead of once per row.
+  bool once_per_run = false;
 };
 
 const Definition kDefinitions[] = {
@@ -567,8 +570,8 @@ const Definition kDefinitions[] = {
      Guarded<QuantidadePendente>},
     {"KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE", "KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE", 2,
      Guarded<QuantidadePendente>},
-    {"", "ORA_SYSDATE", 0, Guarded<OraSysdate>},
-    {"", "ORA_USER", 0, Guarded<OraUser>},
+    {"", "ORA_SYSDATE", 0, Guarded<OraSysdate>, true},
+    {"", "ORA_USER", 0, Guarded<OraUser>, true},
     {"", "ORA_NEXTVAL", 1, Guarded<OraNextval>},
 };
 
@@ -603,7 +606,8 @@ sqlite3_stmt* RoutineContext::Acquire(const char* sql, bool& temporary) {
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context) {
   for (const auto& d : kDefinitions) {
-    const int rc = sqlite3_create_function_v2(db, d.sqlite_name, d.arguments, SQLITE_UTF8, context, d.body,
+    const int flags = SQLITE_UTF8 | (d.once_per_run ? SQLITE_DETERMINISTIC : 0);
+    const int rc = sqlite3_create_function_v2(db, d.sqlite_name, d.arguments, flags, context, d.body,
                                               nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw std::runtime_error(std::string("cannot register ") + d.sqlite_name + ": " + sqlite3_errmsg(db));
   }
