@@ -59,6 +59,12 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
   SetWidth(3);
 }
 
+TTimer::TTimer(TComponent* owner) : TComponent(owner) { Application().Backend().TimerChanged(*this); }
+
+TTimer::~TTimer() {
+  if (TApplication* app = ApplicationIfAny()) app->Backend().TimerFreed(*this);
+}
+
 void TTimer::SetEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;

@@ -179,7 +179,8 @@ class TScrollBox : public TWinControl {
 // call Fire.
 class TTimer : public TComponent {
   KELDO_CLASS(TTimer, TComponent)
-  using TComponent::TComponent;
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
   int Interval() const { return interval_; }

@@ -40,6 +40,8 @@ TApplication& Application() {
   return *g_application;
 }
 
+TApplication* ApplicationIfAny() { return g_application; }
+
 void DestroyApplication() {
   if (!g_application) return;
   // The pointer stays valid while the windows go, so that their destruction

@@ -292,8 +292,10 @@ class TApplicationBackend {
   // The application asks the host's event loop to end.
   virtual void QuitRequested() {}
   virtual void CursorChanged(TCursor cursor) {}
-  // A timer was enabled, disabled or changed its interval.
+  // A timer was created, enabled, disabled or changed its interval; and
+  // one is going away.
   virtual void TimerChanged(TTimer& timer) {}
+  virtual void TimerFreed(TTimer& timer) {}
   virtual std::string TempDir();
 };
 
@@ -383,6 +385,9 @@ class TApplication : public TComponent {
 
 // The process's application object, created on first use.
 TApplication& Application();
+// The application object when there is one; never creates it (for code
+// that runs while things are freed).
+TApplication* ApplicationIfAny();
 // Frees the application object with every window it owns and starts a
 // fresh one (the library's shut-down routine, and tests between cases).
 void RecreateApplication();

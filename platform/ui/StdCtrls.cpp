@@ -63,11 +63,12 @@ void TCustomEdit::SetText(const std::string& text) {
   int length = TextLength();
   sel_start_ = std::min(sel_start_, length);
   sel_length_ = std::min(sel_length_, length - sel_start_);
+  // Text set by code is no user change.
+  modified_ = false;
   Change();
 }
 
 void TCustomEdit::Change() {
-  modified_ = true;
   if (OnChange) OnChange(this);
 }
 
@@ -107,6 +108,7 @@ void TCustomEdit::SetSelText(const std::string& inserted) {
   TControl::SetText(ToUtf8(text));
   sel_start_ = caret;
   sel_length_ = 0;
+  modified_ = true;
   Change();
 }
 

@@ -61,6 +61,8 @@ class TCustomEdit : public TWinControl {
   void SetAutoSelect(bool value) { auto_select_ = value; }
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle value) { border_style_ = value; }
+  // Set by the user's editing (typing, pasting, SetSelText), cleared when
+  // code sets the text.
   bool Modified() const { return modified_; }
   void SetModified(bool value) { modified_ = value; }
 

@@ -110,7 +110,22 @@ class TQtPeer : public TControlPeer {
   // Input arriving at one of the peer's widgets; true when consumed.
   virtual bool FilterEvent(QObject* watched, QEvent* event);
   // Re-applies the geometry of the children (after this one changed size).
-  void LayoutChildren();
+  virtual void LayoutChildren();
+  // Shows the model's caret and selection again (after a key the model
+  // handled: its text changes before its caret moves).
+  virtual void RefreshSelection() {}
+  // Reads the whole state again: many of the model's settings (styles,
+  // borders, flat looks) change without telling the peer.
+  void Resync() {
+    if (widget_ && !dead_) SyncAll();
+  }
+  // True for containers whose ChildGeometry is not the model's bounds.
+  virtual bool LaysOutChildren() const { return false; }
+  // Paints a widget of the peer that paints itself; the default draws the
+  // control with the model's PaintControl.
+  virtual void Paint(QPainter& painter);
+  // A user's click, as the test driver's Click.
+  void UserClick();
   // The peer of a control, when it is a Qt one.
   static TQtPeer* Of(const TControl* control);
 
@@ -127,8 +142,13 @@ class TQtPeer : public TControlPeer {
   void Watch(QWidget* widget);
   // Moves the focus to the control for a click; false when refused.
   bool FocusForClick();
-  // A user's click, as the test driver's Click.
-  void UserClick();
+  // Whether the widget's own double-click handling runs too.
+  virtual bool WidgetTakesDblClick() const { return true; }
+  // Connects a widget's signal to the peer; undone when the peer goes.
+  template <class Sender, class Signal, class Fn>
+  void Connect(Sender* sender, Signal signal, Fn fn) {
+    connections_.push_back(QObject::connect(sender, signal, std::move(fn)));
+  }
   bool ShowPopupMenu(const QPoint& global);
   QWidget* ParentArea() const;
 
@@ -136,6 +156,16 @@ class TQtPeer : public TControlPeer {
   QPointer<QWidget> widget_;
   bool syncing_ = false;  // set while the peer writes model state into a widget
   bool dead_ = false;
+  bool laying_out_ = false;
+  std::vector<QMetaObject::Connection> connections_;
+};
+
+// Widgets of the backend that call back into their peer hold it here; the
+// peer clears it when it goes.
+struct TQtPeerLink {
+  explicit TQtPeerLink(TQtPeer* p) : peer(p) {}
+  virtual ~TQtPeerLink() = default;
+  TQtPeer* peer;
 };
 
 // The form's peer: a top-level window with the main menu's bar above a
@@ -191,6 +221,7 @@ class TQtMenuPeer : public TMenuPeer {
  private:
   TMenu& menu_;
   QPointer<QMenuBar> bar_;
+  std::unique_ptr<QObject> context_;  // cancels a pending rebuild when the peer goes
   bool rebuild_pending_ = false;
 };
 

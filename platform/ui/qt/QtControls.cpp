@@ -1,0 +1,1115 @@
+// The peers of the standard controls, and the choice of peer by class.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtWidgets/qdrawutil.h>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/QtPeers.h"
+#include "platform/ui/qt/QtWidgets.h"
+
+namespace keldo {
+
+namespace {
+
+Qt::Alignment HorizontalOf(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+void FillBackground(QWidget* widget, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QIcon GlyphIcon(const TPicture& glyph, int num_glyphs) {
+  QImage image = DecodePicture(glyph, true);
+  if (image.isNull()) return {};
+  // Several glyphs side by side: the first is the normal one.
+  if (num_glyphs > 1) image = image.copy(0, 0, image.width() / num_glyphs, image.height());
+  return QIcon(QPixmap::fromImage(image));
+}
+
+// The bounds the model's alignment gives the children of `container` when it
+// has the size `area` (top, bottom, left, right, then client, in child order).
+QRect AlignedBounds(const TWinControl& container, QSize area, const TControl& target) {
+  int left = 0, top = 0, right = area.width(), bottom = area.height();
+  for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (int i = 0; i < container.ControlCount(); ++i) {
+      TControl* c = container.Controls(i);
+      if (!c->Visible() || c->Align() != pass) continue;
+      QRect r;
+      switch (pass) {
+        case alTop:
+          r = QRect(left, top, right - left, c->Height());
+          top += c->Height();
+          break;
+        case alBottom:
+          r = QRect(left, bottom - c->Height(), right - left, c->Height());
+          bottom -= c->Height();
+          break;
+        case alLeft:
+          r = QRect(left, top, c->Width(), bottom - top);
+          left += c->Width();
+          break;
+        case alRight:
+          r = QRect(right - c->Width(), top, c->Width(), bottom - top);
+          right -= c->Width();
+          break;
+        default:
+          r = QRect(left, top, right - left, bottom - top);
+          break;
+      }
+      if (c == &target) return QRect(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
+    }
+  }
+  return QRect(target.Left(), target.Top(), target.Width(), target.Height());
+}
+
+// Controls without a class of their own: a painted area, drawn by the
+// model's PaintControl over the control's colour.
+class TQtPaintedPeer : public TQtPeer {
+ public:
+  using TQtPeer::TQtPeer;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override { return new TQtPaintedWidget(parent, this); }
+  void Paint(QPainter& painter) override {
+    if (dynamic_cast<TWinControl*>(&control_)) painter.fillRect(widget_->rect(), ToQColor(control_.Color()));
+    PaintWithCanvas(control_, painter);
+  }
+  void Sync(TPeerProperty property) override {
+    TQtPeer::Sync(property);
+    widget_->update();
+  }
+};
+
+class TQtPanelPeer : public TQtPaintedPeer {
+ public:
+  TQtPanelPeer(TCustomPanel& panel) : TQtPaintedPeer(panel), panel_(panel) {}
+
+ protected:
+  void Paint(QPainter& painter) override {
+    QRect r = widget_->rect();
+    painter.fillRect(r, ToQColor(panel_.Color()));
+    const QPalette& palette = widget_->palette();
+    if (panel_.BorderStyle() == bsSingle) {
+      qDrawPlainRect(&painter, r, Qt::black);
+      r.adjust(1, 1, -1, -1);
+    }
+    for (TBevelCut cut : {panel_.BevelOuter(), panel_.BevelInner()}) {
+      if (cut == bvNone) continue;
+      if (cut != bvSpace) qDrawShadePanel(&painter, r, palette, cut == bvLowered, panel_.BevelWidth());
+      r.adjust(panel_.BevelWidth(), panel_.BevelWidth(), -panel_.BevelWidth(), -panel_.BevelWidth());
+    }
+    if (!panel_.Caption().empty()) {
+      painter.setFont(widget_->font());
+      painter.setPen(ToQColor(panel_.Font().Color()));
+      painter.drawText(r.adjusted(2, 0, -2, 0), HorizontalOf(panel_.Alignment()) | Qt::AlignVCenter,
+                       PlainCaption(panel_.Caption()));
+    }
+    PaintWithCanvas(control_, painter);
+  }
+
+ private:
+  TCustomPanel& panel_;
+};
+
+class TQtBevelPeer : public TQtPaintedPeer {
+ public:
+  TQtBevelPeer(TBevel& bevel) : TQtPaintedPeer(bevel), bevel_(bevel) {}
+
+ protected:
+  void Paint(QPainter& painter) override {
+    QRect r = widget_->rect();
+    const QPalette& palette = widget_->palette();
+    bool sunken = bevel_.Style() == bsLowered;
+    switch (bevel_.Shape()) {
+      case bsBox:
+        qDrawShadePanel(&painter, r, palette, sunken, 1);
+        break;
+      case bsFrame:
+        qDrawShadeRect(&painter, r, palette, sunken, 1);
+        break;
+      case bsTopLine:
+        qDrawShadeLine(&painter, r.left(), r.top() + 1, r.right(), r.top() + 1, palette, sunken, 1);
+        break;
+      case bsBottomLine:
+        qDrawShadeLine(&painter, r.left(), r.bottom() - 1, r.right(), r.bottom() - 1, palette, sunken, 1);
+        break;
+      case bsLeftLine:
+        qDrawShadeLine(&painter, r.left() + 1, r.top(), r.left() + 1, r.bottom(), palette, sunken, 1);
+        break;
+      case bsRightLine:
+        qDrawShadeLine(&painter, r.right() - 1, r.top(), r.right() - 1, r.bottom(), palette, sunken, 1);
+        break;
+      case bsSpacer:
+        break;
+    }
+  }
+
+ private:
+  TBevel& bevel_;
+};
+
+class TQtLabelPeer : public TQtPeer {
+ public:
+  TQtLabelPeer(TCustomLabel& label) : TQtPeer(label), label_(label) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+  }
+  QLabel* Label() const { return static_cast<QLabel*>(widget_.data()); }
+  void Sync(TPeerProperty property) override {
+    switch (property) {
+      case TPeerProperty::Text:
+      case TPeerProperty::Other: {
+        Label()->setText(PlainCaption(label_.Caption()));
+        Qt::Alignment vertical = label_.Layout() == tlCenter   ? Qt::AlignVCenter
+                                 : label_.Layout() == tlBottom ? Qt::AlignBottom
+                                                               : Qt::AlignTop;
+        Label()->setAlignment(HorizontalOf(label_.Alignment()) | vertical);
+        Label()->setWordWrap(label_.WordWrap());
+        ApplyBounds();
+        ApplyColor();
+        break;
+      }
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+  void ApplyColor() override {
+    if (label_.Transparent() || label_.Color() == clBtnFace) {
+      Label()->setAutoFillBackground(false);
+    } else {
+      FillBackground(Label(), label_.Color());
+    }
+  }
+  void ApplyBounds() override {
+    QRect r(label_.Left(), label_.Top(), label_.Width(), label_.Height());
+    if (label_.AutoSize() && !label_.WordWrap()) {
+      // The original sizes the label to its text.
+      QFontMetrics metrics(ToQFont(label_.Font()));
+      int width = metrics.horizontalAdvance(PlainCaption(label_.Caption()));
+      int height = metrics.height();
+      if (label_.Alignment() == taRightJustify) r.setLeft(r.right() + 1 - width);
+      r.setWidth(width);
+      r.setHeight(height);
+    }
+    widget_->setGeometry(r);
+  }
+
+ private:
+  TCustomLabel& label_;
+};
+
+// Edits: QLineEdit for one line, QPlainTextEdit for memos. The text, caret
+// and selection are the model's; typed keys go to the model and come back
+// as its new text.
+class TQtEditPeer : public TQtPeer {
+ public:
+  TQtEditPeer(TCustomEdit& edit) : TQtPeer(edit), edit_(edit) {}
+
+  void RefreshSelection() override { ApplySelection(); }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* line = new QLineEdit(parent);
+    Connect(line, &QLineEdit::selectionChanged, [this] { SelectionFromWidget(); });
+    Connect(line, &QLineEdit::cursorPositionChanged, [this](int, int) { SelectionFromWidget(); });
+    // Text that reached the widget without a key (dropped, composed).
+    Connect(line, &QLineEdit::textEdited, [this](const QString&) { TextFromWidget(); });
+    return line;
+  }
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(widget_.data()); }
+  void Sync(TPeerProperty property) override {
+    switch (property) {
+      case TPeerProperty::Text:
+        if (Line()->text() != ToQt(edit_.Text())) {
+          syncing_ = true;
+          Line()->setText(ToQt(edit_.Text()));
+          syncing_ = false;
+        }
+        ApplySelection();
+        break;
+      case TPeerProperty::Selection:
+        ApplySelection();
+        break;
+      case TPeerProperty::ReadOnly:
+      case TPeerProperty::Other:
+        Line()->setReadOnly(edit_.ReadOnly());
+        Line()->setEchoMode(edit_.PasswordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
+        Line()->setFrame(edit_.BorderStyle() == bsSingle);
+        break;
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+  void ApplyColor() override {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, ToQColor(edit_.Color()));
+    widget_->setPalette(palette);
+  }
+  virtual void ApplySelection() {
+    const std::string& text = edit_.Text();
+    int start = ModelToQtPosition(text, edit_.SelStart(), false);
+    int end = ModelToQtPosition(text, edit_.SelStart() + edit_.SelLength(), false);
+    syncing_ = true;
+    if (end > start) {
+      Line()->setSelection(start, end - start);
+    } else {
+      Line()->setCursorPosition(start);
+    }
+    syncing_ = false;
+  }
+  virtual void SelectionFromWidget() {
+    if (syncing_ || dead_) return;
+    QLineEdit* line = Line();
+    int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    int end = line->hasSelectedText() ? line->selectionEnd() : start;
+    SetModelSelection(start, end, false);
+  }
+  void SetModelSelection(int start, int end, bool crlf_as_one) {
+    const std::string& text = edit_.Text();
+    int model_start = QtToModelPosition(text, start, crlf_as_one);
+    int model_end = QtToModelPosition(text, end, crlf_as_one);
+    if (model_start == edit_.SelStart() && model_end - model_start == edit_.SelLength()) return;
+    syncing_ = true;
+    edit_.SetSelStart(model_start);
+    edit_.SetSelLength(model_end - model_start);
+    syncing_ = false;
+  }
+  virtual void TextFromWidget() {
+    if (syncing_ || dead_) return;
+    TCustomEdit* edit = &edit_;
+    std::string text = FromQt(Line()->text());
+    if (edit->ReadOnly()) {
+      Sync(TPeerProperty::Text);
+      return;
+    }
+    RunInput(edit, [edit, text] { edit->SetText(text); });
+  }
+
+  TCustomEdit& edit_;
+};
+
+class TQtMemoPeer : public TQtEditPeer {
+ public:
+  TQtMemoPeer(TCustomMemo& memo) : TQtEditPeer(memo), memo_(memo) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* text = new QPlainTextEdit(parent);
+    Connect(text, &QPlainTextEdit::cursorPositionChanged, [this] { SelectionFromWidget(); });
+    Connect(text, &QPlainTextEdit::selectionChanged, [this] { SelectionFromWidget(); });
+    Connect(text, &QPlainTextEdit::textChanged, [this] { TextFromWidget(); });
+    return text;
+  }
+  QPlainTextEdit* Text() const { return static_cast<QPlainTextEdit*>(widget_.data()); }
+  static QString ShownText(const std::string& text) {
+    QString q = ToQt(text);
+    q.replace("\r\n", "\n");
+    q.replace('\r', '\n');
+    return q;
+  }
+  void Sync(TPeerProperty property) override {
+    switch (property) {
+      case TPeerProperty::Text:
+      case TPeerProperty::Items:
+        if (Text()->toPlainText() != ShownText(memo_.Text())) {
+          syncing_ = true;
+          Text()->setPlainText(ShownText(memo_.Text()));
+          syncing_ = false;
+        }
+        ApplySelection();
+        break;
+      case TPeerProperty::ReadOnly:
+      case TPeerProperty::Other:
+        Text()->setReadOnly(memo_.ReadOnly());
+        Text()->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        Text()->setVerticalScrollBarPolicy(memo_.ScrollBars() == ssVertical || memo_.ScrollBars() == ssBoth
+                                               ? Qt::ScrollBarAlwaysOn
+                                               : Qt::ScrollBarAsNeeded);
+        Text()->setHorizontalScrollBarPolicy(memo_.ScrollBars() == ssHorizontal || memo_.ScrollBars() == ssBoth
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAsNeeded);
+        break;
+      default:
+        TQtEditPeer::Sync(property);
+    }
+  }
+  void ApplySelection() override {
+    const std::string& text = memo_.Text();
+    int start = ModelToQtPosition(text, memo_.SelStart(), true);
+    int end = ModelToQtPosition(text, memo_.SelStart() + memo_.SelLength(), true);
+    syncing_ = true;
+    QTextCursor cursor = Text()->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    Text()->setTextCursor(cursor);
+    syncing_ = false;
+  }
+  void SelectionFromWidget() override {
+    if (syncing_ || dead_) return;
+    QTextCursor cursor = Text()->textCursor();
+    SetModelSelection(cursor.selectionStart(), cursor.selectionEnd(), true);
+  }
+  void TextFromWidget() override {
+    if (syncing_ || dead_) return;
+    QString shown = Text()->toPlainText();
+    if (shown == ShownText(memo_.Text())) return;
+    if (memo_.ReadOnly()) {
+      Sync(TPeerProperty::Text);
+      return;
+    }
+    shown.replace("\n", "\r\n");
+    TCustomMemo* memo = &memo_;
+    std::string text = FromQt(shown);
+    RunInput(memo, [memo, text] { memo->SetText(text); });
+  }
+
+ private:
+  TCustomMemo& memo_;
+};
+
+class TQtButtonPeer : public TQtPeer {
+ public:
+  TQtButtonPeer(TButton& button) : TQtPeer(button), button_(button) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    Connect(button, &QPushButton::clicked, [this] { UserClick(); });
+    return button;
+  }
+  void Sync(TPeerProperty property) override {
+    auto* button = static_cast<QPushButton*>(widget_.data());
+    switch (property) {
+      case TPeerProperty::Text:
+        button->setText(ToQt(button_.Caption()));
+        break;
+      case TPeerProperty::Picture:
+      case TPeerProperty::Other:
+        button->setDefault(button_.Default());
+        if (auto* bit = dynamic_cast<TBitBtn*>(&button_)) button->setIcon(GlyphIcon(bit->Glyph(), bit->NumGlyphs()));
+        break;
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+  bool WidgetTakesDblClick() const override { return true; }
+
+ private:
+  TButton& button_;
+};
+
+class TQtCheckBoxPeer : public TQtPeer {
+ public:
+  TQtCheckBoxPeer(TCustomCheckBox& box) : TQtPeer(box), box_(box) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* box = new TQtModelButton<QCheckBox>(parent, this);
+    Connect(box, &QCheckBox::clicked, [this] { UserClick(); });
+    return box;
+  }
+  void Sync(TPeerProperty property) override {
+    auto* box = static_cast<QCheckBox*>(widget_.data());
+    switch (property) {
+      case TPeerProperty::Text:
+        box->setText(ToQt(box_.Caption()));
+        break;
+      case TPeerProperty::Selection:
+      case TPeerProperty::Other:
+        box->setTristate(box_.AllowGrayed() || box_.State() == cbGrayed);
+        box->setCheckState(box_.State() == cbChecked   ? Qt::Checked
+                           : box_.State() == cbGrayed ? Qt::PartiallyChecked
+                                                      : Qt::Unchecked);
+        box->setLayoutDirection(box_.Alignment() == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+        break;
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+
+ private:
+  TCustomCheckBox& box_;
+};
+
+class TQtRadioButtonPeer : public TQtPeer {
+ public:
+  TQtRadioButtonPeer(TRadioButton& radio) : TQtPeer(radio), radio_(radio) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* radio = new TQtModelButton<QRadioButton>(parent, this);
+    radio->setAutoExclusive(false);
+    Connect(radio, &QRadioButton::clicked, [this] { UserClick(); });
+    return radio;
+  }
+  void Sync(TPeerProperty property) override {
+    auto* radio = static_cast<QRadioButton*>(widget_.data());
+    switch (property) {
+      case TPeerProperty::Text:
+        radio->setText(ToQt(radio_.Caption()));
+        break;
+      case TPeerProperty::Selection:
+        radio->setChecked(radio_.Checked());
+        break;
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+
+ private:
+  TRadioButton& radio_;
+};
+
+class TQtComboBoxPeer : public TQtPeer {
+ public:
+  TQtComboBoxPeer(TCustomComboBox& combo) : TQtPeer(combo), combo_(combo) {}
+
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    bool key = event->type() == QEvent::KeyPress;
+    TWeak<TControl> alive(&control_);
+    bool consumed = TQtPeer::FilterEvent(watched, event);
+    if (key && alive && !dead_) ShowDropDown();
+    return consumed;
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* combo = new TQtComboBox(parent, this);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->on_popup = [this](bool open) { PopupChanged(open); };
+    Connect(combo, &QComboBox::activated, [this](int index) {
+      if (syncing_) return;
+      TCustomComboBox* model = &combo_;
+      RunInput(model, [model, index] { model->SelectByUser(index); });
+    });
+    return combo;
+  }
+  TQtComboBox* Combo() const { return static_cast<TQtComboBox*>(widget_.data()); }
+  void PopupChanged(bool open) {
+    popup_open_ = open;
+    if (syncing_) return;
+    TCustomComboBox* model = &combo_;
+    if (open) {
+      RunInput(model, [model] { model->SetDroppedDown(true); });
+      return;
+    }
+    // The list closes before Qt reports the pick; the model hears of the
+    // pick first, then of the closing, as the original's order is.
+    TWeak<TCustomComboBox> alive(model);
+    QTimer::singleShot(0, widget_.data(), [alive] {
+      if (TCustomComboBox* m = alive.Get()) RunInput(m, [m] { m->SetDroppedDown(false); });
+    });
+  }
+  void ShowDropDown() {
+    if (combo_.DroppedDown() == popup_open_) return;
+    syncing_ = true;
+    if (combo_.DroppedDown()) {
+      Combo()->showPopup();
+    } else {
+      Combo()->hidePopup();
+    }
+    syncing_ = false;
+  }
+  void Sync(TPeerProperty property) override {
+    TQtComboBox* combo = Combo();
+    switch (property) {
+      case TPeerProperty::Items: {
+        syncing_ = true;
+        combo->clear();
+        for (int i = 0; i < combo_.Items().Count(); ++i) combo->addItem(ToQt(combo_.Items()[i]));
+        syncing_ = false;
+        Sync(TPeerProperty::Selection);
+        break;
+      }
+      case TPeerProperty::Text:
+      case TPeerProperty::Selection:
+      case TPeerProperty::Other: {
+        syncing_ = true;
+        bool editable = combo_.Style() != csDropDownList;
+        if (combo->isEditable() != editable) {
+          combo->setEditable(editable);
+          if (QLineEdit* line = combo->lineEdit()) Watch(line);
+        }
+        combo->setMaxVisibleItems(std::max(1, combo_.DropDownCount()));
+        combo->setCurrentIndex(combo_.ItemIndex());
+        if (editable && combo->currentText() != ToQt(combo_.Text())) combo->setEditText(ToQt(combo_.Text()));
+        syncing_ = false;
+        break;
+      }
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+  void ApplyColor() override {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, ToQColor(combo_.Color()));
+    widget_->setPalette(palette);
+  }
+
+ private:
+  TCustomComboBox& combo_;
+  bool popup_open_ = false;
+};
+
+class TQtGroupBoxPeer : public TQtPeer {
+ public:
+  using TQtPeer::TQtPeer;
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override { return new QGroupBox(parent); }
+  void Sync(TPeerProperty property) override {
+    if (property == TPeerProperty::Text) {
+      static_cast<QGroupBox*>(widget_.data())->setTitle(ToQt(control_.Caption()));
+      return;
+    }
+    TQtPeer::Sync(property);
+  }
+};
+
+// The group's choices as radio buttons in columns, spread over the space
+// below the caption as the original spreads them.
+class TQtRadioGroupPeer : public TQtGroupBoxPeer {
+ public:
+  TQtRadioGroupPeer(TCustomRadioGroup& group) : TQtGroupBoxPeer(group), group_(group) {}
+
+ protected:
+  void Sync(TPeerProperty property) override {
+    switch (property) {
+      case TPeerProperty::Items:
+        RebuildButtons();
+        break;
+      case TPeerProperty::Selection:
+        for (size_t i = 0; i < buttons_.size(); ++i) {
+          if (buttons_[i]) buttons_[i]->setChecked(static_cast<int>(i) == group_.ItemIndex());
+        }
+        break;
+      default:
+        TQtGroupBoxPeer::Sync(property);
+    }
+  }
+  void ApplyBounds() override {
+    TQtGroupBoxPeer::ApplyBounds();
+    PlaceButtons();
+  }
+  void RebuildButtons() {
+    for (auto& button : buttons_) delete button.data();
+    buttons_.clear();
+    for (int i = 0; i < group_.Items().Count(); ++i) {
+      auto* button = new TQtModelButton<QRadioButton>(widget_, this);
+      button->setAutoExclusive(false);
+      button->setText(ToQt(group_.Items()[i]));
+      button->setChecked(i == group_.ItemIndex());
+      Watch(button);
+      Connect(button, &QRadioButton::clicked, [this, i] {
+        TWeak<TCustomRadioGroup> alive(&group_);
+        if (!FocusForClick() || !alive) return;
+        TCustomRadioGroup* group = &group_;
+        RunInput(group, [group, i] { group->SetItemIndex(i); });
+      });
+      button->show();
+      buttons_.emplace_back(button);
+    }
+    PlaceButtons();
+  }
+  void PlaceButtons() {
+    int count = static_cast<int>(buttons_.size());
+    if (count == 0) return;
+    int columns = std::max(1, group_.Columns());
+    int rows = (count + columns - 1) / columns;
+    QFontMetrics metrics(widget_->font());
+    int top = metrics.height();
+    int height = std::max(1, group_.Height() - top - 4);
+    int width = std::max(1, (group_.Width() - 10) / columns);
+    for (int i = 0; i < count; ++i) {
+      int row = i % rows, column = i / rows;
+      int y = top + height * row / rows;
+      buttons_[static_cast<size_t>(i)]->setGeometry(8 + column * width, y, width - 2, std::max(metrics.height() + 4, height / rows));
+    }
+  }
+
+ private:
+  TCustomRadioGroup& group_;
+  std::vector<QPointer<QRadioButton>> buttons_;
+};
+
+class TQtSpeedButtonPeer : public TQtPeer {
+ public:
+  TQtSpeedButtonPeer(TSpeedButton& button) : TQtPeer(button), button_(button) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* button = new TQtModelButton<QToolButton>(parent, this);
+    Connect(button, &QToolButton::clicked, [this] { UserClick(); });
+    return button;
+  }
+  void Sync(TPeerProperty property) override {
+    auto* button = static_cast<QToolButton*>(widget_.data());
+    switch (property) {
+      case TPeerProperty::Text:
+      case TPeerProperty::Picture:
+      case TPeerProperty::Selection:
+      case TPeerProperty::Other: {
+        button->setText(ToQt(button_.Caption()));
+        QIcon icon = GlyphIcon(button_.Glyph(), button_.NumGlyphs());
+        button->setIcon(icon);
+        if (!icon.isNull()) {
+          QImage image = DecodePicture(button_.Glyph(), true);
+          button->setIconSize(QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height()));
+        }
+        bool text = !button_.Caption().empty();
+        button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+                                   : !text       ? Qt::ToolButtonIconOnly
+                                   : button_.Layout() == blGlyphTop || button_.Layout() == blGlyphBottom
+                                       ? Qt::ToolButtonTextUnderIcon
+                                       : Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(button_.Flat());
+        button->setCheckable(button_.GroupIndex() != 0);
+        button->setChecked(button_.Down());
+        break;
+      }
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+
+ private:
+  TSpeedButton& button_;
+};
+
+class TQtToolButtonPeer : public TQtPeer {
+ public:
+  TQtToolButtonPeer(TToolButton& button) : TQtPeer(button), button_(button) {}
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* button = new TQtModelButton<QToolButton>(parent, this);
+    Connect(button, &QToolButton::clicked, [this] { UserClick(); });
+    return button;
+  }
+  void Sync(TPeerProperty property) override {
+    auto* button = static_cast<QToolButton*>(widget_.data());
+    auto* bar = dynamic_cast<TToolBar*>(button_.Parent());
+    switch (property) {
+      case TPeerProperty::Text:
+      case TPeerProperty::Selection:
+      case TPeerProperty::Other: {
+        bool separator = button_.Style() == tbsSeparator || button_.Style() == tbsDivider;
+        button->setText(separator ? QString() : ToQt(button_.Caption()));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(!bar || bar->Flat() || separator);
+        button->setCheckable(button_.Style() == tbsCheck);
+        button->setChecked(button_.Down());
+        button->setEnabled(button_.Enabled() && !separator);
+        break;
+      }
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+
+ private:
+  TToolButton& button_;
+};
+
+// Tool bars place their controls one after the other in child order, the
+// tool buttons at the bar's button size.
+class TQtToolBarPeer : public TQtPaintedPeer {
+ public:
+  TQtToolBarPeer(TToolBar& bar) : TQtPaintedPeer(bar), bar_(bar) {}
+  bool LaysOutChildren() const override { return true; }
+  QRect ChildGeometry(TControl& child) const override {
+    int x = 0;
+    for (int i = 0; i < bar_.ControlCount(); ++i) {
+      TControl* c = bar_.Controls(i);
+      if (!c->Visible()) continue;
+      QSize size = SizeOf(*c);
+      if (c == &child) return QRect(x, 2, size.width(), size.height());
+      x += size.width();
+    }
+    return TQtPaintedPeer::ChildGeometry(child);
+  }
+
+ private:
+  QSize SizeOf(TControl& c) const {
+    auto* button = dynamic_cast<TToolButton*>(&c);
+    if (!button) return QSize(c.Width(), c.Height());
+    if (button->Style() == tbsSeparator || button->Style() == tbsDivider) {
+      return QSize(c.Width() > 0 && c.Width() < bar_.ButtonWidth() ? c.Width() : 8, bar_.ButtonHeight());
+    }
+    int width = bar_.ButtonWidth();
+    if (bar_.ShowCaptions()) {
+      QFontMetrics metrics(ToQFont(c.Font()));
+      width = std::max(width, metrics.horizontalAdvance(PlainCaption(c.Caption())) + 14);
+    }
+    return QSize(width, bar_.ButtonHeight());
+  }
+  TToolBar& bar_;
+};
+
+class TQtStatusBarPeer : public TQtPaintedPeer {
+ public:
+  TQtStatusBarPeer(TStatusBar& bar) : TQtPaintedPeer(bar), bar_(bar) {}
+
+ protected:
+  void Paint(QPainter& painter) override {
+    QRect r = widget_->rect();
+    painter.fillRect(r, ToQColor(bar_.Color()));
+    painter.setFont(widget_->font());
+    painter.setPen(ToQColor(bar_.Font().Color()));
+    const QPalette& palette = widget_->palette();
+    auto panel = [&](QRect box, const std::string& text, TAlignment alignment) {
+      qDrawShadePanel(&painter, box, palette, true, 1);
+      QRect inner = box.adjusted(3, 1, -3, -1);
+      QString shown = painter.fontMetrics().elidedText(ToQt(text), Qt::ElideRight, inner.width());
+      painter.drawText(inner, HorizontalOf(alignment) | Qt::AlignVCenter, shown);
+    };
+    if (bar_.SimplePanel() || bar_.PanelCount() == 0) {
+      panel(r.adjusted(0, 2, 0, 0), bar_.SimplePanel() ? bar_.SimpleText() : bar_.Caption(), taLeftJustify);
+      return;
+    }
+    int x = 0;
+    for (int i = 0; i < bar_.PanelCount(); ++i) {
+      const TStatusPanel& p = bar_.Panels(i);
+      bool last = i + 1 == bar_.PanelCount();
+      int width = last ? std::max(0, r.width() - x) : p.Width;
+      panel(QRect(x, 2, width - 2, r.height() - 2), p.Text, p.Alignment);
+      x += width;
+    }
+  }
+
+ private:
+  TStatusBar& bar_;
+};
+
+class TQtPageControlPeer : public TQtPeer {
+ public:
+  TQtPageControlPeer(TPageControl& pages) : TQtPeer(pages), pages_(pages) {}
+  QWidget* ChildArea() const override { return area_.data(); }
+  bool LaysOutChildren() const override { return true; }
+  QRect ChildGeometry(TControl& child) const override {
+    if (dynamic_cast<TTabSheet*>(&child) && area_) return QRect(QPoint(0, 0), area_->size());
+    return TQtPeer::ChildGeometry(child);
+  }
+  // A sheet's caption or tab visibility changed.
+  void TabsChanged() {
+    if (widget_ && !dead_) Sync(TPeerProperty::Items);
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* box = new TQtPaintedWidget(parent, this);
+    tabs_ = new QTabBar(box);
+    tabs_->setDrawBase(true);
+    tabs_->setExpanding(false);
+    area_ = new TQtPaintedWidget(box, this);
+    Connect(tabs_.data(), &QTabBar::currentChanged, [this](int tab) {
+      if (syncing_ || tab < 0 || tab >= static_cast<int>(tab_pages_.size())) return;
+      TPageControl* pages = &pages_;
+      int index = tab_pages_[static_cast<size_t>(tab)];
+      TWeak<TPageControl> alive(pages);
+      RunInput(pages, [pages, index] { pages->SelectPageByUser(index); });
+      // A refused change shows the page the model kept.
+      if (alive && !dead_) Sync(TPeerProperty::Selection);
+    });
+    return box;
+  }
+  void Paint(QPainter& painter) override {
+    if (painter.device() != area_.data()) return;
+    qDrawShadePanel(&painter, area_->rect(), area_->palette(), false, 1);
+  }
+  void ApplyBounds() override {
+    TQtPeer::ApplyBounds();
+    int width = pages_.Width(), height = pages_.Height();
+    int tab_height = tabs_->sizeHint().height();
+    tabs_->setGeometry(0, 0, width, tab_height);
+    area_->setGeometry(0, tab_height, width, std::max(0, height - tab_height));
+    LayoutChildren();
+  }
+  void Sync(TPeerProperty property) override {
+    switch (property) {
+      case TPeerProperty::Items: {
+        syncing_ = true;
+        while (tabs_->count() > 0) tabs_->removeTab(0);
+        tab_pages_.clear();
+        for (int i = 0; i < pages_.PageCount(); ++i) {
+          TTabSheet* sheet = pages_.Pages(i);
+          if (!sheet->TabVisible()) continue;
+          tabs_->addTab(ToQt(sheet->Caption()));
+          tab_pages_.push_back(i);
+        }
+        syncing_ = false;
+        Sync(TPeerProperty::Selection);
+        break;
+      }
+      case TPeerProperty::Selection: {
+        syncing_ = true;
+        int active = pages_.ActivePageIndex();
+        auto found = std::find(tab_pages_.begin(), tab_pages_.end(), active);
+        tabs_->setCurrentIndex(found == tab_pages_.end() ? -1 : static_cast<int>(found - tab_pages_.begin()));
+        syncing_ = false;
+        break;
+      }
+      default:
+        TQtPeer::Sync(property);
+    }
+  }
+
+ private:
+  TPageControl& pages_;
+  QPointer<QTabBar> tabs_;
+  QPointer<QWidget> area_;
+  std::vector<int> tab_pages_;
+};
+
+// A sheet is as large as its page control's page area, which is smaller
+// than the model's bounds by the tabs: its aligned controls are placed by
+// the model's rule within the area the sheet really has.
+class TQtTabSheetPeer : public TQtPaintedPeer {
+ public:
+  TQtTabSheetPeer(TTabSheet& sheet) : TQtPaintedPeer(sheet), sheet_(sheet) {}
+  bool LaysOutChildren() const override { return true; }
+  QRect ChildGeometry(TControl& child) const override {
+    if (child.Align() == alNone || !widget_) return TQtPaintedPeer::ChildGeometry(child);
+    return AlignedBounds(sheet_, widget_->size(), child);
+  }
+
+ protected:
+  void ApplyBounds() override {
+    TQtPaintedPeer::ApplyBounds();
+    LayoutChildren();
+  }
+  void Sync(TPeerProperty property) override {
+    if (property == TPeerProperty::Text || property == TPeerProperty::Other) {
+      if (auto* pages = dynamic_cast<TQtPageControlPeer*>(Of(sheet_.Parent()))) pages->TabsChanged();
+    }
+    TQtPaintedPeer::Sync(property);
+  }
+  void Paint(QPainter& painter) override { painter.fillRect(widget_->rect(), ToQColor(sheet_.Color())); }
+
+ private:
+  TTabSheet& sheet_;
+};
+
+class TQtImagePeer : public TQtPaintedPeer {
+ public:
+  TQtImagePeer(TImage& image) : TQtPaintedPeer(image), image_(image) {}
+
+ protected:
+  void Sync(TPeerProperty property) override {
+    if (property == TPeerProperty::Picture || property == TPeerProperty::Other) {
+      picture_ = DecodePicture(image_.Picture(), image_.Transparent());
+    }
+    TQtPaintedPeer::Sync(property);
+  }
+  void Paint(QPainter& painter) override {
+    if (picture_.isNull()) return;
+    QRect box = widget_->rect();
+    QSize size = picture_.size();
+    if (image_.Stretch()) {
+      size = image_.Proportional() ? size.scaled(box.size(), Qt::KeepAspectRatio) : box.size();
+    } else if (image_.Proportional() && (size.width() > box.width() || size.height() > box.height())) {
+      size = size.scaled(box.size(), Qt::KeepAspectRatio);
+    }
+    QPoint at(0, 0);
+    if (image_.Center()) at = QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(at, size), picture_);
+  }
+
+ private:
+  TImage& image_;
+  QImage picture_;
+};
+
+// A scroll box: its controls sit on a content area as large as their extent.
+class TQtScrollBoxPeer : public TQtPeer {
+ public:
+  TQtScrollBoxPeer(TScrollBox& box) : TQtPeer(box), box_(box) {}
+  QWidget* ChildArea() const override { return content_.data(); }
+  bool LaysOutChildren() const override { return true; }
+  void LayoutChildren() override {
+    TQtPeer::LayoutChildren();
+    if (!content_) return;
+    int right = 0, bottom = 0;
+    for (int i = 0; i < box_.ControlCount(); ++i) {
+      TControl* c = box_.Controls(i);
+      if (!c->Visible()) continue;
+      right = std::max(right, c->Left() + c->Width());
+      bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    content_->resize(right, bottom);
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* area = new QScrollArea(parent);
+    content_ = new TQtPaintedWidget(nullptr, this);
+    area->setWidget(content_);
+    area->setWidgetResizable(false);
+    return area;
+  }
+  void Sync(TPeerProperty property) override {
+    if (property == TPeerProperty::Other) {
+      static_cast<QScrollArea*>(widget_.data())
+          ->setFrameShape(box_.BorderStyle() == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+    TQtPeer::Sync(property);
+  }
+  void Paint(QPainter& painter) override { painter.fillRect(content_->rect(), ToQColor(box_.Color())); }
+
+ private:
+  TScrollBox& box_;
+  QPointer<QWidget> content_;
+};
+
+// Dragging a splitter resizes the control it follows, in the model.
+class TQtSplitterPeer : public TQtPaintedPeer {
+ public:
+  TQtSplitterPeer(TSplitter& splitter) : TQtPaintedPeer(splitter), splitter_(splitter) {}
+
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    if (watched != widget_.data()) return TQtPaintedPeer::FilterEvent(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+      drag_from_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      dragging_ = true;
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      dragging_ = false;
+      return true;
+    }
+    if (event->type() == QEvent::MouseMove && dragging_) {
+      QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      QPoint delta = at - drag_from_;
+      if (Drag(delta)) drag_from_ = at;
+      return true;
+    }
+    return TQtPaintedPeer::FilterEvent(watched, event);
+  }
+
+ protected:
+  void Sync(TPeerProperty property) override {
+    TQtPaintedPeer::Sync(property);
+    bool horizontal = splitter_.Align() == alTop || splitter_.Align() == alBottom;
+    widget_->setCursor(horizontal ? Qt::SplitVCursor : Qt::SplitHCursor);
+  }
+  void Paint(QPainter& painter) override {
+    painter.fillRect(widget_->rect(), ToQColor(splitter_.Color()));
+    if (splitter_.Beveled()) qDrawShadePanel(&painter, widget_->rect(), widget_->palette(), false, 1);
+  }
+
+ private:
+  TControl* Target() const {
+    TWinControl* parent = splitter_.Parent();
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      TControl* c = parent->Controls(i);
+      if (c == &splitter_ || !c->Visible() || c->Align() != splitter_.Align()) continue;
+      bool touches = false;
+      switch (splitter_.Align()) {
+        case alLeft:
+          touches = c->Left() + c->Width() == splitter_.Left();
+          break;
+        case alRight:
+          touches = c->Left() == splitter_.Left() + splitter_.Width();
+          break;
+        case alTop:
+          touches = c->Top() + c->Height() == splitter_.Top();
+          break;
+        case alBottom:
+          touches = c->Top() == splitter_.Top() + splitter_.Height();
+          break;
+        default:
+          break;
+      }
+      if (touches) return c;
+    }
+    return nullptr;
+  }
+  bool Drag(QPoint delta) {
+    TControl* target = Target();
+    if (!target) return false;
+    int min = splitter_.MinSize();
+    switch (splitter_.Align()) {
+      case alLeft:
+        target->SetWidth(std::max(min, target->Width() + delta.x()));
+        break;
+      case alRight:
+        target->SetWidth(std::max(min, target->Width() - delta.x()));
+        break;
+      case alTop:
+        target->SetHeight(std::max(min, target->Height() + delta.y()));
+        break;
+      case alBottom:
+        target->SetHeight(std::max(min, target->Height() - delta.y()));
+        break;
+      default:
+        return false;
+    }
+    return true;
+  }
+  TSplitter& splitter_;
+  QPoint drag_from_;
+  bool dragging_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> CreateQtPeer(TControl& control) {
+  TControl* c = &control;
+  if (auto* form = dynamic_cast<TCustomForm*>(c)) return std::make_unique<TQtFormPeer>(*form);
+  if (auto* memo = dynamic_cast<TCustomMemo*>(c)) return std::make_unique<TQtMemoPeer>(*memo);
+  if (auto* edit = dynamic_cast<TCustomEdit*>(c)) return std::make_unique<TQtEditPeer>(*edit);
+  if (auto* button = dynamic_cast<TButton*>(c)) return std::make_unique<TQtButtonPeer>(*button);
+  if (auto* box = dynamic_cast<TCustomCheckBox*>(c)) return std::make_unique<TQtCheckBoxPeer>(*box);
+  if (auto* radio = dynamic_cast<TRadioButton*>(c)) return std::make_unique<TQtRadioButtonPeer>(*radio);
+  if (auto* combo = dynamic_cast<TCustomComboBox*>(c)) return std::make_unique<TQtComboBoxPeer>(*combo);
+  if (auto* group = dynamic_cast<TCustomRadioGroup*>(c)) return std::make_unique<TQtRadioGroupPeer>(*group);
+  if (dynamic_cast<TCustomGroupBox*>(c)) return std::make_unique<TQtGroupBoxPeer>(control);
+  if (auto* label = dynamic_cast<TCustomLabel*>(c)) return std::make_unique<TQtLabelPeer>(*label);
+  if (auto* panel = dynamic_cast<TCustomPanel*>(c)) return std::make_unique<TQtPanelPeer>(*panel);
+  if (auto* bevel = dynamic_cast<TBevel*>(c)) return std::make_unique<TQtBevelPeer>(*bevel);
+  if (auto* speed = dynamic_cast<TSpeedButton*>(c)) return std::make_unique<TQtSpeedButtonPeer>(*speed);
+  if (auto* tool = dynamic_cast<TToolButton*>(c)) return std::make_unique<TQtToolButtonPeer>(*tool);
+  if (auto* bar = dynamic_cast<TToolBar*>(c)) return std::make_unique<TQtToolBarPeer>(*bar);
+  if (auto* status = dynamic_cast<TStatusBar*>(c)) return std::make_unique<TQtStatusBarPeer>(*status);
+  if (auto* pages = dynamic_cast<TPageControl*>(c)) return std::make_unique<TQtPageControlPeer>(*pages);
+  if (auto* sheet = dynamic_cast<TTabSheet*>(c)) return std::make_unique<TQtTabSheetPeer>(*sheet);
+  if (auto* image = dynamic_cast<TImage*>(c)) return std::make_unique<TQtImagePeer>(*image);
+  if (auto* scroll = dynamic_cast<TScrollBox*>(c)) return std::make_unique<TQtScrollBoxPeer>(*scroll);
+  if (auto* splitter = dynamic_cast<TSplitter*>(c)) return std::make_unique<TQtSplitterPeer>(*splitter);
+  return std::make_unique<TQtPaintedPeer>(control);
+}
+
+}  // namespace keldo

@@ -1,0 +1,56 @@
+// Widget classes of the peers that paint themselves or route a widget's own
+// reaction (a check box changing its state) through the model instead.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/ui/qt/QtPeers.h"
+
+namespace keldo {
+
+// Paints through its peer.
+class TQtPaintedWidget : public QWidget, public TQtPeerLink {
+ public:
+  TQtPaintedWidget(QWidget* parent, TQtPeer* peer) : QWidget(parent), TQtPeerLink(peer) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!peer) return;
+    QPainter painter(this);
+    peer->Paint(painter);
+  }
+};
+
+// Buttons whose checked state is the model's: a click leaves the state
+// alone, the model sets it.
+template <class Base>
+class TQtModelButton : public Base, public TQtPeerLink {
+ public:
+  TQtModelButton(QWidget* parent, TQtPeer* peer) : Base(parent), TQtPeerLink(peer) {}
+
+ protected:
+  void nextCheckState() override {}
+};
+
+// A combo box whose list opening and closing the model hears of.
+class TQtComboBox : public QComboBox, public TQtPeerLink {
+ public:
+  TQtComboBox(QWidget* parent, TQtPeer* peer) : QComboBox(parent), TQtPeerLink(peer) {}
+  std::function<void(bool)> on_popup;
+  void showPopup() override {
+    QComboBox::showPopup();
+    if (peer && on_popup) on_popup(true);
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (peer && on_popup) on_popup(false);
+  }
+};
+
+}  // namespace keldo
