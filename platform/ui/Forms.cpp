@@ -389,6 +389,7 @@ TModalResult TCustomForm::ShowModal() {
     if (self) FinishModal();
     throw;
   }
+  if (!self) return mrCancel;  // freed during its own loop
   TModalResult result = modal_result_;
   FinishModal();
   return result;

@@ -522,6 +522,7 @@ void TQtPeer::LayoutChildren() {
 
 void TQtPeer::ShowingChanged(bool showing) {
   if (!widget_ || dead_) return;
+  if (showing) SyncAll();
   widget_->setVisible(control_.Visible() && ParentArea());
   if (TQtPeer* parent = Of(control_.Parent()); parent && parent->LaysOutChildren()) parent->LayoutChildren();
 }
@@ -790,6 +791,12 @@ void TQtFormPeer::PlaceOnScreen() {
   syncing_ = true;
   form_.SetBounds(x, y, form_.Width(), form_.Height());
   syncing_ = false;
+}
+
+void TQtFormPeer::Created() {
+  TQtPeer::Created();
+  // A window that was showing before the backend came shows now.
+  if (form_.Visible()) ShowingChanged(true);
 }
 
 void TQtFormPeer::ShowingChanged(bool showing) {

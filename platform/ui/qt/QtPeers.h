@@ -176,6 +176,7 @@ class TQtFormPeer : public TQtPeer {
   ~TQtFormPeer() override;
   QWidget* ChildArea() const override { return client_.data(); }
   QRect ChildGeometry(TControl& child) const override;
+  void Created() override;
   void ShowingChanged(bool showing) override;
   void FocusChanged(bool focused) override;
   bool FilterEvent(QObject* watched, QEvent* event) override;

@@ -238,3 +238,21 @@ TEST_F(FormTest, ExceptionsOfCreateAndShowHandlersReachTheApplicationsHandler) {
 
 }  // namespace
 }  // namespace keldo
+
+namespace keldo {
+namespace {
+
+TEST_F(FormTest, AModalWindowReleasedDuringItsLoopEndsIt) {
+  auto* form = Create<TF_Entry>(&Application());
+  TWeak<TF_Entry> weak(form);
+  driver.ExpectModal("TF_Entry", [&](TCustomForm&) {
+    form->Release();
+    driver.ProcessMessages();
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_FALSE(weak);
+  EXPECT_TRUE(Application().ModalForms().empty());
+}
+
+}  // namespace
+}  // namespace keldo
