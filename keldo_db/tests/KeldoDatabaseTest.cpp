@@ -102,6 +102,22 @@ TEST(KeldoDatabase, UserAndServerClockFollowTheSession) {
   EXPECT_EQ(server.minute, 30);
   EXPECT_EQ(server.second, 15);
 
+  // A statement prepared once sees the clock and user of each run; within a
+  // run they hold still, as Oracle's SYSDATE does.
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), "SELECT ORA_SYSDATE(), ORA_USER(), ORA_SYSDATE() = ORA_SYSDATE()", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const double first = sqlite3_column_double(stmt, 0);
+  EXPECT_EQ(sqlite3_column_int(stmt, 2), 1);
+  sqlite3_reset(stmt);
+  db->SetClockOffset(1);
+  db->SetUser("joao");
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_NEAR(sqlite3_column_double(stmt, 0) - first, 1 - 4.0 / 24, 1e-6);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "JOAO");
+  sqlite3_finalize(stmt);
+
   // The running clock moves with the local one and has whole seconds.
   db->SetFixedClock(std::nullopt);
   db->SetClockOffset(-1);
