@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 #include <set>
 #include <unordered_map>
@@ -166,11 +167,62 @@ struct ColumnInfo {
 struct Prepared {
   sqlite3_stmt* stmt = nullptr;
   std::shared_ptr<const ColumnInfo> columns;
+  int reprepares = 0;      // SQLite's count of re-preparations when the columns were read
+  uint64_t generation = 0;  // of the translations it was prepared for
 };
 
+std::shared_ptr<const ColumnInfo> ColumnsOf(sqlite3_stmt* stmt) {
+  auto columns = std::make_shared<ColumnInfo>();
+  const int count = sqlite3_column_count(stmt);
+  for (int c = 0; c < count; ++c) {
+    const char* name = sqlite3_column_name(stmt, c);
+    const char* type = sqlite3_column_decltype(stmt, c);
+    columns->names.emplace_back(name ? name : "");
+    columns->types.emplace_back(type ? type : "");
+  }
+  return columns;
+}
+
+// CREATE, DROP and ALTER change what the translations were made for.
+bool ChangesSchema(const std::string& sqlite_text) {
+  size_t i = 0;
+  while (i < sqlite_text.size()) {
+    if (std::isspace(static_cast<unsigned char>(sqlite_text[i]))) {
+      ++i;
+    } else if (sqlite_text.compare(i, 2, "/*") == 0) {
+      size_t close = sqlite_text.find("*/", i + 2);
+      if (close == std::string::npos) return false;
+      i = close + 2;
+    } else {
+      break;
+    }
+  }
+  for (const char* word : {"CREATE", "DROP", "ALTER"}) {
+    size_t length = std::strlen(word);
+    if (sqlite_text.size() - i >= length && Upper(sqlite_text.substr(i, length)) == word) return true;
+  }
+  return false;
+}
+
 constexpr size_t kTranslationCacheSize = 512;
-constexpr size_t kIdleStatementsPerText = 4;
+constexpr size_t kIdleStatementsPerText = 4;  // per statement of a text
 constexpr size_t kIdleStatementsTotal = 256;
+
+// Shared by the connection and every statement it handed out, so that a
+// statement that outlives its connection still finalizes cleanly.
+// One Oracle text: its translation and the prepared statements of it that
+// no caller holds. A statement keeps its entry alive; an entry dropped from
+// the cache finalizes what comes back to it.
+struct Entry {
+  std::string oracle_text;
+  sqlite_dialect::Translation translation;
+  std::string sqlite_text;  // the statements joined, as SqliteText() shows them
+  bool changes_schema = false;
+  bool cached = true;
+  // Sets of prepared statements, one statement per statement of the translation.
+  std::vector<std::vector<Prepared>> idle;
+  std::list<Entry*>::iterator lru;
+};
 
 // Shared by the connection and every statement it handed out, so that a
 // statement that outlives its connection still finalizes cleanly.
@@ -179,39 +231,84 @@ class Core {
   Core(sqlite3* db, bool owned) : db_(db), owned_(owned), catalog_(db) {}
 
   ~Core() {
-    FinalizeIdle();
-    if (schema_version_stmt_) sqlite3_finalize(schema_version_stmt_);
+    ForgetTranslations();
     if (owned_) sqlite3_close_v2(db_);
   }
 
   sqlite3* db() const { return db_; }
 
-  std::shared_ptr<const sqlite_dialect::Translation> Translate(const std::string& oracle_text) {
-    CheckSchema();
-    auto found = translations_.find(oracle_text);
-    if (found != translations_.end()) {
-      lru_.splice(lru_.begin(), lru_, found->second.lru);
-      return found->second.translation;
+  std::shared_ptr<Entry> Lookup(const std::string& oracle_text) {
+    auto found = entries_.find(oracle_text);
+    if (found != entries_.end()) {
+      lru_.splice(lru_.begin(), lru_, found->second->lru);
+      return found->second;
     }
     catalog_.BeginTranslation();
-    auto translation =
-        std::make_shared<const sqlite_dialect::Translation>(sqlite_dialect::TranslateStatement(oracle_text, catalog_));
-    lru_.push_front(oracle_text);
-    translations_.emplace(oracle_text, CachedTranslation{translation, lru_.begin()});
-    if (translations_.size() > kTranslationCacheSize) {
-      translations_.erase(lru_.back());
-      lru_.pop_back();
+    auto entry = std::make_shared<Entry>();
+    entry->oracle_text = oracle_text;
+    entry->translation = sqlite_dialect::TranslateStatement(oracle_text, catalog_);
+    for (size_t k = 0; k < entry->translation.statements.size(); ++k) {
+      if (k) entry->sqlite_text += ";\n";
+      entry->sqlite_text += entry->translation.statements[k];
+      entry->changes_schema |= ChangesSchema(entry->translation.statements[k]);
     }
-    return translation;
+    lru_.push_front(entry.get());
+    entry->lru = lru_.begin();
+    entries_.emplace(oracle_text, entry);
+    if (entries_.size() > kTranslationCacheSize) Drop(*lru_.back());
+    return entry;
   }
 
-  Prepared Acquire(const std::string& sqlite_text) {
-    auto found = idle_.find(sqlite_text);
-    if (found != idle_.end()) {
-      Prepared prepared = std::move(found->second);
-      idle_.erase(found);
-      return prepared;
+  std::vector<Prepared> Acquire(Entry& entry) {
+    if (!entry.idle.empty()) {
+      std::vector<Prepared> set = std::move(entry.idle.back());
+      entry.idle.pop_back();
+      idle_count_ -= set.size();
+      return set;
     }
+    std::vector<Prepared> set;
+    set.reserve(entry.translation.statements.size());
+    try {
+      for (const std::string& sqlite_text : entry.translation.statements) set.push_back(Prepare(sqlite_text));
+    } catch (...) {
+      for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
+      throw;
+    }
+    return set;
+  }
+
+  void Release(Entry& entry, std::vector<Prepared> set) {
+    bool keep = entry.cached && idle_count_ + set.size() <= kIdleStatementsTotal &&
+                entry.idle.size() < kIdleStatementsPerText;
+    for (Prepared& prepared : set) {
+      sqlite3_reset(prepared.stmt);
+      sqlite3_clear_bindings(prepared.stmt);
+      keep = keep && prepared.generation == generation_;
+    }
+    if (!keep) {
+      for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
+      return;
+    }
+    idle_count_ += set.size();
+    entry.idle.push_back(std::move(set));
+  }
+
+  void ForgetTranslations() {
+    while (!lru_.empty()) Drop(*lru_.back());
+    catalog_.Invalidate();
+    // Statements still held would report the old columns to the pool.
+    ++generation_;
+  }
+
+  // A text whose statement SQLite refused is translated again next time: the
+  // object it missed may exist by then.
+  void Forget(const std::string& oracle_text) {
+    auto found = entries_.find(oracle_text);
+    if (found != entries_.end()) Drop(*found->second);
+  }
+
+ private:
+  Prepared Prepare(const std::string& sqlite_text) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v3(db_, sqlite_text.c_str(), static_cast<int>(sqlite_text.size()),
                                 SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -220,124 +317,71 @@ class Core {
       RaiseDatabaseError(db_, rc, sqlite_text);
     }
     if (!stmt) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    auto columns = std::make_shared<ColumnInfo>();
-    const int count = sqlite3_column_count(stmt);
-    for (int c = 0; c < count; ++c) {
-      const char* name = sqlite3_column_name(stmt, c);
-      const char* type = sqlite3_column_decltype(stmt, c);
-      columns->names.emplace_back(name ? name : "");
-      columns->types.emplace_back(type ? type : "");
-    }
-    return Prepared{stmt, std::move(columns)};
+    return Prepared{stmt, ColumnsOf(stmt), sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0), generation_};
   }
 
-  void Release(Prepared prepared, const std::string& sqlite_text) {
-    sqlite3_reset(prepared.stmt);
-    sqlite3_clear_bindings(prepared.stmt);
-    if (schema_version_ != prepared_version_ || idle_.size() >= kIdleStatementsTotal ||
-        idle_.count(sqlite_text) >= kIdleStatementsPerText) {
-      sqlite3_finalize(prepared.stmt);
-      return;
+  void Drop(Entry& entry) {
+    for (std::vector<Prepared>& set : entry.idle) {
+      for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
+      idle_count_ -= set.size();
     }
-    idle_.emplace(sqlite_text, std::move(prepared));
-  }
-
-  void ForgetTranslations() {
-    translations_.clear();
-    lru_.clear();
-    catalog_.Invalidate();
-    // Pooled statements would still report the old columns.
-    FinalizeIdle();
-  }
-
- private:
-  struct CachedTranslation {
-    std::shared_ptr<const sqlite_dialect::Translation> translation;
-    std::list<std::string>::iterator lru;
-  };
-
-  void FinalizeIdle() {
-    for (auto& [text, prepared] : idle_) sqlite3_finalize(prepared.stmt);
-    idle_.clear();
-    prepared_version_ = schema_version_;
-  }
-
-  // A translation depends on the tables that exist; any schema change voids them all.
-  void CheckSchema() {
-    if (!schema_version_stmt_) {
-      if (sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schema_version_stmt_,
-                             nullptr) != SQLITE_OK) {
-        return;
-      }
-    }
-    int64_t version = -1;
-    if (sqlite3_step(schema_version_stmt_) == SQLITE_ROW) version = sqlite3_column_int64(schema_version_stmt_, 0);
-    sqlite3_reset(schema_version_stmt_);
-    if (version != schema_version_) {
-      schema_version_ = version;
-      ForgetTranslations();
-    }
+    entry.idle.clear();
+    entry.cached = false;
+    lru_.erase(entry.lru);
+    auto found = entries_.find(entry.oracle_text);
+    if (found != entries_.end()) entries_.erase(found);  // may free the entry: its last use
   }
 
   sqlite3* db_;
   bool owned_;
   HandleCatalog catalog_;
-  sqlite3_stmt* schema_version_stmt_ = nullptr;
-  int64_t schema_version_ = -2;
-  int64_t prepared_version_ = -2;  // the schema the idle statements were prepared on
-  std::unordered_map<std::string, CachedTranslation> translations_;
-  std::list<std::string> lru_;
-  std::unordered_multimap<std::string, Prepared> idle_;
+  uint64_t generation_ = 0;
+  std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
+  std::list<Entry*> lru_;
+  size_t idle_count_ = 0;
 };
 
 class Statement final : public SqliteStatement {
  public:
-  Statement(std::shared_ptr<Core> core, const std::string& oracle_text,
-            std::shared_ptr<const sqlite_dialect::Translation> translation)
-      : core_(std::move(core)), translation_(std::move(translation)) {
-    oracle_text_ = oracle_text;
-    parameter_names_ = translation_->parameter_names;
-    for (size_t k = 0; k < translation_->statements.size(); ++k) {
-      if (k) sqlite_text_ += ";\n";
-      sqlite_text_ += translation_->statements[k];
-    }
-    try {
-      for (const std::string& text : translation_->statements) {
-        prepared_.push_back(core_->Acquire(text));
-        stmts_.push_back(prepared_.back().stmt);
-        columns_ = prepared_.back().columns;
-      }
-    } catch (...) {
-      ReleaseAll();
-      throw;
-    }
-    if (!columns_) columns_ = std::make_shared<const ColumnInfo>();
+  Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
+      : core_(std::move(core)), entry_(std::move(entry)) {
+    oracle_text_ = entry_->oracle_text;
+    sqlite_text_ = entry_->sqlite_text;
+    parameter_names_ = entry_->translation.parameter_names;
+    changes_schema_ = entry_->changes_schema;
+    prepared_ = core_->Acquire(*entry_);
+    columns_ = prepared_.empty() ? std::make_shared<const ColumnInfo>() : prepared_.back().columns;
+    ColumnsChanged();
   }
 
   ~Statement() override { ReleaseAll(); }
 
   void BindNull(int index) override {
     CheckIndex(index);
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (Prepared& prepared : prepared_) {
+      sqlite3_stmt* stmt = prepared.stmt;
       if (Has(stmt, index)) Check(sqlite3_bind_null(stmt, index + 1), stmt);
     }
   }
   void BindInteger(int index, int64_t value) override {
     CheckIndex(index);
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (Prepared& prepared : prepared_) {
+      sqlite3_stmt* stmt = prepared.stmt;
       if (Has(stmt, index)) Check(sqlite3_bind_int64(stmt, index + 1, value), stmt);
     }
   }
   void BindReal(int index, double value) override {
     CheckIndex(index);
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (Prepared& prepared : prepared_) {
+      sqlite3_stmt* stmt = prepared.stmt;
       if (Has(stmt, index)) Check(sqlite3_bind_double(stmt, index + 1, value), stmt);
     }
   }
   void BindText(int index, std::string_view value) override {
     if (value.empty()) return BindNull(index);  // Oracle keeps no empty texts
     CheckIndex(index);
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (Prepared& prepared : prepared_) {
+      sqlite3_stmt* stmt = prepared.stmt;
       if (Has(stmt, index)) {
         Check(sqlite3_bind_text64(stmt, index + 1, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8), stmt);
       }
@@ -345,7 +389,8 @@ class Statement final : public SqliteStatement {
   }
   void BindBlob(int index, std::span<const unsigned char> value) override {
     CheckIndex(index);
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (Prepared& prepared : prepared_) {
+      sqlite3_stmt* stmt = prepared.stmt;
       if (!Has(stmt, index)) continue;
       // A zero-length blob is still a value, not NULL: bind it as an empty blob.
       if (value.empty()) {
@@ -357,15 +402,17 @@ class Statement final : public SqliteStatement {
   }
   void ClearBindings() override {
     if (running_) Reset();
-    for (sqlite3_stmt* stmt : stmts_) sqlite3_clear_bindings(stmt);
+    for (Prepared& prepared : prepared_) sqlite3_clear_bindings(prepared.stmt);
   }
 
   bool Step() override {
-    if (stmts_.empty()) return false;
-    if (stmts_.size() == 1) {
-      sqlite3_stmt* stmt = stmts_[0];
+    if (prepared_.empty()) return false;
+    if (prepared_.size() == 1) {
+      sqlite3_stmt* stmt = prepared_[0].stmt;
       if (done_) return false;
+      const bool first = !running_;
       int rc = sqlite3_step(stmt);
+      if (first) NoticeSchemaChange(0);
       if (rc == SQLITE_ROW) {
         running_ = true;
         return true;
@@ -376,6 +423,7 @@ class Statement final : public SqliteStatement {
         changes_ = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(sqlite3_db_handle(stmt));
         // Reset at once, so that a finished statement holds no lock.
         sqlite3_reset(stmt);
+        if (changes_schema_) core_->ForgetTranslations();
         return false;
       }
       Fail(rc, stmt);
@@ -384,24 +432,27 @@ class Statement final : public SqliteStatement {
     if (done_) return false;
     done_ = true;
     changes_ = 0;
-    for (sqlite3_stmt* stmt : stmts_) {
+    for (size_t k = 0; k < prepared_.size(); ++k) {
+      sqlite3_stmt* stmt = prepared_[k].stmt;
       int rc;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       }
+      NoticeSchemaChange(k);
       if (rc != SQLITE_DONE) Fail(rc, stmt);
       if (!sqlite3_stmt_readonly(stmt)) changes_ += sqlite3_changes64(sqlite3_db_handle(stmt));
       sqlite3_reset(stmt);
     }
+    if (changes_schema_) core_->ForgetTranslations();
     return false;
   }
 
   void Reset() override {
-    for (sqlite3_stmt* stmt : stmts_) sqlite3_reset(stmt);
+    for (Prepared& prepared : prepared_) sqlite3_reset(prepared.stmt);
     done_ = false;
     running_ = false;
   }
 
-  int ColumnCount() const override { return static_cast<int>(columns_->names.size()); }
+  int ColumnCount() const override { return column_count_; }
   const std::string& ColumnName(int column) const override {
     Row(column);
     return columns_->names[static_cast<size_t>(column)];
@@ -443,11 +494,32 @@ class Statement final : public SqliteStatement {
   int64_t Changes() const override { return changes_; }
 
  private:
+  // SQLite prepares a statement again when the schema changed under it; its
+  // columns may have changed too, and so may the translations of every text.
+  void NoticeSchemaChange(size_t k) {
+    Prepared& prepared = prepared_[k];
+    const int reprepares = sqlite3_stmt_status(prepared.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepares == prepared.reprepares) return;
+    prepared.reprepares = reprepares;
+    prepared.columns = ColumnsOf(prepared.stmt);
+    if (k + 1 == prepared_.size()) {
+      columns_ = prepared.columns;
+      ColumnsChanged();
+    }
+    core_->ForgetTranslations();
+  }
+
+  // The rows come from the last statement (a block has none).
+  void ColumnsChanged() {
+    row_stmt_ = prepared_.empty() ? nullptr : prepared_.back().stmt;
+    column_count_ = row_stmt_ ? static_cast<int>(columns_->names.size()) : 0;
+  }
+
   sqlite3_stmt* Row(int column) const {
-    if (stmts_.empty() || column < 0 || column >= static_cast<int>(columns_->names.size())) {
+    if (static_cast<unsigned>(column) >= static_cast<unsigned>(column_count_)) {
       throw EDatabaseError("Column index out of range: " + std::to_string(column));
     }
-    return stmts_.back();
+    return row_stmt_;
   }
 
   // Binding needs a statement that is not running: a new value starts it over.
@@ -467,24 +539,25 @@ class Statement final : public SqliteStatement {
 
   [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt) {
     std::string message = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
-    for (sqlite3_stmt* s : stmts_) sqlite3_reset(s);
+    for (Prepared& prepared : prepared_) sqlite3_reset(prepared.stmt);
     running_ = false;
     throw EDatabaseError(message);
   }
 
   void ReleaseAll() {
-    for (size_t k = 0; k < prepared_.size(); ++k) core_->Release(std::move(prepared_[k]), translation_->statements[k]);
+    if (!prepared_.empty()) core_->Release(*entry_, std::move(prepared_));
     prepared_.clear();
-    stmts_.clear();
   }
 
   std::shared_ptr<Core> core_;
-  std::shared_ptr<const sqlite_dialect::Translation> translation_;
+  std::shared_ptr<Entry> entry_;
   std::vector<Prepared> prepared_;
-  std::vector<sqlite3_stmt*> stmts_;
   std::shared_ptr<const ColumnInfo> columns_;  // of the last statement, the one with rows
+  sqlite3_stmt* row_stmt_ = nullptr;
+  int column_count_ = 0;
   bool done_ = false;
   bool running_ = false;
+  bool changes_schema_ = false;
   int64_t changes_ = 0;
 };
 
@@ -495,7 +568,13 @@ class Connection final : public SqliteConnection {
   sqlite3* Handle() const override { return core_->db(); }
 
   std::unique_ptr<SqliteStatement> Prepare(const std::string& oracle_text) override {
-    return std::make_unique<Statement>(core_, oracle_text, core_->Translate(oracle_text));
+    auto entry = core_->Lookup(oracle_text);
+    try {
+      return std::make_unique<Statement>(core_, std::move(entry));
+    } catch (const EDatabaseError&) {
+      core_->Forget(oracle_text);
+      throw;
+    }
   }
 
   void Execute(const std::string& oracle_text) override {
@@ -532,7 +611,8 @@ class Connection final : public SqliteConnection {
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // One thread uses a connection: SQLite's own locking would only cost time.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close_v2(db);

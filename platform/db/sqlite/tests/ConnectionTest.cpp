@@ -252,6 +252,14 @@ TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
   auto q = db->Prepare("select * from keldo_mat.nova");
   ASSERT_EQ(q->ColumnCount(), 2);
   EXPECT_EQ(q->ColumnDeclType(1), "VARCHAR2(5)");
+  q.reset();
+  // Changed on the shared handle behind the connection's back: SQLite prepares
+  // the pooled statement again at its first step, and the columns follow.
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "ALTER TABLE KELDO_MAT__NOVA ADD COLUMN Z DATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  q = db->Prepare("select * from keldo_mat.nova");
+  ASSERT_TRUE(q->Step());
+  ASSERT_EQ(q->ColumnCount(), 3);
+  EXPECT_EQ(q->ColumnName(2), "Z");
 }
 
 TEST_F(ConnectionTest, TransactionsFollowTheHandle) {

@@ -1,0 +1,337 @@
+// The driver against plain SQLite on the same database file: translation of
+// the system's statements (cold, and through the connection's cache) beside
+// the run time of typical statements, and a fetch of 100,000 request rows.
+// The closing lines print the ratios the driver is held to.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/OracleBuiltins.h"
+#include "platform/db/sqlite/Translator.h"
+#include "platform/db/sqlite/tests/SystemStatements.h"
+
+namespace keldo {
+namespace {
+
+constexpr int kRequests = 100000;
+
+const char* const kRequestColumns =
+    "ANO_SOLICITACAO NUMBER(4) NOT NULL, NUMERO_SOLICITACAO NUMBER(10) NOT NULL, ID_SOLICITACAO_COMPRA NUMBER(10),"
+    " CODIGO_EMPRESA NUMBER(4), TIPO NUMBER(1), FORMA NUMBER(1), DATA DATE, CODIGO_MATERIAL NUMBER(10),"
+    " CODIGO_UNIDADE_MEDIDA VARCHAR2(6), QUANTIDADE NUMBER(15,4), MARCA VARCHAR2(60), OBSERVACAO VARCHAR2(2000),"
+    " USO_INTERNO VARCHAR2(200), PREVISAO_ENTREGA DATE, PRIORIDADE NUMBER(1), CODIGO_ALMOXARIFADO NUMBER(4),"
+    " CODIGO_FUNCIONARIO NUMBER(10), CODIGO_OBJETO_CUSTO_ORCAMENTO NUMBER(10), CODIGO_EMPENHO NUMBER(10),"
+    " SEQUENCIAL_ORDEM_SERVICO NUMBER(10), APROVADO CHAR(1), DATA_APROVACAO DATE, AUTORIZANTE VARCHAR2(30),"
+    " ANO_PROCESSO NUMBER(4), NUMERO_PROCESSO NUMBER(10), ORDEM_COMPRA NUMBER(10), DATA_BAIXA DATE,"
+    " CODIGO_USUARIO VARCHAR2(30), PRIMARY KEY (ANO_SOLICITACAO, NUMERO_SOLICITACAO)";
+
+void Exec(sqlite3* db, const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    std::fprintf(stderr, "%s: %s\n", sql.c_str(), error);
+    std::exit(1);
+  }
+}
+
+void StubSysdate(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_double(ctx, 45356.75); }
+void StubPermission(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 1); }
+
+// The database side's part, as far as these statements need it.
+void RegisterDatabaseSide(sqlite3* db) {
+  RegisterOracleBuiltins(db);
+  sqlite3_create_function(db, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, StubSysdate, nullptr, nullptr);
+  sqlite3_create_function(db, "KELDO__PERMISSAO_EMPRESA", 1, SQLITE_UTF8, nullptr, StubPermission, nullptr, nullptr);
+}
+
+const std::string& DatabaseFile() {
+  static const std::string path = [] {
+    std::string file = (std::filesystem::temp_directory_path() / "keldo_bench_db_sqlite.db").string();
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    Exec(db, "CREATE TABLE DUAL (DUMMY VARCHAR2(1)); INSERT INTO DUAL VALUES ('X');");
+    Exec(db, std::string("CREATE TABLE KELDO_MAT__SOLICITACAO_COMPRA (") + kRequestColumns + ")");
+    Exec(db, "CREATE TABLE KELDO_FIS__EMPRESA (CODIGO_EMPRESA NUMBER(4) PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60))");
+    Exec(db, "CREATE TABLE KELDO_MAT__ALMOXARIFADO (CODIGO_ALMOXARIFADO NUMBER(4) PRIMARY KEY, NOME VARCHAR2(60))");
+    Exec(db, "CREATE TABLE KELDO_MAT__MATERIAL (CODIGO_MATERIAL NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60))");
+    Exec(db, "BEGIN");
+    for (int e = 1; e <= 5; ++e) {
+      Exec(db, "INSERT INTO KELDO_FIS__EMPRESA VALUES (" + std::to_string(e) + ", 'EMPRESA " + std::to_string(e) + "')");
+    }
+    for (int a = 1; a <= 20; ++a) {
+      Exec(db, "INSERT INTO KELDO_MAT__ALMOXARIFADO VALUES (" + std::to_string(a) + ", 'ALMOXARIFADO " +
+                   std::to_string(a) + "')");
+    }
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA VALUES (?1, ?2, ?3, ?4, 1, 1, ?5, ?6, 'UN', ?7,"
+                       " 'MARCA ' || ?8, 'Observação do pedido número ' || ?2, NULL, ?5 + 15, 0, ?9, ?10, 101, 5001,"
+                       " NULL, ?11, ?12, 'APROVADOR', NULL, NULL, 0, NULL, 'KELDO_USER')",
+                       -1, &insert, nullptr);
+    for (int i = 0; i < kRequests; ++i) {
+      sqlite3_bind_int(insert, 1, 2020 + i % 5);
+      sqlite3_bind_int(insert, 2, i + 1);
+      sqlite3_bind_int(insert, 3, 900000 + i);
+      sqlite3_bind_int(insert, 4, 1 + i % 5);
+      sqlite3_bind_double(insert, 5, 43831.0 + (i % 1800) + (i % 86400) / 86400.0);
+      sqlite3_bind_int(insert, 6, 10000 + i % 3000);
+      sqlite3_bind_double(insert, 7, 1.5 + i % 40);
+      sqlite3_bind_int(insert, 8, i % 90);
+      sqlite3_bind_int(insert, 9, 1 + i % 20);
+      sqlite3_bind_int(insert, 10, 1 + i % 300);
+      sqlite3_bind_text(insert, 11, i % 3 == 0 ? "P" : (i % 3 == 1 ? "S" : "N"), -1, SQLITE_STATIC);
+      if (i % 3 == 1) {
+        sqlite3_bind_double(insert, 12, 43900.5 + i % 1000);
+      } else {
+        sqlite3_bind_null(insert, 12);
+      }
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+    return file;
+  }();
+  return path;
+}
+
+// ---- translation
+
+class BenchCatalog : public sqlite_dialect::Catalog {
+ public:
+  bool HasTable(std::string_view name) override {
+    return name.find("__") != std::string_view::npos && name.find("PKG") == std::string_view::npos;
+  }
+  bool HasFunction(std::string_view name) override { return name.find("PKG") != std::string_view::npos; }
+  bool IsSchema(std::string_view name) override { return name.rfind("KELDO", 0) == 0; }
+  bool HasSequence(std::string_view) override { return true; }
+  std::vector<std::string> Columns(std::string_view) override { return {"CODIGO_MATERIAL", "SALDO"}; }
+};
+
+// Every statement of the system once per iteration; reported per statement.
+void BM_TranslateCold(benchmark::State& state) {
+  BenchCatalog catalog;
+  for (auto _ : state) {
+    for (const char* statement : sqlite_dialect::kSystemStatements) {
+      benchmark::DoNotOptimize(sqlite_dialect::TranslateStatement(statement, catalog));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(sqlite_dialect::kSystemStatements)));
+}
+BENCHMARK(BM_TranslateCold);
+
+// The statements that run against the request table.
+const char* const kLookup =
+    "select /*PRG# 2076*/ s.aprovado\nfrom keldo_mat.solicitacao_compra s\nwhere s.ano_solicitacao = :ano_solicitacao\n"
+    "and s.numero_solicitacao = :numero_solicitacao";
+const char* const kList =
+    "SELECT T.*\nFROM (\nSELECT /*PRG# 2076*/ S.*,\nEMP.RAZAO_SOCIAL,\nALM.NOME NOME_ALMOXARIFADO\nfrom "
+    "KELDO_MAT.SOLICITACAO_COMPRA S,\nKELDO_FIS.EMPRESA EMP,\nKELDO_MAT.ALMOXARIFADO ALM\nWHERE S.CODIGO_EMPRESA = "
+    "EMP.CODIGO_EMPRESA(+)\nAND S.CODIGO_ALMOXARIFADO = ALM.CODIGO_ALMOXARIFADO (+)\nAND S.CODIGO_EMPRESA = "
+    "DECODE(:CODIGO_EMPRESA,0,S.CODIGO_EMPRESA,:CODIGO_EMPRESA)\nAND keldo.permissao_empresa(s.codigo_empresa) = 1\n"
+    "AND S.DATA BETWEEN trunc(:DATA_INICIAL) AND trunc(:DATA_FINAL) + 0.99999\n)T\n/* Clausula WHERE */\n"
+    "/* Clausula ORDER BY */";
+const char* const kFetch = "SELECT /*PRG# 2076*/ S.* FROM KELDO_MAT.SOLICITACAO_COMPRA S";
+
+std::unique_ptr<SqliteConnection> OpenDriver() {
+  auto db = SqliteConnection::Open(DatabaseFile());
+  RegisterDatabaseSide(db->Handle());
+  return db;
+}
+
+void BM_PrepareCached(benchmark::State& state, const char* text) {
+  auto db = OpenDriver();
+  db->Prepare(text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(db->Prepare(text));
+  }
+}
+BENCHMARK_CAPTURE(BM_PrepareCached, lookup, kLookup);
+BENCHMARK_CAPTURE(BM_PrepareCached, list, kList);
+
+// Translation and SQLite's prepare, every time.
+void BM_PrepareCold(benchmark::State& state, const char* text) {
+  auto db = OpenDriver();
+  for (auto _ : state) {
+    db->ForgetTranslations();
+    benchmark::DoNotOptimize(db->Prepare(text));
+  }
+}
+BENCHMARK_CAPTURE(BM_PrepareCold, lookup, kLookup);
+BENCHMARK_CAPTURE(BM_PrepareCold, list, kList);
+
+int64_t ReadRow(SqliteStatement& q) {
+  int64_t sum = 0;
+  for (int c = 0; c < q.ColumnCount(); ++c) {
+    switch (q.ColumnKindOf(c)) {
+      case ColumnKind::Integer:
+        sum += q.ColumnInteger(c);
+        break;
+      case ColumnKind::Real:
+        sum += static_cast<int64_t>(q.ColumnReal(c));
+        break;
+      case ColumnKind::Text:
+        sum += static_cast<int64_t>(q.ColumnText(c).size());
+        break;
+      case ColumnKind::Blob:
+        sum += static_cast<int64_t>(q.ColumnBlob(c).size());
+        break;
+      case ColumnKind::Null:
+        break;
+    }
+  }
+  return sum;
+}
+
+// A key lookup as the windows run it: prepare (cached), bind, fetch, free;
+// on its own (SQLite takes and drops the file lock each time) and inside a
+// transaction (the cheapest run a statement can have).
+void BM_RunLookup(benchmark::State& state, bool in_transaction) {
+  auto db = OpenDriver();
+  if (in_transaction) db->StartTransaction();
+  int i = 0;
+  for (auto _ : state) {
+    auto q = db->Prepare(kLookup);
+    q->BindInteger(0, 2020 + i % 5);
+    q->BindInteger(1, 1 + (i * 7919) % kRequests);
+    int64_t sum = 0;
+    while (q->Step()) sum += ReadRow(*q);
+    benchmark::DoNotOptimize(sum);
+    ++i;
+  }
+  db->Rollback();
+}
+BENCHMARK_CAPTURE(BM_RunLookup, autocommit, false);
+BENCHMARK_CAPTURE(BM_RunLookup, transaction, true);
+
+// The request list of one company over a month.
+void BM_RunList(benchmark::State& state) {
+  auto db = OpenDriver();
+  int64_t rows = 0;
+  for (auto _ : state) {
+    auto q = db->Prepare(kList);
+    q->BindInteger(q->ParameterIndex("CODIGO_EMPRESA"), 2);
+    q->BindReal(q->ParameterIndex("DATA_INICIAL"), 44000);
+    q->BindReal(q->ParameterIndex("DATA_FINAL"), 44030);
+    int64_t sum = 0;
+    rows = 0;
+    while (q->Step()) {
+      sum += ReadRow(*q);
+      ++rows;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_RunList)->Unit(benchmark::kMillisecond);
+
+// ---- fetching 100,000 rows: the driver against a plain SQLite loop
+
+void BM_FetchDriver(benchmark::State& state) {
+  auto db = OpenDriver();
+  int64_t rows = 0;
+  for (auto _ : state) {
+    auto q = db->Prepare(kFetch);
+    int64_t sum = 0;
+    rows = 0;
+    while (q->Step()) {
+      sum += ReadRow(*q);
+      ++rows;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FetchDriver)->Unit(benchmark::kMillisecond);
+
+void BM_FetchPlain(benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open(DatabaseFile().c_str(), &db);
+  RegisterDatabaseSide(db);
+  const std::string sql = OpenDriver()->Prepare(kFetch)->SqliteText();
+  int64_t rows = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    int64_t sum = 0;
+    rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER:
+            sum += sqlite3_column_int64(stmt, c);
+            break;
+          case SQLITE_FLOAT:
+            sum += static_cast<int64_t>(sqlite3_column_double(stmt, c));
+            break;
+          case SQLITE_TEXT:
+            sqlite3_column_text(stmt, c);
+            sum += sqlite3_column_bytes(stmt, c);
+            break;
+          case SQLITE_BLOB:
+            sqlite3_column_blob(stmt, c);
+            sum += sqlite3_column_bytes(stmt, c);
+            break;
+          default:
+            break;
+        }
+      }
+      ++rows;
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(sum);
+  }
+  sqlite3_close(db);
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FetchPlain)->Unit(benchmark::kMillisecond);
+
+// Remembers each benchmark's time per iteration for the closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+      // With repetitions the fastest run counts: the machine is shared.
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      auto [entry, added] = seconds_.emplace(run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args), seconds);
+      if (!added && seconds < entry->second) entry->second = seconds;
+    }
+  }
+  double Seconds(const std::string& name) const {
+    auto found = seconds_.find(name);
+    return found == seconds_.end() ? 0 : found->second;
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+}  // namespace keldo
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  keldo::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto share = [&](const char* prepare, const char* run) {
+    double p = reporter.Seconds(prepare), r = reporter.Seconds(run);
+    if (p > 0 && r > 0) std::printf("cached translation share of %-26s %6.2f %%\n", run, 100.0 * p / r);
+  };
+  share("BM_PrepareCached/lookup", "BM_RunLookup/autocommit");
+  share("BM_PrepareCached/lookup", "BM_RunLookup/transaction");
+  share("BM_PrepareCached/list", "BM_RunList");
+  double driver = reporter.Seconds("BM_FetchDriver"), plain = reporter.Seconds("BM_FetchPlain");
+  if (driver > 0 && plain > 0) std::printf("fetch of %d rows, driver / plain SQLite: %.3f\n", keldo::kRequests, driver / plain);
+  benchmark::Shutdown();
+  return 0;
+}
