@@ -1,6 +1,6 @@
 // keldo-sql: the console of the stand-in KELDO database.
 //
-//   keldo-sql DBFILE --create [--size N] [--seed S]
+//   keldo-sql DBFILE --create [--size N] [--materials M] [--seed S]
 //   keldo-sql DBFILE [--user NAME] [--company N] [--translate] [-p NAME=VALUE]... STATEMENT...
 //
 // Statements are Oracle text, run through the driver's translator; rows are
@@ -26,7 +26,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: keldo-sql DBFILE --create [--size N] [--seed S]\n"
+  std::cerr << "usage: keldo-sql DBFILE --create [--size N] [--materials M] [--seed S]\n"
                "       keldo-sql DBFILE [--user NAME] [--company N] [--translate] [-p NAME=VALUE]... STATEMENT...\n";
   return 2;
 }
@@ -42,10 +42,11 @@ std::string FormatDate(double days) {
   return text;
 }
 
-int Create(const std::string& path, long long size, unsigned long long seed) {
+int Create(const std::string& path, long long size, int materials, unsigned long long seed) {
   auto db = keldo::KeldoDatabase::Open(path);
   keldo::DemoOptions options;
   options.requests = size;
+  options.materials = materials;
   options.seed = seed;
   const auto s = keldo::CreateDemoData(*db, options);
   std::cout << "companies\t" << s.companies << "\nstockrooms\t" << s.stockrooms << "\nmaterials\t" << s.materials
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   bool create = false, translate = false;
   long long size = 5000;
+  int materials = 0;
   unsigned long long seed = keldo::DemoOptions{}.seed;
   std::string user = "DEMO";
   double company = 1;
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
     try {
       if (arg == "--create") create = true;
       else if (arg == "--size") size = std::stoll(value());
+      else if (arg == "--materials") materials = std::stoi(value());
       else if (arg == "--seed") seed = std::stoull(value());
       else if (arg == "--user") user = value();
       else if (arg == "--company") company = std::stod(value());
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    if (create) return Create(path, size, seed);
+    if (create) return Create(path, size, materials, seed);
     if (statements.empty()) return Usage();
 #ifdef KELDO_SQL_NO_DRIVER
     (void)translate;

@@ -1,0 +1,86 @@
+// keldo-sql as a user runs it: create a demo file, query it, translate, fail.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs keldo-sql without a shell, each argument as it is.
+Result KeldoSql(const std::vector<std::string>& args) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto out = dir / ("keldo_sql_out_" + std::to_string(::getpid()));
+  const auto err = dir / ("keldo_sql_err_" + std::to_string(::getpid()));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> all = {KELDO_SQL_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  Result r;
+  if (posix_spawn(&pid, KELDO_SQL_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return r;
+}
+
+TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {
+  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(db);
+  const Result created = KeldoSql({db.string(), "--create", "--size", "40", "--materials", "30"});
+  ASSERT_EQ(created.status, 0) << created.err;
+  EXPECT_NE(created.out.find("requests\t40"), std::string::npos) << created.out;
+
+  const Result rows = KeldoSql({db.string(), "--user", "demo", "select user \"USER\", count(*) n from keldo_mat.solicitacao_compra"});
+  EXPECT_EQ(rows.status, 0) << rows.err;
+  EXPECT_EQ(rows.out, "USER\tN\nDEMO\t40\n");
+
+  const Result bound = KeldoSql({db.string(), "-p", "e=1", "select razao_social from keldo_fis.empresa where codigo_empresa = :e"});
+  EXPECT_EQ(bound.out, "RAZAO_SOCIAL\nKELDO ALIMENTOS S.A.\n") << bound.err;
+
+  const Result translated = KeldoSql({db.string(), "--translate", "select keldo.pkg_keldo.get_empresa from dual"});
+  EXPECT_EQ(translated.status, 0);
+  EXPECT_NE(translated.out.find("KELDO__PKG_KELDO__GET_EMPRESA()"), std::string::npos) << translated.out;
+
+  const Result failed = KeldoSql({db.string(), "select nada from keldo_fis.empresa"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("ORA-00904"), std::string::npos) << failed.err;
+
+  // A second --create refuses to fill a database that has data.
+  EXPECT_NE(KeldoSql({db.string(), "--create"}).status, 0);
+  std::filesystem::remove(db);
+}
+
+}  // namespace
