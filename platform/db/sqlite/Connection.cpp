@@ -300,11 +300,12 @@ class Core {
     ++generation_;
   }
 
-  // A text whose statement SQLite refused is translated again next time: the
-  // object it missed may exist by then.
+  // A text whose statement SQLite refused is translated again next time, on
+  // a fresh look at the schema: the object it missed may exist by then.
   void Forget(const std::string& oracle_text) {
     auto found = entries_.find(oracle_text);
     if (found != entries_.end()) Drop(*found->second);
+    catalog_.Invalidate();
   }
 
  private:

@@ -799,9 +799,22 @@ void Decode(sqlite3_context* ctx, int argc, Args argv) {
   }
 }
 
+// A text that is no number is read as a date in the session's format, as
+// Oracle converts a text given to TRUNC or ROUND.
+bool IsDateText(sqlite3_value* value, const Nls& nls) {
+  if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+  try {
+    ParseNumber(TextOf(value), nls);
+    return false;
+  } catch (const OracleError&) {
+    return true;
+  }
+}
+
 void Trunc(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
+  if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, std::floor(DateOf(argv[0], nls)));
   if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
     return sqlite3_result_double(ctx, TruncDate(DateOf(argv[0], nls), TextOf(argv[1])));
   }
@@ -814,6 +827,7 @@ void Trunc(sqlite3_context* ctx, int argc, Args argv) {
 void Round(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
+  if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), "DD"));
   if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
     return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), TextOf(argv[1])));
   }
@@ -1045,6 +1059,15 @@ void Mod(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_double(ctx, m - n * std::trunc(m / n));
 }
 
+void Abs(sqlite3_context* ctx, int argc, Args argv) {
+  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_int64(argv[0]) != INT64_MIN) {
+    return sqlite3_result_int64(ctx, std::llabs(sqlite3_value_int64(argv[0])));
+  }
+  const bool integral = sqlite3_value_type(argv[0]) != SQLITE_FLOAT;
+  ResultNumber(ctx, std::fabs(NumberOf(argv[0], SettingsOf(ctx))), integral);
+}
+
 void Ceil(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, argv[0]);
@@ -1141,6 +1164,7 @@ const Builtin kBuiltins[] = {
     {"GREATEST", -1, Guarded<Greatest>, true},
     {"LEAST", -1, Guarded<Least>, true},
     {"MOD", 2, Guarded<Mod>, true},
+    {"ABS", 1, Guarded<Abs>, true},
     {"CEIL", 1, Guarded<Ceil>, true},
     {"FLOOR", 1, Guarded<Floor>, true},
     {"SIGN", 1, Guarded<Sign>, true},

@@ -85,7 +85,7 @@ TEST_F(BuiltinsTest, TruncAndRoundOfDatesAndNumbers) {
               {"TRUNC(45356.75, 'XX')", "error: ORA-01899: bad precision specifier"},
               {"TRUNC(NULL)", "<null>"}, {"TRUNC(NULL, 'MONTH')", "<null>"}, {"TRUNC(45356, NULL)", "<null>"},
               {"TRUNC(15.79, 1)", "real 15.7"}, {"TRUNC(-15.79)", "real -15"}, {"TRUNC(15)", "15"},
-              {"TRUNC(1579, -2)", "1500"}, {"TRUNC('12.7')", "12"},
+              {"TRUNC(1579, -2)", "1500"}, {"TRUNC('12.7')", "12"}, {"TRUNC('05/03/2024')", "real 45356"},
               {"ROUND(2.5)", "real 3"}, {"ROUND(-2.5)", "real -3"}, {"ROUND(2.675, 2)", "real 2.68"},
               {"ROUND(1250, -2)", "1300"}, {"ROUND(NULL, 2)", "<null>"}, {"ROUND(7)", "7"},
               {"TO_CHAR(ROUND(45356.6, 'DD'), 'DD/MM/YYYY')", "'06/03/2024'"});
@@ -164,7 +164,8 @@ TEST_F(BuiltinsTest, TextFunctions) {
 TEST_F(BuiltinsTest, NumericFunctions) {
   CHECK_CASES({"TO_NUMBER('12')", "12"}, {"TO_NUMBER(' 12.5 ')", "real 12.5"}, {"TO_NUMBER(NULL)", "<null>"},
               {"TO_NUMBER('12a')", "error: ORA-01722: invalid number"}, {"TO_NUMBER('1,234.5', '9G999D9')", "real 1234.5"},
-              {"ABS(-3)", "3"}, {"ABS(NULL)", "<null>"}, {"GREATEST(1, 3, 2)", "3"}, {"LEAST(1, 3, 2)", "1"},
+              {"ABS(-3)", "3"}, {"ABS(-2.5)", "real 2.5"}, {"ABS(NULL)", "<null>"},
+              {"ABS('x')", "error: ORA-01722: invalid number"}, {"GREATEST(1, 3, 2)", "3"}, {"LEAST(1, 3, 2)", "1"},
               {"GREATEST(1, NULL, 2)", "<null>"}, {"GREATEST('B', 'A')", "'B'"}, {"GREATEST(2, '10')", "10"},
               {"MOD(11, 4)", "3"}, {"MOD(-11, 4)", "-3"}, {"MOD(11, 0)", "11"}, {"MOD(11.5, 4)", "real 3.5"},
               {"MOD(NULL, 4)", "<null>"}, {"CEIL(1.2)", "2"}, {"FLOOR(-1.2)", "-2"}, {"SIGN(-4)", "-1"});
