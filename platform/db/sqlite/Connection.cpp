@@ -51,24 +51,29 @@ class HandleCatalog : public sqlite_dialect::Catalog {
 
   void Invalidate() { loaded_ = false; }
 
+  // A miss looks again once per translation: the database side may have
+  // created the object on the shared handle since the schema was read.
   bool HasTable(std::string_view name) override {
     Load();
+    if (tables_.count(Upper(name))) return true;
+    if (fresh_) return false;
+    Reload();
     return tables_.count(Upper(name)) != 0;
   }
 
   bool HasFunction(std::string_view name) override {
     Load();
     if (functions_.count(Upper(name))) return true;
-    // Routines may have been registered since the list was read.
-    if (!functions_fresh_) {
-      LoadFunctions();
-      return functions_.count(Upper(name)) != 0;
-    }
-    return false;
+    if (fresh_) return false;
+    Reload();
+    return functions_.count(Upper(name)) != 0;
   }
 
   bool IsSchema(std::string_view name) override {
     Load();
+    if (schemas_.count(Upper(name))) return true;
+    if (fresh_) return false;
+    Reload();
     return schemas_.count(Upper(name)) != 0;
   }
 
@@ -105,12 +110,17 @@ class HandleCatalog : public sqlite_dialect::Catalog {
     return columns;
   }
 
-  // A translation may refresh the function list once.
-  void BeginTranslation() { functions_fresh_ = false; }
+  void BeginTranslation() { fresh_ = false; }
 
  private:
+  void Reload() {
+    loaded_ = false;
+    Load();
+  }
+
   void Load() {
     if (loaded_) return;
+    fresh_ = true;
     tables_.clear();
     schemas_.clear();
     for (const char* sql : {"SELECT name FROM sqlite_schema WHERE type IN ('table','view')",
@@ -120,17 +130,13 @@ class HandleCatalog : public sqlite_dialect::Catalog {
         AddSchemaOf(Upper(name));
       }
     }
-    LoadFunctions();
-    loaded_ = true;
-  }
-
-  void LoadFunctions() {
     functions_.clear();
+    // SQLite keeps no public list of functions; this pragma lists the registered ones too.
     for (const std::string& name : Texts("SELECT DISTINCT name FROM pragma_function_list")) {
       functions_.insert(Upper(name));
       AddSchemaOf(Upper(name));
     }
-    functions_fresh_ = true;
+    loaded_ = true;
   }
 
   void AddSchemaOf(const std::string& name) {
@@ -152,7 +158,7 @@ class HandleCatalog : public sqlite_dialect::Catalog {
 
   sqlite3* db_;
   bool loaded_ = false;
-  bool functions_fresh_ = false;
+  bool fresh_ = false;  // read during the current translation
   std::set<std::string> tables_;
   std::set<std::string> functions_;
   std::set<std::string> schemas_;

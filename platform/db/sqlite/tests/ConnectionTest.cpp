@@ -246,6 +246,11 @@ TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
   db->Execute("CREATE TABLE KELDO_MAT__NOVA (X NUMBER)");
   db->Execute("INSERT INTO KELDO_MAT__NOVA VALUES (4)");
   EXPECT_EQ(Rows("select keldo_mat.nova.x from keldo_mat.nova"), std::vector<std::string>{"4"});
+  // Created on the shared handle behind the connection's back, after the schema was read.
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "CREATE TABLE KELDO_MAT__OUTRA (W NUMBER); INSERT INTO KELDO_MAT__OUTRA VALUES (8)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(Rows("select keldo_mat.outra.w from keldo_mat.outra"), std::vector<std::string>{"8"});
   // A pooled statement does not keep the columns of the old schema.
   EXPECT_EQ(db->Prepare("select * from keldo_mat.nova")->ColumnCount(), 1);
   db->Execute("ALTER TABLE KELDO_MAT__NOVA ADD COLUMN Y VARCHAR2(5)");
