@@ -590,7 +590,7 @@ ReportRows* LayoutRun::Resolve(std::string_view qualifier) const {
 
 ReportBand* LayoutRun::BandOfType(TQRBandType type) const {
   for (const auto& b : report_.bands_)
-    if (b->BandType == type && b->Enabled) return b.get();
+    if (b->BandType == type && b->Enabled && b->Visible) return b.get();
   return nullptr;
 }
 
@@ -632,13 +632,13 @@ BandOutput LayoutRun::Render(ReportBand* band) {
   out.width = band->Width();
   out.height = band->Height;
   for (const auto& p : band->printables_)
-    if (p->Enabled) p->Draw(*this, out);
+    if (p->Enabled && p->Visible) p->Draw(*this, out);
   std::sort(out.breaks.begin(), out.breaks.end());
   return out;
 }
 
 void LayoutRun::PrintBand(ReportBand* band) {
-  if (!band || !band->Enabled) return;
+  if (!band || !band->Enabled || !band->Visible) return;
   bool print = true;
   if (band->BeforePrint) band->BeforePrint(band, print);
   if (!print) return;
@@ -792,7 +792,7 @@ void LayoutRun::Run() {
   std::vector<ReportExpression> group_exprs;
   for (const auto& b : report_.bands_) {
     auto* g = dynamic_cast<ReportGroupBand*>(b.get());
-    if (!g || !g->Enabled || g->Expression.empty()) continue;
+    if (!g || !g->Enabled || !g->Visible || g->Expression.empty()) continue;
     groups.push_back(g);
     group_exprs.emplace_back(g->Expression);
     group_exprs.back().Bind([this](std::string_view q) { return Resolve(q); });

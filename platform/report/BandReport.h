@@ -61,6 +61,7 @@ class ReportPrintable {
   std::string Name;
   double Left = 0, Top = 0, Width = 65, Height = 17;
   bool Enabled = true;
+  bool Visible = true;  // the pipeline face's name; both must be set to print
   int Tag = 0;
   ReportFont Font;
   uint32_t Color = report_color::White;
@@ -267,6 +268,7 @@ class ReportBand {
   uint32_t Color = report_color::White;
   ReportFrame Frame;
   bool Enabled = true;
+  bool Visible = true;  // the pipeline face's name; both must be set to print
   std::function<void(ReportBand* Sender, bool& PrintBand)> BeforePrint;
 
   BandReport* Report() const { return report_; }
