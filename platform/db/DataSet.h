@@ -204,6 +204,7 @@ class TDataSet {
   friend class TField;
   friend class TFields;
   friend class TDataSource;
+  friend class TDatabase;
 
   enum class RecordState : uint8_t { Unmodified, Modified, Inserted, Deleted, Discarded };
   struct Record {

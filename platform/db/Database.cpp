@@ -32,7 +32,9 @@ TDatabase::TDatabase() { Registry().push_back(this); }
 TDatabase::~TDatabase() {
   auto& registry = Registry();
   registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
-  CloseDataSets();
+  // Without events: a destructor cannot pass their failures on.
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->CloseQuietly();
+  datasets_.clear();
   connection_.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,17 @@ TEST_F(QueryTest, FindsItsDatabaseByNameIgnoringCase) {
   EXPECT_FALSE(q.Active());
   EXPECT_FALSE(db.Database().Connected());
   EXPECT_EQ(db.Database().DataSetCount(), 0);
+}
+
+TEST(DatabaseLifetimeTest, ADatabaseGoingFirstClosesItsQueriesWithoutTheirEvents) {
+  auto memory = std::make_unique<MemoryDatabase>();
+  TQuery q;
+  SetSql(q, "SELECT 1 UM");
+  q.Open();
+  q.BeforeClose = [](TDataSet&) { throw EDatabaseError("not while going"); };
+  memory.reset();
+  EXPECT_FALSE(q.Active());
+  EXPECT_EQ(q.Database(), nullptr);
 }
 
 TEST_F(QueryTest, ExecSqlReportsRowsAndRefusesAnOpenQuery) {
