@@ -2,6 +2,7 @@
 // produces before it is placed on a page.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ class LayoutRun {
   bool page_has_body_ = false;
   bool page_open_ = false;
   int detail_no_ = 0;
-  std::vector<FontState> fonts_;
+  std::deque<FontState> fonts_;  // references handed out stay valid
   std::vector<PlacedDeferred> deferred_;
   std::vector<ReportRows*> known_rows_;
 };

@@ -118,12 +118,27 @@ void TppViewer::SetReport(TppReport* report) {
   if (report_ == report) return;
   if (report_) report_->Detach(this);
   report_ = report;
+  pages_ = nullptr;
   page_ = 0;
   if (report_) report_->Attach(this);
   UpdateScrollRanges();
 }
 
-int TppViewer::PageCount() const { return report_ ? report_->PageCount() : 0; }
+void TppViewer::SetPages(const PreparedReport* pages) {
+  SetReport(nullptr);
+  pages_ = pages;
+  PagesDrawn();
+}
+
+const PreparedReport* TppViewer::Pages() const { return report_ ? &report_->Prepared() : pages_; }
+
+int TppViewer::PageCount() const { return Pages() ? Pages()->PageCount() : 0; }
+
+const ReportPage* TppViewer::CurrentPage() const {
+  const PreparedReport* pages = Pages();
+  if (!pages || page_ < 1 || page_ > pages->PageCount()) return nullptr;
+  return &pages->Pages[page_ - 1];
+}
 
 void TppViewer::SetZoomSetting(TppZoomSettingType setting) {
   zoom_setting_ = setting;
@@ -144,10 +159,9 @@ void TppViewer::SetClientSize(int width, int height) {
 
 double TppViewer::Scale() const {
   double w = MillimetresToPixels(210), h = MillimetresToPixels(297);
-  if (report_ && page_ > 0) {
-    const ReportPage& p = report_->Prepared().Pages[page_ - 1];
-    w = p.WidthPixels;
-    h = p.HeightPixels;
+  if (const ReportPage* p = CurrentPage()) {
+    w = p->WidthPixels;
+    h = p->HeightPixels;
   } else if (report_) {
     w = report_->Page.SheetWidthPixels();
     h = report_->Page.SheetHeightPixels();
@@ -164,10 +178,9 @@ double TppViewer::Scale() const {
 
 void TppViewer::UpdateScrollRanges() {
   double w = 0, h = 0;
-  if (report_ && page_ > 0) {
-    const ReportPage& p = report_->Prepared().Pages[page_ - 1];
-    w = p.WidthPixels;
-    h = p.HeightPixels;
+  if (const ReportPage* p = CurrentPage()) {
+    w = p->WidthPixels;
+    h = p->HeightPixels;
   }
   const double s = Scale();
   HorzScrollBar.range_ = w > 0 ? static_cast<int>(std::lround(w * s)) + 2 * DeadSpace : 0;
@@ -209,14 +222,14 @@ void TppViewer::PagesDrawn() {
 }
 
 PageImage TppViewer::PageImageAt(int page) const {
-  if (!report_ || page < 1 || page > PageCount()) return {};
-  return RenderPage(report_->Prepared().Pages[page - 1], Scale(), PageColor);
+  if (page < 1 || page > PageCount()) return {};
+  return RenderPage(Pages()->Pages[page - 1], Scale(), PageColor);
 }
 
 PageImage TppViewer::CurrentPageImage() const { return PageImageAt(page_); }
 
 std::string TppViewer::Print() {
-  if (!report_) return {};
+  if (!report_) return pages_ ? PrintToPrinter(*pages_, pages_->Title) : std::string();
   if (report_->PageCount() == 0) report_->Prepare();
   return PrintToPrinter(report_->Prepared(), report_->ReportTitle.empty() ? report_->Name : report_->ReportTitle);
 }

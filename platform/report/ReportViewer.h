@@ -47,6 +47,10 @@ class TppViewer {
   // The viewer becomes one of the report's devices.
   void SetReport(TppReport* report);
   TppReport* Report() const { return report_; }
+  // Shows pages laid out elsewhere (a band report's preview): page 1, with
+  // the events. The pages must outlive the viewer or the next SetPages.
+  void SetPages(const PreparedReport* pages);
+  const PreparedReport* Pages() const;
 
   TppZoomSettingType ZoomSetting() const { return zoom_setting_; }
   void SetZoomSetting(TppZoomSettingType setting);
@@ -83,11 +87,16 @@ class TppViewer {
  private:
   friend class TppReport;
   void PagesDrawn();
-  void ReportGone() { report_ = nullptr; page_ = 0; }
+  void ReportGone() {
+    report_ = nullptr;
+    page_ = 0;
+  }
+  const ReportPage* CurrentPage() const;
   void UpdateScrollRanges();
   void SetStatus(std::string status);
 
   TppReport* report_ = nullptr;
+  const PreparedReport* pages_ = nullptr;
   TppZoomSettingType zoom_setting_ = zsPageWidth;
   int zoom_percentage_ = 100;
   int client_width_ = 1024, client_height_ = 700;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/PipelineReport.h"
+#include "platform/report/QuickRep.h"
+#include "platform/report/ReportSettings.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/report/tests/ReportFixtures.h"
 
@@ -148,6 +150,30 @@ TEST(Viewer, EmptyReportAndDetachedViewer) {
   }
   EXPECT_EQ(viewer->Report(), nullptr);
   EXPECT_EQ(viewer->PageCount(), 0);
+}
+
+TEST(Viewer, ShowsABandReportPreview) {
+  MemoryRows rows("MainTable", {{"NOME", FieldKind::String}});
+  for (int i = 0; i < 200; ++i) rows.AddRow({"Item " + std::to_string(i)});
+  test::Listing listing(&rows);
+  listing.AddColumn("Nome", "NOME", 200);
+  auto& settings = GlobalReportSettings();
+  const auto saved = settings.PreviewHandler;
+  TppViewer viewer;
+  int pages_seen = 0;
+  settings.PreviewHandler = [&](const ReportPreviewRequest& request) {
+    EXPECT_EQ(request.Title, "Visualização");
+    EXPECT_TRUE(request.Maximized);
+    viewer.SetPages(request.Pages);
+    for (viewer.FirstPage(); pages_seen < viewer.PageCount(); viewer.NextPage()) {
+      EXPECT_GT(viewer.CurrentPageImage().CountDarkPixels(), 100);
+      ++pages_seen;
+    }
+  };
+  listing.rep.Preview();
+  settings.PreviewHandler = saved;
+  EXPECT_EQ(pages_seen, 4);
+  EXPECT_EQ(viewer.Status(), "Página 4 de 4");
 }
 
 }  // namespace
