@@ -224,3 +224,47 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementWalk, ::testing::ValuesIn(walk::St
 
 }  // namespace
 }  // namespace keldo
+
+namespace keldo {
+namespace {
+
+// The request list, one state at a time, against the same condition written
+// directly on the table: the view, its company filter and the translation
+// agree on every state.
+TEST(RequestList, EachStateListsWhatTheTableHolds) {
+  Walk& walk = Walk::Instance();
+  std::string text;
+  for (const char* line : walk::MainStatement()) text += std::string(text.empty() ? "" : "\n") + line;
+  struct Case {
+    const char* box;
+    const char* condition;
+  } cases[] = {
+      {"AGUARDANDO", "APROVADO = 'P' AND DATA_BAIXA IS NULL"},
+      {"APROVADA", "APROVADO = 'S' AND IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL"},
+      {"NAO_APROVADA", "APROVADO = 'N' AND DATA_BAIXA IS NULL"},
+      {"EM_COMPRA", "IFNULL(NUMERO_PROCESSO, 0) <> 0 AND ORDEM_COMPRA = 0 AND APROVADO <> 'N' AND DATA_BAIXA IS NULL"},
+      {"COMPRADA", "ORDEM_COMPRA > 0 AND DATA_BAIXA IS NULL"},
+      {"BAIXADA", "DATA_BAIXA IS NOT NULL"},
+  };
+  const double from = kToday - 365;
+  for (const auto& c : cases) {
+    auto stmt = walk.connection->Prepare(text);
+    for (const char* box : {"AGUARDANDO", "APROVADA", "NAO_APROVADA", "EM_COMPRA", "COMPRADA", "BAIXADA"})
+      stmt->BindText(stmt->ParameterIndex(box), std::string(box) == c.box ? "S" : "N");
+    stmt->BindReal(stmt->ParameterIndex("CODIGO_EMPRESA"), 0);
+    stmt->BindReal(stmt->ParameterIndex("UTILIZA_BAIXA"), 1);
+    stmt->BindReal(stmt->ParameterIndex("DATA_INICIAL"), from);
+    stmt->BindReal(stmt->ParameterIndex("DATA_FINAL"), kToday);
+    int rows = 0;
+    while (stmt->Step()) ++rows;
+    const auto expected = testing::Number(
+        *walk.db, std::string("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ") + c.condition +
+                      " AND CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = 'DEMO')"
+                      " AND DATA >= " + std::to_string(from) + " AND DATA < " + std::to_string(kToday + 1));
+    EXPECT_EQ(rows, expected.value_or(-1)) << c.box;
+    EXPECT_GT(rows, 0) << c.box;
+  }
+}
+
+}  // namespace
+}  // namespace keldo
