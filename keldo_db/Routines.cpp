@@ -504,19 +504,28 @@ void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
   ResultText(ctx, user);
 }
 
+// The next value is past both the stored one and the last one handed out here.
 const char* const kNextValue =
-    "UPDATE KELDO_SEQUENCES SET LAST_VALUE = LAST_VALUE + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
+    "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, IFNULL(?2, LAST_VALUE)) + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
 
 void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto name = Text(argv[0]);
   if (!name) throw RoutineError("ORA-02289: sequence does not exist");
   const std::string key = Upper(Trim(*name));
-  Lease q(ContextOf(ctx), kNextValue);
+  auto& context = ContextOf(ctx);
+  auto& issued = context.IssuedSequenceValues();
+  const auto last = issued.find(key);
+  Lease q(context, kNextValue);
   q.Bind(1, key);
+  if (last != issued.end())
+    q.Bind(2, last->second);
+  else
+    q.BindNull(2);
   if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
   const double value = q.Number(0);
   while (q.Step()) {
   }
+  issued[key] = value;
   ResultNumber(ctx, value);
 }
 

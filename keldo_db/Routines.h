@@ -32,7 +32,13 @@ class RoutineContext {
   // called from inside itself) gets a fresh one.
   sqlite3_stmt* Acquire(const char* sql, bool& temporary);
 
+  // The last value each sequence handed out on this connection. Oracle's
+  // sequences ignore rollbacks; the table's value does not, so a value drawn
+  // in a transaction that is rolled back is still never handed out twice.
+  std::map<std::string, double>& IssuedSequenceValues() { return issued_; }
+
  private:
+  std::map<std::string, double> issued_;
   sqlite3* db_;
   KeldoSession* session_;
   std::map<std::string, sqlite3_stmt*> cache_;

@@ -190,6 +190,12 @@ TEST(KeldoDatabase, SequencesCountAndRefuseUnknownNames) {
                       "FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3))"),
             "3,4,5");
   EXPECT_NE(ErrorOf(*db, "SELECT ORA_NEXTVAL('KELDO_MAT.SQ_NAO_EXISTE')").find("ORA-02289"), std::string::npos);
+  // A value drawn in a transaction that is rolled back stays used up.
+  db->Exec("BEGIN");
+  EXPECT_EQ(Number(*db, "SELECT ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA')"), 6);
+  db->Exec("ROLLBACK");
+  EXPECT_EQ(Number(*db, "SELECT ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA')"), 7);
+  EXPECT_EQ(Number(*db, "SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'"), 7);
 }
 
 TEST(KeldoDatabase, ErrorPackageWordsKnownMessagesAndKeepsOthers) {
