@@ -18,7 +18,12 @@ namespace keldo {
 namespace {
 
 constexpr int kRows = 100000;
-const char* const kStatement = "SELECT * FROM KELDO_MAT__SOLICITACAO_COMPRA ORDER BY ANO_SOLICITACAO, NUMERO_SOLICITACAO";
+// 0: sorted as a list window shows it; 1: in table order, where the driver's
+// own share of the time is smallest.
+const char* const kStatements[] = {
+    "SELECT * FROM KELDO_MAT__SOLICITACAO_COMPRA ORDER BY ANO_SOLICITACAO, NUMERO_SOLICITACAO",
+    "SELECT * FROM KELDO_MAT__SOLICITACAO_COMPRA",
+};
 
 struct Fixture {
   std::unique_ptr<SqliteConnection> connection = SqliteConnection::Open(":memory:");
@@ -90,7 +95,7 @@ Fixture& Data() {
 void DriverLoop(benchmark::State& state) {
   SqliteConnection& connection = *Data().connection;
   for (auto _ : state) {
-    auto statement = connection.Prepare(kStatement);
+    auto statement = connection.Prepare(kStatements[state.range(0)]);
     const int columns = statement->ColumnCount();
     int64_t rows = 0;
     while (statement->Step()) {
@@ -125,7 +130,7 @@ void QueryOpenAndWalk(benchmark::State& state) {
   for (auto _ : state) {
     TQuery query;
     query.SetDatabaseName("Data_Base");
-    query.SQL().SetText(kStatement);
+    query.SQL().SetText(kStatements[state.range(0)]);
     query.Open();
     // What a window reads: each field as its own kind.
     std::vector<TField*> texts, numbers, dates;
@@ -149,8 +154,8 @@ void QueryOpenAndWalk(benchmark::State& state) {
 
 // The machine is shared: several repetitions, and the ratio of the best
 // times, which are the least disturbed.
-BENCHMARK(DriverLoop)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
-BENCHMARK(QueryOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(DriverLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(QueryOpenAndWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 
 // Keeps each benchmark's best time per iteration to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -159,18 +164,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
-      const std::string& name = run.run_name.function_name;
+      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
       const double time = run.GetAdjustedRealTime();
       if (!times_.count(name) || time < times_[name]) times_[name] = time;
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (times_.count("DriverLoop") && times_.count("QueryOpenAndWalk")) {
-      std::printf("best times: DriverLoop %.1f ms, QueryOpenAndWalk %.1f ms\n", times_["DriverLoop"],
-                  times_["QueryOpenAndWalk"]);
-      std::printf("QueryOpenAndWalk / DriverLoop = %.2f (target: at most 1.50)\n",
-                  times_["QueryOpenAndWalk"] / times_["DriverLoop"]);
+    for (const char* arg : {"0", "1"}) {
+      const std::string driver = std::string("DriverLoop/") + arg, query = std::string("QueryOpenAndWalk/") + arg;
+      if (!times_.count(driver) || !times_.count(query)) continue;
+      std::printf("%s: best times DriverLoop %.1f ms, QueryOpenAndWalk %.1f ms, ratio %.2f (target: at most 1.50)\n",
+                  arg[0] == '0' ? "sorted" : "table order", times_[driver], times_[query],
+                  times_[query] / times_[driver]);
     }
   }
 

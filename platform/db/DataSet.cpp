@@ -3,7 +3,7 @@
 //
 // Records are never moved: `records_` only grows while the dataset is open,
 // and `visible_` lists the ids of the rows navigation sees, in order. A
-// cached change keeps the row as read in `original`, and the first cached
+// cached change keeps the row as read in `originals_`, and the first cached
 // change takes a copy of `visible_` so that CancelUpdates brings the order
 // back exactly.
 #include "platform/db/DataSet.h"
@@ -193,7 +193,7 @@ db_detail::RowBuilder& TDataSet::StartRow() {
 void TDataSet::FinishRow() {
   const unsigned char* row = builder_.Finish(arena_);
   const auto id = static_cast<uint32_t>(records_.size());
-  records_.push_back(Record{row, nullptr, RecordState::Unmodified, {}});
+  records_.push_back(Record{row, RecordState::Unmodified, {}});
   visible_.push_back(id);
   if (visible_before_changes_) visible_before_changes_->push_back(id);
 }
@@ -204,6 +204,7 @@ void TDataSet::ClearData() {
   visible_.shrink_to_fit();
   visible_before_changes_.reset();
   pending_.clear();
+  originals_.clear();
   arena_.Clear();
   edit_buffer_.clear();
   calc_values_.clear();
@@ -456,6 +457,11 @@ bool TDataSet::Locate(const std::string& key_fields, const std::vector<Variant>&
 
 // Reading.
 
+const unsigned char* TDataSet::OriginalOf(uint32_t id) const {
+  const auto found = originals_.find(id);
+  return found == originals_.end() ? nullptr : found->second;
+}
+
 int TDataSet::ActiveRecordId() const {
   if (peek_record_ >= 0) return peek_record_;
   if (state_ == dsEdit || state_ == dsInsert) return kEditRecord;
@@ -511,7 +517,8 @@ Variant TDataSet::StoredOldValue(const TField& field) const {
   if (id < 0) return Variant();
   const Record& record = records_[static_cast<size_t>(id)];
   if (record.state == RecordState::Inserted) return Variant();
-  return RowValue(record.original ? record.original : record.current, field);
+  const unsigned char* original = OriginalOf(static_cast<uint32_t>(id));
+  return RowValue(original ? original : record.current, field);
 }
 
 Variant TDataSet::RecordValue(int recno, const TField& field) {
@@ -692,10 +699,10 @@ void TDataSet::Post() {
     const auto id = static_cast<uint32_t>(records_.size());
     if (cached_updates_) {
       NoteCachedChange(id);
-      records_.push_back(Record{row, nullptr, RecordState::Inserted, {}});
+      records_.push_back(Record{row, RecordState::Inserted, {}});
     } else {
       WriteRecord(RowChange{ukInsert, row, nullptr});
-      records_.push_back(Record{row, nullptr, RecordState::Unmodified, {}});
+      records_.push_back(Record{row, RecordState::Unmodified, {}});
     }
     const size_t position = std::min(insert_position_, visible_.size());
     visible_.insert(visible_.begin() + static_cast<std::ptrdiff_t>(position), id);
@@ -705,7 +712,7 @@ void TDataSet::Post() {
     if (cached_updates_) {
       if (records_[id].state == RecordState::Unmodified) {
         NoteCachedChange(id);
-        records_[id].original = records_[id].current;
+        originals_[id] = records_[id].current;
         records_[id].state = RecordState::Modified;
       }
     } else {
@@ -762,7 +769,7 @@ void TDataSet::Delete() {
       record.state = RecordState::Discarded;
     } else {
       NoteCachedChange(id);
-      if (!record.original) record.original = record.current;
+      originals_.try_emplace(id, record.current);
       record.state = RecordState::Deleted;
     }
   } else {
@@ -805,13 +812,13 @@ std::vector<TDataSet::RowChange> TDataSet::PendingChanges() const {
     const Record& record = records_[id];
     switch (record.state) {
       case RecordState::Modified:
-        changes.push_back(RowChange{ukModify, record.current, record.original});
+        changes.push_back(RowChange{ukModify, record.current, OriginalOf(id)});
         break;
       case RecordState::Inserted:
         changes.push_back(RowChange{ukInsert, record.current, nullptr});
         break;
       case RecordState::Deleted:
-        changes.push_back(RowChange{ukDelete, nullptr, record.original});
+        changes.push_back(RowChange{ukDelete, nullptr, OriginalOf(id)});
         break;
       default:
         break;
@@ -824,9 +831,9 @@ void TDataSet::CommitUpdates() {
   for (uint32_t id : pending_) {
     Record& record = records_[id];
     record.state = record.state == RecordState::Deleted ? RecordState::Discarded : RecordState::Unmodified;
-    record.original = nullptr;
   }
   pending_.clear();
+  originals_.clear();
   visible_before_changes_.reset();
 }
 
@@ -840,11 +847,11 @@ void TDataSet::CancelUpdates() {
       record.state = RecordState::Discarded;
       continue;
     }
-    record.current = record.original;
-    record.original = nullptr;
+    record.current = OriginalOf(id);
     record.state = RecordState::Unmodified;
   }
   pending_.clear();
+  originals_.clear();
   if (visible_before_changes_) visible_ = std::move(*visible_before_changes_);
   visible_before_changes_.reset();
   if (cursor_ >= static_cast<int>(visible_.size())) cursor_ = static_cast<int>(visible_.size()) - 1;
@@ -861,8 +868,8 @@ void TDataSet::RevertRecord() {
   const uint32_t id = visible_[static_cast<size_t>(cursor_)];
   Record& record = records_[id];
   if (record.state == RecordState::Modified) {
-    record.current = record.original;
-    record.original = nullptr;
+    record.current = OriginalOf(id);
+    originals_.erase(id);
     record.state = RecordState::Unmodified;
   } else if (record.state == RecordState::Inserted) {
     record.state = RecordState::Discarded;

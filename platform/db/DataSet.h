@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Fields.h"
@@ -209,7 +210,6 @@ class TDataSet {
   enum class RecordState : uint8_t { Unmodified, Modified, Inserted, Deleted, Discarded };
   struct Record {
     const unsigned char* current;
-    const unsigned char* original;  // as read, while a cached change is pending
     RecordState state;
     uint8_t padding[7];
   };
@@ -226,6 +226,7 @@ class TDataSet {
   void InsertRecord(bool append);
   const unsigned char* PackEditBuffer();
   void LoadEditBuffer();
+  const unsigned char* OriginalOf(uint32_t id) const;
 
   // Reading and writing the active record, for the fields.
   db_detail::Cell CellOf(const TField& field) const;
@@ -247,6 +248,8 @@ class TDataSet {
   std::vector<uint32_t> visible_;
   std::optional<std::vector<uint32_t>> visible_before_changes_;
   std::vector<uint32_t> pending_;
+  // The rows as read of the records with a pending cached change.
+  std::unordered_map<uint32_t, const unsigned char*> originals_;
   bool source_done_ = true;
   int cursor_ = -1;
   bool bof_ = true;

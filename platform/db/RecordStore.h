@@ -100,8 +100,8 @@ inline Cell ReadCell(const unsigned char* row, int columns, int column) {
 // moving what it holds.
 template <typename T>
 class BlockList {
-  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 8 == 0);
-  static constexpr size_t kPerBlock = 65536 / sizeof(T);
+  static_assert(std::is_trivially_copyable_v<T> && (sizeof(T) & (sizeof(T) - 1)) == 0 && sizeof(T) >= 8);
+  static constexpr size_t kPerBlock = 65536 / sizeof(T);  // a power of two
 
  public:
   size_t size() const { return size_; }
