@@ -151,6 +151,7 @@ void KeldoDatabase::SetPermissions(std::optional<int> no_insert, std::optional<i
   session_->no_update = no_update;
   session_->no_delete = no_delete;
 }
+void KeldoDatabase::SetProgram(std::string_view program) { session_->program = Upper(program); }
 void KeldoDatabase::SetClockOffset(double days) { session_->clock_offset_days = days; }
 void KeldoDatabase::SetFixedClock(std::optional<double> local_now) { session_->fixed_clock = local_now; }
 double KeldoDatabase::ServerNow() const { return routines_->context.ServerNow(); }

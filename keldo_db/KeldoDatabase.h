@@ -72,6 +72,8 @@ class KeldoDatabase {
   void SetUser(std::string_view user);  // stored upper case, as Oracle names users
   void SetCompany(std::optional<double> company);
   void SetPermissions(std::optional<int> no_insert, std::optional<int> no_update, std::optional<int> no_delete);
+  void SetProgram(std::string_view program);   // whose rows of KELDO.PERMISSAO_PROGRAMA apply
+  void SetLanguage(int language) { session_->language = language; }
   void SetClockOffset(double days);            // e.g. 4.0 / 24 puts the server 4 hours ahead
   void SetFixedClock(std::optional<double> local_now);
   double ServerNow() const;                    // what SYSDATE answers

@@ -152,14 +152,14 @@ TEST(KeldoDatabase, PermissionsComeFromOverridesOrTheProgramTable) {
     const char* expected;
   } cases[] = {
       {"ana", "", {}, {}, {}, "01null"},              // the row for every program
-      {"ana", "PLUGCOMPRA", {}, {}, {}, "101"},       // the program's own row wins
+      {"ana", "plugcompra", {}, {}, {}, "101"},       // the program's own row wins
       {"ana", "PLUGCOMPRA", 0, {}, {}, "001"},        // an override wins over the table
       {"bruno", "PLUGCOMPRA", {}, {}, {}, "nullnullnull"},  // no row: null, read as 0 by the caller
       {"bruno", "", 1, 1, 1, "111"},
   };
   for (const auto& c : cases) {
     db->SetUser(c.user);
-    db->Session().program = c.program;
+    db->SetProgram(c.program);
     db->SetPermissions(c.ins, c.upd, c.del);
     EXPECT_EQ(Text(*db, query), c.expected) << c.user << " " << c.program;
   }
