@@ -76,7 +76,7 @@ void ReportPrintable::Free() {
 }
 
 void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double left, double top, double width,
-                                     double height) const {
+                                     double height, bool stretch) const {
   if (!Transparent && Color != out.band->Color) {
     DrawnItem r;
     r.Kind = DrawnKind::Rect;
@@ -87,7 +87,7 @@ void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double lef
     r.Filled = true;
     r.FillColor = Color;
     r.Name = Name;
-    out.Push(std::move(r), false);
+    out.Push(std::move(r), stretch);
   }
   if (!Frame.Any()) return;
   auto line = [&](double x1, double y1, double x2, double y2) {
@@ -100,7 +100,7 @@ void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double lef
     l.PenWidth = Frame.Width;
     l.Color = Frame.Color;
     l.Name = Name;
-    out.Push(std::move(l), false);
+    out.Push(std::move(l), stretch);
   };
   if (Frame.DrawTop) line(left, top, left + width, top);
   if (Frame.DrawBottom) line(left, top + height, left + width, top + height);
@@ -144,7 +144,7 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
     if (lines.empty()) lines.emplace_back();
     const double content = lines.size() * lh;
     const double height = std::max(Height, content);
-    DrawBackground(run, out, box_left, Top, box_width, height);
+    DrawBackground(run, out, box_left, Top, box_width, height, true);
     for (size_t i = 0; i < lines.size(); ++i) {
       std::string& line = lines[i];
       if (!WordWrap) line.resize(FitPrefix(m, line, box_width));

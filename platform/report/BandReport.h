@@ -69,7 +69,8 @@ class ReportPrintable {
   ReportFrame Frame;
 
   ReportBand* Parent() const { return parent_; }
-  // Removes this printable from its band and destroys it.
+  // Removes this printable from its band and destroys it (a printable not
+  // in a band must have been made with new).
   void Free();
 
  protected:
@@ -83,7 +84,9 @@ class ReportPrintable {
   // After the band holding it printed.
   virtual void AfterPrint() {}
   virtual const DataBinding* Binding() const { return nullptr; }
-  void DrawBackground(LayoutRun& run, BandOutput& out, double left, double top, double width, double height) const;
+  // The box's fill and frame; those of a stretching text go with its first piece.
+  void DrawBackground(LayoutRun& run, BandOutput& out, double left, double top, double width, double height,
+                      bool stretch = false) const;
 
  private:
   ReportBand* parent_ = nullptr;
