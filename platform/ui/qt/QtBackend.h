@@ -43,6 +43,7 @@ class TQtBackend : public TApplicationBackend {
   void QuitRequested() override;
   void CursorChanged(TCursor cursor) override;
   void TimerChanged(TTimer& timer) override;
+  void TimerFreed(TTimer& timer) override;
 
   // After each piece of user input (and on a short poll): runs the posted
   // messages and ends the innermost modal loop once its form is done.
@@ -62,7 +63,7 @@ class TQtBackend : public TApplicationBackend {
 
  private:
   struct ModalLoop {
-    TCustomForm* form;
+    TWeak<TCustomForm> form;
     QEventLoop* loop;
   };
   struct TimerEntry {

@@ -817,7 +817,7 @@ void TQtFormPeer::ShowingChanged(bool showing) {
   } else {
     widget_->show();
   }
-  widget_->raise();
+  if (QGuiApplication::platformName() != "offscreen") widget_->raise();
   widget_->activateWindow();
 }
 

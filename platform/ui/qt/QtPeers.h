@@ -40,8 +40,8 @@
 #include "platform/ui/Menus.h"
 
 class QPainter;
-class QMenuBar;
-class QMenu;
+#include <QMenuBar>
+#include <QMenu>
 
 namespace keldo {
 

@@ -36,6 +36,9 @@ class TQtModelButton : public Base, public TQtPeerLink {
 
  protected:
   void nextCheckState() override {}
+  // The whole control answers a click, as the original's does, not only
+  // the box and its text.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
 // A combo box whose list opening and closing the model hears of.

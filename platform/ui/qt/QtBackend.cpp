@@ -229,9 +229,6 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
     if (b == mbHelp) continue;  // no help files on this desktop
     QPushButton* button = box.addButton(ButtonText(b), RoleOf(b));
     answers.emplace_back(button, ModalResultOf(b));
-    if (!default_button || b == mbYes || b == mbOK) {
-      if (!default_button || (b == mbYes || b == mbOK)) default_button = button;
-    }
   }
   // The first of Yes and OK is the default, else the first button.
   for (TMsgDlgBtn b : {mbYes, mbOK}) {
@@ -383,6 +380,16 @@ void TQtBackend::CursorChanged(TCursor cursor) {
 }
 
 void TQtBackend::TimerChanged(TTimer& timer) { SyncTimer(timer); }
+
+void TQtBackend::TimerFreed(TTimer& timer) {
+  auto found = timers_.find(&timer);
+  if (found == timers_.end()) return;
+  // The timer may be freed by its own handler, inside the Qt timer's signal.
+  QTimer* qt = found->second.qt.release();
+  qt->stop();
+  qt->deleteLater();
+  timers_.erase(found);
+}
 
 void TQtBackend::AdoptTimers(TComponent& owner) {
   for (int i = 0; i < owner.ComponentCount(); ++i) {

@@ -1,0 +1,145 @@
+// The host side of the Qt backend: the application object, the host's event
+// loop, the quit request between copies of the window model, screenshots.
+#include "platform/ui/qt/QtHost.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <cstdlib>
+
+#include "platform/ui/qt/QtBackend.h"
+#include "platform/ui/qt/QtPeers.h"
+
+namespace keldo {
+
+namespace {
+
+// Shared through Qt's application object, which every copy sees alike.
+constexpr const char* kQuitProperty = "keldoQuitRequested";
+constexpr const char* kHostLoopName = "keldoHostEventLoop";
+
+bool IsUserWindow(const QWidget* widget) {
+  if (!widget->isWindow() || !widget->isVisible()) return false;
+  Qt::WindowType type = widget->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> CreateQtApplication(const std::string& program_name, bool offscreen) {
+  if (QCoreApplication::instance()) return nullptr;
+  bool no_display = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+  if (offscreen || (no_display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // Qt keeps the argument vector for the application's life.
+  static std::string name;
+  static char* argv[2];
+  static int argc = 1;
+  name = program_name;
+  argv[0] = name.data();
+  argv[1] = nullptr;
+  auto app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  return app;
+}
+
+bool QtApplicationPresent() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void InstallQtBackend(TApplication& app) {
+  app.SetBackend(std::make_unique<TQtBackend>());
+  for (TCustomForm* form : app.Screen().Forms()) {
+    if (form->HandleAllocated() || form->Visible()) form->HandleNeeded();
+  }
+}
+
+bool UseQtIfPresent(TApplication& app) {
+  if (!QtApplicationPresent()) return false;
+  if (!dynamic_cast<TQtBackend*>(&app.Backend())) InstallQtBackend(app);
+  return true;
+}
+
+void RequestHostQuit() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  app->setProperty(kQuitProperty, true);
+  for (QEventLoop* loop : app->findChildren<QEventLoop*>(kHostLoopName, Qt::FindDirectChildrenOnly)) loop->quit();
+}
+
+TEventLoopEnd RunEventLoop() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return TEventLoopEnd::NoWindowLeft;
+  auto quit_requested = [app] { return app->property(kQuitProperty).toBool(); };
+  auto any_window = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (IsUserWindow(widget)) return true;
+    }
+    return false;
+  };
+  TEventLoopEnd end = TEventLoopEnd::NoWindowLeft;
+  if (!quit_requested() && any_window()) {
+    QEventLoop loop(app);
+    loop.setObjectName(kHostLoopName);
+    QTimer check;
+    check.setInterval(50);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+      if (quit_requested() || !any_window()) loop.quit();
+    });
+    check.start();
+    loop.exec();
+  }
+  if (quit_requested()) end = TEventLoopEnd::QuitRequested;
+  app->setProperty(kQuitProperty, false);
+  return end;
+}
+
+void ProcessPendingEvents() {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* ActiveQtWindow() {
+  if (!QtApplicationPresent()) return nullptr;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && IsUserWindow(modal)) return modal;
+  if (QWidget* active = QApplication::activeWindow(); active && IsUserWindow(active)) return active;
+  QWidget* last = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (IsUserWindow(widget)) last = widget;
+  }
+  return last;
+}
+
+bool SaveWidgetScreenshot(QWidget* widget, const std::string& path) {
+  if (!widget) return false;
+  return widget->grab().save(ToQt(path), "PNG");
+}
+
+bool SaveScreenshot(const TControl& control, const std::string& path) {
+  TQtPeer* peer = TQtPeer::Of(&control);
+  return peer && SaveWidgetScreenshot(peer->Widget(), path);
+}
+
+bool SaveActiveWindowScreenshot(const std::string& path) { return SaveWidgetScreenshot(ActiveQtWindow(), path); }
+
+void ScreenshotOnceShown(const std::string& path, int delay_ms) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  auto* poll = new QTimer(app);
+  poll->setInterval(50);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, path, delay_ms] {
+    if (!ActiveQtWindow()) return;
+    poll->stop();
+    QTimer::singleShot(delay_ms, poll, [poll, path] {
+      SaveActiveWindowScreenshot(path);
+      poll->deleteLater();
+    });
+  });
+  poll->start();
+}
+
+}  // namespace keldo

@@ -1,0 +1,398 @@
+// The Qt backend on the offscreen platform: windows render at the model's
+// size, user input reaches the model through its own entry points, and the
+// model's changes show in the widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/qt/QtBackend.h"
+#include "platform/ui/qt/QtHost.h"
+#include "platform/ui/qt/QtPeers.h"
+
+namespace keldo {
+namespace {
+
+// One Qt application for the whole program, gone before the exit handlers
+// run (Qt's own statics die there).
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = CreateQtApplication("ui_qt_tests", true);
+  }
+  void TearDown() override {
+    DestroyApplication();
+    ProcessPendingEvents();
+    app_.reset();
+  }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A window as the bases build it: a panel on top, two edits, a check box,
+// a memo, an OK button and a main menu whose "Sair" item (Esc) closes it.
+class TF_QtFixture : public TForm {
+ public:
+  explicit TF_QtFixture(TComponent* owner) : TForm(owner) {
+    SetName("F_QtFixture");
+    SetCaption("Entrada");
+    SetBounds(10, 10, 420, 300);
+    Panel1 = MakeControl<TPanel>(this, this, "Panel1");
+    Panel1->SetAlign(alTop);
+    Panel1->SetHeight(40);
+    Panel1->SetCaption("Cabeçalho");
+    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+    Edit1->SetBounds(10, 50, 150, 22);
+    Edit2 = MakeControl<TEdit>(this, this, "Edit2");
+    Edit2->SetBounds(10, 80, 150, 22);
+    Check1 = MakeControl<TCheckBox>(this, this, "Check1");
+    Check1->SetBounds(10, 110, 150, 20);
+    Check1->SetCaption("&Ativo");
+    Memo1 = MakeControl<TMemo>(this, this, "Memo1");
+    Memo1->SetBounds(180, 50, 220, 120);
+    B_OK = MakeControl<TButton>(this, this, "B_OK");
+    B_OK->SetBounds(10, 200, 80, 25);
+    B_OK->SetCaption("&OK");
+    Shape1 = MakeControl<TShape>(this, this, "Shape1");
+    Shape1->SetBounds(300, 200, 40, 40);
+    Shape1->Brush().Color = clRed;
+    MainMenu1 = new TMainMenu(this);
+    MainMenu1->SetName("MainMenu1");
+    Arquivo1 = MakeMenuItem(this, MainMenu1->Items(), "Arquivo1", "&Arquivo");
+    Sair1 = MakeMenuItem(this, Arquivo1, "Sair1", "&Sair", ShortCut(VK_ESCAPE));
+    SetMenu(MainMenu1);
+    B_OK->OnClick = [this](TObject*) { ++clicks; };
+    Sair1->OnClick = [this](TObject*) { Close(); };
+    Edit2->OnExit = [this](TObject*) {
+      if (Edit2->Text() == "bad") Abort();
+    };
+  }
+
+  TPanel* Panel1;
+  TEdit* Edit1;
+  TEdit* Edit2;
+  TCheckBox* Check1;
+  TMemo* Memo1;
+  TButton* B_OK;
+  TShape* Shape1;
+  TMainMenu* MainMenu1;
+  TMenuItem* Arquivo1;
+  TMenuItem* Sair1;
+  int clicks = 0;
+};
+
+template <class W = QWidget>
+W* WidgetOf(const TControl* control) {
+  TQtPeer* peer = TQtPeer::Of(control);
+  return peer ? qobject_cast<W*>(peer->Widget()) : nullptr;
+}
+
+class QtBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QtApplicationPresent());
+    RecreateApplication();
+    ASSERT_TRUE(UseQtIfPresent(Application()));
+  }
+  void TearDown() override {
+    DestroyApplication();
+    ProcessPendingEvents();
+  }
+  // A fixture window that is not the main window: closing it hides it.
+  TF_QtFixture* ShowFixture() {
+    auto* form = Create<TF_QtFixture>(&Application());
+    form->Show();
+    ProcessPendingEvents();
+    return form;
+  }
+};
+
+TEST_F(QtBackendTest, WindowRendersAtTheModelsSize) {
+  TF_QtFixture* form = ShowFixture();
+  QWidget* window = WidgetOf(form);
+  ASSERT_NE(window, nullptr);
+  int menu = window->findChild<QMenuBar*>()->height();
+  EXPECT_GT(menu, 0);
+  EXPECT_EQ(window->size(), QSize(420, 300 + menu));
+  EXPECT_EQ(window->windowTitle(), "Entrada");
+  // The aligned panel takes the model's bounds, the edit its own.
+  EXPECT_EQ(WidgetOf(form->Panel1)->geometry(), QRect(0, 0, 420, 40));
+  EXPECT_EQ(WidgetOf(form->Edit1)->geometry(), QRect(10, 50, 150, 22));
+
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_fixture.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), window->size());
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3) {
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 8) << "the window looks blank";
+  // The shape paints itself through the canvas: red inside its frame.
+  QPoint inside = WidgetOf(form->Shape1)->mapTo(window, QPoint(20, 20));
+  EXPECT_EQ(QColor(image.pixel(inside)), QColor(Qt::red));
+}
+
+TEST_F(QtBackendTest, TypingReachesTheModelsText) {
+  TF_QtFixture* form = ShowFixture();
+  auto* line = WidgetOf<QLineEdit>(form->Edit1);
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_TRUE(form->Edit1->Focused());
+  QTest::keyClicks(line, "Ab1");
+  QTest::keyClick(line, Qt::Key_Exclam, Qt::ShiftModifier, 0);
+  // A key the model's table has no character for: the typed one counts.
+  QKeyEvent cedilla(QEvent::KeyPress, Qt::Key_Ccedilla, Qt::NoModifier, QString::fromUtf8("ç"));
+  QApplication::sendEvent(line, &cedilla);
+  EXPECT_EQ(form->Edit1->Text(), "Ab1!ç");
+  EXPECT_EQ(line->text(), QString::fromUtf8("Ab1!ç"));
+  EXPECT_EQ(line->cursorPosition(), 5);
+  QTest::keyClick(line, Qt::Key_Backspace);
+  QTest::keyClick(line, Qt::Key_Home);
+  QTest::keyClick(line, Qt::Key_Delete);
+  EXPECT_EQ(form->Edit1->Text(), "b1!");
+  EXPECT_EQ(line->text(), "b1!");
+  EXPECT_EQ(line->cursorPosition(), 0);
+  // A memo keeps its Enter: the model's lines and the widget's agree.
+  auto* memo = WidgetOf<QPlainTextEdit>(form->Memo1);
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(form->Memo1->Focused());
+  QTest::keyClicks(memo, "um");
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "dois");
+  EXPECT_EQ(form->Memo1->Text(), "um\r\ndois");
+  EXPECT_EQ(form->Memo1->Lines().Count(), 2);
+  EXPECT_EQ(memo->toPlainText(), "um\ndois");
+  EXPECT_EQ(memo->textCursor().position(), 7);
+}
+
+TEST_F(QtBackendTest, ClickingAButtonRunsItsOnClickAndFocusesIt) {
+  TF_QtFixture* form = ShowFixture();
+  QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_TRUE(form->B_OK->Focused());
+  // A check box changes through the model only once per click.
+  auto* box = WidgetOf<QCheckBox>(form->Check1);
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(form->Check1->Checked());
+  EXPECT_TRUE(box->isChecked());
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_FALSE(form->Check1->Checked());
+  EXPECT_FALSE(box->isChecked());
+  // Space on the focused button is the model's click too.
+  form->B_OK->SetFocus();
+  QTest::keyClick(WidgetOf(form->B_OK), Qt::Key_Space);
+  EXPECT_EQ(form->clicks, 2);
+}
+
+TEST_F(QtBackendTest, EscThroughTheMenuShortcutClosesTheWindow) {
+  TF_QtFixture* form = ShowFixture();
+  QWidget* window = WidgetOf(form);
+  auto* line = WidgetOf<QLineEdit>(form->Edit1);
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_Escape);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_FALSE(window->isVisible());
+  // The menu shows the shortcut beside the caption, and Qt has none of its own.
+  QMenuBar* bar = window->findChild<QMenuBar*>();
+  ASSERT_EQ(bar->actions().size(), 1);
+  QMenu* arquivo = bar->actions()[0]->menu();
+  ASSERT_NE(arquivo, nullptr);
+  ASSERT_EQ(arquivo->actions().size(), 1);
+  EXPECT_EQ(arquivo->actions()[0]->text(), "&Sair\tEsc");
+  EXPECT_TRUE(arquivo->actions()[0]->shortcut().isEmpty());
+}
+
+TEST_F(QtBackendTest, ClosingTheMainWindowEndsTheHostsLoop) {
+  TF_QtFixture* form = nullptr;
+  Application().CreateForm(form);
+  form->Show();
+  ProcessPendingEvents();
+  QTimer::singleShot(20, [form] { QTest::keyClick(WidgetOf(form->Edit1), Qt::Key_Escape); });
+  EXPECT_EQ(RunEventLoop(), TEventLoopEnd::QuitRequested);
+  EXPECT_TRUE(Application().Terminated());
+  // The request was consumed: with the window hidden the loop ends at once.
+  form->Hide();
+  EXPECT_EQ(RunEventLoop(), TEventLoopEnd::NoWindowLeft);
+}
+
+TEST_F(QtBackendTest, ARefusingExitHandlerKeepsTheFocus) {
+  TF_QtFixture* form = ShowFixture();
+  auto* second = WidgetOf<QLineEdit>(form->Edit2);
+  QTest::mouseClick(second, Qt::LeftButton);
+  QTest::keyClicks(second, "bad");
+  ASSERT_EQ(form->Edit2->Text(), "bad");
+  QTest::mouseClick(WidgetOf(form->Edit1), Qt::LeftButton);
+  EXPECT_TRUE(form->Edit2->Focused());
+  EXPECT_TRUE(second->hasFocus());
+  // The click that needed the focus does not happen either.
+  QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
+  EXPECT_EQ(form->clicks, 0);
+  EXPECT_TRUE(form->Edit2->Focused());
+  // Once the value is good the focus moves, and keys follow it.
+  QTest::keyClick(second, Qt::Key_Backspace);
+  QTest::mouseClick(WidgetOf(form->Edit1), Qt::LeftButton);
+  EXPECT_TRUE(form->Edit1->Focused());
+  EXPECT_TRUE(WidgetOf(form->Edit1)->hasFocus());
+}
+
+TEST_F(QtBackendTest, AModalWindowEndsWithTheModelsModalResult) {
+  struct Case {
+    const char* name;
+    std::function<void(TF_QtFixture&)> user;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {"button with a modal result", [](TF_QtFixture& f) { QTest::mouseClick(WidgetOf(f.B_OK), Qt::LeftButton); },
+       mrOk},
+      {"result set by code", [](TF_QtFixture& f) { f.SetModalResult(mrYes); }, mrYes},
+      {"title bar close", [](TF_QtFixture& f) { WidgetOf(&f)->close(); }, mrCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = Create<TF_QtFixture>(&Application());
+    form->B_OK->SetModalResult(mrOk);
+    bool was_modal = false;
+    QTimer::singleShot(30, [form, &c, &was_modal] {
+      was_modal = WidgetOf(form)->isModal() && WidgetOf(form)->isVisible();
+      c.user(*form);
+    });
+    EXPECT_EQ(form->ShowModal(), c.expected);
+    EXPECT_TRUE(was_modal);
+    EXPECT_FALSE(WidgetOf(form)->isVisible());
+    form->Free();
+  }
+}
+
+TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
+  struct Case {
+    TMsgDlgType kind;
+    TMsgDlgButtons buttons;
+    const char* press;  // a button's text, or "Esc"
+    QString caption;
+    QStringList texts;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"Sim", "Não"}, mrNo},
+      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"Sim", "Não", "Cancelar"}, mrCancel},
+      {mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
+  };
+  TF_QtFixture* form = ShowFixture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    QString caption;
+    QStringList texts;
+    QTimer::singleShot(30, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      for (QAbstractButton* b : box->buttons()) texts << b->text();
+      if (QString(c.press) == "Esc") {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == c.press) b->click();
+      }
+    });
+    EXPECT_EQ(MessageDlg("Confirma?", c.kind, c.buttons, 0), c.expected);
+    EXPECT_EQ(caption, c.caption);
+    texts.sort();
+    QStringList expected = c.texts;
+    expected.sort();
+    EXPECT_EQ(texts, expected);
+  }
+  EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
+  TF_QtFixture* form = ShowFixture();
+  form->SetCaption("Outra");
+  EXPECT_EQ(WidgetOf(form)->windowTitle(), "Outra");
+  form->Edit1->SetText("valor");
+  EXPECT_EQ(WidgetOf<QLineEdit>(form->Edit1)->text(), "valor");
+  form->B_OK->SetEnabled(false);
+  EXPECT_FALSE(WidgetOf(form->B_OK)->isEnabled());
+  form->Check1->SetChecked(true);
+  EXPECT_TRUE(WidgetOf<QCheckBox>(form->Check1)->isChecked());
+  form->Memo1->Lines().Add("linha");
+  EXPECT_EQ(WidgetOf<QPlainTextEdit>(form->Memo1)->toPlainText(), "linha");
+  form->Edit2->SetVisible(false);
+  EXPECT_FALSE(WidgetOf(form->Edit2)->isVisible());
+  form->Panel1->SetHeight(60);
+  EXPECT_EQ(WidgetOf(form->Panel1)->geometry(), QRect(0, 0, 420, 60));
+  // The user resizing the window realigns in the model.
+  WidgetOf(form)->resize(500, WidgetOf(form)->height());
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Width(), 500);
+  EXPECT_EQ(WidgetOf(form->Panel1)->width(), 500);
+  // A control made on a showing window gets its widget at once.
+  auto* late = MakeControl<TButton>(form, form, "B_Late");
+  late->SetBounds(100, 200, 80, 25);
+  late->SetCaption("Depois");
+  ProcessPendingEvents();
+  ASSERT_NE(WidgetOf<QPushButton>(late), nullptr);
+  EXPECT_EQ(WidgetOf<QPushButton>(late)->text(), "Depois");
+  EXPECT_TRUE(WidgetOf(late)->isVisible());
+  form->B_OK->Free();
+  ProcessPendingEvents();
+  EXPECT_EQ(WidgetOf(form)->findChildren<QPushButton*>().size(), 1);
+}
+
+TEST_F(QtBackendTest, PageTabsFollowTheModelAndAskIt) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 200);
+  auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
+  pages->SetAlign(alClient);
+  auto* first = MakeControl<TTabSheet>(form, pages, "TabSheet1");
+  first->SetCaption("Dados");
+  auto* second = MakeControl<TTabSheet>(form, pages, "TabSheet2");
+  second->SetCaption("Itens");
+  auto* grid_area = MakeControl<TPanel>(form, second, "Panel2");
+  grid_area->SetAlign(alClient);
+  bool allow = false;
+  pages->OnChanging = [&allow](TObject*, bool& a) { a = allow; };
+  form->Show();
+  ProcessPendingEvents();
+  QTabBar* tabs = WidgetOf(pages)->findChild<QTabBar*>();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "Itens");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(pages->ActivePage(), first);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  allow = true;
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(pages->ActivePage(), second);
+  EXPECT_TRUE(WidgetOf(second)->isVisible());
+  EXPECT_FALSE(WidgetOf(first)->isVisible());
+  // The sheet's client-aligned panel fills the page area below the tabs.
+  QWidget* area = WidgetOf(second);
+  EXPECT_EQ(WidgetOf(grid_area)->geometry(), QRect(QPoint(0, 0), area->size()));
+  EXPECT_EQ(area->height(), 200 - tabs->height());
+}
+
+}  // namespace
+}  // namespace keldo
