@@ -317,13 +317,22 @@ class Core {
  private:
   Prepared Prepare(const std::string& sqlite_text) {
     sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
     int rc = sqlite3_prepare_v3(db_, sqlite_text.c_str(), static_cast<int>(sqlite_text.size()),
-                                SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+                                SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
     if (rc != SQLITE_OK) {
       sqlite3_finalize(stmt);
       RaiseDatabaseError(db_, rc, sqlite_text);
     }
     if (!stmt) throw EDatabaseError("ORA-00900: invalid SQL statement");
+    // SQLite prepares the first statement only: anything after it would be
+    // silently dropped, so a text that holds more is refused.
+    for (; tail && *tail; ++tail) {
+      if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+        sqlite3_finalize(stmt);
+        throw EDatabaseError("ORA-00911: invalid character");
+      }
+    }
     return Prepared{stmt, ColumnsOf(stmt), sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0), generation_};
   }
 

@@ -226,7 +226,7 @@ class LexicalPass {
 // The tree of parenthesised groups.
 
 struct Node {
-  Token token;              // a leaf; for a group, unused
+  Token token;              // a leaf; for a group its opening parenthesis
   std::vector<Node> kids;   // a group's content, without its parentheses
   bool group = false;
 
@@ -243,7 +243,11 @@ Node Leaf(Token token) {
   return node;
 }
 
-Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested) {
+// Every pass recurses along the nesting, so its depth is bounded.
+constexpr int kMaxNesting = 200;
+
+Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0) {
+  if (depth > kMaxNesting) throw EDatabaseError("ORA-00900: invalid SQL statement: parentheses nested too deep");
   Nodes nodes;
   while (i < tokens.size()) {
     const Token& token = tokens[i++];
@@ -251,7 +255,7 @@ Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested) {
       Node group;
       group.group = true;
       group.token = token;
-      group.kids = BuildTree(tokens, i, true);
+      group.kids = BuildTree(tokens, i, true, depth + 1);
       nodes.push_back(std::move(group));
     } else if (token.IsPunct(")")) {
       if (!nested) throw EDatabaseError("ORA-00933: SQL command not properly ended");
@@ -1032,6 +1036,8 @@ class Translator {
   explicit Translator(Catalog& catalog) : catalog_(catalog) {}
 
   Translation Run(std::string_view text) {
+    // SQLite would end the statement at a NUL and run only what comes before it.
+    if (text.find('\0') != std::string_view::npos) throw EDatabaseError("ORA-00911: invalid character");
     std::vector<Token> tokens = Tokenize(text);
     size_t first = FirstSignificant(tokens);
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");

@@ -197,6 +197,14 @@ TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
       {"select a.b.c.d.e from t", "ORA-00904"},
       {"select a || from t", "ORA-00936"},
   };
+  // A NUL would end the statement early in SQLite.
+  std::string with_nul = "delete t where a = 'x";
+  with_nul += '\0';
+  with_nul += "' or 1 = 1";
+  EXPECT_THROW(Translate(with_nul), EDatabaseError);
+  // Nesting deep enough to exhaust a recursive pass.
+  std::string deep = "select " + std::string(5000, '(') + "1" + std::string(5000, ')') + " x from dual";
+  EXPECT_THROW(Translate(deep), EDatabaseError);
   for (const auto& c : cases) {
     try {
       Translate(c.oracle);
