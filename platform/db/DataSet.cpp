@@ -468,7 +468,7 @@ int TDataSet::ActiveRecordId() const {
   return cursor_ >= 0 ? static_cast<int>(visible_[static_cast<size_t>(cursor_)]) : -1;
 }
 
-Cell TDataSet::CellOf(const TField& field) const {
+Cell TDataSet::OtherCellOf(const TField& field) const {
   if (state_ == dsInactive || field.column_ < 0) return {};
   if (field.field_kind_ == fkCalculated) {
     EnsureCalculated();

@@ -228,8 +228,16 @@ class TDataSet {
   void LoadEditBuffer();
   const unsigned char* OriginalOf(uint32_t id) const;
 
-  // Reading and writing the active record, for the fields.
-  db_detail::Cell CellOf(const TField& field) const;
+  // Reading and writing the active record, for the fields. Browsing the
+  // current row is the common case and stays inline.
+  db_detail::Cell CellOf(const TField& field) const {
+    if (state_ == dsBrowse && peek_record_ < 0 && cursor_ >= 0 && field.column_ >= 0 &&
+        field.field_kind_ == fkData) {
+      return db_detail::ReadCell(records_[visible_[static_cast<size_t>(cursor_)]].current, columns_, field.column_);
+    }
+    return OtherCellOf(field);
+  }
+  db_detail::Cell OtherCellOf(const TField& field) const;
   void WriteField(TField& field, Variant value);
   void EnsureCalculated() const;
   void Calculate(int record_id) const;

@@ -78,18 +78,14 @@ void RowArena::Clear() {
 
 void RowBuilder::Start(int columns) {
   columns_ = columns;
-  kinds_.clear();
-  offsets_.clear();
+  next_ = 0;
+  kinds_.resize(static_cast<size_t>(columns));
+  offsets_.resize(static_cast<size_t>(columns) + 1);
   data_.clear();
 }
 
-void RowBuilder::Next(int column, CellKind kind) {
-  // Columns come in order; the offset of each is where its data begins.
-  if (column != static_cast<int>(kinds_.size()) || column >= columns_) {
-    throw EDatabaseError("Row column " + std::to_string(column) + " set out of order");
-  }
-  kinds_.push_back(static_cast<unsigned char>(kind));
-  offsets_.push_back(static_cast<uint32_t>(data_.size()));
+void RowBuilder::OutOfOrder(int column) const {
+  throw EDatabaseError("Row column " + std::to_string(column) + " set out of order");
 }
 
 void RowBuilder::SetInteger(int column, int64_t value) {
@@ -129,9 +125,9 @@ void RowBuilder::Set(int column, const Cell& cell) {
 }
 
 const unsigned char* RowBuilder::Finish(RowArena& arena) {
-  if (static_cast<int>(kinds_.size()) != columns_) throw EDatabaseError("Row finished with columns missing");
+  if (next_ != columns_) throw EDatabaseError("Row finished with columns missing");
   if (data_.size() > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
-  offsets_.push_back(static_cast<uint32_t>(data_.size()));
+  offsets_[static_cast<size_t>(columns_)] = static_cast<uint32_t>(data_.size());
   const bool wide = data_.size() > UINT16_MAX;
   const size_t header = 1 + kinds_.size() + offsets_.size() * (wide ? 4 : 2);
   unsigned char* block = arena.Allocate(header + data_.size());

@@ -150,13 +150,21 @@ class RowBuilder {
   const unsigned char* Finish(RowArena& arena);
 
  private:
-  void Next(int column, CellKind kind);
+  void Next(int column, CellKind kind) {
+    // Columns come in order; the offset of each is where its data begins.
+    if (column != next_ || column >= columns_) OutOfOrder(column);
+    kinds_[static_cast<size_t>(column)] = static_cast<unsigned char>(kind);
+    offsets_[static_cast<size_t>(column)] = static_cast<uint32_t>(data_.size());
+    ++next_;
+  }
+  [[noreturn]] void OutOfOrder(int column) const;
   void Append(const void* bytes, size_t size) {
     const auto* from = static_cast<const unsigned char*>(bytes);
     data_.insert(data_.end(), from, from + size);
   }
 
   int columns_ = 0;
+  int next_ = 0;
   std::vector<unsigned char> kinds_;
   std::vector<uint32_t> offsets_;
   std::vector<unsigned char> data_;
