@@ -106,6 +106,7 @@ class TPageControl : public TWinControl {
   void SetActivePageIndex(int index);
   // The user clicks a tab: OnChanging may refuse, then OnChange.
   bool SelectPageByUser(int index);
+  bool UserSelect(int index) override { return SelectPageByUser(index); }
 
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;

@@ -265,6 +265,9 @@ class TWinControl : public TControl {
 
   // A user's click focuses the control first (buttons, edits, lists).
   virtual bool FocusOnClick() const { return false; }
+  // The user picks item `index` of a list control (combo box, radio group,
+  // look-up list, page); false when the control has no such item.
+  virtual bool UserSelect(int index) { return false; }
   // Dialog keys (Enter, Esc) offered to every control of the form before
   // the key handling; true when the control acted on the key.
   virtual bool DialogKey(Word key, TShiftState shift) { return false; }

@@ -583,7 +583,7 @@ void TApplication::Terminate() {
 void TApplication::HandleException(TObject* sender) {
   try {
     throw;
-  } catch (const EUnexpectedDialog&) {
+  } catch (const EDriverFailure&) {
     throw;
   } catch (EAbort&) {
     // Silent by definition.

@@ -341,7 +341,7 @@ class TApplication : public TComponent {
 
   TExceptionEvent OnException;
   // Call inside a catch block: routes the exception being handled.
-  // EAbort is dropped; test-driver failures (EUnexpectedDialog) and what
+  // EAbort is dropped; test-driver failures (EDriverFailure) and what
   // OnException raises go on to the caller.
   void HandleException(TObject* sender);
   void ShowException(const Exception& e);

@@ -22,11 +22,17 @@
 
 namespace keldo {
 
-// Not a keldo::Exception: it passes through the business code's handlers
-// and the application's exception handling to the test.
-class EUnexpectedDialog : public std::runtime_error {
+// A failure of a scripted run. Not a keldo::Exception: it passes through
+// the business code's handlers and the application's exception handling to
+// the test.
+class EDriverFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+class EUnexpectedDialog : public EDriverFailure {
+ public:
+  using EDriverFailure::EDriverFailure;
 };
 
 struct TShownDialog {

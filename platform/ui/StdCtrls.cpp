@@ -470,6 +470,12 @@ void TCustomComboBox::SelectByUser(int index) {
   if (OnSelect) OnSelect(this);
 }
 
+bool TCustomComboBox::UserSelect(int index) {
+  if (index < 0 || index >= items_.Count()) return false;
+  SelectByUser(index);
+  return true;
+}
+
 bool TCustomComboBox::WantsKey(Word key, TShiftState shift) const {
   return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT ||
          (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE));
@@ -541,6 +547,12 @@ void TCustomRadioGroup::SetItemIndex(int index) {
   item_index_ = index;
   Changed(TPeerProperty::Selection);
   Click();
+}
+
+bool TCustomRadioGroup::UserSelect(int index) {
+  if (index < 0 || index >= items_.Count()) return false;
+  SetItemIndex(index);
+  return true;
 }
 
 bool TCustomRadioGroup::WantsKey(Word key, TShiftState shift) const {

@@ -50,7 +50,7 @@ class TCustomEdit : public TWinControl {
 
   void SetText(const std::string& text) override;
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool value);
+  virtual void SetReadOnly(bool value);
   int MaxLength() const { return max_length_; }  // characters; 0: no limit
   void SetMaxLength(int value) { max_length_ = value; }
   TEditCharCase CharCase() const { return char_case_; }
@@ -318,6 +318,7 @@ class TCustomComboBox : public TWinControl {
   void SetDroppedDown(bool value);
   // The user picks an item: ItemIndex, then OnChange and OnSelect.
   void SelectByUser(int index);
+  bool UserSelect(int index) override;
 
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;
@@ -368,6 +369,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   virtual void SetItemIndex(int index);
   int Columns() const { return columns_; }
   void SetColumns(int value) { columns_ = value; }
+  bool UserSelect(int index) override;
 
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;

@@ -105,6 +105,8 @@ void UiTestDriver::Type(TWinControl* control, const std::string& text) {
   if (!control->Focused()) {
     Focus(control);
     if (!control->Focused()) return;
+    // As a click after the last line does.
+    if (auto* memo = dynamic_cast<TCustomMemo*>(control)) memo->SetSelStart(memo->TextLength());
   }
   TypeText(text);
 }
@@ -177,6 +179,16 @@ void UiTestDriver::Select(TCustomRadioGroup* group, int index) {
 void UiTestDriver::SelectPage(TPageControl* pages, int index) {
   RequireUsable(pages, "choose a page of");
   Run(pages, [pages, index] { pages->SelectPageByUser(index); });
+}
+
+void UiTestDriver::Select(TWinControl* control, int index) {
+  RequireUsable(control, "choose in");
+  TWeak<TWinControl> alive(control);
+  Run(control, [control, index, alive] {
+    if (control->FocusOnClick() && !control->Focused()) control->SetFocus();
+    if (!alive || (control->FocusOnClick() && !control->Focused())) return;
+    if (!control->UserSelect(index)) throw EUiTestError("cannot choose item " + std::to_string(index) + " in " + control->Name());
+  });
 }
 
 void UiTestDriver::Activate(TCustomForm* form) {

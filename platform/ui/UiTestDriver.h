@@ -27,9 +27,10 @@
 
 namespace keldo {
 
-class EUiTestError : public std::logic_error {
+// A user action that cannot happen; passes through like EUnexpectedDialog.
+class EUiTestError : public EDriverFailure {
  public:
-  using std::logic_error::logic_error;
+  using EDriverFailure::EDriverFailure;
 };
 
 class UiTestDriver {
@@ -73,8 +74,10 @@ class UiTestDriver {
   void ClickMenuItem(TMenuItem* item);
   // Puts the focus into the control, as a click into it or Tab does.
   void Focus(TWinControl* control);
-  // Focuses the control (an edit then selects its text) and types the
-  // characters, each as a key.
+  // Focuses the control and types the characters, each as a key. Entering
+  // an edit selects its text, so typing replaces it; in a memo the caret
+  // goes to the end. Into a control that has the focus already, typing goes
+  // on at the caret.
   void Type(TWinControl* control, const std::string& text);
   // Types into whatever has the focus.
   void TypeText(const std::string& text);
@@ -86,6 +89,8 @@ class UiTestDriver {
   void Select(TCustomComboBox* combo, const std::string& item);
   void Select(TCustomRadioGroup* group, int index);
   void SelectPage(TPageControl* pages, int index);
+  // Any list control (a data-aware one too): focus, then its UserSelect.
+  void Select(TWinControl* control, int index);
   // The user switches to a window.
   void Activate(TCustomForm* form);
   void FireTimer(TTimer* timer);

@@ -1088,6 +1088,9 @@ class TQtSplitterPeer : public TQtPaintedPeer {
 
 std::unique_ptr<TControlPeer> CreateQtPeer(TControl& control) {
   TControl* c = &control;
+#if KELDO_UI_QT_DATA
+  if (auto peer = CreateQtDataPeer(control)) return peer;
+#endif
   if (auto* form = dynamic_cast<TCustomForm*>(c)) return std::make_unique<TQtFormPeer>(*form);
   if (auto* memo = dynamic_cast<TCustomMemo*>(c)) return std::make_unique<TQtMemoPeer>(*memo);
   if (auto* edit = dynamic_cast<TCustomEdit*>(c)) return std::make_unique<TQtEditPeer>(*edit);

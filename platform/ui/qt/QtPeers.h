@@ -228,5 +228,8 @@ class TQtMenuPeer : public TMenuPeer {
 
 // The peer for a control of any class the backend knows.
 std::unique_ptr<TControlPeer> CreateQtPeer(TControl& control);
+// The peers of data-aware controls of their own kind (look-up lists, grids);
+// nullptr for other controls.
+std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control);
 
 }  // namespace keldo

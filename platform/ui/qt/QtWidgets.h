@@ -46,7 +46,9 @@ class TQtComboBox : public QComboBox, public TQtPeerLink {
  public:
   TQtComboBox(QWidget* parent, TQtPeer* peer) : QComboBox(parent), TQtPeerLink(peer) {}
   std::function<void(bool)> on_popup;
+  std::function<void()> before_popup;
   void showPopup() override {
+    if (peer && before_popup) before_popup();
     QComboBox::showPopup();
     if (peer && on_popup) on_popup(true);
   }

@@ -1,0 +1,570 @@
+// Data-aware controls over field data links.
+#include "platform/ui/DBCtrls.h"
+
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+// Sets a flag for the length of a scope, also when it is left by an
+// exception.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = saved_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
+
+std::vector<std::string> SplitValues(const std::string& values) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t semicolon = values.find(';', start);
+    parts.push_back(values.substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
+    if (semicolon == std::string::npos) break;
+    start = semicolon + 1;
+  }
+  return parts;
+}
+
+bool FieldCanChange(TField* field, bool read_only) { return field && !read_only && !field->ReadOnly(); }
+
+}  // namespace
+
+// TDBEdit
+
+TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    if (TField* field = Field()) field->SetText(Text());
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TDBEdit::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBEdit::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBEdit::SetReadOnly(bool value) {
+  link_.SetReadOnly(value);
+  TCustomMaskEdit::SetReadOnly(value);
+}
+
+bool TDBEdit::CanModify() {
+  if (!FieldCanChange(Field(), ReadOnly())) return false;
+  return link_.Edit();
+}
+
+void TDBEdit::ShowField() {
+  TFlagScope loading(loading_);
+  TField* field = Field();
+  if (field && field->DataType() == ftString && field->Size() > 0) SetMaxLength(field->Size());
+  // While the user edits, the field's edit text; otherwise its display text.
+  std::string text = !field ? std::string() : Focused() ? field->Text() : field->DisplayText();
+  TCustomMaskEdit::SetText(text);
+}
+
+void TDBEdit::Change() {
+  if (!loading_) link_.Modified();
+  TCustomMaskEdit::Change();
+}
+
+void TDBEdit::DefaultKeyDown(Word key, TShiftState shift) {
+  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  TCustomMaskEdit::DefaultKeyDown(key, shift);
+}
+
+void TDBEdit::DefaultKeyPress(Char key) {
+  if (key == 27) {
+    link_.Reset();
+    SelectAll();
+    return;
+  }
+  if (IsEditingKey(key) && !CanModify()) return;
+  TCustomMaskEdit::DefaultKeyPress(key);
+}
+
+void TDBEdit::DoEnter() {
+  ShowField();
+  TCustomMaskEdit::DoEnter();
+}
+
+void TDBEdit::DoExit() {
+  TCustomMaskEdit::DoExit();
+  // Left: the display text again.
+  TFlagScope loading(loading_);
+  if (TField* field = Field()) TCustomMaskEdit::SetText(field->DisplayText());
+}
+
+void TDBEdit::FlushPendingEdit() {
+  try {
+    link_.UpdateRecord();
+  } catch (...) {
+    SelectAll();
+    throw;
+  }
+}
+
+// TDBText
+
+TDBText::TDBText(TComponent* owner) : TCustomLabel(owner) {
+  SetAutoSize(false);
+  link_.OnDataChange = [this] { ShowField(); };
+}
+
+void TDBText::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBText::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBText::ShowField() {
+  TField* field = Field();
+  SetCaption(field ? field->DisplayText() : std::string());
+}
+
+// TDBMemo
+
+TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    if (TField* field = Field()) field->SetAsString(Text());
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TDBMemo::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBMemo::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBMemo::SetReadOnly(bool value) {
+  link_.SetReadOnly(value);
+  TCustomMemo::SetReadOnly(value);
+}
+
+bool TDBMemo::CanModify() {
+  if (!FieldCanChange(Field(), ReadOnly())) return false;
+  return link_.Edit();
+}
+
+void TDBMemo::ShowField() {
+  TFlagScope loading(loading_);
+  TField* field = Field();
+  TCustomMemo::SetText(field ? field->AsString() : std::string());
+}
+
+void TDBMemo::Change() {
+  if (!loading_) link_.Modified();
+  TCustomMemo::Change();
+}
+
+void TDBMemo::DefaultKeyDown(Word key, TShiftState shift) {
+  if (key == VK_DELETE && !CanModify()) return;
+  TCustomMemo::DefaultKeyDown(key, shift);
+}
+
+void TDBMemo::DefaultKeyPress(Char key) {
+  if (key == 27) {
+    link_.Reset();
+    return;
+  }
+  bool edits = IsEditingKey(key) || (key == 13 && WantReturns()) || (key == 9 && WantTabs());
+  if (edits && !CanModify()) return;
+  TCustomMemo::DefaultKeyPress(key);
+}
+
+void TDBMemo::FlushPendingEdit() { link_.UpdateRecord(); }
+
+// TDBCheckBox
+
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    TField* field = Field();
+    if (!field) return;
+    if (State() == cbGrayed) {
+      field->Clear();
+    } else {
+      field->SetText(SplitValues(Checked() ? value_checked_ : value_unchecked_).front());
+    }
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TDBCheckBox::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBCheckBox::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBCheckBox::SetValueChecked(const std::string& value) {
+  value_checked_ = value;
+  ShowField();
+}
+
+void TDBCheckBox::SetValueUnchecked(const std::string& value) {
+  value_unchecked_ = value;
+  ShowField();
+}
+
+void TDBCheckBox::SetReadOnly(bool value) {
+  read_only_ = value;
+  link_.SetReadOnly(value);
+}
+
+void TDBCheckBox::ShowField() {
+  TField* field = Field();
+  TCheckBoxState state = cbUnchecked;
+  if (field && field->IsNull()) {
+    state = AllowGrayed() ? cbGrayed : cbUnchecked;
+  } else if (field) {
+    std::string text = field->Text();
+    for (const auto& value : SplitValues(value_checked_)) {
+      if (SameText(value, text)) state = cbChecked;
+    }
+    if (state != cbChecked && AllowGrayed()) {
+      state = cbGrayed;
+      for (const auto& value : SplitValues(value_unchecked_)) {
+        if (SameText(value, text)) state = cbUnchecked;
+      }
+    }
+  }
+  SetState(state);
+}
+
+void TDBCheckBox::Toggle() {
+  if (!FieldCanChange(Field(), read_only_) || !link_.Edit()) return;
+  TCustomCheckBox::Toggle();
+  link_.Modified();
+}
+
+void TDBCheckBox::FlushPendingEdit() { link_.UpdateRecord(); }
+
+// TDBComboBox
+
+TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    if (TField* field = Field()) field->SetText(Text());
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TDBComboBox::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBComboBox::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBComboBox::SetReadOnly(bool value) {
+  read_only_ = value;
+  link_.SetReadOnly(value);
+}
+
+bool TDBComboBox::CanModify() {
+  if (!FieldCanChange(Field(), read_only_)) return false;
+  return link_.Edit();
+}
+
+void TDBComboBox::ShowField() {
+  TFlagScope loading(loading_);
+  TField* field = Field();
+  TCustomComboBox::SetText(field ? field->Text() : std::string());
+}
+
+void TDBComboBox::Change() {
+  if (!loading_) link_.Modified();
+  TCustomComboBox::Change();
+}
+
+bool TDBComboBox::UserSelect(int index) {
+  if (index < 0 || index >= Items().Count() || !CanModify()) return false;
+  SelectByUser(index);
+  return true;
+}
+
+void TDBComboBox::DefaultKeyDown(Word key, TShiftState shift) {
+  bool moves = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END;
+  if (moves && !shift.Contains(ssAlt) && !CanModify()) return;
+  TCustomComboBox::DefaultKeyDown(key, shift);
+}
+
+void TDBComboBox::DefaultKeyPress(Char key) {
+  if (key == 27) {
+    link_.Reset();
+    return;
+  }
+  if (IsEditingKey(key) && !CanModify()) return;
+  TCustomComboBox::DefaultKeyPress(key);
+}
+
+void TDBComboBox::FlushPendingEdit() { link_.UpdateRecord(); }
+
+// TDBRadioGroup
+
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    if (TField* field = Field()) field->SetText(Value());
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+  values_.OnChange = [this] { ShowField(); };
+}
+
+void TDBRadioGroup::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TDBRadioGroup::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
+void TDBRadioGroup::SetReadOnly(bool value) {
+  read_only_ = value;
+  link_.SetReadOnly(value);
+}
+
+std::string TDBRadioGroup::ValueOf(int index) const {
+  if (index < 0) return {};
+  if (index < values_.Count()) return values_[index];
+  return index < Items().Count() ? Items()[index] : std::string();
+}
+
+std::string TDBRadioGroup::Value() const { return ValueOf(ItemIndex()); }
+
+void TDBRadioGroup::ShowField() {
+  TField* field = Field();
+  int index = -1;
+  if (field && !field->IsNull()) {
+    std::string text = field->Text();
+    for (int i = 0; i < Items().Count(); ++i) {
+      if (ValueOf(i) == text) {
+        index = i;
+        break;
+      }
+    }
+  }
+  TFlagScope showing(showing_field_);
+  TCustomRadioGroup::SetItemIndex(index);
+}
+
+void TDBRadioGroup::SetItemIndex(int index) {
+  TCustomRadioGroup::SetItemIndex(index);
+}
+
+void TDBRadioGroup::Click() {
+  // Showing the field's value is no choice of the user's.
+  if (showing_field_) return;
+  TCustomRadioGroup::Click();
+  if (link_.Editing()) link_.Modified();
+}
+
+bool TDBRadioGroup::UserSelect(int index) {
+  if (index < 0 || index >= Items().Count()) return false;
+  if (!FieldCanChange(Field(), read_only_) || !link_.Edit()) return false;
+  SetItemIndex(index);
+  return true;
+}
+
+void TDBRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
+  bool moves = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+  if (moves && (!FieldCanChange(Field(), read_only_) || !link_.Edit())) return;
+  TCustomRadioGroup::DefaultKeyDown(key, shift);
+}
+
+void TDBRadioGroup::FlushPendingEdit() { link_.UpdateRecord(); }
+
+// TDBLookupComboBox
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TCustomControl(owner) {
+  SetTabStop(true);
+  InitColor(clWindow);
+  link_.OnDataChange = [this] {
+    if (TField* field = Field()) {
+      key_value_ = field->Value();
+    } else if (!DataField().empty()) {
+      key_value_ = Variant();
+    }
+    ShowKey();
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+TDBLookupComboBox::~TDBLookupComboBox() = default;
+
+void TDBLookupComboBox::SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
+
+void TDBLookupComboBox::SetDataField(const std::string& name) { link_.SetFieldName(name); }
+
+void TDBLookupComboBox::SetListSource(TDataSource* source) {
+  list_link_.SetDataSource(source);
+  ShowKey();
+}
+
+void TDBLookupComboBox::SetKeyField(const std::string& name) {
+  key_field_ = name;
+  ShowKey();
+}
+
+void TDBLookupComboBox::SetListField(const std::string& name) {
+  list_field_ = name;
+  ShowKey();
+}
+
+void TDBLookupComboBox::SetReadOnly(bool value) {
+  read_only_ = value;
+  link_.SetReadOnly(value);
+}
+
+void TDBLookupComboBox::SetKeyValue(const Variant& value) {
+  key_value_ = value;
+  ShowKey();
+}
+
+void TDBLookupComboBox::ListChanged() {
+  if (!moving_list_) ShowKey();
+}
+
+void TDBLookupComboBox::ShowKey() {
+  TDataSet* list = list_link_.DataSet();
+  std::string text;
+  if (list && list->Active() && !key_field_.empty() && !list_field_.empty() && !key_value_.IsNull()) {
+    TField* key = list->FindField(key_field_);
+    TField* shown = list->FindField(list_field_);
+    if (key && shown) {
+      // The list follows the chosen key, as the original's.
+      TFlagScope moving(moving_list_);
+      if (list->Locate(key_field_, key_value_)) text = shown->DisplayText();
+    }
+  }
+  TCustomControl::SetText(text);
+}
+
+int TDBLookupComboBox::ItemCount() {
+  TDataSet* list = list_link_.DataSet();
+  return list && list->Active() ? list->RecordCount() : 0;
+}
+
+std::string TDBLookupComboBox::ItemText(int index) {
+  TDataSet* list = list_link_.DataSet();
+  TField* shown = list ? list->FindField(list_field_) : nullptr;
+  if (!shown || index < 0 || index >= ItemCount()) return {};
+  return list->RecordDisplayText(index + 1, *shown);
+}
+
+int TDBLookupComboBox::CurrentIndex() {
+  TDataSet* list = list_link_.DataSet();
+  TField* key = list ? list->FindField(key_field_) : nullptr;
+  if (!key || key_value_.IsNull()) return -1;
+  int count = ItemCount();
+  for (int i = 0; i < count; ++i) {
+    if (list->RecordValue(i + 1, *key) == key_value_) return i;
+  }
+  return -1;
+}
+
+void TDBLookupComboBox::SetDroppedDown(bool value) {
+  if (value == dropped_down_) return;
+  dropped_down_ = value;
+  if (value) {
+    if (OnDropDown) OnDropDown(this);
+  } else if (OnCloseUp) {
+    OnCloseUp(this);
+  }
+}
+
+bool TDBLookupComboBox::UserSelect(int index) {
+  if (read_only_ || index < 0 || index >= ItemCount()) return false;
+  TDataSet* list = list_link_.DataSet();
+  TField* key = list->FindField(key_field_);
+  if (!key) return false;
+  bool was_down = dropped_down_;
+  SetDroppedDown(true);
+  Variant value = list->RecordValue(index + 1, *key);
+  bool chosen = true;
+  if (!DataField().empty()) {
+    // Bound to a field: the choice goes into the field at once.
+    if (FieldCanChange(Field(), read_only_) && link_.Edit()) {
+      Field()->SetValue(value);
+    } else {
+      chosen = false;
+    }
+  } else {
+    SetKeyValue(value);
+  }
+  if (chosen) Click();
+  if (!was_down) SetDroppedDown(false);
+  return chosen;
+}
+
+bool TDBLookupComboBox::WantsKey(Word key, TShiftState shift) const {
+  return key == VK_UP || key == VK_DOWN || (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE));
+}
+
+void TDBLookupComboBox::DefaultKeyDown(Word key, TShiftState shift) {
+  if (key == VK_DOWN && shift.Contains(ssAlt)) {
+    SetDroppedDown(!dropped_down_);
+    return;
+  }
+  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
+    SetDroppedDown(false);
+    return;
+  }
+  if (key != VK_UP && key != VK_DOWN) return;
+  int index = CurrentIndex();
+  int next = key == VK_DOWN ? index + 1 : index - 1;
+  if (next < 0 || next >= ItemCount()) return;
+  // A step with the arrows chooses without closing a list.
+  bool was_down = dropped_down_;
+  dropped_down_ = true;
+  UserSelect(next);
+  dropped_down_ = was_down;
+}
+
+}  // namespace keldo

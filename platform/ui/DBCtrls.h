@@ -1,0 +1,224 @@
+// Data-aware controls: each shows a field of the current record of a data
+// source's dataset and writes what the user changed back into it.
+//
+// A control keeps a TFieldDataLink. Typing (or ticking, choosing) first asks
+// the link to put the dataset into edit state; when it cannot (no field, a
+// read-only control or link, a dataset that cannot be changed) the key is
+// refused. The changed text stays in the control, marked on the link, until
+// the focus leaves the control or the dataset posts: then it is written into
+// the field (FlushPendingEdit), and a value the field refuses keeps the focus
+// in the control and raises. Esc in an edit brings the field's value back.
+#pragma once
+
+#include <string>
+
+#include "platform/db/DataSource.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+// The link and the bookkeeping every field control shares.
+class TFieldBinding {
+ public:
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  const std::string& DataField() const { return link_.FieldName(); }
+  TField* Field() const { return link_.Field(); }
+  TFieldDataLink& DataLink() { return link_; }
+
+ protected:
+  TFieldDataLink link_;
+  bool loading_ = false;  // showing the field's value: no user change
+};
+
+class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
+  KELDO_CLASS(TDBEdit, TCustomMaskEdit)
+  explicit TDBEdit(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  void SetReadOnly(bool value) override;
+  // The user may change the text now: the field exists and the dataset is
+  // (or could be put) in edit state.
+  bool CanModify();
+
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  void DefaultKeyPress(Char key) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void FlushPendingEdit() override;
+
+ protected:
+  void Change() override;
+
+ private:
+  void ShowField();
+};
+
+// A label showing the field's display text.
+class TDBText : public TCustomLabel, public TFieldBinding {
+  KELDO_CLASS(TDBText, TCustomLabel)
+  explicit TDBText(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+
+ private:
+  void ShowField();
+};
+
+class TDBMemo : public TCustomMemo, public TFieldBinding {
+  KELDO_CLASS(TDBMemo, TCustomMemo)
+  explicit TDBMemo(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  void SetReadOnly(bool value) override;
+  bool CanModify();
+
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  void DefaultKeyPress(Char key) override;
+  void FlushPendingEdit() override;
+
+ protected:
+  void Change() override;
+
+ private:
+  void ShowField();
+};
+
+// Ticked when the field's text is one of ValueChecked (';'-separated, a-z
+// case ignored); ticking writes the first of ValueChecked or ValueUnchecked.
+class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
+  KELDO_CLASS(TDBCheckBox, TCustomCheckBox)
+  explicit TDBCheckBox(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  const std::string& ValueChecked() const { return value_checked_; }
+  void SetValueChecked(const std::string& value);
+  const std::string& ValueUnchecked() const { return value_unchecked_; }
+  void SetValueUnchecked(const std::string& value);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool value);
+
+  // Refused unless the dataset can be put into edit state.
+  void Toggle() override;
+  void FlushPendingEdit() override;
+
+ private:
+  void ShowField();
+  std::string value_checked_ = "True";
+  std::string value_unchecked_ = "False";
+  bool read_only_ = false;
+};
+
+class TDBComboBox : public TCustomComboBox, public TFieldBinding {
+  KELDO_CLASS(TDBComboBox, TCustomComboBox)
+  explicit TDBComboBox(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool value);
+
+  bool UserSelect(int index) override;
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  void DefaultKeyPress(Char key) override;
+  void FlushPendingEdit() override;
+
+ protected:
+  void Change() override;
+
+ private:
+  bool CanModify();
+  void ShowField();
+  bool read_only_ = false;
+};
+
+// Items are the captions; Values, when given, the field values of the items
+// in the same order (else the captions are the values). Showing the field
+// sets the choice without OnClick; the user's choice puts the dataset into
+// edit state first, then fires OnClick.
+class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
+  KELDO_CLASS(TDBRadioGroup, TCustomRadioGroup)
+  explicit TDBRadioGroup(TComponent* owner);
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  TStrings& Values() { return values_; }
+  // The value of the chosen item ("" when none).
+  std::string Value() const;
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool value);
+
+  void SetItemIndex(int index) override;
+  void Click() override;
+  bool UserSelect(int index) override;
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  void FlushPendingEdit() override;
+
+ private:
+  std::string ValueOf(int index) const;
+  void ShowField();
+  TStrings values_;
+  bool read_only_ = false;
+  bool showing_field_ = false;
+};
+
+// A list of the rows of ListSource's dataset, shown by ListField and
+// identified by KeyField. KeyValue is the chosen key; setting it (or the
+// user's choice) moves the list dataset to that row. With a DataSource and
+// DataField the key is the field's value, and the user's choice writes it
+// into the field at once.
+class TDBLookupComboBox : public TCustomControl, public TFieldBinding {
+  KELDO_CLASS(TDBLookupComboBox, TCustomControl)
+  explicit TDBLookupComboBox(TComponent* owner);
+  ~TDBLookupComboBox() override;
+  void SetDataSource(TDataSource* source);
+  void SetDataField(const std::string& name);
+  TDataSource* ListSource() const { return list_link_.DataSource(); }
+  void SetListSource(TDataSource* source);
+  const std::string& KeyField() const { return key_field_; }
+  void SetKeyField(const std::string& name);
+  const std::string& ListField() const { return list_field_; }
+  void SetListField(const std::string& name);
+  const Variant& KeyValue() const { return key_value_; }
+  void SetKeyValue(const Variant& value);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool value);
+  bool DroppedDown() const { return dropped_down_; }
+  void SetDroppedDown(bool value);
+
+  // The list as the user sees it: one ListField text per row of the list.
+  int ItemCount();
+  std::string ItemText(int index);
+
+  bool FocusOnClick() const override { return true; }
+  bool WantsKey(Word key, TShiftState shift) const override;
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  // The user picks row `index` of the list.
+  bool UserSelect(int index) override;
+
+  // OnClick fires on the user's choice.
+  TNotifyEvent OnCloseUp;
+  TNotifyEvent OnDropDown;
+
+ private:
+  class TListLink : public TDataLink {
+   public:
+    explicit TListLink(TDBLookupComboBox& owner) : owner_(owner) {}
+
+   protected:
+    void ActiveChanged() override { owner_.ListChanged(); }
+    void DataSetChanged() override { owner_.ListChanged(); }
+
+   private:
+    TDBLookupComboBox& owner_;
+  };
+  void ListChanged();
+  void ShowKey();
+  int CurrentIndex();
+  TListLink list_link_{*this};
+  std::string key_field_;
+  std::string list_field_;
+  Variant key_value_;
+  bool read_only_ = false;
+  bool dropped_down_ = false;
+  bool moving_list_ = false;
+};
+
+}  // namespace keldo

@@ -1,0 +1,185 @@
+// Data-aware controls on a query of a memory database: what they show, when
+// they put the dataset into edit state, and when they write the field.
+#include <gtest/gtest.h>
+
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/UiTestDriver.h"
+
+namespace keldo {
+namespace {
+
+using testing::MemoryDatabase;
+using testing::SetSql;
+
+class TF_Detail : public TForm {
+ public:
+  TF_Detail(TComponent* owner, TDataSource* requests, TDataSource* companies) : TForm(owner) {
+    SetKeyPreview(false);
+    DBEdit1 = MakeControl<TDBEdit>(this, this, "DBEdit1");
+    DBEdit1->SetDataSource(requests);
+    DBEdit1->SetDataField("QUANTIDADE");
+    DBMemo1 = MakeControl<TDBMemo>(this, this, "DBMemo1");
+    DBMemo1->SetDataSource(requests);
+    DBMemo1->SetDataField("OBSERVACAO");
+    DBCheckBox1 = MakeControl<TDBCheckBox>(this, this, "DBCheckBox1");
+    DBCheckBox1->SetValueChecked("1");
+    DBCheckBox1->SetValueUnchecked("0");
+    DBCheckBox1->SetDataSource(requests);
+    DBCheckBox1->SetDataField("PRIORIDADE");
+    RadioTipo = MakeControl<TDBRadioGroup>(this, this, "RadioTipo");
+    RadioTipo->Items().Add("Estoque");
+    RadioTipo->Items().Add("Aplicação Direta");
+    RadioTipo->Values().Add("1");
+    RadioTipo->Values().Add("2");
+    RadioTipo->SetDataSource(requests);
+    RadioTipo->SetDataField("TIPO");
+    DBText1 = MakeControl<TDBText>(this, this, "DBText1");
+    DBText1->SetDataSource(requests);
+    DBText1->SetDataField("QUANTIDADE");
+    Empresa = MakeControl<TDBLookupComboBox>(this, this, "Empresa");
+    Empresa->SetListSource(companies);
+    Empresa->SetKeyField("CODIGO_EMPRESA");
+    Empresa->SetListField("RAZAO_SOCIAL");
+  }
+  TDBEdit* DBEdit1;
+  TDBMemo* DBMemo1;
+  TDBCheckBox* DBCheckBox1;
+  TDBRadioGroup* RadioTipo;
+  TDBText* DBText1;
+  TDBLookupComboBox* Empresa;
+};
+
+class DBCtrlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Exec("CREATE TABLE SOL (NUMERO NUMBER(9), QUANTIDADE NUMBER(9), OBSERVACAO VARCHAR2(100),"
+            " PRIORIDADE NUMBER(1), TIPO NUMBER(1))");
+    db.Exec("INSERT INTO SOL VALUES (1, 10, 'primeira', 1, 1), (2, 20, NULL, 0, 2)");
+    db.Exec("CREATE TABLE EMP (CODIGO_EMPRESA NUMBER(4), RAZAO_SOCIAL VARCHAR2(40))");
+    db.Exec("INSERT INTO EMP VALUES (0, '<Todos>'), (1, 'KELDO MATRIZ'), (2, 'KELDO FILIAL')");
+    SetSql(requests, "SELECT NUMERO, QUANTIDADE, OBSERVACAO, PRIORIDADE, TIPO FROM SOL ORDER BY NUMERO");
+    requests.SetCachedUpdates(true);
+    SetSql(companies, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM EMP ORDER BY CODIGO_EMPRESA");
+    ds_requests.SetDataSet(&requests);
+    ds_companies.SetDataSet(&companies);
+    requests.Open();
+    companies.Open();
+    form = Create<TF_Detail>(&Application(), &ds_requests, &ds_companies);
+    form->Show();
+  }
+  void TearDown() override { FreeAndNil(form); }
+
+  MemoryDatabase db;
+  TQuery requests;
+  TQuery companies;
+  TDataSource ds_requests;
+  TDataSource ds_companies;
+  UiTestDriver driver;
+  TF_Detail* form = nullptr;
+};
+
+TEST_F(DBCtrlsTest, ControlsShowTheCurrentRecordAndFollowScrolling) {
+  EXPECT_EQ(form->DBEdit1->Text(), "10");
+  EXPECT_EQ(form->DBMemo1->Text(), "primeira");
+  EXPECT_TRUE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
+  EXPECT_EQ(form->DBText1->Caption(), "10");
+  int clicks = 0;
+  form->RadioTipo->OnClick = [&](TObject*) { ++clicks; };
+  requests.Next();
+  EXPECT_EQ(form->DBEdit1->Text(), "20");
+  EXPECT_EQ(form->DBMemo1->Text(), "");
+  EXPECT_FALSE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 0);  // showing the field is no choice
+  EXPECT_EQ(requests.State(), dsBrowse);
+}
+
+TEST_F(DBCtrlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
+  driver.Type(form->DBEdit1, "35");
+  EXPECT_EQ(requests.State(), dsEdit);
+  EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 10);  // still pending in the control
+  driver.PressKey(VK_TAB);
+  EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 35);
+  EXPECT_EQ(form->DBText1->Caption(), "35");
+  // Typed and posted without leaving: the post writes the pending text.
+  ASSERT_EQ(form->ActiveControl(), form->DBMemo1);  // Tab led here
+  driver.PressKey(VK_END);
+  driver.TypeText(" e mais");
+  requests.Post();
+  EXPECT_EQ(requests.FieldByName("OBSERVACAO").AsString(), "primeira e mais");
+}
+
+TEST_F(DBCtrlsTest, AValueTheFieldRefusesKeepsTheFocus) {
+  driver.Type(form->DBEdit1, "x9");
+  driver.AnswerDialog(mrOk);  // the conversion error, through the application's handling
+  driver.PressKey(VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), form->DBEdit1);
+  EXPECT_EQ(form->DBEdit1->SelLength(), form->DBEdit1->TextLength());
+  EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 10);
+  // Esc brings the field's value back.
+  driver.PressKey(VK_ESCAPE);
+  EXPECT_EQ(form->DBEdit1->Text(), "10");
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), form->DBEdit1);
+}
+
+TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
+  form->DBEdit1->SetReadOnly(true);
+  form->DBCheckBox1->SetReadOnly(true);
+  driver.Type(form->DBEdit1, "99");
+  driver.Click(form->DBCheckBox1);
+  EXPECT_EQ(form->DBEdit1->Text(), "10");
+  EXPECT_TRUE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(requests.State(), dsBrowse);
+}
+
+TEST_F(DBCtrlsTest, CheckBoxAndRadioGroupWriteTheirValues) {
+  int clicks = 0;
+  form->RadioTipo->OnClick = [&](TObject*) { ++clicks; };
+  driver.Click(form->DBCheckBox1);
+  driver.Select(form->RadioTipo, 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(requests.State(), dsEdit);
+  requests.Post();
+  EXPECT_EQ(requests.FieldByName("PRIORIDADE").AsString(), "0");
+  EXPECT_EQ(requests.FieldByName("TIPO").AsInteger(), 2);
+  // A value set by code shows at once, without a click.
+  requests.Edit();
+  requests.FieldByName("TIPO").SetAsInteger(1);
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DBCtrlsTest, LookupKeyMovesTheListAndTheUsersChoiceClosesUpAfter) {
+  form->Empresa->SetKeyValue(Variant(1));
+  EXPECT_EQ(form->Empresa->Text(), "KELDO MATRIZ");
+  EXPECT_EQ(companies.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+  ASSERT_EQ(form->Empresa->ItemCount(), 3);
+  EXPECT_EQ(form->Empresa->ItemText(0), "<Todos>");
+  int64_t at_close_up = -1;
+  form->Empresa->OnCloseUp = [&](TObject*) { at_close_up = companies.FieldByName("CODIGO_EMPRESA").AsInteger(); };
+  driver.Select(form->Empresa, 2);
+  EXPECT_EQ(at_close_up, 2);
+  EXPECT_EQ(form->Empresa->KeyValue().AsInteger(), 2);
+  EXPECT_EQ(form->Empresa->Text(), "KELDO FILIAL");
+  form->Empresa->SetKeyValue(Variant(7));
+  EXPECT_EQ(form->Empresa->Text(), "");
+}
+
+TEST_F(DBCtrlsTest, ABoundLookupWritesTheFieldAtOnce) {
+  auto* tipo = MakeControl<TDBLookupComboBox>(form, form, "LookupTipo");
+  tipo->SetListSource(&ds_companies);
+  tipo->SetKeyField("CODIGO_EMPRESA");
+  tipo->SetListField("RAZAO_SOCIAL");
+  tipo->SetDataSource(&ds_requests);
+  tipo->SetDataField("TIPO");
+  EXPECT_EQ(tipo->Text(), "KELDO MATRIZ");  // TIPO 1
+  driver.Select(tipo, 2);
+  EXPECT_EQ(requests.State(), dsEdit);
+  EXPECT_EQ(requests.FieldByName("TIPO").AsInteger(), 2);
+}
+
+}  // namespace
+}  // namespace keldo
