@@ -23,6 +23,11 @@ TDatabase::TConnectionEvent& ConnectionSetup() {
   return setup;
 }
 
+TDatabase::TConnectionEvent& ConnectionTeardown() {
+  static TDatabase::TConnectionEvent teardown;
+  return teardown;
+}
+
 constexpr const char* kFileParameter = "SERVER NAME";
 
 }  // namespace
@@ -35,7 +40,12 @@ TDatabase::~TDatabase() {
   // Without events: a destructor cannot pass their failures on.
   for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->CloseQuietly();
   datasets_.clear();
-  connection_.reset();
+  try {
+    DropConnection();
+  } catch (...) {
+    // A destructor cannot pass a failing teardown on; the handle is closed anyway.
+    connection_.reset();
+  }
 }
 
 TDatabase* TDatabase::FindDatabase(const std::string& database_name) {
@@ -47,6 +57,15 @@ TDatabase* TDatabase::FindDatabase(const std::string& database_name) {
 }
 
 void TDatabase::SetConnectionSetup(TConnectionEvent setup) { ConnectionSetup() = std::move(setup); }
+void TDatabase::SetConnectionTeardown(TConnectionEvent teardown) { ConnectionTeardown() = std::move(teardown); }
+
+void TDatabase::DropConnection() {
+  if (!connection_) return;
+  std::unique_ptr<SqliteConnection> connection = std::move(connection_);
+  const bool own = own_connection_;
+  own_connection_ = false;
+  if (own && ConnectionTeardown()) ConnectionTeardown()(*this, connection->Handle());
+}
 
 void TDatabase::SetDatabaseName(std::string name) {
   if (Connected()) throw EDatabaseError(name_ + ": Cannot perform this operation on an open database");
@@ -57,7 +76,10 @@ sqlite3* TDatabase::Handle() const { return connection_ ? connection_->Handle() 
 
 void TDatabase::SetHandle(sqlite3* handle) {
   if (Connected()) Close();
-  if (handle) connection_ = SqliteConnection::Adopt(handle);
+  if (handle) {
+    connection_ = SqliteConnection::Adopt(handle);
+    own_connection_ = false;
+  }
 }
 
 void TDatabase::Open() {
@@ -69,6 +91,7 @@ void TDatabase::Open() {
                          ": no database to open: the parameter SERVER NAME names none");
   }
   connection_ = SqliteConnection::Open(path);
+  own_connection_ = true;
   // Connected from here on, so that the set-up and AfterConnect can run
   // statements on this database by its name.
   try {
@@ -77,7 +100,11 @@ void TDatabase::Open() {
     if (AfterConnect) AfterConnect(*this);
   } catch (...) {
     CloseDataSets();
-    connection_.reset();
+    try {
+      DropConnection();
+    } catch (...) {
+      // The failure of the opening is the one to report.
+    }
     throw;
   }
 }
@@ -86,7 +113,7 @@ void TDatabase::Close() {
   if (!Connected()) return;
   if (BeforeDisconnect) BeforeDisconnect(*this);
   CloseDataSets();
-  connection_.reset();
+  DropConnection();
   if (AfterDisconnect) AfterDisconnect(*this);
 }
 

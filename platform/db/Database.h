@@ -7,7 +7,9 @@
 // "SERVER NAME" (":memory:" allowed). Before AfterConnect runs, the
 // process-wide connection set-up (SetConnectionSetup) and the component's
 // OnOpenConnection get the new handle: that is where the database side
-// registers its functions. An adopted handle gets neither: it is set up
+// registers its functions. The process-wide teardown (SetConnectionTeardown)
+// gets the handle of an own connection before it is closed, its datasets
+// closed already. An adopted handle gets none of these: it is set up
 // already, and it stays its owner's.
 #pragma once
 
@@ -39,6 +41,8 @@ class TDatabase {
   static TDatabase* FindDatabase(const std::string& database_name);
   // Runs on every connection a TDatabase opens itself; empty by default.
   static void SetConnectionSetup(TConnectionEvent setup);
+  // Runs before a connection a TDatabase opened itself is closed.
+  static void SetConnectionTeardown(TConnectionEvent teardown);
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -86,11 +90,13 @@ class TDatabase {
   friend class TQuery;
   void AttachDataSet(TDataSet* dataset);
   void DetachDataSet(TDataSet* dataset);
+  void DropConnection();
 
   std::string name_;
   std::string database_name_;
   TStringList params_;
   std::unique_ptr<SqliteConnection> connection_;
+  bool own_connection_ = false;
   std::vector<TDataSet*> datasets_;
 };
 

@@ -185,6 +185,12 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
     EXPECT_NE(handle, nullptr);
     SqliteConnection::Adopt(handle)->Execute("CREATE TABLE IF NOT EXISTS SESSAO (EMPRESA NUMBER(4))");
   });
+  sqlite3* torn_down = nullptr;
+  TDatabase::SetConnectionTeardown([&](TDatabase& database, sqlite3* handle) {
+    log.push_back("teardown");
+    EXPECT_EQ(database.DataSetCount(), 0);
+    torn_down = handle;
+  });
   {
     TDatabase database;
     database.SetDatabaseName("Data_Base");
@@ -203,15 +209,19 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
     q.Open();  // connects on demand
     EXPECT_EQ(q.FieldByName("EMPRESA").AsInteger(), 7);
     EXPECT_EQ(log, (std::vector<std::string>{"setup", "open", "after"}));
+    sqlite3* own = database.Handle();
 
-    // An adopted handle is set up already: no hook runs.
+    // An adopted handle is set up already: no hook runs on it.
     auto host = SqliteConnection::Open(":memory:");
     log.clear();
     database.SetHandle(host->Handle());
     EXPECT_FALSE(q.Active());
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"teardown"}));  // of the own connection it replaced
+    EXPECT_EQ(torn_down, own);
+    log.clear();
     EXPECT_EQ(database.Handle(), host->Handle());
     database.SetHandle(nullptr);
+    EXPECT_TRUE(log.empty());
 
     // A failing AfterConnect fails the opening.
     database.AfterConnect = [](TDatabase&) { throw EDatabaseError("ORA-01924: role not granted"); };
@@ -223,6 +233,7 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
     EXPECT_THROW(database.Open(), EDatabaseError);  // no file named
   }
   TDatabase::SetConnectionSetup(nullptr);
+  TDatabase::SetConnectionTeardown(nullptr);
   std::filesystem::remove(path);
 }
 
