@@ -13,19 +13,21 @@ namespace keldo {
 
 namespace {
 
+// These are never destroyed: a database component freed late in the
+// process's exit (a window of the application object) still finds them.
 std::vector<TDatabase*>& Registry() {
-  static std::vector<TDatabase*> databases;
-  return databases;
+  static auto* databases = new std::vector<TDatabase*>();
+  return *databases;
 }
 
 TDatabase::TConnectionEvent& ConnectionSetup() {
-  static TDatabase::TConnectionEvent setup;
-  return setup;
+  static auto* setup = new TDatabase::TConnectionEvent();
+  return *setup;
 }
 
 TDatabase::TConnectionEvent& ConnectionTeardown() {
-  static TDatabase::TConnectionEvent teardown;
-  return teardown;
+  static auto* teardown = new TDatabase::TConnectionEvent();
+  return *teardown;
 }
 
 constexpr const char* kFileParameter = "SERVER NAME";

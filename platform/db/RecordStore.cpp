@@ -14,14 +14,16 @@ constexpr size_t kChunk = 256 * 1024;
 // large query does not ask the system for fresh pages again. Bounded.
 constexpr size_t kPooledChunks = 256;  // 64 MB
 
+// Never destroyed: datasets of windows freed late in the process's exit may
+// still hand their chunks back.
 std::vector<std::unique_ptr<unsigned char[]>>& ChunkPool() {
-  static std::vector<std::unique_ptr<unsigned char[]>> pool;
-  return pool;
+  static auto* pool = new std::vector<std::unique_ptr<unsigned char[]>>();
+  return *pool;
 }
 
 std::mutex& PoolMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex();
+  return *mutex;
 }
 
 std::unique_ptr<unsigned char[]> NewChunk() {
