@@ -146,7 +146,7 @@ void TppViewer::SetZoomSetting(TppZoomSettingType setting) {
 }
 
 void TppViewer::SetZoomPercentage(int percentage) {
-  zoom_percentage_ = std::clamp(percentage, 1, 1000);
+  zoom_percentage_ = std::clamp(percentage, 1, 400);  // a 400 % A4 page image is already 70 MB
   zoom_setting_ = zsPercentage;
   UpdateScrollRanges();
 }

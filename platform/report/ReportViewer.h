@@ -55,7 +55,7 @@ class TppViewer {
   TppZoomSettingType ZoomSetting() const { return zoom_setting_; }
   void SetZoomSetting(TppZoomSettingType setting);
   int ZoomPercentage() const { return zoom_percentage_; }
-  // Sets zsPercentage with that percentage.
+  // Sets zsPercentage with that percentage (1 to 400).
   void SetZoomPercentage(int percentage);
   // Image pixels per report pixel for the current page and zoom.
   double Scale() const;
