@@ -962,20 +962,66 @@ class StructuralPass {
     }
   }
 
+  static bool IsArithmetic(const Node& node, bool additive) {
+    if (node.group || node.token.kind != TokenKind::Punct) return false;
+    const std::string& op = node.token.text;
+    return op == "*" || op == "/" || (additive && (op == "+" || op == "-"));
+  }
+
+  // Oracle gives || the precedence of + and -, SQLite a higher one: the left
+  // operand takes in the sums and products before it, the right one only the
+  // products after it (what follows applies to the whole concatenation).
+  static size_t LeftOperandStart(const Nodes& nodes, size_t last) {
+    size_t start = OperandStart(nodes, last);
+    for (;;) {
+      size_t op = PrevSignificant(nodes, start);
+      if (op == kNone || !IsArithmetic(nodes[op], true)) return start;
+      size_t before = PrevSignificant(nodes, op);
+      if (before != kNone && IsOperand(nodes[before]) && !nodes[before].IsWord("CASE")) {
+        start = OperandStart(nodes, before);
+        continue;
+      }
+      // A sign in front of the operand.
+      return nodes[op].token.text == "+" || nodes[op].token.text == "-" ? op : start;
+    }
+  }
+
+  static size_t SignedOperandEnd(const Nodes& nodes, size_t first) {
+    if (!nodes[first].group && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
+      size_t operand = NextOf(nodes, first);
+      if (operand == kNone || !IsOperand(nodes[operand])) throw EDatabaseError("ORA-00936: missing expression after ||");
+      first = operand;
+    }
+    return OperandEnd(nodes, first);
+  }
+
+  static size_t RightOperandEnd(const Nodes& nodes, size_t first) {
+    size_t end = SignedOperandEnd(nodes, first);
+    for (;;) {
+      size_t op = NextOf(nodes, end);
+      if (op == kNone || !IsArithmetic(nodes[op], false)) return end;
+      size_t next = NextOf(nodes, op);
+      if (next == kNone) return end;
+      end = SignedOperandEnd(nodes, next);
+    }
+  }
+
   void RewriteConcat(Nodes& nodes) {
     for (size_t i = 0; i < nodes.size(); ++i) {
       if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat) continue;
       size_t left_end = PrevSignificant(nodes, i);
       if (left_end == kNone || !IsOperand(nodes[left_end])) throw EDatabaseError("ORA-00936: missing expression before ||");
-      size_t start = OperandStart(nodes, left_end);
+      size_t start = LeftOperandStart(nodes, left_end);
       std::vector<Nodes> operands;
       operands.emplace_back(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(left_end) + 1);
       size_t end = left_end;
       size_t op = i;
       while (op != kNone && op < nodes.size() && !nodes[op].group && nodes[op].token.kind == TokenKind::Concat) {
         size_t first = NextOf(nodes, op);
-        if (first == kNone || !IsOperand(nodes[first])) throw EDatabaseError("ORA-00936: missing expression after ||");
-        end = OperandEnd(nodes, first);
+        if (first == kNone || !(IsOperand(nodes[first]) || nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
+          throw EDatabaseError("ORA-00936: missing expression after ||");
+        }
+        end = RightOperandEnd(nodes, first);
         operands.emplace_back(nodes.begin() + static_cast<long>(first), nodes.begin() + static_cast<long>(end) + 1);
         op = NextOf(nodes, end);
       }

@@ -164,6 +164,8 @@ TEST_F(ConnectionTest, ConcatenationSkipsNullsAndLikeIsCaseSensitive) {
                  "where nome like 'P%' order by 1"),
             (std::vector<std::string>{"( 01) 45000.5PARAFUSO", "( 02) PORCA"}));
   EXPECT_EQ(Rows("select null || '' x from dual"), std::vector<std::string>{"<null>"});
+  // Oracle computes 1 + 2 before concatenating, and the sum after it.
+  EXPECT_EQ(Rows("select 1 + 2 || 'a' x, 1 || 2 + 3 y from dual"), std::vector<std::string>{"3a|15"});
 }
 
 TEST_F(ConnectionTest, RunsBlocksAsASeriesOfStatements) {

@@ -131,6 +131,8 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "select a || case when b = 1 then 'x' end || count(*) over () c from t",
        {"SELECT NULLIF(IFNULL(A,'')||IFNULL(CASE WHEN B = 1 THEN 'x' END,'')||IFNULL(COUNT(*) OVER (),''),'') C FROM "
         "T"}},
+      {"|| with Oracle's precedence beside + and -", "select a + 1 || b * 2 - 3 || - c x from t",
+       {"SELECT NULLIF(IFNULL(NULLIF(IFNULL(A + 1,'')||IFNULL(B * 2,''),'') - 3,'')||IFNULL(- C,''),'') X FROM T"}},
       {"empty string is NULL", "select x from t where y = '' or z = 'a'",
        {"SELECT X FROM T WHERE Y = NULL OR Z = 'a'"}},
       {"identifiers fold to upper case, accents included; quoted ones stay",
