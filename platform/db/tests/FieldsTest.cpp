@@ -235,7 +235,8 @@ TEST_F(FieldsTest, BlobsRoundTripThroughFiles) {
   const std::string source = (dir / "keldo_db_blob_in.bin").string();
   const std::string target = (dir / "keldo_db_blob_out.bin").string();
   std::string content;
-  for (int i = 0; i < 3000; ++i) content.push_back(static_cast<char>(i % 256));
+  // Larger than a row's short offsets and than a pooled chunk's share.
+  for (int i = 0; i < 70000; ++i) content.push_back(static_cast<char>(i % 251));
   {
     std::ofstream out(source, std::ios::binary);
     out << content;
@@ -251,12 +252,12 @@ TEST_F(FieldsTest, BlobsRoundTripThroughFiles) {
   EXPECT_FALSE(foto.Modified());
   foto.LoadFromFile(source);
   EXPECT_TRUE(foto.Modified());
-  EXPECT_EQ(foto.BlobSize(), 3000);
+  EXPECT_EQ(foto.BlobSize(), 70000);
   q.FieldByName("OBSERVACAO").SetAsString("com foto");
   q.Post();
   EXPECT_FALSE(foto.Modified());
   EXPECT_EQ(db.Scalar("SELECT length(FOTO) || ' ' || OBSERVACAO FROM MATERIAL WHERE CODIGO_MATERIAL = 2"),
-            "3000 com foto");
+            "70000 com foto");
 
   q.Close();
   q.Open();
