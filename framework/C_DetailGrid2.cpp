@@ -1,0 +1,358 @@
+// The detail-editor base: entry operations, the save and delete
+// transaction, the read-only lock and the close question.
+#include "framework/C_DetailGrid2.h"
+
+#include "framework/FormFrame.h"
+#include "framework/GlobalRoutines.h"
+#include "framework/U_Datamodule_Library.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+
+namespace keldo {
+
+TUserPermissions ReadUserPermissions() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {
+      "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
+      "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"};
+  q->Open();
+  TUserPermissions permissions;
+  permissions.NO_Insert = q->FieldByName("NO_INSERT").AsFloat() == 1;
+  permissions.NO_Update = q->FieldByName("NO_UPDATE").AsFloat() == 1;
+  permissions.NO_Delete = q->FieldByName("NO_DELETE").AsFloat() == 1;
+  return permissions;
+}
+
+namespace {
+
+// The database a list query runs on; a query without one cannot be saved.
+TDatabase& DatabaseOf(TQuery& query) {
+  TDatabase* database = query.Database();
+  if (!database) throw EDatabaseError(query.Name() + ": no database named \"" + query.DatabaseName() + "\"");
+  return *database;
+}
+
+bool IsEditing(const TQuery* query) {
+  return query && query->Active() && (query->State() == dsEdit || query->State() == dsInsert);
+}
+
+}  // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(TComponent* owner) : TForm(owner) {
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu, biMinimize});
+  SetKeyPreview(true);
+  SetPosition(poScreenCenter);
+
+  const ToolBarFrame frame = BuildToolBarFrame(this);
+  Panel_ToolBar = frame.Panel_ToolBar;
+  Bevel_Panel = frame.Bevel_Panel;
+  Panel_TopToolBar = frame.Panel_TopToolBar;
+  ToolBar1 = frame.ToolBar1;
+  B_Novo = MakeToolBarButton(this, ToolBar1, "B_Novo", "&Novo", "Grava e insere um novo registro", 65, blGlyphTop);
+  B_Grava = MakeToolBarButton(this, ToolBar1, "B_Grava", "&Grava", "Grava e fecha a tela", 65, blGlyphTop);
+  B_Sair = MakeToolBarButton(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 65, blGlyphTop);
+
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  Novo1 = MakeMenuItem(this, PopupMenu1->Items(), "Novo1", "&Novo", ShortCut(VK_INSERT));
+  Grava1 = MakeMenuItem(this, PopupMenu1->Items(), "Grava1", "&Grava", ShortCut('S', {ssCtrl}));
+  N1 = MakeMenuItem(this, PopupMenu1->Items(), "N1", "-");
+  Sair1 = MakeMenuItem(this, PopupMenu1->Items(), "Sair1", "&Sair", ShortCut(VK_ESCAPE));
+  SetPopupMenu(PopupMenu1);
+
+  PopupMenu2 = new TPopupMenu(this);
+  PopupMenu2->SetName("PopupMenu2");
+  Adiciona1 = MakeMenuItem(this, PopupMenu2->Items(), "Adiciona1", "&Adiciona", ShortCut(VK_INSERT));
+  Modifica1 = MakeMenuItem(this, PopupMenu2->Items(), "Modifica1", "&Modifica", ShortCut(VK_RETURN, {ssAlt}));
+  Exclui1 = MakeMenuItem(this, PopupMenu2->Items(), "Exclui1", "&Exclui", ShortCut(VK_DELETE, {ssCtrl}));
+
+  siLang_F_DetailGrid2 = new TsiLangLinked(this);
+  siLang_F_DetailGrid2->SetName("siLang_F_DetailGrid2");
+  for (const char* name : {"B_Novo", "Novo1"}) {
+    siLang_F_DetailGrid2->AddTranslation(name, "Caption", {"&Novo", "&Nuevo", "&New"});
+  }
+  for (const char* name : {"B_Sair", "Sair1"}) {
+    siLang_F_DetailGrid2->AddTranslation(name, "Caption", {"&Sair", "&Salir", "E&xit"});
+  }
+  siLang_F_DetailGrid2->AddTranslation("Adiciona1", "Caption", {"&Adiciona", "&Añade", "&Adds"});
+  siLang_F_DetailGrid2->AddTranslation("Exclui1", "Caption", {"&Exclui", "&Borra", "&Delete"});
+  if (DataModule_Library) siLang_F_DetailGrid2->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
+
+  B_Novo->OnClick = Bind(this, &TF_DetailGrid2::B_NovoClick);
+  B_Grava->OnClick = Bind(this, &TF_DetailGrid2::B_GravaClick);
+  B_Sair->OnClick = Bind(this, &TF_DetailGrid2::B_SairClick);
+  Novo1->OnClick = Bind(this, &TF_DetailGrid2::Novo1Click);
+  Grava1->OnClick = Bind(this, &TF_DetailGrid2::Grava1Click);
+  Sair1->OnClick = Bind(this, &TF_DetailGrid2::Sair1Click);
+  OnCreate = Bind(this, &TF_DetailGrid2::FormCreate);
+  OnShow = Bind(this, &TF_DetailGrid2::FormShow);
+  OnActivate = Bind(this, &TF_DetailGrid2::FormActivate);
+  OnClose = Bind(this, &TF_DetailGrid2::FormClose);
+  OnKeyPress = Bind(this, &TF_DetailGrid2::FormKeyPress);
+}
+
+void TF_DetailGrid2::FormCreate(TObject* Sender) {
+  OnCommit = [](uint8_t) {};
+  OnCancel = [] {};
+  SavedObjects.assign(1, TSavedObject{});
+  SavedObjectsCount = 0;
+  SaveObjectsNow = false;
+}
+
+void TF_DetailGrid2::ReadPermissions() {
+  const TUserPermissions permissions = ReadUserPermissions();
+  NO_Insert = permissions.NO_Insert;
+  NO_Update = permissions.NO_Update;
+  NO_Delete = permissions.NO_Delete;
+}
+
+void TF_DetailGrid2::Unlock() {
+  for (int i = 0; i < SavedObjectsCount; ++i) {
+    TSavedObject& entry = SavedObjects[static_cast<size_t>(i)];
+    if (i == 0) {
+      OnShow = entry.OnShow;
+      continue;
+    }
+    TComponent* component = entry.SavedObject.Get();
+    if (!component) continue;  // freed while locked
+    if (entry.SavedClass == "TSpeedButton") {
+      static_cast<TSpeedButton*>(component)->SetEnabled(entry.Enabled);
+    } else if (entry.SavedClass == "TMenuItem") {
+      static_cast<TMenuItem*>(component)->SetEnabled(entry.Enabled);
+    }
+  }
+  SavedObjects.assign(1, TSavedObject{});
+  SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::Lock() {
+  SaveObjectsNow = false;
+  if (OnShow) {
+    SavedObjects[0].OnShow = OnShow;
+    OnShow = nullptr;
+  }
+  if (SavedObjectsCount > 0) {
+    // Locked already (a second read-only showing without a new row between):
+    // the states recorded first are the ones to give back, so nothing is
+    // recorded again; whatever was re-enabled meanwhile is locked again.
+    for (int i = 1; i < SavedObjectsCount; ++i) {
+      TComponent* component = SavedObjects[static_cast<size_t>(i)].SavedObject.Get();
+      if (auto* button = dynamic_cast<TSpeedButton*>(component)) button->SetEnabled(false);
+      if (auto* item = dynamic_cast<TMenuItem*>(component)) item->SetEnabled(false);
+    }
+    return;
+  }
+  SavedObjectsCount = 1;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* component = Components(i);
+    TSavedObject entry;
+    if (component->ClassNameIs("TSpeedButton") && component != B_Sair) {
+      auto* button = static_cast<TSpeedButton*>(component);
+      entry.Enabled = button->Enabled();
+      button->SetEnabled(false);
+    } else if (component->ClassNameIs("TMenuItem") && component != Sair1) {
+      auto* item = static_cast<TMenuItem*>(component);
+      entry.Enabled = item->Enabled();
+      item->SetEnabled(false);
+    } else {
+      continue;
+    }
+    entry.SavedObject.Reset(component);
+    entry.SavedClass = component->ClassName();
+    SavedObjects.push_back(std::move(entry));
+    ++SavedObjectsCount;
+  }
+}
+
+void TF_DetailGrid2::FormActivate(TObject* Sender) {
+  if (SaveObjectsNow) Lock();
+}
+
+void TF_DetailGrid2::CancelOpenRow() {
+  if (IsEditing(MainTable)) MainTable->Cancel();
+}
+
+void TF_DetailGrid2::ShowEditor() {
+  try {
+    ShowModal();
+  } catch (...) {
+    CancelOpenRow();
+    throw;
+  }
+  CancelOpenRow();
+}
+
+void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
+  ReadPermissions();
+  Unlock();
+  MainTable = &MTable;
+  SaveObjectsNow = false;
+  Novo();
+  ShowEditor();
+}
+
+void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
+  MainTable = &MTable;
+  ReadPermissions();
+  if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
+  SaveObjectsNow = NO_Update;
+  Altera();
+  ShowEditor();
+}
+
+void TF_DetailGrid2::ConsultaRegistro(TQuery& MTable) {
+  MainTable = &MTable;
+  TSpeedButton* buttons[] = {B_Grava, B_Novo};
+  TMenuItem* items[] = {Grava1, Novo1};
+  for (auto* button : buttons) button->SetEnabled(false);
+  for (auto* item : items) item->SetEnabled(false);
+  auto enable_again = [&] {
+    for (auto* button : buttons) button->SetEnabled(true);
+    for (auto* item : items) item->SetEnabled(true);
+  };
+  try {
+    ShowModal();
+  } catch (...) {
+    enable_again();
+    throw;
+  }
+  enable_again();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+  MainTable = &MTable;
+  TDatabase& database = DatabaseOf(MTable);
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    MainTable->Delete();
+    MainTable->ApplyUpdates();
+    OnCommit(1);
+    if (database.InTransaction()) database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    Cancela();
+    throw;
+  }
+  MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+
+void TF_DetailGrid2::Altera() {
+  if (MainTable->State() == dsBrowse) MainTable->Edit();
+}
+
+void TF_DetailGrid2::Cancela() {
+  if (MainTable) MainTable->CancelUpdates();
+}
+
+void TF_DetailGrid2::ExecutaOnExit() {
+  TWinControl* edit = ActiveControl();
+  if (!edit || !edit->InheritsFrom("TDBEdit") || !edit->Focused()) return;
+  TWeak<TWinControl> alive(edit);
+  TNotifyEvent handler = std::move(edit->OnExit);
+  edit->OnExit = nullptr;
+  auto put_back = [&] {
+    if (!alive) return;
+    edit->OnExit = handler;
+    if (edit->CanFocus()) edit->SetFocus();
+  };
+  try {
+    // Leaving the edit writes its text into the field; its own check runs
+    // once below, not twice.
+    SetActiveControl(nullptr);
+    if (handler) handler(edit);
+  } catch (...) {
+    put_back();
+    throw;
+  }
+  put_back();
+}
+
+void TF_DetailGrid2::Grava() {
+  ExecutaOnExit();
+  TDatabase& database = DatabaseOf(*MainTable);
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    if (IsEditing(MainTable)) MainTable->Post();
+    MainTable->ApplyUpdates();
+    OnCommit(0);
+    if (database.InTransaction()) database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    // The posted row is still in the cache: editing it again brings back
+    // every value the user typed.
+    Altera();
+    throw;
+  }
+  MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid2::B_NovoClick(TObject* Sender) {
+  Grava();
+  Novo();
+  if (OnShow) OnShow(B_Novo);
+}
+
+void TF_DetailGrid2::B_GravaClick(TObject* Sender) {
+  Grava();
+  Close();
+}
+
+void TF_DetailGrid2::B_SairClick(TObject* Sender) { Close(); }
+
+void TF_DetailGrid2::Novo1Click(TObject* Sender) { B_Novo->Click(); }
+
+void TF_DetailGrid2::Grava1Click(TObject* Sender) { B_Grava->Click(); }
+
+void TF_DetailGrid2::Sair1Click(TObject* Sender) { B_Sair->Click(); }
+
+void TF_DetailGrid2::FormShow(TObject* Sender) {
+  try {
+    if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+  } catch (const Exception&) {
+    // The editor then shows with its default focus; a refused first field
+    // is no reason to keep it from showing.
+  }
+}
+
+void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
+  // Text typed into the focused control counts as a change before it is
+  // written into its field.
+  if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) {
+    try {
+      focused->FlushPendingEdit();
+    } catch (...) {
+      // A value its field refuses: the window stays open on it, as leaving
+      // the control would.
+      Action = caNone;
+      Application().HandleException(this);
+      return;
+    }
+  }
+  if (!MainTable->UpdatesPending() && !QueryHasChanges(MainTable)) return;
+  switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+      try {
+        Grava();
+      } catch (...) {
+        Action = caNone;
+        Application().HandleException(this);
+      }
+      break;
+    case mrNo:
+      Cancela();
+      break;
+    default:
+      Action = caNone;
+      break;
+  }
+}
+
+void TF_DetailGrid2::FormKeyPress(TObject* Sender, Char& Key) { SingleFormEnterKey(*this, Key, true); }
+
+}  // namespace keldo

@@ -1,0 +1,137 @@
+// The base of the modal record editors. An editor owns no data: a list
+// window hands it its main query (cached updates, an update object), and the
+// editor inserts, changes, shows or deletes the current row of that query.
+// A save or a delete applies the cached change inside a transaction of the
+// query's database: after any failure the database holds nothing of it and
+// the row (with what the user typed) is back in the query.
+//
+// A user who may not change rows still sees them: the editor then locks its
+// speed buttons, menu items and data grids at activation, and the next new
+// row unlocks them. See docs/framework-bases.md for how a descendant builds
+// on this base.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/SiLang.h"
+
+namespace keldo {
+
+class TQuery;
+
+// The user's permissions as KELDO.PKG_KELDO answers them; true means
+// forbidden (the column is 1; null reads as 0).
+struct TUserPermissions {
+  bool NO_Insert = false;
+  bool NO_Update = false;
+  bool NO_Delete = false;
+};
+// One short-lived query on "Data_Base", freed also when it fails. The list
+// windows and the editors read their permissions only through this.
+TUserPermissions ReadUserPermissions();
+
+// One control locked by a read-only showing, with what unlocking gives back.
+// Entry 0 keeps the window's own show handler instead.
+struct TSavedObject {
+  TWeak<TComponent> SavedObject;
+  std::string SavedClass;
+  bool Enabled = false;
+  bool ReadOnly = false;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+};
+using TSavedObjects = std::vector<TSavedObject>;
+
+class TF_DetailGrid2 : public TForm {
+  KELDO_CLASS(TF_DetailGrid2, TForm)
+  explicit TF_DetailGrid2(TComponent* owner);
+
+  TPanel* Panel_ToolBar;
+  TBevel* Bevel_Panel;
+  TPanel* Panel_TopToolBar;
+  TToolBar* ToolBar1;
+  TSpeedButton* B_Novo;
+  TSpeedButton* B_Grava;
+  TSpeedButton* B_Sair;
+  TPopupMenu* PopupMenu1;
+  TMenuItem* Novo1;
+  TMenuItem* Grava1;
+  TMenuItem* N1;
+  TMenuItem* Sair1;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* Adiciona1;
+  TMenuItem* Modifica1;
+  TMenuItem* Exclui1;
+  TsiLangLinked* siLang_F_DetailGrid2;
+
+  // The caller's query, set by each entry operation; never freed here.
+  TQuery* MainTable = nullptr;
+  // Takes the focus when the editor shows; the descendant's show handler
+  // sets it.
+  TWinControl* FirstTabField = nullptr;
+  bool NO_Insert = false;
+  bool NO_Update = false;
+  bool NO_Delete = false;
+  // Runs inside the transaction after the change was applied and before
+  // the commit: 0 after a save, 1 after a delete. A descendant writes its
+  // further rows here, so that they stand or fall with the change.
+  std::function<void(uint8_t)> OnCommit;
+  // Never called by the base.
+  std::function<void()> OnCancel;
+
+  // The entry operations of the list window.
+  void NovoRegistro(TQuery& MTable);
+  void AlteraRegistro(TQuery& MTable);
+  void ExcluiRegistro(TQuery& MTable);
+  void ConsultaRegistro(TQuery& MTable);
+
+  // Inserts a row into MainTable (its after-insert event fills defaults).
+  virtual void Novo();
+  // Puts the current row into edit mode (nothing when it is already).
+  void Altera();
+  // Writes the focused data edit's text, posts, applies and commits; on a
+  // failure rolls back, puts the row back into edit mode and raises on.
+  virtual void Grava();
+  // Drops every pending cached change of MainTable.
+  void Cancela();
+  // Runs the exit check of the focused data edit once, with its text
+  // written into the field first.
+  void ExecutaOnExit();
+
+  virtual void B_NovoClick(TObject* Sender);
+  virtual void B_GravaClick(TObject* Sender);
+  virtual void B_SairClick(TObject* Sender);
+  virtual void Novo1Click(TObject* Sender);
+  virtual void Grava1Click(TObject* Sender);
+  virtual void Sair1Click(TObject* Sender);
+  virtual void FormCreate(TObject* Sender);
+  virtual void FormShow(TObject* Sender);
+  virtual void FormActivate(TObject* Sender);
+  virtual void FormClose(TObject* Sender, TCloseAction& Action);
+  virtual void FormKeyPress(TObject* Sender, Char& Key);
+
+  // The lock state, for descendants and tests.
+  int LockedEntries() const { return SavedObjectsCount; }
+
+ private:
+  void ReadPermissions();
+  void Unlock();
+  void Lock();
+  void CancelOpenRow();
+  void ShowEditor();
+
+  TSavedObjects SavedObjects;
+  int SavedObjectsCount = 0;
+  bool SaveObjectsNow = false;
+};
+
+}  // namespace keldo

@@ -1,0 +1,339 @@
+#include "framework/C_FiltroGlobal2.h"
+
+#include "framework/GlobalRoutines.h"
+#include "framework/SqlMarkers.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+
+namespace keldo {
+
+namespace {
+
+struct OperatorRow {
+  const char* name;
+  const char* sql;
+};
+
+constexpr OperatorRow kOperators[] = {
+    {"IGUAL", "="},        {"DIFERENTE", "<>"},     {"MAIOR", ">"},       {"MAIOR IGUAL", ">="},
+    {"MENOR", "<"},        {"MENOR IGUAL", "<="},   {"INICIADO", "LIKE"}, {"FINALIZADO", "LIKE"},
+    {"CONTENDO", "LIKE"},  {"ENTRE", "BETWEEN"},    {"DENTRO", "IN"},     {"NULO", "IS NULL"},
+};
+
+// The date in the short form day/month/four-digit year, or false.
+bool ReadFilterDate(const std::string& text, std::string& normalized) {
+  const std::string t = Trim(text);
+  if (t.size() != 10 || t[2] != '/' || t[5] != '/') return false;
+  TFormatSettings settings = FormatSettings();
+  settings.ShortDateFormat = "dd/mm/yyyy";
+  settings.DateSeparator = '/';
+  TDateTime date;
+  if (!TryStrToDate(t, date, settings)) return false;
+  normalized = FormatDateTime("dd/mm/yyyy", date);
+  return true;
+}
+
+std::string WithoutQuotes(const std::string& item) {
+  std::string t = Trim(item);
+  if (t.size() >= 2 && t.front() == '\'' && t.back() == '\'') t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+}  // namespace
+
+std::string FilterSqlOperator(const std::string& operador) {
+  for (const auto& row : kOperators) {
+    if (operador == row.name) return row.sql;
+  }
+  return {};
+}
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
+  SetName("F_FiltroGlobal2");
+  SetCaption("Filtro");
+  SetBorderStyle(bsSingle);
+  SetBorderIcons({biSystemMenu});
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 620, 330);
+
+  Panel_ToolBar = MakeControl<TPanel>(this, this, "Panel_ToolBar");
+  Panel_ToolBar->SetAlign(alTop);
+  Panel_ToolBar->SetHeight(30);
+  Panel_ToolBar->SetColor(clWhite);
+  B_OK = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_OK");
+  B_OK->SetCaption("&OK");
+  B_OK->SetBounds(4, 2, 75, 25);
+  B_Cancela = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Cancela");
+  B_Cancela->SetCaption("&Cancela");
+  B_Cancela->SetBounds(80, 2, 75, 25);
+
+  Panel_Header = MakeControl<TPanel>(this, this, "Panel_Header");
+  Panel_Header->SetAlign(alTop);
+  Panel_Header->SetHeight(40);
+  Label_Titulo = MakeControl<TLabel>(this, Panel_Header, "Label_Titulo");
+  Label_Titulo->SetCaption("Critério de Seleção");
+  Label_Titulo->SetBounds(4, 2, 120, 13);
+  Label_Campo = MakeControl<TLabel>(this, Panel_Header, "Label_Campo");
+  Label_Campo->SetCaption("Campo");
+  Label_Campo->SetBounds(60, 22, 40, 13);
+  Label_Operador = MakeControl<TLabel>(this, Panel_Header, "Label_Operador");
+  Label_Operador->SetCaption("Operador");
+  Label_Operador->SetBounds(250, 22, 50, 13);
+  Label_Valor = MakeControl<TLabel>(this, Panel_Header, "Label_Valor");
+  Label_Valor->SetCaption("Valor");
+  Label_Valor->SetBounds(370, 22, 40, 13);
+
+  Q_Criterio = std::make_unique<TQuery>();
+  Q_Criterio->SetName("Q_Criterio");
+  Q_Criterio->SetDatabaseName(kDatabaseName);
+  Q_Criterio->SQL() = {"select rpad(' ', 2) conector,", "       rpad(' ', 30) campo,",
+                       "       rpad(' ', 15) operador,", "       rpad(' ', 40) valor1,",
+                       "       rpad(' ', 40) valor2", "from dual", "where 1 = 0"};
+  // Criteria are edited in the cache only: these statements write nothing.
+  Upd_Criterio = std::make_unique<TUpdateSQL>();
+  Upd_Criterio->SetName("Upd_Criterio");
+  Upd_Criterio->ModifySQL().Add("/* inserido para permitir alterar */");
+  Upd_Criterio->InsertSQL().Add("/* inserido para permitir inserir */");
+  Upd_Criterio->DeleteSQL().Add("/* inserido para permitir excluir */");
+  Q_Criterio->SetCachedUpdates(true);
+  Q_Criterio->SetUpdateObject(Upd_Criterio.get());
+  DS_Criterio = std::make_unique<TDataSource>(Q_Criterio.get());
+  DS_Criterio->SetName("DS_Criterio");
+  QryTeste = std::make_unique<TQuery>();
+  QryTeste->SetName("QryTeste");
+  QryTeste->SetDatabaseName(kDatabaseName);
+
+  DBCtrlGrid1 = MakeControl<TPanel>(this, this, "DBCtrlGrid1");
+  DBCtrlGrid1->SetAlign(alClient);
+  DBComboBox3 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox3");
+  DBComboBox3->SetBounds(4, 4, 50, 21);
+  DBComboBox3->Items().Add("E");
+  DBComboBox3->Items().Add("OU");
+  DBComboBox1 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox1");
+  DBComboBox1->SetBounds(58, 4, 190, 21);
+  DBComboBox2 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox2");
+  DBComboBox2->SetBounds(250, 4, 115, 21);
+  // The sorted list of the operators.
+  for (const char* op : {"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL", "INICIADO", "MAIOR",
+                         "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"}) {
+    DBComboBox2->Items().Add(op);
+  }
+  DBEdit1 = MakeControl<TDBEdit>(this, DBCtrlGrid1, "DBEdit1");
+  DBEdit1->SetBounds(368, 4, 120, 21);
+  DBEdit2 = MakeControl<TDBEdit>(this, DBCtrlGrid1, "DBEdit2");
+  DBEdit2->SetBounds(490, 4, 120, 21);
+  DBComboBox3->SetDataSource(DS_Criterio.get());
+  DBComboBox3->SetDataField("CONECTOR");
+  DBComboBox1->SetDataSource(DS_Criterio.get());
+  DBComboBox1->SetDataField("CAMPO");
+  DBComboBox2->SetDataSource(DS_Criterio.get());
+  DBComboBox2->SetDataField("OPERADOR");
+  DBEdit1->SetDataSource(DS_Criterio.get());
+  DBEdit1->SetDataField("VALOR1");
+  DBEdit2->SetDataSource(DS_Criterio.get());
+  DBEdit2->SetDataField("VALOR2");
+
+  B_OK->OnClick = Bind(this, &TF_FiltroGlobal2::B_OK1Click);
+  B_Cancela->OnClick = Bind(this, &TF_FiltroGlobal2::B_Cancela1Click);
+  Q_Criterio->AfterInsert = Bind(this, &TF_FiltroGlobal2::Q_CriterioAfterInsert);
+  DBEdit1->OnClick = Bind(this, &TF_FiltroGlobal2::DBEdit1Click);
+  DBEdit2->OnClick = Bind(this, &TF_FiltroGlobal2::DBEdit2Click);
+  DBEdit2->OnDblClick = Bind(this, &TF_FiltroGlobal2::DBEdit2Click);
+  DBEdit2->OnEnter = Bind(this, &TF_FiltroGlobal2::DBEdit2Click);
+  DBComboBox2->OnChange = Bind(this, &TF_FiltroGlobal2::DBComboBox2Change);
+
+  Q_Criterio->Open();
+}
+
+void TF_FiltroGlobal2::B_OK1Click(TObject*) { SetModalResult(mrOk); }
+void TF_FiltroGlobal2::B_Cancela1Click(TObject*) { SetModalResult(mrCancel); }
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert(TDataSet& DataSet) {
+  DataSet.FieldByName("CONECTOR").SetAsString("E");
+  DataSet.FieldByName("OPERADOR").SetAsString("IGUAL");
+  if (DBComboBox1->ItemIndex() < 0) DataSet.FieldByName("CAMPO").SetAsString(CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change(TObject*) {
+  if (!Q_Criterio->Active()) return;
+  const std::string op = Trim(DBComboBox2->Text());
+  if (op == "ENTRE") return;
+  DS_Criterio->Edit();
+  if (Q_Criterio->State() != dsEdit && Q_Criterio->State() != dsInsert) return;
+  if (op == "NULO") Q_Criterio->FieldByName("VALOR1").Clear();
+  Q_Criterio->FieldByName("VALOR2").Clear();
+}
+
+void TF_FiltroGlobal2::DBEdit1Click(TObject*) {
+  const bool nulo = Trim(Q_Criterio->FieldByName("OPERADOR").AsString()) == "NULO";
+  DBEdit1->SetReadOnly(nulo);
+  DBEdit1->SetCursor(nulo ? crNo : crIBeam);
+}
+
+void TF_FiltroGlobal2::DBEdit2Click(TObject*) {
+  const bool entre = Trim(Q_Criterio->FieldByName("OPERADOR").AsString()) == "ENTRE";
+  DBEdit2->SetReadOnly(!entre);
+  DBEdit2->SetCursor(entre ? crIBeam : crNo);
+}
+
+TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
+  Built built;
+  int next_param = 0;
+  auto add_value = [&](const std::string& text, bool as_date) {
+    const std::string name = "FILTRO_" + std::to_string(++next_param);
+    std::string value = text;
+    if (as_date) {
+      std::string normalized;
+      if (!ReadFilterDate(text, normalized)) {
+        MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", mtError, {mbOK});
+        Abort();
+      }
+      value = normalized;
+    }
+    built.values.emplace_back(name, value);
+    return as_date ? "TO_DATE(:" + name + ", 'DD-MM-YYYY')" : ":" + name;
+  };
+
+  for (Q_Criterio->First(); !Q_Criterio->Eof(); Q_Criterio->Next()) {
+    const std::string conector = Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
+    const std::string campo = Trim(Q_Criterio->FieldByName("CAMPO").AsString());
+    const std::string operador = Trim(Q_Criterio->FieldByName("OPERADOR").AsString());
+    const std::string valor1 = Trim(Q_Criterio->FieldByName("VALOR1").AsString());
+    const std::string valor2 = Trim(Q_Criterio->FieldByName("VALOR2").AsString());
+
+    // Only a column of the list query goes into the statement.
+    TField* field = MTable.FindField(campo);
+    if (!field || field->FieldName() != campo) throw EDatabaseError("Field '" + campo + "' not found");
+    const std::string sql_operator = FilterSqlOperator(operador);
+    if (sql_operator.empty()) throw EDatabaseError("Operator '" + operador + "' not known");
+    const bool is_date = dynamic_cast<TDateTimeField*>(field) != nullptr;
+
+    std::string value_part;
+    if (operador == "INICIADO") {
+      value_part = add_value(valor1 + "%", is_date);
+    } else if (operador == "FINALIZADO") {
+      value_part = add_value("%" + valor1, is_date);
+    } else if (operador == "CONTENDO") {
+      value_part = add_value("%" + valor1 + "%", is_date);
+    } else if (operador == "ENTRE") {
+      value_part = add_value(valor1, is_date);
+      value_part += " AND " + add_value(valor2, is_date);
+    } else if (operador == "DENTRO") {
+      std::string list;
+      size_t start = 0;
+      while (true) {
+        const size_t comma = valor1.find(',', start);
+        const std::string item = WithoutQuotes(valor1.substr(start, comma == std::string::npos ? std::string::npos
+                                                                                                : comma - start));
+        if (!list.empty()) list += ", ";
+        list += add_value(item, is_date);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      value_part = "(" + list + ")";
+    } else if (operador != "NULO") {
+      value_part = add_value(valor1, is_date);
+    }
+
+    std::string line;
+    if (built.criteria == 0) {
+      built.lines.Add(kWhereMarker);
+      built.lines.Add("WHERE ");
+    } else {
+      line = conector == "OU" ? "OR" : "AND";
+    }
+    line += "  " + QuotedFieldName(campo) + " " + sql_operator + " " + value_part;
+    built.lines.Add(line);
+    ++built.criteria;
+  }
+  return built;
+}
+
+void TF_FiltroGlobal2::BindAll(TQuery& query, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (size_t i = 0; i < ParametersValues.size(); ++i) {
+    TParam* p = query.Params().FindParam(ParametersValues[i].first);
+    if (!p) continue;
+    p->SetDataType(parameter_types_[i].second);
+    p->SetValue(ParametersValues[i].second);
+  }
+  for (const auto& [name, text] : values) query.ParamByName(name).SetAsString(text);
+}
+
+void TF_FiltroGlobal2::Filtro(TQuery& MTable) {
+  DBComboBox1->Items().Clear();
+  for (int i = 0; i < MTable.FieldCount(); ++i) DBComboBox1->Items().Add(MTable.Fields()[i].FieldName());
+  CampoDefault = MTable.FieldCount() > 0 ? MTable.Fields()[0].FieldName() : std::string();
+  ParametersValues.clear();
+  parameter_types_.clear();
+  for (int i = 0; i < MTable.ParamCount(); ++i) {
+    ParametersValues.emplace_back(MTable.Params()[i].Name(), MTable.Params()[i].Value());
+    parameter_types_.emplace_back(MTable.Params()[i].Name(), MTable.Params()[i].DataType());
+  }
+  struct ClearKept {
+    TF_FiltroGlobal2* self;
+    ~ClearKept() {
+      self->ParametersValues.clear();
+      self->parameter_types_.clear();
+    }
+  } clear_kept{this};
+
+  TStringList s = MTable.SQL().Lines();
+  TStringList o;
+  if (Q_Criterio->Active()) Q_Criterio->First();
+  OK = false;
+  if (ShowModal() != mrOk) return;
+
+  Q_Criterio->CheckBrowseMode();
+  if (Q_Criterio->State() == dsEdit || Q_Criterio->State() == dsInsert) Q_Criterio->Post();
+  Q_Criterio->First();
+  // The first line is the statement's own start: a marker there is no part.
+  const int w = LastMarkerLine(s, kWhereMarker, 1);
+  const int b = LastMarkerLine(s, kOrderByMarker, 1);
+  if (b > 0) {
+    for (int i = b; i < s.Count(); ++i) o.Add(s[i]);
+    while (s.Count() > b) s.Delete(s.Count() - 1);
+  }
+  if (w > 0) {
+    while (s.Count() > w) s.Delete(s.Count() - 1);
+  }
+
+  Built built;
+  try {
+    built = BuildCriteria(MTable);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception&) {
+    MessageDlg("Erro no Critério de Seleção!", mtError, {mbOK});
+    return;
+  }
+  for (int i = 0; i < built.lines.Count(); ++i) s.Add(built.lines[i]);
+
+  bool passed = true;
+  try {
+    TStringList test = s;
+    test.Add(built.criteria > 0 ? "AND 1 = 0" : "WHERE 1 = 0");
+    QryTeste->Close();
+    QryTeste->SQL().Assign(test);
+    BindAll(*QryTeste, built.values);
+    QryTeste->Open();
+    QryTeste->Close();
+  } catch (const Exception&) {
+    passed = false;
+  }
+  if (!passed) {
+    MessageDlg("Erro no Critério de Seleção!", mtError, {mbOK});
+    return;
+  }
+
+  TStringList final_lines = s;
+  for (int i = 0; i < o.Count(); ++i) final_lines.Add(o[i]);
+  MTable.Close();
+  MTable.SQL().Assign(final_lines);
+  BindAll(MTable, built.values);
+  MTable.Open();
+  OK = true;
+}
+
+}  // namespace keldo

@@ -1,0 +1,65 @@
+// The localiser of the grid suite's own texts (captions of the grid's empty
+// view, group box, footer and confirmations): the texts by id and language,
+// read from the installation's translation file "traducaodevexpress.ini".
+//
+// The file (read with inih; lines up to 200 bytes; ';' or '#' starts a
+// comment line):
+//   [Portuguese]                       one section per language, in file order;
+//   GridNoDataInfo=<Nenhum registro>   id=text; an id the section lacks keeps
+//   ...                                its built-in text
+//   [English]
+//   GridNoDataInfo=<No data to display>
+// A language counts once it holds at least one text; a section named twice
+// is one language. The languages are numbered from 0 in the order in which
+// they first appear.
+//
+// While active, GetText answers the chosen language's text for an id and
+// the built-in text otherwise; cxGetResourceString asks the localiser that
+// was activated last, so the grid suite can look its texts up by id.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Classes.h"
+
+namespace keldo {
+
+class TcxLocalizer : public TComponent {
+  KELDO_CLASS(TcxLocalizer, TComponent)
+  explicit TcxLocalizer(TComponent* owner);
+  ~TcxLocalizer() override;
+
+  // Replaces the languages with the file's; raises Exception when the file
+  // cannot be read or parsed. Opened for reading only.
+  void LoadFromFile(const std::string& path);
+  int LanguageCount() const { return static_cast<int>(languages_.size()); }
+  const std::string& LanguageName(int index) const;
+  // 0-based; clamped to the languages there are (-1 while there are none).
+  int LanguageIndex() const { return language_index_; }
+  void SetLanguageIndex(int index);
+  bool Active() const { return active_; }
+  void SetActive(bool active);
+
+  // The text of the id in the chosen language while active; otherwise (and
+  // for an id the language lacks) the built-in text, or the id itself.
+  std::string GetText(const std::string& id) const;
+
+ private:
+  struct Language {
+    std::string name;
+    std::map<std::string, std::string> texts;
+  };
+  std::vector<Language> languages_;
+  int language_index_ = -1;
+  bool active_ = false;
+};
+
+// The built-in text of a grid text id (the empty text for an unknown id).
+std::string cxBuiltInText(const std::string& id);
+// The text the grid suite shows for the id: the active localiser's, else the
+// built-in one.
+std::string cxGetResourceString(const std::string& id);
+
+}  // namespace keldo

@@ -1,0 +1,83 @@
+// The shared layout pieces and the Enter-key rule of the base windows.
+#include "framework/FormFrame.h"
+
+namespace keldo {
+
+ToolBarFrame BuildToolBarFrame(TForm* form) {
+  ToolBarFrame frame{};
+  frame.Panel_ToolBar = MakeControl<TPanel>(form, form, "Panel_ToolBar");
+  frame.Panel_ToolBar->SetAlign(alTop);
+  frame.Panel_ToolBar->SetHeight(37);
+  frame.Panel_ToolBar->SetColor(clWhite);
+  frame.Panel_ToolBar->SetBevelOuter(bvNone);
+  frame.Panel_ToolBar->SetCaption("");
+
+  frame.Bevel_Panel = MakeControl<TBevel>(form, frame.Panel_ToolBar, "Bevel_Panel");
+  frame.Bevel_Panel->SetAlign(alBottom);
+  frame.Bevel_Panel->SetHeight(3);
+  frame.Bevel_Panel->SetShape(bsBottomLine);
+
+  frame.Panel_TopToolBar = MakeControl<TPanel>(form, frame.Panel_ToolBar, "Panel_TopToolBar");
+  frame.Panel_TopToolBar->SetAlign(alTop);
+  frame.Panel_TopToolBar->SetHeight(5);
+  frame.Panel_TopToolBar->SetColor(clWhite);
+  frame.Panel_TopToolBar->SetBevelOuter(bvNone);
+  frame.Panel_TopToolBar->SetCaption("");
+
+  frame.ToolBar1 = MakeControl<TToolBar>(form, frame.Panel_ToolBar, "ToolBar1");
+  frame.ToolBar1->SetAlign(alTop);
+  frame.ToolBar1->SetHeight(30);
+  frame.ToolBar1->SetButtonHeight(26);
+  frame.ToolBar1->SetButtonWidth(70);
+  frame.ToolBar1->SetColor(clWhite);
+  frame.ToolBar1->SetFlat(true);
+  frame.ToolBar1->SetShowCaptions(true);
+  return frame;
+}
+
+TSpeedButton* MakeToolBarButton(TForm* form, TToolBar* tool_bar, const std::string& name,
+                                const std::string& caption, const std::string& hint, int width,
+                                TButtonLayout layout) {
+  auto* button = MakeControl<TSpeedButton>(form, tool_bar, name);
+  button->SetFlat(true);
+  button->SetCaption(caption);
+  button->SetHint(hint);
+  button->SetShowHint(true);
+  button->SetWidth(width);
+  button->SetHeight(26);
+  button->SetLayout(layout);
+  TFont font;
+  font.SetName("MS Sans Serif");
+  font.SetColor(clNavy);
+  font.SetStyle({fsBold});
+  button->SetFont(font);
+  return button;
+}
+
+LeaveParts BuildLeaveParts(TForm* form, TToolBar* tool_bar, const LeaveLook& look) {
+  LeaveParts parts{};
+  parts.B_Sair = MakeToolBarButton(form, tool_bar, "B_Sair", "&Sair", look.hint, look.width, look.layout);
+  parts.B_Sair->SetNumGlyphs(look.num_glyphs);
+  parts.PopupMenu3 = new TPopupMenu(form);
+  parts.PopupMenu3->SetName("PopupMenu3");
+  parts.Sair1 = MakeMenuItem(form, parts.PopupMenu3->Items(), "Sair1", look.menu_caption, ShortCut(VK_ESCAPE));
+  form->SetPopupMenu(parts.PopupMenu3);
+  return parts;
+}
+
+bool MoveGridToNextColumn(TWinControl* control) {
+  // The data grid of the window model is not there yet: no control is one.
+  (void)control;
+  return false;
+}
+
+void SingleFormEnterKey(TCustomForm& form, Char& key, bool memo_keeps_enter) {
+  if (key != 13) return;
+  TWinControl* active = form.ActiveControl();
+  if (MoveGridToNextColumn(active)) return;
+  if (memo_keeps_enter && active && active->InheritsFrom("TCustomMemo")) return;
+  key = 0;
+  form.SelectNext(active, true, true);
+}
+
+}  // namespace keldo

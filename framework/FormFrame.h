@@ -1,0 +1,56 @@
+// What the two families of base windows share: the white tool bar at the
+// top, the leave button with its Esc item, and the Enter-key rule. Both
+// families build their layouts and handle keys through these, so that the
+// rule lives in one place.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+
+namespace keldo {
+
+// The tool bar frame of TF_Global_Form and TF_Global_Form5.
+struct ToolBarFrame {
+  TPanel* Panel_ToolBar;
+  TBevel* Bevel_Panel;
+  TPanel* Panel_TopToolBar;
+  TToolBar* ToolBar1;
+};
+ToolBarFrame BuildToolBarFrame(TForm* form);
+
+// The leave button and the pop-up menu whose Esc item clicks it.
+struct LeaveParts {
+  TSpeedButton* B_Sair;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Sair1;
+};
+struct LeaveLook {
+  std::string hint;
+  std::string menu_caption;
+  int width;
+  TButtonLayout layout;
+  int num_glyphs;
+};
+LeaveParts BuildLeaveParts(TForm* form, TToolBar* tool_bar, const LeaveLook& look);
+
+// A navy bold flat tool-bar button, as the bases lay them out.
+TSpeedButton* MakeToolBarButton(TForm* form, TToolBar* tool_bar, const std::string& name,
+                                const std::string& caption, const std::string& hint, int width,
+                                TButtonLayout layout);
+
+// The Enter key of a single window (character 13; other keys pass): in a DB
+// grid the selected column moves to the next one, wrapping, and the key is
+// left for the grid; in a memo, when `memo_keeps_enter`, nothing happens;
+// otherwise the key is swallowed and the focus goes to the next control in
+// tab order.
+void SingleFormEnterKey(TCustomForm& form, Char& key, bool memo_keeps_enter);
+
+// Moves a DB grid's selected column to the next one, from the last back to
+// the first. False when the control is no DB grid.
+bool MoveGridToNextColumn(TWinControl* control);
+
+}  // namespace keldo

@@ -1,0 +1,204 @@
+// The global database routines and their helpers.
+#include "framework/GlobalRoutines.h"
+
+#include <array>
+
+#include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+std::unique_ptr<TQuery> NewLibraryQuery() {
+  auto query = std::make_unique<TQuery>();
+  query->SetDatabaseName(kDatabaseName);
+  return query;
+}
+
+std::string CompanyNameByCode(double codigo_empresa) {
+  if (codigo_empresa <= 0) return "<Todas>";
+  auto q = NewLibraryQuery();
+  q->SQL() = {"select RAZAO_SOCIAL NOME from KELDO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"};
+  q->ParamByName("empresa").SetAsFloat(codigo_empresa);
+  q->Open();
+  return UpperCase(q->FieldByName("NOME").AsString());
+}
+
+namespace {
+
+// The bitmap class reads Windows bitmaps only.
+bool IsBitmap(const TPicture& picture) {
+  const Bytes& data = picture.Data();
+  return data.size() > 2 && data[0] == 'B' && data[1] == 'M' && picture.Width() > 0 && picture.Height() > 0;
+}
+
+}  // namespace
+
+std::unique_ptr<TPicture> CompanyLogo() {
+  try {
+    auto q = NewLibraryQuery();
+    q->SQL() = {"SELECT LOGOTIPO FROM KELDO_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = KELDO.PKG_KELDO.GET_EMPRESA"};
+    q->Open();
+    if (q->IsEmpty()) return nullptr;
+    TField& logo = q->FieldByName("LOGOTIPO");
+    if (logo.IsNull()) return nullptr;
+    auto picture = std::make_unique<TPicture>();
+    picture->SetData(logo.AsBytes());
+    if (!IsBitmap(*picture)) return nullptr;
+    return picture;
+  } catch (const Exception&) {
+    // A report without a logo still prints: every failure answers "no logo".
+    return nullptr;
+  }
+}
+
+std::string DatabaseUser() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"select user \"USER\" from dual"};
+  q->Open();
+  return q->FieldByName("USER").AsString();
+}
+
+Variant LookupValue(const std::string& table, const std::string& column, const std::string& key_column,
+                    const std::string& extra_condition, const Variant& key_value) {
+  auto q = NewLibraryQuery();
+  TStringList lines{"SELECT " + column + " FROM " + table + " WHERE " + key_column + " = :1"};
+  if (!extra_condition.empty()) lines.Add("AND (" + extra_condition + ")");
+  q->SQL() = lines;
+  // VarToStr writes Null as "" and a real with the settings' separator.
+  q->ParamByName("1").SetAsString(VarToStr(key_value));
+  q->Open();
+  if (q->IsEmpty()) return Variant();
+  return q->Fields()[0].Value();
+}
+
+Variant ConfigValue(const std::string& column) {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"SELECT " + column + " FROM KELDO.CONFIG_KELDO"};
+  q->Open();
+  if (q->IsEmpty()) return Variant();
+  return q->FieldByName(column).Value();
+}
+
+Variant CurrentCompany() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"select KELDO.PKG_KELDO.Get_Empresa EMPRESA from dual"};
+  q->Open();
+  return Variant(q->FieldByName("EMPRESA").AsInteger());
+}
+
+double NextSequenceValue(const std::string& sequence_name) {
+  const std::string name = Trim(sequence_name);
+  try {
+    auto q = NewLibraryQuery();
+    q->SQL().SetText("SELECT " + name + ".NEXTVAL SEQUENCIAL FROM DUAL");
+    q->Open();
+    return q->FieldByName("SEQUENCIAL").AsFloat();
+  } catch (const Exception&) {
+    // Whatever the cause, the user is told which sequence failed.
+    throw EDatabaseError("Sequence " + name + " não existe!");
+  }
+}
+
+TDateTime ServerDate() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"SELECT SYSDATE \"Data\" FROM DUAL"};
+  q->Open();
+  return q->FieldByName("Data").AsDateTime();
+}
+
+std::string BdeSessionParams() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"select * from keldo.keldo_session where name like '*BDE*%' order by n_value"};
+  q->Open();
+  std::string text;
+  for (; !q->Eof(); q->Next()) {
+    text += ReplaceAll(q->FieldByName("name").AsString(), "*BDE*", "") + "=" + q->FieldByName("c_value").AsString() +
+            "\r\n";
+  }
+  q->Close();
+  q->SQL() = {"delete keldo.keldo_session where name like '*BDE*%'"};
+  q->ExecSQL();
+  return text;
+}
+
+bool QueryHasChanges(TDataSet* query) {
+  if (!query || !query->Active() || query->IsEmpty()) return false;
+  const TDataSetState state = query->State();
+  for (int i = 0; i < query->FieldCount(); ++i) {
+    TField& field = query->Fields()[i];
+    if (auto* blob = dynamic_cast<TBlobField*>(&field)) {
+      if (blob->Modified()) return true;
+      continue;
+    }
+    if (state == dsEdit) {
+      if (VarToStr(field.NewValue()) != VarToStr(field.OldValue())) return true;
+    } else if (state == dsInsert) {
+      if (!field.IsNull()) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+enum class EnableEffect { ReadOnly, Enabled };
+
+struct EnableRule {
+  const char* class_name;
+  EnableEffect effect;
+};
+
+// Tested in this order; the first class the control is (or descends from)
+// decides. Names as the window model's ClassName()s.
+constexpr std::array<EnableRule, 14> kEnableRules = {{
+    {"TEdit", EnableEffect::ReadOnly},
+    {"TDBEdit", EnableEffect::ReadOnly},
+    {"TCustomEdit", EnableEffect::Enabled},
+    {"TButton", EnableEffect::Enabled},
+    {"TSpeedButton", EnableEffect::Enabled},
+    {"TCustomRadioGroup", EnableEffect::Enabled},
+    {"TCheckBox", EnableEffect::Enabled},
+    {"TDBCheckBox", EnableEffect::Enabled},
+    {"TcxRadioGroup", EnableEffect::Enabled},
+    {"TcxDBRadioGroup", EnableEffect::Enabled},
+    {"TcxDateEdit", EnableEffect::Enabled},
+    {"TcxDBDateEdit", EnableEffect::Enabled},
+    {"TDBLookupComboBox", EnableEffect::Enabled},
+    {"TcxGrid", EnableEffect::Enabled},
+}};
+
+}  // namespace
+
+bool ApplyControlEnabled(TControl* control, bool enabled) {
+  for (const EnableRule& rule : kEnableRules) {
+    if (!control->InheritsFrom(rule.class_name)) continue;
+    if (rule.effect == EnableEffect::Enabled) {
+      control->SetEnabled(enabled);
+    } else if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
+      edit->SetReadOnly(!enabled);
+    }
+    return true;
+  }
+  return false;
+}
+
+void SetControlsEnabled(TWinControl* container, bool enabled) {
+  if (!container) return;
+  const int count = container->ControlCount();
+  for (int i = 0; i < count; ++i) {
+    TControl* child = container->Controls(i);
+    if (auto* win = dynamic_cast<TWinControl*>(child); win && win->ControlCount() > 0) {
+      SetControlsEnabled(win, enabled);
+    }
+    ApplyControlEnabled(child, enabled);
+  }
+}
+
+Variant IifVariant(const Variant& condition, const Variant& if_true, const Variant& if_false) {
+  return condition.AsBoolean() ? if_true : if_false;
+}
+
+}  // namespace keldo

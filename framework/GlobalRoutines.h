@@ -1,0 +1,77 @@
+// Small database questions that every window of both libraries asks: a
+// company's name and logo, the current company, the connection's Oracle
+// user, one value by key, a configuration value, the next value of a
+// sequence, the server's clock and the host's connection parameters; and
+// three helpers without a database: whether a query's row was changed, the
+// enabling of a container's controls, and a conditional value.
+//
+// Each database routine runs a short-lived query of its own on "Data_Base"
+// (the data module's Database1, that is the host's connection) and frees it
+// before returning, also on failure. Table, column and sequence names that
+// go into statement text come from the calling code, never from the user;
+// key values are bound as parameters.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/Graphics.h"
+
+namespace keldo {
+
+class TDataSet;
+class TQuery;
+class TControl;
+class TWinControl;
+
+// The name every query of the libraries names its database by.
+inline constexpr const char* kDatabaseName = "Data_Base";
+
+// A query on "Data_Base" for one question.
+std::unique_ptr<TQuery> NewLibraryQuery();
+
+// "<Todas>" for a code of 0 or less (no query); else RAZAO_SOCIAL with a-z
+// in capitals, the empty text when no company has the code.
+std::string CompanyNameByCode(double codigo_empresa);
+// The current company's logo as a bitmap, or nullptr: no row, a null logo, a
+// blob that is no bitmap and any database failure all answer nullptr.
+std::unique_ptr<TPicture> CompanyLogo();
+// The Oracle user of the connection.
+std::string DatabaseUser();
+// SELECT column FROM table WHERE key_column = :1 [AND (extra_condition)],
+// the key bound as text; Null when no row matches.
+Variant LookupValue(const std::string& table, const std::string& column, const std::string& key_column,
+                    const std::string& extra_condition, const Variant& key_value);
+// The column of the one-row KELDO.CONFIG_KELDO; Null when the table is empty.
+Variant ConfigValue(const std::string& column);
+// KELDO.PKG_KELDO.GET_EMPRESA as an integer (a null company reads as 0).
+Variant CurrentCompany();
+// The sequence's next value; any failure raises "Sequence <name> não existe!".
+double NextSequenceValue(const std::string& sequence_name);
+// The database server's date and time.
+TDateTime ServerDate();
+// The host's connection parameters from keldo.keldo_session (the rows named
+// "*BDE*..." in order of n_value) as NAME=VALUE lines, each ended by CR LF;
+// the rows are deleted (under the connection's transaction handling).
+std::string BdeSessionParams();
+
+// Whether the query's current row shows a change: a modified blob, a field
+// whose text differs from its old value's (edit state) or a non-null field
+// (insert state). False for nullptr, a closed or an empty query.
+bool QueryHasChanges(TDataSet* query);
+
+// Walks the container's controls (children before the control itself):
+// edit boxes (TEdit, TDBEdit) become read-only while the other listed kinds
+// are greyed; panels, labels and anything else stay as they are.
+void SetControlsEnabled(TWinControl* container, bool enabled);
+// What SetControlsEnabled does to one control, by the table of class names.
+// False when the control's class is not in the table.
+bool ApplyControlEnabled(TControl* control, bool enabled);
+
+// The second argument when the condition reads as true, else the third;
+// EConvertError for a condition that is no Boolean.
+Variant IifVariant(const Variant& condition, const Variant& if_true, const Variant& if_false);
+
+}  // namespace keldo

@@ -1,0 +1,188 @@
+// The library's main block, the bodies of its exports, the show routine and
+// the start-up and shut-down order.
+#include "framework/LibraryMain.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "framework/DxUnitLoader.h"
+#include "framework/GlobalRoutines.h"
+#include "framework/PluginSettings.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_Erro.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+
+namespace keldo {
+
+namespace {
+
+// The start-up runs before the static initializers of the layers' archives
+// (the library's constructor function comes first in link order), so its
+// state is built on first use, as every unit's state must be.
+std::string& StartUpErrorText() {
+  static std::string error;
+  return error;
+}
+
+// Storage that is never destroyed: at the process's end the static
+// destructors run before the library's shut-down routine, which still needs
+// it. LibraryShutDown empties it.
+template <class T>
+class NoDestructor {
+ public:
+  NoDestructor() { new (storage_) T(); }
+  T& get() { return *std::launder(reinterpret_cast<T*>(storage_)); }
+
+ private:
+  alignas(T) unsigned char storage_[sizeof(T)];
+};
+
+// The units whose initialization ran, in order.
+std::vector<LibraryUnit>& StartedUnits() {
+  static NoDestructor<std::vector<LibraryUnit>> units;
+  return units.get();
+}
+
+// Inside a library the application object does not know the host's program
+// file: the process's executable is it.
+void SetHostProgramFile() {
+  if (!Application().ExeName().empty()) return;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) Application().SetExeName(exe.string());
+}
+
+void ReportUnloadProblem(const std::string& message) {
+  // The application object may be gone already: the message goes where the
+  // host's own messages go.
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+}  // namespace
+
+std::vector<LibraryUnit> FrameworkUnits() {
+  return {
+      // The window library: its finalization frees the application object
+      // with every window it still owns.
+      {"Forms", [] { SetHostProgramFile(); }, [] { DestroyApplication(); }},
+      // The grid suite: unloading it while initialized is reported.
+      {"dxUnitLoader", nullptr,
+       [] {
+         const std::string problem = dxUnloadCheck();
+         if (!problem.empty()) ReportUnloadProblem(problem);
+       }},
+      {"PluginSettings", [] { LoadPluginSettings(); }, nullptr},
+  };
+}
+
+void LibraryMain() {
+  dxInitialize();
+  // The search dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5
+  // and F_PesquisaGlobal5Report are created here, in that order, before the
+  // error dialog, once their units are part of the framework.
+  F_Erro = Create<TF_Erro>(&Application());
+  DataModule_Library = Create<TDataModule_Library>(&Application());
+  FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+void DBSyncBody(sqlite3* connection) {
+  if (!StartUpError().empty()) throw Exception("The library could not start: " + StartUpError());
+  if (!connection) throw Exception("DBSync: the database handle holds no open connection");
+  if (!DataModule_Library || !F_Erro) {
+    throw Exception("DBSync: the library's global objects are gone (LibExit was called)");
+  }
+  Application().CreateHandle();
+  Application().OnException = Bind(F_Erro, &TF_Erro::Translate);
+
+  TDatabase& database = DataModule_Library->Database1;
+  database.CloseDataSets();
+  database.Close();
+  database.SetHandle(connection);
+  const std::string params = BdeSessionParams();
+  database.SetHandle(nullptr);
+  database.Params().SetText(params);
+  database.SetHandle(connection);
+
+  int64_t language = 1;
+  if (!TryStrToInt(database.Params().Values("LANGUAGE"), language)) language = 1;
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(static_cast<int>(language));
+}
+
+void LibExitBody() {
+  // The search dialogs go first, in creation order, once they exist.
+  if (F_Erro) Application().OnException = nullptr;
+  FreeAndNil(F_Erro);
+  FreeAndNil(DataModule_Library);
+  dxFinalize();
+}
+
+void ShowPluginForm(TCustomForm* form, bool modal) {
+  const TDateTime server = ServerDate();
+  const TDateTime local = Now();
+  if (!modal) {
+    form->Show();
+    return;
+  }
+  TOwnedPtr<TCustomForm> destroyed_afterwards(form);
+  if (server - kClockTolerance > local || server + kClockTolerance < local) {
+    MessageDlg(kClockWarning, mtWarning, {mbOK}, 0);
+    return;
+  }
+  form->ShowModal();
+}
+
+void LibraryStartUp(const std::vector<LibraryUnit>& units) {
+  std::string& error = StartUpErrorText();
+  std::vector<LibraryUnit>& started = StartedUnits();
+  error.clear();
+  started.clear();
+  try {
+    for (const LibraryUnit& unit : units) {
+      if (unit.initialization) unit.initialization();
+      started.push_back(unit);
+    }
+    LibraryMain();
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "an unknown error";
+  }
+}
+
+void LibraryShutDown() {
+  // The main block's objects that LibExit did not free go with the
+  // application object.
+  F_Erro = nullptr;
+  DataModule_Library = nullptr;
+  std::vector<LibraryUnit>& started = StartedUnits();
+  while (!started.empty()) {
+    LibraryUnit unit = std::move(started.back());
+    started.pop_back();
+    try {
+      if (unit.finalization) unit.finalization();
+    } catch (const std::exception& e) {
+      // Unloading cannot fail: what a finalization raises is only reported.
+      ReportUnloadProblem(std::string(unit.name) + ": " + e.what());
+    }
+  }
+  std::vector<LibraryUnit>().swap(started);
+}
+
+const std::string& StartUpError() { return StartUpErrorText(); }
+
+void RunExport(const char* export_name, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception&) {
+    throw;
+  } catch (...) {
+    throw std::runtime_error(std::string(export_name) + " failed with an error of unknown kind");
+  }
+}
+
+}  // namespace keldo

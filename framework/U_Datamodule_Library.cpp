@@ -1,0 +1,127 @@
+// The data module: Database1, the dispatcher, the grid localiser.
+#include "framework/U_Datamodule_Library.h"
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+
+#include "framework/GlobalRoutines.h"
+#include "framework/PluginSettings.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+TStringList DesignTimeDatabaseParams() {
+  const PluginSettings& settings = CurrentPluginSettings();
+  // Lines are added as they are: an empty value still keeps its place.
+  TStringList params;
+  for (const std::string& line : {
+           "SERVER NAME=" + settings.server_name,
+           std::string("NET PROTOCOL=TNS"),
+           std::string("OPEN MODE=READ/WRITE"),
+           std::string("SCHEMA CACHE SIZE=8"),
+           std::string("LANGDRIVER=BLLT1PT0"),
+           std::string("SQLQRYMODE=SERVER"),
+           std::string("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+           std::string("SCHEMA CACHE TIME=-1"),
+           std::string("MAX ROWS=-1"),
+           std::string("BATCH COUNT=200"),
+           std::string("ENABLE SCHEMA CACHE=FALSE"),
+           std::string("SCHEMA CACHE DIR="),
+           std::string("ENABLE BCD=FALSE"),
+           std::string("ENABLE INTEGERS=FALSE"),
+           std::string("LIST SYNONYMS=NONE"),
+           std::string("ROWSET SIZE=20"),
+           std::string("BLOBS TO CACHE=6144"),
+           std::string("BLOB SIZE=8192"),
+           "USER NAME=" + settings.user_name,
+           "PASSWORD=" + settings.password,
+           std::string("DEFAULT COMPANY=1"),
+       }) {
+    params.Add(line);
+  }
+  return params;
+}
+
+TDataModule_Library::TDataModule_Library(TComponent* owner) : TDataModule(owner) {
+  SetName("DataModule_Library");
+  Database1.SetName("Database1");
+  Database1.SetDatabaseName(kDatabaseName);
+  Database1.DriverName = "ORACLE";
+  Database1.LoginPrompt = false;
+  Database1.Params() = DesignTimeDatabaseParams();
+  Database1.AfterConnect = [this](TDatabase&) { Database1AfterConnect(nullptr); };
+
+  siLangDispatcher_Main = new TsiLangDispatcher(this);
+  siLangDispatcher_Main->SetName("siLangDispatcher_Main");
+  siLangDispatcher_Main->SetLanguageNames({"Portuguese", "Spanish", "English"});
+  siLangDispatcher_Main->SetActiveLanguage(1);
+
+  cxLocalizer = new TcxLocalizer(this);
+  cxLocalizer->SetName("cxLocalizer");
+
+  OnCreate = Bind(this, &TDataModule_Library::DataModuleCreate);
+}
+
+TDataModule_Library::~TDataModule_Library() = default;
+
+std::string TDataModule_Library::TranslationFilePath() {
+  const std::filesystem::path exe(Application().ExeName());
+  return (exe.parent_path() / kTranslationFileName).string();
+}
+
+void TDataModule_Library::DataModuleCreate(TObject* Sender) {
+  const std::string path = TranslationFilePath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  cxLocalizer->LoadFromFile(path);
+  cxLocalizer->SetLanguageIndex(1);
+  cxLocalizer->SetActive(true);
+}
+
+namespace {
+
+// The role password goes into statement text: it must be the plain word of
+// letters and digits that the role was created with.
+bool IsPlainPassword(const std::string& password) {
+  if (password.empty()) return false;
+  for (unsigned char c : password) {
+    if (!std::isalnum(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
+  const std::string& role_password = CurrentPluginSettings().role_password;
+  if (!IsPlainPassword(role_password)) {
+    throw EDatabaseError("The role password setting (role_password in " + std::string(kSettingsFileName) +
+                         ") is missing or is not made of letters and digits");
+  }
+  auto q = NewLibraryQuery();
+  try {
+    q->SQL() = {"SET ROLE KELDO_USER IDENTIFIED BY " + role_password};
+    q->ExecSQL();
+  } catch (const Exception& e) {
+    // The database may quote the statement: the password never leaves here.
+    throw EDatabaseError(ReplaceAll(e.Message(), role_password, "********"));
+  }
+  q->SQL() = {"BEGIN KELDO.SET_NLS_PARAMETERS; END;"};
+  q->ExecSQL();
+  q->SQL() = {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa); END;"};
+  q->ParamByName("empresa").SetAsFloat(StrToFloatDef(Database1.Params().Values("DEFAULT COMPANY"), 1));
+  q->ExecSQL();
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa); END;"};
+  q->ParamByName("empresa").SetAsFloat(codigo_empresa);
+  q->ExecSQL();
+}
+
+}  // namespace keldo

@@ -1,0 +1,167 @@
+// The plug-in boundary: the built libraries loaded with dlopen and called in
+// the host's order (DBSync, LibExit, unload) on a stand-in database.
+// libplugcompra_probe.so is plugcompra with one test-only export that shows
+// what the production libraries keep hidden.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "keldo_db/KeldoDatabase.h"
+#include "plugins/keldo_host.h"
+
+namespace keldo {
+namespace {
+
+using ProbeFn = size_t (*)(const char* question, char* buffer, size_t size);
+
+class Library {
+ public:
+  explicit Library(const char* path) : path_(path) {
+    handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) throw std::runtime_error(std::string("dlopen: ") + dlerror());
+  }
+  ~Library() {
+    if (handle_) dlclose(handle_);
+  }
+  template <class F>
+  F Symbol(const char* name) const {
+    return reinterpret_cast<F>(dlsym(handle_, name));
+  }
+  // Unloads; true when the library is really gone from the process.
+  bool Unload() {
+    dlclose(handle_);
+    handle_ = nullptr;
+    void* again = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!again) return true;
+    dlclose(again);
+    return false;
+  }
+
+ private:
+  std::string path_;
+  void* handle_ = nullptr;
+};
+
+int64_t Count(KeldoDatabase& db, const std::string& where) {
+  return std::get<int64_t>(db.QueryValue("SELECT COUNT(*) FROM KELDO__KELDO_SESSION WHERE " + where));
+}
+
+class PluginLoadTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // pixman (under cairo) allocates at load and never frees: loaded once
+    // for good, its blocks stay reachable, and what the leak check finds
+    // after an unload is the plug-in's own.
+    dlopen("libpixman-1.so.0", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+  }
+  void SetUp() override {
+    db = KeldoDatabase::OpenMemory();
+    handle = keldo_db_handle{KELDO_DB_HANDLE_MAGIC, KELDO_DB_HANDLE_VERSION, db->Handle(), "DEMO"};
+  }
+  void WriteSessionRows() {
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{2}},
+                                        {"C_VALUE", std::string("3")}});
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*USER NAME")}, {"N_VALUE", int64_t{1}},
+                                        {"C_VALUE", std::string("x")}});
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*DEFAULT COMPANY")}, {"N_VALUE", int64_t{3}},
+                                        {"C_VALUE", std::string("7")}});
+    // Neither of these is a parameter row: the marker must start the name.
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("OTHER*BDE*X")}, {"N_VALUE", int64_t{0}},
+                                        {"C_VALUE", std::string("y")}});
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("LAST_LOGIN")}, {"N_VALUE", int64_t{4}},
+                                        {"C_VALUE", std::string("z")}});
+  }
+  static std::string Ask(ProbeFn probe, const char* question) {
+    char buffer[1024];
+    probe(question, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  std::unique_ptr<KeldoDatabase> db;
+  keldo_db_handle handle{};
+};
+
+TEST_F(PluginLoadTest, DBSyncTakesOverTheHostParametersAndLanguage) {
+  Library library(KELDO_PLUGCOMPRA_PROBE_PATH);
+  auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
+  auto libexit = library.Symbol<keldo_libexit_fn>("LibExit");
+  auto probe = library.Symbol<ProbeFn>("keldo_test_probe");
+  ASSERT_TRUE(dbsync && libexit && probe);
+  EXPECT_EQ(Ask(probe, "globals"), "1");
+  EXPECT_EQ(Ask(probe, "handler"), "0");
+
+  WriteSessionRows();
+  dbsync(nullptr, &handle, nullptr);
+  EXPECT_EQ(Ask(probe, "params"), "USER NAME=x\r\nLANGUAGE=3\r\nDEFAULT COMPANY=7\r\n");
+  EXPECT_EQ(Ask(probe, "language"), "3");
+  EXPECT_EQ(Ask(probe, "handler"), "1");
+  EXPECT_EQ(Count(*db, "NAME LIKE '*BDE*%'"), 0);
+  EXPECT_EQ(Count(*db, "1 = 1"), 2);
+
+  // The rows are gone: a second hand-over leaves no parameters, language 1.
+  dbsync(nullptr, &handle, nullptr);
+  EXPECT_EQ(Ask(probe, "params"), "");
+  EXPECT_EQ(Ask(probe, "language"), "1");
+
+  libexit();
+  EXPECT_EQ(Ask(probe, "globals"), "0");
+  EXPECT_EQ(Ask(probe, "handler"), "0");
+  libexit();
+  EXPECT_EQ(Ask(probe, "globals"), "0");
+  EXPECT_TRUE(library.Unload());
+}
+
+TEST_F(PluginLoadTest, DBSyncRefusesWhatIsNoHandleWithAnError) {
+  Library library(KELDO_PLUGCOMPRA_PATH);
+  auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
+  ASSERT_NE(dbsync, nullptr);
+  keldo_db_handle wrong_magic = handle;
+  wrong_magic.magic = 0x12345678u;
+  keldo_db_handle wrong_version = handle;
+  wrong_version.version = 2;
+  keldo_db_handle no_connection = handle;
+  no_connection.connection = nullptr;
+  struct Case {
+    void* argument;
+    const char* message_part;
+  };
+  for (const Case& c : {Case{nullptr, "no database handle"}, Case{&wrong_magic, "not a KELDO database handle"},
+                        Case{&wrong_version, "version 2"}, Case{&no_connection, "no open connection"}}) {
+    try {
+      dbsync(nullptr, c.argument, nullptr);
+      ADD_FAILURE() << "accepted: " << c.message_part;
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+    }
+  }
+  // Refused handles change nothing: a real one still works afterwards.
+  WriteSessionRows();
+  dbsync(nullptr, &handle, nullptr);
+  EXPECT_EQ(Count(*db, "NAME LIKE '*BDE*%'"), 0);
+  library.Symbol<keldo_libexit_fn>("LibExit")();
+  EXPECT_TRUE(library.Unload());
+}
+
+TEST_F(PluginLoadTest, EachLibraryRunsTheHostOrderAndUnloadsCompletely) {
+  for (const char* path : {KELDO_PLUGCOMPRA_PATH, KELDO_PLUGCOMPRA_2_PATH}) {
+    SCOPED_TRACE(path);
+    Library library(path);
+    auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
+    auto libexit = library.Symbol<keldo_libexit_fn>("LibExit");
+    ASSERT_TRUE(dbsync && libexit);
+    // Nothing of the framework or the test build leaks into the symbol table.
+    EXPECT_EQ(library.Symbol<void*>("keldo_test_probe"), nullptr);
+    WriteSessionRows();
+    dbsync(nullptr, &handle, nullptr);
+    EXPECT_EQ(Count(*db, "NAME LIKE '*BDE*%'"), 0);
+    libexit();
+    libexit();
+    EXPECT_TRUE(library.Unload());
+    db->Exec("DELETE FROM KELDO__KELDO_SESSION");
+  }
+}
+
+}  // namespace
+}  // namespace keldo

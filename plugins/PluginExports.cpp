@@ -1,0 +1,45 @@
+// DBSync and LibExit of a plug-in library, and its start-up and shut-down.
+#include "plugins/PluginExports.h"
+
+#include <string>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+sqlite3* HostConnection(void* db_handle) {
+  if (!db_handle) throw Exception("DBSync: no database handle was given (a keldo_db_handle is expected)");
+  const auto* handle = static_cast<const keldo_db_handle*>(db_handle);
+  if (handle->magic != KELDO_DB_HANDLE_MAGIC) {
+    throw Exception("DBSync: the argument is not a KELDO database handle (wrong magic number)");
+  }
+  if (handle->version != KELDO_DB_HANDLE_VERSION) {
+    throw Exception("DBSync: the database handle is of version " + IntToStr(handle->version) +
+                    "; this library takes version " + IntToStr(KELDO_DB_HANDLE_VERSION));
+  }
+  if (!handle->connection) throw Exception("DBSync: the database handle holds no open connection");
+  return handle->connection;
+}
+
+void PluginStartUp(const std::vector<LibraryUnit>& own_units) {
+  std::vector<LibraryUnit> units = FrameworkUnits();
+  units.insert(units.end(), own_units.begin(), own_units.end());
+  LibraryStartUp(units);
+}
+
+void PluginShutDown() { LibraryShutDown(); }
+
+}  // namespace keldo
+
+extern "C" {
+
+void DBSync(void* unused1, void* db_handle, void* unused3) {
+  keldo::RunExport("DBSync", [&] { keldo::DBSyncBody(keldo::HostConnection(db_handle)); });
+}
+
+void LibExit(void) {
+  keldo::RunExport("LibExit", [] { keldo::LibExitBody(); });
+}
+
+}  // extern "C"

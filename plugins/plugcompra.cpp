@@ -1,0 +1,21 @@
+// The library plugcompra: the framework's units, its own units in link order,
+// and its window export ex_solicitacao_compra_usuario.
+#include "plugins/PluginExports.h"
+
+namespace {
+
+// The units this library links after the framework's, in link order. Their
+// initializations run at load, their finalizations in reverse at unload.
+std::vector<keldo::LibraryUnit> OwnUnits() {
+  return {};
+}
+
+__attribute__((constructor)) void LibraryLoad() { keldo::PluginStartUp(OwnUnits()); }
+__attribute__((destructor)) void LibraryUnload() { keldo::PluginShutDown(); }
+
+}  // namespace
+
+// The window export joins here with its window (purchase_user/U_Solicitacao_Compra_Usuario):
+//   extern "C" KELDO_EXPORT void ex_solicitacao_compra_usuario(void* unused, int modal) {
+//     keldo::RunExport("ex_solicitacao_compra_usuario", [&] { keldo::ExportWindow(keldo::F_Solicitacao_Compra_Usuario, modal != 0); });
+//   }

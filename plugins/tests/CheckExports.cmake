@@ -1,0 +1,25 @@
+# Fails unless the library's dynamic symbol table defines exactly EXPECTED
+# (a ;-list) among its functions and objects.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(found)
+foreach(line IN LISTS lines)
+  # "<address> <type> <name>"; linker-made markers (_edata, _end, __bss_start) are type A/B without code.
+  if(line MATCHES "^[0-9a-fA-F]+ ([TtDdBbRrVWu]) (.+)$")
+    set(name "${CMAKE_MATCH_2}")
+    if(NOT name MATCHES "^(_init|_fini|_edata|_end|__bss_start)$")
+      list(APPEND found "${name}")
+    endif()
+  endif()
+endforeach()
+list(SORT found)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} exports [${found}], expected [${expected}]")
+endif()
+message(STATUS "${LIBRARY} exports exactly [${found}]")
