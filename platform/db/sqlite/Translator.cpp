@@ -170,6 +170,7 @@ class LexicalPass {
       if (!catalog_.HasSequence(sequence)) throw EDatabaseError("ORA-02289: sequence does not exist");
       std::string function = is_plain(last, "NEXTVAL") ? "ORA_NEXTVAL" : "ORA_CURRVAL";
       emit(TokenKind::Word, function);
+      out.back().original = parts[last].name;  // Oracle's heading: NEXTVAL
       out.push_back(MakeToken(TokenKind::Punct, "("));
       out.back().synthetic = true;
       std::string literal = "'";

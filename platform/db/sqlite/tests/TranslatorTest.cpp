@@ -145,8 +145,10 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"/*virtual*/ SELECT CODIGO /*PRG# 1*/ FROM /*PRG# 2*/ KELDO_MAT__MATERIAL MATERIAL ORDER /*x*/ BY 1 /* end*/"}},
       {"window function", "SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT.GRUPO",
        {"SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT__GRUPO GRUPO"}},
-      {"headings of unnamed expressions", "select sysdate, nvl(m.nome, 'x'), m.nome from keldo_mat.material m",
-       {"SELECT ORA_SYSDATE() \"SYSDATE\", NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME FROM KELDO_MAT__MATERIAL M"}},
+      {"headings of unnamed expressions",
+       "select sysdate, nvl(m.nome, 'x'), m.nome, keldo_mat.sq_solicitacao_compra.nextval from keldo_mat.material m",
+       {"SELECT ORA_SYSDATE() \"SYSDATE\", NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME, "
+        "ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA') \"NEXTVAL\" FROM KELDO_MAT__MATERIAL M"}},
       {"MINUS", "select a from t minus select b from u", {"SELECT A FROM T EXCEPT SELECT B FROM U"}},
       {"INSERT ... VALUES", "INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (:ANO, 'x' || :OBS, SYSDATE)",
        {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, NULLIF(IFNULL('x','')||IFNULL(?2,''),''), "
