@@ -1,0 +1,127 @@
+// The data grid: columns from fields or from the layout, the selected
+// column and record under the keys, multi-select rows, title clicks and
+// what it paints.
+#include <gtest/gtest.h>
+
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/UiTestDriver.h"
+
+namespace keldo {
+namespace {
+
+using testing::MemoryDatabase;
+using testing::SetSql;
+
+class DBGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1))");
+    db.Exec("INSERT INTO MAT VALUES (1, 'PARAFUSO', 1), (2, 'PORCA', 0), (3, 'ARRUELA', 1)");
+    SetSql(query, "SELECT CODIGO, NOME, ATIVO FROM MAT ORDER BY CODIGO");
+    source.SetDataSet(&query);
+    form = new TForm(&Application());
+    grid = MakeControl<TDBGrid>(form, form, "DBGrid1");
+    grid->SetBounds(0, 0, 300, 200);
+    grid->SetDataSource(&source);
+    MakeControl<TEdit>(form, form, "Word_Search");
+    query.Open();
+    form->Show();
+  }
+  void TearDown() override { FreeAndNil(form); }
+  MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  UiTestDriver driver;
+  TForm* form = nullptr;
+  TDBGrid* grid = nullptr;
+};
+
+TEST_F(DBGridTest, ColumnsFollowTheFieldsUntilTheLayoutGivesItsOwn) {
+  ASSERT_EQ(grid->Columns().Count(), 3);
+  EXPECT_EQ(grid->Columns()[1]->FieldName(), "NOME");
+  EXPECT_EQ(grid->Columns()[1]->TitleCaption(), "NOME");
+  EXPECT_EQ(grid->FieldCount(), 3);
+  TColumn* code = grid->Columns().Add();
+  code->SetFieldName("CODIGO");
+  code->Title().Caption = "Código";
+  TColumn* active = grid->Columns().Add();
+  active->SetFieldName("ATIVO");
+  active->SetVisible(false);
+  query.Close();
+  query.Open();
+  ASSERT_EQ(grid->Columns().Count(), 2);
+  EXPECT_EQ(grid->Columns()[0]->TitleCaption(), "Código");
+  EXPECT_EQ(grid->FieldCount(), 1);
+  EXPECT_EQ(active->Width(), 0);  // hidden: no width
+}
+
+TEST_F(DBGridTest, KeysMoveTheRecordAndTheSelectedColumn) {
+  driver.Focus(grid);
+  struct Step {
+    Word key;
+    TShiftState shift;
+    int recno;
+    int column;
+  };
+  const std::vector<Step> steps = {
+      {VK_DOWN, {}, 2, 0},      {VK_RIGHT, {}, 2, 1}, {VK_END, {}, 2, 2},   {VK_RIGHT, {}, 2, 2},
+      {VK_END, {ssCtrl}, 3, 2}, {VK_DOWN, {}, 3, 2},  {VK_HOME, {}, 3, 0},  {VK_HOME, {ssCtrl}, 1, 0},
+  };
+  for (const auto& step : steps) {
+    driver.PressKey(step.key, step.shift);
+    EXPECT_EQ(query.RecNo(), step.recno) << ShortCutToText(ShortCut(step.key, step.shift));
+    EXPECT_EQ(grid->SelectedIndex(), step.column) << ShortCutToText(ShortCut(step.key, step.shift));
+  }
+  EXPECT_EQ(grid->SelectedField()->FieldName(), "CODIGO");
+  // Tab leaves the grid unless the grid takes tabs.
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), grid);
+}
+
+TEST_F(DBGridTest, MultiSelectKeepsTheChosenRows) {
+  grid->SetOptions(grid->Options() | dgMultiSelect | dgRowSelect);
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN, {ssShift});
+  driver.PressKey(VK_DOWN);
+  driver.PressKey(VK_SPACE, {ssCtrl});
+  EXPECT_EQ(grid->SelectedRows().Rows(), (std::vector<int>{1, 2, 3}));
+  driver.PressKey(VK_SPACE, {ssCtrl});
+  EXPECT_EQ(grid->SelectedRows().Rows(), (std::vector<int>{1, 2}));
+  query.Close();
+  query.Open();
+  EXPECT_EQ(grid->SelectedRows().Count(), 0);
+}
+
+TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
+  std::string clicked;
+  grid->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName(); };
+  int doubles = 0;
+  grid->OnDblClick = [&](TObject*) { ++doubles; };
+  grid->UserTitleClick(1);
+  driver.Select(grid, 2);
+  driver.DblClick(grid);
+  EXPECT_EQ(clicked, "NOME");
+  EXPECT_EQ(query.FieldByName("NOME").AsString(), "ARRUELA");
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(DBGridTest, PaintsTitlesAndRowsWithTheCurrentCellHighlighted) {
+  grid->SetOptions(dgTitles | dgColLines | dgRowLines);
+  auto ops = driver.Paint(grid);
+  std::vector<std::string> texts;
+  for (const auto& op : ops) {
+    if (op.kind == TDrawOp::TextOut) texts.push_back(op.text);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"CODIGO", "NOME", "ATIVO", "1", "PARAFUSO", "1", "2", "PORCA", "0", "3",
+                                             "ARRUELA", "1"}));
+  // The current record's selected cell is the highlighted one.
+  int highlighted = 0;
+  for (const auto& op : ops) {
+    if (op.kind == TDrawOp::FillRect && op.brush.Color == clHighlight) ++highlighted;
+  }
+  EXPECT_EQ(highlighted, 1);
+}
+
+}  // namespace
+}  // namespace keldo
