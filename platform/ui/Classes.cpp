@@ -34,15 +34,16 @@ std::string ShortName(const std::string& full) {
 
 std::string Demangled(const std::type_info& type) {
   static std::mutex mutex;
-  static std::map<std::type_index, std::string> names;
+  // Never freed: class names are asked for while windows are freed at exit.
+  static auto* names = new std::map<std::type_index, std::string>();
   std::lock_guard<std::mutex> lock(mutex);
-  auto found = names.find(type);
-  if (found != names.end()) return found->second;
+  auto found = names->find(type);
+  if (found != names->end()) return found->second;
   int status = 0;
   char* text = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = ShortName(status == 0 && text ? text : type.name());
   std::free(text);
-  names.emplace(type, name);
+  names->emplace(type, name);
   return name;
 }
 
