@@ -156,12 +156,13 @@ void BM_PrepareCached(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_PrepareCached, lookup, kLookup);
 BENCHMARK_CAPTURE(BM_PrepareCached, list, kList);
 
-// Translation and SQLite's prepare, every time.
+// Translation and SQLite's prepare, every time: each text is new to the cache.
 void BM_PrepareCold(benchmark::State& state, const char* text) {
   auto db = OpenDriver();
+  db->Prepare(text);
+  int64_t n = 0;
   for (auto _ : state) {
-    db->ForgetTranslations();
-    benchmark::DoNotOptimize(db->Prepare(text));
+    benchmark::DoNotOptimize(db->Prepare(std::string(text) + "\n/* " + std::to_string(++n) + " */"));
   }
 }
 BENCHMARK_CAPTURE(BM_PrepareCold, lookup, kLookup);
@@ -300,11 +301,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      // With repetitions the fastest run counts: the machine is shared.
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      auto [entry, added] = seconds_.emplace(run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args), seconds);
-      if (!added && seconds < entry->second) entry->second = seconds;
+      // With repetitions the median counts: the machine is shared.
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!(single || median) || run.iterations == 0) continue;
+      const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+      seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
   }
   double Seconds(const std::string& name) const {

@@ -51,29 +51,32 @@ class HandleCatalog : public sqlite_dialect::Catalog {
 
   void Invalidate() { loaded_ = false; }
 
-  // A miss looks again once per translation: the database side may have
-  // created the object on the shared handle since the schema was read.
+  // A miss looks again, once per translation, in case the database side
+  // created the object or registered the routine on the shared handle since
+  // the schema was read. Tables are read again only when the schema changed.
   bool HasTable(std::string_view name) override {
     Load();
-    if (tables_.count(Upper(name))) return true;
-    if (fresh_) return false;
-    Reload();
-    return tables_.count(Upper(name)) != 0;
+    const std::string upper = Upper(name);
+    if (tables_.count(upper)) return true;
+    if (tables_checked_) return false;
+    tables_checked_ = true;
+    if (SchemaVersion() != schema_version_) LoadTables();
+    return tables_.count(upper) != 0;
   }
 
   bool HasFunction(std::string_view name) override {
     Load();
-    if (functions_.count(Upper(name))) return true;
-    if (fresh_) return false;
-    Reload();
-    return functions_.count(Upper(name)) != 0;
+    const std::string upper = Upper(name);
+    if (functions_.count(upper)) return true;
+    if (functions_checked_) return false;
+    functions_checked_ = true;
+    LoadFunctions();
+    return functions_.count(upper) != 0;
   }
 
+  // Aliases miss here all the time, so a miss reads nothing again.
   bool IsSchema(std::string_view name) override {
     Load();
-    if (schemas_.count(Upper(name))) return true;
-    if (fresh_) return false;
-    Reload();
     return schemas_.count(Upper(name)) != 0;
   }
 
@@ -110,33 +113,45 @@ class HandleCatalog : public sqlite_dialect::Catalog {
     return columns;
   }
 
-  void BeginTranslation() { fresh_ = false; }
+  void BeginTranslation() { tables_checked_ = functions_checked_ = false; }
 
  private:
-  void Reload() {
-    loaded_ = false;
-    Load();
-  }
-
   void Load() {
     if (loaded_) return;
-    fresh_ = true;
+    LoadTables();
+    LoadFunctions();
+    tables_checked_ = functions_checked_ = true;
+    loaded_ = true;
+  }
+
+  int64_t SchemaVersion() {
+    std::vector<std::string> version = Texts("PRAGMA schema_version");
+    return version.empty() ? -1 : std::atoll(version.front().c_str());
+  }
+
+  void LoadTables() {
+    schema_version_ = SchemaVersion();
     tables_.clear();
-    schemas_.clear();
     for (const char* sql : {"SELECT name FROM sqlite_schema WHERE type IN ('table','view')",
                             "SELECT name FROM sqlite_temp_schema WHERE type IN ('table','view')"}) {
-      for (const std::string& name : Texts(sql)) {
-        tables_.insert(Upper(name));
-        AddSchemaOf(Upper(name));
-      }
+      for (const std::string& name : Texts(sql)) tables_.insert(Upper(name));
     }
+    RebuildSchemas();
+  }
+
+  void LoadFunctions() {
     functions_.clear();
     // SQLite keeps no public list of functions; this pragma lists the registered ones too.
     for (const std::string& name : Texts("SELECT DISTINCT name FROM pragma_function_list")) {
       functions_.insert(Upper(name));
-      AddSchemaOf(Upper(name));
     }
-    loaded_ = true;
+    RebuildSchemas();
+  }
+
+  void RebuildSchemas() {
+    schemas_.clear();
+    for (const std::string& name : tables_) AddSchemaOf(name);
+    for (const std::string& name : functions_) AddSchemaOf(name);
   }
 
   void AddSchemaOf(const std::string& name) {
@@ -158,7 +173,9 @@ class HandleCatalog : public sqlite_dialect::Catalog {
 
   sqlite3* db_;
   bool loaded_ = false;
-  bool fresh_ = false;  // read during the current translation
+  bool tables_checked_ = false;     // looked again during the current translation
+  bool functions_checked_ = false;
+  int64_t schema_version_ = -1;
   std::set<std::string> tables_;
   std::set<std::string> functions_;
   std::set<std::string> schemas_;
