@@ -1,0 +1,247 @@
+// The detail-editor base through a small list window and its editor over a
+// fixture table: the save and delete transaction and its failures, the close
+// question, the exit check before saving and the read-only lock.
+#include <gtest/gtest.h>
+
+#include "framework/tests/support/BasesFixture.h"
+#include "platform/db/Database.h"
+
+namespace keldo {
+namespace bases_fixture {
+namespace {
+
+using DetailGrid2Test = BasesTest;
+
+constexpr const char* kTrigger = "ORA-20001: Item bloqueado";
+
+TEST_F(DetailGrid2Test, FailedApplyLeavesTheTableUnchangedAndTheTypedRowInEditMode) {
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  db->FailWrites(kTable, "INSERT", kTrigger);
+  bool still_open = false;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+    driver->Type(editor->DBEdit_Codigo, "5");
+    driver->Type(editor->DBEdit_Nome, "MOLA");
+    driver->AnswerDialog(mrOk, "Item bloqueado");
+    driver->PressKey(VK_F2);  // nothing; keeps the focus where it is
+    driver->PressKey('S', {ssCtrl});
+    still_open = form.Visible() && form.ModalResult() == mrNone;
+    EXPECT_EQ(list->MainTable.State(), dsEdit);
+    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "MOLA");
+    EXPECT_EQ(editor->DBEdit_Nome->Text(), "MOLA");
+    EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+
+    // The user tries again once the database accepts it: one row, no twin.
+    db->ClearWriteFailures();
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_EQ(NameOf(5), "MOLA");
+  EXPECT_FALSE(list->MainTable.UpdatesPending());
+}
+
+TEST_F(DetailGrid2Test, FailureInsideOnCommitUndoesTheAppliedRowToo) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  editor->OnCommit = [&](uint8_t code) {
+    EXPECT_EQ(code, 0);
+    db->Insert(kTable, {{"CODIGO", int64_t{99}}, {"NOME", std::string("AUDITORIA")}});
+    throw EDatabaseError("ORA-20002: falha no registro complementar");
+  };
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+    driver->Type(editor->DBEdit_Nome, "PARAFUSO M8");
+    driver->AnswerDialog(mrOk, "ORA-20002");
+    driver->Click(editor->B_Grava);
+    EXPECT_EQ(list->MainTable.State(), dsEdit);
+    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "PARAFUSO M8");
+    editor->OnCommit = [](uint8_t) {};
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PARAFUSO M8");
+  EXPECT_EQ(NameOf(99), "<none>");
+}
+
+TEST_F(DetailGrid2Test, NewRowButtonSavesFirstAndInsertsNothingWhenTheSaveFails) {
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(editor->DBEdit_Codigo, "1");
+    driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Click(editor->B_Novo);  // saved; a fresh row, the form prepared again
+    EXPECT_EQ(NameOf(1), "PORCA");
+    EXPECT_EQ(list->MainTable.State(), dsInsert);
+    EXPECT_EQ(editor->shows, 2);
+
+    db->FailWrites(kTable, "INSERT", kTrigger);
+    driver->Type(editor->DBEdit_Codigo, "2");
+    driver->Type(editor->DBEdit_Nome, "PINO");
+    driver->AnswerDialog(mrOk, "Item bloqueado");
+    driver->Click(editor->B_Novo);
+    EXPECT_EQ(editor->shows, 2);
+    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "PINO");
+    driver->AnswerDialog(mrNo, "Dados alterados");
+    driver->Click(editor->B_Sair);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_EQ(list->MainTable.RecordCount(), 1);
+  EXPECT_FALSE(list->MainTable.UpdatesPending());
+}
+
+TEST_F(DetailGrid2Test, FailingExitCheckStopsTheSaveBeforeAnyTransaction) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+    driver->Type(editor->DBEdit_Nome, "");
+    driver->PressKey(VK_BACK);
+    const int checks = editor->name_checks;
+    driver->AnswerDialog(mrOk, "Informe o nome!");
+    driver->PressKey('S', {ssCtrl});
+    EXPECT_EQ(editor->name_checks, checks + 1);
+    EXPECT_EQ(NameOf(1), "PARAFUSO");
+    EXPECT_TRUE(editor->DBEdit_Nome->Focused());
+    EXPECT_TRUE(static_cast<bool>(editor->DBEdit_Nome->OnExit));
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    driver->Type(editor->DBEdit_Nome, "PARAFUSO M6");
+    driver->PressKey('S', {ssCtrl});
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PARAFUSO M6");
+}
+
+TEST_F(DetailGrid2Test, DeleteAnsweredNoChangesNothingAndARefusedDeleteBringsTheRowBack) {
+  AddRow(1, "PARAFUSO");
+  AddRow(2, "PORCA");
+  TF_TesteLista* list = ShowList();
+  driver->AnswerDialog(mrNo, "Deseja excluir registro?");
+  driver->Click(list->B_Exclui);
+  EXPECT_EQ(list->MainTable.RecordCount(), 2);
+
+  db->FailWrites(kTable, "DELETE", kTrigger);
+  driver->AnswerDialog(mrYes, "Deseja excluir registro?");
+  driver->AnswerDialog(mrOk, "Item bloqueado");
+  driver->Click(list->B_Exclui);
+  EXPECT_EQ(RowCount(), 2);
+  EXPECT_EQ(list->MainTable.RecordCount(), 2);
+  EXPECT_FALSE(list->MainTable.UpdatesPending());
+  EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+
+  db->ClearWriteFailures();
+  int commits = 0;
+  list->F_Editor->OnCommit = [&](uint8_t code) { commits += code; };
+  driver->AnswerDialog(mrYes, "Deseja excluir registro?");
+  driver->Click(list->B_Exclui);
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_EQ(list->MainTable.RecordCount(), 1);
+  EXPECT_EQ(commits, 1);
+}
+
+TEST_F(DetailGrid2Test, CloseQuestionYesSavesNoDropsCancelKeepsTheTypedText) {
+  struct Case {
+    TModalResult answer;
+    const char* stored;
+    const char* listed;
+  };
+  const Case cases[] = {
+      {mrYes, "ROLAMENTO", "ROLAMENTO"},
+      {mrNo, "PARAFUSO", "PARAFUSO"},
+      {mrCancel, "PARAFUSO", "PARAFUSO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(1, "PARAFUSO");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+      driver->Type(editor->DBEdit_Nome, "ROLAMENTO");
+      driver->AnswerDialog(c.answer, "Dados alterados. Deseja gravar o registro?");
+      driver->PressKey(VK_ESCAPE);
+      if (c.answer != mrCancel) return;
+      EXPECT_TRUE(form.Visible());
+      EXPECT_EQ(form.ModalResult(), mrNone);
+      EXPECT_EQ(editor->DBEdit_Nome->Text(), "ROLAMENTO");
+      driver->AnswerDialog(mrNo, "Dados alterados");
+      driver->PressKey(VK_ESCAPE);
+    });
+    driver->Click(list->B_Altera);
+    EXPECT_EQ(NameOf(1), c.stored);
+    list->MainTable.First();
+    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), c.listed);
+    EXPECT_EQ(list->MainTable.State(), dsBrowse);
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+    list->Free();
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
+  AddRow(1, "PARAFUSO");
+  db->SetPermissions(0, 1, 0);
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  auto locked_showing = [&](TCustomForm&) {
+    EXPECT_FALSE(editor->B_Novo->Enabled());
+    EXPECT_FALSE(editor->B_Grava->Enabled());
+    EXPECT_TRUE(editor->B_Sair->Enabled());
+    EXPECT_FALSE(editor->Novo1->Enabled());
+    EXPECT_FALSE(editor->Grava1->Enabled());
+    EXPECT_FALSE(editor->Adiciona1->Enabled());
+    EXPECT_TRUE(editor->Sair1->Enabled());
+    // Typing still works, but nothing can be saved and leaving asks nothing.
+    driver->Type(editor->DBEdit_Nome, "ALTERADO");
+    driver->PressKey('S', {ssCtrl});
+    driver->PressKey(VK_ESCAPE);
+  };
+  driver->ExpectModal("TF_TesteEditor", locked_showing);
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PARAFUSO");
+  EXPECT_EQ(list->MainTable.State(), dsBrowse);
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "PARAFUSO");
+  EXPECT_EQ(editor->shows, 1);
+
+  // A second locked showing gives back what the first recorded.
+  driver->ExpectModal("TF_TesteEditor", locked_showing);
+  driver->Click(list->B_Altera);
+
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_EQ(editor->shows, 2);  // the show handler is back
+    for (TComponent* control : std::initializer_list<TComponent*>{editor->B_Novo, editor->B_Grava}) {
+      EXPECT_TRUE(static_cast<TSpeedButton*>(control)->Enabled()) << control->Name();
+    }
+    for (TMenuItem* item : {editor->Novo1, editor->Grava1, editor->Adiciona1, editor->Modifica1, editor->Exclui1}) {
+      EXPECT_TRUE(item->Enabled()) << item->Name();
+    }
+    driver->Type(editor->DBEdit_Codigo, "2");
+    driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(NameOf(2), "PORCA");
+  EXPECT_EQ(editor->LockedEntries(), 0);
+}
+
+TEST_F(DetailGrid2Test, ConsultShowsTheRowWithoutSaving) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_FALSE(editor->B_Grava->Enabled());
+    EXPECT_FALSE(editor->Novo1->Enabled());
+    EXPECT_EQ(list->MainTable.State(), dsBrowse);
+    EXPECT_TRUE(editor->DBEdit_Nome->Focused());
+    driver->PressKey(VK_ESCAPE);
+  });
+  editor->ConsultaRegistro(list->MainTable);
+  EXPECT_TRUE(editor->B_Grava->Enabled());
+  EXPECT_TRUE(editor->Novo1->Enabled());
+}
+
+}  // namespace
+}  // namespace bases_fixture
+}  // namespace keldo

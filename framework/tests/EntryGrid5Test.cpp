@@ -1,0 +1,211 @@
+// The list-window base through a small descendant over a fixture table:
+// permissions, the enabling of the record actions, shortcuts and captions,
+// sorting at the marker lines and the copying of criteria rows.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "framework/SqlMarkers.h"
+#include "framework/tests/support/BasesFixture.h"
+
+namespace keldo {
+namespace bases_fixture {
+namespace {
+
+using EntryGrid5Test = BasesTest;
+
+struct ActionState {
+  bool novo, altera, exclui, print;
+};
+
+ActionState ActionsOf(TF_TesteLista& list) {
+  return {list.B_Novo->Enabled(), list.B_Altera->Enabled(), list.B_Exclui->Enabled(), list.B_Print->Enabled()};
+}
+
+void ExpectMenuFollowsButtons(TF_TesteLista& list) {
+  EXPECT_EQ(list.Novo1->Enabled(), list.B_Novo->Enabled());
+  EXPECT_EQ(list.Altera1->Enabled(), list.B_Altera->Enabled());
+  EXPECT_EQ(list.Exclui1->Enabled(), list.B_Exclui->Enabled());
+  EXPECT_EQ(list.Imprime1->Enabled(), list.B_Print->Enabled());
+}
+
+TEST_F(EntryGrid5Test, PermissionsDecideNewAndDeleteWhateverTheButtonsWere) {
+  struct Case {
+    std::optional<int> no_insert;
+    std::optional<int> no_delete;
+    bool novo;
+    bool exclui;
+  };
+  const Case cases[] = {
+      {1, 1, false, false},
+      {0, 0, true, true},
+      {std::nullopt, std::nullopt, true, true},
+      {1, 0, false, true},
+      {std::nullopt, 1, true, false},
+  };
+  AddRow(1, "PARAFUSO");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "no_insert " << c.no_insert.value_or(-1) << " no_delete "
+                                    << c.no_delete.value_or(-1));
+    db->SetPermissions(c.no_insert, 0, c.no_delete);
+    TF_TesteLista* list = nullptr;
+    Application().CreateForm(list);
+    // A layout that leaves them enabled changes nothing.
+    list->B_Exclui->SetEnabled(true);
+    list->Exclui1->SetEnabled(true);
+    list->Show();
+    EXPECT_EQ(list->B_Novo->Enabled(), c.novo);
+    EXPECT_EQ(list->B_Exclui->Enabled(), c.exclui);
+    EXPECT_TRUE(list->B_Altera->Enabled());
+    ExpectMenuFollowsButtons(*list);
+
+    // Ctrl+Delete reaches the delete handler only when deleting is allowed.
+    if (c.exclui) driver->AnswerDialog(mrNo, "Deseja excluir registro?");
+    driver->PressKey(list, VK_DELETE, {ssCtrl});
+    EXPECT_EQ(list->deletes_asked, c.exclui ? 1 : 0);
+    EXPECT_EQ(RowCount(), 1);
+    list->Free();
+  }
+}
+
+TEST_F(EntryGrid5Test, EmptyListDisablesChangeDeleteAndPrintUntilTheFirstSavedRow) {
+  TF_TesteLista* list = ShowList();
+  ActionState empty = ActionsOf(*list);
+  EXPECT_TRUE(empty.novo);
+  EXPECT_FALSE(empty.altera);
+  EXPECT_FALSE(empty.exclui);
+  EXPECT_FALSE(empty.print);
+  ExpectMenuFollowsButtons(*list);
+
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(list->F_Editor->DBEdit_Codigo, "7");
+    driver->Type(list->F_Editor->DBEdit_Nome, "ARRUELA");
+    driver->Click(list->F_Editor->B_Grava);
+  });
+  driver->PressKey(list, VK_INSERT);  // Novo1 presses B_Novo
+  EXPECT_EQ(NameOf(7), "ARRUELA");
+  ActionState saved = ActionsOf(*list);
+  EXPECT_TRUE(saved.altera);
+  EXPECT_TRUE(saved.exclui);
+  EXPECT_TRUE(saved.print);
+  ExpectMenuFollowsButtons(*list);
+}
+
+TEST_F(EntryGrid5Test, HiddenButtonKeepsItsStateButNeverAForbiddenAction) {
+  db->SetPermissions(0, 0, 1);
+  TF_TesteLista* list = nullptr;
+  Application().CreateForm(list);
+  list->B_Altera->SetVisible(false);
+  list->B_Exclui->SetVisible(false);
+  list->Show();  // empty list
+  EXPECT_TRUE(list->B_Altera->Enabled());
+  EXPECT_TRUE(list->Altera1->Enabled());
+  EXPECT_FALSE(list->B_Exclui->Enabled());
+  EXPECT_FALSE(list->Exclui1->Enabled());
+}
+
+TEST_F(EntryGrid5Test, SortsAppendMarkersOnceAndReplaceOnlyTheSortLine) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "ARRUELA");
+  AddRow(3, "BUCHA");
+  TF_TesteLista* list = ShowList();
+  list->SortQueryByField(list->MainTable, "NOME");
+  EXPECT_EQ(list->MainTable.SQL().Text(),
+            TStringList({"SELECT CODIGO, NOME", "FROM KELDO.TESTE_ITEM", kWhereMarker, kOrderByMarker,
+                         "ORDER BY \"NOME\""})
+                .Text());
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "ARRUELA");
+
+  list->SortQueryByField(list->MainTable, "CODIGO", "DESC");
+  const TStringList& lines = list->MainTable.SQL().Lines();
+  int order_lines = 0;
+  int where_markers = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i].find("ORDER BY \"") != std::string::npos) ++order_lines;
+    if (lines[i].find(kWhereMarker) != std::string::npos) ++where_markers;
+  }
+  EXPECT_EQ(order_lines, 1);
+  EXPECT_EQ(where_markers, 1);
+  EXPECT_EQ(lines[lines.Count() - 1], "ORDER BY \"CODIGO\" DESC");
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 3);
+  EXPECT_EQ(driver->Cursors().back(), crDefault);
+}
+
+TEST_F(EntryGrid5Test, SortThatNoLongerOpensKeepsTheRewrittenStatementAndRestoresTheCursor) {
+  TF_TesteLista* list = ShowList();
+  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NO_SUCH_COLUMN"), Exception);
+  EXPECT_FALSE(list->MainTable.Active());
+  EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NO_SUCH_COLUMN\"");
+  EXPECT_EQ(driver->Cursors().back(), crDefault);
+}
+
+TEST_F(EntryGrid5Test, CaptionsFollowTheLanguage) {
+  TF_TesteLista* list = ShowList();
+  struct Case {
+    int language;
+    const char* novo;
+    const char* localiza;
+    const char* sair;
+    const char* listagem;
+  };
+  const Case cases[] = {
+      {3, "&New", "&Find", "E&xit", "Report"},
+      {2, "&Nuevo", "En&contra", "&Salir", "Listado"},
+      {1, "&Novo", "&Localiza", "&Sair", "Listagem "},
+  };
+  for (const Case& c : cases) {
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.language);
+    EXPECT_EQ(list->B_Novo->Caption(), c.novo);
+    EXPECT_EQ(list->Novo1->Caption(), c.novo);
+    EXPECT_EQ(list->B_Localiza->Caption(), c.localiza);
+    EXPECT_EQ(list->Sair1->Caption(), c.sair);
+    EXPECT_EQ(list->siLang_F_EntryGrid5->GetText("IDS_0"), c.listagem);
+  }
+}
+
+TEST_F(EntryGrid5Test, ShortcutsPressTheirButtons) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  int changes = 0;
+  list->B_Altera->OnClick = [&](TObject*) { ++changes; };
+  driver->PressKey(list, VK_RETURN, {ssAlt});
+  EXPECT_EQ(changes, 1);
+  driver->PressKey(list, VK_F4, {ssAlt});
+  EXPECT_FALSE(list->Visible());
+  EXPECT_FALSE(list->Q_Criterio_Filtro2.Active());
+}
+
+TEST_F(EntryGrid5Test, CopyQueryRowsReplacesTheDestinationRows) {
+  TF_TesteLista* list = ShowList();
+  TQuery source;
+  source.SetDatabaseName(kDatabaseName);
+  source.SQL() = FilterCriteriaStatement();
+  source.SetCachedUpdates(true);
+  source.Open();
+  for (const char* campo : {"NOME", "CODIGO"}) {
+    source.Append();
+    source.FieldByName("CONECTOR").SetAsString("E");
+    source.FieldByName("CAMPO").SetAsString(campo);
+    source.FieldByName("OPERADOR").SetAsString("IGUAL");
+    source.FieldByName("VALOR1").SetAsString("1");
+    source.Post();
+  }
+  TQuery& stored = list->Q_Criterio_Filtro2;
+  stored.Append();
+  stored.FieldByName("CAMPO").SetAsString("VELHO");
+  stored.Post();
+
+  CopyQueryRows(stored, source);
+  ASSERT_EQ(stored.RecordCount(), 2);
+  stored.First();
+  EXPECT_EQ(stored.FieldByName("CAMPO").AsString(), "NOME");
+  stored.Next();
+  EXPECT_EQ(stored.FieldByName("CAMPO").AsString(), "CODIGO");
+  EXPECT_EQ(stored.FieldByName("OPERADOR").AsString(), "IGUAL");
+}
+
+}  // namespace
+}  // namespace bases_fixture
+}  // namespace keldo

@@ -1,0 +1,233 @@
+// The global database routines on the stand-in database, through the
+// handed-over connection, and their helpers.
+#include "framework/GlobalRoutines.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "framework/tests/support/FrameworkFixture.h"
+#include "keldo_db/DemoData.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::FrameworkTest;
+
+class GlobalRoutinesTest : public FrameworkTest {};
+
+TEST_F(GlobalRoutinesTest, CompanyNameCapitalisesOnlyAToZ) {
+  AddCompany(3, "Têxtil são joão ltda");
+  EXPECT_EQ(CompanyNameByCode(3), "TêXTIL SãO JOãO LTDA");
+  EXPECT_EQ(CompanyNameByCode(99), "");
+  // "All" asks nothing: it answers even when the table is gone.
+  db->Exec("ALTER TABLE KELDO_FIS__EMPRESA RENAME TO EMPRESA_GONE");
+  EXPECT_EQ(CompanyNameByCode(0), "<Todas>");
+  EXPECT_EQ(CompanyNameByCode(-5), "<Todas>");
+  EXPECT_THROW(CompanyNameByCode(3), EDatabaseError);
+}
+
+TEST_F(GlobalRoutinesTest, CompanyLogoIsTheCurrentCompanysBitmapOrNothing) {
+  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{1}}, {"RAZAO_SOCIAL", std::string("Uma")},
+                                   {"LOGOTIPO", DemoLogoBitmap(8, 4)}});
+  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{2}}, {"RAZAO_SOCIAL", std::string("Duas")},
+                                   {"LOGOTIPO", std::vector<unsigned char>{0x89, 'P', 'N', 'G', 1, 2}}});
+  AddCompany(3, "Tres");
+  struct Case {
+    std::optional<double> company;
+    int width;  // 0: no logo
+  };
+  for (const Case& c : {Case{1, 8}, Case{2, 0}, Case{3, 0}, Case{7, 0}, Case{std::nullopt, 0}}) {
+    db->SetCompany(c.company);
+    const auto logo = CompanyLogo();
+    EXPECT_EQ(logo ? logo->Width() : 0, c.width) << c.company.value_or(-1);
+  }
+  // A failing database answers "no logo" as well.
+  db->SetCompany(1);
+  db->Exec("ALTER TABLE KELDO_FIS__EMPRESA RENAME TO EMPRESA_GONE");
+  EXPECT_EQ(CompanyLogo(), nullptr);
+}
+
+TEST_F(GlobalRoutinesTest, DatabaseUserAndCurrentCompany) {
+  db->SetUser("joana");
+  EXPECT_EQ(DatabaseUser(), "JOANA");
+  db->SetCompany(std::nullopt);
+  EXPECT_EQ(CurrentCompany(), Variant(0));
+  db->SetCompany(12);
+  EXPECT_EQ(CurrentCompany().Type(), VarType::Integer);
+  EXPECT_EQ(CurrentCompany(), Variant(12));
+}
+
+TEST_F(GlobalRoutinesTest, LookupValueBindsTheKeyAndAddsTheCondition) {
+  AddCompany(1, "Uma");
+  AddCompany(2, "Duas");
+  db->Exec("UPDATE KELDO_FIS__EMPRESA SET CIDADE = 'Lages' WHERE CODIGO_EMPRESA = 1");
+  struct Case {
+    const char* column;
+    const char* condition;
+    Variant key;
+    Variant expected;
+  };
+  const Case cases[] = {
+      {"RAZAO_SOCIAL", "", 2, "Duas"},
+      {"RAZAO_SOCIAL", "", 2.0, "Duas"},        // a whole real is written without a fraction
+      {"RAZAO_SOCIAL", "", "1", "Uma"},
+      {"RAZAO_SOCIAL", "", 5, Variant()},       // no row
+      {"RAZAO_SOCIAL", "", Variant(), Variant()},
+      {"CIDADE", "", 2, Variant()},             // a row whose column is null
+      {"CIDADE", "", 1, "Lages"},
+      {"RAZAO_SOCIAL", "CIDADE IS NOT NULL", 1, "Uma"},
+      {"RAZAO_SOCIAL", "CIDADE IS NOT NULL", 2, Variant()},
+      // The key is a value, never statement text.
+      {"RAZAO_SOCIAL", "", "1 OR 1 = 1", Variant()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LookupValue("KELDO_FIS.EMPRESA", c.column, "CODIGO_EMPRESA", c.condition, c.key), c.expected)
+        << c.column << " " << c.condition << " " << c.key.AsString();
+  }
+  EXPECT_THROW(LookupValue("KELDO_FIS.EMPRESA", "NO_SUCH", "CODIGO_EMPRESA", "", 1), EDatabaseError);
+}
+
+TEST_F(GlobalRoutinesTest, ConfigValueReadsTheOneRowOrNull) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  EXPECT_EQ(ConfigValue("Utiliza_Baixa_Solicit_Compra"), Variant(1));
+  EXPECT_EQ(ConfigValue("UTILIZA_LEAD_TIME"), Variant(0));
+  try {
+    ConfigValue("NAO_EXISTE");
+    ADD_FAILURE() << "a missing column was read";
+  } catch (const EDatabaseError& e) {
+    EXPECT_THAT(e.Message(), HasSubstr("ORA-00904"));
+  }
+  db->Exec("DELETE FROM KELDO__CONFIG_KELDO");
+  EXPECT_TRUE(ConfigValue("UTILIZA_LEAD_TIME").IsNull());
+}
+
+TEST_F(GlobalRoutinesTest, NextSequenceValueTrimsAndWordsEveryFailure) {
+  const double first = NextSequenceValue("KELDO_MAT.SQ_SOLICITACAO_COMPRA");
+  EXPECT_EQ(NextSequenceValue("  KELDO_MAT.SQ_SOLICITACAO_COMPRA  "), first + 1);
+  for (const char* name : {" KELDO_MAT.SQ_NAO_EXISTE ", "KELDO_MAT.SQ SOLICITACAO"}) {
+    try {
+      NextSequenceValue(name);
+      ADD_FAILURE() << name;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Sequence " + Trim(name) + " não existe!");
+    }
+  }
+}
+
+TEST_F(GlobalRoutinesTest, ServerDateIsTheServersClock) {
+  db->SetClockOffset(2.5);
+  const double expected = Now() + 2.5;
+  EXPECT_NEAR(ServerDate(), expected, 2.0 / 86400);
+}
+
+TEST_F(GlobalRoutinesTest, BdeSessionParamsReadsInOrderAndDeletes) {
+  WriteSessionRow("LANGUAGE", 2, "3");
+  WriteSessionRow("USER NAME", 1, "x");
+  WriteSessionRow("ALIAS*BDE*TWICE", 3, "y");
+  db->Insert("KELDO.KELDO_SESSION",
+             {{"NAME", std::string("X*BDE*NOT")}, {"N_VALUE", int64_t{0}}, {"C_VALUE", std::string("n")}});
+  EXPECT_EQ(BdeSessionParams(), "USER NAME=x\r\nLANGUAGE=3\r\nALIASTWICE=y\r\n");
+  EXPECT_EQ(db->QueryValue("SELECT GROUP_CONCAT(NAME) FROM KELDO__KELDO_SESSION"), DbValue(std::string("X*BDE*NOT")));
+  // Nothing left: the empty text, and the delete still runs.
+  EXPECT_EQ(BdeSessionParams(), "");
+  db->Exec("DROP TABLE KELDO__KELDO_SESSION");
+  EXPECT_THROW(BdeSessionParams(), EDatabaseError);
+}
+
+class QueryHasChangesTest : public FrameworkTest {
+ protected:
+  QueryHasChangesTest() {
+    AddCompany(1, "Uma");
+    q = NewLibraryQuery();
+    q->SQL() = {"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO FROM KELDO_FIS.EMPRESA"};
+    q->SetCachedUpdates(true);
+    q->Open();
+  }
+  std::unique_ptr<TQuery> q;
+};
+
+TEST_F(QueryHasChangesTest, TellsChangedRowsFromUntouchedOnes) {
+  EXPECT_FALSE(QueryHasChanges(nullptr));
+  EXPECT_FALSE(QueryHasChanges(q.get()));  // browse, nothing modified
+
+  q->Edit();
+  EXPECT_FALSE(QueryHasChanges(q.get()));
+  q->FieldByName("CODIGO_EMPRESA").SetValue(1.0);  // the same text: no change
+  EXPECT_FALSE(QueryHasChanges(q.get()));
+  q->FieldByName("RAZAO_SOCIAL").SetAsString("Outra");
+  EXPECT_TRUE(QueryHasChanges(q.get()));
+  q->Cancel();
+
+  q->Edit();
+  q->FieldByName("LOGOTIPO").SetAsBytes({1, 2, 3});
+  EXPECT_TRUE(QueryHasChanges(q.get()));
+  q->Cancel();
+
+  q->Insert();
+  EXPECT_FALSE(QueryHasChanges(q.get()));
+  q->FieldByName("RAZAO_SOCIAL").SetAsString("Nova");
+  EXPECT_TRUE(QueryHasChanges(q.get()));
+  q->Cancel();
+
+  q->Close();
+  EXPECT_FALSE(QueryHasChanges(q.get()));
+  q->SQL() = {"SELECT CODIGO_EMPRESA FROM KELDO_FIS.EMPRESA WHERE 1 = 0"};
+  q->Open();
+  EXPECT_FALSE(QueryHasChanges(q.get()));
+}
+
+TEST(SetControlsEnabledTest, EditsTurnReadOnlyOtherKindsGreyContainersStay) {
+  UiTestDriver driver;
+  auto* form = Create<TForm>(&Application());
+  auto* panel = MakeControl<TPanel>(form, form, "Panel1");
+  auto* group = MakeControl<TGroupBox>(form, panel, "GroupBox1");
+  auto* edit = MakeControl<TEdit>(form, group, "Edit1");
+  auto* button = MakeControl<TButton>(form, group, "Button1");
+  auto* memo = MakeControl<TMemo>(form, panel, "Memo1");
+  auto* check = MakeControl<TCheckBox>(form, panel, "CheckBox1");
+  auto* radio = MakeControl<TRadioGroup>(form, panel, "RadioGroup1");
+  auto* speed = MakeControl<TSpeedButton>(form, panel, "SpeedButton1");
+  auto* label = MakeControl<TLabel>(form, panel, "Label1");
+  auto* combo = MakeControl<TComboBox>(form, panel, "ComboBox1");
+
+  SetControlsEnabled(form, false);
+  EXPECT_TRUE(edit->ReadOnly());
+  EXPECT_TRUE(edit->Enabled());
+  EXPECT_FALSE(button->Enabled());
+  EXPECT_FALSE(memo->Enabled());  // other edits are greyed
+  EXPECT_FALSE(memo->ReadOnly());
+  EXPECT_FALSE(check->Enabled());
+  EXPECT_FALSE(radio->Enabled());
+  EXPECT_FALSE(speed->Enabled());
+  for (TControl* unchanged : std::initializer_list<TControl*>{panel, group, label, combo}) {
+    EXPECT_TRUE(unchanged->Enabled()) << unchanged->Name();
+  }
+
+  SetControlsEnabled(form, true);
+  EXPECT_FALSE(edit->ReadOnly());
+  EXPECT_TRUE(button->Enabled());
+  EXPECT_TRUE(memo->Enabled());
+  form->Free();
+}
+
+TEST(IifVariantTest, ChoosesByTheConditionsBooleanReading) {
+  struct Case {
+    Variant condition;
+    bool picks_first;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{1, true}, Case{0, false}, Case{"True", true},
+                        Case{"false", false}, Case{"0", false}, Case{2.5, true}}) {
+    EXPECT_EQ(IifVariant(c.condition, "DESC", "ASC"), Variant(c.picks_first ? "DESC" : "ASC")) << c.condition.AsString();
+  }
+  EXPECT_THROW(IifVariant(Variant(), 1, 2), EConvertError);
+  EXPECT_THROW(IifVariant("talvez", 1, 2), EConvertError);
+}
+
+}  // namespace
+}  // namespace keldo

@@ -1,0 +1,200 @@
+// The host interface in process: the hand-over of the connection, the show
+// routine's clock check, the window-export pattern, the end of the library.
+#include "framework/LibraryMain.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/C_Form.h"
+#include "framework/DxUnitLoader.h"
+#include "framework/U_Datamodule_Library.h"
+#include "framework/U_Erro.h"
+#include "framework/tests/support/FrameworkFixture.h"
+#include "platform/rtl/FormatSettings.h"
+
+namespace keldo {
+namespace {
+
+using testing::FrameworkTest;
+
+class TF_Janela : public TF_Single_Form {
+  KELDO_CLASS(TF_Janela, TF_Single_Form)
+  using TF_Single_Form::TF_Single_Form;
+};
+
+TF_Janela* F_Janela = nullptr;
+
+class LibraryMainTest : public FrameworkTest {
+ protected:
+  int Janelas() const {
+    int count = 0;
+    for (int i = 0; i < Application().ComponentCount(); ++i) count += Application().Components(i)->ClassNameIs("TF_Janela");
+    return count;
+  }
+};
+
+TEST_F(LibraryMainTest, ModalWindowsShowOnlyWithinThreeHoursOfTheServerClock) {
+  struct Case {
+    double offset_hours;
+    bool shown;
+  };
+  for (const Case& c : {Case{2 + 59.0 / 60, true}, Case{-(2 + 59.0 / 60), true}, Case{4, false}, Case{-4, false}}) {
+    SCOPED_TRACE(c.offset_hours);
+    db->SetClockOffset(c.offset_hours / 24);
+    bool shown = false;
+    if (c.shown) {
+      driver.ExpectModal("TF_Janela", [&](TCustomForm& form) {
+        shown = true;
+        form.Close();
+      });
+    } else {
+      driver.AnswerDialog(mrOk, kClockWarning);
+    }
+    ExportWindow(F_Janela, true);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_EQ(F_Janela, nullptr);
+    EXPECT_EQ(Janelas(), 0);  // destroyed either way
+  }
+  ASSERT_EQ(driver.Dialogs().size(), 2u);
+  EXPECT_EQ(driver.Dialogs()[0].dialog.kind, mtWarning);
+  EXPECT_EQ(driver.Dialogs()[0].dialog.buttons, (TMsgDlgButtons{mbOK}));
+}
+
+TEST_F(LibraryMainTest, ModelessWindowsShowWithoutTheClockCheckAndStay) {
+  db->SetClockOffset(1.0);
+  ExportWindow(F_Janela, false);
+  TF_Janela* first = F_Janela;
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Visible());
+  ExportWindow(F_Janela, false);
+  EXPECT_NE(F_Janela, first);
+  EXPECT_TRUE(F_Janela->Visible());
+  EXPECT_EQ(Janelas(), 2);
+  EXPECT_TRUE(driver.Dialogs().empty());
+  // The first window created through the application is its main window:
+  // closing it asks the host's loop to end.
+  EXPECT_EQ(Application().MainForm(), first);
+  driver.Click(first->B_Sair);
+  EXPECT_EQ(driver.Backend().QuitRequests(), 1);
+  F_Janela = nullptr;
+}
+
+TEST_F(LibraryMainTest, AFailingServerClockLeavesTheWindowUnshownAndAlive) {
+  db->Exec("DROP TABLE IF EXISTS KELDO_NOTHING");
+  Application().CreateForm(F_Janela);
+  DataModule_Library->Database1.Close();
+  DataModule_Library->Database1.Params().SetValue("SERVER NAME", "");
+  EXPECT_THROW(ShowPluginForm(F_Janela, true), EDatabaseError);
+  EXPECT_FALSE(F_Janela->Visible());
+  EXPECT_EQ(Janelas(), 1);
+  F_Janela = nullptr;
+}
+
+TEST_F(LibraryMainTest, DBSyncTakesTheHostParametersAndLanguage) {
+  WriteSessionRow("LANGUAGE", 2, "3");
+  WriteSessionRow("USER NAME", 1, "x");
+  DBSyncBody(db->Handle());
+  TDatabase& database = DataModule_Library->Database1;
+  EXPECT_EQ(database.Params().Text(), "USER NAME=x\r\nLANGUAGE=3\r\n");
+  EXPECT_EQ(database.Handle(), db->Handle());
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 3);
+  EXPECT_TRUE(Application().HandleAllocated());
+
+  // Languages as the host writes them; anything that is no number is 1.
+  struct Case {
+    const char* value;
+    int language;
+  };
+  for (const Case& c : {Case{"2", 2}, Case{"7", 7}, Case{"", 1}, Case{"inglês", 1}}) {
+    if (*c.value) WriteSessionRow("LANGUAGE", 1, c.value);
+    DBSyncBody(db->Handle());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language) << c.value;
+  }
+  // A second hand-over after the rows were deleted: no parameters, language 1.
+  DBSyncBody(db->Handle());
+  EXPECT_EQ(database.Params().Count(), 0);
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+}
+
+TEST_F(LibraryMainTest, DBSyncInstallsTheErrorDialogAndLibExitRemovesIt) {
+  ASSERT_TRUE(Application().OnException);
+  driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+  Application().RunHandler(nullptr, [] { throw EDatabaseError("ORA-00001: unique constraint violated"); });
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+
+  LibExitBody();
+  EXPECT_EQ(F_Erro, nullptr);
+  EXPECT_EQ(DataModule_Library, nullptr);
+  EXPECT_FALSE(Application().OnException);
+  // The standard message from here on.
+  driver.AnswerDialog(mrOk, "boom");
+  Application().RunHandler(nullptr, [] { throw Exception("boom"); });
+  LibExitBody();  // a second call finds nothing
+  EXPECT_THROW(DBSyncBody(db->Handle()), Exception);
+  // The fixture's end calls LibExit once more.
+}
+
+TEST(DxUnitLoaderTest, HeldBackInitializationsRunOnceAndFinalizeInReverse) {
+  std::vector<std::string> log;
+  dxRegisterUnit("a", [&] { log.push_back("init a"); }, [&] { log.push_back("fin a"); });
+  dxRegisterUnit("b", [&] { log.push_back("init b"); }, [&] { log.push_back("fin b"); });
+  EXPECT_TRUE(log.empty());
+  dxInitialize();
+  dxInitialize();
+  dxFinalize();
+  dxFinalize();
+  EXPECT_EQ(log, (std::vector<std::string>{"init a", "init b", "fin b", "fin a"}));
+  EXPECT_EQ(dxUnloadCheck(), "");
+
+  dxInitialize();
+  EXPECT_EQ(dxUnloadCheck(), kNeedDxFinalize);  // unloaded without LibExit
+}
+
+TEST(LibraryStartUpTest, RunsUnitsInOrderThenTheMainBlockAndEndsInReverse) {
+  UiTestDriver driver;
+  std::vector<std::string> log;
+  LibraryStartUp({{"one", [&] { log.push_back("init one"); }, [&] { log.push_back("fin one"); }},
+                  {"two", [&] { log.push_back("init two"); }, [&] { log.push_back("fin two"); }}});
+  EXPECT_EQ(StartUpError(), "");
+  EXPECT_NE(F_Erro, nullptr);
+  EXPECT_NE(DataModule_Library, nullptr);
+  EXPECT_EQ(Application().MainForm(), nullptr);  // the error dialog is no main window
+  EXPECT_EQ(FormatSettings().ShortDateFormat, "dd/mm/yyyy");
+  LibExitBody();
+  LibraryShutDown();
+  EXPECT_EQ(log, (std::vector<std::string>{"init one", "init two", "fin two", "fin one"}));
+}
+
+TEST(LibraryStartUpTest, AFailingUnitIsReportedByTheNextDBSync) {
+  UiTestDriver driver;
+  auto db = KeldoDatabase::OpenMemory();
+  bool second_ran = false;
+  LibraryStartUp({{"bad", [] { throw Exception("the settings file is not valid"); }, nullptr},
+                  {"after", [&] { second_ran = true; }, nullptr}});
+  EXPECT_FALSE(second_ran);
+  EXPECT_EQ(F_Erro, nullptr);
+  try {
+    DBSyncBody(db->Handle());
+    ADD_FAILURE() << "DBSync ran on a library that did not start";
+  } catch (const Exception& e) {
+    EXPECT_THAT(e.Message(), ::testing::HasSubstr("the settings file is not valid"));
+  }
+  LibraryShutDown();
+  LibraryStartUp({});
+  EXPECT_EQ(StartUpError(), "");
+  LibExitBody();
+  LibraryShutDown();
+}
+
+TEST(RunExportTest, LetsOnlyStandardExceptionsOut) {
+  EXPECT_THROW(RunExport("X", [] { throw EDatabaseError("ORA-1"); }), std::exception);
+  try {
+    RunExport("ex_janela", [] { throw 42; });
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("ex_janela"));
+  }
+}
+
+}  // namespace
+}  // namespace keldo
