@@ -511,7 +511,7 @@ class TQtComboBoxPeer : public TQtPeer {
     Connect(combo, &QComboBox::activated, [this](int index) {
       if (syncing_) return;
       TCustomComboBox* model = &combo_;
-      RunInput(model, [model, index] { model->SelectByUser(index); });
+      RunInput(model, [model, index] { model->UserSelect(index); });
     });
     return combo;
   }
@@ -635,7 +635,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
         TWeak<TCustomRadioGroup> alive(&group_);
         if (!FocusForClick() || !alive) return;
         TCustomRadioGroup* group = &group_;
-        RunInput(group, [group, i] { group->SetItemIndex(i); });
+        RunInput(group, [group, i] { group->UserSelect(i); });
       });
       button->show();
       buttons_.emplace_back(button);

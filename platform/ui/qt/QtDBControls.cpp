@@ -2,6 +2,7 @@
 // them (built when the window model has its data-aware part). The others
 // (TDBEdit, TDBMemo, TDBCheckBox, TDBComboBox, TDBRadioGroup, TDBText) are
 // edits, check boxes, lists and labels to the backend.
+#include <QAbstractItemView>
 #include <QTimer>
 
 #include "platform/ui/DBCtrls.h"
