@@ -1,0 +1,182 @@
+// The data module: the grid localiser's translation file, the own
+// connection of Database1 with its after-connect handler, the settings.
+#include "framework/U_Datamodule_Library.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/GlobalRoutines.h"
+#include "framework/PluginSettings.h"
+#include "framework/U_Erro.h"
+#include "framework/tests/support/FrameworkFixture.h"
+
+namespace keldo {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::FrameworkTest;
+using testing::TempFolder;
+
+const char* const kRepositorySettings = KELDO_SOURCE_DIR "/plugins/keldo-plugins.ini";
+
+class DataModuleTest : public FrameworkTest {
+ protected:
+  // A data module created as the main block creates it, with the host's
+  // program file in the folder.
+  TDataModule_Library* CreateWithHostIn(const TempFolder& folder) {
+    Application().SetExeName(folder.Path() + "/keldo-host");
+    return Create<TDataModule_Library>(nullptr);
+  }
+};
+
+TEST_F(DataModuleTest, NoTranslationFileLeavesTheLocaliserInactive) {
+  TempFolder folder;
+  TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+  EXPECT_FALSE(module->cxLocalizer->Active());
+  EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), "<No data to display>");
+}
+
+TEST_F(DataModuleTest, TheTranslationFileChoosesItsSecondLanguageClampedToTheLast) {
+  struct Case {
+    const char* file;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"[Portuguese]\nGridNoDataInfo=<Nenhum registro>\n[Spanish]\nGridNoDataInfo=<Sin datos>\n"
+       "[English]\nGridNoDataInfo=<No data>\n",
+       "<Sin datos>"},
+      {"; one language only\n[Portuguese]\nGridNoDataInfo=<Nenhum registro>\n", "<Nenhum registro>"},
+      // An id the language lacks keeps its built-in text.
+      {"[Portuguese]\nGridFooterSum=Soma\n[Spanish]\nGridFooterSum=Suma\n", "<No data to display>"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write(kTranslationFileName, c.file);
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    EXPECT_TRUE(module->cxLocalizer->Active());
+    EXPECT_EQ(module->cxLocalizer->GetText("GridNoDataInfo"), c.expected);
+    EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), c.expected);
+  }
+  EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), "<No data to display>");  // gone with its module
+}
+
+TEST_F(DataModuleTest, AnUnreadableTranslationFileGoesToTheErrorHandlingAndTheModuleStays) {
+  TempFolder folder;
+  folder.Write(kTranslationFileName, "[Portuguese]\nthis line is no entry\n");
+  driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+  TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
+  EXPECT_FALSE(module->cxLocalizer->Active());
+}
+
+class OwnConnectionTest : public FrameworkTest {
+ protected:
+  OwnConnectionTest() {
+    {
+      auto file = KeldoDatabase::Open(path());  // creates the schema
+    }
+    PluginSettings settings = ReadPluginSettings(kRepositorySettings);
+    settings.server_name = path();
+    SetCurrentPluginSettings(settings);
+    TDatabase::SetConnectionSetup([this](TDatabase&, sqlite3* handle) { server = KeldoDatabase::Attach(handle); });
+    database().Close();
+    database().Params() = DesignTimeDatabaseParams();
+    database().BeforeDisconnect = [this](TDatabase&) { server.reset(); };
+  }
+  ~OwnConnectionTest() override {
+    database().Close();
+    TDatabase::SetConnectionSetup(nullptr);
+    SetCurrentPluginSettings({});
+  }
+  TDatabase& database() { return DataModule_Library->Database1; }
+  std::string path() const { return folder.Path() + "/keldo.db"; }
+
+  TempFolder folder;
+  std::unique_ptr<KeldoDatabase> server;
+};
+
+TEST_F(OwnConnectionTest, AQueryBeforeTheHandOverOpensAnOwnConnectionWithItsCompany) {
+  struct Case {
+    const char* default_company;  // nullptr: the parameter is absent
+    int company;
+  };
+  for (const Case& c : {Case{nullptr, 1}, Case{"5", 5}, Case{"cinco", 1}}) {
+    database().Close();
+    database().Params().SetValue("DEFAULT COMPANY", c.default_company ? c.default_company : "");
+    EXPECT_EQ(CurrentCompany(), Variant(c.company)) << (c.default_company ? c.default_company : "absent");
+    EXPECT_TRUE(database().Connected());
+    EXPECT_NE(database().Handle(), db->Handle());
+  }
+  DataModule_Library->SetEmpresa(9);
+  EXPECT_EQ(CurrentCompany(), Variant(9));
+}
+
+TEST_F(OwnConnectionTest, AnAfterConnectFailureFailsTheOpeningWithoutShowingThePassword) {
+  for (const char* password : {"", "abc'; drop"}) {
+    PluginSettings settings = CurrentPluginSettings();
+    settings.role_password = password;
+    SetCurrentPluginSettings(settings);
+    try {
+      CurrentCompany();
+      ADD_FAILURE() << "opened with role password '" << password << "'";
+    } catch (const EDatabaseError& e) {
+      EXPECT_THAT(e.Message(), HasSubstr("role_password"));
+      if (*password) {
+        EXPECT_THAT(e.Message(), Not(HasSubstr(password)));
+      }
+    }
+    EXPECT_FALSE(database().Connected());
+  }
+}
+
+TEST(PluginSettingsTest, TheShippedFileHoldsTheLogInAndTheRolePassword) {
+  const PluginSettings settings = ReadPluginSettings(kRepositorySettings);
+  EXPECT_EQ(settings.role_password, "KRW390246153M5PUD7384BZ906527");
+  EXPECT_FALSE(settings.user_name.empty());
+  EXPECT_FALSE(settings.password.empty());
+  EXPECT_FALSE(settings.server_name.empty());
+}
+
+TEST(PluginSettingsTest, TheEnvironmentNamesAnotherFileAndBadFilesAreRefusedWithoutTheirValues) {
+  TempFolder folder;
+  const std::string good = folder.Write("mine.ini", "[database]\nrole_password = ABC123\nuser_name = U\n");
+  const std::string bad = folder.Write("bad.ini", "[database]\nrole_password SECRET99\n");
+  setenv(kSettingsEnvironment, good.c_str(), 1);
+  EXPECT_EQ(PluginSettingsPath(), good);
+  LoadPluginSettings();
+  EXPECT_EQ(CurrentPluginSettings().role_password, "ABC123");
+  EXPECT_EQ(CurrentPluginSettings().user_name, "U");
+
+  setenv(kSettingsEnvironment, bad.c_str(), 1);
+  try {
+    LoadPluginSettings();
+    ADD_FAILURE() << "a bad file was read";
+  } catch (const Exception& e) {
+    EXPECT_THAT(e.Message(), HasSubstr("line 2"));
+    EXPECT_THAT(e.Message(), Not(HasSubstr("SECRET99")));
+  }
+  // A missing file is no error: only an own connection needs the settings.
+  setenv(kSettingsEnvironment, (folder.Path() + "/none.ini").c_str(), 1);
+  LoadPluginSettings();
+  EXPECT_EQ(CurrentPluginSettings().role_password, "");
+  unsetenv(kSettingsEnvironment);
+}
+
+TEST(DesignTimeParamsTest, KeepTheirOrderWithTheSettingsInPlace) {
+  SetCurrentPluginSettings({"KELDO", "APP", "PW", "ROLE"});
+  const TStringList params = DesignTimeDatabaseParams();
+  ASSERT_EQ(params.Count(), 21);
+  EXPECT_EQ(params[0], "SERVER NAME=KELDO");
+  EXPECT_EQ(params[11], "SCHEMA CACHE DIR=");
+  EXPECT_EQ(params[18], "USER NAME=APP");
+  EXPECT_EQ(params[19], "PASSWORD=PW");
+  EXPECT_EQ(params[20], "DEFAULT COMPANY=1");
+  SetCurrentPluginSettings({});
+}
+
+}  // namespace
+}  // namespace keldo
