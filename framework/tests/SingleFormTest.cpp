@@ -1,0 +1,174 @@
+// The single-window bases as a user meets them: Enter moves on (a memo of
+// the second family keeps it), Esc leaves, the consult window's locate and
+// title-click sort; and the marker-line rewriting behind every sort.
+#include <gmock/gmock.h>
+
+#include "framework/C_Consult_Form5.h"
+#include "framework/C_Form.h"
+#include "framework/GlobalRoutines.h"
+#include "framework/SqlMarkers.h"
+#include "framework/tests/support/FrameworkFixture.h"
+#include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+namespace {
+
+using testing::FrameworkTest;
+
+// A descendant as business windows are laid out: controls in a panel.
+template <class Base>
+class TF_Entrada : public Base {
+ public:
+  explicit TF_Entrada(TComponent* owner) : Base(owner) {
+    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+    Memo1 = MakeControl<TMemo>(this, this, "Memo1");
+    Edit2 = MakeControl<TEdit>(this, this, "Edit2");
+    Edit2->OnExit = [this](TObject*) { ++edit2_exits; };
+  }
+  TEdit* Edit1;
+  TMemo* Memo1;
+  TEdit* Edit2;
+  int edit2_exits = 0;
+};
+
+class SingleFormTest : public FrameworkTest {};
+
+template <class Form>
+void EnterRuleOf(UiTestDriver& driver, bool memo_keeps_enter) {
+  auto* form = Create<Form>(&Application());
+  form->Show();
+  driver.Focus(form->Edit1);
+  driver.PressKey(VK_RETURN);
+  EXPECT_EQ(form->ActiveControl(), form->Memo1);
+  driver.Type(form->Memo1, "a");
+  driver.PressKey(VK_RETURN);
+  if (memo_keeps_enter) {
+    EXPECT_EQ(form->ActiveControl(), form->Memo1);
+    EXPECT_EQ(form->Memo1->Lines().Count(), 2);  // a new line started
+  } else {
+    EXPECT_EQ(form->ActiveControl(), form->Edit2);
+    EXPECT_EQ(form->Memo1->Text(), "a");
+  }
+  form->Free();
+}
+
+TEST_F(SingleFormTest, EnterMovesToTheNextControlAndOnlyTheSecondFamilysMemosKeepIt) {
+  EnterRuleOf<TF_Entrada<TF_Single_Form>>(driver, false);
+  EnterRuleOf<TF_Entrada<TF_Single_Form5>>(driver, true);
+}
+
+TEST_F(SingleFormTest, EscInAnyControlLeavesTheWindow) {
+  auto check = [&](auto* form) {
+    driver.ExpectModal(form->ClassName(), [&](TCustomForm&) {
+      driver.Focus(form->Edit2);
+      driver.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(form->edit2_exits, 1);  // leaving ran the exit handling
+    form->Free();
+  };
+  check(Create<TF_Entrada<TF_Single_Form>>(&Application()));
+  check(Create<TF_Entrada<TF_Single_Form5>>(&Application()));
+}
+
+TEST_F(SingleFormTest, TheBasesCarryTheirOwnWording) {
+  auto* first = Create<TF_Single_Form>(&Application());
+  auto* second = Create<TF_Consult_Form5>(&Application());
+  EXPECT_EQ(first->Caption(), "<Inserir um Título>");
+  EXPECT_EQ(first->B_Sair->Hint(), "Cerra la pantalla");
+  EXPECT_EQ(first->Sair1->Caption(), "&Salir");
+  EXPECT_EQ(second->B_Sair->Caption(), "&Sair");
+  EXPECT_EQ(second->B_Sair->Hint(), "Fechar a janela");
+  EXPECT_EQ(second->Sair1->Caption(), "&Sair");
+  EXPECT_FALSE(second->b_grafico->Visible());
+  EXPECT_TRUE(second->BorderIcons().Contains(biMaximize));
+  EXPECT_FALSE(first->BorderIcons().Contains(biMaximize));
+  first->Free();
+  second->Free();
+}
+
+class TF_Consulta : public TF_Consult_Form5 {
+  KELDO_CLASS(TF_Consulta, TF_Consult_Form5)
+  explicit TF_Consulta(TComponent* owner) : TF_Consult_Form5(owner) {
+    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+    Edit1->OnExit = [this](TObject*) { ++exits; };
+  }
+  TEdit* Edit1;
+  int exits = 0;
+};
+
+TEST_F(SingleFormTest, LocateTakesTheFocusAwayRunningTheExitHandling) {
+  auto* form = Create<TF_Consulta>(&Application());
+  form->Show();
+  driver.Focus(form->Edit1);
+  driver.Click(form->B_Localiza);
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_EQ(form->exits, 1);
+  form->Free();
+}
+
+TEST_F(SingleFormTest, ATitleClickSortsTheQueryOnceAndShowsTheWaitCursor) {
+  AddCompany(2, "Beta");
+  AddCompany(1, "Gama");
+  AddCompany(3, "Alfa");
+  auto* form = Create<TF_Consulta>(&Application());
+  auto q = NewLibraryQuery();
+  q->SQL() = {"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL", "  FROM KELDO_FIS.EMPRESA"};
+  q->Open();
+  form->SortQueryByField(*q, "RAZAO_SOCIAL");
+  form->SortQueryByField(*q, "CODIGO_EMPRESA");
+  EXPECT_EQ(q->SQL().Lines(), (TStringList{"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL", "  FROM KELDO_FIS.EMPRESA",
+                                           kWhereMarker, kOrderByMarker, "ORDER BY \"CODIGO_EMPRESA\""}));
+  ASSERT_TRUE(q->Active());
+  EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL").AsString(), "Gama");
+  EXPECT_EQ(driver.Cursors(), (std::vector<TCursor>{crSQLWait, crDefault, crSQLWait, crDefault}));
+  // A failing sort still gives the cursor back.
+  db->Exec("ALTER TABLE KELDO_FIS__EMPRESA RENAME TO EMPRESA_GONE");
+  EXPECT_THROW(form->SortQueryByField(*q, "RAZAO_SOCIAL"), EDatabaseError);
+  EXPECT_EQ(Screen().Cursor(), crDefault);
+  form->Free();
+}
+
+TEST(SqlMarkersTest, TheSortPartIsReplacedWholeByEitherRule) {
+  using R = WhereMarkerRule;
+  struct Case {
+    TStringList before;
+    R rule;
+    TStringList after;
+  };
+  const std::string order = OrderByLine("NOME");
+  const Case cases[] = {
+      // No markers: the WHERE marker first, so that a filter lands before the sort.
+      {{"SELECT *", "FROM T"}, R::WhenNoSortPart, {"SELECT *", "FROM T", kWhereMarker, kOrderByMarker, order}},
+      {{"SELECT *", "FROM T"}, R::WhenNoWhereMarker, {"SELECT *", "FROM T", kWhereMarker, kOrderByMarker, order}},
+      // A sort part and its filter: the filter stays, the sort is replaced.
+      {{"SELECT *", kWhereMarker, "WHERE A = :A", kOrderByMarker, "ORDER BY \"X\""},
+       R::WhenNoSortPart,
+       {"SELECT *", kWhereMarker, "WHERE A = :A", kOrderByMarker, order}},
+      // Where the rules differ: a WHERE marker without a sort part...
+      {{"SELECT *", kWhereMarker}, R::WhenNoSortPart, {"SELECT *", kWhereMarker, kWhereMarker, kOrderByMarker, order}},
+      {{"SELECT *", kWhereMarker}, R::WhenNoWhereMarker, {"SELECT *", kWhereMarker, kOrderByMarker, order}},
+      // ...and a sort part without a WHERE marker.
+      {{"SELECT *", kOrderByMarker, "ORDER BY 1"}, R::WhenNoSortPart, {"SELECT *", kOrderByMarker, order}},
+      {{"SELECT *", kOrderByMarker, "ORDER BY 1"},
+       R::WhenNoWhereMarker,
+       {"SELECT *", kWhereMarker, kOrderByMarker, order}},
+      // A marker on the first line is the statement's own, never a sort part.
+      {{std::string("SELECT * FROM T ") + kOrderByMarker},
+       R::WhenNoSortPart,
+       {std::string("SELECT * FROM T ") + kOrderByMarker, kWhereMarker, kOrderByMarker, order}},
+      // The last marker counts: an inner one stays.
+      {{"SELECT * FROM (", kOrderByMarker, ")", kOrderByMarker, "ORDER BY 2"},
+       R::WhenNoSortPart,
+       {"SELECT * FROM (", kOrderByMarker, ")", kOrderByMarker, order}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithSortPart(c.before, order, c.rule), c.after) << c.before.Text();
+  }
+  EXPECT_EQ(OrderByLine("A\"B"), "ORDER BY \"A\"\"B\"");
+  EXPECT_EQ(OrderByLine("DATA", "DESC"), "ORDER BY \"DATA\" DESC");
+}
+
+}  // namespace
+}  // namespace keldo
