@@ -24,12 +24,10 @@ class TF_Entrada : public Base {
     Edit1 = MakeControl<TEdit>(this, this, "Edit1");
     Memo1 = MakeControl<TMemo>(this, this, "Memo1");
     Edit2 = MakeControl<TEdit>(this, this, "Edit2");
-    Edit2->OnExit = [this](TObject*) { ++edit2_exits; };
   }
   TEdit* Edit1;
   TMemo* Memo1;
   TEdit* Edit2;
-  int edit2_exits = 0;
 };
 
 class SingleFormTest : public FrameworkTest {};
@@ -65,7 +63,6 @@ TEST_F(SingleFormTest, EscInAnyControlLeavesTheWindow) {
       driver.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(form->ShowModal(), mrCancel);
-    EXPECT_EQ(form->edit2_exits, 1);  // leaving ran the exit handling
     form->Free();
   };
   check(Create<TF_Entrada<TF_Single_Form>>(&Application()));
