@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 extern char** environ;
@@ -135,8 +136,29 @@ std::string RunTool(const std::vector<std::string>& args) {
   return out;
 }
 
+namespace {
+
+std::filesystem::path TempDir() {
+  return std::filesystem::temp_directory_path() / ("keldo-report-tests-" + std::to_string(getpid()));
+}
+
+// Removes the run's files at the end, unless KELDO_KEEP_TEST_FILES is set
+// (to look at the PDFs and images).
+class TempFiles : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (std::getenv("KELDO_KEEP_TEST_FILES")) return;
+    std::error_code ec;
+    std::filesystem::remove_all(TempDir(), ec);
+  }
+};
+
+const auto* const kTempFiles = ::testing::AddGlobalTestEnvironment(new TempFiles);
+
+}  // namespace
+
 std::string TempPath(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("keldo-report-tests-" + std::to_string(getpid()));
+  const auto dir = TempDir();
   std::filesystem::create_directories(dir);
   return (dir / name).string();
 }
