@@ -21,8 +21,9 @@ namespace keldo {
 using sqlite_dialect::RaiseDatabaseError;
 
 int SqliteStatement::ParameterIndex(std::string_view name) const {
-  for (size_t i = 0; i < parameter_names_.size(); ++i) {
-    const std::string& candidate = parameter_names_[i];
+  const std::vector<std::string>& names = ParameterNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& candidate = names[i];
     if (candidate.size() != name.size()) continue;
     bool same = true;
     for (size_t k = 0; k < name.size() && same; ++k) {
@@ -378,12 +379,14 @@ class Statement final : public SqliteStatement {
  public:
   Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
       : core_(std::move(core)), entry_(std::move(entry)) {
-    oracle_text_ = entry_->oracle_text;
-    sqlite_text_ = entry_->sqlite_text;
-    parameter_names_ = entry_->translation.parameter_names;
+    // The entry outlives this statement: show its texts rather than copies.
+    shown_oracle_text_ = &entry_->oracle_text;
+    shown_sqlite_text_ = &entry_->sqlite_text;
+    shown_parameter_names_ = &entry_->translation.parameter_names;
     changes_schema_ = entry_->changes_schema;
     prepared_ = core_->Acquire(*entry_);
-    columns_ = prepared_.empty() ? std::make_shared<const ColumnInfo>() : prepared_.back().columns;
+    static const ColumnInfo kNoColumns;
+    columns_ = prepared_.empty() ? &kNoColumns : prepared_.back().columns.get();
     ColumnsChanged();
   }
 
@@ -536,7 +539,7 @@ class Statement final : public SqliteStatement {
     prepared.reprepares = reprepares;
     prepared.columns = ColumnsOf(prepared.stmt);
     if (k + 1 == prepared_.size()) {
-      columns_ = prepared.columns;
+      columns_ = prepared.columns.get();
       ColumnsChanged();
     }
     core_->ForgetTranslations();
@@ -558,7 +561,7 @@ class Statement final : public SqliteStatement {
   // Binding needs a statement that is not running: a new value starts it over.
   void CheckIndex(int index) {
     if (running_) Reset();
-    if (index < 0 || index >= static_cast<int>(parameter_names_.size())) {
+    if (index < 0 || index >= static_cast<int>(ParameterNames().size())) {
       throw EDatabaseError("Parameter index out of range: " + std::to_string(index));
     }
   }
@@ -585,7 +588,7 @@ class Statement final : public SqliteStatement {
   std::shared_ptr<Core> core_;
   std::shared_ptr<Entry> entry_;
   std::vector<Prepared> prepared_;
-  std::shared_ptr<const ColumnInfo> columns_;  // of the last statement, the one with rows
+  const ColumnInfo* columns_ = nullptr;  // of the last statement, the one with rows; owned by prepared_
   sqlite3_stmt* row_stmt_ = nullptr;
   int column_count_ = 0;
   bool done_ = false;

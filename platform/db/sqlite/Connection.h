@@ -19,14 +19,17 @@ enum class ColumnKind { Null, Integer, Real, Text, Blob };
 
 class SqliteStatement {
  public:
+  SqliteStatement() = default;
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
   virtual ~SqliteStatement() = default;
 
-  const std::string& OracleText() const { return oracle_text_; }
-  const std::string& SqliteText() const { return sqlite_text_; }
+  const std::string& OracleText() const { return *shown_oracle_text_; }
+  const std::string& SqliteText() const { return *shown_sqlite_text_; }
 
   // Oracle parameter names in order of first appearance, upper case; a
   // positional ":1" is named "1". A repeated name is one parameter.
-  const std::vector<std::string>& ParameterNames() const { return parameter_names_; }
+  const std::vector<std::string>& ParameterNames() const { return *shown_parameter_names_; }
   int ParameterIndex(std::string_view name) const;  // ignoring case; -1 when absent
 
   // Indexes are 0-based into ParameterNames(). An empty text binds NULL, as
@@ -60,6 +63,11 @@ class SqliteStatement {
   std::string oracle_text_;
   std::string sqlite_text_;
   std::vector<std::string> parameter_names_;
+  // What the accessors show: these members, unless a statement points them
+  // at texts it shares with others (the driver's cache) to save the copies.
+  const std::string* shown_oracle_text_ = &oracle_text_;
+  const std::string* shown_sqlite_text_ = &sqlite_text_;
+  const std::vector<std::string>* shown_parameter_names_ = &parameter_names_;
 };
 
 class SqliteConnection {
