@@ -3,15 +3,25 @@
 // (TDBEdit, TDBMemo, TDBCheckBox, TDBComboBox, TDBRadioGroup, TDBText) are
 // edits, check boxes, lists and labels to the backend.
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
+#include <QtWidgets/qdrawutil.h>
+#include <algorithm>
 
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/qt/QtPeers.h"
 #include "platform/ui/qt/QtWidgets.h"
 
 namespace keldo {
 
 namespace {
+
+Qt::Alignment HorizontalOf(TAlignment alignment) {
+  return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
 
 // A look-up list: closed, it shows the chosen row's text; its rows are read
 // from the list dataset only when the user opens it.
@@ -91,10 +101,228 @@ class TQtLookupComboPeer : public TQtPeer {
   bool listed_ = false;
 };
 
+
+// The data grid, painted row by row: only the rows in view are read from
+// the dataset, so a data set of any size scrolls at the cost of one screen.
+// The current record is the dataset's; the view scrolls to keep it shown.
+class TQtGridWidget : public QAbstractScrollArea, public TQtPeerLink {
+ public:
+  TQtGridWidget(QWidget* parent, TQtPeer* peer) : QAbstractScrollArea(parent), TQtPeerLink(peer) {}
+  std::function<void(QPainter&)> paint;
+  std::function<void()> resized;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!peer || !paint) return;
+    QPainter painter(viewport());
+    paint(painter);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QAbstractScrollArea::resizeEvent(event);
+    if (peer && resized) resized();
+  }
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+};
+
+class TQtDBGridPeer : public TQtPeer {
+ public:
+  TQtDBGridPeer(TCustomDBGrid& grid) : TQtPeer(grid), grid_(grid) {}
+
+  void Invalidate() override {
+    if (!widget_ || dead_) return;
+    UpdateScrollBars();
+    KeepCurrentInView();
+    Grid()->viewport()->update();
+  }
+
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    if (widget_ && watched == Grid()->viewport()) {
+      if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        TWeak<TControl> alive(&control_);
+        if (!FocusForClick() || !alive) return true;
+        ClickAt(mouse->position().toPoint());
+        return true;
+      }
+      if (event->type() == QEvent::Wheel) return false;
+    }
+    return TQtPeer::FilterEvent(watched, event);
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* grid = new TQtGridWidget(parent, this);
+    grid->setFrameShape(QFrame::StyledPanel);
+    grid->paint = [this](QPainter& painter) { PaintGrid(painter); };
+    grid->resized = [this] { Invalidate(); };
+    Connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+      top_ = value;
+      Grid()->viewport()->update();
+    });
+    return grid;
+  }
+  void Sync(TPeerProperty property) override {
+    TQtPeer::Sync(property);
+    if (property == TPeerProperty::Font || property == TPeerProperty::Other) Invalidate();
+  }
+
+ private:
+  TQtGridWidget* Grid() const { return static_cast<TQtGridWidget*>(widget_.data()); }
+  int RowHeight() const { return QFontMetrics(ToQFont(grid_.Font())).height() + 3; }
+  int TitleHeight() const {
+    return (grid_.Options() & dgTitles) ? QFontMetrics(ToQFont(grid_.TitleFont())).height() + 4 : 0;
+  }
+  int IndicatorWidth() const { return (grid_.Options() & dgIndicator) ? 12 : 0; }
+  int VisibleRows() const {
+    return std::max(1, (Grid()->viewport()->height() - TitleHeight()) / RowHeight());
+  }
+  int RecordCount() const {
+    TDataSet* dataset = grid_.DataSet();
+    return dataset && dataset->Active() ? dataset->RecordCount() : 0;
+  }
+  std::vector<TColumn*> Columns() const {
+    std::vector<TColumn*> visible;
+    for (int i = 0; i < grid_.Columns().Count(); ++i) {
+      if (grid_.Columns()[i]->Visible()) visible.push_back(grid_.Columns()[i]);
+    }
+    return visible;
+  }
+  void UpdateScrollBars() {
+    int count = RecordCount();
+    int rows = VisibleRows();
+    QScrollBar* vertical = Grid()->verticalScrollBar();
+    syncing_ = true;
+    vertical->setRange(0, std::max(0, count - rows));
+    vertical->setPageStep(rows);
+    int width = IndicatorWidth();
+    for (TColumn* column : Columns()) width += column->Width() + 1;
+    QScrollBar* horizontal = Grid()->horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, width - Grid()->viewport()->width()));
+    horizontal->setPageStep(Grid()->viewport()->width());
+    top_ = std::min(top_, vertical->maximum());
+    syncing_ = false;
+  }
+  void KeepCurrentInView() {
+    TDataSet* dataset = grid_.DataSet();
+    if (!dataset || !dataset->Active()) return;
+    int current = dataset->RecNo() - 1;
+    if (current < 0) return;
+    int rows = VisibleRows();
+    int top = top_;
+    if (current < top) top = current;
+    if (current >= top + rows) top = current - rows + 1;
+    if (top != top_) Grid()->verticalScrollBar()->setValue(top);
+  }
+  void PaintGrid(QPainter& painter) {
+    QWidget* view = Grid()->viewport();
+    painter.fillRect(view->rect(), ToQColor(grid_.Color()));
+    const QPalette& palette = view->palette();
+    int dx = -Grid()->horizontalScrollBar()->value();
+    int row_height = RowHeight();
+    int title_height = TitleHeight();
+    int indicator = IndicatorWidth();
+    auto columns = Columns();
+    QColor lines(192, 192, 192);
+    if (title_height > 0) {
+      painter.setFont(ToQFont(grid_.TitleFont()));
+      painter.setPen(ToQColor(grid_.TitleFont().Color()));
+      if (indicator > 0) qDrawShadePanel(&painter, QRect(0, 0, indicator, title_height), palette, false, 1,
+                                         &palette.brush(QPalette::Button));
+      int left = indicator + dx;
+      for (TColumn* column : columns) {
+        QRect cell(left, 0, column->Width() + 1, title_height);
+        qDrawShadePanel(&painter, cell, palette, false, 1, &palette.brush(QPalette::Button));
+        painter.setPen(ToQColor(grid_.TitleFont().Color()));
+        painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | HorizontalOf(column->Title().Alignment),
+                         ToQt(column->TitleCaption()));
+        left += column->Width() + 1;
+      }
+    }
+    TDataSet* dataset = grid_.DataSet();
+    if (!dataset || !dataset->Active()) return;
+    int count = dataset->RecordCount();
+    int current = dataset->RecNo();
+    bool row_select = grid_.Options() & dgRowSelect;
+    bool focused = grid_.Focused() || (grid_.Options() & dgAlwaysShowSelection);
+    auto selected_rows = grid_.SelectedRows().Rows();
+    QFont font = ToQFont(grid_.Font());
+    painter.setFont(font);
+    int y = title_height;
+    for (int recno = top_ + 1; recno <= count && y < view->height(); ++recno) {
+      bool is_current = recno == current;
+      bool marked = std::binary_search(selected_rows.begin(), selected_rows.end(), recno);
+      if (indicator > 0) {
+        QRect box(0, y, indicator, row_height);
+        qDrawShadePanel(&painter, box, palette, false, 1, &palette.brush(QPalette::Button));
+        if (is_current) {
+          painter.setBrush(Qt::black);
+          painter.setPen(Qt::NoPen);
+          int cy = y + row_height / 2;
+          QPoint arrow[3] = {QPoint(3, cy - 4), QPoint(8, cy), QPoint(3, cy + 4)};
+          painter.drawPolygon(arrow, 3);
+          painter.setBrush(Qt::NoBrush);
+        }
+      }
+      int left = indicator + dx;
+      for (size_t i = 0; i < columns.size(); ++i) {
+        TColumn* column = columns[i];
+        QRect cell(left, y, column->Width(), row_height);
+        left += column->Width() + 1;
+        if (cell.right() < indicator || cell.left() > view->width()) continue;
+        bool highlight = marked || (is_current && focused &&
+                                    (row_select || static_cast<int>(i) == grid_.SelectedIndex()));
+        painter.fillRect(cell, highlight ? ToQColor(clHighlight) : ToQColor(grid_.Color()));
+        painter.setPen(highlight ? ToQColor(clHighlightText) : ToQColor(grid_.Font().Color()));
+        TField* field = column->Field();
+        std::string text = field ? dataset->RecordDisplayText(recno, *field) : std::string();
+        painter.save();
+        painter.setClipRect(cell.intersected(QRect(indicator, 0, view->width(), view->height())));
+        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | HorizontalOf(column->Alignment()),
+                         ToQt(text));
+        painter.restore();
+        if (grid_.Options() & dgColLines) {
+          painter.setPen(lines);
+          painter.drawLine(cell.right() + 1, y, cell.right() + 1, y + row_height);
+        }
+      }
+      y += row_height;
+      if (grid_.Options() & dgRowLines) {
+        painter.setPen(lines);
+        painter.drawLine(indicator, y, view->width(), y);
+        ++y;
+      }
+    }
+  }
+  // A click on a title or a cell, by the model's index of the column.
+  void ClickAt(QPoint at) {
+    int x = at.x() + Grid()->horizontalScrollBar()->value() - IndicatorWidth();
+    int column_index = -1;
+    int left = 0;
+    for (TColumn* column : Columns()) {
+      if (x >= left && x < left + column->Width() + 1) column_index = column->Index();
+      left += column->Width() + 1;
+    }
+    TCustomDBGrid* grid = &grid_;
+    if (at.y() < TitleHeight()) {
+      if (column_index >= 0) RunInput(grid, [grid, column_index] { grid->UserTitleClick(column_index); });
+      return;
+    }
+    int row_step = RowHeight() + ((grid_.Options() & dgRowLines) ? 1 : 0);
+    int row = top_ + (at.y() - TitleHeight()) / row_step;
+    if (row >= RecordCount()) return;
+    RunInput(grid, [grid, row, column_index] { grid->UserCellClick(row, column_index); });
+  }
+
+  TCustomDBGrid& grid_;
+  int top_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control) {
   if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&control)) return std::make_unique<TQtLookupComboPeer>(*lookup);
+  if (auto* grid = dynamic_cast<TCustomDBGrid*>(&control)) return std::make_unique<TQtDBGridPeer>(*grid);
   return nullptr;
 }
 

@@ -26,29 +26,12 @@
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
+#include "platform/ui/qt/tests/QtTestSupport.h"
 
 namespace keldo {
 namespace {
 
-// One Qt application for the whole program, gone before the exit handlers
-// run (Qt's own statics die there).
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = CreateQtApplication("ui_qt_tests", true);
-  }
-  void TearDown() override {
-    DestroyApplication();
-    ProcessPendingEvents();
-    app_.reset();
-  }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+using testing::WidgetOf;
 
 // A window as the bases build it: a panel on top, two edits, a check box,
 // a memo, an OK button and a main menu whose "Sair" item (Esc) closes it.
@@ -102,23 +85,8 @@ class TF_QtFixture : public TForm {
   int clicks = 0;
 };
 
-template <class W = QWidget>
-W* WidgetOf(const TControl* control) {
-  TQtPeer* peer = TQtPeer::Of(control);
-  return peer ? qobject_cast<W*>(peer->Widget()) : nullptr;
-}
-
-class QtBackendTest : public ::testing::Test {
+class QtBackendTest : public testing::QtTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(QtApplicationPresent());
-    RecreateApplication();
-    ASSERT_TRUE(UseQtIfPresent(Application()));
-  }
-  void TearDown() override {
-    DestroyApplication();
-    ProcessPendingEvents();
-  }
   // A fixture window that is not the main window: closing it hides it.
   TF_QtFixture* ShowFixture() {
     auto* form = Create<TF_QtFixture>(&Application());

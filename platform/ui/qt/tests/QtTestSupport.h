@@ -1,0 +1,56 @@
+// What the backend's tests share: one Qt application on the offscreen
+// platform for the whole program, a fresh window model with the Qt backend
+// for each test, and the widget of a control.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/qt/QtHost.h"
+#include "platform/ui/qt/QtPeers.h"
+
+namespace keldo::testing {
+
+// One Qt application for the whole program, gone before the exit handlers
+// run (Qt's own statics die there).
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = CreateQtApplication("ui_qt_tests", true);
+  }
+  void TearDown() override {
+    DestroyApplication();
+    ProcessPendingEvents();
+    app_.reset();
+  }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+inline const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+template <class W = QWidget>
+W* WidgetOf(const TControl* control) {
+  TQtPeer* peer = TQtPeer::Of(control);
+  return peer ? qobject_cast<W*>(peer->Widget()) : nullptr;
+}
+
+class QtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QtApplicationPresent());
+    RecreateApplication();
+    ASSERT_TRUE(UseQtIfPresent(Application()));
+  }
+  void TearDown() override {
+    DestroyApplication();
+    ProcessPendingEvents();
+  }
+};
+
+}  // namespace keldo::testing
