@@ -1,0 +1,156 @@
+// The error dialog as the application's exception handler: the database's
+// wording, the technical text on the clipboard, and the accounting path that
+// records, lists and clears the inconsistencies.
+#include "framework/U_Erro.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/GlobalRoutines.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/tests/support/FrameworkFixture.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::FrameworkTest;
+
+class ErroTest : public FrameworkTest {
+ protected:
+  void Raise(const std::string& message) {
+    Application().RunHandler(nullptr, [&] { throw EDatabaseError(message); });
+  }
+  int64_t Inconsistencies() {
+    return std::get<int64_t>(db->QueryValue("SELECT COUNT(*) FROM KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO"));
+  }
+  void AddPending(double day, const std::string& especie, const std::string& descricao) {
+    AccountingInconsistency i;
+    i.codigo_empresa = 1;
+    i.data = day;
+    i.chave = 10;
+    i.especie = especie;
+    i.documento = "NF 1";
+    i.descricao_erro = descricao;
+    db->Session().pending_inconsistencies.push_back(i);
+  }
+};
+
+TEST_F(ErroTest, ShowsTheDatabasesWordingAndCopiesBothTexts) {
+  const std::string technical = "ORA-00001: unique constraint (KELDO_MAT.PK_SOLICITACAO) violated";
+  const std::string wording =
+      "Registro já cadastrado! Verifique os dados informados, pois já existe um registro com esta chave.";
+  driver.ExpectModal("TF_Erro", [&](TCustomForm&) {
+    EXPECT_EQ(F_Erro->Memo1->Text(), wording);
+    driver.ClickMenuItem(F_Erro->Copiarinformaestcnicas1);
+    driver.Focus(F_Erro->Memo1);
+    driver.PressKey(VK_RETURN);  // "Fechar"
+  });
+  Raise(technical);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_FALSE(F_Erro->Visible());
+  EXPECT_EQ(F_Erro->ModalResult(), mrOk);
+  EXPECT_EQ(driver.ClipboardText(), "****** Mensagem Exibida ******\r\n" + wording +
+                                        "\r\n\r\n****** Mensagem Técnica ******\r\n" + technical + "\r\n");
+  EXPECT_EQ(F_Erro->TechnicalMessage(), technical);
+}
+
+TEST_F(ErroTest, TheMarkerInLowerCaseIsAnOrdinaryError) {
+  driver.ExpectModal("TF_Erro", [&](TCustomForm&) {
+    EXPECT_EQ(F_Erro->Memo1->Text(), "falha ctb_online");
+    driver.Click(F_Erro->SpeedButton1);
+  });
+  Raise("falha ctb_online");
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+TEST_F(ErroTest, AFailingWordingQueryIsRaisedOutOfTheHandler) {
+  db->Exec("DROP TABLE KELDO__MENSAGEM_ERRO");
+  EXPECT_THROW(Raise("ORA-00001: unique constraint violated"), EDatabaseError);
+  EXPECT_FALSE(F_Erro->Visible());
+}
+
+TEST_F(ErroTest, AnAccountingErrorListsTheInconsistenciesSortedAndClearsThem) {
+  AddCompany(1, "Empresa um ltda");
+  db->SetCompany(1);
+  const double day = std::floor(Now());
+  AddPending(day, "NFS", "conta sem centro de custo");
+  AddPending(day - 1, "NFE", std::string(300, 'x'));
+  AddPending(day - 1, "CTE", "historico ausente");
+  bool listed = false;
+  driver.ExpectModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm& shown) {
+    listed = true;
+    auto& form = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(shown);
+    TQuery& q = *form.Q_Inconsistencia;
+    std::vector<std::string> order;
+    for (q.First(); !q.Eof(); q.Next()) order.push_back(q.FieldByName("ESPECIE").AsString());
+    EXPECT_EQ(order, (std::vector<std::string>{"CTE", "NFE", "NFS"}));
+    q.Locate("ESPECIE", "NFE");
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString().size(), 250u);
+    EXPECT_EQ(form.EmpresaContabil(), "EMPRESA UM LTDA");
+    const std::string today = DateToStr(ServerDate());
+    EXPECT_EQ(form.PeriodoContabil(), today + " a " + today);
+
+    ASSERT_TRUE(form.Relatorio.Prepare());
+    const auto texts = form.Relatorio.Prepared().Pages.at(0).Texts();
+    for (const std::string& expected : {std::string("Relação Inconsistências Contabilização"),
+                                        std::string("EMPRESA UM LTDA"), today + " a " + today,
+                                        std::string("historico ausente"), std::string("Pag.:")}) {
+      EXPECT_THAT(texts, ::testing::Contains(expected));
+    }
+    driver.Click(form.B_Sair);
+  });
+  Raise("ORA-20001: CTB_ONLINE: falha ao contabilizar a nota 12\nORA-06512: at line 3");
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_FALSE(F_Erro->Visible());              // the error dialog is not shown
+  EXPECT_EQ(F_Erro->TechnicalMessage(), "");    // nor the technical text kept
+  EXPECT_EQ(Inconsistencies(), 0);
+  EXPECT_TRUE(db->Session().pending_inconsistencies.empty());
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+  driver.ProcessMessages();  // the released window goes
+  for (int i = 0; i < Application().ComponentCount(); ++i) {
+    EXPECT_FALSE(Application().Components(i)->ClassNameIs("TF_ProcessarContabilizacaoInconsistencia"));
+  }
+}
+
+TEST_F(ErroTest, AnAccountingErrorWithoutInconsistenciesShowsNothing) {
+  Raise("ORA-20001: CTB_ONLINE");
+  EXPECT_TRUE(driver.Dialogs().empty());
+  EXPECT_EQ(Inconsistencies(), 0);
+}
+
+TEST_F(ErroTest, AFailingRecordingIsRaisedAndNothingIsReset) {
+  AddPending(std::floor(Now()), "NFE", "sem conta");
+  db->FailWrites("KELDO_FIS.INCONSISTENCIA_CONTABILIZACAO", "INSERT", "ORA-20002: gravacao recusada");
+  EXPECT_THROW(Raise("CTB_ONLINE"), EDatabaseError);
+  EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+TEST_F(ErroTest, TheListsPrintButtonPrintsTheReport) {
+  AddCompany(1, "Uma");
+  db->SetCompany(1);
+  AddPending(std::floor(Now()), "NFE", "sem conta");
+  testing::TempFolder printer;
+  const std::string printer_dir = GlobalReportSettings().PrinterDir;
+  GlobalReportSettings().PrinterDir = printer.Path();
+  driver.ExpectModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm& shown) {
+    auto& form = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(shown);
+    driver.Click(form.B_Imprime);
+    EXPECT_EQ(form.Relatorio.DeviceType, "Printer");
+    form.Close();
+  });
+  Raise("CTB_ONLINE");
+  GlobalReportSettings().PrinterDir = printer_dir;
+  int pdfs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(printer.Path())) pdfs += entry.path().extension() == ".pdf";
+  EXPECT_EQ(pdfs, 1);
+}
+
+}  // namespace
+}  // namespace keldo
