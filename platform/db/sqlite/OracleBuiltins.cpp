@@ -1153,6 +1153,7 @@ const Builtin kBuiltins[] = {
     {"UPPER", 1, Guarded<Upper>, true},
     {"LOWER", 1, Guarded<Lower>, true},
     {"TRIM", 1, Guarded<Trim>, true},
+    {"TRIM", 2, Guarded<Trim>, true},
     {"LTRIM", 1, Guarded<Ltrim>, true},
     {"LTRIM", 2, Guarded<Ltrim>, true},
     {"RTRIM", 1, Guarded<Rtrim>, true},

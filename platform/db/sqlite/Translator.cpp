@@ -59,6 +59,10 @@ class LexicalPass {
             out.push_back(token);
           }
           break;
+        case TokenKind::Punct:
+          // Oracle's other spelling of <>.
+          out.push_back(token.text == "^=" ? MakeToken(TokenKind::Punct, "<>") : token);
+          break;
         case TokenKind::LineComment: {
           // Turned into a block comment so that no later reordering can
           // swallow the rest of its line.
@@ -443,7 +447,37 @@ class StructuralPass {
     for (Node& node : nodes) {
       if (node.group) Walk(node.kids);
     }
+    RewriteTrim(nodes);
     RewriteConcat(nodes);
+  }
+
+  // TRIM([LEADING|TRAILING|BOTH] [set] FROM text) -> LTRIM/RTRIM/TRIM(text, set).
+  static void RewriteTrim(Nodes& nodes) {
+    for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+      if (!nodes[i].IsWord("TRIM")) continue;
+      size_t args = NextOf(nodes, i);
+      if (args == kNone || !nodes[args].group) continue;
+      Nodes& kids = nodes[args].kids;
+      auto from = std::find_if(kids.begin(), kids.end(), [](const Node& node) { return node.IsWord("FROM"); });
+      if (from == kids.end()) continue;
+      Nodes set(kids.begin(), from);
+      Nodes text(from + 1, kids.end());
+      std::string function = "TRIM";
+      size_t first = NextSignificant(set, 0);
+      if (first < set.size() && (set[first].IsWord("LEADING") || set[first].IsWord("TRAILING") || set[first].IsWord("BOTH"))) {
+        if (set[first].IsWord("LEADING")) function = "LTRIM";
+        if (set[first].IsWord("TRAILING")) function = "RTRIM";
+        set.erase(set.begin(), set.begin() + static_cast<long>(first) + 1);
+      }
+      if (NextSignificant(text, 0) == text.size()) throw EDatabaseError("ORA-00936: missing expression in TRIM");
+      nodes[i].token.text = function;
+      Nodes rewritten = std::move(text);
+      if (NextSignificant(set, 0) < set.size()) {
+        rewritten.push_back(Synthetic(TokenKind::Punct, ","));
+        rewritten.insert(rewritten.end(), set.begin(), set.end());
+      }
+      kids = std::move(rewritten);
+    }
   }
 
   // A query, possibly a compound one: each branch on its own.

@@ -154,7 +154,7 @@ TEST_F(BuiltinsTest, TextFunctions) {
               {"LPAD('7', 3, '0')", "'007'"}, {"LPAD('ABCDE', 3)", "'ABC'"}, {"RPAD('AB', 5, '*-')", "'AB*-*'"},
               {"RPAD(' ', 3)", "'   '"}, {"RPAD('AB', 0)", "<null>"}, {"LPAD(NULL, 3)", "<null>"}, {"RPAD('A', NULL)", "<null>"},
               {"UPPER('ação')", "'AÇÃO'"}, {"LOWER('AÇÃO')", "'ação'"}, {"UPPER(NULL)", "<null>"},
-              {"TRIM('  A B  ')", "'A B'"}, {"TRIM('   ')", "<null>"}, {"LTRIM('xxAxx', 'x')", "'Axx'"},
+              {"TRIM('  A B  ')", "'A B'"}, {"TRIM('xxAxx', 'x')", "'A'"}, {"TRIM('   ')", "<null>"}, {"LTRIM('xxAxx', 'x')", "'Axx'"},
               {"RTRIM('xxAxx', 'x')", "'xxA'"}, {"TRIM(NULL)", "<null>"}, {"LENGTH('AÇÃO')", "4"},
               {"LENGTH(NULL)", "<null>"}, {"LENGTH(123)", "3"}, {"REPLACE('ABCABC', 'B')", "'ACAC'"},
               {"REPLACE('ABC', NULL, 'X')", "'ABC'"}, {"REPLACE(NULL, 'A', 'B')", "<null>"},

@@ -156,6 +156,9 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
        {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
       {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
+      {"TRIM with FROM, and ^=",
+       "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
+       {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
