@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -20,6 +21,7 @@ namespace keldo {
 namespace {
 
 constexpr int kRequests = 100000;
+double interleaved_ratio = 0;  // of the last BM_FetchInterleaved run
 
 const char* const kRequestColumns =
     "ANO_SOLICITACAO NUMBER(4) NOT NULL, NUMERO_SOLICITACAO NUMBER(10) NOT NULL, ID_SOLICITACAO_COMPRA NUMBER(10),"
@@ -168,9 +170,10 @@ void BM_PrepareCold(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_PrepareCold, lookup, kLookup);
 BENCHMARK_CAPTURE(BM_PrepareCold, list, kList);
 
-int64_t ReadRow(SqliteStatement& q) {
+// Every column of the current row, by its kind, as the dataset layer reads it.
+int64_t ReadRow(SqliteStatement& q, int columns) {
   int64_t sum = 0;
-  for (int c = 0; c < q.ColumnCount(); ++c) {
+  for (int c = 0; c < columns; ++c) {
     switch (q.ColumnKindOf(c)) {
       case ColumnKind::Integer:
         sum += q.ColumnInteger(c);
@@ -203,7 +206,7 @@ void BM_RunLookup(benchmark::State& state, bool in_transaction) {
     q->BindInteger(0, 2020 + i % 5);
     q->BindInteger(1, 1 + (i * 7919) % kRequests);
     int64_t sum = 0;
-    while (q->Step()) sum += ReadRow(*q);
+    while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
     benchmark::DoNotOptimize(sum);
     ++i;
   }
@@ -223,8 +226,9 @@ void BM_RunList(benchmark::State& state) {
     q->BindReal(q->ParameterIndex("DATA_FINAL"), 44030);
     int64_t sum = 0;
     rows = 0;
+    const int columns = q->ColumnCount();
     while (q->Step()) {
-      sum += ReadRow(*q);
+      sum += ReadRow(*q, columns);
       ++rows;
     }
     benchmark::DoNotOptimize(sum);
@@ -235,65 +239,107 @@ BENCHMARK(BM_RunList)->Unit(benchmark::kMillisecond);
 
 // ---- fetching 100,000 rows: the driver against a plain SQLite loop
 
+int64_t FetchThroughDriver(SqliteConnection& db, int64_t& rows) {
+  auto q = db.Prepare(kFetch);
+  const int columns = q->ColumnCount();
+  int64_t sum = 0;
+  rows = 0;
+  while (q->Step()) {
+    sum += ReadRow(*q, columns);
+    ++rows;
+  }
+  return sum;
+}
+
+int64_t FetchPlain(sqlite3* db, const std::string& sql, int64_t& rows) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+  const int columns = sqlite3_column_count(stmt);
+  int64_t sum = 0;
+  rows = 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    for (int c = 0; c < columns; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+          sum += sqlite3_column_int64(stmt, c);
+          break;
+        case SQLITE_FLOAT:
+          sum += static_cast<int64_t>(sqlite3_column_double(stmt, c));
+          break;
+        case SQLITE_TEXT:
+          sqlite3_column_text(stmt, c);
+          sum += sqlite3_column_bytes(stmt, c);
+          break;
+        case SQLITE_BLOB:
+          sqlite3_column_blob(stmt, c);
+          sum += sqlite3_column_bytes(stmt, c);
+          break;
+        default:
+          break;
+      }
+    }
+    ++rows;
+  }
+  sqlite3_finalize(stmt);
+  return sum;
+}
+
 void BM_FetchDriver(benchmark::State& state) {
   auto db = OpenDriver();
   int64_t rows = 0;
-  for (auto _ : state) {
-    auto q = db->Prepare(kFetch);
-    int64_t sum = 0;
-    rows = 0;
-    while (q->Step()) {
-      sum += ReadRow(*q);
-      ++rows;
-    }
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(FetchThroughDriver(*db, rows));
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_FetchDriver)->Unit(benchmark::kMillisecond);
 
 void BM_FetchPlain(benchmark::State& state) {
   sqlite3* db = nullptr;
-  sqlite3_open(DatabaseFile().c_str(), &db);
+  sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   RegisterDatabaseSide(db);
   const std::string sql = OpenDriver()->Prepare(kFetch)->SqliteText();
   int64_t rows = 0;
-  for (auto _ : state) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-    const int columns = sqlite3_column_count(stmt);
-    int64_t sum = 0;
-    rows = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      for (int c = 0; c < columns; ++c) {
-        switch (sqlite3_column_type(stmt, c)) {
-          case SQLITE_INTEGER:
-            sum += sqlite3_column_int64(stmt, c);
-            break;
-          case SQLITE_FLOAT:
-            sum += static_cast<int64_t>(sqlite3_column_double(stmt, c));
-            break;
-          case SQLITE_TEXT:
-            sqlite3_column_text(stmt, c);
-            sum += sqlite3_column_bytes(stmt, c);
-            break;
-          case SQLITE_BLOB:
-            sqlite3_column_blob(stmt, c);
-            sum += sqlite3_column_bytes(stmt, c);
-            break;
-          default:
-            break;
-        }
-      }
-      ++rows;
-    }
-    sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(FetchPlain(db, sql, rows));
   sqlite3_close(db);
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_FetchPlain)->Unit(benchmark::kMillisecond);
+
+// Both fetches in turn within each iteration, so that the load of a shared
+// machine falls on both alike; the ratio is of the summed times.
+void BM_FetchInterleaved(benchmark::State& state) {
+  auto driver = OpenDriver();
+  sqlite3* plain = nullptr;
+  sqlite3_open_v2(DatabaseFile().c_str(), &plain, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  RegisterDatabaseSide(plain);
+  const std::string sql = driver->Prepare(kFetch)->SqliteText();
+  double driver_seconds = 0, plain_seconds = 0;
+  int64_t rows = 0;
+  bool driver_first = true;
+  auto timed = [](auto&& fetch) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(fetch());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    // Each goes first in turn: whichever runs second finds the file in the
+    // operating system's cache the first one warmed.
+    auto through_driver = [&] { return FetchThroughDriver(*driver, rows); };
+    auto through_plain = [&] { return FetchPlain(plain, sql, rows); };
+    if (driver_first) {
+      driver_seconds += timed(through_driver);
+      plain_seconds += timed(through_plain);
+    } else {
+      plain_seconds += timed(through_plain);
+      driver_seconds += timed(through_driver);
+    }
+    driver_first = !driver_first;
+  }
+  sqlite3_close(plain);
+  state.counters["ratio"] = driver_seconds / plain_seconds;
+  state.counters["rows"] = static_cast<double>(rows);
+  interleaved_ratio = driver_seconds / plain_seconds;
+}
+BENCHMARK(BM_FetchInterleaved)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Remembers each benchmark's time per iteration for the closing ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -333,7 +379,13 @@ int main(int argc, char** argv) {
   share("BM_PrepareCached/lookup", "BM_RunLookup/transaction");
   share("BM_PrepareCached/list", "BM_RunList");
   double driver = reporter.Seconds("BM_FetchDriver"), plain = reporter.Seconds("BM_FetchPlain");
-  if (driver > 0 && plain > 0) std::printf("fetch of %d rows, driver / plain SQLite: %.3f\n", keldo::kRequests, driver / plain);
+  if (driver > 0 && plain > 0) {
+    std::printf("fetch of %d rows, driver / plain SQLite, separate runs: %.3f\n", keldo::kRequests, driver / plain);
+  }
+  if (keldo::interleaved_ratio > 0) {
+    std::printf("fetch of %d rows, driver / plain SQLite, interleaved:   %.3f\n", keldo::kRequests,
+                keldo::interleaved_ratio);
+  }
   benchmark::Shutdown();
   return 0;
 }
