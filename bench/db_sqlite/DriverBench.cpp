@@ -373,7 +373,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto share = [&](const char* prepare, const char* run) {
     double p = reporter.Seconds(prepare), r = reporter.Seconds(run);
-    if (p > 0 && r > 0) std::printf("cached translation share of %-26s %6.2f %%\n", run, 100.0 * p / r);
+    if (p > 0 && r > 0) std::printf("cached Prepare (translation from the cache, statement from the pool) share of %-26s %6.2f %%\n", run, 100.0 * p / r);
   };
   share("BM_PrepareCached/lookup", "BM_RunLookup/autocommit");
   share("BM_PrepareCached/lookup", "BM_RunLookup/transaction");
