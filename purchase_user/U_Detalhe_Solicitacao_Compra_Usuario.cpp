@@ -1,0 +1,1073 @@
+// The request editor: its layout, its showing, the request type, the check
+// that runs on leaving each code field, the look-ups and the ledger-account
+// state of the cost object. The figures and the attachments live in
+// U_Detalhe_Solicitacao_Compra_Usuario_Anexos.cpp.
+//
+// A failed check shows its message, puts the focus back into its field and
+// aborts silently, which also stops whoever called it (a look-up, the
+// showing, the save validation). Codes and texts typed by the user are
+// always bound as parameters, in the look-ups too.
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
+
+#include <cmath>
+#include <memory>
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Keys.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+namespace keldo {
+
+TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuario = nullptr;
+
+namespace {
+
+std::unique_ptr<TQuery> Query(std::initializer_list<std::string> lines) {
+  auto q = NewLibraryQuery();
+  q->SQL() = lines;
+  return q;
+}
+
+void LayoutQuery(TQuery& query, const char* name, std::initializer_list<std::string> lines) {
+  query.SetName(name);
+  query.SetDatabaseName(kDatabaseName);
+  query.SQL() = lines;
+}
+
+double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+
+bool EditEmpty(TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
+
+void FocusField(TWinControl* field) {
+  if (field && field->CanFocus()) field->SetFocus();
+}
+
+// The company, or a company of which it is a branch, owns a leaf ledger
+// account whose number is `number` (an expression of the calling code).
+std::string LeafAccountOfCompany(const std::string& number) {
+  return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
+         " AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
+         " AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR"
+         " (CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL E"
+         " WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))))";
+}
+
+// The group list: the configured commitments of the group and family and
+// the group's own, that are leaf accounts of the company.
+std::vector<std::string> GroupAccountLines(bool with_message) {
+  const std::string message = with_message ? ", '1' mensagem" : "";
+  return {
+      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", GOE.CODIGO_EMPENHO \"CÓDIGO\"" + message,
+      "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GOE, KELDO_GER.EMPENHO EM, KELDO_GER.OBJETO_CUSTO OC",
+      "WHERE GOE.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
+      "AND GOE.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO(+)",
+      "AND GOE.CODIGO_FAMILIA = :CODIGO_FAMILIA",
+      "AND GOE.CODIGO_GRUPO = :CODIGO_GRUPO",
+      "AND " + LeafAccountOfCompany("GOE.CODIGO_EMPENHO"),
+      "UNION",
+      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", G.CODIGO_EMPENHO \"CÓDIGO\"" + message,
+      "FROM KELDO_MAT.GRUPO G, KELDO_MAT.FAMILIA F, KELDO_GER.EMPENHO EM",
+      "WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA",
+      "AND G.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
+      "AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA",
+      "AND G.CODIGO_GRUPO = :CODIGO_GRUPO",
+      "AND " + LeafAccountOfCompany("G.CODIGO_EMPENHO"),
+  };
+}
+
+// Both parts of the allowed accounts, without the wrapping and the filter.
+TStringList AllowedAccountLines(bool with_message) {
+  const std::string message = with_message ? ", '0' mensagem" : "";
+  TStringList lines;
+  lines.Add("SELECT /*PRG #1598*/ E1.DESCRICAO \"DESCRIÇÃO\", E1.CODIGO_EMPENHO \"CÓDIGO\"" + message);
+  lines.Add("FROM KELDO_GER.EMPENHO E1");
+  lines.Add("WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1");
+  lines.Add("AND " + LeafAccountOfCompany("E1.CODIGO_EMPENHO"));
+  lines.Add("AND NOT EXISTS (SELECT 1 FROM (");
+  for (const auto& line : GroupAccountLines(false)) lines.Add(line);
+  lines.Add("))");
+  lines.Add("UNION");
+  for (const auto& line : GroupAccountLines(with_message)) lines.Add(line);
+  return lines;
+}
+
+const char* kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
+
+std::string JoinLines(const TStringList& lines) {
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (i) text += " ";
+    text += lines[i];
+  }
+  return text;
+}
+
+// Opens the shared search dialog on the statement with its parameters
+// bound: the dialog's query keeps a parameter's value while its name stays
+// in the statement, and Open keeps the caller's statement inside its own.
+Variant SearchLookup(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
+                     int default_field = 2) {
+  TQuery& query = *F_PesquisaGlobal5->Query;
+  query.Close();
+  query.SQL() = {sql};
+  for (const auto& [name, value] : params) query.ParamByName(name).SetValue(value);
+  return F_PesquisaGlobal5->Open(sql, 1, default_field, 3, pgWordSearch, "");
+}
+
+std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
+                         const Variant& grupo) {
+  return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
+         familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
+         grupo.AsString() + ")";
+}
+
+}  // namespace
+
+TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
+    : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
+  SetName("F_Detalhe_Solicitacao_Compra_Usuario");
+  SetCaption("Detalhe Solicitação de Compra");
+  SetBounds(0, 0, 780, full_height_);
+
+  LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
+              {"SELECT /*PRG #1598*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO", "FROM DUAL"});
+  LayoutQuery(q_validacao, "q_validacao",
+              {"SELECT /*PRG #1597*/ M.CODIGO_MATERIAL", "FROM KELDO_MAT.Material M,", "KELDO_MAT.GRUPO_USUARIO U,",
+               "KELDO_MAT.GRUPO G", "WHERE M.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
+               "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
+               "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.USUARIO         = TRIM(USER)",
+               "AND G.ATIVO           = 1", "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
+  LayoutQuery(Q_Checagem, "Q_Checagem",
+              {"SELECT /*PRG #1598*/ COUNT(*) CONTADOR", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo"});
+  LayoutQuery(Q_Checagem2, "Q_Checagem2",
+              {"SELECT /*PRG #1598*/ CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR", "FROM KELDO_MAT.GRUPO",
+               "WHERE CODIGO_FAMILIA=:familia", "AND   CODIGO_GRUPO=:grupo"});
+  LayoutQuery(Q_Checagem3, "Q_Checagem3",
+              {"SELECT /*PRG #1598*/ CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo", "AND   CODIGO_EMPENHO = :empenho"});
+  LayoutQuery(Q_Pesquisa_Material, "Q_Pesquisa_Material",
+              {"SELECT /*PRG #1598*/ MATERIAL.CODIGO_MATERIAL,", "MATERIAL.NOME MATERIAL,",
+               "MATERIAL.CODIGO_FAMILIA,", "MATERIAL.CODIGO_GRUPO,", "MATERIAL.CODIGO_UNIDADE_MEDIDA,",
+               "FAMILIA.NOME FAMILIA,", "GRUPO.NOME GRUPO,", "GRUPO.ATIVO GRUPO_ATIVO,",
+               "UNIDADE_MEDIDA.DESCRICAO UNIDADE_MEDIDA,", "IDENTIFICACAO.COMPRA EFETUA_COMPRA",
+               "FROM KELDO_MAT.MATERIAL,", "KELDO_MAT.FAMILIA,", "KELDO_MAT.GRUPO,", "KELDO_MAT.UNIDADE_MEDIDA,",
+               "KELDO_MAT.IDENTIFICACAO", "WHERE (MATERIAL.CODIGO_FAMILIA = FAMILIA.CODIGO_FAMILIA)",
+               "AND   (MATERIAL.CODIGO_FAMILIA = GRUPO.CODIGO_FAMILIA)",
+               "AND   (MATERIAL.CODIGO_GRUPO = GRUPO.CODIGO_GRUPO)",
+               "AND   (MATERIAL.CODIGO_UNIDADE_MEDIDA = UNIDADE_MEDIDA.CODIGO_UNIDADE_MEDIDA)",
+               "AND   (MATERIAL.CODIGO_IDENTIFICACAO = IDENTIFICACAO.CODIGO_IDENTIFICACAO)",
+               "AND   (MATERIAL.CODIGO_MATERIAL=:material)"});
+  LayoutQuery(Q_Lead_Time, "Q_Lead_Time",
+              {"SELECT /*PRG #1598*/ NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
+               "WHERE CODIGO_MATERIAL=:material"});
+  LayoutQuery(Q_ContaContabil, "Q_ContaContabil",
+              {"SELECT /*PRG #1598*/ Tmp.*,", "o.descricao", "FROM (SELECT e.codigo_empenho,",
+               "c.possui_centro_custo,",
+               "(SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
+               "DECODE((SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), 1,",
+               "(SELECT MAX(co.codigo_objeto_custo) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) codigo_objeto_custo,",
+               "c.codigo_conta_contabil,", "c.conta", "FROM keldo_ger.empenho e,", "keldo_fis.conta_contabil c",
+               "WHERE e.codigo_empenho = c.conta", "AND e.codigo_empenho = :codigo_empenho",
+               "AND ((c.codigo_empresa = :codigo_empresa) OR",
+               "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
+               "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
+               "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
+  Q_Verifica_conta_contabil.SetName("Q_Verifica_conta_contabil");
+  Q_Verifica_conta_contabil.SetDatabaseName(kDatabaseName);
+  {
+    TStringList lines;
+    lines.Add("SELECT * FROM (");
+    const TStringList parts = AllowedAccountLines(true);
+    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
+    lines.Add(")");
+    lines.Add("");
+    Q_Verifica_conta_contabil.SQL() = lines;
+  }
+
+  TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
+  auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
+    auto* control = MakeControl<TDBEdit>(this, parent, name);
+    control->SetDataSource(source);
+    control->SetDataField(field);
+    return control;
+  };
+  auto text = [this, source](TWinControl* parent, const char* name, const char* field) {
+    auto* control = MakeControl<TDBText>(this, parent, name);
+    control->SetDataSource(source);
+    control->SetDataField(field);
+    return control;
+  };
+  auto button = [this](TWinControl* parent, const char* name) {
+    auto* control = MakeControl<TSpeedButton>(this, parent, name);
+    control->SetCaption("...");
+    return control;
+  };
+  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
+    auto* control = MakeControl<TLabel>(this, parent, name);
+    control->SetCaption(caption);
+    return control;
+  };
+
+  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
+  Panel1->SetAlign(alTop);
+  Panel1->SetHeight(90);
+  AdrockDBRadioGroup1 = MakeControl<TDBRadioGroup>(this, Panel1, "AdrockDBRadioGroup1");
+  AdrockDBRadioGroup1->SetCaption("Tipo Solicitação");
+  AdrockDBRadioGroup1->SetColumns(2);
+  AdrockDBRadioGroup1->SetTabStop(false);
+  AdrockDBRadioGroup1->Items().Add("Estoque");
+  AdrockDBRadioGroup1->Items().Add("Aplicação Direta");
+  AdrockDBRadioGroup1->Values().Add("1");
+  AdrockDBRadioGroup1->Values().Add("2");
+  AdrockDBRadioGroup1->SetDataSource(source);
+  AdrockDBRadioGroup1->SetDataField("TIPO");
+  label(Panel1, "LabelEmpresa", "Empresa");
+  DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
+  b_Empresa = button(Panel1, "b_Empresa");
+  DBTxtEmpresa = text(Panel1, "DBTxtEmpresa", "RAZAO_SOCIAL");
+  label(Panel1, "LabelSolicitacao", "Solicitação");
+  DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
+  DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
+  label(Panel1, "LabelData", "Data");
+  AdrockDBDateTimeEdit1 = edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
+  AdrockDBDateTimeEdit1->SetEditMask("!99/99/9999;1;_");
+
+  PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  TabGeral = MakeControl<TTabSheet>(this, nullptr, "TabGeral");
+  TabGeral->SetCaption("Geral");
+  TabGeral->SetPageControl(PageControl1);
+  TabAnexos = MakeControl<TTabSheet>(this, nullptr, "TabAnexos");
+  TabAnexos->SetCaption("Anexos");
+  TabAnexos->SetPageControl(PageControl1);
+
+  label(TabGeral, "LabelAlmoxarifado", "Almoxarifado");
+  DBEdit13 = edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
+  B_Almoxarifado = button(TabGeral, "B_Almoxarifado");
+  DBTxtAlmoxarifado = text(TabGeral, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO");
+  label(TabGeral, "LabelMaterial", "Material");
+  DBEdit2 = edit(TabGeral, "DBEdit2", "CODIGO_MATERIAL");
+  SpeedButton6 = button(TabGeral, "SpeedButton6");
+  DBTxtMaterial = text(TabGeral, "DBTxtMaterial", "MATERIAL");
+  label(TabGeral, "LabelFamilia", "Família");
+  DBText2 = text(TabGeral, "DBText2", "FAMILIA");
+  label(TabGeral, "LabelGrupo", "Grupo");
+  DBText3 = text(TabGeral, "DBText3", "GRUPO");
+  label(TabGeral, "LabelObservacao", "Observação");
+  DBMemo1 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo1");
+  DBMemo1->SetDataSource(source);
+  DBMemo1->SetDataField("OBSERVACAO");
+  DBMemo1->SetMaxLength(1024);
+  label(TabGeral, "LabelMarca", "Marca");
+  DBEdit5 = edit(TabGeral, "DBEdit5", "MARCA");
+  label(TabGeral, "LabelQtde", "Qtde");
+  DBEdit3 = edit(TabGeral, "DBEdit3", "QUANTIDADE");
+  DBTxtQuantidade = text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
+  label(TabGeral, "LabelPrevEntrega", "Prev. Entrega");
+  AdrockDBDateTimeEdit2 = edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
+  AdrockDBDateTimeEdit2->SetEditMask("!99/99/9999;1;_");
+  label(TabGeral, "LabelSolicitante", "Solicitante");
+  DBEdit11 = edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
+  b_usuario = button(TabGeral, "b_usuario");
+  DBTxtSolicitante = text(TabGeral, "DBTxtSolicitante", "NOME_FUNCIONARIO");
+  label(TabGeral, "LabelOrdemServico", "Ordem Serviço");
+  edtOrdemServico = edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
+  btnOrdemServico = button(TabGeral, "btnOrdemServico");
+  txtOrdemServico = label(TabGeral, "txtOrdemServico", "");
+  label(TabGeral, "LabelUsoInterno", "Uso Interno");
+  DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
+  DBMemo2->SetDataSource(source);
+  DBMemo2->SetDataField("USO_INTERNO");
+  DBMemo2->SetMaxLength(250);
+  DBCheckBox1 = MakeControl<TDBCheckBox>(this, TabGeral, "DBCheckBox1");
+  DBCheckBox1->SetCaption("Prioridade Compra?");
+  DBCheckBox1->SetDataSource(source);
+  DBCheckBox1->SetDataField("PRIORIDADE");
+  DBCheckBox1->SetValueChecked("1");
+  DBCheckBox1->SetValueUnchecked("0");
+
+  GroupBox1 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox1");
+  GroupBox1->SetCaption("Classificação Consumo");
+  GroupBox1->SetHeight(70);
+  Label15 = label(GroupBox1, "Label15", "Empenho");
+  DBEdit14 = edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
+  SpeedButton5 = button(GroupBox1, "SpeedButton5");
+  DBText1 = text(GroupBox1, "DBText1", "DESCRICAO_EMPENHO");
+  label(GroupBox1, "LabelObjetoCusto", "Objeto Custo");
+  DBEdit12 = edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
+  SpeedButton4 = button(GroupBox1, "SpeedButton4");
+  DBText4 = text(GroupBox1, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO");
+
+  // The figures: display only.
+  auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
+    label(group, caption_name, caption);
+    TLabel* value = label(group, name, "0,00");
+    value->SetAlignment(taRightJustify);
+    return value;
+  };
+  GrupoEstoque = MakeControl<TGroupBox>(this, TabGeral, "GrupoEstoque");
+  GrupoEstoque->SetCaption("Estoque");
+  GrupoEstoque->SetEnabled(false);
+  stEstoqueInicial = figure(GrupoEstoque, "LabelAtual", "Atual", "stEstoqueInicial");
+  stEstoqueMinimo = figure(GrupoEstoque, "LabelMinimo", "Mínimo", "stEstoqueMinimo");
+  stEstoqueMaximo = figure(GrupoEstoque, "LabelMaximo", "Máximo", "stEstoqueMaximo");
+  GrupoConsumo = MakeControl<TGroupBox>(this, TabGeral, "GrupoConsumo");
+  GrupoConsumo->SetCaption("Consumo");
+  GrupoConsumo->SetEnabled(false);
+  stConsumoAtual = figure(GrupoConsumo, "LabelMesAtual", "Mês atual", "stConsumoAtual");
+  stConsumoAnterior = figure(GrupoConsumo, "LabelMesAnterior", "Mês anterior", "stConsumoAnterior");
+  stConsumoTrimestral = figure(GrupoConsumo, "LabelConsumoMedio", "Consumo Médio", "stConsumoTrimestral");
+  GroupBox2 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox2");
+  stSolicitacoesPendentes =
+      figure(GroupBox2, "LabelSolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
+  stOrdensPendentes = figure(GroupBox2, "LabelOrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
+  stPrecoUltimaCompra =
+      figure(GroupBox2, "LabelPrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
+  B_SolicitacoesPendentes = MakeControl<TSpeedButton>(this, GroupBox2, "B_SolicitacoesPendentes");
+  B_SolicitacoesPendentes->SetCaption("...");
+  B_SolicitacoesPendentes->SetVisible(false);
+
+  // Page "Anexos".
+  LayoutQuery(Q_Anexos, "Q_Anexos",
+              {"SELECT a.id_solicitacao_compra_anexos,", "a.ano_solicitacao,", "a.numero_solicitacao,",
+               "a.nome_arquivo,", "a.observacao,", "a.anexo,", "a.enviar_fornecedor,", "a.usuario,", "a.data",
+               "FROM keldo_mat.solicitacao_compra_anexos a", "WHERE a.ano_solicitacao    = :ano_solicitacao",
+               "AND a.numero_solicitacao = :numero_solicitacao"});
+  UPD_Anexos.SetName("UPD_Anexos");
+  UPD_Anexos.ModifySQL() = TStringList(
+      {"update keldo_mat.solicitacao_compra_anexos", "set", "OBSERVACAO = :OBSERVACAO,",
+       "ENVIAR_FORNECEDOR = :ENVIAR_FORNECEDOR", "where", "ID_SOLICITACAO_COMPRA_ANEXOS =",
+       ":OLD_ID_SOLICITACAO_COMPRA_ANEXOS"});
+  UPD_Anexos.DeleteSQL() = TStringList({"delete from keldo_mat.solicitacao_compra_anexos", "where",
+                                        "ID_SOLICITACAO_COMPRA_ANEXOS =", ":OLD_ID_SOLICITACAO_COMPRA_ANEXOS"});
+  UPD_Anexos.InsertSQL() = TStringList(
+      {"insert into keldo_mat.solicitacao_compra_anexos",
+       "(ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO,",
+       "ENVIAR_FORNECEDOR, USUARIO, DATA)", "values",
+       "(:ID_SOLICITACAO_COMPRA_ANEXOS, :ANO_SOLICITACAO, :NUMERO_SOLICITACAO, :NOME_ARQUIVO, :OBSERVACAO, :ANEXO,",
+       ":ENVIAR_FORNECEDOR, :USUARIO, :DATA)"});
+  Q_Anexos.SetCachedUpdates(true);
+  Q_Anexos.SetUpdateObject(&UPD_Anexos);
+  Q_Anexos.AfterPost = [this](TDataSet& d) { Q_AnexosAfterPost(d); };
+  Q_Anexos.AfterDelete = [this](TDataSet& d) { Q_AnexosAfterDelete(d); };
+  DS_Anexos.SetName("DS_Anexos");
+
+  pnlCteCad = MakeControl<TPanel>(this, TabAnexos, "pnlCteCad");
+  pnlCteCad->SetAlign(alTop);
+  pnlCteCad->SetHeight(30);
+  B_AdicionaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_AdicionaAnexo");
+  B_AdicionaAnexo->SetHint("Adiciona Anexo");
+  B_ExcluiAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_ExcluiAnexo");
+  B_ExcluiAnexo->SetHint("Exclui Anexo");
+  B_VisualizaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_VisualizaAnexo");
+  B_VisualizaAnexo->SetHint("Visualizar Anexo");
+  cxGrid5 = MakeControl<TDBGrid>(this, TabAnexos, "cxGrid5");
+  cxGrid5->SetAlign(alClient);
+  cxGrid5->SetDataSource(&DS_Anexos);
+  cxGrid5->SetPopupMenu(PopupMenu2);
+  Modifica1->SetVisible(false);
+  Visualiza1 = MakeMenuItem(this, PopupMenu2->Items(), "Visualiza1", "Visualiza Anexo");
+  OD_Anexos = new TOpenDialog(this);
+  OD_Anexos->SetName("OD_Anexos");
+
+  // Handlers.
+  AdrockDBRadioGroup1->OnClick = Bind(this, &TF_Detalhe_Solicitacao_Compra_Usuario::AdrockDBRadioGroup1Click);
+  struct CodeField {
+    TDBEdit* edit;
+    TSpeedButton* lookup;
+    void (TF_Detalhe_Solicitacao_Compra_Usuario::*exit)(TObject*);
+    void (TF_Detalhe_Solicitacao_Compra_Usuario::*key)(TObject*, Word&, TShiftState);
+    void (TF_Detalhe_Solicitacao_Compra_Usuario::*click)(TObject*);
+  };
+  using E = TF_Detalhe_Solicitacao_Compra_Usuario;
+  const CodeField code_fields[] = {
+      {DBEdit1, b_Empresa, &E::DBEdit1Exit, &E::DBEdit1KeyDown, &E::b_EmpresaClick},
+      {DBEdit13, B_Almoxarifado, &E::DBEdit13Exit, &E::DBEdit13KeyDown, &E::B_AlmoxarifadoClick},
+      {DBEdit2, SpeedButton6, &E::DBEdit2Exit, &E::DBEdit2KeyDown, &E::SpeedButton6Click},
+      {DBEdit11, b_usuario, &E::DBEdit11Exit, &E::DBEdit11KeyDown, &E::b_usuarioClick},
+      {DBEdit14, SpeedButton5, &E::DBEdit14Exit, &E::DBEdit14KeyDown, &E::SpeedButton5Click},
+      {DBEdit12, SpeedButton4, &E::DBEdit12Exit, &E::DBEdit12KeyDown, &E::SpeedButton4Click},
+      {edtOrdemServico, btnOrdemServico, &E::edtOrdemServicoExit, &E::edtOrdemServicoKeyDown,
+       &E::btnOrdemServicoClick},
+  };
+  for (const auto& f : code_fields) {
+    f.edit->OnExit = Bind(this, f.exit);
+    f.edit->OnKeyDown = Bind(this, f.key);
+    f.lookup->OnClick = Bind(this, f.click);
+  }
+  B_SolicitacoesPendentes->OnClick = Bind(this, &E::B_SolicitacoesPendentesClick);
+  B_AdicionaAnexo->OnClick = Bind(this, &E::B_AdicionaAnexoClick);
+  B_ExcluiAnexo->OnClick = Bind(this, &E::B_ExcluiAnexoClick);
+  B_VisualizaAnexo->OnClick = Bind(this, &E::B_VisualizaAnexoClick);
+  Adiciona1->OnClick = Bind(this, &E::B_AdicionaAnexoClick);
+  Exclui1->OnClick = Bind(this, &E::B_ExcluiAnexoClick);
+  Visualiza1->OnClick = Bind(this, &E::B_VisualizaAnexoClick);
+}
+
+TF_Detalhe_Solicitacao_Compra_Usuario::~TF_Detalhe_Solicitacao_Compra_Usuario() {
+  Q_Anexos.AfterPost = nullptr;
+  Q_Anexos.AfterDelete = nullptr;
+  if (F_Detalhe_Solicitacao_Compra_Usuario == this) F_Detalhe_Solicitacao_Compra_Usuario = nullptr;
+}
+
+TField& TF_Detalhe_Solicitacao_Compra_Usuario::Row(const std::string& name) const {
+  TQuery* table = MainTable;
+  if (!table && F_Solicitacao_Compra_Usuario) table = &F_Solicitacao_Compra_Usuario->MainTable;
+  if (!table) throw Exception("O editor não tem solicitação.");
+  return table->FieldByName(name);
+}
+
+bool TF_Detalhe_Solicitacao_Compra_Usuario::RowBeingChanged() const {
+  const TDataSetState state = Row("ANO_SOLICITACAO").DataSet()->State();
+  return state == dsInsert || state == dsEdit;
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::FocusAndAbort(TWinControl* field) {
+  FocusField(field);
+  Abort();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
+  if (GroupBox1->Visible() == shown) return;
+  GroupBox1->SetVisible(shown);
+  SetHeight(shown ? full_height_ : full_height_ - GroupBox1->Height());
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyWorkOrderByType() {
+  if (AdrockDBRadioGroup1->ItemIndex() == 0) {
+    edtOrdemServico->SetEnabled(false);
+    btnOrdemServico->SetEnabled(false);
+    edtOrdemServico->SetColor(clBtnFace);
+    if (RowBeingChanged()) {
+      Row("SEQUENCIAL_ORDEM_SERVICO").Clear();
+      txtOrdemServico->SetCaption("");
+    }
+  } else if (AdrockDBRadioGroup1->ItemIndex() == 1) {
+    edtOrdemServico->SetEnabled(true);
+    btnOrdemServico->SetEnabled(true);
+    edtOrdemServico->SetColor(clWindow);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
+  PageControl1->SetActivePage(TabGeral);
+  plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
+  Utiliza_Baixa_Solicit_Compra = static_cast<int>(VariantOrZero(ConfigValue("Utiliza_Baixa_Solicit_Compra")));
+
+  SetControlsEnabled(Panel1, true);
+  SetControlsEnabled(PageControl1, true);
+  B_Grava->SetEnabled(true);
+  for (TDBEdit* e : {DBEdit2, DBEdit3, DBEdit1}) {
+    e->SetEnabled(true);
+    e->SetColor(clWindow);
+  }
+  SpeedButton6->SetEnabled(true);
+  b_Empresa->SetEnabled(true);
+  ShowConsumptionGroup(true);
+
+  ApplyCommitmentPermission();
+  const Variant material = Row("CODIGO_MATERIAL").Value();
+  ShowStockFigures(material.IsNull() ? 0 : material.AsFloat());
+  txtOrdemServico->SetCaption(VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0
+                                  ? Row("DESCRICAO_ORDEM_SERVICO").AsString()
+                                  : std::string());
+
+  const TDataSetState state = Row("ANO_SOLICITACAO").DataSet()->State();
+  if (state == dsInsert) {
+    FirstTabField = AdrockDBRadioGroup1;
+    DBEdit1Exit(DBEdit1);
+    DBEdit11Exit(DBEdit11);
+  } else {
+    if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
+    AdrockDBRadioGroup1->SetEnabled(false);
+    FirstTabField = AdrockDBDateTimeEdit1;
+    if (state == dsEdit) {
+      DBEdit8->SetReadOnly(true);
+      DBEdit7->SetReadOnly(true);
+      if (VariantOrZero(Row("NUMERO_PROCESSO").Value()) != 0) {
+        for (TDBEdit* e : {DBEdit2, DBEdit3}) {
+          e->SetEnabled(false);
+          e->SetColor(clMenu);
+        }
+        SpeedButton6->SetEnabled(false);
+      }
+      if (VariantOrZero(ConfigValue("utiliza_replicacao_dados")) == 1) {
+        DBEdit1->SetEnabled(false);
+        DBEdit1->SetColor(clMenu);
+        b_Empresa->SetEnabled(false);
+      }
+      if (Row("APROVADO").AsString() == "S") {
+        SetControlsEnabled(Panel1, false);
+        SetControlsEnabled(PageControl1, false);
+        B_Grava->SetEnabled(false);
+      }
+    }
+  }
+
+  const bool date_fixed = VariantOrZero(ConfigValue("DATA_SOLICITACAO_COMPRA")) == 0;
+  AdrockDBDateTimeEdit1->SetReadOnly(date_fixed);
+  AdrockDBDateTimeEdit1->SetColor(date_fixed ? clSilver : clWindow);
+
+  if (plano_contas_unificado == 1) {
+    Label15->SetCaption("Conta Contábil");
+    ShowConsumptionGroup(AdrockDBRadioGroup1->ItemIndex() != 0);
+  } else {
+    Label15->SetCaption("Empenho");
+    ShowConsumptionGroup(true);
+  }
+  ApplyWorkOrderByType();
+  ReopenAttachments();
+
+  TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::AdrockDBRadioGroup1Click(TObject*) {
+  CheckDirectApplicationMaterial();
+  const bool shown = !(plano_contas_unificado == 1 && AdrockDBRadioGroup1->ItemIndex() == 0);
+  ShowConsumptionGroup(shown);
+  if (shown) DBEdit14Exit(DBEdit14);
+  DBEdit2Exit(DBEdit2);
+  if (Row("CODIGO_EMPENHO").IsNull() && shown) Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+  ApplyWorkOrderByType();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
+  auto q = Query({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
+                  "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
+  q->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
+  q->Open();
+  if (q->IsEmpty()) return;
+  if (q->FieldByName("TIPO_MATERIAL").AsString() != "S" && q->FieldByName("APLICACAO_DIRETA").AsInteger() == 1 &&
+      AdrockDBRadioGroup1->Value() == "1") {
+    Row("TIPO").SetAsString("2");
+    MessageDlg("Para o material informado, o tipo de Aplicação deve ser Direta.", mtWarning, {mbOK});
+    FocusAndAbort(AdrockDBRadioGroup1);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
+  auto q = Query({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho", "FROM keldo_rh.funcionario f",
+                  "WHERE UPPER(f.Username) = UPPER(:username)"});
+  q->ParamByName("username").SetAsString(DatabaseUser());
+  q->Open();
+  if (q->IsEmpty()) {
+    DBEdit14->SetEnabled(false);
+    SpeedButton5->SetEnabled(false);
+    return;
+  }
+  const Variant value = q->FieldByName("Empenho").Value();
+  const bool allowed = !value.IsNull() && value.AsFloat() == 1;
+  DBEdit14->SetEnabled(allowed);
+  SpeedButton5->SetEnabled(allowed);
+  Label15->SetEnabled(allowed);
+}
+
+// --- Field checks -------------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1Exit(TObject*) {
+  if (EditEmpty(DBEdit1)) return;
+  auto q = Query({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                  "e.codigo_empresa = :p_codigo_empresa"});
+  q->ParamByName("p_codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+  q->Open();
+  if (!q->IsEmpty()) {
+    Row("RAZAO_SOCIAL").SetAsString(
+        LookupValue("KELDO_FIS.EMPRESA", "Razao_social", "Codigo_Empresa", "", Row("CODIGO_EMPRESA").Value())
+            .AsString());
+    return;
+  }
+  // Only a warning: the save refuses such a company itself.
+  MessageDlg("Usuário não tem Permissão para esta Empresa! - Verifique!", mtWarning, {mbOK});
+  Row("RAZAO_SOCIAL").SetAsString("");
+  FocusField(DBEdit1);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
+  if (EditEmpty(DBEdit13)) {
+    Row("NOME_ALMOXARIFADO").Clear();
+    return;
+  }
+  auto q = Query({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
+                  "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
+                  "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
+  q->ParamByName("CODIGO_EMPRESA").SetValue(Row("CODIGO_EMPRESA").Value());
+  q->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(DBEdit13));
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Almoxarifado inexistente ou não pertence a empresa selecionada!", mtWarning, {mbOK});
+    FocusAndAbort(DBEdit13);
+  }
+  Row("NOME_ALMOXARIFADO").SetValue(q->FieldByName("NOME").Value());
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
+  if (EditEmpty(DBEdit2)) {
+    Row("MATERIAL").Clear();
+    if (Row("ANO_SOLICITACAO").DataSet()->State() == dsInsert) Row("PREVISAO_ENTREGA").Clear();
+    return;
+  }
+  auto refuse = [this](const std::string& message) {
+    MessageDlg(message, mtError, {mbOK});
+    FocusAndAbort(DBEdit2);
+  };
+  if (F_Solicitacao_Compra_Usuario && F_Solicitacao_Compra_Usuario->Material_Bloqueado(Row("CODIGO_MATERIAL").Value())) {
+    refuse("Não é possível realizar esta operação com um material bloqueado !");
+  }
+
+  // 2. Stocked in a stockroom, of a group the user may request.
+  auto stocked = NewLibraryQuery();
+  {
+    TStringList lines({" SELECT /*PRG #1598*/ DISTINCT M.codigo_familia,", "M.codigo_grupo,", "M.codigo_material,",
+                       "A.codigo_almoxarifado,", "nvl(M.aplicacao_direta,0)aplicacao_direta,", "M.tipo_material,",
+                       "M.NOME", "FROM KELDO_MAT.ESTOQUE E,", "KELDO_MAT.ALMOXARIFADO A,",
+                       "KELDO_MAT.ENDERECO_ALMOXARIFADO EA,", "KELDO_MAT.GRUPO G,", "KELDO_MAT.GRUPO_USUARIO U,",
+                       "KELDO_MAT.MATERIAL M", "WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
+                       "AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
+                       "AND E.CODIGO_ENDERECO = EA.CODIGO_ENDERECO(+)", "AND M.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+                       "AND M.CODIGO_GRUPO = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+                       "AND U.CODIGO_GRUPO = G.CODIGO_GRUPO", "AND G.ATIVO = 1", "AND U.USUARIO = TRIM(USER)",
+                       "AND U.SOLICITA_COMPRA = 1", "AND M.CODIGO_MATERIAL = :COD_MATERIAL"});
+    if (AdrockDBRadioGroup1->Value() == "1") lines.Add(" AND nvl(M.APLICACAO_DIRETA,0) = 0");
+    const bool by_stockroom = !EditEmpty(DBEdit13);
+    if (by_stockroom) lines.Add(" AND E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO");
+    lines.Add(" ORDER BY M.NOME ");
+    stocked->SQL() = lines;
+    stocked->ParamByName("COD_MATERIAL").SetAsFloat(TextAsNumber(DBEdit2));
+    if (by_stockroom) stocked->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(DBEdit13));
+  }
+  stocked->Open();
+  if (stocked->IsEmpty()) {
+    refuse(Utiliza_Baixa_Solicit_Compra == 1
+               ? "Material não cadastrado para o almoxarifado informado ou não Existente !"
+               : "Material não Existente !");
+  }
+
+  // 3. The user may request this material's group.
+  q_validacao.Close();
+  q_validacao.ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));
+  q_validacao.Open();
+  if (q_validacao.IsEmpty()) {
+    refuse("Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
+           "\"Solicitar Compra\" no cadastro de grupos de Família!");
+  }
+
+  // 4. A default stockroom.
+  if (stocked->FieldByName("codigo_almoxarifado").IsNull()) {
+    refuse("ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !");
+  }
+
+  // 5. The default account.
+  const Variant familia = stocked->FieldByName("codigo_familia").Value();
+  const Variant grupo = stocked->FieldByName("codigo_grupo").Value();
+  Q_Checagem.Close();
+  Q_Checagem.ParamByName("familia").SetValue(familia);
+  Q_Checagem.ParamByName("grupo").SetValue(grupo);
+  Q_Checagem.Open();
+  const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
+  if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
+    OpenAllowedAccounts(Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo,
+                        familia, Variant(), false);
+    const int count = Q_Verifica_conta_contabil.RecordCount();
+    if (count == 1 || stock_request) {
+      Q_Verifica_conta_contabil.First();
+      Row("CODIGO_EMPENHO").SetValue(count == 0 ? Variant(int64_t{0})
+                                                : Q_Verifica_conta_contabil.FieldByName("CÓDIGO").Value());
+      DBEdit14Exit(DBEdit14);
+    }
+  }
+
+  // 6.
+  DBEdit12Exit(DBEdit12);
+
+  // 7. The material's descriptions.
+  Q_Pesquisa_Material.Close();
+  Q_Pesquisa_Material.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
+  Q_Pesquisa_Material.Open();
+  for (const char* name : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"}) {
+    Row(name).SetValue(Q_Pesquisa_Material.IsEmpty() ? Variant() : Q_Pesquisa_Material.FieldByName(name).Value());
+  }
+  if (!Q_Pesquisa_Material.IsEmpty()) {
+    // 8, 9.
+    if (VariantOrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
+      refuse("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ");
+    }
+    if (VariantOrZero(Q_Pesquisa_Material.FieldByName("GRUPO_ATIVO").Value()) == 0) {
+      refuse(GroupMessage(Q_Pesquisa_Material.FieldByName("CODIGO_FAMILIA").Value(),
+                          Q_Pesquisa_Material.FieldByName("FAMILIA").Value(),
+                          Q_Pesquisa_Material.FieldByName("CODIGO_GRUPO").Value(),
+                          Q_Pesquisa_Material.FieldByName("GRUPO").Value()));
+    }
+  }
+
+  // 10.
+  ShowStockFigures(VariantOrZero(Row("CODIGO_MATERIAL").Value()));
+
+  // 11. Lead time of a new request.
+  if (Row("ANO_SOLICITACAO").DataSet()->State() != dsInsert) return;
+  auto lead = Query({"SELECT /*PRG #1598*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
+  lead->Open();
+  if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
+    Q_Lead_Time.Close();
+    Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
+    Q_Lead_Time.Open();
+    const double days = Q_Lead_Time.IsEmpty() ? 0 : VariantOrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
+    Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
+    AdrockDBDateTimeEdit2->SetEnabled(false);
+  } else {
+    AdrockDBDateTimeEdit2->SetEnabled(true);
+    Row("PREVISAO_ENTREGA").Clear();
+  }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
+  if (EditEmpty(DBEdit11)) {
+    Row("NOME_FUNCIONARIO").Clear();
+    return;
+  }
+  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario",
+                  "WHERE Codigo_Funcionario = :funcionario"});
+  q->ParamByName("funcionario").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit11)));
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Funcionário Inexistente !", mtError, {mbOK});
+    Row("NOME_FUNCIONARIO").SetAsString("");
+    FocusAndAbort(DBEdit11);
+  }
+  Row("NOME_FUNCIONARIO").SetValue(
+      LookupValue("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "", Row("CODIGO_FUNCIONARIO").Value()));
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::OpenAllowedAccounts(const Variant& codigo_empresa,
+                                                                  const Variant& codigo_grupo,
+                                                                  const Variant& codigo_familia,
+                                                                  const Variant& codigo_empenho, bool filtered) {
+  TQuery& q = Q_Verifica_conta_contabil;
+  q.Close();
+  q.SQL().Set(q.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
+  auto as_integer = [](const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); };
+  q.ParamByName("CODIGO_EMPRESA").SetValue(as_integer(codigo_empresa));
+  q.ParamByName("CODIGO_GRUPO").SetValue(as_integer(codigo_grupo));
+  q.ParamByName("CODIGO_FAMILIA").SetValue(as_integer(codigo_familia));
+  if (filtered) q.ParamByName("CODIGO_EMPENHO").SetValue(as_integer(codigo_empenho));
+  q.Open();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
+  if (EditEmpty(DBEdit14) || AdrockDBRadioGroup1->ItemIndex() == 0) return;
+  const bool unified = plano_contas_unificado != 0;
+
+  // Stage 1.
+  if (EditEmpty(DBEdit2)) {
+    MessageDlg(unified ? "Material deve ser informado antes de selecionar  a Conta contábil !"
+                       : "Material deve ser informado antes de selecionar o empenho !",
+               mtWarning, {mbOK});
+    FocusField(DBEdit2);
+    Row("CODIGO_EMPENHO").Clear();
+    DBEdit14->SetText("");
+    Abort();
+  }
+  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho",
+                  "WHERE Codigo_Empenho = :empenho"});
+  q->ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+    Row("DESCRICAO_EMPENHO").SetAsString("");
+    FocusAndAbort(DBEdit14);
+  }
+  if (VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
+    MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
+    FocusAndAbort(DBEdit14);
+  }
+  Row("DESCRICAO_EMPENHO").SetValue(
+      LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", Row("CODIGO_EMPENHO").Value()));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
+
+  // Stage 2.
+  auto material = Query({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+                         "WHERE codigo_material = :cod_material"});
+  material->ParamByName("cod_material").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit2)));
+  if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
+    material->Open();
+    if (material->IsEmpty()) return;
+    Q_Checagem3.Close();
+    Q_Checagem3.ParamByName("familia").SetValue(material->FieldByName("codigo_familia").Value());
+    Q_Checagem3.ParamByName("grupo").SetValue(material->FieldByName("codigo_grupo").Value());
+    Q_Checagem3.ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
+    Q_Checagem3.Open();
+    if (!Q_Checagem3.IsEmpty() && !Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+      DBEdit12Exit(DBEdit12);
+    }
+    return;
+  }
+  if (AdrockDBRadioGroup1->ItemIndex() != 1) return;
+  material->Open();
+  if (material->IsEmpty()) {
+    MessageDlg("Material não Existente !", mtError, {mbOK});
+    FocusAndAbort(DBEdit2);
+  }
+  const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
+  const Variant grupo = material->FieldByName("codigo_grupo").Value();
+  const Variant familia = material->FieldByName("codigo_familia").Value();
+  OpenAllowedAccounts(empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
+  if (!Q_Verifica_conta_contabil.IsEmpty()) return;
+  OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+  std::string message;
+  if (Q_Verifica_conta_contabil.IsEmpty()) {
+    message = "Código conta contábil informado não existe";
+  } else if (Q_Verifica_conta_contabil.FieldByName("mensagem").AsString() != "1") {
+    message = "Conta contábil inválida para esta empresa";
+  } else {
+    message = "Conta contábil inválida para o material informado (Material: " + Row("MATERIAL").AsString() +
+              ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
+              "grupo deste material(Grupo: " +
+              Row("GRUPO").AsString() + ").";
+  }
+  MessageDlg(message, mtWarning, {mbOK});
+  Row("DESCRICAO_EMPENHO").SetAsString("");
+  FocusAndAbort(DBEdit14);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
+  if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
+  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
+                  "WHERE Codigo_Objeto_Custo = :objeto"});
+  q->ParamByName("objeto").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit12)));
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
+    Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetAsString("");
+    FocusAndAbort(DBEdit12);
+  }
+  if (VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
+    MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
+    FocusAndAbort(DBEdit12);
+  }
+  Row("DESC_OBJETO_CUSTO_ORCAMENTO")
+      .SetValue(LookupValue("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "",
+                            Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value()));
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
+  if (EditEmpty(edtOrdemServico)) {
+    txtOrdemServico->SetCaption("");
+    return;
+  }
+  auto q = Query({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
+                  "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
+                  "AND os.data_encerramento IS NULL", "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
+  q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
+  q->Open();
+  if (!q->IsEmpty()) {
+    txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
+    return;
+  }
+  // Only a warning: a closed work order does not stop a save.
+  MessageDlg("Ordem de Serviço Inexistente ou Encerrada!", mtError, {mbOK});
+  txtOrdemServico->SetCaption("");
+  FocusField(edtOrdemServico);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codigo_empenho) {
+  Q_ContaContabil.Close();
+  Q_ContaContabil.ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
+  Q_ContaContabil.ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+  Q_ContaContabil.Open();
+  TDataSet& table = *Row("CODIGO_EMPRESA").DataSet();
+  if (table.State() != dsInsert && table.State() != dsEdit) table.Edit();
+
+  const bool found = !Q_ContaContabil.IsEmpty();
+  const double centro = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
+  const double objetos = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
+  if (centro == 1 && objetos == 1) {
+    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
+    Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("descricao").Value());
+    SpeedButton4->SetEnabled(false);
+    DBEdit12->SetReadOnly(true);
+  } else if (centro != 0) {
+    const bool editable = Row("APROVADO").AsString() != "S";
+    SpeedButton4->SetEnabled(editable);
+    DBEdit12->SetReadOnly(!editable);
+  } else {
+    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+    Row("DESC_OBJETO_CUSTO_ORCAMENTO").Clear();
+    SpeedButton4->SetEnabled(false);
+    DBEdit12->SetReadOnly(true);
+  }
+}
+
+// --- Keys and look-ups ----------------------------------------------------
+
+namespace {
+void F3Clicks(TSpeedButton* lookup, Word& key) {
+  if (key != VK_F3 || !lookup->Enabled()) return;
+  key = 0;
+  lookup->Click();
+}
+}  // namespace
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(b_Empresa, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(B_Almoxarifado, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(SpeedButton6, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(b_usuario, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(SpeedButton5, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(SpeedButton4, Key);
+}
+void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(btnOrdemServico, Key);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::b_EmpresaClick(TObject*) {
+  FocusField(DBEdit1);
+  const Variant chosen = SearchLookup(
+      "select /*PRG #1598*/ codigo_empresa \"Código\", razao_social \"Razão Social\" from keldo_fis.empresa  where "
+      "keldo.permissao_empresa(empresa.codigo_empresa) = 1",
+      {});
+  if (chosen.IsNull()) return;
+  Row("CODIGO_EMPRESA").SetValue(chosen);
+  DBEdit1Exit(DBEdit1);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_AlmoxarifadoClick(TObject*) {
+  // Without a company the list is empty: the company is bound, and null
+  // matches no stockroom.
+  const Variant chosen = SearchLookup(
+      "SELECT /*PRG #1598*/ A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO A "
+      "WHERE A.CODIGO_EMPRESA = :codigo_empresa AND EXISTS (SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE "
+      "E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )",
+      {{"codigo_empresa", Row("CODIGO_EMPRESA").Value()}});
+  if (chosen.IsNull()) return;
+  Row("CODIGO_ALMOXARIFADO").SetValue(chosen);
+  DBEdit13Exit(DBEdit13);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton6Click(TObject*) {
+  FocusField(DBEdit2);
+  std::string sql =
+      "SELECT /*PRG #1598*/ M.CODIGO_MATERIAL \"Código\", M.NOME \"Descrição\" FROM KELDO_MAT.MATERIAL M, "
+      "KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U";
+  std::vector<std::pair<std::string, Variant>> params;
+  if (Utiliza_Baixa_Solicit_Compra == 1) sql += ", KELDO_MAT.ESTOQUE E";
+  sql +=
+      " WHERE M.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND M.CODIGO_GRUPO = G.CODIGO_GRUPO AND U.CODIGO_FAMILIA = "
+      "G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO AND G.ATIVO = 1 AND U.USUARIO = TRIM(USER) AND "
+      "U.SOLICITA_COMPRA = 1 AND 'B' <>  NVL(( select h1.tipo from keldo_mat.historico_bloqueio_material h1 where "
+      "h1.codigo_material = m.codigo_material and h1.data = (select max(h2.data) from "
+      "keldo_mat.historico_bloqueio_material h2 where h2.codigo_material = m.codigo_material)),'D')";
+  if (Utiliza_Baixa_Solicit_Compra == 1) {
+    // The stockroom field's text, bound: an empty field binds null and lists
+    // nothing.
+    sql += " AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND E.CODIGO_ALMOXARIFADO = :codigo_almoxarifado";
+    const std::string text = Trim(DBEdit13->Text());
+    params.push_back({"codigo_almoxarifado", text.empty() ? Variant() : Variant(text)});
+  }
+  if (AdrockDBRadioGroup1->Value() == "1") sql += " AND nvl(M.APLICACAO_DIRETA,0) = 0";
+  sql += " ORDER BY M.NOME ";
+  const Variant chosen = SearchLookup(sql, params);
+  if (chosen.IsNull()) return;
+  Row("CODIGO_MATERIAL").SetValue(chosen);
+  DBEdit2Exit(DBEdit2);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::b_usuarioClick(TObject*) {
+  FocusField(DBEdit11);
+  const Variant chosen = SearchLookup(
+      "select /*PRG #1598*/ codigo_funcionario \"Código\", nome \"Nome\" from keldo_rh.funcionario", {});
+  if (chosen.IsNull()) return;
+  Row("codigo_funcionario").SetValue(chosen);
+  DBEdit11Exit(DBEdit11);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
+  FocusField(DBEdit14);
+  if (EditEmpty(DBEdit2)) {
+    MessageDlg("Material deve ser informado antes de selecionar o empenho!", mtWarning, {mbOK});
+    FocusAndAbort(DBEdit2);
+  }
+  auto material = Query({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
+                         "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
+                         "WHERE codigo_material = :cod_material"});
+  material->ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));
+  material->Open();
+  Variant chosen;
+  if (plano_contas_unificado == 1) {
+    chosen = SearchLookup(JoinLines(AllowedAccountLines(false)),
+                          {{"CODIGO_EMPRESA", Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())))},
+                           {"CODIGO_GRUPO", material->IsEmpty() ? Variant() : material->FieldByName("codigo_grupo").Value()},
+                           {"CODIGO_FAMILIA",
+                            material->IsEmpty() ? Variant() : material->FieldByName("codigo_familia").Value()}});
+  } else {
+    chosen = SearchLookup(
+        "SELECT /*PRG #1598*/ CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" FROM KELDO_GER.EMPENHO WHERE "
+        "ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1",
+        {});
+  }
+  if (chosen.IsNull()) return;
+  Row("codigo_empenho").SetValue(chosen);
+  DBEdit14Exit(DBEdit14);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton4Click(TObject*) {
+  FocusField(DBEdit12);
+  if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
+  const bool by_account = plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
+                          VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
+  const std::string account_filter =
+      by_account ? " AND O.Codigo_Objeto_Custo IN (SELECT co.codigo_objeto_custo FROM "
+                   "keldo_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = :codigo_conta_contabil)"
+                 : "";
+  // The user name is compared as it is, without upper-casing.
+  const std::string sql =
+      "SELECT /*PRG #1598*/ O.Codigo_Objeto_Custo \"Código\", O.Descricao \"Descrição\" FROM KELDO_GER.Objeto_Custo "
+      "O, KELDO_GER.Objeto_Custo_Funcionario OCF, KELDO_RH.Funcionario F WHERE O.Codigo_Objeto_Custo = "
+      "OCF.Codigo_Objeto_Custo AND OCF.Codigo_Funcionario = F.Codigo_Funcionario AND F.UserName = :username And "
+      "O.Ativo = 1" +
+      account_filter +
+      " UNION SELECT O.Codigo_Objeto_Custo \"Código\", O.Descricao \"Descrição\" FROM KELDO_GER.Objeto_Custo O, "
+      "KELDO_RH.Funcionario F WHERE O.Codigo_Objeto_Custo = F.Codigo_Objeto_Custo AND F.UserName = :username" +
+      account_filter;
+  std::vector<std::pair<std::string, Variant>> params = {{"username", Variant(DatabaseUser())}};
+  if (by_account) params.push_back({"codigo_conta_contabil", Q_ContaContabil.FieldByName("codigo_conta_contabil").Value()});
+  const Variant chosen = SearchLookup(sql, params);
+  if (chosen.IsNull()) return;
+  Row("codigo_objeto_custo_orcamento").SetValue(chosen);
+  DBEdit12Exit(DBEdit12);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::btnOrdemServicoClick(TObject*) {
+  FocusField(edtOrdemServico);
+  const Variant chosen = SearchLookup(
+      "SELECT /*PRG #1598*/ os.sequencial_ordem_servico \"Código\", os.data_abertura \"Data Abertura\", "
+      "os.descricao_ordem_servico \"Descrição\" from keldo_man.ordem_servico os WHERE os.data_pre_encerramento IS "
+      "NULL AND os.data_encerramento IS NULL order by os.data_abertura desc",
+      {}, 3);
+  if (chosen.IsNull()) return;
+  Row("SEQUENCIAL_ORDEM_SERVICO").SetValue(chosen);
+  edtOrdemServicoExit(edtOrdemServico);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
+  TF_DetailGrid2::B_NovoClick(Sender);
+  PageControl1->SetActivePage(TabGeral);
+}
+
+}  // namespace keldo

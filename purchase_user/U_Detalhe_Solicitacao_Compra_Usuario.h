@@ -1,0 +1,199 @@
+// The modal editor of one user purchase request: the current row of the
+// list window's MainTable, to whose data source every field control is
+// bound. Leaving a code field checks it against the database; F3 in a code
+// field opens its look-up. The page "Geral" shows the material's stock,
+// consumption, pending and last-price figures; the page "Anexos" the files
+// attached to the request, which are written to the database at once,
+// outside the request's own save.
+#pragma once
+
+#include <string>
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
+  KELDO_CLASS(TF_Detalhe_Solicitacao_Compra_Usuario, TF_DetailGrid2)
+  explicit TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner);
+  ~TF_Detalhe_Solicitacao_Compra_Usuario() override;
+
+  // Read at every showing.
+  int plano_contas_unificado = 0;
+  int Utiliza_Baixa_Solicit_Compra = 0;
+
+  // The next request number, as the float column NUMERO.
+  TQuery Q_Numero_Solicitacao;
+  // The ledger-account state that verifica_conta_contabil reads.
+  TQuery Q_ContaContabil;
+  TQuery q_validacao;
+  TQuery Q_Checagem;
+  TQuery Q_Checagem2;
+  TQuery Q_Checagem3;
+  TQuery Q_Pesquisa_Material;
+  TQuery Q_Lead_Time;
+  TQuery Q_Verifica_conta_contabil;
+  TQuery Q_Anexos;
+  TUpdateSQL UPD_Anexos;
+  TDataSource DS_Anexos;
+
+  // Header.
+  TPanel* Panel1 = nullptr;
+  TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;  // TIPO
+  TDBEdit* DBEdit1 = nullptr;                    // CODIGO_EMPRESA
+  TSpeedButton* b_Empresa = nullptr;
+  TDBText* DBTxtEmpresa = nullptr;
+  TDBEdit* DBEdit8 = nullptr;  // ANO_SOLICITACAO
+  TDBEdit* DBEdit7 = nullptr;  // NUMERO_SOLICITACAO
+  TDBEdit* AdrockDBDateTimeEdit1 = nullptr;  // DATA
+
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TabGeral = nullptr;
+  TTabSheet* TabAnexos = nullptr;
+
+  // Page "Geral".
+  TDBEdit* DBEdit13 = nullptr;  // CODIGO_ALMOXARIFADO
+  TSpeedButton* B_Almoxarifado = nullptr;
+  TDBText* DBTxtAlmoxarifado = nullptr;
+  TDBEdit* DBEdit2 = nullptr;  // CODIGO_MATERIAL
+  TSpeedButton* SpeedButton6 = nullptr;
+  TDBText* DBTxtMaterial = nullptr;
+  TDBText* DBText2 = nullptr;  // FAMILIA
+  TDBText* DBText3 = nullptr;  // GRUPO
+  TDBMemo* DBMemo1 = nullptr;  // OBSERVACAO
+  TDBEdit* DBEdit5 = nullptr;  // MARCA
+  TDBEdit* DBEdit3 = nullptr;  // QUANTIDADE
+  TDBText* DBTxtQuantidade = nullptr;
+  TDBEdit* AdrockDBDateTimeEdit2 = nullptr;  // PREVISAO_ENTREGA
+  TDBEdit* DBEdit11 = nullptr;               // CODIGO_FUNCIONARIO
+  TSpeedButton* b_usuario = nullptr;
+  TDBText* DBTxtSolicitante = nullptr;
+  TDBEdit* edtOrdemServico = nullptr;  // SEQUENCIAL_ORDEM_SERVICO
+  TSpeedButton* btnOrdemServico = nullptr;
+  TLabel* txtOrdemServico = nullptr;
+  TDBMemo* DBMemo2 = nullptr;          // USO_INTERNO
+  TDBCheckBox* DBCheckBox1 = nullptr;  // PRIORIDADE
+  TGroupBox* GroupBox1 = nullptr;      // "Classificação Consumo"
+  TLabel* Label15 = nullptr;
+  TDBEdit* DBEdit14 = nullptr;  // CODIGO_EMPENHO
+  TSpeedButton* SpeedButton5 = nullptr;
+  TDBText* DBText1 = nullptr;
+  TDBEdit* DBEdit12 = nullptr;  // CODIGO_OBJETO_CUSTO_ORCAMENTO
+  TSpeedButton* SpeedButton4 = nullptr;
+  TDBText* DBText4 = nullptr;
+
+  // The figures.
+  TGroupBox* GrupoEstoque = nullptr;
+  TLabel* stEstoqueInicial = nullptr;
+  TLabel* stEstoqueMinimo = nullptr;
+  TLabel* stEstoqueMaximo = nullptr;
+  TGroupBox* GrupoConsumo = nullptr;
+  TLabel* stConsumoAtual = nullptr;
+  TLabel* stConsumoAnterior = nullptr;
+  TLabel* stConsumoTrimestral = nullptr;
+  TGroupBox* GroupBox2 = nullptr;
+  TLabel* stSolicitacoesPendentes = nullptr;
+  TLabel* stOrdensPendentes = nullptr;
+  TLabel* stPrecoUltimaCompra = nullptr;
+  TSpeedButton* B_SolicitacoesPendentes = nullptr;
+
+  // Page "Anexos".
+  TDBGrid* cxGrid5 = nullptr;
+  TPanel* pnlCteCad = nullptr;
+  TSpeedButton* B_AdicionaAnexo = nullptr;
+  TSpeedButton* B_ExcluiAnexo = nullptr;
+  TSpeedButton* B_VisualizaAnexo = nullptr;
+  TMenuItem* Visualiza1 = nullptr;
+  TOpenDialog* OD_Anexos = nullptr;
+
+  // Reads the ledger-account state of an account for the request's company
+  // into Q_ContaContabil and sets the cost-object field accordingly.
+  virtual void verifica_conta_contabil(double codigo_empenho);
+
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_NovoClick(TObject* Sender) override;
+  virtual void AdrockDBRadioGroup1Click(TObject* Sender);
+
+  // The field checks.
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit2Exit(TObject* Sender);
+  virtual void DBEdit11Exit(TObject* Sender);
+  virtual void DBEdit14Exit(TObject* Sender);
+  virtual void DBEdit12Exit(TObject* Sender);
+  virtual void edtOrdemServicoExit(TObject* Sender);
+
+  // F3 clicks the field's look-up button while it is enabled.
+  virtual void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit12KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void edtOrdemServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // The look-ups.
+  virtual void b_EmpresaClick(TObject* Sender);
+  virtual void B_AlmoxarifadoClick(TObject* Sender);
+  virtual void SpeedButton6Click(TObject* Sender);
+  virtual void b_usuarioClick(TObject* Sender);
+  virtual void SpeedButton5Click(TObject* Sender);
+  virtual void SpeedButton4Click(TObject* Sender);
+  virtual void btnOrdemServicoClick(TObject* Sender);
+
+  // Figures and attachments.
+  virtual void B_SolicitacoesPendentesClick(TObject* Sender);
+  virtual void B_AdicionaAnexoClick(TObject* Sender);
+  virtual void B_ExcluiAnexoClick(TObject* Sender);
+  virtual void B_VisualizaAnexoClick(TObject* Sender);
+  virtual void Q_AnexosAfterPost(TDataSet& DataSet);
+  virtual void Q_AnexosAfterDelete(TDataSet& DataSet);
+
+  // Opens the editor modally on a new row of MTable filled from the
+  // arguments; reads no permissions and cancels no row left unsaved.
+  void CriaSolicitacao(TQuery& MTable, double CodigoMaterial, double Quantidade, double CodigoObjetoCusto,
+                       double CodigoSolicitante);
+
+  void ShowStockFigures(double codigo_material);
+  void ApplyCommitmentPermission();
+  void CheckDirectApplicationMaterial();
+
+  // Where the last viewed attachment was written (its own folder under the
+  // temporary folder).
+  const std::string& LastViewedPath() const { return last_viewed_path_; }
+
+ private:
+  TField& Row(const std::string& name) const;
+  bool RowBeingChanged() const;
+  void ShowConsumptionGroup(bool shown);
+  void ApplyWorkOrderByType();
+  void ReopenAttachments();
+  // The allowed accounts of the company for the group and family; with
+  // `filtered` only the typed account.
+  void OpenAllowedAccounts(const Variant& codigo_empresa, const Variant& codigo_grupo,
+                           const Variant& codigo_familia, const Variant& codigo_empenho, bool filtered);
+  void FocusAndAbort(TWinControl* field);
+
+  int full_height_ = 660;
+  std::string view_folder_;
+  std::string last_viewed_path_;
+};
+
+extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuario;
+
+// The number written as the figures are: "###,##0.00" with the locale's
+// separators.
+std::string FigureText(double value);
+// The numeric value of a variant, 0 when it is Null.
+double VariantOrZero(const Variant& value);
+
+}  // namespace keldo

@@ -1,0 +1,273 @@
+// The request editor's figures of the material (stock, consumption, pending
+// requests and orders, last price), its pending-requests button, its
+// attachments and its pre-filled creation entry.
+//
+// Attachments are written at once, outside the request's own save: adding
+// one to a request being entered saves the request first, so that the
+// attachment always has a stored request. A viewed attachment is written
+// into a folder of this editor's own under the temporary folder, under the
+// file-name part of its stored name only, and opened with the desktop's
+// program, never run.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
+#include "purchase_user/U_SolicitacoesPendentes.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+namespace keldo {
+
+namespace {
+
+const char* kNoMaterial = "0.00";
+
+bool IsZeroFigure(const std::string& text) { return text == "0,00" || text == "0.00"; }
+
+// The file-name part of a stored name, whichever separator it was written
+// with; never empty, never a name that climbs out of its folder.
+std::string SafeFileName(const std::string& stored, const std::string& fallback) {
+  std::string name = stored;
+  const size_t cut = name.find_last_of("/\\");
+  if (cut != std::string::npos) name = name.substr(cut + 1);
+  name = Trim(name);
+  if (name.empty() || name == "." || name == "..") return fallback;
+  return name;
+}
+
+}  // namespace
+
+double VariantOrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
+
+std::string FigureText(double value) { return FormatFloat("###,##0.00", value); }
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ShowStockFigures(double codigo_material) {
+  TLabel* figures[] = {stEstoqueInicial,       stEstoqueMinimo,   stEstoqueMaximo,
+                       stConsumoAtual,         stConsumoAnterior, stConsumoTrimestral,
+                       stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
+  const double almoxarifado = VariantOrZero(Row("codigo_almoxarifado").Value());
+  if (codigo_material <= 0) {
+    for (TLabel* figure : figures) figure->SetCaption(kNoMaterial);
+  } else {
+    auto q = NewLibraryQuery();
+    q->SQL() = {
+        "select /*prg #1597*/ keldo_mat.estoque_atual_almoxarifado(m.codigo_material,decode(:codigo_almoxarifado, 0, "
+        "nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado), sysdate) estoque_atual,",
+        "nvl(e.estoque_minimo, m.estoque_minimo) estoque_minimo,",
+        "nvl(e.estoque_maximo, m.estoque_maximo) estoque_maximo,",
+        "keldo_mat.saidas(m.codigo_material, trunc(sysdate, 'MONTH'), sysdate, a.codigo_empresa) consumo_mes_atual,",
+        "keldo_mat.saidas(m.codigo_material, add_months(trunc(sysdate, 'MONTH'), - 1), last_day(add_months(sysdate, "
+        "- 1)), a.codigo_empresa) consumo_mes_anterior,",
+        "nvl(keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material, :data_solicitacao, "
+        "a.codigo_empresa),0) consumo_medio_trimestral,",
+        "nvl(keldo_mat.pkg_solicitacao_compra.quantidade_solicitacao(m.codigo_material,",
+        "decode(:codigo_almoxarifado, 0, nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado),",
+        ":codigo_empresa, :data_solicitacao, :ano_solicitacao, :numero_solicitacao),0) qtde_solicitacao_pendente,",
+        "nvl(keldo_mat.pkg_ordem_compra.quantidade_pendente(m.codigo_material, :codigo_empresa),0) oc_pendente,",
+        "nvl(keldo_mat.pkg_solicitacao_compra.valor_ultima_compra(m.codigo_material,:data_solicitacao, "
+        ":codigo_empresa),0) preco_ultima_compra",
+        "from keldo_mat.estoque e,",
+        "keldo_mat.material m,",
+        "keldo_mat.almoxarifado a",
+        "where m.codigo_material = e.codigo_material(+)",
+        "and m.codigo_almoxarifado = a.codigo_almoxarifado",
+        "and m.codigo_material = :codigo_material",
+        "and nvl(e.codigo_almoxarifado,m.codigo_almoxarifado) = decode(:codigo_almoxarifado, 0, "
+        "m.codigo_almoxarifado, :codigo_almoxarifado)",
+        "and e.ativo = 1"};
+    q->ParamByName("codigo_almoxarifado").SetAsFloat(almoxarifado);
+    q->ParamByName("codigo_material").SetAsFloat(codigo_material);
+    q->ParamByName("data_solicitacao").SetValue(Row("data").Value());
+    q->ParamByName("codigo_empresa").SetValue(Row("codigo_empresa").Value());
+    q->ParamByName("ano_solicitacao").SetValue(Row("ano_solicitacao").Value());
+    q->ParamByName("numero_solicitacao").SetValue(Row("numero_solicitacao").Value());
+    q->Open();
+    const bool found = !q->IsEmpty();
+    for (int i = 0; i < 9; ++i) {
+      figures[i]->SetCaption(FigureText(found ? VariantOrZero(q->Fields()[i].Value()) : 0));
+    }
+    q->Close();
+  }
+  B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(TObject*) {
+  F_SolicitacoesPendentes = new TF_SolicitacoesPendentes(this);
+  std::unique_ptr<TF_SolicitacoesPendentes> window(F_SolicitacoesPendentes);
+  auto release = [&] {
+    window.reset();
+    F_SolicitacoesPendentes = nullptr;
+  };
+  try {
+    window->atualiza_Grid(VariantOrZero(Row("codigo_material").Value()), VariantOrZero(Row("codigo_empresa").Value()),
+                          VariantOrZero(Row("codigo_almoxarifado").Value()), Row("data").AsDateTime(),
+                          VariantOrZero(Row("ano_solicitacao").Value()),
+                          VariantOrZero(Row("numero_solicitacao").Value()));
+    window->ShowModal();
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+}
+
+// --- Attachments ----------------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
+  Q_Anexos.Close();
+  Q_Anexos.ParamByName("ano_solicitacao").SetValue(Row("ano_solicitacao").Value());
+  Q_Anexos.ParamByName("numero_solicitacao").SetValue(Row("numero_solicitacao").Value());
+  Q_Anexos.Open();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) {
+  Q_Anexos.ApplyUpdates();
+  Q_Anexos.CommitUpdates();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) {
+  Q_Anexos.ApplyUpdates();
+  Q_Anexos.CommitUpdates();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
+  TDataSet& request = *Row("ano_solicitacao").DataSet();
+  if (request.State() == dsInsert || request.State() == dsEdit) {
+    Grava();
+    Altera();
+  }
+
+  if (OD_Anexos->Execute()) {
+    const std::string path = OD_Anexos->FileName();
+    const std::string name = Trim(std::filesystem::path(path).filename().string());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && !name.empty()) {
+      TQuery& list_table = F_Solicitacao_Compra_Usuario ? F_Solicitacao_Compra_Usuario->MainTable : *MainTable;
+      auto q = NewLibraryQuery();
+      q->SQL() = {"insert into KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS",
+                  "(id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao, nome_arquivo, anexo,",
+                  "enviar_fornecedor, usuario, data)",
+                  "values",
+                  "(:id_solicitacao_compra_anexos, :ano_solicitacao, :numero_solicitacao, :nome_arquivo, :anexo,",
+                  ":enviar_fornecedor, :usuario, :data)"};
+      q->ParamByName("id_solicitacao_compra_anexos")
+          .SetAsFloat(NextSequenceValue("KELDO_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS"));
+      q->ParamByName("ano_solicitacao").SetValue(list_table.FieldByName("ano_solicitacao").Value());
+      q->ParamByName("numero_solicitacao").SetValue(list_table.FieldByName("numero_solicitacao").Value());
+      q->ParamByName("anexo").LoadFromFile(path, ftBlob);
+      q->ParamByName("enviar_fornecedor").SetAsInteger(1);
+      q->ParamByName("nome_arquivo").SetAsString(name);
+      q->ParamByName("usuario").SetAsString(DatabaseUser());
+      q->ParamByName("data").SetAsDateTime(DateOf(ServerDate()));
+      q->ExecSQL();
+    }
+  }
+
+  ReopenAttachments();
+  // An empty list has no row to describe: editing it would open a new row
+  // without a key, which must never be stored.
+  if (!Q_Anexos.IsEmpty()) Q_Anexos.Edit();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
+  if (!Q_Anexos.Active() || Q_Anexos.IsEmpty()) return;
+  if (Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) return;
+  if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();
+  Q_Anexos.Delete();
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
+  // Nothing to view in an empty list.
+  if (!Q_Anexos.Active() || Q_Anexos.IsEmpty()) return;
+  if (view_folder_.empty() || !std::filesystem::is_directory(view_folder_)) {
+    std::string pattern = GetTempDir() + "keldo-anexos-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Exception("Não foi possível criar a pasta temporária dos anexos.");
+    view_folder_ = pattern;
+  }
+  // One folder per attachment, so that two files of the same name never
+  // overwrite each other.
+  const std::string id = Q_Anexos.FieldByName("id_solicitacao_compra_anexos").AsString();
+  const std::filesystem::path folder = std::filesystem::path(view_folder_) / ("anexo-" + id);
+  std::filesystem::create_directories(folder);
+  const std::string target =
+      (folder / SafeFileName(Q_Anexos.FieldByName("nome_arquivo").AsString(), "anexo-" + id)).string();
+  std::filesystem::remove(target);
+  static_cast<TBlobField&>(Q_Anexos.FieldByName("anexo")).SaveToFile(target);
+  last_viewed_path_ = target;
+  ShellOpenDocument(this, target);
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {
+  TF_DetailGrid2::FormClose(Sender, Action);
+  if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
+    Q_Anexos.Cancel();
+  } else if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) {
+    Q_Anexos.Post();
+  }
+}
+
+// --- Pre-filled creation ----------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::CriaSolicitacao(TQuery& MTable, double CodigoMaterial, double Quantidade,
+                                                           double CodigoObjetoCusto, double CodigoSolicitante) {
+  MainTable = &MTable;
+  if (!MTable.Active()) MTable.Open();
+  Novo();
+  Row("codigo_material").SetAsFloat(CodigoMaterial);
+  Row("quantidade").SetAsFloat(Quantidade);
+  Row("codigo_objeto_custo_orcamento").SetAsFloat(CodigoObjetoCusto);
+  Row("codigo_funcionario").SetAsFloat(CodigoSolicitante);
+  Row("DESC_OBJETO_CUSTO_ORCAMENTO")
+      .SetAsString(LookupValue("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "",
+                               Row("codigo_objeto_custo_orcamento").Value())
+                       .AsString());
+  Row("NOME_FUNCIONARIO")
+      .SetAsString(
+          LookupValue("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "", Row("codigo_funcionario").Value())
+              .AsString());
+  Q_Pesquisa_Material.Close();
+  Q_Pesquisa_Material.ParamByName("material").SetValue(Row("codigo_material").Value());
+  Q_Pesquisa_Material.Open();
+  for (const char* name : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"}) {
+    Row(name).SetValue(Q_Pesquisa_Material.IsEmpty() ? Variant() : Q_Pesquisa_Material.FieldByName(name).Value());
+  }
+  if (!Trim(DBEdit2->Text()).empty()) {
+    auto material = NewLibraryQuery();
+    material->SQL() = {"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+                       "WHERE codigo_material = :cod_material"};
+    material->ParamByName("cod_material").SetValue(Row("codigo_material").Value());
+    material->Open();
+    if (!material->IsEmpty()) {
+      const Variant familia = material->FieldByName("codigo_familia").Value();
+      const Variant grupo = material->FieldByName("codigo_grupo").Value();
+      Q_Checagem3.Close();
+      Q_Checagem3.ParamByName("familia").SetValue(familia);
+      Q_Checagem3.ParamByName("grupo").SetValue(grupo);
+      Q_Checagem3.ParamByName("empenho").SetValue(Row("codigo_empenho").Value());
+      Q_Checagem3.Open();
+      Variant empenho;
+      if (!Q_Checagem3.IsEmpty() && !Q_Checagem3.FieldByName("CODIGO_EMPENHO").IsNull()) {
+        empenho = Q_Checagem3.FieldByName("CODIGO_EMPENHO").Value();
+      } else {
+        Q_Checagem2.Close();
+        Q_Checagem2.ParamByName("familia").SetValue(familia);
+        Q_Checagem2.ParamByName("grupo").SetValue(grupo);
+        Q_Checagem2.Open();
+        if (!Q_Checagem2.IsEmpty()) empenho = Q_Checagem2.FieldByName("CODIGO_EMPENHO").Value();
+      }
+      Row("CODIGO_EMPENHO").SetValue(empenho);
+      Row("DESCRICAO_EMPENHO")
+          .SetAsString(empenho.IsNull()
+                           ? std::string()
+                           : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", empenho).AsString());
+    }
+  }
+  ShowModal();
+}
+
+}  // namespace keldo
