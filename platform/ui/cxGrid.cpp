@@ -1,0 +1,1007 @@
+// The grid suite's views, columns, summaries, selection and painting.
+#include "platform/ui/cxGrid.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+int CharWidth(const TFont& font) {
+  return static_cast<int>(std::lround(font.Size() * 2.0 / 3.0)) + (font.Style().Contains(fsBold) ? 1 : 0);
+}
+
+int TextPixels(const std::string& text, const TFont& font) {
+  int characters = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++characters;
+  }
+  return characters * CharWidth(font);
+}
+
+bool IsNumericField(const TField* field) {
+  return field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
+}
+
+void Fire(TcxCustomGridTableView& view) {
+  if (view.OnSelectionChanged) view.OnSelectionChanged(&view);
+}
+
+}  // namespace
+
+// TcxCustomGridRecord
+
+int TcxCustomGridRecord::Index() const { return view_.RecordToRow(record_index_); }
+
+Variant TcxCustomGridRecord::Values(int item_index) const {
+  return view_.DataController().Values(record_index_, item_index);
+}
+
+std::string TcxCustomGridRecord::DisplayTexts(int item_index) const {
+  return view_.DataController().DisplayTexts(record_index_, item_index);
+}
+
+bool TcxCustomGridRecord::Selected() const {
+  if (!view_.OptionsSelection.MultiSelect) return Focused();
+  return view_.controller_.selected_.count(record_index_) > 0;
+}
+
+void TcxCustomGridRecord::SetSelected(bool value) {
+  if (!view_.OptionsSelection.MultiSelect) return;
+  auto& selected = view_.controller_.selected_;
+  bool changed = value ? selected.insert(record_index_).second : selected.erase(record_index_) > 0;
+  if (!changed) return;
+  view_.ViewChanged(TPeerProperty::Selection);
+  Fire(view_);
+}
+
+bool TcxCustomGridRecord::Focused() const { return view_.controller_.FocusedRecordIndex() == record_index_; }
+
+void TcxCustomGridRecord::SetFocused(bool value) {
+  if (value) view_.controller_.SetFocusedRecordIndex(record_index_);
+}
+
+// TcxGridTableDataCellViewInfo
+
+Variant TcxGridTableDataCellViewInfo::Value() const {
+  return record_ && item_ ? record_->Values(item_->Index()) : Variant();
+}
+
+std::string TcxGridTableDataCellViewInfo::Text() const {
+  return record_ && item_ ? record_->DisplayTexts(item_->Index()) : std::string();
+}
+
+// TcxCustomGridTableItem
+
+TcxCustomGridTableItem::~TcxCustomGridTableItem() {
+  if (view_) view_->DetachItem(this);
+}
+
+void TcxCustomGridTableItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (view_) view_->ViewChanged(TPeerProperty::Items);
+}
+
+TField* TcxCustomGridTableItem::Field() const {
+  if (!view_ || binding_.FieldName.empty()) return nullptr;
+  TDataSet* dataset = view_->DataController().DataSet();
+  return dataset && dataset->Active() ? dataset->FindField(binding_.FieldName) : nullptr;
+}
+
+void TcxCustomGridTableItem::SetFieldName(const std::string& name) {
+  binding_.FieldName = name;
+  if (view_) view_->ItemsChanged();
+}
+
+int TcxCustomGridTableItem::Width() const {
+  if (width_ >= 0) return std::max(width_, min_width_);
+  TField* field = Field();
+  int characters = field ? std::max(field->DisplayWidth(), static_cast<int>(caption_.size())) : 10;
+  TFont font;
+  if (view_ && view_->Control()) font = view_->Control()->Font();
+  return std::max(characters * CharWidth(font) + 4, min_width_);
+}
+
+void TcxCustomGridTableItem::SetWidth(int width) {
+  width_ = width;
+  if (view_) view_->ViewChanged(TPeerProperty::Items);
+}
+
+void TcxCustomGridTableItem::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  if (view_) view_->ItemsChanged();
+}
+
+void TcxCustomGridTableItem::SetSortOrder(TcxDataSortOrder order) {
+  if (sort_order_ == order) return;
+  sort_order_ = order;
+  if (view_) view_->DataChanged();
+}
+
+int TcxCustomGridTableItem::Index() const {
+  if (!view_) return -1;
+  const auto& items = view_->items_;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TcxCustomGridTableItem::SetIndex(int index) {
+  int current = Index();
+  if (current < 0) return;
+  auto& items = view_->items_;
+  index = std::clamp(index, 0, static_cast<int>(items.size()) - 1);
+  TcxGridColumn* self = items[static_cast<size_t>(current)];
+  items.erase(items.begin() + current);
+  items.insert(items.begin() + index, self);
+  view_->ItemsChanged();
+}
+
+int TcxCustomGridTableItem::VisibleIndex() const {
+  if (!view_) return -1;
+  auto visible = view_->VisibleColumns();
+  for (size_t i = 0; i < visible.size(); ++i) {
+    if (visible[i] == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TcxCustomGridTableItem::SetTextProperty(const std::string& property, const std::string& value) {
+  if (!SameText(property, "Caption")) return TComponent::SetTextProperty(property, value);
+  SetCaption(value);
+  return true;
+}
+
+std::optional<std::string> TcxCustomGridTableItem::TextProperty(const std::string& property) const {
+  if (SameText(property, "Caption")) return caption_;
+  return TComponent::TextProperty(property);
+}
+
+// Summaries
+
+TcxGridTableSummaryItem* TcxDataSummaryItems::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EComponentError("Summary item index out of bounds (" + std::to_string(index) + ")");
+  }
+  return items_[static_cast<size_t>(index)].get();
+}
+
+TcxGridTableSummaryItem* TcxDataSummaryItems::Add() {
+  items_.push_back(std::make_unique<TcxGridTableSummaryItem>());
+  return items_.back().get();
+}
+
+TcxGridTableSummaryItem* TcxDataSummaryItems::Add(TcxGridColumn* column, TcxSummaryKind kind,
+                                                   const std::string& format) {
+  TcxGridTableSummaryItem* item = Add();
+  item->SetColumn(column);
+  item->Kind = kind;
+  item->Format = format;
+  return item;
+}
+
+void TcxDataSummaryItems::Delete(int index) {
+  Items(index);
+  items_.erase(items_.begin() + index);
+}
+
+void TcxDataSummary::ColumnRemoved(TcxGridColumn* column) {
+  for (auto& item : footer_.items_) {
+    if (item->column_ == column) item->column_ = nullptr;
+  }
+}
+
+Variant TcxDataSummary::FooterSummaryValues(int index) const {
+  const TcxGridTableSummaryItem* item = footer_.Items(index);
+  TDataSet* dataset = view_.DataController().DataSet();
+  int count = view_.DataController().RecordCount();
+  if (item->Kind == skCount) return Variant(count);
+  if (!dataset || count == 0 || item->Kind == skNone) return Variant();
+  TField* field = nullptr;
+  if (!item->FieldName.empty()) {
+    field = dataset->FindField(item->FieldName);
+  } else if (item->Column()) {
+    field = item->Column()->Field();
+  }
+  if (!field) return Variant();
+  double total = 0;
+  std::optional<double> low, high;
+  int values = 0;
+  for (int recno = 1; recno <= count; ++recno) {
+    Variant value = dataset->RecordValue(recno, *field);
+    if (value.IsNull()) continue;
+    double number = value.AsFloat();
+    total += number;
+    low = low ? std::min(*low, number) : number;
+    high = high ? std::max(*high, number) : number;
+    ++values;
+  }
+  if (values == 0) return Variant();
+  switch (item->Kind) {
+    case skSum:
+      return Variant(total);
+    case skMin:
+      return Variant(*low);
+    case skMax:
+      return Variant(*high);
+    case skAverage:
+      return Variant(total / values);
+    default:
+      return Variant();
+  }
+}
+
+std::string TcxDataSummary::FooterSummaryTexts(int index) const {
+  const TcxGridTableSummaryItem* item = footer_.Items(index);
+  Variant value = FooterSummaryValues(index);
+  if (value.IsNull()) return {};
+  if (item->Format.empty()) return value.AsString();
+  return FormatFloat(item->Format, value.AsFloat());
+}
+
+// TcxGridDataController
+
+TcxGridDataController::TcxGridDataController(TcxCustomGridTableView& view)
+    : view_(view), link_(view), summary_(view) {}
+
+void TcxGridDataController::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  view_.DataChanged();
+}
+
+int TcxGridDataController::RecordCount() const {
+  TDataSet* dataset = DataSet();
+  return dataset && link_.Active() ? dataset->RecordCount() : 0;
+}
+
+Variant TcxGridDataController::Values(int record_index, int item_index) const {
+  TDataSet* dataset = DataSet();
+  if (item_index < 0 || item_index >= view_.ItemCount()) {
+    throw EComponentError("Item index out of bounds (" + std::to_string(item_index) + ")");
+  }
+  if (!dataset || record_index < 0 || record_index >= RecordCount()) return Variant();
+  TField* field = view_.Items(item_index)->Field();
+  return field ? dataset->RecordValue(record_index + 1, *field) : Variant();
+}
+
+std::string TcxGridDataController::DisplayTexts(int record_index, int item_index) const {
+  TDataSet* dataset = DataSet();
+  if (item_index < 0 || item_index >= view_.ItemCount()) {
+    throw EComponentError("Item index out of bounds (" + std::to_string(item_index) + ")");
+  }
+  if (!dataset || record_index < 0 || record_index >= RecordCount()) return {};
+  TField* field = view_.Items(item_index)->Field();
+  return field ? dataset->RecordDisplayText(record_index + 1, *field) : std::string();
+}
+
+int TcxGridDataController::FocusedRecordIndex() const {
+  TDataSet* dataset = DataSet();
+  return dataset && link_.Active() ? dataset->RecNo() - 1 : -1;
+}
+
+void TcxGridDataController::SetFocusedRecordIndex(int record_index) {
+  TDataSet* dataset = DataSet();
+  if (!dataset || !link_.Active() || record_index < 0 || record_index >= RecordCount()) return;
+  if (dataset->RecNo() != record_index + 1) dataset->SetRecNo(record_index + 1);
+}
+
+void TcxGridDataController::CreateAllItems() {
+  TDataSet* dataset = DataSet();
+  if (!dataset || !dataset->Active()) return;
+  for (int i = 0; i < dataset->FieldCount(); ++i) {
+    TField& field = dataset->Fields()[i];
+    if (!field.Visible()) continue;
+    TcxGridColumn* column = view_.CreateColumn();
+    column->SetFieldName(field.FieldName());
+    column->SetCaption(field.DisplayLabel());
+  }
+}
+
+TcxCustomGridTableItem* TcxGridDataController::GetItemByFieldName(const std::string& name) const {
+  return view_.GetColumnByFieldName(name);
+}
+
+void TcxGridDataController::TViewLink::ActiveChanged() {
+  view_.controller_.selected_.clear();
+  view_.controller_.top_row_ = 0;
+  view_.DataChanged();
+}
+
+void TcxGridDataController::TViewLink::DataSetChanged() { view_.DataChanged(); }
+
+void TcxGridDataController::TViewLink::DataSetScrolled(int) { view_.FocusedRecordMoved(); }
+
+void TcxGridDataController::TViewLink::RecordChanged(TField*) { view_.DataChanged(); }
+
+// TcxGridTableController
+
+int TcxGridTableController::FocusedRecordIndex() const { return view_.DataController().FocusedRecordIndex(); }
+
+void TcxGridTableController::SetFocusedRecordIndex(int record_index) {
+  view_.DataController().SetFocusedRecordIndex(record_index);
+}
+
+int TcxGridTableController::FocusedRowIndex() const { return view_.RecordToRow(FocusedRecordIndex()); }
+
+void TcxGridTableController::SetFocusedRowIndex(int row_index) {
+  int record = view_.RowToRecord(row_index);
+  if (record >= 0) SetFocusedRecordIndex(record);
+}
+
+TcxCustomGridRecord* TcxGridTableController::FocusedRecord() const { return view_.Record(FocusedRecordIndex()); }
+
+TcxGridColumn* TcxGridTableController::FocusedColumn() const {
+  auto visible = view_.VisibleColumns();
+  return focused_column_ < static_cast<int>(visible.size()) ? visible[static_cast<size_t>(focused_column_)] : nullptr;
+}
+
+void TcxGridTableController::SetFocusedColumn(TcxGridColumn* column) {
+  int index = column ? column->VisibleIndex() : -1;
+  if (index < 0 || index == focused_column_) return;
+  focused_column_ = index;
+  view_.ViewChanged(TPeerProperty::Selection);
+}
+
+int TcxGridTableController::SelectedRecordCount() const {
+  if (!view_.OptionsSelection.MultiSelect) return FocusedRecordIndex() >= 0 ? 1 : 0;
+  return static_cast<int>(selected_.size());
+}
+
+TcxCustomGridRecord* TcxGridTableController::SelectedRecords(int index) const {
+  if (index < 0 || index >= SelectedRecordCount()) return nullptr;
+  if (!view_.OptionsSelection.MultiSelect) return FocusedRecord();
+  // In the view's order, as the rows are shown.
+  std::vector<int> rows;
+  for (int record : selected_) rows.push_back(view_.RecordToRow(record));
+  std::sort(rows.begin(), rows.end());
+  return view_.Record(view_.RowToRecord(rows[static_cast<size_t>(index)]));
+}
+
+void TcxGridTableController::SelectAll() {
+  if (!view_.OptionsSelection.MultiSelect) return;
+  int count = view_.DataController().RecordCount();
+  for (int i = 0; i < count; ++i) selected_.insert(i);
+  view_.ViewChanged(TPeerProperty::Selection);
+  Fire(view_);
+}
+
+void TcxGridTableController::ClearSelection() {
+  if (selected_.empty()) return;
+  selected_.clear();
+  view_.ViewChanged(TPeerProperty::Selection);
+  Fire(view_);
+}
+
+void TcxGridTableController::GoToFirst() { SetFocusedRowIndex(0); }
+
+void TcxGridTableController::GoToLast() { SetFocusedRowIndex(view_.ViewData().RecordCount() - 1); }
+
+bool TcxGridTableController::GoToNext() {
+  int row = FocusedRowIndex();
+  if (row < 0 || row + 1 >= view_.ViewData().RecordCount()) return false;
+  SetFocusedRowIndex(row + 1);
+  return true;
+}
+
+bool TcxGridTableController::GoToPrev() {
+  int row = FocusedRowIndex();
+  if (row <= 0) return false;
+  SetFocusedRowIndex(row - 1);
+  return true;
+}
+
+void TcxGridTableController::SetTopRowIndex(int row_index) {
+  int count = view_.ViewData().RecordCount();
+  int visible = std::max(view_.VisibleRowCount(), 1);
+  row_index = std::clamp(row_index, 0, std::max(count - visible, 0));
+  if (row_index == top_row_) return;
+  top_row_ = row_index;
+  view_.ViewChanged(TPeerProperty::Other);
+}
+
+void TcxGridTableController::MakeFocusedRecordVisible() {
+  int row = FocusedRowIndex();
+  if (row < 0) return;
+  int visible = std::max(view_.VisibleRowCount(), 1);
+  if (row < top_row_) {
+    SetTopRowIndex(row);
+  } else if (row >= top_row_ + visible) {
+    SetTopRowIndex(row - visible + 1);
+  }
+}
+
+// TcxGridViewData
+
+int TcxGridViewData::RecordCount() const { return static_cast<int>(view_.Order().size()); }
+
+TcxCustomGridRecord* TcxGridViewData::Records(int row_index) const {
+  return view_.Record(view_.RowToRecord(row_index));
+}
+
+// TcxCustomGridView
+
+TcxCustomGridView::~TcxCustomGridView() = default;
+
+void TcxCustomGridView::ViewChanged(TPeerProperty property) {
+  if (TcxGrid* grid = Control()) grid->ViewChanged(property);
+}
+
+// TcxCustomGridTableView
+
+TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner) : TcxCustomGridView(owner) {}
+
+TcxCustomGridTableView::~TcxCustomGridTableView() {
+  // Free the columns the window still owns; each leaves the list itself.
+  while (!items_.empty()) {
+    TcxGridColumn* item = items_.back();
+    item->Free();
+    if (!items_.empty() && items_.back() == item) items_.pop_back();
+  }
+}
+
+TcxGridColumn* TcxCustomGridTableView::Items(int index) const {
+  if (index < 0 || index >= ItemCount()) {
+    throw EComponentError("Item index out of bounds (" + std::to_string(index) + ")");
+  }
+  return items_[static_cast<size_t>(index)];
+}
+
+std::vector<TcxGridColumn*> TcxCustomGridTableView::VisibleColumns() const { return ItemsVisibleInOrder(); }
+
+std::vector<TcxGridColumn*> TcxCustomGridTableView::ItemsVisibleInOrder() const {
+  std::vector<TcxGridColumn*> visible;
+  for (TcxGridColumn* item : items_) {
+    if (item->Visible()) visible.push_back(item);
+  }
+  return visible;
+}
+
+TcxGridColumn* TcxCustomGridTableView::GetColumnByFieldName(const std::string& name) const {
+  for (TcxGridColumn* item : items_) {
+    if (SameText(item->DataBinding().FieldName, name)) return item;
+  }
+  return nullptr;
+}
+
+TcxGridColumn* TcxCustomGridTableView::CreateColumn(const std::string& name) {
+  TcxGridColumn* column = NewColumn(Owner() ? Owner() : this);
+  try {
+    if (!name.empty()) column->SetName(name);
+  } catch (...) {
+    delete column;
+    throw;
+  }
+  AttachItem(column);
+  return column;
+}
+
+void TcxCustomGridTableView::ClearItems() {
+  while (!items_.empty()) items_.back()->Free();
+}
+
+void TcxCustomGridTableView::AttachItem(TcxGridColumn* item) {
+  item->view_ = this;
+  items_.push_back(item);
+  ItemsChanged();
+}
+
+void TcxCustomGridTableView::DetachItem(TcxCustomGridTableItem* item) {
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    if (*it != item) continue;
+    DataController().Summary().ColumnRemoved(*it);
+    items_.erase(it);
+    item->view_ = nullptr;
+    if (!Destroying()) ItemsChanged();
+    return;
+  }
+}
+
+void TcxCustomGridTableView::ItemsChanged() {
+  int count = static_cast<int>(ItemsVisibleInOrder().size());
+  if (controller_.focused_column_ >= count) controller_.focused_column_ = std::max(count - 1, 0);
+  order_valid_ = false;
+  ViewChanged(TPeerProperty::Items);
+}
+
+void TcxCustomGridTableView::DataChanged() {
+  order_valid_ = false;
+  int count = DataController().RecordCount();
+  auto& selected = controller_.selected_;
+  selected.erase(selected.lower_bound(count), selected.end());
+  if (controller_.top_row_ > std::max(count - 1, 0)) controller_.top_row_ = 0;
+  controller_.MakeFocusedRecordVisible();
+  ViewChanged(TPeerProperty::Items);
+  FocusedRecordMoved();
+}
+
+void TcxCustomGridTableView::FocusedRecordMoved() {
+  int focused = controller_.FocusedRecordIndex();
+  controller_.MakeFocusedRecordVisible();
+  if (focused == last_focused_record_) return;
+  int previous = last_focused_record_;
+  last_focused_record_ = focused;
+  ViewChanged(TPeerProperty::Selection);
+  if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, Record(previous), Record(focused), false);
+}
+
+const std::vector<int>& TcxCustomGridTableView::Order() const {
+  if (order_valid_) return order_;
+  int count = DataController().RecordCount();
+  order_.resize(static_cast<size_t>(count));
+  std::iota(order_.begin(), order_.end(), 0);
+  // The sorting columns in item order, as the view sorts by several at once.
+  TDataSet* dataset = DataController().DataSet();
+  std::vector<std::pair<TField*, bool>> keys;
+  for (TcxGridColumn* item : items_) {
+    if (item->SortOrder() == soNone) continue;
+    if (TField* field = item->Field()) keys.emplace_back(field, item->SortOrder() == soDescending);
+  }
+  if (!keys.empty() && dataset) {
+    std::vector<std::vector<Variant>> values(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+      values[k].reserve(static_cast<size_t>(count));
+      for (int r = 0; r < count; ++r) values[k].push_back(dataset->RecordValue(r + 1, *keys[k].first));
+    }
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+      for (size_t k = 0; k < keys.size(); ++k) {
+        const Variant& va = values[k][static_cast<size_t>(a)];
+        const Variant& vb = values[k][static_cast<size_t>(b)];
+        // Nulls sort first.
+        int c = (va.IsNull() || vb.IsNull()) ? (va.IsNull() ? 0 : 1) - (vb.IsNull() ? 0 : 1) : va.Compare(vb);
+        if (c != 0) return keys[k].second ? c > 0 : c < 0;
+      }
+      return false;
+    });
+  }
+  order_valid_ = true;
+  return order_;
+}
+
+int TcxCustomGridTableView::RowToRecord(int row_index) const {
+  const auto& order = Order();
+  return row_index >= 0 && row_index < static_cast<int>(order.size()) ? order[static_cast<size_t>(row_index)] : -1;
+}
+
+int TcxCustomGridTableView::RecordToRow(int record_index) const {
+  const auto& order = Order();
+  auto it = std::find(order.begin(), order.end(), record_index);
+  return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+TcxCustomGridRecord* TcxCustomGridTableView::Record(int record_index) const {
+  if (record_index < 0 || record_index >= DataController().RecordCount()) return nullptr;
+  auto& slot = records_[record_index];
+  if (!slot) slot = std::make_unique<TcxCustomGridRecord>(const_cast<TcxCustomGridTableView&>(*this), record_index);
+  return slot.get();
+}
+
+int TcxCustomGridTableView::RowHeight() const {
+  TFont font;
+  if (Control()) font = Control()->Font();
+  return static_cast<int>(std::lround(font.Size() * 4.0 / 3.0)) + 2 + 4;
+}
+
+int TcxCustomGridTableView::VisibleRowCount() const {
+  if (!Control()) return 0;
+  int height = Control()->Height();
+  if (OptionsView.Header) height -= RowHeight();
+  if (OptionsView.Footer) height -= RowHeight();
+  if (OptionsView.GroupByBox) height -= RowHeight();
+  return std::max(height / RowHeight(), 0);
+}
+
+void TcxCustomGridTableView::ApplyBestFit() {
+  TFont font;
+  if (Control()) font = Control()->Font();
+  int count = DataController().RecordCount();
+  TDataSet* dataset = DataController().DataSet();
+  for (TcxGridColumn* column : VisibleColumns()) {
+    int width = TextPixels(column->Caption(), font);
+    if (TField* field = column->Field(); field && dataset) {
+      for (int r = 1; r <= count; ++r) width = std::max(width, TextPixels(dataset->RecordDisplayText(r, *field), font));
+    }
+    column->SetWidth(width + 8);
+  }
+}
+
+void TcxCustomGridTableView::UserColumnHeaderClick(TcxGridColumn* column) {
+  if (!column || column->GridView() != this) return;
+  if (OnColumnHeaderClick) OnColumnHeaderClick(dynamic_cast<TcxGridTableView*>(this), column);
+  // The handler may have reopened or rebuilt the view.
+  if (!OptionsCustomize.ColumnSorting || column->GridView() != this || !column->Options.Sorting) return;
+  TcxDataSortOrder next = column->SortOrder() == soAscending ? soDescending : soAscending;
+  for (TcxGridColumn* item : items_) item->sort_order_ = soNone;
+  column->sort_order_ = next;
+  DataChanged();
+}
+
+void TcxCustomGridTableView::ToggleCheck(int record_index, TcxGridColumn* column) {
+  TDataSet* dataset = DataController().DataSet();
+  TField* field = column->Field();
+  if (!dataset || !field || !OptionsData.Editing || !column->Options.Editing || column->Properties.ReadOnly ||
+      field->ReadOnly()) {
+    return;
+  }
+  controller_.SetFocusedRecordIndex(record_index);
+  bool checked = field->AsString() == column->Properties.ValueChecked;
+  if (dataset->State() != dsEdit && dataset->State() != dsInsert) dataset->Edit();
+  field->SetAsString(checked ? column->Properties.ValueUnchecked : column->Properties.ValueChecked);
+  if (column->Properties.ImmediatePost) dataset->Post();
+}
+
+void TcxCustomGridTableView::UserCellClick(int row_index, TcxGridColumn* column, TShiftState shift) {
+  int record = RowToRecord(row_index);
+  if (record < 0) return;
+  if (OptionsSelection.MultiSelect) {
+    TcxCustomGridRecord* target = Record(record);
+    if (shift.Contains(ssCtrl)) {
+      target->SetSelected(!target->Selected());
+    } else {
+      controller_.selected_.clear();
+      target->SetSelected(true);
+    }
+    controller_.anchor_row_ = row_index;
+  }
+  controller_.SetFocusedRecordIndex(record);
+  if (column && column->GridView() == this) {
+    controller_.SetFocusedColumn(column);
+    if (column->Properties.Kind == epCheckBox) ToggleCheck(record, column);
+  }
+}
+
+void TcxCustomGridTableView::UserCellDblClick(int row_index, TcxGridColumn* column) {
+  UserCellClick(row_index, column);
+  int record = RowToRecord(row_index);
+  bool handled = false;
+  if (OnCellDblClick && record >= 0) {
+    TcxGridTableDataCellViewInfo info(Record(record), column, TRect{}, true, true);
+    OnCellDblClick(this, &info, handled);
+  }
+  if (!handled && OnDblClick) OnDblClick(this);
+}
+
+bool TcxCustomGridTableView::UserSelect(int row) {
+  int record = RowToRecord(row);
+  if (record < 0) return false;
+  controller_.SetFocusedRecordIndex(record);
+  return true;
+}
+
+void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
+  int rows = ViewData().RecordCount();
+  int row = controller_.FocusedRowIndex();
+  bool multi = OptionsSelection.MultiSelect;
+  auto go = [&](int target) {
+    if (rows == 0) return;
+    target = std::clamp(target, 0, rows - 1);
+    if (multi && shift.Contains(ssShift)) {
+      // Shift selects from the anchor to the target.
+      if (controller_.anchor_row_ < 0) controller_.anchor_row_ = std::max(row, 0);
+      controller_.selected_.clear();
+      int low = std::min(controller_.anchor_row_, target), high = std::max(controller_.anchor_row_, target);
+      for (int r = low; r <= high; ++r) controller_.selected_.insert(RowToRecord(r));
+      ViewChanged(TPeerProperty::Selection);
+      Fire(*this);
+    } else if (multi && !shift.Contains(ssCtrl)) {
+      controller_.anchor_row_ = target;
+      controller_.selected_.clear();
+      controller_.selected_.insert(RowToRecord(target));
+      ViewChanged(TPeerProperty::Selection);
+      Fire(*this);
+    }
+    controller_.SetFocusedRowIndex(target);
+  };
+  int page = std::max(VisibleRowCount(), 1);
+  int columns = VisibleColumnCount();
+  switch (key) {
+    case VK_UP:
+      go(row - 1);
+      break;
+    case VK_DOWN:
+      go(row + 1);
+      break;
+    case VK_PRIOR:
+      go(row - page);
+      break;
+    case VK_NEXT:
+      go(row + page);
+      break;
+    case VK_HOME:
+      if (shift.Contains(ssCtrl) || !OptionsSelection.CellSelect) {
+        go(0);
+      } else if (columns > 0) {
+        controller_.SetFocusedColumn(VisibleColumns().front());
+      }
+      break;
+    case VK_END:
+      if (shift.Contains(ssCtrl) || !OptionsSelection.CellSelect) {
+        go(rows - 1);
+      } else if (columns > 0) {
+        controller_.SetFocusedColumn(VisibleColumns().back());
+      }
+      break;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      if (columns == 0) break;
+      int index = std::clamp(controller_.focused_column_ + (key == VK_RIGHT ? 1 : -1), 0, columns - 1);
+      controller_.SetFocusedColumn(VisibleColumns()[static_cast<size_t>(index)]);
+      break;
+    }
+    case VK_SPACE:
+      if (multi && shift.Contains(ssCtrl) && row >= 0) {
+        TcxCustomGridRecord* current = Record(RowToRecord(row));
+        current->SetSelected(!current->Selected());
+      } else if (row >= 0 && controller_.FocusedColumn() &&
+                 controller_.FocusedColumn()->Properties.Kind == epCheckBox) {
+        ToggleCheck(RowToRecord(row), controller_.FocusedColumn());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TcxCustomGridTableView::PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, int left0,
+                                          int top) {
+  int height = RowHeight();
+  auto& items = DataController().Summary().FooterSummaryItems();
+  int left = left0;
+  for (TcxGridColumn* column : columns) {
+    std::string text;
+    for (int i = 0; i < items.Count(); ++i) {
+      if (items[i]->Column() == column) text = DataController().Summary().FooterSummaryTexts(i);
+    }
+    canvas.Brush().Color = clBtnFace;
+    canvas.Font().SetColor(clWindowText);
+    int width = column->Width();
+    int x = left + width - 2 - canvas.TextWidth(text);  // figures line up on the right
+    canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, text);
+    left += width;
+  }
+}
+
+void TcxCustomGridTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
+  auto columns = VisibleColumns();
+  int height = RowHeight();
+  int left0 = bounds.Left + (OptionsView.Indicator ? 12 : 0);
+  int top = bounds.Top;
+  TFont base = Control() ? Control()->Font() : TFont();
+  canvas.Font() = base;
+  if (OptionsView.GroupByBox) top += height;
+  if (OptionsView.Header) {
+    int left = left0;
+    for (TcxGridColumn* column : columns) {
+      canvas.Brush().Color = clBtnFace;
+      canvas.Font().SetColor(clBtnText);
+      int width = column->Width();
+      int text_width = canvas.TextWidth(column->Caption());
+      int x = column->HeaderAlignmentHorz() == taCenter         ? left + (width - text_width) / 2
+              : column->HeaderAlignmentHorz() == taRightJustify ? left + width - 2 - text_width
+                                                                : left + 2;
+      canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, column->Caption());
+      left += width;
+    }
+    top += height;
+  }
+  int rows = ViewData().RecordCount();
+  int visible = VisibleRowCount();
+  int focused_record = controller_.FocusedRecordIndex();
+  for (int row = controller_.top_row_; row < rows && row < controller_.top_row_ + visible; ++row) {
+    int record_index = RowToRecord(row);
+    TcxCustomGridRecord* record = Record(record_index);
+    bool focused_row = record_index == focused_record;
+    bool selected = record->Selected();
+    int left = left0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      TcxGridColumn* column = columns[i];
+      int width = column->Width();
+      TRect cell = Rect(left, top, left + width, top + height);
+      bool focused_cell = focused_row && static_cast<int>(i) == controller_.focused_column_;
+      canvas.Font() = base;
+      canvas.Font().SetColor(selected ? clHighlightText : clWindowText);
+      canvas.Brush().Color = selected ? clHighlight : clWindow;
+      canvas.Brush().Style = bsSolid;
+      TcxGridTableDataCellViewInfo info(record, column, cell, selected, focused_cell);
+      bool done = false;
+      if (OnCustomDrawCell) {
+        TcxCanvas cx_canvas(canvas);
+        OnCustomDrawCell(this, &cx_canvas, &info, done);
+      }
+      if (!done) {
+        std::string text = info.Text();
+        if (column->Properties.Kind == epCheckBox) text = text == column->Properties.ValueChecked ? "[x]" : "[ ]";
+        TAlignment alignment = column->Properties.Alignment;
+        if (alignment == taLeftJustify && IsNumericField(column->Field())) alignment = taRightJustify;
+        int text_width = canvas.TextWidth(text);
+        int x = alignment == taRightJustify ? left + width - 2 - text_width
+                : alignment == taCenter     ? left + (width - text_width) / 2
+                                            : left + 2;
+        canvas.TextRect(cell, x, top + 2, text);
+      }
+      left += width;
+    }
+    top += height;
+  }
+  if (OptionsView.Footer) PaintFooter(canvas, columns, left0, bounds.Top + bounds.Height() - height);
+}
+
+// Bands
+
+void TcxGridBand::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  view_.ViewChanged(TPeerProperty::Items);
+}
+
+int TcxGridBand::Width() const {
+  if (width_ >= 0) return width_;
+  int width = 0;
+  for (TcxGridBandedColumn* column : VisibleColumns()) width += column->Width();
+  return width;
+}
+
+void TcxGridBand::SetWidth(int width) {
+  width_ = width;
+  view_.ViewChanged(TPeerProperty::Items);
+}
+
+void TcxGridBand::SetVisible(bool visible) {
+  visible_ = visible;
+  view_.ItemsChanged();
+}
+
+int TcxGridBand::Index() const { return view_.bands_.IndexOf(this); }
+
+std::vector<TcxGridBandedColumn*> TcxGridBand::VisibleColumns() const {
+  std::vector<TcxGridBandedColumn*> columns;
+  int index = Index();
+  for (int i = 0; i < view_.ItemCount(); ++i) {
+    auto* column = dynamic_cast<TcxGridBandedColumn*>(view_.Items(i));
+    if (column && column->Visible() && column->Position().BandIndex == index) columns.push_back(column);
+  }
+  // By ColIndex; unplaced columns (-1) follow in item order.
+  std::stable_sort(columns.begin(), columns.end(), [](TcxGridBandedColumn* a, TcxGridBandedColumn* b) {
+    int ca = a->Position().ColIndex < 0 ? INT_MAX : a->Position().ColIndex;
+    int cb = b->Position().ColIndex < 0 ? INT_MAX : b->Position().ColIndex;
+    return ca < cb;
+  });
+  return columns;
+}
+
+TcxGridBand* TcxGridBands::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EComponentError("Band index out of bounds (" + std::to_string(index) + ")");
+  }
+  return bands_[static_cast<size_t>(index)].get();
+}
+
+TcxGridBand* TcxGridBands::Add() {
+  bands_.push_back(std::make_unique<TcxGridBand>(view_));
+  view_.ItemsChanged();
+  return bands_.back().get();
+}
+
+int TcxGridBands::IndexOf(const TcxGridBand* band) const {
+  for (size_t i = 0; i < bands_.size(); ++i) {
+    if (bands_[i].get() == band) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<TcxGridColumn*> TcxGridBandedTableView::VisibleColumns() const {
+  std::vector<TcxGridColumn*> columns;
+  for (int b = 0; b < bands_.Count(); ++b) {
+    TcxGridBand* band = bands_.Items(b);
+    if (!band->Visible()) continue;
+    for (TcxGridBandedColumn* column : band->VisibleColumns()) columns.push_back(column);
+  }
+  return columns;
+}
+
+void TcxGridBandedTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
+  TRect rest = bounds;
+  if (OptionsView.BandHeaders) {
+    int height = RowHeight();
+    int left = bounds.Left + (OptionsView.Indicator ? 12 : 0);
+    int top = bounds.Top + (OptionsView.GroupByBox ? height : 0);
+    for (int b = 0; b < bands_.Count(); ++b) {
+      TcxGridBand* band = bands_.Items(b);
+      if (!band->Visible()) continue;
+      int width = band->Width();
+      canvas.Brush().Color = clBtnFace;
+      canvas.Font().SetColor(clBtnText);
+      int x = left + (width - canvas.TextWidth(band->Caption())) / 2;
+      canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, band->Caption());
+      left += width;
+    }
+    rest.Top += height;
+  }
+  TcxGridTableView::PaintView(canvas, rest);
+}
+
+// Levels and the grid
+
+void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
+  if (TcxCustomGridView* old = view_.Get()) old->control_.Reset();
+  view_.Reset(view);
+  if (view) view->control_.Reset(&grid_);
+  grid_.ViewChanged(TPeerProperty::Items);
+}
+
+TcxGridLevel* TcxGridLevels::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EComponentError("Level index out of bounds (" + std::to_string(index) + ")");
+  }
+  return levels_[static_cast<size_t>(index)].get();
+}
+
+TcxGridLevel* TcxGridLevels::Add() {
+  levels_.push_back(std::make_unique<TcxGridLevel>(grid_));
+  return levels_.back().get();
+}
+
+TcxGrid::TcxGrid(TComponent* owner) : TcxControl(owner) {
+  SetTabStop(true);
+  InitColor(clWindow);
+}
+
+TcxGrid::~TcxGrid() {
+  for (int i = 0; i < levels_.Count(); ++i) {
+    if (TcxCustomGridView* view = levels_[i]->GridView()) view->control_.Reset();
+  }
+}
+
+TcxCustomGridView* TcxGrid::ActiveView() const {
+  for (int i = 0; i < levels_.Count(); ++i) {
+    if (levels_[i]->Visible && levels_[i]->GridView()) return levels_[i]->GridView();
+  }
+  return nullptr;
+}
+
+void TcxGrid::ViewChanged(TPeerProperty property) {
+  Changed(property);
+  Invalidate();
+}
+
+bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TcxGrid::DefaultKeyDown(Word key, TShiftState shift) {
+  if (TcxCustomGridView* view = ActiveView()) view->KeyDown(key, shift);
+}
+
+bool TcxGrid::UserSelect(int row) {
+  TcxCustomGridView* view = ActiveView();
+  return view && view->UserSelect(row);
+}
+
+void TcxGrid::DblClick() {
+  if (TcxCustomGridView* view = ActiveView(); view && view->OnDblClick) view->OnDblClick(view);
+  TcxControl::DblClick();
+}
+
+void TcxGrid::PaintControl(TCanvas& canvas) {
+  if (TcxCustomGridView* view = ActiveView()) view->PaintView(canvas, ClientRect());
+}
+
+}  // namespace keldo

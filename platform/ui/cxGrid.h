@@ -1,0 +1,687 @@
+// The grid suite: a grid control (TcxGrid) showing one view per level; the
+// table view and the banded table view over a data source, their columns,
+// footer summaries, the focused and selected records, header clicks that
+// sort, and custom drawing of cells.
+//
+// A view reads its rows from the dataset through a data link without moving
+// the cursor (RecordValue); the focused record is the dataset's current
+// record, both ways. Record indexes are the dataset's order (RecNo - 1); row
+// indexes are the view's order, which a column's SortOrder may change. Views
+// and columns are components owned by the window, as the layout names them;
+// a view frees the columns it still has when it goes.
+//
+// Painting is the model's: PaintControl draws the headers, the visible rows
+// (from TopRowIndex, as many as the height holds) and the footer, running
+// OnCustomDrawCell for each data cell first, so a peer or a test sees the
+// colours the business code chose.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSource.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphics.h"
+
+namespace keldo {
+
+class TcxGrid;
+class TcxCustomGridView;
+class TcxCustomGridTableView;
+class TcxGridTableView;
+class TcxCustomGridColumn;
+class TcxGridColumn;
+class TcxGridBandedTableView;
+
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+enum TcxLookAndFeelKind { lfStandard, lfFlat, lfUltraFlat, lfOffice11 };
+
+// The drawing surface handed to custom-draw events.
+class TcxCanvas {
+ public:
+  explicit TcxCanvas(TCanvas& canvas) : canvas_(canvas) {}
+  TCanvas& Canvas() { return canvas_; }
+  TFont& Font() { return canvas_.Font(); }
+  TBrush& Brush() { return canvas_.Brush(); }
+  TPen& Pen() { return canvas_.Pen(); }
+  void FillRect(const TRect& rect) { canvas_.FillRect(rect); }
+  void TextOut(int x, int y, const std::string& text) { canvas_.TextOut(x, y, text); }
+  int TextWidth(const std::string& text) { return canvas_.TextWidth(text); }
+
+ private:
+  TCanvas& canvas_;
+};
+
+// One record of a view, by its record index (the dataset's order). The view
+// keeps each record object it handed out until the view goes; the values
+// are read afresh on every call.
+class TcxCustomGridRecord {
+ public:
+  TcxCustomGridRecord(TcxCustomGridTableView& view, int record_index) : view_(view), record_index_(record_index) {}
+  int RecordIndex() const { return record_index_; }
+  // The row's position in the view's order; -1 when the record is gone.
+  int Index() const;
+  // The value of the view's item (column) `item_index` in this record.
+  Variant Values(int item_index) const;
+  std::string DisplayTexts(int item_index) const;
+  bool Selected() const;
+  void SetSelected(bool value);
+  bool Focused() const;
+  // Focusing a record moves the dataset to it.
+  void SetFocused(bool value);
+  TcxCustomGridTableView& GridView() const { return view_; }
+
+ private:
+  TcxCustomGridTableView& view_;
+  int record_index_;
+};
+using TcxGridDataRow = TcxCustomGridRecord;
+
+// What a custom-draw event knows of the cell being drawn.
+class TcxGridTableDataCellViewInfo {
+ public:
+  TcxGridTableDataCellViewInfo(TcxCustomGridRecord* record, TcxGridColumn* item, const TRect& bounds, bool selected,
+                               bool focused)
+      : record_(record), item_(item), bounds_(bounds), selected_(selected), focused_(focused) {}
+  TcxCustomGridRecord* GridRecord() const { return record_; }
+  TcxGridColumn* Item() const { return item_; }
+  const TRect& Bounds() const { return bounds_; }
+  bool Selected() const { return selected_; }
+  bool Focused() const { return focused_; }
+  Variant Value() const;
+  std::string Text() const;
+
+ private:
+  TcxCustomGridRecord* record_;
+  TcxGridColumn* item_;
+  TRect bounds_;
+  bool selected_;
+  bool focused_;
+};
+
+struct TcxGridColumnOptions {
+  bool Editing = true;
+  bool Focusing = true;
+  bool Filtering = true;
+  bool Sorting = true;
+  bool Moving = true;
+  bool HorzSizing = true;
+  bool Grouping = true;
+};
+
+// What an item's editor is: text, or a check box with its two values.
+enum TcxEditPropertiesKind { epText, epCheckBox };
+struct TcxItemProperties {
+  TcxEditPropertiesKind Kind = epText;
+  std::string ValueChecked = "1";
+  std::string ValueUnchecked = "0";
+  bool ImmediatePost = false;  // a tick posts the row at once
+  TAlignment Alignment = taLeftJustify;
+  bool ReadOnly = false;
+};
+
+struct TcxItemDataBinding {
+  std::string FieldName;
+};
+
+// Where a banded column sits: its band, its place in the band.
+struct TcxGridBandedColumnPosition {
+  int BandIndex = 0;
+  int ColIndex = -1;  // -1: after the columns placed already
+  int RowIndex = 0;
+};
+
+class TcxCustomGridTableItem : public TComponent {
+  KELDO_CLASS(TcxCustomGridTableItem, TComponent)
+  explicit TcxCustomGridTableItem(TComponent* owner) : TComponent(owner) {}
+  ~TcxCustomGridTableItem() override;
+
+  TcxCustomGridTableView* GridView() const { return view_; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  // The field of the view's open dataset, or nullptr.
+  TField* Field() const;
+  TcxItemDataBinding& DataBinding() { return binding_; }
+  const TcxItemDataBinding& DataBinding() const { return binding_; }
+  void SetFieldName(const std::string& name);
+  int Width() const;
+  void SetWidth(int width);
+  int MinWidth() const { return min_width_; }
+  void SetMinWidth(int width) { min_width_ = width; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  TcxDataSortOrder SortOrder() const { return sort_order_; }
+  void SetSortOrder(TcxDataSortOrder order);
+  TAlignment HeaderAlignmentHorz() const { return header_alignment_; }
+  void SetHeaderAlignmentHorz(TAlignment value) { header_alignment_ = value; }
+  TcxGridColumnOptions Options;
+  TcxItemProperties Properties;
+  // Position in the view's item list (the index of Values); setting it
+  // moves the item there.
+  int Index() const;
+  void SetIndex(int index);
+  // Position among the visible columns, -1 when hidden.
+  int VisibleIndex() const;
+
+  bool SetTextProperty(const std::string& property, const std::string& value) override;
+  std::optional<std::string> TextProperty(const std::string& property) const override;
+
+ private:
+  friend class TcxCustomGridTableView;
+  TcxCustomGridTableView* view_ = nullptr;
+  std::string caption_;
+  TcxItemDataBinding binding_;
+  int width_ = -1;
+  int min_width_ = 0;
+  bool visible_ = true;
+  TcxDataSortOrder sort_order_ = soNone;
+  TAlignment header_alignment_ = taLeftJustify;
+};
+
+class TcxCustomGridColumn : public TcxCustomGridTableItem {
+  KELDO_CLASS(TcxCustomGridColumn, TcxCustomGridTableItem)
+  using TcxCustomGridTableItem::TcxCustomGridTableItem;
+};
+
+class TcxGridColumn : public TcxCustomGridColumn {
+  KELDO_CLASS(TcxGridColumn, TcxCustomGridColumn)
+  using TcxCustomGridColumn::TcxCustomGridColumn;
+};
+
+class TcxGridDBColumn : public TcxGridColumn {
+  KELDO_CLASS(TcxGridDBColumn, TcxGridColumn)
+  using TcxGridColumn::TcxGridColumn;
+};
+
+class TcxGridBandedColumn : public TcxGridColumn {
+  KELDO_CLASS(TcxGridBandedColumn, TcxGridColumn)
+  using TcxGridColumn::TcxGridColumn;
+  TcxGridBandedColumnPosition& Position() { return position_; }
+  const TcxGridBandedColumnPosition& Position() const { return position_; }
+
+ private:
+  TcxGridBandedColumnPosition position_;
+};
+
+class TcxGridDBBandedColumn : public TcxGridBandedColumn {
+  KELDO_CLASS(TcxGridDBBandedColumn, TcxGridBandedColumn)
+  using TcxGridBandedColumn::TcxGridBandedColumn;
+};
+
+// A footer summary: Kind over the column's field (or FieldName), shown
+// under Column with Format (a FormatFloat mask such as "Total:,0").
+class TcxGridTableSummaryItem {
+ public:
+  TcxSummaryKind Kind = skNone;
+  std::string Format;
+  std::string FieldName;  // defaults to the column's field
+  TcxGridColumn* Column() const { return column_; }
+  void SetColumn(TcxGridColumn* column) { column_ = column; }
+
+ private:
+  friend class TcxDataSummary;
+  TcxGridColumn* column_ = nullptr;
+};
+using TcxGridDBTableSummaryItem = TcxGridTableSummaryItem;
+
+class TcxDataSummaryItems {
+ public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  TcxGridTableSummaryItem* Items(int index) const;
+  TcxGridTableSummaryItem* operator[](int index) const { return Items(index); }
+  TcxGridTableSummaryItem* Add();
+  // Convenience: a summary of `kind` under `column` with `format`.
+  TcxGridTableSummaryItem* Add(TcxGridColumn* column, TcxSummaryKind kind, const std::string& format = "");
+  void Delete(int index);
+  void Clear() { items_.clear(); }
+
+ private:
+  friend class TcxDataSummary;
+  std::vector<std::unique_ptr<TcxGridTableSummaryItem>> items_;
+};
+
+class TcxDataSummary {
+ public:
+  explicit TcxDataSummary(TcxCustomGridTableView& view) : view_(view) {}
+  TcxDataSummaryItems& FooterSummaryItems() { return footer_; }
+  // Null without rows for the kinds other than a count; a count is 0.
+  Variant FooterSummaryValues(int index) const;
+  std::string FooterSummaryTexts(int index) const;
+  // Forget the item when its column goes.
+  void ColumnRemoved(TcxGridColumn* column);
+
+ private:
+  TcxCustomGridTableView& view_;
+  TcxDataSummaryItems footer_;
+};
+
+// The data side of a table view: its data source, the records and values.
+class TcxGridDataController {
+ public:
+  explicit TcxGridDataController(TcxCustomGridTableView& view);
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* source);
+  TDataSet* DataSet() const { return link_.DataSet(); }
+  std::string KeyFieldNames;
+  // Records of the open dataset (0 when closed).
+  int RecordCount() const;
+  Variant Values(int record_index, int item_index) const;
+  std::string DisplayTexts(int record_index, int item_index) const;
+  int FocusedRecordIndex() const;
+  void SetFocusedRecordIndex(int record_index);
+  TcxDataSummary& Summary() { return summary_; }
+  // One column per visible field, in field order (what the layout designer
+  // does on "create all columns").
+  void CreateAllItems();
+  TcxCustomGridTableItem* GetItemByFieldName(const std::string& name) const;
+
+ private:
+  friend class TcxCustomGridTableView;
+  class TViewLink : public TDataLink {
+   public:
+    explicit TViewLink(TcxCustomGridTableView& view) : view_(view) {}
+
+   protected:
+    void ActiveChanged() override;
+    void DataSetChanged() override;
+    void DataSetScrolled(int distance) override;
+    void RecordChanged(TField* field) override;
+    void LayoutChanged() override { DataSetChanged(); }
+
+   private:
+    TcxCustomGridTableView& view_;
+  };
+  TcxCustomGridTableView& view_;
+  TViewLink link_;
+  TcxDataSummary summary_;
+};
+using TcxGridDBDataController = TcxGridDataController;
+
+struct TcxGridTableOptionsData {
+  bool Editing = true;
+  bool Inserting = true;
+  bool Deleting = true;
+  bool Appending = false;
+  bool CancelOnExit = true;
+  bool DeletingConfirmation = true;
+};
+
+struct TcxGridTableOptionsView {
+  bool GroupByBox = true;
+  bool Footer = false;
+  bool Indicator = false;
+  bool Header = true;
+  bool ColumnAutoWidth = false;
+  bool CellAutoHeight = false;
+  bool GridLines = true;
+  bool BandHeaders = true;  // banded views
+};
+
+struct TcxGridTableOptionsSelection {
+  bool MultiSelect = false;
+  bool CellSelect = true;
+  bool HideFocusRect = true;
+  bool InvertSelect = true;
+};
+
+struct TcxGridTableOptionsBehavior {
+  bool FocusCellOnTab = false;
+  bool GoToNextCellOnEnter = false;
+  bool ImmediateEditor = true;
+  bool IncSearch = false;
+};
+
+struct TcxGridTableOptionsCustomize {
+  bool ColumnSorting = true;
+  bool ColumnFiltering = true;
+  bool ColumnMoving = true;
+  bool ColumnHorzSizing = true;
+};
+
+class TcxCustomGridTableView;
+
+// The focused and selected records, and moving between rows.
+class TcxGridTableController {
+ public:
+  explicit TcxGridTableController(TcxCustomGridTableView& view) : view_(view) {}
+  int FocusedRecordIndex() const;
+  void SetFocusedRecordIndex(int record_index);
+  int FocusedRowIndex() const;
+  void SetFocusedRowIndex(int row_index);
+  TcxCustomGridRecord* FocusedRecord() const;
+  TcxCustomGridRecord* FocusedRow() const { return FocusedRecord(); }
+  TcxGridColumn* FocusedColumn() const;
+  void SetFocusedColumn(TcxGridColumn* column);
+  int FocusedColumnIndex() const { return focused_column_; }  // among the visible columns
+
+  // Selection: the chosen records with MultiSelect, else the focused one.
+  int SelectedRecordCount() const;
+  TcxCustomGridRecord* SelectedRecords(int index) const;
+  int SelectedRowCount() const { return SelectedRecordCount(); }
+  TcxCustomGridRecord* SelectedRows(int index) const { return SelectedRecords(index); }
+  void SelectAll();
+  void ClearSelection();
+
+  void GoToFirst();
+  void GoToLast();
+  bool GoToNext();
+  bool GoToPrev();
+  // The first visible row and the number of rows the height shows; the
+  // focused row is kept in that range.
+  int TopRowIndex() const { return top_row_; }
+  void SetTopRowIndex(int row_index);
+  void MakeFocusedRecordVisible();
+
+ private:
+  friend class TcxCustomGridTableView;
+  friend class TcxCustomGridRecord;
+  friend class TcxGridDataController;
+  TcxCustomGridTableView& view_;
+  std::set<int> selected_;  // record indexes
+  int focused_column_ = 0;
+  int top_row_ = 0;
+  int anchor_row_ = -1;
+};
+
+// The rows in view order.
+class TcxGridViewData {
+ public:
+  explicit TcxGridViewData(TcxCustomGridTableView& view) : view_(view) {}
+  int RecordCount() const;
+  int RowCount() const { return RecordCount(); }
+  TcxCustomGridRecord* Records(int row_index) const;
+  TcxCustomGridRecord* Rows(int row_index) const { return Records(row_index); }
+
+ private:
+  TcxCustomGridTableView& view_;
+};
+
+class TcxCustomGridView : public TComponent {
+  KELDO_CLASS(TcxCustomGridView, TComponent)
+  explicit TcxCustomGridView(TComponent* owner) : TComponent(owner) {}
+  ~TcxCustomGridView() override;
+  // The grid that shows the view, or nullptr.
+  TcxGrid* Control() const { return control_.Get(); }
+  TcxGrid* Site() const { return Control(); }
+  virtual void PaintView(TCanvas& canvas, const TRect& bounds) {}
+  virtual void KeyDown(Word key, TShiftState shift) {}
+  virtual bool UserSelect(int row) { return false; }
+  TNotifyEvent OnDblClick;
+  // Tells the grid's peer what changed and repaints.
+  void ViewChanged(TPeerProperty property);
+
+ private:
+  friend class TcxGridLevel;
+  friend class TcxGrid;
+  TWeak<TcxGrid> control_;
+};
+
+using TcxGridCustomDrawCellEvent = std::function<void(
+    TcxCustomGridTableView* Sender, TcxCanvas* ACanvas, TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone)>;
+using TcxGridCellDblClickEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridTableDataCellViewInfo* ACellViewInfo, bool& AHandled)>;
+using TcxGridColumnEvent = std::function<void(TcxGridTableView* Sender, TcxGridColumn* AColumn)>;
+using TcxGridFocusedRecordChangedEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxCustomGridRecord* APrevFocusedRecord,
+                       TcxCustomGridRecord* AFocusedRecord, bool ANewItemRecordFocusingChanged)>;
+
+class TcxCustomGridTableView : public TcxCustomGridView {
+  KELDO_CLASS(TcxCustomGridTableView, TcxCustomGridView)
+  explicit TcxCustomGridTableView(TComponent* owner);
+  ~TcxCustomGridTableView() override;
+
+  TcxGridDataController& DataController() { return data_controller_; }
+  const TcxGridDataController& DataController() const { return data_controller_; }
+  TcxGridTableController& Controller() { return controller_; }
+  const TcxGridTableController& Controller() const { return controller_; }
+  TcxGridViewData& ViewData() { return view_data_; }
+
+  // Items (columns) in their index order.
+  int ItemCount() const { return static_cast<int>(items_.size()); }
+  TcxGridColumn* Items(int index) const;
+  int ColumnCount() const { return ItemCount(); }
+  TcxGridColumn* Columns(int index) const { return Items(index); }
+  // The visible columns in display order (a banded view: band by band).
+  virtual std::vector<TcxGridColumn*> VisibleColumns() const;
+  int VisibleColumnCount() const { return static_cast<int>(VisibleColumns().size()); }
+  TcxGridColumn* GetColumnByFieldName(const std::string& name) const;
+  // Creates a column of the view's kind, owned by the view's owner.
+  TcxGridColumn* CreateColumn(const std::string& name = "");
+  void ClearItems();
+
+  TcxGridTableOptionsData OptionsData;
+  TcxGridTableOptionsView OptionsView;
+  TcxGridTableOptionsSelection OptionsSelection;
+  TcxGridTableOptionsBehavior OptionsBehavior;
+  TcxGridTableOptionsCustomize OptionsCustomize;
+
+  // Row geometry: a row is the font's line plus 4 pixels; the header and
+  // the footer one row each when shown.
+  int RowHeight() const;
+  int VisibleRowCount() const;
+  // Sizes each visible column to its widest text (header, rows, footer).
+  void ApplyBestFit();
+
+  // The record of row `row_index`, and back; -1 when out of range.
+  int RowToRecord(int row_index) const;
+  int RecordToRow(int record_index) const;
+  // The record object for a record index (nullptr out of range).
+  TcxCustomGridRecord* Record(int record_index) const;
+
+  // The user's actions.
+  // A click on a column's header: OnColumnHeaderClick with the order the
+  // column has now, then (when sorting is allowed) the view sorts by it:
+  // ascending, or descending when it was ascending.
+  void UserColumnHeaderClick(TcxGridColumn* column);
+  // A click on a cell: focuses the row and the column; a check-box cell of
+  // an editable column toggles its value.
+  void UserCellClick(int row_index, TcxGridColumn* column, TShiftState shift = {});
+  void UserCellDblClick(int row_index, TcxGridColumn* column);
+  bool UserSelect(int row) override;
+  void KeyDown(Word key, TShiftState shift) override;
+
+  void PaintView(TCanvas& canvas, const TRect& bounds) override;
+
+  TcxGridCustomDrawCellEvent OnCustomDrawCell;
+  TcxGridCellDblClickEvent OnCellDblClick;
+  TcxGridColumnEvent OnColumnHeaderClick;
+  TcxGridFocusedRecordChangedEvent OnFocusedRecordChanged;
+  std::function<void(TcxCustomGridTableView* Sender)> OnSelectionChanged;
+
+  // Called by the data link and the items.
+  void DataChanged();
+  void FocusedRecordMoved();
+  void ItemsChanged();
+
+ protected:
+  virtual TcxGridColumn* NewColumn(TComponent* owner) = 0;
+  std::vector<TcxGridColumn*> ItemsVisibleInOrder() const;
+
+ private:
+  friend class TcxCustomGridTableItem;
+  friend class TcxCustomGridRecord;
+  friend class TcxGridTableController;
+  friend class TcxGridDataController;
+  friend class TcxGridViewData;
+  void AttachItem(TcxGridColumn* item);
+  void DetachItem(TcxCustomGridTableItem* item);
+  const std::vector<int>& Order() const;
+  void ToggleCheck(int record_index, TcxGridColumn* column);
+  void PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, int left0, int top);
+
+  TcxGridDataController data_controller_{*this};
+  TcxGridTableController controller_{*this};
+  TcxGridViewData view_data_{*this};
+  std::vector<TcxGridColumn*> items_;
+  mutable std::vector<int> order_;
+  mutable bool order_valid_ = false;
+  mutable std::map<int, std::unique_ptr<TcxCustomGridRecord>> records_;
+  int last_focused_record_ = -1;
+};
+
+class TcxGridTableView : public TcxCustomGridTableView {
+  KELDO_CLASS(TcxGridTableView, TcxCustomGridTableView)
+  using TcxCustomGridTableView::TcxCustomGridTableView;
+
+ protected:
+  TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridColumn(owner); }
+};
+
+class TcxGridDBTableView : public TcxGridTableView {
+  KELDO_CLASS(TcxGridDBTableView, TcxGridTableView)
+  using TcxGridTableView::TcxGridTableView;
+  TcxGridDBColumn* CreateColumn(const std::string& name = "") {
+    return static_cast<TcxGridDBColumn*>(TcxCustomGridTableView::CreateColumn(name));
+  }
+  TcxGridDBColumn* Columns(int index) const { return static_cast<TcxGridDBColumn*>(Items(index)); }
+
+ protected:
+  TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridDBColumn(owner); }
+};
+
+class TcxGridBand {
+ public:
+  explicit TcxGridBand(TcxGridBandedTableView& view) : view_(view) {}
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  int Width() const;  // the sum of its visible columns' widths unless set
+  void SetWidth(int width);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  int Index() const;
+  TAlignment HeaderAlignmentHorz = taCenter;
+  // The visible columns of the band, by column index.
+  std::vector<TcxGridBandedColumn*> VisibleColumns() const;
+
+ private:
+  TcxGridBandedTableView& view_;
+  std::string caption_;
+  int width_ = -1;
+  bool visible_ = true;
+};
+
+class TcxGridBands {
+ public:
+  explicit TcxGridBands(TcxGridBandedTableView& view) : view_(view) {}
+  int Count() const { return static_cast<int>(bands_.size()); }
+  TcxGridBand* Items(int index) const;
+  TcxGridBand* operator[](int index) const { return Items(index); }
+  TcxGridBand* Add();
+  int IndexOf(const TcxGridBand* band) const;
+
+ private:
+  TcxGridBandedTableView& view_;
+  std::vector<std::unique_ptr<TcxGridBand>> bands_;
+};
+
+class TcxGridBandedTableView : public TcxGridTableView {
+  KELDO_CLASS(TcxGridBandedTableView, TcxGridTableView)
+  explicit TcxGridBandedTableView(TComponent* owner) : TcxGridTableView(owner) {}
+  TcxGridBands& Bands() { return bands_; }
+  const TcxGridBands& Bands() const { return bands_; }
+  TcxGridBandedColumn* CreateColumn(const std::string& name = "") {
+    return static_cast<TcxGridBandedColumn*>(TcxCustomGridTableView::CreateColumn(name));
+  }
+  TcxGridBandedColumn* Columns(int index) const { return static_cast<TcxGridBandedColumn*>(Items(index)); }
+  // Visible bands in order, each band's visible columns by ColIndex; a
+  // column of a missing or hidden band is not shown.
+  std::vector<TcxGridColumn*> VisibleColumns() const override;
+  void PaintView(TCanvas& canvas, const TRect& bounds) override;
+
+ protected:
+  TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridBandedColumn(owner); }
+
+ private:
+  friend class TcxGridBand;
+  friend class TcxGridBands;
+  TcxGridBands bands_{*this};
+};
+
+class TcxGridDBBandedTableView : public TcxGridBandedTableView {
+  KELDO_CLASS(TcxGridDBBandedTableView, TcxGridBandedTableView)
+  using TcxGridBandedTableView::TcxGridBandedTableView;
+  TcxGridDBBandedColumn* CreateColumn(const std::string& name = "") {
+    return static_cast<TcxGridDBBandedColumn*>(TcxCustomGridTableView::CreateColumn(name));
+  }
+  TcxGridDBBandedColumn* Columns(int index) const { return static_cast<TcxGridDBBandedColumn*>(Items(index)); }
+
+ protected:
+  TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridDBBandedColumn(owner); }
+};
+
+// A level of the grid: the view it shows.
+class TcxGridLevel {
+ public:
+  explicit TcxGridLevel(TcxGrid& grid) : grid_(grid) {}
+  TcxCustomGridView* GridView() const { return view_.Get(); }
+  void SetGridView(TcxCustomGridView* view);
+  std::string Caption;
+  bool Visible = true;
+
+ private:
+  TcxGrid& grid_;
+  TWeak<TcxCustomGridView> view_;
+};
+
+class TcxGridLevels {
+ public:
+  explicit TcxGridLevels(TcxGrid& grid) : grid_(grid) {}
+  int Count() const { return static_cast<int>(levels_.size()); }
+  TcxGridLevel* Items(int index) const;
+  TcxGridLevel* operator[](int index) const { return Items(index); }
+  TcxGridLevel* Add();
+
+ private:
+  TcxGrid& grid_;
+  std::vector<std::unique_ptr<TcxGridLevel>> levels_;
+};
+
+struct TcxLookAndFeel {
+  TcxLookAndFeelKind Kind = lfStandard;
+  bool NativeStyle = false;
+};
+
+class TcxControl : public TCustomControl {
+  KELDO_CLASS(TcxControl, TCustomControl)
+  using TCustomControl::TCustomControl;
+};
+
+class TcxGrid : public TcxControl {
+  KELDO_CLASS(TcxGrid, TcxControl)
+  explicit TcxGrid(TComponent* owner);
+  ~TcxGrid() override;
+  TcxGridLevels& Levels() { return levels_; }
+  // The view of the first visible level (the active level).
+  TcxCustomGridView* ActiveView() const;
+  TcxCustomGridView* FocusedView() const { return ActiveView(); }
+  // Creates a view owned by the grid's owner and a level showing it.
+  template <class V>
+  V* CreateView(const std::string& name = "") {
+    V* view = new V(Owner() ? Owner() : this);
+    if (!name.empty()) view->SetName(name);
+    levels_.Add()->SetGridView(view);
+    return view;
+  }
+  TcxLookAndFeel LookAndFeel;
+
+  bool FocusOnClick() const override { return true; }
+  bool WantsKey(Word key, TShiftState shift) const override;
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  bool UserSelect(int row) override;
+  // A double click runs the active view's OnDblClick, then the grid's.
+  void DblClick() override;
+  void PaintControl(TCanvas& canvas) override;
+
+  // For the views: tell the peer and repaint.
+  void ViewChanged(TPeerProperty property);
+
+ private:
+  TcxGridLevels levels_{*this};
+};
+
+}  // namespace keldo

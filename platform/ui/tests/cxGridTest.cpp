@@ -1,0 +1,312 @@
+// The grid suite's table views: rows and the dataset's cursor, header
+// clicks and sorting, custom drawing as painted, footers, bands, the rows a
+// height shows, selection and check-box cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/cxGrid.h"
+
+namespace keldo {
+namespace {
+
+using testing::MemoryDatabase;
+using testing::SetSql;
+
+class CxGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1), QTD NUMBER(12,2))");
+    db.Exec(
+        "INSERT INTO MAT VALUES (1, 'PARAFUSO', 1, 10.5), (2, 'PORCA', 0, 1234), (3, 'ARRUELA', 1, NULL), "
+        "(4, 'BUCHA', 1, -2)");
+    SetSql(query, "SELECT CODIGO, NOME, ATIVO, QTD FROM MAT ORDER BY CODIGO");
+    source.SetDataSet(&query);
+    form = new TForm(&Application());
+    form->SetBounds(0, 0, 500, 400);
+    grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
+    grid->SetBounds(0, 0, 400, 300);
+    view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+    view->DataController().SetDataSource(&source);
+    view->OptionsView.GroupByBox = false;
+    code = AddColumn("cxGrid1DBTableView1CODIGO", "Código", "CODIGO");
+    name = AddColumn("cxGrid1DBTableView1NOME", "Nome", "NOME");
+    active = AddColumn("grdAtivo", "Ativo", "ATIVO");
+    active->SetVisible(false);
+    qty = AddColumn("cxGrid1DBTableView1QTD", "Quantidade", "QTD");
+    query.Open();
+    form->Show();
+  }
+  void TearDown() override { FreeAndNil(form); }
+
+  TcxGridDBColumn* AddColumn(const std::string& component, const std::string& caption, const std::string& field) {
+    TcxGridDBColumn* column = view->CreateColumn(component);
+    column->SetCaption(caption);
+    column->DataBinding().FieldName = field;
+    return column;
+  }
+  // The text drawn for each cell, with the colours it was drawn in.
+  const TDrawOp* Drawn(const std::vector<TDrawOp>& ops, const std::string& text) {
+    auto it = std::find_if(ops.begin(), ops.end(),
+                           [&](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == text; });
+    return it == ops.end() ? nullptr : &*it;
+  }
+
+  MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  UiTestDriver driver;
+  TForm* form = nullptr;
+  TcxGrid* grid = nullptr;
+  TcxGridDBTableView* view = nullptr;
+  TcxGridDBColumn *code = nullptr, *name = nullptr, *active = nullptr, *qty = nullptr;
+};
+
+TEST_F(CxGridTest, TheFocusedRecordIsTheDatasetsCurrentRecordBothWays) {
+  EXPECT_EQ(view->DataController().RecordCount(), 4);
+  EXPECT_EQ(view->Controller().FocusedRecordIndex(), 0);
+  query.Last();
+  EXPECT_EQ(view->Controller().FocusedRecordIndex(), 3);
+  EXPECT_EQ(view->Controller().FocusedRow()->Values(name->Index()).AsString(), "BUCHA");
+  driver.Select(grid, 1);
+  EXPECT_EQ(query.RecNo(), 2);
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN);
+  EXPECT_EQ(query.FieldByName("NOME").AsString(), "ARRUELA");
+  driver.PressKey(VK_HOME, {ssCtrl});
+  EXPECT_EQ(query.RecNo(), 1);
+  view->Controller().SetFocusedRecordIndex(2);
+  EXPECT_EQ(query.RecNo(), 3);
+  // Reading another record never moves the cursor.
+  EXPECT_EQ(view->DataController().Values(0, qty->Index()).AsFloat(), 10.5);
+  EXPECT_EQ(view->DataController().DisplayTexts(1, name->Index()), "PORCA");
+  EXPECT_EQ(query.RecNo(), 3);
+  // A reopened query starts again from its first record.
+  query.Close();
+  EXPECT_EQ(view->DataController().RecordCount(), 0);
+  EXPECT_EQ(view->Controller().FocusedRow(), nullptr);
+  query.Open();
+  EXPECT_EQ(view->Controller().FocusedRecordIndex(), 0);
+}
+
+TEST_F(CxGridTest, HeaderClicksReportTheOrderBeforeSortingTheView) {
+  std::vector<TcxDataSortOrder> seen;
+  view->OnColumnHeaderClick = [&](TcxGridTableView* sender, TcxGridColumn* column) {
+    EXPECT_EQ(sender, view);
+    seen.push_back(column->SortOrder());
+  };
+  view->UserColumnHeaderClick(name);
+  EXPECT_EQ(name->SortOrder(), soAscending);
+  auto names = [&] {
+    std::string text;
+    for (int row = 0; row < view->ViewData().RecordCount(); ++row) {
+      text += view->ViewData().Records(row)->DisplayTexts(name->Index()) + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(names(), "ARRUELA BUCHA PARAFUSO PORCA ");
+  // The focus stays on its record, now shown in another row.
+  EXPECT_EQ(view->Controller().FocusedRecordIndex(), 0);
+  EXPECT_EQ(view->Controller().FocusedRowIndex(), 2);
+  view->UserColumnHeaderClick(name);
+  EXPECT_EQ(names(), "PORCA PARAFUSO BUCHA ARRUELA ");
+  // Another column takes the sort over; nulls come first.
+  view->UserColumnHeaderClick(qty);
+  EXPECT_EQ(name->SortOrder(), soNone);
+  EXPECT_EQ(names(), "ARRUELA BUCHA PARAFUSO PORCA ");
+  EXPECT_EQ(seen, (std::vector<TcxDataSortOrder>{soNone, soAscending, soNone}));
+  // A view that may not sort still reports the click.
+  view->OptionsCustomize.ColumnSorting = false;
+  view->UserColumnHeaderClick(code);
+  EXPECT_EQ(code->SortOrder(), soNone);
+  EXPECT_EQ(seen.size(), 4u);
+  // Moving down follows the view's order, not the dataset's.
+  view->Controller().GoToFirst();
+  EXPECT_EQ(query.FieldByName("NOME").AsString(), "ARRUELA");
+  view->Controller().GoToNext();
+  EXPECT_EQ(query.FieldByName("NOME").AsString(), "BUCHA");
+}
+
+TEST_F(CxGridTest, CustomDrawSeesTheRecordAndItsColoursArePainted) {
+  // The search dialog's colours: the selected row white on dark blue,
+  // inactive rows red, the rest black; read through the hidden column.
+  const TColor dark_blue = RGB(10, 36, 106);
+  int calls = 0;
+  view->OnCustomDrawCell = [&](TcxCustomGridTableView* sender, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
+                               bool& done) {
+    ++calls;
+    EXPECT_EQ(sender, view);
+    if (info->Selected()) {
+      canvas->Brush().Color = dark_blue;
+      canvas->Font().SetColor(clWhite);
+    } else if (info->GridRecord()->Values(active->Index()).AsString() != "1") {
+      canvas->Font().SetColor(clRed);
+    } else {
+      canvas->Font().SetColor(clBlack);
+    }
+    canvas->FillRect(info->Bounds());
+    if (info->Item() == code && info->GridRecord()->Values(code->Index()).AsInteger() == 4) {
+      canvas->TextOut(info->Bounds().Left, info->Bounds().Top, "own");
+      done = true;
+    }
+  };
+  query.SetRecNo(3);
+  auto ops = driver.Paint(grid);
+  EXPECT_EQ(calls, 12);  // four rows of three visible columns
+  ASSERT_NE(Drawn(ops, "Nome"), nullptr);
+  ASSERT_NE(Drawn(ops, "PARAFUSO"), nullptr);
+  EXPECT_EQ(Drawn(ops, "PARAFUSO")->font.Color(), clBlack);
+  EXPECT_EQ(Drawn(ops, "PORCA")->font.Color(), clRed);
+  EXPECT_EQ(Drawn(ops, "ARRUELA")->font.Color(), clWhite);
+  EXPECT_EQ(Drawn(ops, "ARRUELA")->brush.Color, dark_blue);
+  // A cell the handler drew itself gets nothing more from the view.
+  EXPECT_NE(Drawn(ops, "own"), nullptr);
+  EXPECT_EQ(Drawn(ops, "4"), nullptr);
+  // Without a handler the selection colours are the view's.
+  view->OnCustomDrawCell = nullptr;
+  ops = driver.Paint(grid);
+  EXPECT_EQ(Drawn(ops, "ARRUELA")->brush.Color, clHighlight);
+  EXPECT_EQ(Drawn(ops, "PORCA")->brush.Color, clWindow);
+}
+
+TEST_F(CxGridTest, FooterSummariesCountAndSumWithTheirFormats) {
+  view->OptionsView.Footer = true;
+  auto& items = view->DataController().Summary().FooterSummaryItems();
+  items.Add(code, skCount, "Total:,0");
+  TcxGridTableSummaryItem* sum = items.Add(qty, skSum, " ,0.00;- ,0.00");
+  TcxGridTableSummaryItem* plain = items.Add(name, skMax);
+  plain->FieldName = "CODIGO";
+  auto& summary = view->DataController().Summary();
+  EXPECT_EQ(summary.FooterSummaryTexts(0), "Total:4");
+  EXPECT_EQ(summary.FooterSummaryTexts(1), " 1.242,50");  // the null quantity does not count
+  EXPECT_EQ(summary.FooterSummaryTexts(2), "4");
+  auto ops = driver.Paint(grid);
+  EXPECT_NE(Drawn(ops, "Total:4"), nullptr);
+  EXPECT_NE(Drawn(ops, " 1.242,50"), nullptr);
+  // Summaries follow the data: a deleted row, a negative total.
+  query.SetCachedUpdates(true);
+  query.SetRecNo(2);
+  query.Delete();
+  EXPECT_EQ(summary.FooterSummaryTexts(0), "Total:3");
+  EXPECT_EQ(summary.FooterSummaryTexts(1), " 8,50");
+  query.First();
+  query.Delete();
+  EXPECT_EQ(summary.FooterSummaryTexts(1), "- 2,00");
+  // No rows: a count of 0, no sum.
+  query.Close();
+  EXPECT_EQ(summary.FooterSummaryTexts(0), "Total:0");
+  EXPECT_EQ(summary.FooterSummaryTexts(1), "");
+  EXPECT_TRUE(summary.FooterSummaryValues(1).IsNull());
+  // A column that goes leaves its summary without a column.
+  qty->Free();
+  EXPECT_EQ(sum->Column(), nullptr);
+  EXPECT_EQ(view->ItemCount(), 3);
+}
+
+TEST_F(CxGridTest, OnlyTheRowsTheHeightHoldsArePaintedAndTheFocusStaysInThem) {
+  // Header plus two rows of 19 pixels.
+  grid->SetHeight(3 * view->RowHeight() + 5);
+  EXPECT_EQ(view->VisibleRowCount(), 2);
+  auto ops = driver.Paint(grid);
+  EXPECT_NE(Drawn(ops, "PORCA"), nullptr);
+  EXPECT_EQ(Drawn(ops, "ARRUELA"), nullptr);
+  query.Last();
+  EXPECT_EQ(view->Controller().TopRowIndex(), 2);
+  ops = driver.Paint(grid);
+  EXPECT_EQ(Drawn(ops, "PORCA"), nullptr);
+  EXPECT_NE(Drawn(ops, "BUCHA"), nullptr);
+  query.First();
+  EXPECT_EQ(view->Controller().TopRowIndex(), 0);
+  view->Controller().SetTopRowIndex(10);  // clamped to the last page
+  EXPECT_EQ(view->Controller().TopRowIndex(), 2);
+}
+
+TEST_F(CxGridTest, MultiSelectChoosesRecordsAndTicksWriteTheField) {
+  view->OptionsSelection.MultiSelect = true;
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN, {ssShift});
+  driver.PressKey(VK_DOWN, {ssShift});
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 3);
+  driver.PressKey(VK_SPACE, {ssCtrl});  // the third leaves the selection
+  ASSERT_EQ(view->Controller().SelectedRecordCount(), 2);
+  EXPECT_EQ(view->Controller().SelectedRecords(1)->RecordIndex(), 1);
+  view->Controller().SelectAll();
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 4);
+  view->Controller().ClearSelection();
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 0);
+
+  // A check-box column over ATIVO, in a cache that never reaches the table.
+  query.SetCachedUpdates(true);
+  active->SetVisible(true);
+  active->Properties.Kind = epCheckBox;
+  active->Properties.ImmediatePost = true;
+  view->UserCellClick(1, active);
+  EXPECT_EQ(query.RecNo(), 2);
+  EXPECT_EQ(query.FieldByName("ATIVO").AsString(), "1");
+  EXPECT_EQ(query.State(), dsBrowse);
+  view->UserCellClick(1, active);
+  EXPECT_EQ(query.FieldByName("ATIVO").AsString(), "0");
+  // A column the user may not edit keeps its value.
+  active->Options.Editing = false;
+  view->UserCellClick(1, active);
+  EXPECT_EQ(query.FieldByName("ATIVO").AsString(), "0");
+  EXPECT_EQ(db.Scalar("SELECT ATIVO FROM MAT WHERE CODIGO = 2"), "0");
+}
+
+TEST_F(CxGridTest, DoubleClicksReachTheViewWithTheCell) {
+  std::vector<std::string> log;
+  view->OnDblClick = [&](TObject* sender) { log.push_back("view " + query.FieldByName("NOME").AsString()); };
+  driver.DblClick(grid);
+  view->OnCellDblClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo* info, bool& handled) {
+    log.push_back("cell " + info->Text());
+    handled = info->Text() == "PORCA";
+  };
+  view->UserCellDblClick(2, name);
+  view->UserCellDblClick(1, name);
+  EXPECT_EQ(log, (std::vector<std::string>{"view PARAFUSO", "cell ARRUELA", "view ARRUELA", "cell PORCA"}));
+}
+
+TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
+  UiTestDriver driver;
+  TOwnedPtr<TForm> form(new TForm(nullptr));
+  auto* grid = MakeControl<TcxGrid>(form.get(), form.get(), "cxGrid2");
+  auto* view = grid->CreateView<TcxGridDBBandedTableView>("cxGrid2DBBandedTableView1");
+  TcxGridBand* first = view->Bands().Add();
+  first->SetCaption("Material");
+  TcxGridBand* second = view->Bands().Add();
+  second->SetCaption("Consumo");
+  struct Placement {
+    const char* name;
+    int band;
+    int col;
+  };
+  const Placement placements[] = {{"A", 1, 1}, {"B", 0, 0}, {"C", 1, 0}, {"D", 0, 1}, {"E", 5, 0}};
+  for (const auto& p : placements) {
+    TcxGridDBBandedColumn* column = view->CreateColumn(std::string("col") + p.name);
+    column->SetCaption(p.name);
+    column->SetWidth(30);
+    column->Position().BandIndex = p.band;
+    column->Position().ColIndex = p.col;
+  }
+  auto captions = [&] {
+    std::string text;
+    for (TcxGridColumn* column : view->VisibleColumns()) text += column->Caption();
+    return text;
+  };
+  EXPECT_EQ(captions(), "BDCA");  // E's band does not exist
+  EXPECT_EQ(view->ItemCount(), 5);
+  EXPECT_EQ(second->Width(), 60);
+  view->Columns(2)->SetVisible(false);  // C
+  EXPECT_EQ(captions(), "BDA");
+  first->SetVisible(false);
+  EXPECT_EQ(captions(), "A");
+  EXPECT_TRUE(view->InheritsFrom("TcxGridTableView"));
+  EXPECT_TRUE(view->Columns(0)->InheritsFrom("TcxCustomGridColumn"));
+  EXPECT_EQ(grid->ClassName(), "TcxGrid");
+  EXPECT_EQ(form->FindComponent("colA"), view->Columns(0));
+}
+
+}  // namespace
+}  // namespace keldo
