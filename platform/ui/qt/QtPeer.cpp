@@ -340,7 +340,8 @@ void DeliverKeyEvent(TCustomForm& form, const QKeyEvent& event) {
   }
   bool shortcut = HasShortCut(form, key, shift);
   Char made = KeyToChar(key, shift);
-  if (!shortcut && typed.size() == 1 && typed[0] != made) {
+  bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
+  if (!shortcut && plain && typed.size() == 1 && typed[0] != made) {
     // The keyboard makes another character than the model's key table
     // (Shift+1, accented letters, caps lock): the character is what counts.
     Char c = typed[0];
@@ -878,18 +879,6 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
 }
 
 bool TQtFormPeer::Accelerator(Char letter) {
-  if (menu_bar_) {
-    for (QAction* action : menu_bar_->actions()) {
-      if (AcceleratorOf(FromQt(action->text())) == letter && action->isEnabled() && action->isVisible()) {
-        if (action->menu()) {
-          menu_bar_->setActiveAction(action);
-        } else {
-          action->trigger();
-        }
-        return true;
-      }
-    }
-  }
   // Controls with the letter in their caption, in child order.
   std::function<TControl*(TWinControl&)> find = [&](TWinControl& container) -> TControl* {
     for (int i = 0; i < container.ControlCount(); ++i) {
@@ -904,8 +893,10 @@ bool TQtFormPeer::Accelerator(Char letter) {
     }
     return nullptr;
   };
+  // The controls come before the menu's titles, as the original's dialog
+  // characters do.
   TControl* target = find(form_);
-  if (!target) return false;
+  if (!target) return MenuAccelerator(letter);
   if (auto* label = dynamic_cast<TCustomLabel*>(target)) {
     TWinControl* focus = label->FocusControl();
     if (focus && focus->CanFocus()) RunInput(focus, [focus] { focus->SetFocus(); });
@@ -913,6 +904,22 @@ bool TQtFormPeer::Accelerator(Char letter) {
   }
   if (TQtPeer* peer = Of(target)) peer->UserClick();
   return true;
+}
+
+bool TQtFormPeer::MenuAccelerator(Char letter) {
+  if (menu_bar_) {
+    for (QAction* action : menu_bar_->actions()) {
+      if (AcceleratorOf(FromQt(action->text())) == letter && action->isEnabled() && action->isVisible()) {
+        if (action->menu()) {
+          menu_bar_->setActiveAction(action);
+        } else {
+          action->trigger();
+        }
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // Menus

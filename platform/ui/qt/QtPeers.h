@@ -195,6 +195,7 @@ class TQtFormPeer : public TQtPeer {
 
  private:
   void ApplyWindowFlags();
+  bool MenuAccelerator(Char letter);
   void PlaceOnScreen();
   void AttachMenu();
   int MenuHeight() const;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -360,6 +363,97 @@ TEST_F(QtBackendTest, PageTabsFollowTheModelAndAskIt) {
   QWidget* area = WidgetOf(second);
   EXPECT_EQ(WidgetOf(grid_area)->geometry(), QRect(QPoint(0, 0), area->size()));
   EXPECT_EQ(area->height(), 200 - tabs->height());
+}
+
+TEST_F(QtBackendTest, TimersRunOnQtTimersUntilDisabledOrFreed) {
+  TF_QtFixture* form = ShowFixture();
+  auto* timer = new TTimer(form);
+  timer->SetInterval(10);
+  int fired = 0;
+  timer->OnTimer = [&fired](TObject*) { ++fired; };
+  QTest::qWait(120);
+  EXPECT_GE(fired, 2);
+  timer->SetEnabled(false);
+  int stopped_at = fired;
+  QTest::qWait(60);
+  EXPECT_EQ(fired, stopped_at);
+  // A timer freed by its own handler goes quietly.
+  timer->OnTimer = [&fired, timer](TObject*) {
+    ++fired;
+    timer->Free();
+  };
+  timer->SetEnabled(true);
+  QTest::qWait(60);
+  EXPECT_EQ(fired, stopped_at + 1);
+}
+
+TEST_F(QtBackendTest, AltLetterClicksTheControlWithThatAccelerator) {
+  TF_QtFixture* form = ShowFixture();
+  auto* line = WidgetOf<QLineEdit>(form->Edit1);
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(line, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(form->clicks, 1);
+  EXPECT_TRUE(form->B_OK->Focused());
+  QTest::keyClick(WidgetOf(form->B_OK), Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(form->Check1->Checked());
+  EXPECT_EQ(form->Edit1->Text(), "");
+}
+
+TEST_F(QtBackendTest, ARightClickShowsThePopupMenuAndClicksItsItem) {
+  TF_QtFixture* form = ShowFixture();
+  auto* popup = new TPopupMenu(form);
+  TMenuItem* copy = MakeMenuItem(form, popup->Items(), "Copiar1", "&Copiar");
+  int copied = 0;
+  bool popped = false;
+  copy->OnClick = [&copied](TObject*) { ++copied; };
+  popup->OnPopup = [&popped](TObject*) { popped = true; };
+  form->Edit1->SetPopupMenu(popup);
+  auto* line = WidgetOf<QLineEdit>(form->Edit1);
+  QTimer::singleShot(30, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions()[0]->trigger();
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(line, &event);
+  EXPECT_TRUE(popped);
+  EXPECT_EQ(copied, 1);
+  EXPECT_EQ(popup->PopupComponent(), form->Edit1);
+}
+
+TEST_F(QtBackendTest, AnImageShowsItsPicturesBytes) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 100, 100);
+  auto* image = MakeControl<TImage>(form, form, "Image1");
+  image->SetBounds(10, 10, 40, 40);
+  image->SetStretch(true);
+  QImage blue(4, 4, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  blue.save(&buffer, "PNG");
+  image->Picture().SetData(Bytes(png.begin(), png.end()));
+  form->Show();
+  ProcessPendingEvents();
+  QImage shot = WidgetOf(form)->grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(30, 30)), QColor(Qt::blue));
+  EXPECT_NE(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
+}
+
+TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
+  Screen().SetCursor(crHourGlass);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen().SetCursor(crSQLWait);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  Screen().SetCursor(crDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  Clipboard().SetAsText("Solicitação 12");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Solicitação 12"));
+  EXPECT_EQ(Clipboard().AsText(), "Solicitação 12");
 }
 
 }  // namespace
