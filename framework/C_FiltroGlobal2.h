@@ -53,8 +53,9 @@ class TF_FiltroGlobal2 : public TForm {
   TDBComboBox* DBComboBox2;
   TDBEdit* DBEdit1;
   TDBEdit* DBEdit2;
-  std::unique_ptr<TQuery> Q_Criterio;
+  // Declared before the query that uses it, so that it outlives it.
   std::unique_ptr<TUpdateSQL> Upd_Criterio;
+  std::unique_ptr<TQuery> Q_Criterio;
   std::unique_ptr<TDataSource> DS_Criterio;
   std::unique_ptr<TQuery> QryTeste;
 

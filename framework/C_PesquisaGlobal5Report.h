@@ -72,8 +72,9 @@ class TF_PesquisaGlobal5Report : public TForm {
   TMenuItem* Cancela1;
   TPopupMenu* PopupMenu2;
   TMenuItem* Localizar1;
-  std::unique_ptr<TQuery> Query;
+  // Declared before the query that uses it, so that it outlives it.
   std::unique_ptr<TUpdateSQL> UPD_Query;
+  std::unique_ptr<TQuery> Query;
   std::unique_ptr<TDataSource> DataSource1;
 
   TParametrosPesquisa parametrosPesquisa;

@@ -83,3 +83,9 @@ void TF_Listagem5::CriaRelatorio(const TListagemSource& Grid) {
 }
 
 }  // namespace keldo
+
+namespace keldo {
+
+void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) { CriaRelatorio(ListagemSourceOf(Grid)); }
+
+}  // namespace keldo

@@ -4,7 +4,7 @@
 // portrait page; a column that does not fit even then is left out.
 //
 //   TF_Listagem5 listing;
-//   listing.CriaRelatorio(grid_columns);   // once, on a new listing
+//   listing.CriaRelatorio(DBGrid1);        // once, on a new listing
 //   listing.QRLabel1->Caption = "Solicitações";
 //   listing.Preview();
 #pragma once
@@ -12,33 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/ListagemColumns.h"
 #include "framework/U_Relatorio_Default5.h"
 #include "platform/db/DataSet.h"
 
 namespace keldo {
-
-// Which grid a listing is built from: each kind has its own rule for which
-// columns print and which field types are right-aligned.
-enum class TListagemGrid {
-  DBGrid,           // every column, hidden ones with no width; numbers right
-  TableView,        // every column with its own width; text, numbers, date-times right
-  BandedTableView,  // only the shown columns; as the table view
-};
-
-// One grid column as the listing reads it.
-struct TListagemColumn {
-  std::string Caption;
-  int Width = 64;
-  std::string FieldName;
-  bool Visible = true;
-};
-
-// The columns of a grid, in column order, with the grid's data set.
-struct TListagemSource {
-  TListagemGrid Kind = TListagemGrid::DBGrid;
-  TDataSet* DataSet = nullptr;
-  std::vector<TListagemColumn> Columns;
-};
 
 class TF_Listagem5 : public TF_Relatorio_Default5 {
  public:
@@ -51,6 +29,8 @@ class TF_Listagem5 : public TF_Relatorio_Default5 {
   // list windows read their columns into a TListagemSource). Called once on
   // a new listing.
   void CriaRelatorio(const TListagemSource& Grid);
+  // A data grid: every column of its column list, hidden ones included.
+  void CriaRelatorio(TDBGrid* Grid);
 
  private:
   void AddColumn(const TListagemColumn& column, TField* field, TListagemGrid kind);

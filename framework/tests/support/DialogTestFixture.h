@@ -1,17 +1,12 @@
-// A stand-in database with a small table of people, reached by queries on
-// "Data_Base", and a UI test driver: the fixture of the search and filter
-// dialog tests.
+// The fixture of the search and filter dialog tests: the people database
+// (PeopleDatabase.h) and a UI test driver.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
-#include "framework/GlobalRoutines.h"
-#include "keldo_db/KeldoDatabase.h"
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "framework/tests/support/PeopleDatabase.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo::testing {
@@ -19,50 +14,21 @@ namespace keldo::testing {
 class DialogTestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    kdb_ = KeldoDatabase::OpenMemory();
-    kdb_->Exec(
-        "CREATE TABLE KELDO__PESSOA_TESTE (CODIGO NUMBER(6), NOME VARCHAR2(40), CIDADE VARCHAR2(30), "
-        "NASCIMENTO DATE, ATIVO NUMBER(1));");
-    AddPerson(1, "Ana Souza", "Curitiba", 32874, 1);        // 01/01/1990
-    AddPerson(2, "Bruno D'Avila", "Londrina", 33239, 1);    // 01/01/1991
-    AddPerson(3, "Carla 50% Lima", "Curitiba", 33604, 0);   // 01/01/1992
-    AddPerson(4, "DANIEL ROCHA", "Maringá", 33970, 1);      // 02/01/1993
-    AddPerson(5, "joão prado", "Cascavel", 34335, 0);       // 02/01/1994
-    database_ = std::make_unique<TDatabase>();
-    database_->SetName("Database1");
-    database_->SetDatabaseName(kDatabaseName);
-    database_->SetHandle(kdb_->Handle());
+    people_ = std::make_unique<PeopleDatabase>();
     driver_ = std::make_unique<UiTestDriver>();
   }
-
   void TearDown() override {
     driver_.reset();
-    database_.reset();
-    kdb_.reset();
-  }
-
-  void AddPerson(int64_t code, const std::string& name, const std::string& city, double born, int64_t active) {
-    kdb_->Insert("KELDO.PESSOA_TESTE",
-                 {{"CODIGO", code}, {"NOME", name}, {"CIDADE", city}, {"NASCIMENTO", born}, {"ATIVO", active}});
+    people_.reset();
   }
 
   UiTestDriver& Driver() { return *driver_; }
-  KeldoDatabase& Db() { return *kdb_; }
+  KeldoDatabase& Db() { return people_->Db(); }
 
-  static constexpr const char* kPeople = "SELECT CODIGO, NOME, CIDADE FROM KELDO.PESSOA_TESTE";
+  static constexpr const char* kPeople = PeopleDatabase::kPeople;
 
-  std::unique_ptr<KeldoDatabase> kdb_;
-  std::unique_ptr<TDatabase> database_;
+  std::unique_ptr<PeopleDatabase> people_;
   std::unique_ptr<UiTestDriver> driver_;
 };
-
-// The values of one column of an open dataset, in row order.
-inline std::vector<std::string> ColumnTexts(TDataSet& ds, const std::string& field) {
-  std::vector<std::string> out;
-  if (!ds.Active()) return out;
-  for (ds.First(); !ds.Eof(); ds.Next()) out.push_back(ds.FieldByName(field).AsString());
-  ds.First();
-  return out;
-}
 
 }  // namespace keldo::testing

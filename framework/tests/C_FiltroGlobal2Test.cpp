@@ -1,0 +1,209 @@
+// The filter dialog: criteria of every operator become a bound WHERE part
+// between the marker lines, the sort part stays last, dates are read in the
+// dd/mm/yyyy form, and refusals keep the list as it was.
+#include "framework/C_FiltroGlobal2.h"
+
+#include "framework/tests/support/DialogTestFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+using Codes = std::vector<std::string>;
+
+struct Criterion {
+  std::string conector, campo, operador, valor1, valor2;
+};
+
+class FiltroGlobal2Test : public DialogTestFixture {
+ protected:
+  void SetUp() override {
+    DialogTestFixture::SetUp();
+    list_ = std::make_unique<TQuery>();
+    list_->SetDatabaseName(kDatabaseName);
+    list_->SQL() = {"SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE",
+                    "/* Clausula ORDER BY */", "ORDER BY CODIGO DESC"};
+    list_->Open();
+  }
+  void TearDown() override {
+    list_.reset();
+    DialogTestFixture::TearDown();
+  }
+  // One use of the dialog: the user enters the criteria and confirms (or
+  // cancels); the dialog is released afterwards, as the list window does.
+  bool Filter(const std::vector<Criterion>& criteria, TModalResult answer = mrOk) {
+    auto* dialog = Create<TF_FiltroGlobal2>(&Application());
+    Driver().ExpectModal("TF_FiltroGlobal2", [&](TCustomForm&) {
+      for (const Criterion& c : criteria) {
+        dialog->Q_Criterio->Append();
+        dialog->Q_Criterio->FieldByName("CONECTOR").SetAsString(c.conector);
+        dialog->Q_Criterio->FieldByName("CAMPO").SetAsString(c.campo);
+        dialog->Q_Criterio->FieldByName("OPERADOR").SetAsString(c.operador);
+        dialog->Q_Criterio->FieldByName("VALOR1").SetAsString(c.valor1);
+        dialog->Q_Criterio->FieldByName("VALOR2").SetAsString(c.valor2);
+        dialog->Q_Criterio->Post();
+      }
+      Driver().Click(answer == mrOk ? dialog->B_OK : dialog->B_Cancela);
+    });
+    bool ok = false;
+    try {
+      dialog->Filtro(*list_);
+      ok = dialog->OK;
+    } catch (const EAbort&) {
+    }
+    dialog->Free();
+    return ok;
+  }
+  Codes Listed() { return ColumnTexts(*list_, "CODIGO"); }
+  std::unique_ptr<TQuery> list_;
+};
+
+TEST_F(FiltroGlobal2Test, EveryOperatorFiltersWithBoundValues) {
+  struct Case {
+    Criterion criterion;
+    Codes codes;
+  };
+  const Case cases[] = {
+      {{"E", "CIDADE", "IGUAL", "Curitiba", ""}, {"3", "1"}},
+      {{"E", "CODIGO", "IGUAL", " 4 ", ""}, {"4"}},
+      {{"E", "CODIGO", "DIFERENTE", "4", ""}, {"5", "3", "2", "1"}},
+      {{"E", "CODIGO", "MAIOR", "3", ""}, {"5", "4"}},
+      {{"E", "CODIGO", "MAIOR IGUAL", "3", ""}, {"5", "4", "3"}},
+      {{"E", "CODIGO", "MENOR", "3", ""}, {"2", "1"}},
+      {{"E", "CODIGO", "MENOR IGUAL", "3", ""}, {"3", "2", "1"}},
+      {{"E", "NOME", "INICIADO", "Bruno", ""}, {"2"}},
+      {{"E", "NOME", "FINALIZADO", "prado", ""}, {"5"}},
+      {{"E", "NOME", "CONTENDO", "50%", ""}, {"3"}},
+      {{"E", "NOME", "IGUAL", "Bruno D'Avila", ""}, {"2"}},
+      {{"E", "CODIGO", "ENTRE", "2", "4"}, {"4", "3", "2"}},
+      {{"E", "CODIGO", "DENTRO", "1, 3,5", ""}, {"5", "3", "1"}},
+      {{"E", "CIDADE", "DENTRO", "'Londrina', 'Cascavel'", ""}, {"5", "2"}},
+      {{"E", "CIDADE", "NULO", "Curitiba", "x"}, {}},
+      {{"E", "NASCIMENTO", "IGUAL", "01/01/1991", ""}, {"2"}},
+      {{"E", "NASCIMENTO", "MAIOR", "31/12/1991", ""}, {"5", "4", "3"}},
+      {{"E", "NASCIMENTO", "ENTRE", "01/06/1990", "01/06/1992"}, {"3", "2"}},
+      {{"E", "NASCIMENTO", "DENTRO", "01/01/1990,01/01/1992", ""}, {"3", "1"}},
+      // SQL typed into a value is only a value.
+      {{"E", "NOME", "IGUAL", "x' OR '1' = '1", ""}, {}},
+      {{"E", "CODIGO", "DENTRO", "1) OR (1 = 1", ""}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Filter({c.criterion})) << c.criterion.campo << " " << c.criterion.operador;
+    EXPECT_EQ(Listed(), c.codes) << c.criterion.campo << " " << c.criterion.operador << " " << c.criterion.valor1;
+    const std::string text = list_->SQL().Text();
+    if (c.criterion.valor1.size() > 3) {
+      EXPECT_EQ(text.find(c.criterion.valor1), std::string::npos) << text;
+    }
+    // The sort part stays last, the condition sits before it, once.
+    EXPECT_EQ(text.find("/* Clausula WHERE */"), text.rfind("/* Clausula WHERE */"));
+    EXPECT_LT(text.find("/* Clausula WHERE */"), text.find("/* Clausula ORDER BY */"));
+    EXPECT_EQ(text.substr(text.size() - 22), "ORDER BY CODIGO DESC\r\n");
+  }
+  EXPECT_TRUE(Driver().Dialogs().empty());
+}
+
+TEST_F(FiltroGlobal2Test, CriterionLinesJoinWithTheirConnectors) {
+  ASSERT_TRUE(Filter({{"OU", "CIDADE", "IGUAL", "Curitiba", ""},
+                      {"OU", "CIDADE", "IGUAL", "Londrina", ""},
+                      {"E", "CODIGO", "MENOR", "3", ""}}));
+  // AND binds tighter: Curitiba, or Londrina with a code under 3.
+  EXPECT_EQ(Listed(), (Codes{"3", "2", "1"}));
+  EXPECT_EQ(list_->SQL().Text(),
+            "SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE\r\n"
+            "/* Clausula WHERE */\r\nWHERE \r\n"
+            "  \"CIDADE\" = :FILTRO_1\r\n"
+            "OR  \"CIDADE\" = :FILTRO_2\r\n"
+            "AND  \"CODIGO\" < :FILTRO_3\r\n"
+            "/* Clausula ORDER BY */\r\nORDER BY CODIGO DESC\r\n");
+}
+
+TEST_F(FiltroGlobal2Test, ASecondFilterReplacesTheFirstAndNoneRemovesIt) {
+  ASSERT_TRUE(Filter({{"E", "CIDADE", "IGUAL", "Curitiba", ""}}));
+  ASSERT_TRUE(Filter({{"E", "CODIGO", "MAIOR", "3", ""}}));
+  EXPECT_EQ(Listed(), (Codes{"5", "4"}));
+  ASSERT_TRUE(Filter({}));
+  EXPECT_EQ(Listed(), (Codes{"5", "4", "3", "2", "1"}));
+  EXPECT_EQ(list_->SQL().Text(),
+            "SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE\r\n"
+            "/* Clausula ORDER BY */\r\nORDER BY CODIGO DESC\r\n");
+}
+
+TEST_F(FiltroGlobal2Test, DatesOutOfTheShortFormAreRefused) {
+  ASSERT_TRUE(Filter({{"E", "CIDADE", "IGUAL", "Curitiba", ""}}));
+  const std::string before = list_->SQL().Text();
+  for (const char* date : {"1991-01-01", "1/1/1991", "32/01/1991", "01/01/91", "amanhã"}) {
+    Driver().AnswerDialog(mrOk, "Data Inválida!");
+    EXPECT_FALSE(Filter({{"E", "NASCIMENTO", "IGUAL", date, ""}})) << date;
+    EXPECT_EQ(list_->SQL().Text(), before);
+    EXPECT_EQ(Listed(), (Codes{"3", "1"}));
+  }
+  // The LIKE forms add their percent signs first: never a date.
+  Driver().AnswerDialog(mrOk, "Data Inválida!");
+  EXPECT_FALSE(Filter({{"E", "NASCIMENTO", "INICIADO", "01/01/1991", ""}}));
+  // ENTRE needs both values to be dates.
+  Driver().AnswerDialog(mrOk, "Data Inválida!");
+  EXPECT_FALSE(Filter({{"E", "NASCIMENTO", "ENTRE", "01/01/1991", ""}}));
+  EXPECT_EQ(Driver().Dialogs().size(), 7u);
+  EXPECT_EQ(Driver().Dialogs()[0].dialog.text, "Data Inválida!\n\rFormato válido : DD/MM/AAAA");
+  EXPECT_EQ(Driver().Dialogs()[0].dialog.kind, mtError);
+}
+
+TEST_F(FiltroGlobal2Test, ARefusedStatementOrCriterionKeepsTheList) {
+  list_->Close();
+  list_->SQL() = {"SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE WHERE ATIVO = 1"};
+  list_->Open();
+  const std::string before = list_->SQL().Text();
+  Driver().AnswerDialog(mrOk, "Erro no Critério de Seleção!");
+  EXPECT_FALSE(Filter({{"E", "CODIGO", "MAIOR", "1", ""}}));
+  EXPECT_EQ(list_->SQL().Text(), before);
+  EXPECT_EQ(Listed(), (Codes{"1", "2", "4"}));
+  // A column or operator that is not the dialog's is refused the same way.
+  Driver().AnswerDialog(mrOk, "Erro no Critério de Seleção!");
+  EXPECT_FALSE(Filter({{"E", "1=1 OR CODIGO", "IGUAL", "1", ""}}));
+  Driver().AnswerDialog(mrOk, "Erro no Critério de Seleção!");
+  EXPECT_FALSE(Filter({{"E", "CODIGO", "= 1 OR 1 =", "1", ""}}));
+  EXPECT_EQ(list_->SQL().Text(), before);
+  ASSERT_EQ(Driver().Dialogs().size(), 3u);
+  EXPECT_EQ(Driver().Dialogs()[2].dialog.kind, mtError);
+}
+
+TEST_F(FiltroGlobal2Test, CancelChangesNothing) {
+  ASSERT_TRUE(Filter({{"E", "CIDADE", "IGUAL", "Curitiba", ""}}));
+  const std::string before = list_->SQL().Text();
+  EXPECT_FALSE(Filter({{"E", "CODIGO", "IGUAL", "2", ""}}, mrCancel));
+  EXPECT_EQ(list_->SQL().Text(), before);
+  EXPECT_EQ(Listed(), (Codes{"3", "1"}));
+}
+
+TEST_F(FiltroGlobal2Test, ListParametersKeepTheirValues) {
+  list_->Close();
+  list_->SQL() = {"SELECT * FROM (SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE",
+                  "WHERE ATIVO = :ATIVO) X", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY CODIGO"};
+  list_->ParamByName("ATIVO").SetAsInteger(0);
+  list_->Open();
+  ASSERT_TRUE(Filter({{"E", "CODIGO", "MAIOR", "3", ""}}));
+  EXPECT_EQ(Listed(), (Codes{"5"}));
+  ASSERT_TRUE(Filter({{"E", "NOME", "CONTENDO", "a", ""}}));
+  EXPECT_EQ(Listed(), (Codes{"3", "5"}));
+  EXPECT_EQ(list_->ParamByName("ATIVO").AsInteger(), 0);
+}
+
+TEST_F(FiltroGlobal2Test, NewCriterionStartsWithItsDefaults) {
+  auto* dialog = Create<TF_FiltroGlobal2>(&Application());
+  std::string conector, operador, campo;
+  Driver().ExpectModal("TF_FiltroGlobal2", [&](TCustomForm&) {
+    dialog->Q_Criterio->Append();
+    conector = dialog->Q_Criterio->FieldByName("CONECTOR").AsString();
+    operador = dialog->Q_Criterio->FieldByName("OPERADOR").AsString();
+    campo = dialog->Q_Criterio->FieldByName("CAMPO").AsString();
+    dialog->Q_Criterio->Cancel();
+    Driver().Click(dialog->B_Cancela);
+  });
+  dialog->Filtro(*list_);
+  EXPECT_EQ(conector, "E");
+  EXPECT_EQ(operador, "IGUAL");
+  EXPECT_EQ(campo, "CODIGO");
+  dialog->Free();
+}
+
+}  // namespace
+}  // namespace keldo::testing

@@ -1,0 +1,236 @@
+// The listing built from a grid: column placement, the turn to landscape
+// with the footer items moved, dropped columns, alignment by field type and
+// grid kind, the logo read once per report; checked on the laid-out pages
+// and on the PDF as poppler reads it.
+#include "framework/U_Listagem5.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "framework/tests/support/ListagemTestGrid.h"
+#include "framework/tests/support/PeopleDatabase.h"
+
+namespace keldo::testing {
+namespace {
+
+class Listagem5Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    people_ = std::make_unique<PeopleDatabase>();
+    query_ = std::make_unique<TQuery>();
+    query_->SetDatabaseName(kDatabaseName);
+    query_->SQL() = {"SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE ORDER BY CODIGO"};
+    query_->Open();
+    grid_ = std::make_unique<ListagemTestGrid>(query_.get());
+  }
+  void TearDown() override {
+    grid_.reset();
+    query_.reset();
+    people_.reset();
+  }
+  void AddGridColumn(const std::string& field, const std::string& caption, int width, bool visible = true) {
+    grid_->AddColumn(field, caption, width, visible);
+  }
+  KeldoDatabase& Db() { return people_->Db(); }
+  static std::vector<double> Lefts(const TQRBand* band) {
+    std::vector<double> out;
+    for (int i = 0; i < band->ControlCount(); ++i) out.push_back(band->Controls(i)->Left);
+    return out;
+  }
+  std::unique_ptr<PeopleDatabase> people_;
+  std::unique_ptr<TQuery> query_;
+  std::unique_ptr<ListagemTestGrid> grid_;
+};
+
+// Runs pdftotext -bbox on the file (no shell) and returns its XHTML.
+std::string PdfBoxes(const std::string& pdf) {
+  const std::string out = pdf + ".html";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execlp("pdftotext", "pdftotext", "-bbox", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// xMax of the first word in the PDF with this text; -1 when absent.
+double WordRight(const std::string& boxes, const std::string& word) {
+  const std::regex re("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>" + word + "</word>");
+  std::smatch m;
+  if (!std::regex_search(boxes, m, re)) return -1;
+  return std::stod(m[1]);
+}
+
+// xMin of the first word in the PDF with this text; -1 when absent.
+double WordLeft(const std::string& boxes, const std::string& word) {
+  const std::regex re("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
+  std::smatch m;
+  if (!std::regex_search(boxes, m, re)) return -1;
+  return std::stod(m[1]);
+}
+
+TEST_F(Listagem5Test, ColumnsSitTenPixelsApartOnAPortraitPage) {
+  AddGridColumn("CODIGO", "Codigo", 100);
+  AddGridColumn("NOME", "Nome", 200);
+  AddGridColumn("CIDADE", "Cidade", 300);
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(grid_->Grid());
+  EXPECT_EQ(Lefts(listing.ColumnHeaderBand1), (std::vector<double>{1, 111, 321}));
+  EXPECT_EQ(Lefts(listing.DetailBand1), (std::vector<double>{1, 111, 321}));
+  EXPECT_EQ(listing.Page.Orientation, poPortrait);
+  EXPECT_EQ(listing.QRLabel5->Left, 400);
+
+  const std::string pdf = (std::filesystem::temp_directory_path() / ("listagem-" + std::to_string(getpid()) + ".pdf")).string();
+  ASSERT_TRUE(listing.SaveToPDF(pdf));
+  const std::string boxes = PdfBoxes(pdf);
+  ASSERT_NE(boxes.find("<page width=\"595"), std::string::npos) << boxes.substr(0, 400);
+  // Report pixels are 0.75 pt, from the 10 mm margin (28.35 pt).
+  const double margin = 28.35;
+  // The code column holds numbers: right-aligned within its 100 pixels.
+  EXPECT_NEAR(WordRight(boxes, "Codigo"), margin + 101 * 0.75, 2.0);
+  EXPECT_NEAR(WordLeft(boxes, "Nome"), margin + 111 * 0.75, 2.0);
+  EXPECT_NEAR(WordLeft(boxes, "Cidade"), margin + 321 * 0.75, 2.0);
+  EXPECT_NEAR(WordLeft(boxes, "Curitiba"), margin + 321 * 0.75, 2.0);
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(pdf + ".html");
+}
+
+TEST_F(Listagem5Test, OverflowTurnsLandscapeAndMovesTheFooterItems) {
+  AddGridColumn("CODIGO", "Codigo", 400);
+  AddGridColumn("NOME", "Nome", 400);
+  AddGridColumn("CIDADE", "Cidade", 200);
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(grid_->Grid());
+  EXPECT_EQ(listing.Page.Orientation, poLandscape);
+  EXPECT_EQ(Lefts(listing.DetailBand1), (std::vector<double>{1, 411, 821}));
+  EXPECT_EQ(listing.QRLabel5->Left, 400 + 328);
+  EXPECT_EQ(listing.QRSysData1->Left, 446 + 328);
+  EXPECT_EQ(listing.QRLabel6->Left, 600 + 328);
+  EXPECT_EQ(listing.QRSysData2->Left, 680 + 328);
+  EXPECT_EQ(listing.QRLabel4->Left, 0);
+
+  const std::string pdf = (std::filesystem::temp_directory_path() / ("listagem-l-" + std::to_string(getpid()) + ".pdf")).string();
+  ASSERT_TRUE(listing.SaveToPDF(pdf));
+  const std::string boxes = PdfBoxes(pdf);
+  EXPECT_NE(boxes.find("<page width=\"841"), std::string::npos) << boxes.substr(0, 400);
+  EXPECT_NEAR(WordLeft(boxes, "Cidade"), 28.35 + 821 * 0.75, 2.0);
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(pdf + ".html");
+}
+
+TEST_F(Listagem5Test, AColumnWiderThanLandscapeIsDroppedAndTheNextTakesItsPlace) {
+  AddGridColumn("CODIGO", "Codigo", 300);
+  AddGridColumn("NOME", "Nome", 900);
+  AddGridColumn("CIDADE", "Cidade", 200);
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(grid_->Grid());
+  EXPECT_EQ(listing.Page.Orientation, poLandscape);
+  EXPECT_EQ(Lefts(listing.DetailBand1), (std::vector<double>{1, 311}));
+  ASSERT_EQ(listing.DetailBand1->ControlCount(), 2);
+  EXPECT_EQ(static_cast<TQRDBText*>(listing.DetailBand1->Controls(1))->DataField, "CIDADE");
+}
+
+TEST_F(Listagem5Test, AlignmentFollowsFieldTypeAndGridKind) {
+  const TField& code = query_->FieldByName("CODIGO");
+  const TField& name = query_->FieldByName("NOME");
+  const TField& born = query_->FieldByName("NASCIMENTO");
+  struct Case {
+    TListagemGrid kind;
+    const TField* field;
+    bool right;
+  };
+  const Case cases[] = {
+      {TListagemGrid::DBGrid, &code, true},         {TListagemGrid::DBGrid, &name, false},
+      {TListagemGrid::TableView, &name, true},      {TListagemGrid::BandedTableView, &name, true},
+      {TListagemGrid::TableView, &code, true},
+  };
+  for (const Case& c : cases) {
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(TListagemSource{c.kind, query_.get(), {{"X", 80, c.field->FieldName(), true}}});
+    ASSERT_EQ(listing.DetailBand1->ControlCount(), 1);
+    const auto* text = static_cast<TQRDBText*>(listing.DetailBand1->Controls(0));
+    EXPECT_EQ(text->Alignment == TextAlign::Right, c.right) << c.field->FieldName() << " " << int(c.kind);
+  }
+  (void)born;
+}
+
+TEST_F(Listagem5Test, HiddenColumnsByGridKind) {
+  const std::vector<TListagemColumn> columns{{"Codigo", 100, "CODIGO", true}, {"Nome", 200, "NOME", false},
+                                             {"Cidade", 100, "CIDADE", true}};
+  TF_Listagem5 banded;
+  banded.CriaRelatorio(TListagemSource{TListagemGrid::BandedTableView, query_.get(), columns});
+  EXPECT_EQ(Lefts(banded.DetailBand1), (std::vector<double>{1, 111}));
+  TF_Listagem5 table;
+  table.CriaRelatorio(TListagemSource{TListagemGrid::TableView, query_.get(), columns});
+  EXPECT_EQ(Lefts(table.DetailBand1), (std::vector<double>{1, 111, 321}));
+  // A hidden data-grid column takes no width but keeps its gap.
+  AddGridColumn("CODIGO", "Codigo", 100);
+  AddGridColumn("NOME", "Nome", 200, false);
+  AddGridColumn("CIDADE", "Cidade", 100);
+  TF_Listagem5 db;
+  db.CriaRelatorio(grid_->Grid());
+  EXPECT_EQ(Lefts(db.DetailBand1), (std::vector<double>{1, 111, 121}));
+}
+
+TEST_F(Listagem5Test, NoDataSetLeavesHeaderAndFooterOnly) {
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(TListagemSource{TListagemGrid::DBGrid, nullptr, {{"Codigo", 100, "CODIGO", true}}});
+  EXPECT_EQ(listing.ColumnHeaderBand1->ControlCount(), 0);
+  ASSERT_TRUE(listing.Prepare());
+  ASSERT_EQ(listing.Prepared().Pages.size(), 1u);
+}
+
+// A 2 by 2 24-bit bitmap.
+Bytes TinyBitmap() {
+  Bytes b{'B', 'M'};
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    b.push_back(static_cast<unsigned char>(v));
+    b.push_back(static_cast<unsigned char>(v >> 8));
+  };
+  u32(70); u32(0); u32(54);
+  u32(40); u32(2); u32(2); u16(1); u16(24); u32(0); u32(16); u32(2835); u32(2835); u32(0); u32(0);
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 6; ++i) b.push_back(0x80);
+    b.push_back(0); b.push_back(0);
+  }
+  return b;
+}
+
+TEST_F(Listagem5Test, TheLogoIsReadOncePerReport) {
+  const Bytes bmp = TinyBitmap();
+  Db().Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{1}}, {"RAZAO_SOCIAL", std::string("Empresa Um")},
+                                     {"LOGOTIPO", std::vector<unsigned char>(bmp.begin(), bmp.end())}});
+  Db().SetCompany(1);
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(grid_->Grid());
+  ASSERT_TRUE(listing.Prepare());
+  EXPECT_EQ(listing.QRImage1->Tag, 1);
+  EXPECT_FALSE(listing.QRImage1->Picture.Empty());
+  // Gone from the database: the same report keeps the logo it read.
+  Db().Exec("UPDATE KELDO_FIS__EMPRESA SET LOGOTIPO = NULL;");
+  ASSERT_TRUE(listing.Prepare());
+  EXPECT_FALSE(listing.Prepared().Pages[0].ItemsNamed("QRImage1").empty());
+  // A new report reads it again: none now, and it prints all the same.
+  TF_Listagem5 second;
+  ASSERT_TRUE(second.Prepare());
+  EXPECT_TRUE(second.QRImage1->Picture.Empty());
+}
+
+}  // namespace
+}  // namespace keldo::testing

@@ -1,0 +1,37 @@
+#include "framework/tests/support/ListagemTestGrid.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+
+namespace keldo::testing {
+
+struct ListagemTestGrid::Parts {
+  std::unique_ptr<TDataSource> source;
+  TForm* form = nullptr;
+  TDBGrid* grid = nullptr;
+};
+
+ListagemTestGrid::ListagemTestGrid(TDataSet* dataset) : parts_(std::make_unique<Parts>()) {
+  parts_->source = std::make_unique<TDataSource>(dataset);
+  parts_->form = Create<TForm>(&Application());
+  parts_->grid = MakeControl<TDBGrid>(parts_->form, parts_->form, "DBGrid1");
+  parts_->grid->SetDataSource(parts_->source.get());
+}
+
+ListagemTestGrid::~ListagemTestGrid() {
+  parts_->form->Free();
+  parts_->source.reset();
+}
+
+void ListagemTestGrid::AddColumn(const std::string& field, const std::string& caption, int width, bool visible) {
+  TColumn* c = parts_->grid->Columns().Add();
+  c->SetFieldName(field);
+  c->Title().Caption = caption;
+  c->SetWidth(width);
+  c->SetVisible(visible);
+}
+
+TDBGrid* ListagemTestGrid::Grid() const { return parts_->grid; }
+
+}  // namespace keldo::testing

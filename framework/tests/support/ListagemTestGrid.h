@@ -1,0 +1,32 @@
+// A data grid on a window of its own over a dataset, for the listing tests.
+// Its headers stay in ListagemTestGrid.cpp: the report classes and the
+// window model cannot be included in one file while both declare
+// wsNormal and wsMaximized.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace keldo {
+class TDataSet;
+class TDBGrid;
+}  // namespace keldo
+
+namespace keldo::testing {
+
+class ListagemTestGrid {
+ public:
+  explicit ListagemTestGrid(TDataSet* dataset);
+  ~ListagemTestGrid();
+  ListagemTestGrid(const ListagemTestGrid&) = delete;
+  ListagemTestGrid& operator=(const ListagemTestGrid&) = delete;
+
+  void AddColumn(const std::string& field, const std::string& caption, int width, bool visible = true);
+  TDBGrid* Grid() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace keldo::testing
