@@ -7,6 +7,7 @@
 #include "framework/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
 namespace keldo {
@@ -121,6 +122,8 @@ void TF_DetailGrid2::Unlock() {
       static_cast<TSpeedButton*>(component)->SetEnabled(entry.Enabled);
     } else if (entry.SavedClass == "TMenuItem") {
       static_cast<TMenuItem*>(component)->SetEnabled(entry.Enabled);
+    } else if (entry.SavedClass == "TDBGrid") {
+      static_cast<TDBGrid*>(component)->SetReadOnly(entry.ReadOnly);
     }
   }
   SavedObjects.assign(1, TSavedObject{});
@@ -141,6 +144,7 @@ void TF_DetailGrid2::Lock() {
       TComponent* component = SavedObjects[static_cast<size_t>(i)].SavedObject.Get();
       if (auto* button = dynamic_cast<TSpeedButton*>(component)) button->SetEnabled(false);
       if (auto* item = dynamic_cast<TMenuItem*>(component)) item->SetEnabled(false);
+      if (auto* grid = dynamic_cast<TDBGrid*>(component)) grid->SetReadOnly(true);
     }
     return;
   }
@@ -156,6 +160,10 @@ void TF_DetailGrid2::Lock() {
       auto* item = static_cast<TMenuItem*>(component);
       entry.Enabled = item->Enabled();
       item->SetEnabled(false);
+    } else if (component->ClassNameIs("TDBGrid")) {
+      auto* grid = static_cast<TDBGrid*>(component);
+      entry.ReadOnly = grid->ReadOnly();
+      grid->SetReadOnly(true);
     } else {
       continue;
     }
@@ -229,7 +237,7 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
   try {
     MainTable->Delete();
     MainTable->ApplyUpdates();
-    OnCommit(1);
+    if (OnCommit) OnCommit(1);
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
@@ -279,7 +287,7 @@ void TF_DetailGrid2::Grava() {
   try {
     if (IsEditing(MainTable)) MainTable->Post();
     MainTable->ApplyUpdates();
-    OnCommit(0);
+    if (OnCommit) OnCommit(0);
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();

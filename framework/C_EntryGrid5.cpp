@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "framework/C_DetailGrid2.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "framework/U_Datamodule_Library.h"
+#include "platform/ui/DBGrids.h"
 
 namespace keldo {
 
 TStringList FilterCriteriaStatement() {
-  return TStringList({"SELECT RPAD(' ', 2) CONECTOR, RPAD(' ', 30) CAMPO, RPAD(' ', 15) OPERADOR,",
-                      "       RPAD(' ', 40) VALOR1, RPAD(' ', 40) VALOR2", "FROM DUAL", "where 1 = 0"});
+  return TStringList({"select rpad(' ', 2) conector,", "       rpad(' ', 30) campo,",
+                      "       rpad(' ', 15) operador,", "       rpad(' ', 40) valor1,",
+                      "       rpad(' ', 40) valor2", "from dual", "where 1 = 0"});
 }
 
 namespace {
@@ -197,10 +200,34 @@ void TF_EntryGrid5::SortQueryByField(TQuery& query, const std::string& field_nam
 
 void TF_EntryGrid5::B_LocalizaClick(TObject* Sender) { SetActiveControl(nullptr); }
 
-void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {}
+void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
+  auto* query = dynamic_cast<TQuery*>(Column->Grid().DataSet());
+  if (!query) throw EInvalidOperation(Name() + ": the grid of column " + Column->FieldName() + " shows no query");
+  SortQueryByField(*query, Column->FieldName());
+}
+
+void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {
+  F_FiltroGlobal2 = Create<TF_FiltroGlobal2>(this);
+  auto release = [this] {
+    // The dialog's criteria query outlives its update object while the
+    // dialog is destroyed; unhooked here, the query has nothing to reach.
+    F_FiltroGlobal2->Q_Criterio->SetUpdateObject(nullptr);
+    F_FiltroGlobal2->Release();
+    F_FiltroGlobal2 = nullptr;
+  };
+  try {
+    CopyQueryRows(*F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+    F_FiltroGlobal2->Filtro(MainTable);
+    if (F_FiltroGlobal2->OK) CopyQueryRows(Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+}
 
 void TF_EntryGrid5::B_PrintClick(TObject* Sender) {
-  if (!Grid && !cxGridTV && !cxGridBandTV) return;
+  PreviewGridListing(Grid, cxGridTV, cxGridBandTV, siLang_F_EntryGrid5->GetText("IDS_0") + Caption());
 }
 
 void TF_EntryGrid5::B_SairClick(TObject* Sender) { Close(); }

@@ -22,6 +22,7 @@
 
 namespace keldo {
 
+class TColumn;
 class TDBGrid;
 class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
@@ -73,6 +74,9 @@ class TF_EntryGrid5 : public TForm {
   // given), the WHERE marker added first when the statement has none, and
   // the query opened again. The hourglass shows meanwhile.
   void SortQueryByField(TQuery& query, const std::string& field_name, const std::string& direction = {});
+  // The title click of a DB grid: re-sorts the grid's query by the column,
+  // ascending.
+  void CliqueTitulo(TColumn* Column);
 
   virtual void FormCreate(TObject* Sender);
   virtual void FormShow(TObject* Sender);
@@ -112,6 +116,13 @@ class TF_EntryGrid5 : public TForm {
 // Empties Dest (closing and reopening it) and appends a copy of every row of
 // Source, from the first, field by field in position order.
 void CopyQueryRows(TQuery& Dest, TQuery& Source);
+
+// Builds a listing from the first of the three grids that is set, puts the
+// title into its title label and previews it; nothing without a grid. (In
+// C_EntryGrid5.print.cpp: the report layer's headers cannot share a unit
+// with the window model's.)
+void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
+                        const std::string& title);
 
 // The statement of the stored filter criteria, the same as the filter
 // dialog's: five blank text columns from DUAL and no row.

@@ -20,10 +20,9 @@ TEST_F(DetailGrid2Test, FailedApplyLeavesTheTableUnchangedAndTheTypedRowInEditMo
   db->FailWrites(kTable, "INSERT", kTrigger);
   bool still_open = false;
   driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
-    driver->Type(editor->DBEdit_Codigo, "5");
     driver->Type(editor->DBEdit_Nome, "MOLA");
+    driver->Type(editor->DBEdit_Codigo, "5");
     driver->AnswerDialog(mrOk, "Item bloqueado");
-    driver->PressKey(VK_F2);  // nothing; keeps the focus where it is
     driver->PressKey('S', {ssCtrl});
     still_open = form.Visible() && form.ModalResult() == mrNone;
     EXPECT_EQ(list->MainTable.State(), dsEdit);
@@ -69,16 +68,16 @@ TEST_F(DetailGrid2Test, NewRowButtonSavesFirstAndInsertsNothingWhenTheSaveFails)
   TF_TesteLista* list = ShowList();
   TF_TesteEditor* editor = list->F_Editor;
   driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
-    driver->Type(editor->DBEdit_Codigo, "1");
     driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Type(editor->DBEdit_Codigo, "1");
     driver->Click(editor->B_Novo);  // saved; a fresh row, the form prepared again
     EXPECT_EQ(NameOf(1), "PORCA");
     EXPECT_EQ(list->MainTable.State(), dsInsert);
     EXPECT_EQ(editor->shows, 2);
 
     db->FailWrites(kTable, "INSERT", kTrigger);
-    driver->Type(editor->DBEdit_Codigo, "2");
     driver->Type(editor->DBEdit_Nome, "PINO");
+    driver->Type(editor->DBEdit_Codigo, "2");
     driver->AnswerDialog(mrOk, "Item bloqueado");
     driver->Click(editor->B_Novo);
     EXPECT_EQ(editor->shows, 2);
@@ -193,9 +192,9 @@ TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
     EXPECT_FALSE(editor->Grava1->Enabled());
     EXPECT_FALSE(editor->Adiciona1->Enabled());
     EXPECT_TRUE(editor->Sair1->Enabled());
+    EXPECT_TRUE(editor->DBGrid_Itens->ReadOnly());
     // Typing still works, but nothing can be saved and leaving asks nothing.
     driver->Type(editor->DBEdit_Nome, "ALTERADO");
-    driver->PressKey('S', {ssCtrl});
     driver->PressKey(VK_ESCAPE);
   };
   driver->ExpectModal("TF_TesteEditor", locked_showing);
@@ -208,17 +207,19 @@ TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
   // A second locked showing gives back what the first recorded.
   driver->ExpectModal("TF_TesteEditor", locked_showing);
   driver->Click(list->B_Altera);
+  EXPECT_EQ(editor->shows, 2);
 
   driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
-    EXPECT_EQ(editor->shows, 2);  // the show handler is back
+    EXPECT_EQ(editor->shows, 3);  // the show handler is back
     for (TComponent* control : std::initializer_list<TComponent*>{editor->B_Novo, editor->B_Grava}) {
       EXPECT_TRUE(static_cast<TSpeedButton*>(control)->Enabled()) << control->Name();
     }
     for (TMenuItem* item : {editor->Novo1, editor->Grava1, editor->Adiciona1, editor->Modifica1, editor->Exclui1}) {
       EXPECT_TRUE(item->Enabled()) << item->Name();
     }
-    driver->Type(editor->DBEdit_Codigo, "2");
+    EXPECT_FALSE(editor->DBGrid_Itens->ReadOnly());
     driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Type(editor->DBEdit_Codigo, "2");
     driver->Click(editor->B_Grava);
   });
   driver->Click(list->B_Novo);

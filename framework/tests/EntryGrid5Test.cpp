@@ -5,8 +5,12 @@
 
 #include <optional>
 
+#include "framework/C_FiltroGlobal2.h"
+#include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/BasesFixture.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/report/ReportTypes.h"
 
 namespace keldo {
 namespace bases_fixture {
@@ -48,8 +52,7 @@ TEST_F(EntryGrid5Test, PermissionsDecideNewAndDeleteWhateverTheButtonsWere) {
     SCOPED_TRACE(testing::Message() << "no_insert " << c.no_insert.value_or(-1) << " no_delete "
                                     << c.no_delete.value_or(-1));
     db->SetPermissions(c.no_insert, 0, c.no_delete);
-    TF_TesteLista* list = nullptr;
-    Application().CreateForm(list);
+    auto* list = Create<TF_TesteLista>(&Application());
     // A layout that leaves them enabled changes nothing.
     list->B_Exclui->SetEnabled(true);
     list->Exclui1->SetEnabled(true);
@@ -78,8 +81,8 @@ TEST_F(EntryGrid5Test, EmptyListDisablesChangeDeleteAndPrintUntilTheFirstSavedRo
   ExpectMenuFollowsButtons(*list);
 
   driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
-    driver->Type(list->F_Editor->DBEdit_Codigo, "7");
     driver->Type(list->F_Editor->DBEdit_Nome, "ARRUELA");
+    driver->Type(list->F_Editor->DBEdit_Codigo, "7");
     driver->Click(list->F_Editor->B_Grava);
   });
   driver->PressKey(list, VK_INSERT);  // Novo1 presses B_Novo
@@ -93,8 +96,7 @@ TEST_F(EntryGrid5Test, EmptyListDisablesChangeDeleteAndPrintUntilTheFirstSavedRo
 
 TEST_F(EntryGrid5Test, HiddenButtonKeepsItsStateButNeverAForbiddenAction) {
   db->SetPermissions(0, 0, 1);
-  TF_TesteLista* list = nullptr;
-  Application().CreateForm(list);
+  auto* list = Create<TF_TesteLista>(&Application());
   list->B_Altera->SetVisible(false);
   list->B_Exclui->SetVisible(false);
   list->Show();  // empty list
@@ -135,9 +137,10 @@ TEST_F(EntryGrid5Test, SortsAppendMarkersOnceAndReplaceOnlyTheSortLine) {
 
 TEST_F(EntryGrid5Test, SortThatNoLongerOpensKeepsTheRewrittenStatementAndRestoresTheCursor) {
   TF_TesteLista* list = ShowList();
-  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NO_SUCH_COLUMN"), Exception);
+  db->Exec("DROP TABLE KELDO__TESTE_ITEM");
+  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NOME"), Exception);
   EXPECT_FALSE(list->MainTable.Active());
-  EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NO_SUCH_COLUMN\"");
+  EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NOME\"");
   EXPECT_EQ(driver->Cursors().back(), crDefault);
 }
 
@@ -204,6 +207,117 @@ TEST_F(EntryGrid5Test, CopyQueryRowsReplacesTheDestinationRows) {
   stored.Next();
   EXPECT_EQ(stored.FieldByName("CAMPO").AsString(), "CODIGO");
   EXPECT_EQ(stored.FieldByName("OPERADOR").AsString(), "IGUAL");
+}
+
+// The user's filter in the dialog: one criterion, then OK (or Cancel).
+TModalScript FilterBy(UiTestDriver& driver, const std::string& campo, const std::string& operador,
+                      const std::string& valor, bool confirm = true) {
+  return [&driver, campo, operador, valor, confirm](TCustomForm& form) {
+    auto& dialog = static_cast<TF_FiltroGlobal2&>(form);
+    TQuery& criteria = *dialog.Q_Criterio;
+    criteria.Append();
+    criteria.FieldByName("CAMPO").SetAsString(campo);
+    criteria.FieldByName("OPERADOR").SetAsString(operador);
+    criteria.FieldByName("VALOR1").SetAsString(valor);
+    criteria.Post();
+    driver.Click(confirm ? dialog.B_OK : dialog.B_Cancela);
+  };
+}
+
+TEST_F(EntryGrid5Test, SortFilterSortLeavesOneSortLineAfterTheCondition) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "BUCHA");
+  AddRow(3, "ARRUELA");
+  AddRow(4, "BARRA");
+  TF_TesteLista* list = ShowList();
+  list->DBGrid1->UserTitleClick(1);  // NOME
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "ARRUELA");
+
+  driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "NOME", "INICIADO", "B"));
+  driver->Click(list->B_Filtro);
+  ASSERT_EQ(list->MainTable.RecordCount(), 2);
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "BARRA");
+
+  list->DBGrid1->UserTitleClick(0);  // CODIGO
+  const TStringList& lines = list->MainTable.SQL().Lines();
+  int where_line = -1, condition_line = -1, order_marker = -1, order_lines = 0;
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (lines[i].find(kWhereMarker) != std::string::npos) where_line = i;
+    if (lines[i].find("\"NOME\" LIKE") != std::string::npos) condition_line = i;
+    if (lines[i].find(kOrderByMarker) != std::string::npos) order_marker = i;
+    if (lines[i].rfind("ORDER BY ", 0) == 0) ++order_lines;
+  }
+  EXPECT_EQ(order_lines, 1) << lines.Text();
+  EXPECT_LT(where_line, condition_line) << lines.Text();
+  EXPECT_LT(condition_line, order_marker) << lines.Text();
+  EXPECT_EQ(lines[lines.Count() - 1], "ORDER BY \"CODIGO\"");
+  ASSERT_EQ(list->MainTable.RecordCount(), 2);
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 2);
+}
+
+TEST_F(EntryGrid5Test, CancelledFilterKeepsTheStoredCriteriaAndAnAppliedOneReplacesThem) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "BUCHA");
+  TF_TesteLista* list = ShowList();
+  driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "NOME", "IGUAL", "BUCHA"));
+  driver->Click(list->B_Filtro);
+  ASSERT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 1);
+
+  // The dialog starts from the stored criterion; a cancelled change is not kept.
+  driver->ExpectModal("TF_FiltroGlobal2", [&](TCustomForm& form) {
+    auto& dialog = static_cast<TF_FiltroGlobal2&>(form);
+    EXPECT_EQ(dialog.Q_Criterio->RecordCount(), 1);
+    FilterBy(*driver, "CODIGO", "IGUAL", "1", false)(form);
+  });
+  driver->PressKey(list, 'F', {ssCtrl});
+  EXPECT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 1);
+  EXPECT_EQ(list->MainTable.RecordCount(), 1);
+
+  driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "MAIOR", "0"));
+  driver->Click(list->B_Filtro);
+  EXPECT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 2);
+  EXPECT_EQ(list->MainTable.RecordCount(), 1);  // both criteria hold
+}
+
+class PreviewCapture {
+ public:
+  PreviewCapture() : saved_(GlobalReportSettings().PreviewHandler) {
+    GlobalReportSettings().PreviewHandler = [this](const ReportPreviewRequest& request) {
+      ++previews;
+      for (const ReportPage& page : request.Pages->Pages) {
+        for (const DrawnItem& item : page.Items) texts.push_back(item.Text);
+      }
+    };
+  }
+  ~PreviewCapture() { GlobalReportSettings().PreviewHandler = saved_; }
+  bool Shows(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+  int previews = 0;
+  std::vector<std::string> texts;
+
+ private:
+  std::function<void(const ReportPreviewRequest&)> saved_;
+};
+
+TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithoutAGrid) {
+  AddRow(1, "CORRENTE");
+  TF_TesteLista* list = ShowList();
+  PreviewCapture capture;
+  driver->Click(list->B_Print);
+  EXPECT_EQ(capture.previews, 0);
+
+  list->Grid = list->DBGrid1;
+  driver->PressKey(list, 'P', {ssCtrl});
+  ASSERT_EQ(capture.previews, 1);
+  EXPECT_TRUE(capture.Shows("Listagem Itens"));
+  EXPECT_TRUE(capture.Shows("NOME"));
+  EXPECT_TRUE(capture.Shows("CORRENTE"));
+
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
+  driver->Click(list->B_Print);
+  EXPECT_TRUE(capture.Shows("ReportItens"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ TF_TesteEditor::TF_TesteEditor(TComponent* owner, TDataSource* source) : TF_Deta
   DBEdit_Nome->SetDataField("NOME");
   DBEdit_Nome->SetTabStop(true);
   DBEdit_Nome->OnExit = Bind(this, &TF_TesteEditor::DBEdit_NomeExit);
+  DBGrid_Itens = MakeControl<TDBGrid>(this, this, "DBGrid_Itens");
+  DBGrid_Itens->SetDataSource(source);
 }
 
 void TF_TesteEditor::FormShow(TObject* Sender) {
@@ -41,6 +43,10 @@ TF_TesteLista::TF_TesteLista(TComponent* owner) : TF_EntryGrid5(owner) {
       TStringList({"UPDATE KELDO.TESTE_ITEM SET CODIGO = :CODIGO, NOME = :NOME", "WHERE CODIGO = :OLD_CODIGO"});
   UPD_MainTable.DeleteSQL() = TStringList({"DELETE FROM KELDO.TESTE_ITEM WHERE CODIGO = :OLD_CODIGO"});
   B_Novo->OnClick = Bind(this, &TF_TesteLista::B_NovoClick);
+  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alClient);
+  DBGrid1->SetDataSource(&DS_MainTable);
+  DBGrid1->OnTitleClick = [this](TColumn* Column) { CliqueTitulo(Column); };
   F_Editor = new TF_TesteEditor(this, &DS_MainTable);
 }
 
@@ -75,8 +81,9 @@ BasesTest::~BasesTest() {
 }
 
 TF_TesteLista* BasesTest::ShowList() {
-  TF_TesteLista* list = nullptr;
-  Application().CreateForm(list);
+  // Not through CreateForm: a main window would end the application when
+  // it closes.
+  auto* list = Create<TF_TesteLista>(&Application());
   list->Show();
   return list;
 }

@@ -14,6 +14,7 @@
 #include "framework/U_Datamodule_Library.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
@@ -28,6 +29,7 @@ class TF_TesteEditor : public TF_DetailGrid2 {
 
   TDBEdit* DBEdit_Codigo;
   TDBEdit* DBEdit_Nome;
+  TDBGrid* DBGrid_Itens;
 
   void FormShow(TObject* Sender) override;
   // The field check of NOME: an empty name is refused.
@@ -42,6 +44,7 @@ class TF_TesteLista : public TF_EntryGrid5 {
   explicit TF_TesteLista(TComponent* owner);
 
   TF_TesteEditor* F_Editor;
+  TDBGrid* DBGrid1;
 
   void FormCreate(TObject* Sender) override;
   void B_NovoClick(TObject* Sender);
