@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 jobs=$(nproc)
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -g" \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O0 -g1" \
   -DKELDO_SANITIZE=ON -DKELDO_TESTS=ON -DKELDO_BENCH=ON
 cmake --build build/test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
