@@ -61,8 +61,13 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   DataSource1 = std::make_unique<TDataSource>(Query.get());
   DataSource1->SetName("DataSource1");
 
-  // The original hangs this menu on the grid only; the grid's keys come
-  // with it once the window model has grids.
+  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alClient);
+  DBGrid1->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines);
+  DBGrid1->SetReadOnly(true);
+  DBGrid1->SetDataSource(DataSource1.get());
+
+  // The grid's keys: F3 searches, Enter confirms, Esc cancels.
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
   Pesquisar1 = MakeMenuItem(this, PopupMenu1->Items(), "Pesquisar1", "&Pesquisar", ShortCut(VK_F3));
@@ -73,6 +78,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   PopupMenu2->SetName("PopupMenu2");
   Pesquisar2 = MakeMenuItem(this, PopupMenu2->Items(), "Pesquisar2", "&Localizar", ShortCut(VK_RETURN));
   Panel1->SetPopupMenu(PopupMenu2);
+  DBGrid1->SetPopupMenu(PopupMenu1);
 
   B_OK->OnClick = Bind(this, &TF_PesquisaGlobal::B_OKClick);
   B_Cancela->OnClick = Bind(this, &TF_PesquisaGlobal::B_CancelaClick);
@@ -82,6 +88,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   OK1->OnClick = Bind(this, &TF_PesquisaGlobal::OK1Click);
   Cancela1->OnClick = Bind(this, &TF_PesquisaGlobal::Cancela1Click);
   OnShow = Bind(this, &TF_PesquisaGlobal::FormShow);
+  DBGrid1->OnDblClick = Bind(this, &TF_PesquisaGlobal::DBGrid1DblClick);
+  DBGrid1->OnTitleClick = [this](TColumn* Column) { DBGrid1TitleClick(Column); };
 }
 
 void TF_PesquisaGlobal::B_OKClick(TObject*) { SetModalResult(mrOk); }
@@ -90,7 +98,10 @@ void TF_PesquisaGlobal::DBGrid1DblClick(TObject*) { B_OKClick(this); }
 void TF_PesquisaGlobal::OK1Click(TObject*) { B_OKClick(this); }
 void TF_PesquisaGlobal::Cancela1Click(TObject*) { B_CancelaClick(this); }
 void TF_PesquisaGlobal::Pesquisar1Click(TObject*) { B_PesquisaClick(this); }
-void TF_PesquisaGlobal::Pesquisar2Click(TObject*) { B_PesquisaClick(this); }
+void TF_PesquisaGlobal::Pesquisar2Click(TObject*) {
+  B_PesquisaClick(this);
+  if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
 
 void TF_PesquisaGlobal::BindWord() {
   const std::string t = UpperCase(Trim(Word_Search->Text()));
@@ -142,6 +153,10 @@ Variant TF_PesquisaGlobal::Open() {
 Variant TF_PesquisaGlobal::GetResults(int index) const {
   if (index < 1 || index > static_cast<int>(Results.size())) return Variant();
   return Results[static_cast<size_t>(index - 1)];
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) {
+  if (Column) DBGrid1TitleClick(Column->FieldName());
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(const std::string& FieldName) {

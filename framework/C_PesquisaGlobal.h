@@ -33,6 +33,7 @@ class TF_PesquisaGlobal : public TForm {
   TRadioButton* RadioButton1;
   TRadioButton* RadioButton2;
   TRadioButton* RadioButton3;
+  TDBGrid* DBGrid1;
   TPopupMenu* PopupMenu1;
   TMenuItem* Pesquisar1;
   TMenuItem* N1;
@@ -56,6 +57,7 @@ class TF_PesquisaGlobal : public TForm {
   void B_CancelaClick(TObject* Sender);
   void B_PesquisaClick(TObject* Sender);
   void DBGrid1DblClick(TObject* Sender);
+  void DBGrid1TitleClick(TColumn* Column);
   void DBGrid1TitleClick(const std::string& FieldName);
   void Pesquisar1Click(TObject* Sender);
   void Pesquisar2Click(TObject* Sender);

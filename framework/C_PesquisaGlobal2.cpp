@@ -15,6 +15,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner)
   Panel1->SetPopupMenu(PopupMenu2);
   B_Pesquisa->OnClick = Bind(this, &TF_PesquisaGlobal2::B_PesquisaClick);
   OnShow = Bind(this, &TF_PesquisaGlobal2::FormShow);
+  DBGrid1->OnKeyDown = Bind(this, &TF_PesquisaGlobal2::DBGrid1KeyDown);
 }
 
 Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

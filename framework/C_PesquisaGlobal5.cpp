@@ -79,6 +79,8 @@ void TF_PesquisaGlobal5::FormShow(TObject*) {
   if (Tag() == 1 && Word_Search->CanFocus()) {
     Word_Search->SetFocus();
     Word_Search->SelectAll();
+  } else if (DBGrid1->CanFocus()) {
+    DBGrid1->SetFocus();
   }
 }
 

@@ -58,6 +58,11 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   Query->SetDatabaseName(kDatabaseName);
   DataSource1 = std::make_unique<TDataSource>(Query.get());
   DataSource1->SetName("DataSource1");
+  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alClient);
+  DBGrid1->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines);
+  DBGrid1->SetReadOnly(true);
+  DBGrid1->SetDataSource(DataSource1.get());
 
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
@@ -68,6 +73,7 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   // The form's own pop-up menu takes the keys anywhere in the dialog, after
   // the focused control's own menus.
   SetPopupMenu(PopupMenu1);
+  DBGrid1->SetPopupMenu(PopupMenu1);
   PopupMenu2 = new TPopupMenu(this);
   PopupMenu2->SetName("PopupMenu2");
   Localizar1 = MakeMenuItem(this, PopupMenu2->Items(), "Localizar1", "&Localizar", ShortCut(VK_RETURN));
@@ -79,6 +85,8 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   Cancela1->OnClick = Bind(this, &TWordSearchDialog::Cancela1Click);
   Localizar1->OnClick = Bind(this, &TWordSearchDialog::Localizar1Click);
   Word_Search->OnKeyDown = Bind(this, &TWordSearchDialog::Word_SearchKeyDown);
+  DBGrid1->OnDblClick = Bind(this, &TWordSearchDialog::DBGrid1DblClick);
+  DBGrid1->OnTitleClick = [this](TColumn* Column) { DBGrid1TitleClick(Column); };
 }
 
 std::string TWordSearchDialog::Predicado(const std::string& operador, const std::string& valor) {
@@ -102,7 +110,7 @@ void TWordSearchDialog::Pesquisar1Click(TObject*) { RunWordSearch(); }
 
 void TWordSearchDialog::Localizar1Click(TObject*) {
   RunWordSearch();
-  // The result grid takes the focus here once the window model has grids.
+  if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
 void TWordSearchDialog::Word_SearchKeyDown(TObject*, Word&, TShiftState) {}
@@ -158,6 +166,10 @@ void TWordSearchDialog::RunWordSearch() {
     Query->Open();
   }
   SearchDone();
+}
+
+void TWordSearchDialog::DBGrid1TitleClick(TColumn* Column) {
+  if (Column) DBGrid1TitleClick(Column->FieldName());
 }
 
 void TWordSearchDialog::DBGrid1TitleClick(const std::string& FieldName) {

@@ -5,9 +5,8 @@
 // Each dialog sets the differences (operator list, search button, what one
 // matching row does, the ROWID column) in its own constructor and overrides.
 //
-// The result grid of the original is a data grid over DataSource1; the
-// window model has no grid yet, so the dialog keeps DataSource1 and Query
-// and offers the title click as DBGrid1TitleClick(field name).
+// The result grid DBGrid1 is a read-only data grid over DataSource1 and
+// Query; a click on a title sorts by that column.
 #pragma once
 
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -53,6 +53,7 @@ class TWordSearchDialog : public TForm {
   TRadioButton* RadioMaiuscula;
   TRadioButton* RadioMinuscula;
   TRadioButton* RadioIdentico;
+  TDBGrid* DBGrid1;
   TPopupMenu* PopupMenu1;
   TMenuItem* Pesquisar1;
   TMenuItem* N1;
@@ -71,7 +72,8 @@ class TWordSearchDialog : public TForm {
   void B_OKClick(TObject* Sender);
   void B_CancelaClick(TObject* Sender);
   void DBGrid1DblClick(TObject* Sender);
-  // A click on a grid title: the field name of the clicked column.
+  void DBGrid1TitleClick(TColumn* Column);
+  // The same sort by a column's field name.
   void DBGrid1TitleClick(const std::string& FieldName);
   void Pesquisar1Click(TObject* Sender);
   void OK1Click(TObject* Sender);

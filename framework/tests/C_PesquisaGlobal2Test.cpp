@@ -186,6 +186,27 @@ TEST_F(PesquisaGlobal2Test, EnterOnTheSearchPanelSearchesAndF3SearchesAnywhere) 
   EXPECT_EQ(after_f3, (Codes{"3"}));
 }
 
+TEST_F(PesquisaGlobal2Test, EnterSearchesMovesToTheGridAndThereConfirms) {
+  bool grid_focused = false;
+  Codes sorted;
+  Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm& form) {
+    Driver().Select(dialog_->ComboBox1, "CIDADE");
+    TypeWord("curitiba");
+    Driver().PressKey(VK_RETURN);
+    grid_focused = form.ActiveControl() == dialog_->DBGrid1;
+    dialog_->DBGrid1->UserTitleClick(1);  // the NOME title
+    sorted = ColumnTexts(*dialog_->Query, "CODIGO");
+    dialog_->Query->Last();
+    Driver().PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(dialog_->Open("SELECT CODIGO, NOME, CIDADE FROM KELDO.PESSOA_TESTE ORDER BY CODIGO DESC", 2, 2, 1,
+                          pgWordSearch)
+                .AsString(),
+            "Carla 50% Lima");
+  EXPECT_TRUE(grid_focused);
+  EXPECT_EQ(sorted, (Codes{"1", "3"}));
+}
+
 TEST_F(PesquisaGlobal2Test, AnErrorOfTheFirstOpeningReachesTheCaller) {
   EXPECT_THROW(dialog_->Open("SELECT NADA FROM KELDO.NAO_EXISTE", 1, 1, 1, pgWordSearch), EDatabaseError);
 }

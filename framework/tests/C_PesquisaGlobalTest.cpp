@@ -94,6 +94,26 @@ TEST_F(PesquisaGlobalTest, TitleClickTogglesTheSortAndKeepsTheBoundWord) {
   EXPECT_EQ(dialog_->Query->ParamByName("WordSearch").AsString(), "%A%");
 }
 
+TEST_F(PesquisaGlobalTest, GridKeysSearchConfirmAndCancel) {
+  Codes after_f3;
+  Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm& form) {
+    Driver().Type(dialog_->Word_Search, "lima");
+    Driver().PressKey(VK_RETURN);  // the search panel's Enter: search, then the grid
+    EXPECT_EQ(form.ActiveControl(), dialog_->DBGrid1);
+    dialog_->Word_Search->SetText("rocha");
+    Driver().PressKey(VK_F3);
+    after_f3 = ColumnTexts(*dialog_->Query, "CODIGO");
+    Driver().PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(dialog_->Open().AsInteger(), 4);
+  EXPECT_EQ(after_f3, (Codes{"4"}));
+  Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+    Driver().Focus(dialog_->DBGrid1);
+    Driver().PressKey(VK_ESCAPE);
+  });
+  EXPECT_TRUE(dialog_->Open().IsNull());
+}
+
 TEST_F(PesquisaGlobalTest, SortedStatementTextSplitsAtWhereAndOrderBy) {
   struct Case {
     const char* text;
