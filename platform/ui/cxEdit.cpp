@@ -1,0 +1,339 @@
+// The suite's date edits and radio groups.
+#include "platform/ui/cxEdit.h"
+
+#include <cmath>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace cx_detail {
+
+const TClassInfo* CustomEditInfo() {
+  static const TClassInfo info{"TcxCustomEdit", TcxControl::StaticClassInfo()};
+  return &info;
+}
+const TClassInfo* CustomTextEditInfo() {
+  static const TClassInfo info{"TcxCustomTextEdit", CustomEditInfo()};
+  return &info;
+}
+const TClassInfo* CustomMaskEditInfo() {
+  static const TClassInfo info{"TcxCustomMaskEdit", CustomTextEditInfo()};
+  return &info;
+}
+const TClassInfo* CustomDropDownEditInfo() {
+  static const TClassInfo info{"TcxCustomDropDownEdit", CustomMaskEditInfo()};
+  return &info;
+}
+const TClassInfo* CustomButtonGroupInfo() {
+  static const TClassInfo info{"TcxCustomButtonGroup", CustomEditInfo()};
+  return &info;
+}
+
+}  // namespace cx_detail
+
+namespace {
+
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = saved_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
+
+std::string ValueText(const Variant& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+}  // namespace
+
+// TcxCustomDateEdit
+
+TcxCustomDateEdit::TcxCustomDateEdit(TComponent* owner) : TCustomMaskEdit(owner) {}
+
+TDateTime TcxCustomDateEdit::Date() const { return value_.IsNull() ? TDateTime(NullDate) : value_.AsDateTime(); }
+
+void TcxCustomDateEdit::SetDate(TDateTime value) {
+  SetEditValue(value.Days() == NullDate ? Variant() : Variant(value));
+}
+
+void TcxCustomDateEdit::SetEditValue(const Variant& value) {
+  Variant next;
+  if (value.Type() == VarType::Text) {
+    if (!ParseText(value.AsString(), next)) throw EcxEditValidationError("Invalid date");
+  } else if (!value.IsNull()) {
+    next = Variant(value.AsDateTime());
+  }
+  if (!next.IsNull() && !Properties.ShowTime) next = Variant(TDateTime(std::floor(next.AsDateTime().Days())));
+  bool changed = next != value_ || next.IsNull() != value_.IsNull();
+  value_ = next;
+  pending_ = false;
+  ShowValue();
+  if (changed && OnEditValueChanged) OnEditValueChanged(this);
+}
+
+bool TcxCustomDateEdit::ParseText(const std::string& text, Variant& value) const {
+  std::string trimmed = Trim(text);
+  if (trimmed.empty()) {
+    value = Variant();
+    return true;
+  }
+  TDateTime date;
+  bool ok = Properties.ShowTime ? TryStrToDateTime(trimmed, date) : TryStrToDate(trimmed, date);
+  if (!ok) return false;
+  value = Variant(Properties.ShowTime ? date : TDateTime(std::floor(date.Days())));
+  return true;
+}
+
+std::string TcxCustomDateEdit::FormatValue(const Variant& value) const {
+  if (value.IsNull()) return {};
+  return Properties.ShowTime ? DateTimeToStr(value.AsDateTime()) : DateToStr(value.AsDateTime());
+}
+
+void TcxCustomDateEdit::ShowValue() {
+  TFlagScope loading(loading_text_);
+  TCustomMaskEdit::SetText(FormatValue(value_));
+}
+
+void TcxCustomDateEdit::Change() {
+  if (!loading_text_) pending_ = true;
+  TCustomMaskEdit::Change();
+}
+
+void TcxCustomDateEdit::ValidateEdit() {
+  if (!pending_) return;
+  Variant value;
+  if (!ParseText(Text(), value)) {
+    SelectAll();
+    throw EcxEditValidationError("Invalid date");
+  }
+  SetEditValue(value);
+}
+
+void TcxCustomDateEdit::FlushPendingEdit() { ValidateEdit(); }
+
+void TcxCustomDateEdit::DoExit() {
+  TCustomMaskEdit::DoExit();
+  if (!pending_) ShowValue();  // the typed form gives way to the standard one
+}
+
+// TcxDBDateEdit
+
+TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), binding_(link_, [this] { ShowField(); }) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnUpdateData = [this] {
+    TField* field = Field();
+    if (!field) return;
+    Variant value;
+    if (!ParseText(Text(), value)) {
+      SelectAll();
+      throw EcxEditValidationError("Invalid date");
+    }
+    field->SetValue(value);
+  };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TcxDBDateEdit::SetReadOnly(bool value) {
+  link_.SetReadOnly(value);
+  TcxCustomDateEdit::SetReadOnly(value);
+}
+
+bool TcxDBDateEdit::CanModify() {
+  TField* field = Field();
+  if (!field || ReadOnly() || Properties.ReadOnly || field->ReadOnly()) return false;
+  return link_.Edit();
+}
+
+void TcxDBDateEdit::ShowField() {
+  TField* field = Field();
+  TFlagScope loading(loading_text_);
+  value_ = field && !field->IsNull() ? Variant(field->AsDateTime()) : Variant();
+  pending_ = false;
+  TCustomMaskEdit::SetText(FormatValue(value_));
+}
+
+void TcxDBDateEdit::SetEditValue(const Variant& value) {
+  TField* field = Field();
+  if (!field) {
+    TcxCustomDateEdit::SetEditValue(value);
+    return;
+  }
+  if (!CanModify()) throw EcxEditValidationError("Cannot modify a read-only dataset");
+  Variant next = value.IsNull() ? Variant() : Variant(value.AsDateTime());
+  if (!next.IsNull() && !Properties.ShowTime) next = Variant(TDateTime(std::floor(next.AsDateTime().Days())));
+  field->SetValue(next);  // shows itself through the link
+  if (OnEditValueChanged) OnEditValueChanged(this);
+}
+
+void TcxDBDateEdit::DefaultKeyDown(Word key, TShiftState shift) {
+  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  TcxCustomDateEdit::DefaultKeyDown(key, shift);
+}
+
+void TcxDBDateEdit::DefaultKeyPress(Char key) {
+  if (key == 27) {
+    link_.Reset();
+    ShowField();
+    SelectAll();
+    return;
+  }
+  if (IsEditingKey(key) && !CanModify()) return;
+  TcxCustomDateEdit::DefaultKeyPress(key);
+  if (pending_) link_.Modified();
+}
+
+void TcxDBDateEdit::FlushPendingEdit() {
+  if (!pending_) return;
+  link_.Modified();
+  link_.UpdateRecord();
+  pending_ = false;
+}
+
+// TcxRadioGroupItems
+
+const TcxRadioGroupItem& TcxRadioGroupItems::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EComponentError("Item index out of bounds (" + std::to_string(index) + ")");
+  }
+  return items_[static_cast<size_t>(index)];
+}
+
+void TcxRadioGroupItems::Add(const std::string& caption, const Variant& value) {
+  items_.push_back({caption, value});
+  Changed();
+}
+
+void TcxRadioGroupItems::SetItem(int index, const std::string& caption, const Variant& value) {
+  Items(index);
+  items_[static_cast<size_t>(index)] = {caption, value};
+  Changed();
+}
+
+void TcxRadioGroupItems::Clear() {
+  items_.clear();
+  Changed();
+}
+
+void TcxRadioGroupItems::Changed() { group_.ItemsChanged(); }
+
+// TcxCustomRadioGroup
+
+TcxCustomRadioGroup::TcxCustomRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {}
+
+void TcxCustomRadioGroup::ItemsChanged() {
+  TFlagScope quiet(quiet_);
+  int index = ItemIndex();
+  Items().Clear();
+  for (int i = 0; i < properties_.Items.Count(); ++i) Items().Add(properties_.Items[i].Caption);
+  SetColumns(properties_.Columns);
+  SetItemIndex(index < Items().Count() ? index : -1);
+}
+
+Variant TcxCustomRadioGroup::ValueOf(int index) const {
+  if (index < 0 || index >= properties_.Items.Count()) return Variant();
+  const TcxRadioGroupItem& item = properties_.Items[index];
+  return item.Value.IsNull() ? Variant(item.Caption) : item.Value;
+}
+
+Variant TcxCustomRadioGroup::EditValue() const { return ValueOf(ItemIndex()); }
+
+int TcxCustomRadioGroup::IndexOfValue(const Variant& value) const {
+  if (value.IsNull()) return -1;
+  std::string text = value.AsString();
+  for (int i = 0; i < properties_.Items.Count(); ++i) {
+    if (ValueText(ValueOf(i)) == text) return i;
+  }
+  return -1;
+}
+
+void TcxCustomRadioGroup::SetEditValue(const Variant& value) { SetItemIndex(IndexOfValue(value)); }
+
+void TcxCustomRadioGroup::Click() {
+  if (quiet_) return;
+  TCustomRadioGroup::Click();
+  if (OnEditValueChanged) OnEditValueChanged(this);
+}
+
+// TcxDBRadioGroup
+
+TcxDBRadioGroup::TcxDBRadioGroup(TComponent* owner) : TcxCustomRadioGroup(owner), binding_(link_, [this] { ShowField(); }) {
+  link_.OnDataChange = [this] { ShowField(); };
+  link_.OnFocusControl = [this] {
+    if (CanFocus()) SetFocus();
+  };
+}
+
+void TcxDBRadioGroup::ItemsChanged() {
+  TcxCustomRadioGroup::ItemsChanged();
+  ShowField();
+}
+
+bool TcxDBRadioGroup::CanModify() {
+  TField* field = Field();
+  if (!field || Properties().ReadOnly || field->ReadOnly()) return false;
+  return link_.Edit();
+}
+
+void TcxDBRadioGroup::ShowField() {
+  TField* field = Field();
+  TFlagScope quiet(quiet_);
+  SetItemIndex(field && !field->IsNull() ? IndexOfValue(field->Value()) : -1);
+}
+
+void TcxDBRadioGroup::SetEditValue(const Variant& value) {
+  TField* field = Field();
+  if (!field) {
+    TcxCustomRadioGroup::SetEditValue(value);
+    return;
+  }
+  if (!CanModify()) throw EcxEditValidationError("Cannot modify a read-only dataset");
+  field->SetValue(value);
+}
+
+void TcxDBRadioGroup::SetItemIndex(int index) {
+  if (quiet_ || !Field()) {
+    TcxCustomRadioGroup::SetItemIndex(index);
+    return;
+  }
+  if (index == ItemIndex() || !CanModify()) return;
+  {
+    // The field's change shows the choice; the click comes after it.
+    TFlagScope quiet(quiet_);
+    Field()->SetValue(ValueOf(index));
+    if (ItemIndex() != index) TcxCustomRadioGroup::SetItemIndex(index);
+  }
+  Click();
+}
+
+bool TcxDBRadioGroup::UserSelect(int index) {
+  if (index < 0 || index >= Items().Count() || !Field() || !CanModify()) return false;
+  SetItemIndex(index);
+  return true;
+}
+
+void TcxDBRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
+  int index = ItemIndex();
+  switch (key) {
+    case VK_UP:
+    case VK_LEFT:
+      if (index > 0) UserSelect(index - 1);
+      break;
+    case VK_DOWN:
+    case VK_RIGHT:
+      if (index + 1 < Items().Count()) UserSelect(index + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace keldo

@@ -1,0 +1,185 @@
+// The suite's date edits (reading the typed text on leaving, the field
+// written then, bad dates refused) and radio groups (item values, the field
+// shown and written), and their class names.
+#include <gtest/gtest.h>
+
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/cxEdit.h"
+
+namespace keldo {
+namespace {
+
+using testing::MemoryDatabase;
+using testing::SetSql;
+
+class CxEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.Exec("CREATE TABLE SOL (ID NUMBER(9), DATA DATE, TIPO NUMBER(1))");
+    db.Exec("INSERT INTO SOL VALUES (1, NULL, 1), (2, NULL, 2)");
+    SetSql(query, "SELECT ID, DATA, TIPO FROM SOL ORDER BY ID");
+    query.SetCachedUpdates(true);
+    source.SetDataSet(&query);
+    form = new TForm(&Application());
+    form->SetBounds(0, 0, 400, 300);
+    plain = MakeControl<TcxDateEdit>(form, form, "cxDateEdit1");
+    bound = MakeControl<TcxDBDateEdit>(form, form, "cxDBDateEdit1");
+    bound->DataBinding()->SetDataSource(&source);
+    bound->DataBinding()->SetDataField("DATA");
+    type = MakeControl<TcxDBRadioGroup>(form, form, "cxDBRadioGroup1");
+    type->Properties().Items.Add("Estoque", 1);
+    type->Properties().Items.Add("Aplicação Direta", 2);
+    type->SetDataSource(&source);
+    type->SetDataField("TIPO");
+    other = MakeControl<TEdit>(form, form, "Other");
+    query.Open();
+    query.Edit();
+    query.FieldByName("DATA").SetAsDateTime(EncodeDate(2024, 3, 5));
+    query.Post();
+    form->Show();
+  }
+  void TearDown() override { FreeAndNil(form); }
+
+  MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  UiTestDriver driver;
+  TForm* form = nullptr;
+  TcxDateEdit* plain = nullptr;
+  TcxDBDateEdit* bound = nullptr;
+  TcxDBRadioGroup* type = nullptr;
+  TEdit* other = nullptr;
+};
+
+TEST_F(CxEditTest, ADateEditReadsWhatWasTypedWhenLeft) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"05/03/2024", true, "05/03/2024"}, {"5/3/2024", true, "05/03/2024"}, {"", true, ""},
+      {"31/02/2024", false, "31/02/2024"}, {"amanhã", false, "amanhã"},
+  };
+  for (const auto& c : cases) {
+    driver.Focus(other);
+    plain->SetDate(EncodeDate(2020, 1, 1));
+    if (!c.accepted) driver.AnswerDialog(mrOk, "Invalid date");
+    driver.Type(plain, c.typed);
+    if (!*c.typed) driver.PressKey(VK_DELETE);
+    driver.Focus(other);
+    EXPECT_EQ(plain->Text(), c.shown) << c.typed;
+    if (c.accepted) {
+      EXPECT_EQ(form->ActiveControl(), other) << c.typed;
+      EXPECT_EQ(plain->Text().empty(), plain->EditValue().IsNull()) << c.typed;
+    } else {
+      // Refused: the focus stays, the date is the one before.
+      EXPECT_EQ(form->ActiveControl(), plain) << c.typed;
+      EXPECT_EQ(plain->Date(), EncodeDate(2020, 1, 1)) << c.typed;
+      plain->SetDate(EncodeDate(2020, 1, 1));
+      driver.Focus(other);
+    }
+  }
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  plain->Clear();
+  EXPECT_EQ(plain->Date().Days(), NullDate);
+  // Without the time the time of day is dropped; with it, kept and shown.
+  plain->SetDate(EncodeDate(2024, 3, 5) + 0.5);
+  EXPECT_EQ(plain->Text(), "05/03/2024");
+  plain->Properties.ShowTime = true;
+  plain->SetDate(EncodeDate(2024, 3, 5) + 0.5);
+  EXPECT_EQ(plain->Text(), "05/03/2024 12:00:00");
+}
+
+TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
+  EXPECT_EQ(bound->Text(), "05/03/2024");
+  driver.Type(bound, "10/04/2024");
+  EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 3, 5));  // not yet
+  driver.Focus(other);
+  EXPECT_EQ(query.State(), dsEdit);
+  EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+  // A bad date is refused; the field keeps its value, the focus the edit.
+  driver.AnswerDialog(mrOk, "Invalid date");
+  driver.Type(bound, "99/99/2024");
+  driver.Focus(other);
+  EXPECT_EQ(form->ActiveControl(), bound);
+  EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+  // Esc brings the field back; an empty text clears the field.
+  driver.PressKey(VK_ESCAPE);
+  EXPECT_EQ(bound->Text(), "10/04/2024");
+  driver.Type(bound, "");
+  driver.PressKey(VK_DELETE);
+  driver.Focus(other);
+  EXPECT_TRUE(query.FieldByName("DATA").IsNull());
+  query.Post();
+  // Posting writes what is pending as well.
+  query.Next();
+  EXPECT_EQ(bound->Text(), "");
+  driver.Type(bound, "01/01/2025");
+  query.Post();
+  EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2025, 1, 1));
+  // A read-only edit takes no typing.
+  bound->SetReadOnly(true);
+  driver.Type(bound, "02/02/2025");
+  EXPECT_EQ(bound->Text(), "01/01/2025");
+}
+
+TEST_F(CxEditTest, RadioGroupsChooseByValue) {
+  TcxRadioGroup* plain_group = MakeControl<TcxRadioGroup>(form, form, "cxRadioGroup1");
+  plain_group->Properties().Items.Add("Sim", "S");
+  plain_group->Properties().Items.Add("Não");  // no value: the caption
+  int clicks = 0;
+  plain_group->OnClick = [&](TObject*) { ++clicks; };
+  EXPECT_TRUE(plain_group->EditValue().IsNull());
+  plain_group->SetEditValue("S");
+  EXPECT_EQ(plain_group->ItemIndex(), 0);
+  plain_group->SetItemIndex(1);
+  EXPECT_EQ(plain_group->EditValue().AsString(), "Não");
+  plain_group->SetEditValue("X");
+  EXPECT_EQ(plain_group->ItemIndex(), -1);
+  EXPECT_EQ(clicks, 3);
+
+  // Bound: showing the field is no click; the user's choice writes it.
+  int type_clicks = 0;
+  type->OnClick = [&](TObject*) {
+    ++type_clicks;
+    EXPECT_EQ(query.FieldByName("TIPO").AsInteger(), 2);  // written before the click
+  };
+  EXPECT_EQ(type->ItemIndex(), 0);
+  query.Next();
+  EXPECT_EQ(type->ItemIndex(), 1);
+  query.First();
+  EXPECT_EQ(type_clicks, 0);
+  driver.Select(type, 1);
+  EXPECT_EQ(type_clicks, 1);
+  EXPECT_EQ(query.State(), dsEdit);
+  EXPECT_EQ(type->EditValue().AsInteger(), 2);
+  query.FieldByName("TIPO").SetAsInteger(7);  // no item
+  EXPECT_EQ(type->ItemIndex(), -1);
+}
+
+TEST_F(CxEditTest, ClassNamesFollowTheSuitesTree) {
+  struct Case {
+    TControl* control;
+    const char* name;
+    const char* ancestor;
+  };
+  const Case cases[] = {
+      {plain, "TcxDateEdit", "TcxCustomEdit"},
+      {bound, "TcxDBDateEdit", "TcxCustomDateEdit"},
+      {type, "TcxDBRadioGroup", "TcxCustomRadioGroup"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.control->ClassName(), c.name);
+    EXPECT_TRUE(c.control->InheritsFrom(c.ancestor)) << c.name;
+    EXPECT_TRUE(c.control->InheritsFrom("TWinControl")) << c.name;
+    EXPECT_FALSE(c.control->InheritsFrom("TCustomEdit")) << c.name;
+    EXPECT_FALSE(c.control->InheritsFrom("TCustomRadioGroup")) << c.name;
+  }
+  EXPECT_FALSE(bound->InheritsFrom("TcxDateEdit"));
+}
+
+}  // namespace
+}  // namespace keldo
