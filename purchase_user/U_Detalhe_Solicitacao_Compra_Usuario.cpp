@@ -45,6 +45,16 @@ void FocusField(TWinControl* field) {
   if (field && field->CanFocus()) field->SetFocus();
 }
 
+// Into another field than the one being left: the refused focus change
+// keeps the focus where it was, so the move comes after it.
+void FocusAfterRefusal(TWinControl* field) {
+  FocusField(field);
+  TWeak<TWinControl> target(field);
+  Application().PostMessage([target] {
+    if (target && target->CanFocus()) target->SetFocus();
+  });
+}
+
 // The company, or a company of which it is a branch, owns a leaf ledger
 // account whose number is `number` (an expression of the calling code).
 std::string LeafAccountOfCompany(const std::string& number) {
@@ -768,7 +778,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     MessageDlg(unified ? "Material deve ser informado antes de selecionar  a Conta contábil !"
                        : "Material deve ser informado antes de selecionar o empenho !",
                mtWarning, {mbOK});
-    FocusField(DBEdit2);
+    FocusAfterRefusal(DBEdit2);
     Row("CODIGO_EMPENHO").Clear();
     DBEdit14->SetText("");
     Abort();
@@ -812,7 +822,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   material->Open();
   if (material->IsEmpty()) {
     MessageDlg("Material não Existente !", mtError, {mbOK});
-    FocusAndAbort(DBEdit2);
+    FocusAfterRefusal(DBEdit2);
+    Abort();
   }
   const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
@@ -1001,7 +1012,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
   FocusField(DBEdit14);
   if (EditEmpty(DBEdit2)) {
     MessageDlg("Material deve ser informado antes de selecionar o empenho!", mtWarning, {mbOK});
-    FocusAndAbort(DBEdit2);
+    FocusAfterRefusal(DBEdit2);
+    Abort();
   }
   auto material = Query({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
                          "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
