@@ -12,6 +12,7 @@
 #include "framework/SqlMarkers.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -204,6 +205,15 @@ void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
   auto* query = dynamic_cast<TQuery*>(Column->Grid().DataSet());
   if (!query) throw EInvalidOperation(Name() + ": the grid of column " + Column->FieldName() + " shows no query");
   SortQueryByField(*query, Column->FieldName());
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridColumn* Column) {
+  auto* view = Find<TcxGridTableView>(pGrid->Name());
+  auto* query = view ? dynamic_cast<TQuery*>(view->DataController().DataSet()) : nullptr;
+  if (!query) throw EInvalidOperation(Name() + ": the view " + pGrid->Name() + " shows no query");
+  const Variant direction =
+      IifVariant(Variant(Column->SortOrder() == soAscending), Variant(std::string("DESC")), Variant(std::string("ASC")));
+  SortQueryByField(*query, Column->DataBinding().FieldName, direction.AsString());
 }
 
 void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {

@@ -24,6 +24,8 @@ namespace keldo {
 
 class TColumn;
 class TDBGrid;
+class TcxCustomGridColumn;
+class TcxGridTableView;
 class TcxGridDBTableView;
 class TcxGridDBBandedTableView;
 class TF_FiltroGlobal2;
@@ -77,6 +79,10 @@ class TF_EntryGrid5 : public TForm {
   // The title click of a DB grid: re-sorts the grid's query by the column,
   // ascending.
   void CliqueTitulo(TColumn* Column);
+  // The header click of a grid view: re-sorts the query of this window's
+  // view that bears pGrid's name by the column's field, descending when the
+  // column is sorted ascending in the view now, ascending otherwise.
+  void CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridColumn* Column);
 
   virtual void FormCreate(TObject* Sender);
   virtual void FormShow(TObject* Sender);

@@ -7,11 +7,9 @@
 
 #include "framework/U_Listagem5.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
-
-class TcxGridDBTableView;
-class TcxGridDBBandedTableView;
 
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
                         const std::string& title);
@@ -29,6 +27,24 @@ TListagemSource ListagemSourceOf(TDBGrid& grid) {
   return source;
 }
 
+TListagemColumn ListagemColumnOf(const TcxGridColumn& column) {
+  return {column.Caption(), column.Width(), column.DataBinding().FieldName, column.Visible()};
+}
+
+// A table view prints every column, hidden ones too; a banded view only
+// those it shows, in its display order.
+TListagemSource ListagemSourceOf(TcxCustomGridTableView& view, TListagemGrid kind) {
+  TListagemSource source;
+  source.Kind = kind;
+  source.DataSet = view.DataController().DataSet();
+  if (kind == TListagemGrid::BandedTableView) {
+    for (TcxGridColumn* column : view.VisibleColumns()) source.Columns.push_back(ListagemColumnOf(*column));
+  } else {
+    for (int i = 0; i < view.ColumnCount(); ++i) source.Columns.push_back(ListagemColumnOf(*view.Columns(i)));
+  }
+  return source;
+}
+
 }  // namespace
 
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
@@ -36,6 +52,10 @@ void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDB
   TListagemSource source;
   if (grid) {
     source = ListagemSourceOf(*grid);
+  } else if (table_view) {
+    source = ListagemSourceOf(*table_view, TListagemGrid::TableView);
+  } else if (banded_view) {
+    source = ListagemSourceOf(*banded_view, TListagemGrid::BandedTableView);
   } else {
     return;
   }

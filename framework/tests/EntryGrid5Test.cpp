@@ -320,6 +320,39 @@ TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithout
   EXPECT_TRUE(capture.Shows("ReportItens"));
 }
 
+TEST_F(EntryGrid5Test, GridViewHeaderClicksSortTheQueryAscendingThenDescending) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "ARRUELA");
+  AddRow(3, "BUCHA");
+  TF_TesteLista* list = ShowList();
+  TcxGridDBTableView* view = list->cxGridDBTableView1;
+  TcxGridColumn* nome = view->Columns(1);
+  view->UserColumnHeaderClick(nome);
+  const TSQLStrings& sql = list->MainTable.SQL();
+  EXPECT_EQ(sql[sql.Count() - 1], "ORDER BY \"NOME\" ASC");
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "ARRUELA");
+
+  view->UserColumnHeaderClick(nome);  // sorted ascending in the view now
+  EXPECT_EQ(sql[sql.Count() - 1], "ORDER BY \"NOME\" DESC");
+  EXPECT_EQ(sql[sql.Count() - 2], kOrderByMarker);
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "CORRENTE");
+}
+
+TEST_F(EntryGrid5Test, PrintOfATableViewListsItsHiddenColumnsToo) {
+  AddRow(1, "CORRENTE");
+  TF_TesteLista* list = ShowList();
+  list->cxGridDBTableView1->Columns(1)->SetVisible(false);
+  list->cxGridTV = list->cxGridDBTableView1;
+  PreviewCapture capture;
+  driver->Click(list->B_Print);
+  ASSERT_EQ(capture.previews, 1);
+  EXPECT_TRUE(capture.Shows("Código"));
+  EXPECT_TRUE(capture.Shows("Nome"));
+  EXPECT_TRUE(capture.Shows("CORRENTE"));
+}
+
 }  // namespace
 }  // namespace bases_fixture
 }  // namespace keldo

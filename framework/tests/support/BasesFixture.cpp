@@ -47,6 +47,18 @@ TF_TesteLista::TF_TesteLista(TComponent* owner) : TF_EntryGrid5(owner) {
   DBGrid1->SetAlign(alClient);
   DBGrid1->SetDataSource(&DS_MainTable);
   DBGrid1->OnTitleClick = [this](TColumn* Column) { CliqueTitulo(Column); };
+  cxGridDBTableView1 = new TcxGridDBTableView(this);
+  cxGridDBTableView1->SetName("cxGridDBTableView1");
+  cxGridDBTableView1->DataController().SetDataSource(&DS_MainTable);
+  for (const char* field : {"CODIGO", "NOME"}) {
+    TcxGridDBColumn* column = cxGridDBTableView1->CreateColumn(std::string("cxGridDBTableView1") + field);
+    column->SetFieldName(field);
+    column->SetCaption(field == std::string("CODIGO") ? "Código" : "Nome");
+    column->SetWidth(100);
+  }
+  cxGridDBTableView1->OnColumnHeaderClick = [this](TcxGridTableView* Sender, TcxGridColumn* AColumn) {
+    CliqueTituloCxGrid(Sender, AColumn);
+  };
   F_Editor = new TF_TesteEditor(this, &DS_MainTable);
 }
 

@@ -15,6 +15,7 @@
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
@@ -45,6 +46,8 @@ class TF_TesteLista : public TF_EntryGrid5 {
 
   TF_TesteEditor* F_Editor;
   TDBGrid* DBGrid1;
+  // A grid view over the same rows, with CODIGO and NOME (NOME hidden).
+  TcxGridDBTableView* cxGridDBTableView1;
 
   void FormCreate(TObject* Sender) override;
   void B_NovoClick(TObject* Sender);
