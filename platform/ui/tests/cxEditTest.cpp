@@ -6,6 +6,7 @@
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/StaticText.h"
 #include "platform/ui/cxEdit.h"
 
 namespace keldo {
@@ -179,6 +180,17 @@ TEST_F(CxEditTest, ClassNamesFollowTheSuitesTree) {
     EXPECT_FALSE(c.control->InheritsFrom("TCustomRadioGroup")) << c.name;
   }
   EXPECT_FALSE(bound->InheritsFrom("TcxDateEdit"));
+}
+
+TEST_F(CxEditTest, AStaticTextShowsButNeverTakesTheFocus) {
+  auto* figure = MakeControl<TStaticText>(form, form, "stEstoqueInicial");
+  figure->SetAlignment(taRightJustify);
+  figure->SetCaption("12,00");
+  EXPECT_FALSE(figure->CanFocus());
+  EXPECT_EQ(figure->Text(), "12,00");
+  driver.Focus(other);
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), figure);
 }
 
 }  // namespace
