@@ -243,6 +243,25 @@ TEST_F(DetailGrid2Test, ConsultShowsTheRowWithoutSaving) {
   EXPECT_TRUE(editor->Novo1->Enabled());
 }
 
+TEST_F(DetailGrid2Test, EnterMovesToTheNextFieldAndAlongTheGridColumns) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Focus(editor->DBEdit_Codigo);
+    driver->PressKey(VK_RETURN);
+    EXPECT_TRUE(editor->DBEdit_Nome->Focused());
+    driver->Focus(editor->DBGrid_Itens);
+    driver->PressKey(VK_RETURN);
+    EXPECT_EQ(editor->DBGrid_Itens->SelectedIndex(), 1);
+    driver->PressKey(VK_RETURN);
+    EXPECT_EQ(editor->DBGrid_Itens->SelectedIndex(), 0);
+    EXPECT_TRUE(editor->DBGrid_Itens->Focused());
+    driver->PressKey(VK_ESCAPE);
+  });
+  driver->Click(list->B_Altera);
+}
+
 }  // namespace
 }  // namespace bases_fixture
 }  // namespace keldo
