@@ -1,0 +1,432 @@
+// The user purchase-request list window.
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+#include <cmath>
+
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
+#include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
+
+namespace keldo {
+
+TF_Solicitacao_Compra_Usuario* F_Solicitacao_Compra_Usuario = nullptr;
+
+namespace {
+
+// Written-off requests show only under "Baixadas" while write-off is in use.
+const char* const kNotWrittenOff = "((:UTILIZA_BAIXA = 1 AND S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0))";
+
+std::string StateLine(const std::string& lead, const std::string& condition) {
+  return lead + "(" + condition + " AND " + kNotWrittenOff + ")";
+}
+
+}  // namespace
+
+TStringList MainTableStatement() {
+  return TStringList({
+      "SELECT T.*",
+      "FROM (",
+      "SELECT /*PRG# 2076*/ S.*,",
+      "EMP.RAZAO_SOCIAL,",
+      "OC.descricao DESC_OBJETO_CUSTO_ORCAMENTO,",
+      "E.DESCRICAO DESCRICAO_EMPENHO,",
+      "FUNC.NOME NOME_FUNCIONARIO,",
+      "ALM.NOME NOME_ALMOXARIFADO",
+      "FROM KELDO_MAT.V_SOLICITACAO_COMPRA_USUARIO S,",
+      "KELDO_FIS.EMPRESA EMP,",
+      "KELDO_GER.OBJETO_CUSTO OC,",
+      "KELDO_GER.EMPENHO E,",
+      "KELDO_RH.FUNCIONARIO FUNC,",
+      "KELDO_MAT.ALMOXARIFADO ALM",
+      "WHERE S.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA(+)",
+      "AND S.CODIGO_OBJETO_CUSTO_ORCAMENTO = OC.CODIGO_OBJETO_CUSTO(+)",
+      "AND S.CODIGO_EMPENHO = E.CODIGO_EMPENHO(+)",
+      "AND S.CODIGO_FUNCIONARIO = FUNC.CODIGO_FUNCIONARIO(+)",
+      "AND S.CODIGO_ALMOXARIFADO = ALM.CODIGO_ALMOXARIFADO(+)",
+      "AND S.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,S.CODIGO_EMPRESA,:CODIGO_EMPRESA)",
+      "/* filtro situacao */",
+      StateLine("AND (", ":AGUARDANDO = 'S' AND S.APROVADO = 'P'"),
+      StateLine("OR ", ":APROVADA = 'S' AND S.APROVADO = 'S' AND NVL(S.NUMERO_PROCESSO,0) = 0"),
+      StateLine("OR ", ":NAO_APROVADA = 'S' AND S.APROVADO = 'N'"),
+      StateLine("OR ", ":EM_COMPRA = 'S' AND NVL(S.NUMERO_PROCESSO,0) <> 0 AND S.ORDEM_COMPRA = 0 AND NVL(S.APROVADO,' ') <> 'N'"),
+      StateLine("OR ", ":COMPRADA = 'S' AND S.ORDEM_COMPRA > 0"),
+      "OR (:UTILIZA_BAIXA = 1 AND :BAIXADA = 'S' AND S.DATA_BAIXA IS NOT NULL))",
+      "AND S.DATA BETWEEN trunc(:DATA_INICIAL) AND trunc(:DATA_FINAL) + 0.99999",
+      ")T",
+  });
+}
+
+TStringList CompanyListStatement() {
+  return TStringList({"select /*PRG# 2076*/ * from(", "select codigo_empresa,",
+                      "'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social", "from keldo_fis.empresa",
+                      "where keldo.permissao_empresa(empresa.codigo_empresa) = 1", "union all",
+                      "select 0, '<Todos>' from dual", ")order by razao_social"});
+}
+
+TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) : TF_EntryGrid5(owner) {
+  SetName("F_Solicitacao_Compra_Usuario");
+  SetCaption("Solicitação de Compra Usuário");
+  SetWidth(1000);
+  SetHeight(600);
+
+  MainTable.SQL() = MainTableStatement();
+  // What the base's showing opens with, before the filter is read: no
+  // state and an empty period, so that first opening finds nothing.
+  MainTable.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
+  for (const char* flag : {"AGUARDANDO", "APROVADA", "NAO_APROVADA", "EM_COMPRA", "COMPRADA", "BAIXADA"}) {
+    MainTable.ParamByName(flag).SetAsString("N");
+  }
+  MainTable.ParamByName("UTILIZA_BAIXA").SetAsInteger(0);
+  MainTable.ParamByName("DATA_INICIAL").SetAsDateTime(TDateTime(0));
+  MainTable.ParamByName("DATA_FINAL").SetAsDateTime(TDateTime(0));
+  MainTable.BeforePost = [this](TDataSet& ds) { MainTableBeforePost(ds); };
+  MainTable.AfterInsert = [this](TDataSet& ds) { MainTableAfterInsert(ds); };
+  MainTable.BeforeDelete = [this](TDataSet& ds) { MainTableBeforeDelete(ds); };
+
+  const TStringList columns({"ANO_SOLICITACAO", "NUMERO_SOLICITACAO", "CODIGO_OBJETO_CUSTO", "CODIGO_MATERIAL",
+                             "ANO_PROCESSO", "NUMERO_PROCESSO", "DATA", "QUANTIDADE", "PREVISAO_ENTREGA", "APROVADO",
+                             "AUTORIZANTE", "MARCA", "CODIGO_USUARIO", "TIPO", "FORMA",
+                             "CODIGO_OBJETO_CUSTO_ORCAMENTO", "CODIGO_EMPENHO", "OBSERVACAO", "CODIGO_FUNCIONARIO",
+                             "USO_INTERNO", "CODIGO_UNIDADE_MEDIDA", "CODIGO_EMPRESA", "DATA_APROVACAO", "PRIORIDADE",
+                             "CODIGO_ALMOXARIFADO", "SEQUENCIAL_ORDEM_SERVICO"});
+  auto value_of = [](const std::string& column) {
+    // The stored cost object is the budget cost object of the row.
+    return column == "CODIGO_OBJETO_CUSTO" ? std::string(":CODIGO_OBJETO_CUSTO_ORCAMENTO") : ":" + column;
+  };
+  TStringList& insert = UPD_MainTable.InsertSQL();
+  insert.Add("insert into /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  for (int i = 0; i < columns.Count(); ++i) {
+    insert.Add(std::string(i == 0 ? "  (" : "   ") + columns[i] + (i + 1 < columns.Count() ? "," : ")"));
+  }
+  insert.Add("values");
+  for (int i = 0; i < columns.Count(); ++i) {
+    insert.Add(std::string(i == 0 ? "  (" : "   ") + value_of(columns[i]) + (i + 1 < columns.Count() ? "," : ")"));
+  }
+  TStringList& modify = UPD_MainTable.ModifySQL();
+  modify.Add("update /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  modify.Add("set");
+  std::vector<std::string> modified;
+  for (int i = 0; i < columns.Count(); ++i) {
+    if (columns[i] != "DATA_APROVACAO") modified.push_back(columns[i]);
+  }
+  for (size_t i = 0; i < modified.size(); ++i) {
+    modify.Add("  " + modified[i] + " = " + value_of(modified[i]) + (i + 1 < modified.size() ? "," : ""));
+  }
+  modify.Add("where");
+  modify.Add("  ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO and");
+  modify.Add("  NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+  TStringList& remove = UPD_MainTable.DeleteSQL();
+  remove.Add("delete from /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  remove.Add("where");
+  remove.Add("  ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO and");
+  remove.Add("  NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+
+  Q_Empresa.SetName("Q_Empresa");
+  Q_Empresa.SetDatabaseName(kDatabaseName);
+  Q_Empresa.SQL() = CompanyListStatement();
+  DS_Empresa.SetName("DS_Empresa");
+  DS_Empresa.SetDataSet(&Q_Empresa);
+  Q_Funcionario.SetName("Q_Funcionario");
+  Q_Funcionario.SetDatabaseName(kDatabaseName);
+  Q_Funcionario.SQL() = {"SELECT /*PRG# 2073*/ codigo_objeto_custo, codigo_funcionario", "FROM KELDO_RH.Funcionario",
+                         "WHERE UPPER(username) = UPPER(:username)"};
+
+  B_Pesquisa_Principal->SetEnabled(false);
+  b_legenda = MakeControl<TSpeedButton>(this, ToolBar1, "b_legenda");
+  b_legenda->SetCaption("&Legenda");
+  b_legenda->SetHint("Legenda das cores");
+  b_legenda->Font().SetColor(clNavy);
+  b_legenda->Font().SetStyle(TFontStyles{fsBold});
+  b_legenda->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::b_legendaClick);
+  B_Novo->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::B_NovoClick);
+  ExecutarConsulta1 = MakeMenuItem(this, PopupMenu1->Items(), "ExecutarConsulta1", "Executar Consulta", ShortCut(VK_F9));
+  Legenda1 = MakeMenuItem(this, PopupMenu1->Items(), "Legenda1", "Legenda", ShortCut('L', {ssCtrl}));
+  Legenda1->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::Legenda1Click);
+
+  PnlParametros = MakeControl<TPanel>(this, this, "PnlParametros");
+  PnlParametros->SetAlign(alTop);
+  PnlParametros->SetHeight(64);
+  PnlParametros->SetCaption("");
+  lblEmpresa = MakeControl<TLabel>(this, PnlParametros, "lblEmpresa");
+  lblEmpresa->SetCaption("Empresa");
+  DBComboBoxEmpresa = MakeControl<TDBLookupComboBox>(this, PnlParametros, "DBComboBoxEmpresa");
+  DBComboBoxEmpresa->SetListSource(&DS_Empresa);
+  DBComboBoxEmpresa->SetKeyField("CODIGO_EMPRESA");
+  DBComboBoxEmpresa->SetListField("RAZAO_SOCIAL");
+  DBComboBoxEmpresa->OnCloseUp = Bind(this, &TF_Solicitacao_Compra_Usuario::DBComboBoxEmpresaCloseUp);
+  lblPeriodo = MakeControl<TLabel>(this, PnlParametros, "lblPeriodo");
+  lblPeriodo->SetCaption("Período");
+  edtDataInicial = MakeControl<TMaskEdit>(this, PnlParametros, "edtDataInicial");
+  edtDataInicial->SetEditMask("!99/99/0000;1;_");
+  lblA = MakeControl<TLabel>(this, PnlParametros, "lblA");
+  lblA->SetCaption("à");
+  edtDataFinal = MakeControl<TMaskEdit>(this, PnlParametros, "edtDataFinal");
+  edtDataFinal->SetEditMask("!99/99/0000;1;_");
+  lblSituacao = MakeControl<TLabel>(this, PnlParametros, "lblSituacao");
+  lblSituacao->SetCaption("Situação");
+  auto state_box = [this](const char* name, const char* caption, bool checked, TColor color) {
+    auto* box = MakeControl<TCheckBox>(this, PnlParametros, name);
+    box->SetCaption(caption);
+    box->SetChecked(checked);
+    if (color != clDefault) box->Font().SetColor(color);
+    return box;
+  };
+  ckbAguardandoAprovacao = state_box("ckbAguardandoAprovacao", "Aguardando Aprovação", true, RGB(128, 0, 128));
+  ckbAprovadas = state_box("ckbAprovadas", "Aprovadas", true, RGB(0, 128, 0));
+  ckbNaoAprovado = state_box("ckbNaoAprovado", "Não Aprovadas", false, RGB(255, 0, 0));
+  ckbEmCompra = state_box("ckbEmCompra", "Em Compra", true, RGB(0, 0, 255));
+  ckbCompradas = state_box("ckbCompradas", "Compradas", false, clDefault);
+  ckbBaixadas = state_box("ckbBaixadas", "Baixadas", false, RGB(128, 128, 128));
+
+  cxGridPrincipal = MakeControl<TDBGrid>(this, this, "cxGridPrincipal");
+  cxGridPrincipal->SetAlign(alClient);
+  cxGridPrincipal->SetDataSource(&DS_MainTable);
+  cxGridPrincipal->SetReadOnly(true);
+  cxGridPrincipal->SetOptions(cxGridPrincipal->Options() & ~unsigned(dgEditing));
+  struct GridColumn {
+    const char* field;
+    const char* caption;
+    bool visible;
+  };
+  const GridColumn grid_columns[] = {
+      {"CODIGO_EMPRESA", "Empresa", true},        {"DESCRICAO_ORIGIEM", "Origem", true},
+      {"TIPO", "Tipo", true},                     {"DATA", "Data", true},
+      {"ID_SOLICITACAO_COMPRA", "Chave", true},   {"ANO_SOLICITACAO", "Ano", true},
+      {"NUMERO_SOLICITACAO", "Nº Solicitação", true}, {"CODIGO_MATERIAL", "Código", true},
+      {"MATERIAL", "Material", true},             {"QUANTIDADE", "Quantidade", true},
+      {"FAMILIA", "Família", true},               {"GRUPO", "Grupo", true},
+      {"UNIDADE_MEDIDA", "Und.", true},           {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "Obj. de Custo", true},
+      {"CODIGO_EMPENHO", "Conta Contábil", true}, {"DATA_APROVACAO", "Data Aprovação", true},
+      {"AUTORIZANTE", "Usuário Aprovação", true}, {"DATA_BAIXA", "DATA_BAIXA", false},
+      {"APROVADO", "APROVADO", false},            {"ORDEM_COMPRA", "ORDEM_COMPRA", false},
+      {"NUMERO_PROCESSO", "NUMERO_PROCESSO", false},
+  };
+  for (const GridColumn& c : grid_columns) {
+    TColumn* column = cxGridPrincipal->Columns().Add();
+    column->SetFieldName(c.field);
+    column->Title().Caption = c.caption;
+    column->SetVisible(c.visible);
+  }
+  cxGridPrincipal->OnDblClick = Bind(this, &TF_Solicitacao_Compra_Usuario::cxGridPrincipalDblClick);
+  Grid = cxGridPrincipal;
+}
+
+TF_Solicitacao_Compra_Usuario::~TF_Solicitacao_Compra_Usuario() {
+  MainTable.BeforePost = nullptr;
+  MainTable.AfterInsert = nullptr;
+  MainTable.BeforeDelete = nullptr;
+  if (F_Solicitacao_Compra_Usuario == this) F_Solicitacao_Compra_Usuario = nullptr;
+}
+
+void TF_Solicitacao_Compra_Usuario::FormCreate(TObject* Sender) {
+  TF_EntryGrid5::FormCreate(Sender);
+  // The editor binds to this window's data source through the global
+  // instance, which may not be set yet when the window was made directly.
+  if (!F_Solicitacao_Compra_Usuario) F_Solicitacao_Compra_Usuario = this;
+  Application().CreateForm(F_Detalhe_Solicitacao_Compra_Usuario);
+}
+
+void TF_Solicitacao_Compra_Usuario::FormDestroy(TObject* Sender) {
+  TF_EntryGrid5::FormDestroy(Sender);
+  delete F_Detalhe_Solicitacao_Compra_Usuario;
+  F_Detalhe_Solicitacao_Compra_Usuario = nullptr;
+}
+
+TDateTime TF_Solicitacao_Compra_Usuario::DataInicial() const { return DateOf(StrToDate(edtDataInicial->Text())); }
+TDateTime TF_Solicitacao_Compra_Usuario::DataFinal() const { return DateOf(StrToDate(edtDataFinal->Text())); }
+
+void TF_Solicitacao_Compra_Usuario::SetPeriodo(TDateTime inicial, TDateTime final_) {
+  edtDataInicial->SetText(FormatDateTime("dd/mm/yyyy", inicial));
+  edtDataFinal->SetText(FormatDateTime("dd/mm/yyyy", final_));
+}
+
+void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
+  TF_EntryGrid5::FormShow(Sender);
+  Q_Empresa.Close();
+  Q_Empresa.Open();
+  DBComboBoxEmpresa->SetKeyValue(CurrentCompany());
+  const TDateTime today = DateOf(ServerDate());
+  SetPeriodo(TDateTime(today.Days() - 365), today);
+  utiliza_baixa = ConfigValue("Utiliza_Baixa_Solicit_Compra");
+  const bool write_off = !utiliza_baixa.IsNull() && utiliza_baixa.AsFloat() == 1;
+  ckbBaixadas->SetVisible(write_off);
+  ckbBaixadas->SetEnabled(write_off);
+  B_LocalizaClick(Sender);
+  const Variant unified = ConfigValue("plano_contas_unificado");
+  cxGridPrincipal->Columns()[14]->Title().Caption =
+      !unified.IsNull() && unified.AsFloat() == 1 ? "Conta Contábil" : "Empenho";
+}
+
+int TF_Solicitacao_Compra_Usuario::CompanyCode() {
+  // The company box's list row is the chosen company.
+  if (!Q_Empresa.Active() || Q_Empresa.IsEmpty()) return 0;
+  return static_cast<int>(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsInteger());
+}
+
+void TF_Solicitacao_Compra_Usuario::B_LocalizaClick(TObject* Sender) {
+  TF_EntryGrid5::B_LocalizaClick(Sender);
+  MainTable.Close();
+  MainTable.ParamByName("CODIGO_EMPRESA").SetAsInteger(CompanyCode());
+  auto flag = [](const TCheckBox* box) { return std::string(box->Checked() ? "S" : "N"); };
+  MainTable.ParamByName("AGUARDANDO").SetAsString(flag(ckbAguardandoAprovacao));
+  MainTable.ParamByName("APROVADA").SetAsString(flag(ckbAprovadas));
+  MainTable.ParamByName("NAO_APROVADA").SetAsString(flag(ckbNaoAprovado));
+  MainTable.ParamByName("EM_COMPRA").SetAsString(flag(ckbEmCompra));
+  MainTable.ParamByName("COMPRADA").SetAsString(flag(ckbCompradas));
+  MainTable.ParamByName("BAIXADA").SetAsString(ckbBaixadas->Visible() && ckbBaixadas->Checked() ? "S" : "N");
+  // A missing configuration row cannot be an integer: the error dialog says so.
+  if (utiliza_baixa.IsNull()) throw EDatabaseError("Utiliza_Baixa_Solicit_Compra: valor nulo");
+  MainTable.ParamByName("UTILIZA_BAIXA").SetAsInteger(utiliza_baixa.AsInteger());
+  MainTable.ParamByName("DATA_INICIAL").SetAsDateTime(DataInicial());
+  MainTable.ParamByName("DATA_FINAL").SetAsDateTime(DataFinal());
+  MainTable.Open();
+}
+
+void TF_Solicitacao_Compra_Usuario::DBComboBoxEmpresaCloseUp(TObject* Sender) {
+  MainTable.Close();
+  MainTable.ParamByName("CODIGO_EMPRESA").SetAsInteger(CompanyCode());
+  MainTable.Open();
+}
+
+TRequestState TF_Solicitacao_Compra_Usuario::RowState(TDataSet& DataSet) const {
+  auto text = [&](const char* name) { return DataSet.FieldByName(name).AsString(); };
+  const TField& processo = DataSet.FieldByName("NUMERO_PROCESSO");
+  if (ckbBaixadas->Visible() && !DataSet.FieldByName("DATA_BAIXA").IsNull()) return TRequestState::WrittenOff;
+  if (text("APROVADO") == "N") return TRequestState::NotApproved;
+  // A process of 0 is no process, as the state filter counts it.
+  if (text("APROVADO") == "S" && (processo.IsNull() || processo.AsFloat() == 0)) return TRequestState::Approved;
+  if (text("APROVADO") == "P") return TRequestState::Waiting;
+  if (!processo.IsNull() && processo.AsFloat() > 0) {
+    return DataSet.FieldByName("ORDEM_COMPRA").AsFloat() > 0 ? TRequestState::Bought : TRequestState::InPurchase;
+  }
+  return TRequestState::None;
+}
+
+TColor TF_Solicitacao_Compra_Usuario::RowTextColor(TDataSet& DataSet) const {
+  switch (RowState(DataSet)) {
+    case TRequestState::WrittenOff: return ckbBaixadas->Font().Color();
+    case TRequestState::NotApproved: return ckbNaoAprovado->Font().Color();
+    case TRequestState::Approved: return ckbAprovadas->Font().Color();
+    case TRequestState::Waiting: return ckbAguardandoAprovacao->Font().Color();
+    case TRequestState::Bought: return ckbCompradas->Font().Color();
+    case TRequestState::InPurchase: return ckbEmCompra->Font().Color();
+    case TRequestState::None: break;
+  }
+  return clDefault;
+}
+
+void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell(TDataSet& DataSet, bool selected,
+                                                                      TColor& text_color) const {
+  if (selected) return;
+  const TColor color = RowTextColor(DataSet);
+  if (color != clDefault) text_color = color;
+}
+
+void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
+  F_Detalhe_Solicitacao_Compra_Usuario->NovoRegistro(MainTable);
+}
+
+void TF_Solicitacao_Compra_Usuario::B_AlteraClick(TObject* Sender) {
+  TF_EntryGrid5::B_AlteraClick(Sender);
+  F_Detalhe_Solicitacao_Compra_Usuario->AlteraRegistro(MainTable);
+}
+
+void TF_Solicitacao_Compra_Usuario::B_ExcluiClick(TObject* Sender) {
+  TF_EntryGrid5::B_ExcluiClick(Sender);
+  F_Detalhe_Solicitacao_Compra_Usuario->ExcluiRegistro(MainTable);
+}
+
+void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDblClick(TObject* Sender) {
+  if (B_Altera->Enabled()) B_Altera->Click();
+}
+
+void TF_Solicitacao_Compra_Usuario::B_PrintClick(TObject* Sender) {
+  Grid = cxGridPrincipal;
+  TF_EntryGrid5::B_PrintClick(Sender);
+}
+
+void TF_Solicitacao_Compra_Usuario::b_legendaClick(TObject* Sender) {
+  Application().CreateForm(F_Solicitacao_Compra2_Novo_Legenda);
+  TF_Solicitacao_Compra2_Novo_Legenda* legend = F_Solicitacao_Compra2_Novo_Legenda;
+  try {
+    legend->ShowModal();
+  } catch (...) {
+    delete legend;
+    F_Solicitacao_Compra2_Novo_Legenda = nullptr;
+    throw;
+  }
+  delete legend;
+  F_Solicitacao_Compra2_Novo_Legenda = nullptr;
+}
+
+void TF_Solicitacao_Compra_Usuario::Legenda1Click(TObject* Sender) { b_legenda->Click(); }
+
+void TF_Solicitacao_Compra_Usuario::MainTableAfterInsert(TDataSet& DataSet) {
+  {
+    auto q = NewLibraryQuery();
+    q->SQL() = {"SELECT /*PRG# 2076*/ codigo_objeto_custo, codigo_funcionario FROM KELDO_RH.Funcionario",
+                "WHERE UPPER(username) = UPPER(:username)"};
+    q->ParamByName("username").SetAsString(DatabaseUser());
+    q->Open();
+    if (!q->IsEmpty()) {
+      DataSet.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(q->FieldByName("codigo_objeto_custo").Value());
+      DataSet.FieldByName("CODIGO_FUNCIONARIO").SetValue(q->FieldByName("codigo_funcionario").Value());
+    }
+  }
+  DataSet.FieldByName("PRIORIDADE").SetAsInteger(0);
+  const int company = CompanyCode();
+  DataSet.FieldByName("CODIGO_EMPRESA").SetValue(company != 0 ? Variant(int64_t{company}) : CurrentCompany());
+  DataSet.FieldByName("TIPO").SetAsInteger(1);
+  TQuery& numero = F_Detalhe_Solicitacao_Compra_Usuario->Q_Numero_Solicitacao;
+  numero.Close();
+  numero.Open();
+  DataSet.FieldByName("NUMERO_SOLICITACAO").SetAsInteger(numero.FieldByName("NUMERO").AsInteger());
+  const TDateTime now = Now();
+  DataSet.FieldByName("ANO_SOLICITACAO").SetAsInteger(std::stoi(FormatDateTime("dd/mm/yyyy", now).substr(6, 4)));
+  DataSet.FieldByName("FORMA").SetAsInteger(1);
+  DataSet.FieldByName("DATA").SetAsDateTime(TDateTime(std::floor(now.Days() * 86400.0) / 86400.0));
+}
+
+void TF_Solicitacao_Compra_Usuario::MainTableBeforeDelete(TDataSet& DataSet) {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"DELETE", "FROM keldo_mat.solicitacao_compra_anexos", "WHERE ano_solicitacao    = :ano_solicitacao",
+              "AND numero_solicitacao = :numero_solicitacao"};
+  q->ParamByName("ano_solicitacao").SetValue(DataSet.FieldByName("ANO_SOLICITACAO").Value());
+  q->ParamByName("numero_solicitacao").SetValue(DataSet.FieldByName("NUMERO_SOLICITACAO").Value());
+  q->ExecSQL();
+}
+
+bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_material) {
+  auto q = NewLibraryQuery();
+  q->SQL() = {"SELECT H.TIPO",
+              "FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H",
+              "WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)",
+              "FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H2",
+              "WHERE H2.CODIGO_MATERIAL = :CODIGO_MATERIAL)",
+              "UNION ALL",
+              "SELECT M.SITUACAO TIPO",
+              "FROM KELDO_MAT.MATERIAL M",
+              "WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL",
+              "AND NOT EXISTS (SELECT 1 FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H3 WHERE H3.CODIGO_MATERIAL = "
+              ":CODIGO_MATERIAL)"};
+  q->ParamByName("CODIGO_MATERIAL").SetValue(codigo_material);
+  q->Open();
+  return !q->IsEmpty() && q->FieldByName("TIPO").AsString() == "B";
+}
+
+void TF_Solicitacao_Compra_Usuario::RefreshApprovalState() {
+  if (MainTable.State() != dsEdit) return;
+  auto q = NewLibraryQuery();
+  q->SQL() = {"select s.aprovado", "from keldo_mat.solicitacao_compra s", "where s.ano_solicitacao = :ano_solicitacao",
+              "and s.numero_solicitacao = :numero_solicitacao"};
+  q->ParamByName("ano_solicitacao").SetValue(MainTable.FieldByName("ANO_SOLICITACAO").Value());
+  q->ParamByName("numero_solicitacao").SetValue(MainTable.FieldByName("NUMERO_SOLICITACAO").Value());
+  q->Open();
+  if (!q->IsEmpty()) MainTable.FieldByName("APROVADO").SetAsString(q->FieldByName("aprovado").AsString());
+}
+
+}  // namespace keldo

@@ -1,0 +1,99 @@
+// The user purchase-request list window: a filter panel (company, period,
+// the six request states) over the requests of the user's companies, each
+// row coloured by its state. New, change and delete go to the request
+// editor, which edits the current row of MainTable; MainTableBeforePost
+// checks a request before it is written through UPD_MainTable.
+#pragma once
+
+#include <string>
+
+#include "framework/C_EntryGrid5.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+// The state a request row is shown in; the order is that of the colour rules.
+enum class TRequestState { None, WrittenOff, NotApproved, Approved, Waiting, Bought, InPurchase };
+
+class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
+  KELDO_CLASS(TF_Solicitacao_Compra_Usuario, TF_EntryGrid5)
+  explicit TF_Solicitacao_Compra_Usuario(TComponent* owner);
+  ~TF_Solicitacao_Compra_Usuario() override;
+
+  // Utiliza_Baixa_Solicit_Compra, read at every showing.
+  Variant utiliza_baixa;
+
+  TPanel* PnlParametros;
+  TLabel* lblEmpresa;
+  TDBLookupComboBox* DBComboBoxEmpresa;
+  TLabel* lblPeriodo;
+  TMaskEdit* edtDataInicial;
+  TLabel* lblA;
+  TMaskEdit* edtDataFinal;
+  TLabel* lblSituacao;
+  TCheckBox* ckbAguardandoAprovacao;
+  TCheckBox* ckbAprovadas;
+  TCheckBox* ckbNaoAprovado;
+  TCheckBox* ckbEmCompra;
+  TCheckBox* ckbCompradas;
+  TCheckBox* ckbBaixadas;
+  TDBGrid* cxGridPrincipal;
+  TSpeedButton* b_legenda;
+  TMenuItem* ExecutarConsulta1;
+  TMenuItem* Legenda1;
+
+  TQuery Q_Empresa;
+  TDataSource DS_Empresa;
+  TQuery Q_Funcionario;
+
+  // The period boxes as dates (the date part of what they show).
+  TDateTime DataInicial() const;
+  TDateTime DataFinal() const;
+  void SetPeriodo(TDateTime inicial, TDateTime final_);
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+  void B_LocalizaClick(TObject* Sender) override;
+  void B_AlteraClick(TObject* Sender) override;
+  void B_ExcluiClick(TObject* Sender) override;
+  void B_PrintClick(TObject* Sender) override;
+  virtual void B_NovoClick(TObject* Sender);
+  virtual void DBComboBoxEmpresaCloseUp(TObject* Sender);
+  virtual void b_legendaClick(TObject* Sender);
+  virtual void Legenda1Click(TObject* Sender);
+  virtual void cxGridPrincipalDblClick(TObject* Sender);
+  virtual void MainTableAfterInsert(TDataSet& DataSet);
+  virtual void MainTableBeforeDelete(TDataSet& DataSet);
+  // The save validation of a request.
+  virtual void MainTableBeforePost(TDataSet& DataSet);
+
+  // The state the current row of the dataset is drawn in, and its colour
+  // (the font colour of that state's box; clDefault: the grid's own).
+  TRequestState RowState(TDataSet& DataSet) const;
+  TColor RowTextColor(TDataSet& DataSet) const;
+  // The text colour of one unselected cell of the current row.
+  void cxGridPrincipalDBTVCustomDrawCell(TDataSet& DataSet, bool selected, TColor& text_color) const;
+
+  // Whether the material's latest blocking (or, without history, its own
+  // situation) is "B".
+  bool Material_Bloqueado(const Variant& codigo_material);
+  // A request being changed takes its stored approval state back.
+  void RefreshApprovalState();
+
+ private:
+  int CompanyCode();
+};
+
+extern TF_Solicitacao_Compra_Usuario* F_Solicitacao_Compra_Usuario;
+
+// The list window's statements, line by line.
+TStringList MainTableStatement();
+TStringList CompanyListStatement();
+
+}  // namespace keldo

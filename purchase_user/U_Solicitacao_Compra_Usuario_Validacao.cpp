@@ -1,0 +1,391 @@
+// The save validation of a user purchase request: the rules run in a fixed
+// order when the row is posted; the first that fails shows its message, puts
+// the focus into the editor's field concerned and aborts silently, so that
+// the editor's save rolls back and nothing is written.
+#include <memory>
+#include <string>
+
+#include "framework/GlobalRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+namespace keldo {
+
+namespace {
+
+void FocusField(TWinControl* field) {
+  if (field && field->CanFocus()) field->SetFocus();
+}
+
+[[noreturn]] void Refuse(const std::string& message, TWinControl* field, TMsgDlgType kind = mtError) {
+  MessageDlg(message, kind, {mbOK});
+  FocusField(field);
+  Abort();
+}
+
+std::unique_ptr<TQuery> Query(std::initializer_list<std::string> lines) {
+  auto q = NewLibraryQuery();
+  q->SQL() = lines;
+  return q;
+}
+
+std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
+                         const Variant& grupo) {
+  return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
+         familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
+         grupo.AsString() + ")";
+}
+
+}  // namespace
+
+void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
+  TF_Detalhe_Solicitacao_Compra_Usuario& ed = *F_Detalhe_Solicitacao_Compra_Usuario;
+  auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
+  const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
+
+  // 1. Stock of the material in the stockroom.
+  if (ed.Utiliza_Baixa_Solicit_Compra == 1) {
+    auto q = NewLibraryQuery();
+    q->SQL() = {" SELECT /*PRG# 2076*/ DISTINCT M.codigo_familia",
+                " FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.V_ALMOXARIFADO A, KELDO_MAT.ENDERECO_ALMOXARIFADO EA,",
+                "      KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U, KELDO_MAT.MATERIAL M",
+                " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
+                " AND E.CODIGO_ENDERECO = EA.CODIGO_ENDERECO(+)",
+                " AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
+                " AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+                " AND G.CODIGO_GRUPO = M.CODIGO_GRUPO",
+                " AND U.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+                " AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
+                " AND G.ATIVO = 1",
+                " AND U.USUARIO = TRIM(USER)",
+                " AND U.SOLICITA_COMPRA = 1",
+                " AND E.CODIGO_MATERIAL = :COD_MATERIAL"};
+    if (field("TIPO").AsInteger() == 1) q->SQL().Add(" AND nvl(M.APLICACAO_DIRETA,0) = 0");
+    q->SQL().Add(" AND E.CODIGO_ALMOXARIFADO = :codigo_almoxarifado");
+    q->SQL().Add(" ORDER BY M.NOME ");
+    q->ParamByName("COD_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
+    q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
+    q->Open();
+    if (q->IsEmpty()) Refuse("Material não pertence ao almoxarifado informado, verifique!", ed.DBEdit2, mtInformation);
+  }
+
+  // 2. Company the user may see.
+  {
+    auto q = Query({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                    "e.codigo_empresa = :p_codigo_empresa"});
+    q->ParamByName("p_codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
+    q->Open();
+    if (q->IsEmpty()) Refuse("Usuário não tem Permissão para esta Empresa! - Verifique!", ed.DBEdit1, mtWarning);
+  }
+
+  // 3. Stockroom of the company.
+  if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
+    auto q = Query({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
+                    "AND A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
+    q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
+    q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
+    q->Open();
+    if (q->IsEmpty()) Refuse("O Almoxarifado deve pertencer a Empresa selecionada !", nullptr);
+  }
+
+  // 4. Blocked material.
+  if (Material_Bloqueado(field("CODIGO_MATERIAL").Value())) {
+    Refuse("Não é possível realizar esta operação com um material bloqueado !", ed.DBEdit2);
+  }
+
+  // 5. Material allowed to the user; its family and group are kept for the
+  // group message.
+  Variant familia_codigo, familia, grupo_codigo, grupo;
+  {
+    auto q = Query({"SELECT /*PRG# 2076*/ m.nome nome_material, m.codigo_familia, f.nome familia, m.codigo_grupo, "
+                    "g.nome grupo, g.ativo grupo_ativo FROM KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, "
+                    "KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO_USUARIO U",
+                    "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+                    "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.CODIGO_GRUPO   = U.CODIGO_GRUPO",
+                    "AND M.CODIGO_FAMILIA = U.CODIGO_FAMILIA", "AND U.USUARIO        = TRIM(USER)",
+                    "AND U.SOLICITA_COMPRA = 1", "AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+    q->ParamByName("CODIGO_MATERIAL").SetAsInteger(field("CODIGO_MATERIAL").AsInteger());
+    q->Open();
+    if (q->IsEmpty()) Refuse("Material inexistente ou não permitido!", ed.DBEdit2);
+    familia_codigo = q->FieldByName("codigo_familia").Value();
+    familia = q->FieldByName("familia").Value();
+    grupo_codigo = q->FieldByName("codigo_grupo").Value();
+    grupo = q->FieldByName("grupo").Value();
+    if (q->FieldByName("grupo_ativo").AsInteger() == 0) {
+      Refuse(GroupMessage(familia_codigo, familia, grupo_codigo, grupo), ed.DBEdit2);
+    }
+  }
+
+  // 6. A direct-application material fits no stock request.
+  {
+    auto q = Query({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
+                    "tipo_material FROM KELDO_MAT.Material",
+                    "WHERE codigo_material = :cod_material"});
+    q->ParamByName("cod_material").SetValue(field("CODIGO_MATERIAL").Value());
+    q->Open();
+    if (!q->IsEmpty() && q->FieldByName("aplicacao_direta").AsInteger() == 1 && field("TIPO").AsInteger() == 1) {
+      Refuse(std::string("Material imcompatível com o tipo de solicitação\r") + "Para o tipo de soliticação:\r" +
+                 "1) ESTOQUE: somente serão aceitos materiais de estoque\r" +
+                 "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta",
+             ed.DBEdit2);
+    }
+  }
+
+  // 7. Purchase unit.
+  {
+    auto q = Query({"SELECT /*PRG# 2076*/ unidade_medida_conversao unidade_medida FROM KELDO_MAT.Conversao_Unidade",
+                    "WHERE (codigo_material = :material", "AND  unidade_default = 1)"});
+    q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
+    q->Open();
+    if (q->IsEmpty()) Refuse("ATENÇÃO: Este material não possui uma unidade conversão default !", ed.DBEdit2);
+    field("CODIGO_UNIDADE_MEDIDA").SetAsString(q->FieldByName("unidade_medida").AsString());
+  }
+
+  // 8 and 9. Identification: released for purchase, and whether it asks for
+  // a confirmation.
+  int64_t confirma_compra = 0;
+  TDateTime data_aprovacao;
+  {
+    auto q = Query({"SELECT /*PRG# 2076*/ SYSDATE Data_Aprovacao,NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) "
+                    "EFETUA_COMPRA, M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
+                    "WHERE (I.Codigo_Identificacao = M.Codigo_Identificacao)", "AND (M.Codigo_Material=:material)"});
+    q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
+    q->Open();
+    if (q->IsEmpty() || q->FieldByName("Data_visto").IsNull()) {
+      Refuse("ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o Departamento "
+             "de Compras.",
+             ed.DBEdit2);
+    }
+    confirma_compra = q->FieldByName("CONFIRMA_COMPRA").AsInteger();
+    data_aprovacao = q->FieldByName("Data_Aprovacao").AsDateTime();
+    if (q->FieldByName("EFETUA_COMPRA").AsInteger() == 0) {
+      Refuse("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
+             ed.DBEdit2);
+    }
+  }
+
+  // 10. Active group.
+  {
+    auto q = Query({"SELECT /*PRG# 2076*/ m.codigo_familia, f.nome familia, m.codigo_grupo, g.nome grupo FROM "
+                    "KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, KELDO_MAT.MATERIAL M",
+                    "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+                    "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.ATIVO          = 1",
+                    "AND M.CODIGO_MATERIAL = :material"});
+    q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
+    q->Open();
+    if (q->IsEmpty()) Refuse(GroupMessage(familia_codigo, familia, grupo_codigo, grupo), ed.DBEdit2);
+  }
+
+  // 11. Approval state. What is decided here holds only for a save that
+  // succeeds: a later refusal puts the state and date back.
+  const Variant aprovado_antes = field("APROVADO").Value();
+  const Variant data_aprovacao_antes = field("DATA_APROVACAO").Value();
+  RefreshApprovalState();
+  if (field("APROVADO").AsString().empty()) {
+    if (confirma_compra == 0) {
+      field("APROVADO").SetAsString("S");
+      field("DATA_APROVACAO").SetAsDateTime(DateOf(data_aprovacao));
+    } else {
+      // Any confirmation asked (also a value other than 1) waits for
+      // approval: a request without a state would show under no state.
+      field("APROVADO").SetAsString("P");
+    }
+  }
+  try {
+    // 12. Cost object of the user, for an account that asks for one.
+    if (ed.plano_contas_unificado == 1 && group_shown) {
+      auto q = Query({"SELECT /*PRG# 2076*/ cc.possui_centro_custo",
+                      "FROM keldo_ger.empenho e, keldo_fis.conta_contabil cc",
+                      "WHERE e.codigo_empenho = cc.conta and e.codigo_empenho = :codigo_empenho",
+                      "AND ((cc.codigo_empresa = :codigo_empresa) OR",
+                      "     (cc.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
+                      "                             WHERE f.codigo_empresa_filial = :codigo_empresa)))",
+                      "AND keldo_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"});
+      q->ParamByName("codigo_empenho").SetValue(field("CODIGO_EMPENHO").Value());
+      q->ParamByName("codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
+      q->Open();
+      if (!q->IsEmpty() && q->FieldByName("possui_centro_custo").AsInteger() == 1 &&
+          field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
+        Q_Funcionario.Close();
+        Q_Funcionario.ParamByName("username").SetAsString(DatabaseUser());
+        Q_Funcionario.Open();
+        if (!Q_Funcionario.IsEmpty()) {
+          if (Q_Funcionario.FieldByName("codigo_objeto_custo").IsNull()) {
+            Refuse("ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!", ed.DBEdit12);
+          }
+          field("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Funcionario.FieldByName("codigo_objeto_custo").Value());
+        }
+      }
+    }
+
+    // 13. Cost object the user may use.
+    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown) {
+      auto q = Query({"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
+                      "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
+                      "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario",
+                      "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo", "AND UPPER(F.UserName) = UPPER(:username)",
+                      "UNION ALL", "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U",
+                      "WHERE UPPER(U.username) = UPPER(:username)", "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
+      q->ParamByName("Codigo_Objeto_Custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
+      q->ParamByName("username").SetAsString(DatabaseUser());
+      q->Open();
+      if (q->IsEmpty()) {
+        Refuse("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", ed.DBEdit12);
+      }
+    }
+
+    // 14. Quantity.
+    if (field("QUANTIDADE").AsFloat() <= 0) Refuse("A quantidade deve ser maior ZERO !", ed.DBEdit3);
+
+    // 15. Ledger account of a unified chart.
+    if (ed.plano_contas_unificado == 1 && group_shown) {
+      ed.verifica_conta_contabil(field("CODIGO_EMPENHO").AsFloat());
+      TQuery& conta = ed.Q_ContaContabil;
+      const bool has_state = conta.Active() && !conta.IsEmpty();
+      if (has_state && conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
+        auto q = Query({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo",
+                        "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
+                        "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
+                        "co.codigo_objeto_custo = o.codigo_objeto_custo",
+                        "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+                        "AND O.codigo_objeto_custo = :codigo_objeto_custo"});
+        q->ParamByName("codigo_conta_contabil").SetValue(conta.FieldByName("codigo_conta_contabil").Value());
+        q->ParamByName("codigo_objeto_custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
+        q->Open();
+        if (q->IsEmpty()) {
+          Refuse("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", ed.DBEdit12);
+        }
+      }
+      if (has_state && conta.FieldByName("possui_centro_custo").AsInteger() == 0 &&
+          !field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
+        field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+      }
+      if (!field("CODIGO_EMPENHO").IsNull()) {
+        auto q = Query({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
+                        "WHERE E.ATIVO                   = 1", "AND E.TIPO_EMPENHO_FINANCEIRO = 1",
+                        "AND E.CODIGO_EMPENHO = CC.CONTA", "AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
+                        "     (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
+                        "                             WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
+                        "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                        "AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO"});
+        q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
+        q->ParamByName("CODIGO_EMPENHO").SetValue(field("CODIGO_EMPENHO").Value());
+        q->Open();
+        if (q->IsEmpty()) {
+          Refuse("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
+                 "de Plano de Contas! ",
+                 ed.DBEdit14);
+        }
+      }
+    }
+
+    // 16. A stock request takes the group's account and the stockroom's
+    // cost object.
+    if (field("TIPO").AsInteger() == 1) {
+      {
+        auto q = Query({"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
+                        "FROM keldo.config_keldo c, keldo_mat.grupo g, keldo_mat.material m",
+                        "WHERE g.codigo_familia = m.codigo_familia", "AND g.codigo_grupo = m.codigo_grupo",
+                        "AND m.codigo_material = :codigo_material", "AND c.utiliza_grupo_contas = 0", "UNION",
+                        "SELECT /*PRG# 2076*/ cc.conta codigo_conta_contabil",
+                        "FROM keldo.config_keldo c, keldo_mat.grupo_conta_contabil gc, keldo_fis.conta_contabil cc, "
+                        "keldo_mat.material m",
+                        "WHERE gc.codigo_familia = m.codigo_familia", "AND gc.codigo_grupo = m.codigo_grupo",
+                        "AND gc.conta_estoque = cc.codigo_conta_contabil", "AND m.codigo_material = :codigo_material",
+                        "AND ( (gc.codigo_empresa = :codigo_empresa) OR (:codigo_empresa IN (SELECT "
+                        "codigo_empresa_filial",
+                        "FROM keldo_fis.filial", "WHERE codigo_empresa = gc.codigo_empresa)))",
+                        "AND c.utiliza_grupo_contas = 1"});
+        q->ParamByName("codigo_material").SetValue(field("CODIGO_MATERIAL").Value());
+        q->ParamByName("codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
+        q->Open();
+        // A group without an account keeps the typed one: a null would
+        // only make the account rule below refuse the request.
+        if (!q->IsEmpty() && !q->FieldByName("codigo_conta_contabil").IsNull()) {
+          field("CODIGO_EMPENHO").SetValue(q->FieldByName("codigo_conta_contabil").Value());
+        }
+      }
+      {
+        auto q = Query({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+                        "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+        q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
+        q->Open();
+        if (!q->IsEmpty()) {
+          field("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(q->FieldByName("codigo_objeto_custo").Value());
+        }
+      }
+    }
+
+    // 17. The commitment field's own check.
+    if (ed.DBEdit14 && !ed.DBEdit14->Text().empty()) ed.DBEdit14Exit(ed.DBEdit14);
+
+    // 18. Expected delivery not before the request date.
+    {
+      const TField& data = field("DATA");
+      const TField& previsao = field("PREVISAO_ENTREGA");
+      const double request_day = data.IsNull() ? 0 : DateOf(data.AsDateTime()).Days();
+      // An empty box reads as the null date, earlier than any request.
+      const double delivery_day = previsao.IsNull() ? -700000 : DateOf(previsao.AsDateTime()).Days();
+      if (delivery_day < request_day) {
+        auto box_text = [](TWinControl* box, const TField& f) {
+          if (box) return box->Text();
+          return f.IsNull() ? std::string() : DateToStr(f.AsDateTime());
+        };
+        MessageDlg("A data de solicitação (" + box_text(ed.AdrockDBDateTimeEdit1, data) +
+                       ")\rnão pode ser maior do que a\rdata prevista para entrega (" +
+                       box_text(ed.AdrockDBDateTimeEdit2, previsao) + ").",
+                   mtWarning, {mbOK});
+        FocusField(ed.AdrockDBDateTimeEdit2);
+        Abort();
+      }
+    }
+
+    // 19. An account is required while the group is shown.
+    if (ed.DBEdit14 && ed.DBEdit14->Text().empty() && group_shown) {
+      const Variant unified = ConfigValue("plano_contas_unificado");
+      const bool unified_chart = !unified.IsNull() && unified.AsFloat() != 0;
+      Refuse(unified_chart ? "É necessário informar a Conta contábil!" : "É necessário informar o Empenho !",
+             ed.DBEdit14);
+    }
+
+    // 20. A requester is required.
+    if (ed.DBEdit11 && ed.DBEdit11->Text().empty()) Refuse("Precisa digitar Solicitante !", ed.DBEdit11);
+
+    // 21. The material is kept in the stockroom.
+    {
+      auto q = Query({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
+                      "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+      q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
+      q->ParamByName("CODIGO_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
+      q->Open();
+      if (q->IsEmpty()) {
+        Refuse("ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!",
+               ed.DBEdit13);
+      }
+    }
+
+    // 22. A new request beside pending requests or orders asks first.
+    auto pending = [](const TLabel* figure) {
+      if (!figure) return false;
+      const std::string& text = figure->Caption();
+      return text != "0,00" && text != "0.00";
+    };
+    if ((pending(ed.stSolicitacoesPendentes) || pending(ed.stOrdensPendentes)) && DataSet.State() == dsInsert) {
+      if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "
+                     "continuar? ",
+                     mtConfirmation, mbYesNo) != mrYes) {
+        Abort();
+      }
+    }
+  } catch (...) {
+    field("APROVADO").SetValue(aprovado_antes);
+    field("DATA_APROVACAO").SetValue(data_aprovacao_antes);
+    throw;
+  }
+}
+
+}  // namespace keldo

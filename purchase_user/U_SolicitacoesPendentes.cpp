@@ -1,0 +1,126 @@
+#include "purchase_user/U_SolicitacoesPendentes.h"
+
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+TF_SolicitacoesPendentes* F_SolicitacoesPendentes = nullptr;
+
+TStringList PendingRequestsStatement() {
+  return TStringList({
+      "SELECT codigo_empresa, numero_solicitacao, ano_solicitacao, data,",
+      "       sum(nvl(quantidade_sem_baixar,0)) - sum(nvl(quantidade_baixada,0)) quantidade",
+      "FROM (SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data,",
+      "             s.quantidade quantidade_sem_baixar, 0 quantidade_baixada",
+      "        FROM keldo_mat.solicitacao_compra s, keldo_mat.estoque e, keldo_mat.material m, keldo.config_keldo c",
+      "       WHERE c.utiliza_baixa_solicit_compra = 1",
+      "         AND e.codigo_material = m.codigo_material(+)",
+      "         AND m.codigo_material = s.codigo_material",
+      "         AND s.codigo_material = :p_codigo_material",
+      "         AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
+      "         AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
+      "         AND s.aprovado in ('S','P')",
+      "         AND s.id_item_compra is null",
+      "         AND trunc(s.data) <= :p_data_base",
+      "      UNION ALL",
+      "      SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data,",
+      "             0 quantidade_sem_baixar, s.quantidade quantidade_baixada",
+      "        FROM keldo_mat.solicitacao_compra s, keldo_mat.estoque e, keldo_mat.material m, keldo.config_keldo c",
+      "       WHERE c.utiliza_baixa_solicit_compra = 1",
+      "         AND e.codigo_material = m.codigo_material(+)",
+      "         AND m.codigo_material = s.codigo_material",
+      "         AND s.codigo_material = :p_codigo_material",
+      "         AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
+      "         AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
+      "         AND s.aprovado in ('S','P')",
+      "         AND s.id_item_compra is null",
+      "         AND s.data_baixa IS NOT NULL",
+      "         AND trunc(s.data_baixa) <= :p_data_base) x",
+      "GROUP BY codigo_empresa, numero_solicitacao, ano_solicitacao, data",
+      "UNION",
+      "SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data, s.quantidade",
+      "  FROM keldo_mat.solicitacao_compra s, keldo.config_keldo c",
+      " WHERE c.utiliza_baixa_solicit_compra = 0",
+      "   AND s.codigo_material = :p_codigo_material",
+      "   AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
+      "   AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
+      "   AND s.aprovado in ('S','P')",
+      "   AND s.id_item_compra is null",
+      "   AND trunc(s.data) <= :p_data_base",
+      "   AND NOT EXISTS (SELECT 1 FROM keldo_mat.ordem_compra o",
+      "                    WHERE o.ano_ordem_compra    = s.ano_processo",
+      "                      AND o.numero_ordem_compra = s.numero_processo)",
+      "   AND NOT (s.ano_solicitacao = :p_ano_solicitacao AND s.numero_solicitacao = :p_numero_solicitacao)",
+      "ORDER BY codigo_empresa,",
+      "         data, numero_solicitacao, ano_solicitacao",
+  });
+}
+
+TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consult_Form5(owner) {
+  SetName("F_SolicitacoesPendentes");
+  SetCaption("Solicitações Pendentes");
+  SetWidth(690);
+  SetHeight(402);
+  B_Localiza->SetVisible(false);
+  b_detalhe->SetVisible(false);
+  b_imprime->SetVisible(false);
+  Q_SolicitacoesPendentes.SetName("Q_SolicitacoesPendentes");
+  Q_SolicitacoesPendentes.SetDatabaseName(kDatabaseName);
+  Q_SolicitacoesPendentes.SQL() = PendingRequestsStatement();
+  Q_SolicitacoesPendentes.AfterOpen = [this](TDataSet& ds) { Q_SolicitacoesPendentesAfterOpen(ds); };
+  DS_SolicitacoesPendentes.SetName("DS_SolicitacoesPendentes");
+  DS_SolicitacoesPendentes.SetDataSet(&Q_SolicitacoesPendentes);
+  cxGrid1 = MakeControl<TDBGrid>(this, this, "cxGrid1");
+  cxGrid1->SetAlign(alClient);
+  cxGrid1->SetReadOnly(true);
+  cxGrid1->SetDataSource(&DS_SolicitacoesPendentes);
+  const char* const columns[][2] = {{"CODIGO_EMPRESA", "Empresa"},
+                                    {"DATA", "Data"},
+                                    {"ANO_SOLICITACAO", "Ano"},
+                                    {"NUMERO_SOLICITACAO", "Número"},
+                                    {"QUANTIDADE", "Quantidade"}};
+  for (const auto& c : columns) {
+    TColumn* column = cxGrid1->Columns().Add();
+    column->SetFieldName(c[0]);
+    column->Title().Caption = c[1];
+  }
+}
+
+TF_SolicitacoesPendentes::~TF_SolicitacoesPendentes() {
+  Q_SolicitacoesPendentes.AfterOpen = nullptr;
+  if (F_SolicitacoesPendentes == this) F_SolicitacoesPendentes = nullptr;
+}
+
+void TF_SolicitacoesPendentes::atualiza_Grid(double p_codigo_material, double p_codigo_empresa,
+                                             double p_codigo_almoxarifado, TDateTime p_data_base,
+                                             double p_ano_solicitacao, double p_numero_solicitacao) {
+  TQuery& q = Q_SolicitacoesPendentes;
+  q.Close();
+  q.ParamByName("p_codigo_material").SetAsFloat(p_codigo_material);
+  q.ParamByName("p_codigo_empresa").SetAsFloat(p_codigo_empresa);
+  q.ParamByName("p_codigo_almoxarifado").SetAsFloat(p_codigo_almoxarifado);
+  q.ParamByName("p_data_base").SetAsDateTime(DateOf(p_data_base));
+  q.ParamByName("p_ano_solicitacao").SetAsFloat(p_ano_solicitacao);
+  q.ParamByName("p_numero_solicitacao").SetAsFloat(p_numero_solicitacao);
+  q.Open();
+}
+
+void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(TDataSet& DataSet) {
+  if (auto* quantidade = dynamic_cast<TNumericField*>(DataSet.FindField("quantidade"))) {
+    quantidade->SetDisplayFormat("###,##0.00");
+  }
+}
+
+double TF_SolicitacoesPendentes::FooterSum() {
+  TQuery& q = Q_SolicitacoesPendentes;
+  double sum = 0;
+  if (!q.Active()) return sum;
+  for (q.First(); !q.Eof(); q.Next()) sum += q.FieldByName("QUANTIDADE").AsFloat();
+  q.First();
+  return sum;
+}
+
+std::string TF_SolicitacoesPendentes::FooterText() { return FormatFloat(" ,0.00;- ,0.00", FooterSum()); }
+
+}  // namespace keldo

@@ -1,0 +1,200 @@
+// The request list: what it opens on, which rows each state lists and how
+// they are drawn, the defaults of a new request, deleting.
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/rtl/DateTime.h"
+#include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
+#include "purchase_user/tests/support/RequestListFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+class ListWindowTest : public RequestListTest {
+ protected:
+  std::set<int> Listed() {
+    std::set<int> numbers;
+    TQuery& q = window->MainTable;
+    for (q.First(); !q.Eof(); q.Next()) numbers.insert(static_cast<int>(q.FieldByName("NUMERO_SOLICITACAO").AsInteger()));
+    return numbers;
+  }
+  std::vector<TCheckBox*> Boxes() {
+    return {window->ckbAguardandoAprovacao, window->ckbAprovadas, window->ckbNaoAprovado,
+            window->ckbEmCompra,            window->ckbCompradas, window->ckbBaixadas};
+  }
+  // Only the one box ticked, then the query runs as the button runs it.
+  std::set<int> ListOnly(TCheckBox* box) {
+    for (TCheckBox* b : Boxes()) b->SetChecked(b == box);
+    driver.Click(window->B_Localiza);
+    return Listed();
+  }
+  // One request in every state, all of company 1.
+  void AddEveryState() {
+    AddRequest(1, 1, "P");
+    AddRequest(2, 1, "S");
+    AddRequest(3, 1, "S", 1, int64_t{0});     // process 0 counts as none
+    AddRequest(4, 1, "N");
+    AddRequest(5, 1, "N", 1, int64_t{77});    // not approved stays not approved
+    AddRequest(6, 1, "S", 1, int64_t{78});    // in purchase
+    AddRequest(7, 1, "S", 1, int64_t{79}, 5); // bought
+    AddRequest(8, 1, "P", 1, nullptr, 0, Today() - 1);  // written off
+  }
+};
+
+TEST_F(ListWindowTest, OpensOnTheCurrentCompanyTheLastYearAndFourStates) {
+  OpenWindow();
+  EXPECT_EQ(window->DBComboBoxEmpresa->KeyValue().AsInteger(), 1);
+  EXPECT_EQ(window->DataFinal().Days(), Today());
+  EXPECT_EQ(window->DataInicial().Days(), Today() - 365);
+  std::vector<bool> ticked;
+  for (TCheckBox* b : Boxes()) ticked.push_back(b->Checked());
+  EXPECT_EQ(ticked, (std::vector<bool>{true, true, false, true, false, false}));
+  EXPECT_FALSE(window->ckbBaixadas->Visible());  // write-off not in use
+  EXPECT_EQ(window->cxGridPrincipal->Columns()[14]->Title().Caption, "Empenho");
+  // The user's companies and "<Todos>"; company 3 is not the user's.
+  std::vector<std::string> items;
+  for (int i = 0; i < window->DBComboBoxEmpresa->ItemCount(); ++i) items.push_back(window->DBComboBoxEmpresa->ItemText(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"( 01) EMPRESA 1", "( 02) EMPRESA 2", "<Todos>"}));
+}
+
+TEST_F(ListWindowTest, EachStateListsExactlyItsRows) {
+  AddEveryState();
+  OpenWindow();
+  struct Case {
+    TCheckBox* TF_Solicitacao_Compra_Usuario::*box;
+    std::set<int> rows;
+  };
+  const Case cases[] = {
+      {&TF_Solicitacao_Compra_Usuario::ckbAguardandoAprovacao, {1, 8}},
+      {&TF_Solicitacao_Compra_Usuario::ckbAprovadas, {2, 3}},
+      {&TF_Solicitacao_Compra_Usuario::ckbNaoAprovado, {4, 5}},
+      {&TF_Solicitacao_Compra_Usuario::ckbEmCompra, {6}},
+      {&TF_Solicitacao_Compra_Usuario::ckbCompradas, {7}},
+      {&TF_Solicitacao_Compra_Usuario::ckbBaixadas, {}},  // hidden: never asked for
+  };
+  for (const Case& c : cases) EXPECT_EQ(ListOnly(window->*c.box), c.rows) << (window->*c.box)->Caption();
+}
+
+TEST_F(ListWindowTest, WriteOffInUseListsWrittenOffRowsOnlyUnderBaixadas) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  AddEveryState();
+  OpenWindow();
+  ASSERT_TRUE(window->ckbBaixadas->Visible());
+  EXPECT_EQ(ListOnly(window->ckbAguardandoAprovacao), (std::set<int>{1}));
+  EXPECT_EQ(ListOnly(window->ckbBaixadas), (std::set<int>{8}));
+  EXPECT_EQ(window->RowTextColor(window->MainTable), RGB(128, 128, 128));
+}
+
+TEST_F(ListWindowTest, RowsAreDrawnInTheirStateColour) {
+  AddEveryState();
+  OpenWindow();
+  for (TCheckBox* b : Boxes()) b->SetChecked(true);
+  driver.Click(window->B_Localiza);
+  const std::map<int, TColor> expected = {
+      {1, RGB(128, 0, 128)}, {2, RGB(0, 128, 0)},   {3, RGB(0, 128, 0)},
+      {4, RGB(255, 0, 0)},   {5, RGB(255, 0, 0)},   {6, RGB(0, 0, 255)},
+      {7, window->ckbCompradas->Font().Color()},    {8, RGB(128, 0, 128)},
+  };
+  TQuery& q = window->MainTable;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int n = static_cast<int>(q.FieldByName("NUMERO_SOLICITACAO").AsInteger());
+    EXPECT_EQ(window->RowTextColor(q), expected.at(n)) << n;
+    TColor selected = clHighlight;
+    window->cxGridPrincipalDBTVCustomDrawCell(q, true, selected);
+    EXPECT_EQ(selected, clHighlight);
+  }
+}
+
+TEST_F(ListWindowTest, CompanyAllListsTheUsersCompaniesOnlyAndCloseUpKeepsTheLastRun) {
+  AddRequest(1, 1, "P");
+  AddRequest(2, 2, "P");
+  AddRequest(3, 3, "P");  // a company the user may not see
+  AddRequest(4, 2, "N");
+  OpenWindow();
+  EXPECT_EQ(Listed(), (std::set<int>{1}));
+  window->ckbNaoAprovado->SetChecked(true);  // changed, but not run
+  driver.Select(window->DBComboBoxEmpresa, 2);  // "<Todos>"
+  window->DBComboBoxEmpresaCloseUp(window->DBComboBoxEmpresa);
+  EXPECT_EQ(Listed(), (std::set<int>{1, 2}));
+}
+
+TEST_F(ListWindowTest, ThePeriodCountsTheEndDayWhole) {
+  AddRequest(1, 1, "P", -(23.0 * 60 + 59) / 1440);  // today 23:59
+  AddRequest(2, 1, "P", -1);                         // tomorrow 00:00
+  AddRequest(3, 1, "P", 365);
+  AddRequest(4, 1, "P", 366);
+  OpenWindow();
+  EXPECT_EQ(Listed(), (std::set<int>{1, 3}));
+}
+
+TEST_F(ListWindowTest, NewRequestTakesItsDefaultsFromTheUserAndTheSequence) {
+  OpenWindow();
+  const int64_t last = std::get<int64_t>(
+      db->QueryValue("SELECT IFNULL(LAST_VALUE,0) FROM KELDO_SEQUENCES WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'"));
+  bool shown = false;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& editor) {
+    shown = true;
+    TQuery& row = window->MainTable;
+    EXPECT_EQ(row.State(), dsInsert);
+    EXPECT_EQ(row.FieldByName("NUMERO_SOLICITACAO").AsInteger(), last + 1);
+    EXPECT_EQ(row.FieldByName("CODIGO_FUNCIONARIO").AsInteger(), 7);
+    EXPECT_EQ(row.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").AsInteger(), 101);
+    EXPECT_EQ(row.FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(row.FieldByName("TIPO").AsInteger(), 1);
+    EXPECT_EQ(row.FieldByName("FORMA").AsInteger(), 1);
+    EXPECT_EQ(row.FieldByName("PRIORIDADE").AsInteger(), 0);
+    EXPECT_EQ(row.FieldByName("ANO_SOLICITACAO").AsInteger(), YearOf(Date()));
+    EXPECT_EQ(std::floor(row.FieldByName("DATA").AsDateTime().Days()), Today());
+    editor.SetModalResult(mrCancel);
+  });
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.Click(window->B_Novo);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(CountRequests(), 0);
+}
+
+TEST_F(ListWindowTest, DeleteTakesTheAttachmentsAlong) {
+  AddRequest(1, 1, "P");
+  db->Insert("KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS", {{"ID_SOLICITACAO_COMPRA_ANEXOS", int64_t{1}},
+                                                     {"ANO_SOLICITACAO", int64_t{2026}},
+                                                     {"NUMERO_SOLICITACAO", int64_t{1}}});
+  OpenWindow();
+  driver.AnswerDialog(mrYes, "Deseja excluir registro?");
+  driver.Click(window->B_Exclui);
+  EXPECT_EQ(CountRequests(), 0);
+  EXPECT_EQ(std::get<int64_t>(db->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS")), 0);
+}
+
+TEST_F(ListWindowTest, MaterialBlockedByItsLatestHistoryOrItsOwnSituation) {
+  OpenWindow();
+  db->Insert("KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL", {{"ID_HISTORICO_BLOQUEIO_MATERIAL", int64_t{2}},
+                                                        {"CODIGO_MATERIAL", int64_t{kConfirmMaterial}},
+                                                        {"DATA", 45001.0}, {"TIPO", std::string("B")}});
+  db->Insert("KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL", {{"ID_HISTORICO_BLOQUEIO_MATERIAL", int64_t{3}},
+                                                        {"CODIGO_MATERIAL", int64_t{kConfirmMaterial}},
+                                                        {"DATA", 45002.0}, {"TIPO", std::string("D")}});
+  db->Exec("UPDATE KELDO_MAT__MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 104");
+  EXPECT_TRUE(window->Material_Bloqueado(Variant(int64_t{kBlockedMaterial})));
+  EXPECT_FALSE(window->Material_Bloqueado(Variant(int64_t{kConfirmMaterial})));  // unblocked last
+  EXPECT_TRUE(window->Material_Bloqueado(Variant(int64_t{kNotBuyableMaterial})));  // own situation
+  EXPECT_FALSE(window->Material_Bloqueado(Variant(int64_t{kFreeMaterial})));
+  EXPECT_FALSE(window->Material_Bloqueado(Variant(int64_t{999999})));
+}
+
+TEST_F(ListWindowTest, LegendShowsSixStates) {
+  OpenWindow();
+  std::vector<std::string> captions;
+  driver.ExpectModal("TF_Solicitacao_Compra2_Novo_Legenda", [&](TCustomForm& form) {
+    auto& legend = static_cast<TF_Solicitacao_Compra2_Novo_Legenda&>(form);
+    for (TLabel* label : legend.Label) captions.push_back(label->Caption());
+    form.SetModalResult(mrCancel);
+  });
+  driver.ClickMenuItem(window->Legenda1);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Aguardando Aprovação", "Aprovadas", "Não Aprovadas", "Em Compra",
+                                                "Compradas", "Baixadas"}));
+  EXPECT_EQ(F_Solicitacao_Compra2_Novo_Legenda, nullptr);
+}
+
+}  // namespace
+}  // namespace keldo::testing

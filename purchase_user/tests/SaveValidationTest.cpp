@@ -1,0 +1,172 @@
+// Saving a request from the editor: a valid one is stored approved or
+// waiting as its material's identification says; every refusing rule shows
+// its message and leaves nothing in the table.
+#include <functional>
+
+#include "platform/rtl/DateTime.h"
+#include "purchase_user/tests/support/RequestListFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+class SaveValidationTest : public RequestListTest {
+ public:
+  SaveValidationTest() {
+    driver.AutoConfirmMessages();
+    OpenWindow();
+  }
+  // A request that passes every rule.
+  void FillValid(TQuery& row, int material) {
+    row.FieldByName("CODIGO_MATERIAL").SetAsInteger(material);
+    row.FieldByName("CODIGO_ALMOXARIFADO").SetAsInteger(10);
+    row.FieldByName("QUANTIDADE").SetAsFloat(3);
+    row.FieldByName("CODIGO_EMPENHO").SetAsInteger(5001);
+    row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Today() + 10));
+  }
+  // New, the row filled and changed, Grava; on a refusal the editor is left
+  // without saving.
+  void SaveNew(int material, const std::function<void(TQuery&)>& change = {}) {
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&, material](TCustomForm& form) {
+      TQuery& row = window->MainTable;
+      FillValid(row, material);
+      if (change) change(row);
+      driver.Click(Editor().B_Grava);
+      if (Application().ModalForms().empty() || form.ModalEnded()) return;
+      refused = true;
+      refusal = driver.LastMessage();
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(Editor().B_Sair);
+    });
+    driver.Click(window->B_Novo);
+  }
+  bool refused = false;
+  std::string refusal;  // the message the refused save showed
+};
+
+TEST_F(SaveValidationTest, ValidRequestIsStoredApprovedOrWaitingByItsIdentification) {
+  struct Case {
+    int material;
+    const char* aprovado;
+    bool dated;
+  };
+  const Case cases[] = {{kFreeMaterial, "S", true}, {kConfirmMaterial, "P", false}, {kOddConfirmMaterial, "P", false}};
+  for (const Case& c : cases) {
+    refused = false;
+    SaveNew(c.material);
+    ASSERT_FALSE(refused) << c.material << ": " << refusal;
+    const std::string where = "CODIGO_MATERIAL = " + std::to_string(c.material);
+    EXPECT_EQ(CountRequests(where + " AND APROVADO = '" + c.aprovado + "'"), 1) << c.material;
+    EXPECT_EQ(CountRequests(where + " AND DATA_APROVACAO IS NOT NULL"), c.dated ? 1 : 0) << c.material;
+    // The stock request took the stockroom's cost object and the unit.
+    EXPECT_EQ(CountRequests(where + " AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201 AND CODIGO_OBJETO_CUSTO = 201 AND "
+                                    "CODIGO_UNIDADE_MEDIDA = 'CX' AND CODIGO_FUNCIONARIO = 7 AND CODIGO_EMPENHO = 5002"),
+              1);
+  }
+}
+
+TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
+  struct Case {
+    const char* rule;
+    int material;
+    std::function<void(SaveValidationTest&, TQuery&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1 stock in the stockroom", kNoStockMaterial,
+       [](SaveValidationTest& t, TQuery&) { t.Editor().Utiliza_Baixa_Solicit_Compra = 1; },
+       "Material não pertence ao almoxarifado informado, verifique!"},
+      {"2 company", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("CODIGO_EMPRESA").SetAsInteger(3); },
+       "Usuário não tem Permissão para esta Empresa! - Verifique!"},
+      {"3 stockroom of the company", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) { r.FieldByName("CODIGO_ALMOXARIFADO").SetAsInteger(20); },
+       "O Almoxarifado deve pertencer a Empresa selecionada !"},
+      {"4 blocked", kBlockedMaterial, nullptr, "Não é possível realizar esta operação com um material bloqueado !"},
+      {"5 not allowed", kForbiddenMaterial, nullptr, "Material inexistente ou não permitido!"},
+      {"6 direct application", kDirectMaterial, nullptr, "Material imcompatível com o tipo de solicitação"},
+      {"7 purchase unit", kNoUnitMaterial, nullptr, "não possui uma unidade conversão default"},
+      {"8 not released", kNotReleasedMaterial, nullptr, "ATENÇÃO: Este material não está liberado para compra."},
+      {"9 identification", kNotBuyableMaterial, nullptr, "De acordo com a identificação deste material"},
+      {"13 cost object", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) {
+         r.FieldByName("TIPO").SetAsInteger(2);
+         r.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(201);
+       },
+       "não tem permissão para utilizar o objeto custo informado"},
+      {"14 quantity", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(0); },
+       "A quantidade deve ser maior ZERO !"},
+      {"18 dates", kFreeMaterial,
+       [](SaveValidationTest& t, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(t.Today() - 1)); },
+       "não pode ser maior do que a"},
+      {"19 commitment", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) {
+         r.FieldByName("TIPO").SetAsInteger(2);
+         r.FieldByName("CODIGO_EMPENHO").Clear();
+       },
+       "É necessário informar o Empenho !"},
+      {"20 requester", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("CODIGO_FUNCIONARIO").Clear(); },
+       "Precisa digitar Solicitante !"},
+      {"21 stock row", kNoStockMaterial, nullptr, "Almoxarifado não Cadastrado para este Material"},
+  };
+  for (const Case& c : cases) {
+    refused = false;
+    Editor().Utiliza_Baixa_Solicit_Compra = 0;
+    SaveNew(c.material, [&](TQuery& row) {
+      if (c.change) c.change(*this, row);
+    });
+    EXPECT_TRUE(refused) << c.rule;
+    EXPECT_NE(refusal.find(c.message), std::string::npos) << c.rule << ": " << refusal;
+    EXPECT_EQ(CountRequests(), 0) << c.rule;
+  }
+}
+
+TEST_F(SaveValidationTest, PendingFiguresAskBeforeANewRequest) {
+  // The figure as the editor shows it once it is open.
+  auto pending = [this](TQuery&) { Editor().stSolicitacoesPendentes->SetCaption("2,00"); };
+  driver.AnswerDialog(mrNo, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+  SaveNew(kFreeMaterial, pending);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(CountRequests(), 0);
+  refused = false;
+  driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+  SaveNew(kFreeMaterial, pending);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(CountRequests(), 1);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+TEST_F(SaveValidationTest, RefusedAttemptDecidesTheApprovalAgainNextTime) {
+  // First attempt: a free material and no quantity; then a material that
+  // asks for confirmation: stored waiting, not approved.
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
+    TQuery& row = window->MainTable;
+    FillValid(row, kFreeMaterial);
+    row.FieldByName("QUANTIDADE").SetAsFloat(0);
+    driver.Click(Editor().B_Grava);
+    ASSERT_FALSE(form.ModalEnded());
+    EXPECT_TRUE(row.FieldByName("APROVADO").IsNull());
+    EXPECT_TRUE(row.FieldByName("DATA_APROVACAO").IsNull());
+    FillValid(row, kConfirmMaterial);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Novo);
+  EXPECT_EQ(CountRequests("APROVADO = 'P' AND DATA_APROVACAO IS NULL"), 1);
+}
+
+TEST_F(SaveValidationTest, ChangedRequestKeepsItsStoredState) {
+  AddRequest(50, 1, "N", 1, nullptr, 0, nullptr, kFreeMaterial);
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_FUNCIONARIO = 7, CODIGO_EMPENHO = 5001, "
+           "PREVISAO_ENTREGA = DATA + 5");
+  window->ckbNaoAprovado->SetChecked(true);
+  driver.Click(window->B_Localiza);
+  ASSERT_FALSE(window->MainTable.IsEmpty());
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    window->MainTable.FieldByName("APROVADO").Clear();  // whatever the row says
+    window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(CountRequests("NUMERO_SOLICITACAO = 50 AND APROVADO = 'N' AND QUANTIDADE = 9"), 1);
+}
+
+}  // namespace
+}  // namespace keldo::testing
