@@ -100,6 +100,26 @@ void TcxCustomGridTableItem::SetFieldName(const std::string& name) {
 }
 
 int TcxCustomGridTableItem::Width() const {
+  if (!view_ || !view_->OptionsView.ColumnAutoWidth || !view_->Control() || !visible_) return NaturalWidth();
+  auto columns = view_->VisibleColumns();
+  int total = 0;
+  for (TcxGridColumn* column : columns) total += column->NaturalWidth();
+  int available = view_->Control()->Width() - (view_->OptionsView.Indicator ? 12 : 0);
+  if (total <= 0 || available <= 0) return NaturalWidth();
+  // Shares by running sums, so that the widths add up to the room exactly.
+  int before = 0;
+  for (TcxGridColumn* column : columns) {
+    int after = before + column->NaturalWidth();
+    if (column == this) {
+      return static_cast<int>(static_cast<int64_t>(after) * available / total -
+                              static_cast<int64_t>(before) * available / total);
+    }
+    before = after;
+  }
+  return NaturalWidth();
+}
+
+int TcxCustomGridTableItem::NaturalWidth() const {
   if (width_ >= 0) return std::max(width_, min_width_);
   TField* field = Field();
   int characters = field ? std::max(field->DisplayWidth(), static_cast<int>(caption_.size())) : 10;

@@ -149,7 +149,11 @@ class TcxCustomGridTableItem : public TComponent {
   TcxItemDataBinding& DataBinding() { return binding_; }
   const TcxItemDataBinding& DataBinding() const { return binding_; }
   void SetFieldName(const std::string& name);
+  // With the view's ColumnAutoWidth the visible columns share the grid's
+  // width in proportion to their own widths.
   int Width() const;
+  // The column's own width: set, or from the field's display width.
+  int NaturalWidth() const;
   void SetWidth(int width);
   int MinWidth() const { return min_width_; }
   void SetMinWidth(int width) { min_width_ = width; }

@@ -296,6 +296,13 @@ TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
     return text;
   };
   EXPECT_EQ(captions(), "BDCA");  // E's band does not exist
+  // Fitted to the grid, the shown columns share its width exactly.
+  grid->SetWidth(301);
+  view->OptionsView.ColumnAutoWidth = true;
+  int total = 0;
+  for (TcxGridColumn* column : view->VisibleColumns()) total += column->Width();
+  EXPECT_EQ(total, 301);
+  view->OptionsView.ColumnAutoWidth = false;
   EXPECT_EQ(view->ItemCount(), 5);
   EXPECT_EQ(second->Width(), 60);
   view->Columns(2)->SetVisible(false);  // C
