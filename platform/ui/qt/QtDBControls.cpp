@@ -6,12 +6,14 @@
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"
 #include "platform/ui/qt/QtPeers.h"
 #include "platform/ui/qt/QtWidgets.h"
 
@@ -318,11 +320,171 @@ class TQtDBGridPeer : public TQtPeer {
   int top_ = 0;
 };
 
+
+// The grid suite's grid: the model paints the active view (headers, the
+// rows from its top row, custom-drawn cells, the footer); the peer adds the
+// sorting marks and a scroll bar over the rows, and turns clicks into header
+// and cell clicks at the model's geometry.
+class TQtCxGridPeer : public TQtPeer {
+ public:
+  TQtCxGridPeer(TcxGrid& grid) : TQtPeer(grid), grid_(grid) {}
+
+  void Invalidate() override {
+    if (!widget_ || dead_) return;
+    UpdateScrollBar();
+    widget_->update();
+  }
+
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    if (watched != widget_.data()) return TQtPeer::FilterEvent(watched, event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        TWeak<TControl> alive(&control_);
+        if (!FocusForClick() || !alive) return true;
+        ClickAt(mouse->position().toPoint(), mouse->modifiers(), false);
+        return true;
+      }
+      case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        TWeak<TControl> alive(&control_);
+        if (!FocusForClick() || !alive) return true;
+        ClickAt(mouse->position().toPoint(), mouse->modifiers(), true);
+        return true;
+      }
+      case QEvent::Wheel: {
+        auto* view = View();
+        if (!view) return false;
+        int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 40;
+        view->Controller().SetTopRowIndex(std::max(0, view->Controller().TopRowIndex() - steps));
+        Invalidate();
+        return true;
+      }
+      default:
+        return TQtPeer::FilterEvent(watched, event);
+    }
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* widget = new TQtPaintedWidget(parent, this);
+    scroll_ = new QScrollBar(Qt::Vertical, widget);
+    scroll_->hide();
+    Connect(scroll_.data(), &QScrollBar::valueChanged, [this](int value) {
+      if (syncing_) return;
+      if (auto* view = View()) view->Controller().SetTopRowIndex(value);
+      widget_->update();
+    });
+    return widget;
+  }
+  void Sync(TPeerProperty property) override {
+    TQtPeer::Sync(property);
+    Invalidate();
+  }
+  void ApplyBounds() override {
+    TQtPeer::ApplyBounds();
+    Invalidate();
+  }
+  void Paint(QPainter& painter) override {
+    painter.fillRect(widget_->rect(), ToQColor(grid_.Color() == clBtnFace ? clWindow : grid_.Color()));
+    PaintWithCanvas(control_, painter);
+    auto* view = View();
+    if (!view || !view->OptionsView.Header) return;
+    // Sorting marks at the right of the sorted columns' headers.
+    int left = Indicator(*view);
+    int top = HeaderTop(*view);
+    int height = view->RowHeight();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(96, 96, 96));
+    for (TcxGridColumn* column : view->VisibleColumns()) {
+      int width = column->Width();
+      if (column->SortOrder() != soNone) {
+        int x = left + width - 10, y = top + height / 2;
+        bool up = column->SortOrder() == soAscending;
+        QPoint mark[3] = {QPoint(x, up ? y + 2 : y - 2), QPoint(x + 6, up ? y + 2 : y - 2),
+                          QPoint(x + 3, up ? y - 2 : y + 2)};
+        painter.drawPolygon(mark, 3);
+      }
+      left += width;
+    }
+  }
+
+ private:
+  TcxCustomGridTableView* View() const { return dynamic_cast<TcxCustomGridTableView*>(grid_.ActiveView()); }
+  static int Indicator(const TcxCustomGridTableView& view) { return view.OptionsView.Indicator ? 12 : 0; }
+  static int HeaderTop(const TcxCustomGridTableView& view) {
+    int top = view.OptionsView.GroupByBox ? view.RowHeight() : 0;
+    auto* banded = dynamic_cast<const TcxGridBandedTableView*>(&view);
+    if (banded && banded->OptionsView.BandHeaders) top += view.RowHeight();
+    return top;
+  }
+  void UpdateScrollBar() {
+    auto* view = View();
+    if (!view || !scroll_) return;
+    int rows = view->ViewData().RowCount();
+    int visible = view->VisibleRowCount();
+    syncing_ = true;
+    scroll_->setRange(0, std::max(0, rows - visible));
+    scroll_->setPageStep(std::max(1, visible));
+    scroll_->setValue(view->Controller().TopRowIndex());
+    int width = scroll_->sizeHint().width();
+    int top = view->OptionsView.Header ? HeaderTop(*view) + view->RowHeight() : HeaderTop(*view);
+    int bottom = grid_.Height() - (view->OptionsView.Footer ? view->RowHeight() : 0);
+    scroll_->setGeometry(grid_.Width() - width, top, width, std::max(0, bottom - top));
+    scroll_->setVisible(rows > visible);
+    syncing_ = false;
+  }
+  TcxGridColumn* ColumnAt(const TcxCustomGridTableView& view, int x) const {
+    int left = Indicator(view);
+    for (TcxGridColumn* column : view.VisibleColumns()) {
+      if (x >= left && x < left + column->Width()) return column;
+      left += column->Width();
+    }
+    return nullptr;
+  }
+  void ClickAt(QPoint at, Qt::KeyboardModifiers modifiers, bool dbl) {
+    auto* view = View();
+    if (!view) return;
+    TcxGridColumn* column = ColumnAt(*view, at.x());
+    int header_top = HeaderTop(*view);
+    int height = view->RowHeight();
+    int rows_top = header_top + (view->OptionsView.Header ? height : 0);
+    TcxGrid* grid = &grid_;
+    if (view->OptionsView.Header && at.y() >= header_top && at.y() < rows_top) {
+      if (column && !dbl) RunInput(view, [view, column] { view->UserColumnHeaderClick(column); });
+      return;
+    }
+    if (at.y() < rows_top) return;
+    int row = view->Controller().TopRowIndex() + (at.y() - rows_top) / height;
+    if (row >= view->ViewData().RowCount()) {
+      if (dbl) RunInput(grid, [grid] { grid->DblClick(); });
+      return;
+    }
+    unsigned bits = 0;
+    if (modifiers.testFlag(Qt::ShiftModifier)) bits |= ssShift;
+    if (modifiers.testFlag(Qt::ControlModifier)) bits |= ssCtrl;
+    TShiftState shift = TShiftState::FromBits(bits);
+    if (!dbl) {
+      RunInput(view, [view, row, column, shift] { view->UserCellClick(row, column, shift); });
+      return;
+    }
+    // The view's double-click handling runs its OnDblClick when no cell
+    // handler took it.
+    RunInput(view, [view, row, column] { view->UserCellDblClick(row, column); });
+  }
+
+  TcxGrid& grid_;
+  QPointer<QScrollBar> scroll_;
+};
+
 }  // namespace
 
 std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control) {
   if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&control)) return std::make_unique<TQtLookupComboPeer>(*lookup);
   if (auto* grid = dynamic_cast<TCustomDBGrid*>(&control)) return std::make_unique<TQtDBGridPeer>(*grid);
+  if (auto* grid = dynamic_cast<TcxGrid*>(&control)) return std::make_unique<TQtCxGridPeer>(*grid);
   return nullptr;
 }
 

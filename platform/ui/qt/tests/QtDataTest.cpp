@@ -11,6 +11,7 @@
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
 
 namespace keldo {
@@ -82,6 +83,90 @@ TEST_F(QtGridTest, ATitleClickNamesItsColumn) {
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0], "NOME");
   EXPECT_EQ(query.RecNo(), 1);
+}
+
+// The grid suite's table view: the model paints, the peer maps clicks to the
+// model's geometry and scrolls its top row.
+class QtCxGridTest : public testing::QtTest {
+ protected:
+  void SetUp() override {
+    testing::QtTest::SetUp();
+    db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30))");
+    for (int i = 1; i <= 60; ++i) {
+      db.Exec("INSERT INTO MAT VALUES (" + std::to_string(i) + ", 'ITEM " + std::to_string(100 - i) + "')");
+    }
+    testing::SetSql(query, "SELECT CODIGO, NOME FROM MAT ORDER BY CODIGO");
+    source.SetDataSet(&query);
+    form = Create<TForm>(&Application());
+    form->SetBounds(0, 0, 300, 220);
+    grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
+    grid->SetAlign(alClient);
+    view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+    view->DataController().SetDataSource(&source);
+    view->OptionsView.GroupByBox = false;
+    code = view->CreateColumn("cxGrid1DBTableView1CODIGO");
+    code->SetCaption("Código");
+    code->DataBinding().FieldName = "CODIGO";
+    code->SetWidth(80);
+    name = view->CreateColumn("cxGrid1DBTableView1NOME");
+    name->SetCaption("Nome");
+    name->DataBinding().FieldName = "NOME";
+    name->SetWidth(150);
+    // Rows of an even code are drawn yellow, as business code marks rows.
+    view->OnCustomDrawCell = [this](TcxCustomGridTableView*, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
+                                    bool&) {
+      if (info->GridRecord()->Values(code->Index()).AsInteger() % 2 == 0) canvas->Brush().Color = clYellow;
+    };
+    query.Open();
+    form->Show();
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    FreeAndNil(form);
+    testing::QtTest::TearDown();
+  }
+  // The middle of a data row on screen.
+  QPoint RowPoint(int screen_row, int x = 40) const {
+    return QPoint(x, view->RowHeight() * (1 + screen_row) + view->RowHeight() / 2);
+  }
+
+  testing::MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  TForm* form = nullptr;
+  TcxGrid* grid = nullptr;
+  TcxGridDBTableView* view = nullptr;
+  TcxGridDBColumn* code = nullptr;
+  TcxGridDBColumn* name = nullptr;
+};
+
+TEST_F(QtCxGridTest, ClicksAndScrollingReachTheView) {
+  QWidget* widget = WidgetOf(grid);
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(2));
+  EXPECT_TRUE(grid->Focused());
+  EXPECT_EQ(query.RecNo(), 3);
+  auto* bar = widget->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 60 - view->VisibleRowCount());
+  bar->setValue(10);
+  EXPECT_EQ(view->Controller().TopRowIndex(), 10);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(0));
+  EXPECT_EQ(query.RecNo(), 11);
+  // A header click sorts by the column, descending names first here.
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(90, view->RowHeight() / 2));
+  EXPECT_EQ(name->SortOrder(), soAscending);
+  EXPECT_EQ(view->ViewData().Rows(0)->DisplayTexts(name->Index()), "ITEM 40");
+}
+
+TEST_F(QtCxGridTest, CustomDrawnColoursShow) {
+  QImage shot = WidgetOf(grid)->grab().toImage();
+  // Row 0 is code 1 (white), row 1 code 2 (yellow); near the right edge of
+  // the name cell, past its text.
+  QPoint odd = RowPoint(0, 220), even = RowPoint(1, 220);
+  EXPECT_EQ(QColor(shot.pixel(even)), QColor(Qt::yellow));
+  EXPECT_NE(QColor(shot.pixel(odd)), QColor(Qt::yellow));
 }
 
 }  // namespace
