@@ -1,9 +1,11 @@
 // The suite's date edits and radio groups.
 #include "platform/ui/cxEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -80,7 +82,8 @@ void TcxCustomDateEdit::SetEditValue(const Variant& value) {
 
 bool TcxCustomDateEdit::ParseText(const std::string& text, Variant& value) const {
   std::string trimmed = Trim(text);
-  if (trimmed.empty()) {
+  bool digits = std::any_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (trimmed.empty() || (Properties.MaskedInput && !digits)) {
     value = Variant();
     return true;
   }
@@ -92,7 +95,14 @@ bool TcxCustomDateEdit::ParseText(const std::string& text, Variant& value) const
 }
 
 std::string TcxCustomDateEdit::FormatValue(const Variant& value) const {
-  if (value.IsNull()) return {};
+  if (value.IsNull()) {
+    if (!Properties.MaskedInput) return {};
+    std::string mask = FormatSettings().ShortDateFormat;
+    for (char& c : mask) {
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c = ' ';
+    }
+    return mask;
+  }
   return Properties.ShowTime ? DateTimeToStr(value.AsDateTime()) : DateToStr(value.AsDateTime());
 }
 

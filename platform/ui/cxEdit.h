@@ -56,6 +56,9 @@ class EcxEditValidationError : public Exception {
 
 struct TcxDateEditProperties {
   bool ShowTime = false;  // show and keep the time of day
+  // Masked input: an empty edit shows the short date's mask with blanks
+  // for the digits ("  /  /    "); a text without digits is empty.
+  bool MaskedInput = false;
   bool ReadOnly = false;
   bool ImmediatePost = false;
 };

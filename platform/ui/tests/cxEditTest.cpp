@@ -92,6 +92,15 @@ TEST_F(CxEditTest, ADateEditReadsWhatWasTypedWhenLeft) {
   plain->Properties.ShowTime = true;
   plain->SetDate(EncodeDate(2024, 3, 5) + 0.5);
   EXPECT_EQ(plain->Text(), "05/03/2024 12:00:00");
+  // Masked input: the empty mask reads as no date.
+  plain->Properties.ShowTime = false;
+  plain->Properties.MaskedInput = true;
+  plain->Clear();
+  EXPECT_EQ(plain->Text(), "  /  /    ");
+  driver.Type(plain, "  /  /    ");
+  driver.Focus(other);
+  EXPECT_EQ(form->ActiveControl(), other);
+  EXPECT_TRUE(plain->EditValue().IsNull());
 }
 
 TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
