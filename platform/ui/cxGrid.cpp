@@ -313,6 +313,11 @@ void TcxGridDataController::SetFocusedRecordIndex(int record_index) {
   if (dataset->RecNo() != record_index + 1) dataset->SetRecNo(record_index + 1);
 }
 
+void TcxGridDataController::DeleteFocused() {
+  TDataSet* dataset = DataSet();
+  if (dataset && link_.Active() && dataset->RecNo() > 0) dataset->Delete();
+}
+
 void TcxGridDataController::CreateAllItems() {
   TDataSet* dataset = DataSet();
   if (!dataset || !dataset->Active()) return;
@@ -398,6 +403,22 @@ void TcxGridTableController::ClearSelection() {
   selected_.clear();
   view_.ViewChanged(TPeerProperty::Selection);
   Fire(view_);
+}
+
+void TcxGridTableController::DeleteSelection() {
+  TDataSet* dataset = view_.DataController().DataSet();
+  if (!dataset || SelectedRecordCount() == 0) return;
+  if (!view_.OptionsSelection.MultiSelect) {
+    view_.DataController().DeleteFocused();
+    return;
+  }
+  // From the last record back, so that the earlier numbers stay valid.
+  std::vector<int> records(selected_.rbegin(), selected_.rend());
+  selected_.clear();
+  for (int record : records) {
+    dataset->SetRecNo(record + 1);
+    dataset->Delete();
+  }
 }
 
 void TcxGridTableController::GoToFirst() { SetFocusedRowIndex(0); }
@@ -755,6 +776,24 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
       controller_.SetFocusedColumn(VisibleColumns()[static_cast<size_t>(index)]);
       break;
     }
+    case VK_TAB:
+    case VK_RETURN: {
+      // Cell to cell, into the next (or previous) row at the ends.
+      if (columns == 0 || rows == 0) break;
+      bool back = key == VK_TAB && shift.Contains(ssShift);
+      int index = controller_.focused_column_ + (back ? -1 : 1);
+      if (index >= columns) {
+        if (row + 1 >= rows) break;
+        index = 0;
+        controller_.SetFocusedRowIndex(row + 1);
+      } else if (index < 0) {
+        if (row <= 0) break;
+        index = columns - 1;
+        controller_.SetFocusedRowIndex(row - 1);
+      }
+      controller_.SetFocusedColumn(VisibleColumns()[static_cast<size_t>(index)]);
+      break;
+    }
     case VK_SPACE:
       if (multi && shift.Contains(ssCtrl) && row >= 0) {
         TcxCustomGridRecord* current = Record(RowToRecord(row));
@@ -991,6 +1030,10 @@ void TcxGrid::ViewChanged(TPeerProperty property) {
 }
 
 bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
+  if (auto* view = dynamic_cast<TcxCustomGridTableView*>(ActiveView())) {
+    if (key == VK_TAB && view->OptionsBehavior.FocusCellOnTab && !shift.Contains(ssCtrl)) return true;
+    if (key == VK_RETURN && view->OptionsBehavior.GoToNextCellOnEnter) return true;
+  }
   switch (key) {
     case VK_UP:
     case VK_DOWN:

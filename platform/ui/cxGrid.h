@@ -279,6 +279,9 @@ class TcxGridDataController {
   int FocusedRecordIndex() const;
   void SetFocusedRecordIndex(int record_index);
   TcxDataSummary& Summary() { return summary_; }
+  // Deletes the focused record from the dataset (code's action: no
+  // confirmation, whatever OptionsData.Deleting says).
+  void DeleteFocused();
   // One column per visible field, in field order (what the layout designer
   // does on "create all columns").
   void CreateAllItems();
@@ -370,6 +373,8 @@ class TcxGridTableController {
   TcxCustomGridRecord* SelectedRows(int index) const { return SelectedRecords(index); }
   void SelectAll();
   void ClearSelection();
+  // Deletes the selected records (the focused one without MultiSelect).
+  void DeleteSelection();
 
   void GoToFirst();
   void GoToLast();

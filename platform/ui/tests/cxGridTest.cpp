@@ -255,6 +255,47 @@ TEST_F(CxGridTest, MultiSelectChoosesRecordsAndTicksWriteTheField) {
   EXPECT_EQ(db.Scalar("SELECT ATIVO FROM MAT WHERE CODIGO = 2"), "0");
 }
 
+TEST_F(CxGridTest, TabAndEnterMoveFromCellToCellWhenAsked) {
+  driver.Focus(grid);
+  view->OptionsBehavior.FocusCellOnTab = true;
+  view->OptionsBehavior.GoToNextCellOnEnter = true;
+  struct Step {
+    Word key;
+    TShiftState shift;
+    int recno;
+    TcxGridColumn* column;
+  };
+  const Step steps[] = {
+      {VK_TAB, {}, 1, name}, {VK_RETURN, {}, 1, qty}, {VK_TAB, {}, 2, code}, {VK_TAB, {ssShift}, 1, qty},
+  };
+  for (const auto& step : steps) {
+    driver.PressKey(step.key, step.shift);
+    EXPECT_EQ(query.RecNo(), step.recno);
+    EXPECT_EQ(view->Controller().FocusedColumn(), step.column);
+    EXPECT_EQ(form->ActiveControl(), grid);
+  }
+  // Without the options Tab leaves the grid.
+  MakeControl<TEdit>(form, form, "Edit1");
+  view->OptionsBehavior.FocusCellOnTab = false;
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), grid);
+}
+
+TEST_F(CxGridTest, DeletingTheFocusedOrSelectedRecords) {
+  query.SetCachedUpdates(true);
+  view->OptionsData.Deleting = false;  // the user's deleting only
+  query.SetRecNo(2);
+  view->DataController().DeleteFocused();
+  EXPECT_EQ(view->DataController().RecordCount(), 3);
+  view->OptionsSelection.MultiSelect = true;
+  view->ViewData().Records(0)->SetSelected(true);
+  view->ViewData().Records(2)->SetSelected(true);
+  view->Controller().DeleteSelection();
+  ASSERT_EQ(view->DataController().RecordCount(), 1);
+  EXPECT_EQ(view->DataController().DisplayTexts(0, name->Index()), "ARRUELA");
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 0);
+}
+
 TEST_F(CxGridTest, DoubleClicksReachTheViewWithTheCell) {
   std::vector<std::string> log;
   view->OnDblClick = [&](TObject* sender) { log.push_back("view " + query.FieldByName("NOME").AsString()); };
