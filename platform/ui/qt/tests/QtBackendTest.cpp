@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QComboBox>
+#include <QScreen>
 #include <filesystem>
 #include <functional>
 
@@ -454,6 +456,88 @@ TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
   Clipboard().SetAsText("Solicitação 12");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Solicitação 12"));
   EXPECT_EQ(Clipboard().AsText(), "Solicitação 12");
+}
+
+// Every standard control on one window, as a person would look at it.
+TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
+  auto* form = Create<TForm>(&Application());
+  form->SetCaption("Controles");
+  form->SetBounds(0, 0, 520, 360);
+  form->SetPosition(poScreenCenter);
+  auto* bar = MakeControl<TToolBar>(form, form, "ToolBar1");
+  bar->SetShowCaptions(true);
+  bar->SetButtonWidth(60);
+  for (const char* caption : {"&Novo", "-", "&Sair"}) {
+    auto* button = MakeControl<TToolButton>(form, bar, "");
+    if (std::string(caption) == "-") {
+      button->SetStyle(tbsSeparator);
+    } else {
+      button->SetCaption(caption);
+      button->SetHint("Dica|Longa");
+    }
+  }
+  auto* status = MakeControl<TStatusBar>(form, form, "StatusBar1");
+  status->AddPanel("Pronto", 120);
+  status->AddPanel("Empresa 1", 100);
+  auto* left = MakeControl<TPanel>(form, form, "Panel1");
+  left->SetAlign(alLeft);
+  left->SetWidth(160);
+  left->SetBevelOuter(bvLowered);
+  auto* label = MakeControl<TLabel>(form, left, "Label1");
+  label->SetBounds(8, 8, 0, 0);
+  label->SetCaption("&Material:");
+  auto* combo = MakeControl<TComboBox>(form, left, "ComboBox1");
+  combo->SetBounds(8, 28, 140, 22);
+  combo->SetStyle(csDropDownList);
+  combo->Items().Add("Parafuso");
+  combo->Items().Add("Porca");
+  combo->SetItemIndex(1);
+  auto* group = MakeControl<TRadioGroup>(form, left, "RadioGroup1");
+  group->SetBounds(8, 60, 140, 80);
+  group->SetCaption("Tipo");
+  group->Items().Add("Compra");
+  group->Items().Add("Serviço");
+  group->SetItemIndex(0);
+  auto* speed = MakeControl<TSpeedButton>(form, left, "SpeedButton1");
+  speed->SetBounds(8, 150, 60, 24);
+  speed->SetCaption("Filtro");
+  speed->SetFlat(true);
+  auto* bevel = MakeControl<TBevel>(form, left, "Bevel1");
+  bevel->SetBounds(8, 180, 140, 2);
+  bevel->SetShape(bsTopLine);
+  auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
+  pages->SetAlign(alClient);
+  auto* sheet = MakeControl<TTabSheet>(form, pages, "TabSheet1");
+  sheet->SetCaption("Dados");
+  auto* box = MakeControl<TGroupBox>(form, sheet, "GroupBox1");
+  box->SetBounds(8, 8, 200, 80);
+  box->SetCaption("Valores");
+  auto* radio = MakeControl<TRadioButton>(form, box, "RadioButton1");
+  radio->SetBounds(8, 20, 120, 20);
+  radio->SetCaption("Urgente");
+  radio->SetChecked(true);
+  auto* masked = MakeControl<TMaskEdit>(form, box, "MaskEdit1");
+  masked->SetBounds(8, 45, 100, 22);
+  masked->SetText("12/05/2026");
+  MakeControl<TTabSheet>(form, pages, "TabSheet2")->SetCaption("Itens");
+  form->Show();
+  ProcessPendingEvents();
+
+  QWidget* window = WidgetOf(form);
+  EXPECT_EQ(WidgetOf(bar)->geometry(), QRect(0, 0, 520, 29));
+  EXPECT_EQ(WidgetOf(status)->geometry(), QRect(0, 341, 520, 19));
+  EXPECT_EQ(WidgetOf(left)->geometry(), QRect(0, 29, 160, 312));
+  EXPECT_EQ(WidgetOf(pages)->geometry(), QRect(160, 29, 360, 312));
+  // The tool bar lines its buttons up: 60, a separator of 8, 60.
+  auto* tool_bar_buttons = bar;
+  EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(2))->geometry().left(), 68);
+  EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(0))->toolTip(), "Dica");
+  EXPECT_EQ(WidgetOf<QComboBox>(combo)->currentText(), "Porca");
+  // Centred on the screen, and the model knows where.
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(form->Left(), screen.left() + (screen.width() - window->width()) / 2);
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_controls.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
 }
 
 }  // namespace
