@@ -309,6 +309,17 @@ TEST_F(CxGridTest, DoubleClicksReachTheViewWithTheCell) {
   EXPECT_EQ(log, (std::vector<std::string>{"view PARAFUSO", "cell ARRUELA", "view ARRUELA", "cell PORCA"}));
 }
 
+TEST_F(CxGridTest, AViewFreedFirstTakesItsColumnsAndLeavesTheGridEmpty) {
+  view->DataController().Summary().FooterSummaryItems().Add(code, skCount);
+  view->Free();
+  EXPECT_EQ(form->FindComponent("grdAtivo"), nullptr);
+  EXPECT_EQ(grid->ActiveView(), nullptr);
+  EXPECT_TRUE(driver.Paint(grid).empty());
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN);  // nothing to move
+  EXPECT_EQ(query.RecNo(), 1);
+}
+
 TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
   UiTestDriver driver;
   TOwnedPtr<TForm> form(new TForm(nullptr));
