@@ -1,0 +1,124 @@
+// The request editor's showing states, the request type and the ledger
+// accounts of a unified chart.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/DateTime.h"
+#include "purchase_user/tests/support/EditorFixture.h"
+
+namespace keldo::editor_fixture {
+namespace {
+
+using Ed = TF_Detalhe_Solicitacao_Compra_Usuario;
+
+class DetailEditorTest : public EditorTest {};
+
+TEST_F(DetailEditorTest, AChangedRequestShowsAsItsStateAllows) {
+  struct Case {
+    const char* what;
+    std::string aprovado;
+    bool in_process;
+    bool can_save, material_enabled;
+  };
+  const Case cases[] = {
+      {"waiting", "P", false, true, true},
+      {"in a purchase process", "P", true, true, false},
+      {"approved", "S", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    AddStoredRequest(900, 2, c.aprovado, DateOf(Now()).Days() + 0.1);
+    if (c.in_process) db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 5");
+    List().B_LocalizaClick(nullptr);
+    ChangeRequest([&](Ed& ed) {
+      EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBDateTimeEdit1);
+      EXPECT_FALSE(ed.AdrockDBRadioGroup1->Enabled());
+      EXPECT_TRUE(ed.DBEdit8->ReadOnly());
+      EXPECT_TRUE(ed.DBEdit7->ReadOnly());
+      EXPECT_EQ(ed.B_Grava->Enabled(), c.can_save);
+      EXPECT_EQ(ed.DBEdit2->Enabled(), c.material_enabled);
+      EXPECT_EQ(ed.DBEdit3->Enabled(), c.material_enabled);
+      EXPECT_EQ(ed.SpeedButton6->Enabled(), c.material_enabled && c.can_save);
+      if (!c.can_save) {
+        EXPECT_TRUE(ed.DBEdit13->ReadOnly());  // approved: view only
+      }
+      Leave(ed);
+    });
+  }
+}
+
+TEST_F(DetailEditorTest, SwitchingToStockWithADirectApplicationMaterialIsRefused) {
+  NewRequest([&](Ed& ed) {
+    driver->Select(ed.AdrockDBRadioGroup1, 1);
+    TypeAndLeave(ed.DBEdit2, std::to_string(kMaterialAplicacao));
+    driver->Select(ed.AdrockDBRadioGroup1, 0);
+    EXPECT_EQ(driver->LastMessage(), "Para o material informado, o tipo de Aplicação deve ser Direta.");
+    EXPECT_EQ(ed.MainTable->FieldByName("TIPO").AsString(), "2");
+    Leave(ed);
+  });
+}
+
+TEST_F(DetailEditorTest, AUnifiedChartHidesTheConsumptionGroupOfAStockRequest) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1");
+  NewRequest([&](Ed& ed) {
+    EXPECT_FALSE(ed.GroupBox1->Visible());
+    EXPECT_EQ(ed.Height(), 660 - ed.GroupBox1->Height());
+    EXPECT_EQ(ed.Label15->Caption(), "Conta Contábil");
+    driver->Select(ed.AdrockDBRadioGroup1, 1);
+    EXPECT_TRUE(ed.GroupBox1->Visible());
+    EXPECT_EQ(ed.Height(), 660);
+    Leave(ed);
+  });
+}
+
+TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
+  db->Exec(
+      "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
+      "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  struct Case {
+    const char* what;
+    const char* setup;  // SQLite text
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no allowed account at all", "", "Código conta contábil informado não existe"},
+      {"the group has no configured account",
+       "INSERT INTO KELDO_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) VALUES (500, 1, 30);",
+       "Conta contábil inválida para esta empresa"},
+      {"the group has configured accounts",
+       "INSERT INTO KELDO_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA) VALUES (500, 1, 30);"
+       "INSERT INTO KELDO_MAT__GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) VALUES (1, 1, 30);",
+       "Conta contábil inválida para o material informado (Material: BOMBA 1CV).\rSó serão permitidas o uso das "
+       "contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: BOMBAS)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__GRUPO_OBJETO_EMPENHO; DELETE FROM KELDO_FIS__CONTA_CONTABIL;");
+    if (*c.setup) db->Exec(c.setup);
+    NewRequest([&](Ed& ed) {
+      driver->Select(ed.AdrockDBRadioGroup1, 1);
+      TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+      TypeAndLeave(ed.DBEdit14, "32");
+      EXPECT_EQ(driver->LastMessage(), c.message);
+      EXPECT_EQ(ed.ActiveControl(), ed.DBEdit14);
+      EXPECT_EQ(ed.DBText1->Caption(), "");
+      Leave(ed);
+    });
+  }
+}
+
+TEST_F(DetailEditorTest, ACancelledFileOnARequestWithoutAttachmentsStoresNoRow) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.1);
+  ChangeRequest([&](Ed& ed) {
+    driver->SelectPage(ed.PageControl1, 1);
+    driver->CancelOpenDialog();
+    driver->Click(ed.B_AdicionaAnexo);
+    EXPECT_EQ(ed.Q_Anexos.State(), dsBrowse);
+    Leave(ed);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 0);
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+}  // namespace
+}  // namespace keldo::editor_fixture
