@@ -107,6 +107,28 @@ TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
   }
 }
 
+TEST_F(DetailEditorTest, TheMaterialOfANewRequestSetsOrEmptiesTheExpectedDelivery) {
+  db->Exec("UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 7 WHERE CODIGO_MATERIAL = 100");
+  for (int lead_times : {1, 0}) {
+    SCOPED_TRACE(lead_times);
+    db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = " + std::to_string(lead_times));
+    NewRequest([&](Ed& ed) {
+      TField& previsao = ed.MainTable->FieldByName("PREVISAO_ENTREGA");
+      previsao.SetAsDateTime(DateOf(Now()) + 30);  // typed before the material
+      TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+      if (lead_times == 1) {
+        EXPECT_DOUBLE_EQ(previsao.AsDateTime().Days(),
+                         ed.MainTable->FieldByName("DATA").AsDateTime().Days() + 7);
+        EXPECT_FALSE(ed.AdrockDBDateTimeEdit2->Enabled());
+      } else {
+        EXPECT_TRUE(previsao.IsNull());
+        EXPECT_TRUE(ed.AdrockDBDateTimeEdit2->Enabled());
+      }
+      Leave(ed);
+    });
+  }
+}
+
 TEST_F(DetailEditorTest, ACancelledFileOnARequestWithoutAttachmentsStoresNoRow) {
   AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.1);
   ChangeRequest([&](Ed& ed) {
