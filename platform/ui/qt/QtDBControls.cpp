@@ -8,9 +8,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTimer>
+#include <QToolButton>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/cxGrid.h"
@@ -479,12 +481,72 @@ class TQtCxGridPeer : public TQtPeer {
   QPointer<QScrollBar> scroll_;
 };
 
+
+// The navigator: one button per visible action, each enabled as the model
+// says; a click is the model's UserClickButton.
+class TQtNavigatorPeer : public TQtPeer {
+ public:
+  TQtNavigatorPeer(TDBNavigator& navigator) : TQtPeer(navigator), navigator_(navigator) {}
+
+  void Invalidate() override { UpdateButtons(); }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    auto* box = new TQtPaintedWidget(parent, this);
+    static const char* const symbols[] = {"|◀", "◀", "▶", "▶|", "+", "−", "▲", "✓", "✗", "↻"};
+    static const char* const hints[] = {"Primeiro", "Anterior", "Próximo", "Último", "Inserir",
+                                        "Excluir",  "Editar",   "Gravar",  "Cancelar", "Atualizar"};
+    for (int b = nbFirst; b <= nbRefresh; ++b) {
+      auto* button = new QToolButton(box);
+      button->setText(QString::fromUtf8(symbols[b]));
+      button->setToolTip(QString::fromUtf8(hints[b]));
+      auto which = static_cast<TNavigateBtn>(b);
+      Connect(button, &QToolButton::clicked, [this, which] {
+        TDBNavigator* navigator = &navigator_;
+        RunInput(navigator, [navigator, which] { navigator->UserClickButton(which); });
+      });
+      buttons_.emplace_back(button);
+    }
+    return box;
+  }
+  void Sync(TPeerProperty property) override {
+    TQtPeer::Sync(property);
+    if (property == TPeerProperty::Items || property == TPeerProperty::Enabled ||
+        property == TPeerProperty::Bounds) {
+      UpdateButtons();
+    }
+  }
+  void Paint(QPainter& painter) override { painter.fillRect(widget_->rect(), ToQColor(navigator_.Color())); }
+
+ private:
+  void UpdateButtons() {
+    if (!widget_ || dead_) return;
+    std::vector<QToolButton*> shown;
+    for (int b = nbFirst; b <= nbRefresh; ++b) {
+      QToolButton* button = buttons_[static_cast<size_t>(b)];
+      if (!button) continue;
+      bool visible = navigator_.VisibleButtons().Contains(static_cast<TNavigateBtn>(b));
+      button->setVisible(visible);
+      button->setEnabled(navigator_.ButtonEnabled(static_cast<TNavigateBtn>(b)));
+      if (visible) shown.push_back(button);
+    }
+    if (shown.empty()) return;
+    int width = navigator_.Width() / static_cast<int>(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->setGeometry(static_cast<int>(i) * width, 0, width, navigator_.Height());
+    }
+  }
+  TDBNavigator& navigator_;
+  std::vector<QPointer<QToolButton>> buttons_;
+};
+
 }  // namespace
 
 std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control) {
   if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&control)) return std::make_unique<TQtLookupComboPeer>(*lookup);
   if (auto* grid = dynamic_cast<TCustomDBGrid*>(&control)) return std::make_unique<TQtDBGridPeer>(*grid);
   if (auto* grid = dynamic_cast<TcxGrid*>(&control)) return std::make_unique<TQtCxGridPeer>(*grid);
+  if (auto* navigator = dynamic_cast<TDBNavigator*>(&control)) return std::make_unique<TQtNavigatorPeer>(*navigator);
   return nullptr;
 }
 

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
@@ -74,6 +76,23 @@ TEST_F(QtGridTest, TheViewScrollsToKeepTheCurrentRecordShown) {
   EXPECT_EQ(query.RecNo(), 500);
   std::string path = (std::filesystem::temp_directory_path() / "ui_qt_grid.png").string();
   ASSERT_TRUE(SaveScreenshot(*form, path));
+}
+
+TEST_F(QtGridTest, TheNavigatorsButtonsMoveTheRecordAndFollowItsState) {
+  auto* navigator = MakeControl<TDBNavigator>(form, form, "DBNavigator1");
+  navigator->SetAlign(alTop);
+  navigator->SetHeight(25);
+  navigator->SetDataSource(&source);
+  navigator->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast});
+  ProcessPendingEvents();
+  auto buttons = WidgetOf(navigator)->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 10);
+  EXPECT_FALSE(buttons[0]->isEnabled());  // on the first record already
+  QTest::mouseClick(buttons[3], Qt::LeftButton);
+  EXPECT_EQ(query.RecNo(), 500);
+  EXPECT_TRUE(buttons[0]->isEnabled());
+  EXPECT_FALSE(buttons[3]->isEnabled());
+  EXPECT_FALSE(buttons[4]->isVisible());
 }
 
 TEST_F(QtGridTest, ATitleClickNamesItsColumn) {
