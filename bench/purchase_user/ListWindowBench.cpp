@@ -1,0 +1,110 @@
+// Opening the request list window on the million-request demo data (the
+// permissions, the company list, the main query and its first screen of
+// rows), against the main query alone through the plain driver.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/LibraryMain.h"
+#include "keldo_db/DemoData.h"
+#include "keldo_db/KeldoDatabase.h"
+#include "platform/db/sqlite/Connection.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/UiTestDriver.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+namespace {
+
+constexpr const char* kDemoFile = "/tmp/keldo-purchase-user-bench-1m.db";
+constexpr int kFirstScreen = 30;
+
+keldo::KeldoDatabase& Demo() {
+  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
+    const bool exists = std::filesystem::exists(kDemoFile);
+    auto d = keldo::KeldoDatabase::Open(kDemoFile);
+    if (!exists) {
+      keldo::DemoOptions options;
+      options.requests = 1000000;
+      keldo::CreateDemoData(*d, options);
+    }
+    d->SetUser("demo");
+    d->SetCompany(1);
+    return d;
+  }();
+  return *db;
+}
+
+void BM_OpenListWindow(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  keldo::UiTestDriver driver;
+  keldo::LibraryMain();
+  keldo::DBSyncBody(db.Handle());
+  int64_t rows = 0;
+  for (auto _ : state) {
+    keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
+    keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
+    window->Show();
+    keldo::TQuery& q = window->MainTable;
+    for (int i = 0; i < kFirstScreen && !q.Eof(); ++i, q.Next()) ++rows;
+    delete window;
+  }
+  keldo::LibExitBody();
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OpenListWindow)->Unit(benchmark::kMillisecond);
+
+// The showing alone on a window made once: permissions, companies,
+// configuration, the main query and its first screen.
+void BM_ShowListWindow(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  keldo::UiTestDriver driver;
+  keldo::LibraryMain();
+  keldo::DBSyncBody(db.Handle());
+  keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
+  keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
+  int64_t rows = 0;
+  for (auto _ : state) {
+    window->FormShow(window);
+    keldo::TQuery& q = window->MainTable;
+    for (int i = 0; i < kFirstScreen && !q.Eof(); ++i, q.Next()) ++rows;
+  }
+  delete window;
+  keldo::LibExitBody();
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
+
+void BM_MainQueryThroughDriver(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  auto connection = keldo::SqliteConnection::Adopt(db.Handle());
+  std::string text;
+  const keldo::TStringList lines = keldo::MainTableStatement();
+  for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
+  const double today = std::floor(db.ServerNow());
+  int64_t rows = 0;
+  for (auto _ : state) {
+    auto stmt = connection->Prepare(text);
+    auto real = [&](const char* name, double value) { stmt->BindReal(stmt->ParameterIndex(name), value); };
+    auto flag = [&](const char* name, const char* value) { stmt->BindText(stmt->ParameterIndex(name), value); };
+    real("CODIGO_EMPRESA", 1);
+    real("UTILIZA_BAIXA", 1);
+    real("DATA_INICIAL", today - 365);
+    real("DATA_FINAL", today);
+    flag("AGUARDANDO", "S");
+    flag("APROVADA", "S");
+    flag("NAO_APROVADA", "N");
+    flag("EM_COMPRA", "S");
+    flag("COMPRADA", "N");
+    flag("BAIXADA", "N");
+    for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) ++rows;
+  }
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
