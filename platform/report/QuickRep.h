@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/report/BandReport.h"
+#include "platform/rtl/WindowState.h"
 
 namespace keldo {
 
@@ -53,8 +54,6 @@ class TQRSysData : public ReportSystemText {
   SystemField Which() const override;
 };
 
-enum TQRPreviewState { wsNormal, wsMaximized };
-
 class TCustomQuickRep : public BandReport {
  public:
   // Runs before every print or preview; PrintReport := false cancels it.
@@ -64,7 +63,7 @@ class TCustomQuickRep : public BandReport {
   TQRGroup* AddGroup(std::string name = {});
 
   // Preview settings, kept for the preview window.
-  TQRPreviewState PreviewInitialState = wsMaximized;
+  TWindowState PreviewInitialState = wsMaximized;
   bool PreviewZoomToFit = true;
   std::string PreviewDefaultSaveType = "PDF";
 

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/WindowState.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 
@@ -62,7 +63,6 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
                  poMainFormCenter, poOwnerFormCenter };
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 class TBorderIcons {
  public:
