@@ -11,6 +11,8 @@ namespace keldo {
 
 class TDataSet;
 class TDBGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
 
 // Which grid a listing is built from: each kind has its own rule for which
 // columns print and which field types are right-aligned.
@@ -38,5 +40,9 @@ struct TListagemSource {
 // The columns of a data grid as a listing reads them: every column of its
 // column list, hidden ones included; the data set of its data source.
 TListagemSource ListagemSourceOf(TDBGrid* grid);
+// A grid view: every column with its own width (the listing of a banded
+// view leaves the hidden ones out); the data controller's data set.
+TListagemSource ListagemSourceOf(TcxGridDBTableView* view);
+TListagemSource ListagemSourceOf(TcxGridDBBandedTableView* view);
 
 }  // namespace keldo

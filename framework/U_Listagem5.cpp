@@ -87,5 +87,9 @@ void TF_Listagem5::CriaRelatorio(const TListagemSource& Grid) {
 namespace keldo {
 
 void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) { CriaRelatorio(ListagemSourceOf(Grid)); }
+void TF_Listagem5::CriaRelatorio(TcxGridDBTableView* cxGridTV) { CriaRelatorio(ListagemSourceOf(cxGridTV)); }
+void TF_Listagem5::CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV) {
+  CriaRelatorio(ListagemSourceOf(cxGridBDTV));
+}
 
 }  // namespace keldo

@@ -31,6 +31,8 @@ class TF_Listagem5 : public TF_Relatorio_Default5 {
   void CriaRelatorio(const TListagemSource& Grid);
   // A data grid: every column of its column list, hidden ones included.
   void CriaRelatorio(TDBGrid* Grid);
+  void CriaRelatorio(TcxGridDBTableView* cxGridTV);
+  void CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV);
 
  private:
   void AddColumn(const TListagemColumn& column, TField* field, TListagemGrid kind);

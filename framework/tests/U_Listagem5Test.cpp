@@ -185,6 +185,21 @@ TEST_F(Listagem5Test, HiddenColumnsByGridKind) {
   EXPECT_EQ(Lefts(db.DetailBand1), (std::vector<double>{1, 111, 121}));
 }
 
+TEST_F(Listagem5Test, GridViewsByTheirOwnRules) {
+  grid_->AddViewColumn("CODIGO", "Codigo", 100);
+  grid_->AddViewColumn("NOME", "Nome", 200, false);
+  grid_->AddViewColumn("CIDADE", "Cidade", 100);
+  TF_Listagem5 table;
+  table.CriaRelatorio(grid_->TableView());
+  EXPECT_EQ(Lefts(table.DetailBand1), (std::vector<double>{1, 111, 321}));
+  // Text right-aligned in a view listing.
+  EXPECT_EQ(static_cast<TQRDBText*>(table.DetailBand1->Controls(2))->Alignment, TextAlign::Right);
+  TF_Listagem5 banded;
+  banded.CriaRelatorio(grid_->BandedView());
+  EXPECT_EQ(Lefts(banded.DetailBand1), (std::vector<double>{1, 111}));
+  EXPECT_EQ(static_cast<TQRLabel*>(banded.ColumnHeaderBand1->Controls(1))->Caption, "Cidade");
+}
+
 TEST_F(Listagem5Test, NoDataSetLeavesHeaderAndFooterOnly) {
   TF_Listagem5 listing;
   listing.CriaRelatorio(TListagemSource{TListagemGrid::DBGrid, nullptr, {{"Codigo", 100, "CODIGO", true}}});

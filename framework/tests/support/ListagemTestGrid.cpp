@@ -3,6 +3,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo::testing {
 
@@ -10,6 +11,8 @@ struct ListagemTestGrid::Parts {
   std::unique_ptr<TDataSource> source;
   TForm* form = nullptr;
   TDBGrid* grid = nullptr;
+  TcxGridDBTableView* table = nullptr;
+  TcxGridDBBandedTableView* banded = nullptr;
 };
 
 ListagemTestGrid::ListagemTestGrid(TDataSet* dataset) : parts_(std::make_unique<Parts>()) {
@@ -17,7 +20,24 @@ ListagemTestGrid::ListagemTestGrid(TDataSet* dataset) : parts_(std::make_unique<
   parts_->form = Create<TForm>(&Application());
   parts_->grid = MakeControl<TDBGrid>(parts_->form, parts_->form, "DBGrid1");
   parts_->grid->SetDataSource(parts_->source.get());
+  parts_->table = new TcxGridDBTableView(parts_->form);
+  parts_->table->DataController().SetDataSource(parts_->source.get());
+  parts_->banded = new TcxGridDBBandedTableView(parts_->form);
+  parts_->banded->DataController().SetDataSource(parts_->source.get());
 }
+
+void ListagemTestGrid::AddViewColumn(const std::string& field, const std::string& caption, int width, bool visible) {
+  for (TcxGridColumn* c : {static_cast<TcxGridColumn*>(parts_->table->CreateColumn()),
+                           static_cast<TcxGridColumn*>(parts_->banded->CreateColumn())}) {
+    c->SetFieldName(field);
+    c->SetCaption(caption);
+    c->SetWidth(width);
+    c->SetVisible(visible);
+  }
+}
+
+TcxGridDBTableView* ListagemTestGrid::TableView() const { return parts_->table; }
+TcxGridDBBandedTableView* ListagemTestGrid::BandedView() const { return parts_->banded; }
 
 ListagemTestGrid::~ListagemTestGrid() {
   parts_->form->Free();

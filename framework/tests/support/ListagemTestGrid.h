@@ -10,6 +10,8 @@
 namespace keldo {
 class TDataSet;
 class TDBGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
 }  // namespace keldo
 
 namespace keldo::testing {
@@ -23,6 +25,10 @@ class ListagemTestGrid {
 
   void AddColumn(const std::string& field, const std::string& caption, int width, bool visible = true);
   TDBGrid* Grid() const;
+  // Grid views over the same dataset; a column goes to both.
+  void AddViewColumn(const std::string& field, const std::string& caption, int width, bool visible = true);
+  TcxGridDBTableView* TableView() const;
+  TcxGridDBBandedTableView* BandedView() const;
 
  private:
   struct Parts;
