@@ -1,6 +1,7 @@
 // The library plugcompra: the framework's units, its own units in link order,
 // and its window export ex_solicitacao_compra_usuario.
 #include "plugins/PluginExports.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ __attribute__((destructor)) void LibraryUnload() { keldo::PluginShutDown(); }
 
 }  // namespace
 
-// The window export joins here with its window (purchase_user/U_Solicitacao_Compra_Usuario):
-//   extern "C" KELDO_EXPORT void ex_solicitacao_compra_usuario(void* unused, int modal) {
-//     keldo::RunExport("ex_solicitacao_compra_usuario", [&] { keldo::ExportWindow(keldo::F_Solicitacao_Compra_Usuario, modal != 0); });
-//   }
+extern "C" KELDO_EXPORT void ex_solicitacao_compra_usuario(void* unused, int modal) {
+  keldo::RunExport("ex_solicitacao_compra_usuario",
+                   [&] { keldo::ExportWindow(keldo::F_Solicitacao_Compra_Usuario, modal != 0); });
+}
