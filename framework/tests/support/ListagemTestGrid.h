@@ -1,7 +1,5 @@
 // A data grid on a window of its own over a dataset, for the listing tests.
-// Its headers stay in ListagemTestGrid.cpp: the report classes and the
-// window model cannot be included in one file while both declare
-// wsNormal and wsMaximized.
+// The grid headers stay in ListagemTestGrid.cpp, away from the report's.
 #pragma once
 
 #include <memory>
