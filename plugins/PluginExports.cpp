@@ -5,6 +5,10 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Forms.h"
+#ifdef KELDO_WITH_QT
+#include "platform/ui/qt/QtHost.h"
+#endif
 
 namespace keldo {
 
@@ -23,6 +27,11 @@ sqlite3* HostConnection(void* db_handle) {
 }
 
 void PluginStartUp(const std::vector<LibraryUnit>& own_units) {
+#ifdef KELDO_WITH_QT
+  // The host made the process's Qt application before loading us: our own
+  // window model then shows real windows; without one it stays headless.
+  UseQtIfPresent(Application());
+#endif
   std::vector<LibraryUnit> units = FrameworkUnits();
   units.insert(units.end(), own_units.begin(), own_units.end());
   LibraryStartUp(units);
