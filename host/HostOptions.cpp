@@ -24,6 +24,7 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
   HostOptions options;
   bool library_given = false;
   bool options_ended = false;
+  bool keep_open = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (options_ended || arg.empty() || arg[0] != '-' || arg == "-") {
@@ -80,10 +81,26 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
       options.demo_requests = ParseNumber<int64_t>(name, value(), 1, std::numeric_limits<int32_t>::max());
     } else if (name == "--demo-materials") {
       options.demo_materials = ParseNumber<int>(name, value(), 1, 10'000'000);
+    } else if (name == "--headless") {
+      flag();
+      options.headless = true;
+    } else if (name == "--offscreen") {
+      flag();
+      options.offscreen = true;
+    } else if (name == "--screenshot") {
+      options.screenshot = value();
+      if (options.screenshot->empty()) throw HostUsageError("--screenshot needs a file name");
+    } else if (name == "--keep-open") {
+      flag();
+      keep_open = true;
     } else {
       throw HostUsageError("unknown option " + name);
     }
   }
+  if (options.headless && (options.screenshot || options.offscreen))
+    throw HostUsageError(std::string(options.screenshot ? "--screenshot" : "--offscreen") +
+                         " needs the desktop, not --headless");
+  options.close_after_screenshot = options.screenshot && !keep_open;
   return options;
 }
 
@@ -106,6 +123,11 @@ std::string HostUsage() {
          "  --modeless           show the window without waiting and run until the program quits\n"
          "  --demo-requests N    purchase requests in a new demo database; 5000\n"
          "  --demo-materials N   materials in a new demo database; 3000 (or requests / 100)\n"
+         "  --headless           no windows: a modeless run ends when the export returns\n"
+         "  --offscreen          draw the windows offscreen even with a display (the default\n"
+         "                       when there is none)\n"
+         "  --screenshot FILE    write a PNG of the window once it shows, then close it\n"
+         "  --keep-open          with --screenshot: leave the window open after the PNG\n"
          "  -h, --help           print this help\n";
 }
 

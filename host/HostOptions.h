@@ -23,6 +23,11 @@ struct HostOptions {
   // The size of a new demo database; 0 keeps the generator's default.
   int64_t demo_requests = 0;
   int demo_materials = 0;
+  // The user-interface thread: Qt unless headless; offscreen even with a display.
+  bool headless = false;
+  bool offscreen = false;
+  std::optional<std::string> screenshot;  // a PNG of the window once it shows
+  bool close_after_screenshot = false;    // set by --screenshot unless --keep-open
   bool help = false;
 };
 

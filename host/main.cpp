@@ -2,11 +2,15 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#ifdef KELDO_HOST_QT
+#include "host/QtEventLoop.h"
+#endif
 
 int main(int argc, char** argv) {
   keldo::HostOptions options;
@@ -20,8 +24,32 @@ int main(int argc, char** argv) {
     std::cout << keldo::HostUsage();
     return keldo::kHostExitOk;
   }
+  keldo::FillProgressCallback progress = keldo::TextFillProgress(std::cerr, isatty(STDERR_FILENO) != 0);
+  if (options.headless) {
+    keldo::HeadlessEventLoop loop;
+    keldo::HostSession session(std::move(options), keldo::HostEnvironment::FromProcess(), loop, std::cerr,
+                               std::move(progress));
+    return session.Run();
+  }
+#ifdef KELDO_HOST_QT
+  keldo::QtEventLoop loop({options.offscreen, options.screenshot, options.close_after_screenshot}, std::cerr);
+  const std::optional<std::string> screenshot = options.screenshot;
+  keldo::HostSession session(std::move(options), keldo::HostEnvironment::FromProcess(), loop, std::cerr,
+                             loop.Progress(std::move(progress)));
+  int status = session.Run();
+  if (status == keldo::kHostExitOk && !loop.ScreenshotDone()) {
+    std::cerr << "keldo-host: no window showed, so there is no screenshot " << *screenshot << '\n';
+    status = keldo::kHostExitFailure;
+  }
+  return status;
+#else
+  if (options.screenshot || options.offscreen) {
+    std::cerr << "keldo-host: this keldo-host is built without the desktop; run it with --headless\n";
+    return keldo::kHostExitFailure;
+  }
   keldo::HeadlessEventLoop loop;
   keldo::HostSession session(std::move(options), keldo::HostEnvironment::FromProcess(), loop, std::cerr,
-                             keldo::TextFillProgress(std::cerr, isatty(STDERR_FILENO) != 0));
+                             std::move(progress));
   return session.Run();
+#endif
 }

@@ -19,6 +19,20 @@ TEST(HostOptions, NoArgumentsOpenTheUserWindowModallyAsTheDemoUser) {
   EXPECT_TRUE(options.modal);
   EXPECT_FALSE(options.window_export);
   EXPECT_FALSE(options.help);
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.offscreen);
+  EXPECT_FALSE(options.screenshot);
+  EXPECT_FALSE(options.close_after_screenshot);
+}
+
+TEST(HostOptions, AScreenshotClosesTheWindowUnlessKeptOpen) {
+  const HostOptions shot = ParseHostOptions({"--screenshot", "/tmp/w.png", "--offscreen"});
+  EXPECT_EQ(shot.screenshot, "/tmp/w.png");
+  EXPECT_TRUE(shot.close_after_screenshot);
+  EXPECT_TRUE(shot.offscreen);
+  EXPECT_FALSE(ParseHostOptions({"--keep-open", "--screenshot=/tmp/w.png"}).close_after_screenshot);
+  EXPECT_FALSE(ParseHostOptions({"--keep-open"}).close_after_screenshot);
+  EXPECT_TRUE(ParseHostOptions({"--headless"}).headless);
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings) {
@@ -57,6 +71,9 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--database", ""}, "--database needs a file name"},
       {{"--password", "secret"}, "unknown option --password"},
       {{"--modeless=yes"}, "--modeless takes no value"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop, not --headless"},
+      {{"--offscreen", "--headless"}, "--offscreen needs the desktop, not --headless"},
       {{"plugcompra", "plugcompra_2"}, "only one library can be given, not also \"plugcompra_2\""},
   };
   for (const auto& c : cases) {

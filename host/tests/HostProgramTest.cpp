@@ -71,7 +71,7 @@ TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
   setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
 
   const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
-                                    "--modeless", "plugcompra_2"});
+                                    "--headless", "--modeless", "plugcompra_2"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::vector<std::string> steps;
@@ -81,9 +81,56 @@ TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
                                  "LibExit", "unload plugcompra_2"));
 
   // Beside the program and in ../plugins there is no plug-in in the test build.
-  const Outcome missing = RunHost(dir, {"--database", db.string(), "plugcompra"});
+  const Outcome missing = RunHost(dir, {"--database", db.string(), "--headless", "plugcompra"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libplugcompra.so (looked in "));
+  unsetenv("KELDO_FAKE_PLUGIN_LOG");
+}
+
+// The steps of the fake plug-in's record, without the rows it read.
+std::vector<std::string> Steps(const fs::path& log) {
+  std::vector<std::string> steps;
+  for (const auto& line : testing::ReadLines(log))
+    if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
+  return steps;
+}
+
+// The default loop is Qt's: the application object exists around the
+// library's life, and a run whose library shows no window ends at once.
+TEST(HostProgram, TheQtLoopKeepsTheLibrarysLifeInOrder) {
+#ifndef KELDO_HOST_QT
+  GTEST_SKIP() << "keldo-host is built without the desktop";
+#endif
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
+  testing::CopySmallDemoDatabase(db);
+  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  for (const char* mode : {"--modeless", "--modal"}) {
+    SCOPED_TRACE(mode);
+    fs::remove(log);
+    const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+                                      mode, "plugcompra"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("the window runs offscreen"));
+    const std::string window = std::string("window ex_solicitacao_compra_usuario modal=") +
+                               (std::string(mode) == "--modal" ? "1" : "0");
+    EXPECT_THAT(Steps(log), ElementsAre("load plugcompra", "DBSync user=DEMO", window, "LibExit", "unload plugcompra"));
+  }
+
+  // No window to take a picture of is a failed run, not a silent one.
+  fs::remove(log);
+  const fs::path png = dir / "window.png";
+  const Outcome shot = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+                                     "--screenshot", png.string(), "plugcompra"});
+  EXPECT_EQ(shot.status, 1);
+  EXPECT_THAT(shot.err, HasSubstr("its screenshot goes to " + png.string()));
+  EXPECT_THAT(shot.err, HasSubstr("keldo-host: no window showed, so there is no screenshot " + png.string()));
+  EXPECT_FALSE(fs::exists(png));
+  EXPECT_THAT(Steps(log), ElementsAre("load plugcompra", "DBSync user=DEMO", "window ex_solicitacao_compra_usuario modal=1",
+                                      "LibExit", "unload plugcompra"));
+  unsetenv("QT_QPA_PLATFORM");
   unsetenv("KELDO_FAKE_PLUGIN_LOG");
 }
 

@@ -1,0 +1,111 @@
+#include "host/QtEventLoop.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWidget>
+#include <ostream>
+#include <utility>
+
+#include "platform/ui/qt/QtHost.h"
+
+namespace keldo {
+namespace {
+
+constexpr int kWatchIntervalMs = 50;
+// Time for a window that has just shown to lay itself out and paint.
+constexpr int kPaintDelayMs = 300;
+
+bool Offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+}  // namespace
+
+QtEventLoop::QtEventLoop(QtLoopOptions options, std::ostream& messages)
+    : options_(std::move(options)), messages_(messages) {}
+
+QtEventLoop::~QtEventLoop() { Stop(); }
+
+void QtEventLoop::Start() {
+  app_ = CreateQtApplication("keldo-host", options_.offscreen);
+  if (!QtApplicationPresent()) return;
+  if (Offscreen()) {
+    messages_ << "keldo-host: " << (options_.offscreen ? "" : "no display: ") << "the window runs offscreen";
+    if (options_.screenshot)
+      messages_ << "; its screenshot goes to " << *options_.screenshot;
+    else
+      messages_ << " (--screenshot FILE shows it, --headless does not wait for it)";
+    messages_ << '\n';
+    messages_.flush();
+  }
+  if (options_.screenshot) WatchForWindow();
+}
+
+void QtEventLoop::WatchForWindow() {
+  watch_ = new QTimer(QCoreApplication::instance());
+  watch_->setInterval(kWatchIntervalMs);
+  QObject::connect(watch_, &QTimer::timeout, watch_, [this] {
+    // The progress bar of a demo fill is no window of the library's.
+    if (progress_ || !ActiveQtWindow()) return;
+    watch_->stop();
+    QTimer::singleShot(kPaintDelayMs, watch_, [this] {
+      const std::string& path = *options_.screenshot;
+      screenshot_written_ = SaveActiveWindowScreenshot(path);
+      if (!screenshot_written_) messages_ << "keldo-host: cannot write the screenshot " << path << '\n';
+      // A modal window's own loop runs this; closing it asks the window
+      // model, as the title bar's close button does.
+      if (options_.close_after_screenshot)
+        if (QWidget* window = ActiveQtWindow()) window->close();
+    });
+  });
+  watch_->start();
+}
+
+void QtEventLoop::RunUntilQuit() {
+  if (QtApplicationPresent()) RunEventLoop();
+}
+
+void QtEventLoop::Stop() {
+  progress_.reset();
+  if (!app_) return;
+  // What the unloaded library's windows left (widgets deleted later) goes
+  // before the application object.
+  ProcessPendingEvents();
+  delete watch_;
+  watch_ = nullptr;
+  app_.reset();
+}
+
+FillProgressCallback QtEventLoop::Progress(FillProgressCallback fallback) {
+  return [this, fallback = std::move(fallback)](const FillProgress& progress) {
+    // Offscreen nobody sees a bar; the text stays.
+    if (QtApplicationPresent() && !Offscreen())
+      ShowProgress(progress);
+    else if (fallback)
+      fallback(progress);
+  };
+}
+
+void QtEventLoop::ShowProgress(const FillProgress& progress) {
+  if (progress.finished) {
+    progress_.reset();
+    return;
+  }
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>();
+    progress_->setWindowTitle(QStringLiteral("KELDO"));
+    progress_->setCancelButton(nullptr);
+    progress_->setRange(0, 0);  // no total to measure against
+    progress_->setMinimumDuration(0);
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumWidth(420);
+    progress_->show();
+  }
+  progress_->setLabelText(QStringLiteral("Filling the demo data: %1 rows written (%2)")
+                              .arg(progress.rows)
+                              .arg(QString::fromStdString(progress.table)));
+  progress_->setValue(0);
+  // Runs inside the fill's insert: paint, take no input.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace keldo

@@ -1,0 +1,56 @@
+// The host's user-interface thread on Qt: the process's one QApplication,
+// made before the library loads and destroyed after the unload, the event
+// loop of a modeless window, an unattended screenshot and the demo fill's
+// progress bar.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/DemoFill.h"
+#include "host/EventLoop.h"
+
+class QApplication;
+class QProgressDialog;
+class QTimer;
+
+namespace keldo {
+
+struct QtLoopOptions {
+  bool offscreen = false;                 // even when there is a display
+  std::optional<std::string> screenshot;  // a PNG of the window once it shows
+  bool close_after_screenshot = true;     // so that an unattended run ends
+};
+
+class QtEventLoop final : public EventLoop {
+ public:
+  // `messages` must outlive the loop.
+  QtEventLoop(QtLoopOptions options, std::ostream& messages);
+  ~QtEventLoop() override;
+  QtEventLoop(const QtEventLoop&) = delete;
+  QtEventLoop& operator=(const QtEventLoop&) = delete;
+
+  void Start() override;
+  void RunUntilQuit() override;
+  void Stop() override;
+
+  // A progress bar while Qt is up; `fallback` (the text) otherwise.
+  FillProgressCallback Progress(FillProgressCallback fallback);
+  // False when a screenshot was asked for and none was written.
+  bool ScreenshotDone() const { return !options_.screenshot || screenshot_written_; }
+
+ private:
+  void WatchForWindow();
+  void ShowProgress(const FillProgress& progress);
+
+  QtLoopOptions options_;
+  std::ostream& messages_;
+  std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QProgressDialog> progress_;
+  QTimer* watch_ = nullptr;  // owned by the application object
+  bool screenshot_written_ = false;
+};
+
+}  // namespace keldo
