@@ -12,6 +12,12 @@
 
 #include "plugins/keldo_host.h"
 
+#ifdef FAKE_PLUGIN_QT_WINDOW
+#include <QDialog>
+#include <QLabel>
+#include <memory>
+#endif
+
 #ifndef FAKE_PLUGIN_NAME
 #define FAKE_PLUGIN_NAME "fake"
 #endif
@@ -52,9 +58,32 @@ std::string Text(sqlite3_stmt* stmt, int column) {
   sqlite3_finalize(stmt);
 }
 
+#ifdef FAKE_PLUGIN_QT_WINDOW
+// A real window on the host's Qt application: modal it waits in its own loop
+// until closed, modeless it lives until LibExit.
+std::unique_ptr<QDialog> window;
+
+void ShowWindow(int modal) {
+  window = std::make_unique<QDialog>();
+  window->setWindowTitle("fake window");
+  window->resize(320, 200);
+  new QLabel("a window of the fake plug-in", window.get());
+  if (!modal) {
+    window->show();
+    return;
+  }
+  window->exec();
+  Record("window closed");
+  window.reset();
+}
+#endif
+
 void Window(const char* name, void* unused, int modal) {
   Record(std::string("window ") + name + " modal=" + std::to_string(modal) + (unused ? " arg" : ""));
   ThrowIfAsked(name);
+#ifdef FAKE_PLUGIN_QT_WINDOW
+  ShowWindow(modal);
+#endif
 }
 
 __attribute__((constructor)) void Loaded() { Record("load " FAKE_PLUGIN_NAME); }
@@ -80,6 +109,9 @@ KELDO_EXPORT void DBSync(void* unused1, void* db_handle, void* unused3) {
 
 KELDO_EXPORT void LibExit(void) {
   Record("LibExit");
+#ifdef FAKE_PLUGIN_QT_WINDOW
+  window.reset();
+#endif
   ThrowIfAsked("LibExit");
 }
 

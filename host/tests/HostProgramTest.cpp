@@ -134,5 +134,44 @@ TEST(HostProgram, TheQtLoopKeepsTheLibrarysLifeInOrder) {
   unsetenv("KELDO_FAKE_PLUGIN_LOG");
 }
 
+// An unattended run with a real window: its picture is taken from inside the
+// window's own modal loop (or the host's loop), then the window is closed so
+// that the run ends.
+TEST(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
+#ifndef KELDO_HOST_QT
+  GTEST_SKIP() << "keldo-host is built without the desktop";
+#endif
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
+  testing::CopySmallDemoDatabase(db);
+  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
+  struct Case {
+    const char* mode;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"--modal",
+       {"load fake_qt_window", "DBSync user=DEMO", "window ex_fake_window modal=1", "window closed", "LibExit",
+        "unload fake_qt_window"}},
+      {"--modeless",
+       {"load fake_qt_window", "DBSync user=DEMO", "window ex_fake_window modal=0", "LibExit",
+        "unload fake_qt_window"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    fs::remove(log);
+    const fs::path png = dir / "window.png";
+    fs::remove(png);
+    const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+                                      "--offscreen", "--screenshot", png.string(), "--export", "ex_fake_window",
+                                      c.mode, "libfake_qt_window.so"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("keldo-host: the window runs offscreen; its screenshot goes to " + png.string()));
+    EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(Steps(log), c.steps);
+  }
+  unsetenv("KELDO_FAKE_PLUGIN_LOG");
+}
+
 }  // namespace
 }  // namespace keldo
