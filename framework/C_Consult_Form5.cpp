@@ -2,6 +2,7 @@
 
 #include "framework/SqlMarkers.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
 
 namespace keldo {
 
@@ -38,6 +39,13 @@ class SqlWaitCursor {
 };
 
 }  // namespace
+
+void TF_Consult_Form5::CliqueTitulo(TColumn* Column) {
+  if (!Column) return;
+  auto* query = dynamic_cast<TQuery*>(Column->Grid().DataSet());
+  if (!query) return;
+  SortQueryByField(*query, Column->FieldName());
+}
 
 void TF_Consult_Form5::SortQueryByField(TQuery& query, const std::string& field_name) {
   SqlWaitCursor cursor;

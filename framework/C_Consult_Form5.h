@@ -10,6 +10,7 @@
 
 namespace keldo {
 
+class TColumn;
 class TQuery;
 
 class TF_Consult_Form5 : public TF_Single_Form5 {
@@ -27,9 +28,11 @@ class TF_Consult_Form5 : public TF_Single_Form5 {
   // handling); overrides run this first.
   virtual void B_LocalizaClick(TObject* Sender);
 
-  // The sort of a title click: the query re-sorted ascending by the field,
-  // the SQL-wait cursor shown meanwhile. The DB grid's title-click event
-  // calls it with the grid's query and the column's field name.
+  // For a DB grid's title-click event: re-sorts the query behind the
+  // column's grid ascending by the column's field. A grid over anything but
+  // a query is left as it is.
+  virtual void CliqueTitulo(TColumn* Column);
+  // The sort itself, with the SQL-wait cursor shown meanwhile.
   void SortQueryByField(TQuery& query, const std::string& field_name);
 };
 

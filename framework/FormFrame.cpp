@@ -1,6 +1,8 @@
 // The shared layout pieces and the Enter-key rule of the base windows.
 #include "framework/FormFrame.h"
 
+#include "platform/ui/DBGrids.h"
+
 namespace keldo {
 
 ToolBarFrame BuildToolBarFrame(TForm* form) {
@@ -66,9 +68,11 @@ LeaveParts BuildLeaveParts(TForm* form, TToolBar* tool_bar, const LeaveLook& loo
 }
 
 bool MoveGridToNextColumn(TWinControl* control) {
-  // The data grid of the window model is not there yet: no control is one.
-  (void)control;
-  return false;
+  if (!control || !control->InheritsFrom("TDBGrid")) return false;
+  auto* grid = static_cast<TCustomDBGrid*>(control);
+  const int next = grid->SelectedIndex() + 1;
+  grid->SetSelectedIndex(next > grid->FieldCount() - 1 ? 0 : next);
+  return true;
 }
 
 void SingleFormEnterKey(TCustomForm& form, Char& key, bool memo_keeps_enter) {

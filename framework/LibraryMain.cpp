@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/DxUnitLoader.h"
 #include "framework/GlobalRoutines.h"
 #include "framework/PluginSettings.h"
@@ -82,9 +86,11 @@ std::vector<LibraryUnit> FrameworkUnits() {
 
 void LibraryMain() {
   dxInitialize();
-  // The search dialogs F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5
-  // and F_PesquisaGlobal5Report are created here, in that order, before the
-  // error dialog, once their units are part of the framework.
+  F_PesquisaGlobal = Create<TF_PesquisaGlobal>(&Application());
+  F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(&Application());
+  F_PesquisaGlobal5 = Create<TF_PesquisaGlobal5>(&Application());
+  // Freed by the application object at unload, not by LibExit.
+  F_PesquisaGlobal5Report = Create<TF_PesquisaGlobal5Report>(&Application());
   F_Erro = Create<TF_Erro>(&Application());
   DataModule_Library = Create<TDataModule_Library>(&Application());
   FormatSettings().ShortDateFormat = "dd/mm/yyyy";
@@ -114,7 +120,9 @@ void DBSyncBody(sqlite3* connection) {
 }
 
 void LibExitBody() {
-  // The search dialogs go first, in creation order, once they exist.
+  FreeAndNil(F_PesquisaGlobal);
+  FreeAndNil(F_PesquisaGlobal2);
+  FreeAndNil(F_PesquisaGlobal5);
   if (F_Erro) Application().OnException = nullptr;
   FreeAndNil(F_Erro);
   FreeAndNil(DataModule_Library);
@@ -157,6 +165,10 @@ void LibraryStartUp(const std::vector<LibraryUnit>& units) {
 void LibraryShutDown() {
   // The main block's objects that LibExit did not free go with the
   // application object.
+  F_PesquisaGlobal = nullptr;
+  F_PesquisaGlobal2 = nullptr;
+  F_PesquisaGlobal5 = nullptr;
+  F_PesquisaGlobal5Report = nullptr;
   F_Erro = nullptr;
   DataModule_Library = nullptr;
   std::vector<LibraryUnit>& started = StartedUnits();

@@ -9,6 +9,8 @@
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "platform/db/Query.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace keldo {
@@ -124,6 +126,61 @@ TEST_F(SingleFormTest, ATitleClickSortsTheQueryOnceAndShowsTheWaitCursor) {
   db->Exec("ALTER TABLE KELDO_FIS__EMPRESA RENAME TO EMPRESA_GONE");
   EXPECT_THROW(form->SortQueryByField(*q, "RAZAO_SOCIAL"), EDatabaseError);
   EXPECT_EQ(Screen().Cursor(), crDefault);
+  form->Free();
+}
+
+// A consult window over a query shown in a DB grid whose title clicks sort.
+class TF_ConsultaGrade : public TF_Consult_Form5 {
+  KELDO_CLASS(TF_ConsultaGrade, TF_Consult_Form5)
+  explicit TF_ConsultaGrade(TComponent* owner) : TF_Consult_Form5(owner) {
+    Q_Empresas = NewLibraryQuery();
+    Q_Empresas->SQL() = {"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE", "  FROM KELDO_FIS.EMPRESA"};
+    DS_Empresas = std::make_unique<TDataSource>(Q_Empresas.get());
+    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+    DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
+    DBGrid1->SetBounds(0, 40, 400, 200);
+    DBGrid1->SetDataSource(DS_Empresas.get());
+    DBGrid1->OnTitleClick = [this](TColumn* Column) { CliqueTitulo(Column); };
+  }
+  ~TF_ConsultaGrade() override { DBGrid1->SetDataSource(nullptr); }
+  std::unique_ptr<TQuery> Q_Empresas;
+  std::unique_ptr<TDataSource> DS_Empresas;
+  TEdit* Edit1;
+  TDBGrid* DBGrid1;
+};
+
+TEST_F(SingleFormTest, EnterInADBGridMovesToTheNextColumnWrapping) {
+  AddCompany(1, "Uma");
+  auto* form = Create<TF_ConsultaGrade>(&Application());
+  form->Q_Empresas->Open();
+  form->Show();
+  driver.Focus(form->DBGrid1);
+  ASSERT_EQ(form->DBGrid1->FieldCount(), 3);
+  std::vector<int> columns;
+  for (int i = 0; i < 4; ++i) {
+    driver.PressKey(VK_RETURN);
+    columns.push_back(form->DBGrid1->SelectedIndex());
+  }
+  EXPECT_EQ(columns, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_EQ(form->ActiveControl(), form->DBGrid1);  // the focus stays in the grid
+  form->Free();
+}
+
+TEST_F(SingleFormTest, TitleClicksOnTwoColumnsLeaveOneSortPart) {
+  AddCompany(2, "Beta");
+  AddCompany(1, "Gama");
+  AddCompany(3, "Alfa");
+  auto* form = Create<TF_ConsultaGrade>(&Application());
+  form->Q_Empresas->Open();
+  form->Show();
+  Application().RunHandler(form, [&] { form->DBGrid1->UserTitleClick(1); });
+  EXPECT_EQ(form->Q_Empresas->FieldByName("RAZAO_SOCIAL").AsString(), "Alfa");
+  Application().RunHandler(form, [&] { form->DBGrid1->UserTitleClick(0); });
+  EXPECT_EQ(form->Q_Empresas->SQL().Lines(),
+            (TStringList{"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE", "  FROM KELDO_FIS.EMPRESA", kWhereMarker,
+                         kOrderByMarker, "ORDER BY \"CODIGO_EMPRESA\""}));
+  EXPECT_TRUE(form->Q_Empresas->Active());
+  EXPECT_EQ(form->Q_Empresas->FieldByName("RAZAO_SOCIAL").AsString(), "Gama");
   form->Free();
 }
 

@@ -51,10 +51,12 @@ int64_t Count(KeldoDatabase& db, const std::string& where) {
 class PluginLoadTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // pixman (under cairo) allocates at load and never frees: loaded once
-    // for good, its blocks stay reachable, and what the leak check finds
-    // after an unload is the plug-in's own.
-    dlopen("libpixman-1.so.0", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    // pixman (under cairo) and Qt allocate at load and never free: loaded
+    // once for good, as a host has them, their blocks stay reachable, and
+    // what the leak check finds after an unload is the plug-in's own.
+    for (const char* shared : {"libpixman-1.so.0", "libQt6Widgets.so.6"}) {
+      dlopen(shared, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
   }
   void SetUp() override {
     db = KeldoDatabase::OpenMemory();
