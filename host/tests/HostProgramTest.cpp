@@ -80,10 +80,12 @@ TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
   EXPECT_THAT(steps, ElementsAre("load plugcompra_2", "DBSync user=DEMO", "window ex_solicitacao_compra_direta modal=0",
                                  "LibExit", "unload plugcompra_2"));
 
-  // Beside the program and in ../plugins there is no plug-in in the test build.
-  const Outcome missing = RunHost(dir, {"--database", db.string(), "--headless", "plugcompra"});
+  // A library that is nowhere on the search path (the real plug-ins may be
+  // built beside the host, so the test names one that never is).
+  const Outcome missing = RunHost(dir, {"--database", db.string(), "--headless", "--export", "ex_window",
+                                        "libkeldo_not_built.so"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libplugcompra.so (looked in "));
+  EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libkeldo_not_built.so (looked in "));
   unsetenv("KELDO_FAKE_PLUGIN_LOG");
 }
 
