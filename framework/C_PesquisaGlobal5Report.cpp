@@ -1,4 +1,5 @@
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/FormFrame.h"
 
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
@@ -71,16 +72,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   chkInativos->SetCaption("Inativos");
   chkInativos->SetBounds(80, 6, 70, 17);
 
-  Panel_ToolBar = MakeControl<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(30);
-  Panel_ToolBar->SetColor(clWhite);
-  B_OK = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_OK");
-  B_OK->SetCaption("&OK");
-  B_OK->SetBounds(4, 2, 75, 25);
-  B_Cancela = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Cancela");
-  B_Cancela->SetCaption("&Cancela");
-  B_Cancela->SetBounds(80, 2, 75, 25);
+  const OkCancelBar bar = BuildOkCancelBar(this);
+  Panel_ToolBar = bar.Panel_ToolBar;
+  B_OK = bar.B_OK;
+  B_Cancela = bar.B_Cancela;
   B_Localiza = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Localiza");
   B_Localiza->SetCaption("&Localizar");
   B_Localiza->SetHint("Localiza um registro");

@@ -5,6 +5,21 @@
 
 namespace keldo {
 
+OkCancelBar BuildOkCancelBar(TForm* form) {
+  OkCancelBar bar{};
+  bar.Panel_ToolBar = MakeControl<TPanel>(form, form, "Panel_ToolBar");
+  bar.Panel_ToolBar->SetAlign(alTop);
+  bar.Panel_ToolBar->SetHeight(30);
+  bar.Panel_ToolBar->SetColor(clWhite);
+  bar.B_OK = MakeControl<TSpeedButton>(form, bar.Panel_ToolBar, "B_OK");
+  bar.B_OK->SetCaption("&OK");
+  bar.B_OK->SetBounds(4, 2, 75, 25);
+  bar.B_Cancela = MakeControl<TSpeedButton>(form, bar.Panel_ToolBar, "B_Cancela");
+  bar.B_Cancela->SetCaption("&Cancela");
+  bar.B_Cancela->SetBounds(80, 2, 75, 25);
+  return bar;
+}
+
 ToolBarFrame BuildToolBarFrame(TForm* form) {
   ToolBarFrame frame{};
   frame.Panel_ToolBar = MakeControl<TPanel>(form, form, "Panel_ToolBar");

@@ -22,6 +22,15 @@ struct ToolBarFrame {
 };
 ToolBarFrame BuildToolBarFrame(TForm* form);
 
+// The white tool bar with "&OK" and "&Cancela" of the search and filter
+// dialogs.
+struct OkCancelBar {
+  TPanel* Panel_ToolBar;
+  TSpeedButton* B_OK;
+  TSpeedButton* B_Cancela;
+};
+OkCancelBar BuildOkCancelBar(TForm* form);
+
 // The leave button and the pop-up menu whose Esc item clicks it.
 struct LeaveParts {
   TSpeedButton* B_Sair;

@@ -1,6 +1,7 @@
 // The search-dialog layout and behaviour shared by TF_PesquisaGlobal2 and
 // TF_PesquisaGlobal5.
 #include "framework/WordSearchDialog.h"
+#include "framework/FormFrame.h"
 
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
@@ -19,16 +20,10 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   SetCaption("Pesquisa ");
   SetBounds(0, 0, 560, 400);
 
-  Panel_ToolBar = MakeControl<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(30);
-  Panel_ToolBar->SetColor(clWhite);
-  B_OK = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_OK");
-  B_OK->SetCaption("&OK");
-  B_OK->SetBounds(4, 2, 75, 25);
-  B_Cancela = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Cancela");
-  B_Cancela->SetCaption("&Cancela");
-  B_Cancela->SetBounds(80, 2, 75, 25);
+  const OkCancelBar bar = BuildOkCancelBar(this);
+  Panel_ToolBar = bar.Panel_ToolBar;
+  B_OK = bar.B_OK;
+  B_Cancela = bar.B_Cancela;
 
   Panel1 = MakeControl<TPanel>(this, this, "Panel1");
   Panel1->SetAlign(alTop);
