@@ -50,25 +50,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   RadioButton3->SetHint("Considera o final do campo para executar a pesquisa");
   RadioButton3->SetBounds(278, 34, 100, 17);
 
-  Query = std::make_unique<TQuery>();
-  Query->SetName("Query");
-  Query->SetDatabaseName(kDatabaseName);
-  DataSource1 = std::make_unique<TDataSource>(Query.get());
-  DataSource1->SetName("DataSource1");
-
-  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetDataSource(DataSource1.get());
-
   // The grid's keys: F3 searches, Enter confirms, Esc cancels.
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->SetName("PopupMenu1");
-  Pesquisar1 = MakeMenuItem(this, PopupMenu1->Items(), "Pesquisar1", "&Pesquisar", ShortCut(VK_F3));
-  N1 = MakeMenuItem(this, PopupMenu1->Items(), "N1", "-");
-  OK1 = MakeMenuItem(this, PopupMenu1->Items(), "OK1", "OK", ShortCut(VK_RETURN));
-  Cancela1 = MakeMenuItem(this, PopupMenu1->Items(), "Cancela1", "Cancela", ShortCut(VK_ESCAPE));
+  SearchResults results = BuildSearchResults(this, "&Pesquisar");
+  Query = std::move(results.Query);
+  DataSource1 = std::move(results.DataSource1);
+  DBGrid1 = results.DBGrid1;
+  PopupMenu1 = results.PopupMenu1;
+  Pesquisar1 = results.Pesquisar1;
+  N1 = results.N1;
+  OK1 = results.OK1;
+  Cancela1 = results.Cancela1;
   PopupMenu2 = new TPopupMenu(this);
   PopupMenu2->SetName("PopupMenu2");
   Pesquisar2 = MakeMenuItem(this, PopupMenu2->Items(), "Pesquisar2", "&Localizar", ShortCut(VK_RETURN));

@@ -1,6 +1,8 @@
 // The shared layout pieces and the Enter-key rule of the base windows.
 #include "framework/FormFrame.h"
 
+#include "framework/GlobalRoutines.h"
+
 #include "platform/ui/DBGrids.h"
 
 namespace keldo {
@@ -18,6 +20,28 @@ OkCancelBar BuildOkCancelBar(TForm* form) {
   bar.B_Cancela->SetCaption("&Cancela");
   bar.B_Cancela->SetBounds(80, 2, 75, 25);
   return bar;
+}
+
+SearchResults BuildSearchResults(TForm* form, const std::string& search_caption) {
+  SearchResults results{};
+  results.Query = std::make_unique<TQuery>();
+  results.Query->SetName("Query");
+  results.Query->SetDatabaseName(kDatabaseName);
+  results.DataSource1 = std::make_unique<TDataSource>(results.Query.get());
+  results.DataSource1->SetName("DataSource1");
+  results.DBGrid1 = MakeControl<TDBGrid>(form, form, "DBGrid1");
+  results.DBGrid1->SetAlign(alClient);
+  results.DBGrid1->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines);
+  results.DBGrid1->SetReadOnly(true);
+  results.DBGrid1->SetDataSource(results.DataSource1.get());
+  results.PopupMenu1 = new TPopupMenu(form);
+  results.PopupMenu1->SetName("PopupMenu1");
+  TMenuItem* items = results.PopupMenu1->Items();
+  results.Pesquisar1 = MakeMenuItem(form, items, "Pesquisar1", search_caption, ShortCut(VK_F3));
+  results.N1 = MakeMenuItem(form, items, "N1", "-");
+  results.OK1 = MakeMenuItem(form, items, "OK1", "OK", ShortCut(VK_RETURN));
+  results.Cancela1 = MakeMenuItem(form, items, "Cancela1", "Cancela", ShortCut(VK_ESCAPE));
+  return results;
 }
 
 ToolBarFrame BuildToolBarFrame(TForm* form) {

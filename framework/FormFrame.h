@@ -4,8 +4,11 @@
 // rule lives in one place.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -30,6 +33,23 @@ struct OkCancelBar {
   TSpeedButton* B_Cancela;
 };
 OkCancelBar BuildOkCancelBar(TForm* form);
+
+class TDBGrid;
+
+// The result part of the search dialogs: Query on "Data_Base", its
+// DataSource1, the read-only DBGrid1 filling the dialog, and PopupMenu1 with
+// the search item (F3), a separator, "OK" (Enter) and "Cancela" (Esc).
+struct SearchResults {
+  std::unique_ptr<TQuery> Query;
+  std::unique_ptr<TDataSource> DataSource1;
+  TDBGrid* DBGrid1;
+  TPopupMenu* PopupMenu1;
+  TMenuItem* Pesquisar1;
+  TMenuItem* N1;
+  TMenuItem* OK1;
+  TMenuItem* Cancela1;
+};
+SearchResults BuildSearchResults(TForm* form, const std::string& search_caption);
 
 // The leave button and the pop-up menu whose Esc item clicks it.
 struct LeaveParts {

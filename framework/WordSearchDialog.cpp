@@ -48,23 +48,15 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   RadioIdentico->SetCaption("&Idêntico");
   RadioIdentico->SetBounds(192, 34, 90, 17);
 
-  Query = std::make_unique<TQuery>();
-  Query->SetName("Query");
-  Query->SetDatabaseName(kDatabaseName);
-  DataSource1 = std::make_unique<TDataSource>(Query.get());
-  DataSource1->SetName("DataSource1");
-  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetOptions(dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetDataSource(DataSource1.get());
-
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->SetName("PopupMenu1");
-  Pesquisar1 = MakeMenuItem(this, PopupMenu1->Items(), "Pesquisar1", "&Localizar", ShortCut(VK_F3));
-  N1 = MakeMenuItem(this, PopupMenu1->Items(), "N1", "-");
-  OK1 = MakeMenuItem(this, PopupMenu1->Items(), "OK1", "OK", ShortCut(VK_RETURN));
-  Cancela1 = MakeMenuItem(this, PopupMenu1->Items(), "Cancela1", "Cancela", ShortCut(VK_ESCAPE));
+  SearchResults results = BuildSearchResults(this, "&Localizar");
+  Query = std::move(results.Query);
+  DataSource1 = std::move(results.DataSource1);
+  DBGrid1 = results.DBGrid1;
+  PopupMenu1 = results.PopupMenu1;
+  Pesquisar1 = results.Pesquisar1;
+  N1 = results.N1;
+  OK1 = results.OK1;
+  Cancela1 = results.Cancela1;
   // The form's own pop-up menu takes the keys anywhere in the dialog, after
   // the focused control's own menus.
   SetPopupMenu(PopupMenu1);
