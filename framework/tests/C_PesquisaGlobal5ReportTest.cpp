@@ -87,6 +87,24 @@ TEST_F(PesquisaGlobal5ReportTest, TicksChooseTheRowsAndNeverReachTheDatabase) {
   EXPECT_FALSE(dialog_->Query->Active());
 }
 
+TEST_F(PesquisaGlobal5ReportTest, InvertingAViewSortedByTheTicksFlipsEveryRowOnce) {
+  dialog_->parametrosPesquisa.Sql = kMulti;
+  dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+    Driver().Click(dialog_->chkInativos);  // every row
+    for (int row : {1, 3}) {                // CODIGO 2 and 4
+      Driver().Select(dialog_->cxGrid1, row);
+      Driver().PressKey(VK_SPACE);
+    }
+    View().UserColumnHeaderClick(dialog_->grdColunSelecionado);  // the unticked rows first
+    Driver().Click(dialog_->b_InverterSelecao);
+    Driver().Click(dialog_->B_OK);
+  });
+  auto chosen = dialog_->Open();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
+}
+
 TEST_F(PesquisaGlobal5ReportTest, NoTickAndOkGivesAnEmptyListCancelGivesNothing) {
   dialog_->parametrosPesquisa.Sql = kMulti;
   dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
