@@ -1,6 +1,7 @@
-// The filter dialog: criteria of every operator become a bound WHERE part
-// between the marker lines, the sort part stays last, dates are read in the
-// dd/mm/yyyy form, and refusals keep the list as it was.
+// The filter dialog, driven through its navigator and the rows of its control
+// grid: criteria of every operator become a bound WHERE part between the
+// marker lines, the sort part stays last, dates are read in the dd/mm/yyyy
+// form, and refusals keep the list as it was.
 #include "framework/C_FiltroGlobal2.h"
 
 #include <functional>
@@ -38,7 +39,9 @@ class FiltroGlobal2Test : public DialogTestFixture {
     if (!navigator->Showing()) throw EUiTestError("the navigator is not showing");
     Application().RunHandler(navigator, [&] { navigator->UserClickButton(button); });
   }
-  // Picks the item from the list when it is one, else types the text.
+  // Picks the item from the list when it is one, else types the text. The
+  // pick goes through the control's own UserSelect (as the desktop's does),
+  // which puts the row into edit state before the choice lands.
   void Choose(TDBComboBox* combo, const std::string& text) {
     const int index = combo->Items().IndexOf(text);
     if (index >= 0) {
