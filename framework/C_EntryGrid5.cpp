@@ -16,12 +16,6 @@
 
 namespace keldo {
 
-TStringList FilterCriteriaStatement() {
-  return TStringList({"select rpad(' ', 2) conector,", "       rpad(' ', 30) campo,",
-                      "       rpad(' ', 15) operador,", "       rpad(' ', 40) valor1,",
-                      "       rpad(' ', 40) valor2", "from dual", "where 1 = 0"});
-}
-
 namespace {
 
 // The hourglass for the span of a scope, the previous cursor back after.

@@ -130,8 +130,4 @@ void CopyQueryRows(TQuery& Dest, TQuery& Source);
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
                         const std::string& title);
 
-// The statement of the stored filter criteria, the same as the filter
-// dialog's: five blank text columns from DUAL and no row.
-TStringList FilterCriteriaStatement();
-
 }  // namespace keldo

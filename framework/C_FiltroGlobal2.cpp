@@ -44,6 +44,12 @@ std::string WithoutQuotes(const std::string& item) {
 
 }  // namespace
 
+TStringList FilterCriteriaStatement() {
+  return TStringList({"select rpad(' ', 2) conector,", "       rpad(' ', 30) campo,",
+                      "       rpad(' ', 15) operador,", "       rpad(' ', 40) valor1,",
+                      "       rpad(' ', 40) valor2", "from dual", "where 1 = 0"});
+}
+
 std::string FilterSqlOperator(const std::string& operador) {
   for (const auto& row : kOperators) {
     if (operador == row.name) return row.sql;
@@ -57,35 +63,18 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsSingle);
   SetBorderIcons({biSystemMenu});
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 620, 330);
+  // Tool bar 30, header 40, eight criteria of 25.
+  SetBounds(0, 0, 620, 270);
 
   const OkCancelBar bar = BuildOkCancelBar(this);
   Panel_ToolBar = bar.Panel_ToolBar;
   B_OK = bar.B_OK;
   B_Cancela = bar.B_Cancela;
 
-  Panel_Header = MakeControl<TPanel>(this, this, "Panel_Header");
-  Panel_Header->SetAlign(alTop);
-  Panel_Header->SetHeight(40);
-  Label_Titulo = MakeControl<TLabel>(this, Panel_Header, "Label_Titulo");
-  Label_Titulo->SetCaption("Critério de Seleção");
-  Label_Titulo->SetBounds(4, 2, 120, 13);
-  Label_Campo = MakeControl<TLabel>(this, Panel_Header, "Label_Campo");
-  Label_Campo->SetCaption("Campo");
-  Label_Campo->SetBounds(60, 22, 40, 13);
-  Label_Operador = MakeControl<TLabel>(this, Panel_Header, "Label_Operador");
-  Label_Operador->SetCaption("Operador");
-  Label_Operador->SetBounds(250, 22, 50, 13);
-  Label_Valor = MakeControl<TLabel>(this, Panel_Header, "Label_Valor");
-  Label_Valor->SetCaption("Valor");
-  Label_Valor->SetBounds(370, 22, 40, 13);
-
   Q_Criterio = std::make_unique<TQuery>();
   Q_Criterio->SetName("Q_Criterio");
   Q_Criterio->SetDatabaseName(kDatabaseName);
-  Q_Criterio->SQL() = {"select rpad(' ', 2) conector,", "       rpad(' ', 30) campo,",
-                       "       rpad(' ', 15) operador,", "       rpad(' ', 40) valor1,",
-                       "       rpad(' ', 40) valor2", "from dual", "where 1 = 0"};
+  Q_Criterio->SQL() = FilterCriteriaStatement();
   // Criteria are edited in the cache only: these statements write nothing.
   Upd_Criterio = std::make_unique<TUpdateSQL>();
   Upd_Criterio->SetName("Upd_Criterio");
@@ -100,25 +89,50 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
   QryTeste->SetName("QryTeste");
   QryTeste->SetDatabaseName(kDatabaseName);
 
-  DBCtrlGrid1 = MakeControl<TPanel>(this, this, "DBCtrlGrid1");
+  Panel_Header = MakeControl<TPanel>(this, this, "Panel_Header");
+  Panel_Header->SetAlign(alTop);
+  Panel_Header->SetHeight(40);
+  Label_Titulo = MakeControl<TLabel>(this, Panel_Header, "Label_Titulo");
+  Label_Titulo->SetCaption("Critério de Seleção");
+  Label_Titulo->SetBounds(4, 2, 120, 13);
+  Label_Campo = MakeControl<TLabel>(this, Panel_Header, "Label_Campo");
+  Label_Campo->SetCaption("Campo");
+  Label_Campo->SetBounds(60, 24, 40, 13);
+  Label_Operador = MakeControl<TLabel>(this, Panel_Header, "Label_Operador");
+  Label_Operador->SetCaption("Operador");
+  Label_Operador->SetBounds(252, 24, 50, 13);
+  Label_Valor = MakeControl<TLabel>(this, Panel_Header, "Label_Valor");
+  Label_Valor->SetCaption("Valor");
+  Label_Valor->SetBounds(370, 24, 40, 13);
+  DBNavigator1 = MakeControl<TDBNavigator>(this, Panel_Header, "DBNavigator1");
+  DBNavigator1->SetBounds(560, 8, 50, 25);
+  DBNavigator1->SetVisibleButtons({nbInsert, nbDelete});
+  DBNavigator1->SetConfirmDelete(false);
+  DBNavigator1->SetDataSource(DS_Criterio.get());
+
+  // One panel per criterion: the controls below are its template.
+  DBCtrlGrid1 = MakeControl<TDBCtrlGrid>(this, this, "DBCtrlGrid1");
   DBCtrlGrid1->SetAlign(alClient);
+  DBCtrlGrid1->SetRowCount(8);
+  DBCtrlGrid1->SetColCount(1);
+  DBCtrlGrid1->SetDataSource(DS_Criterio.get());
   DBComboBox3 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox3");
-  DBComboBox3->SetBounds(4, 4, 50, 21);
+  DBComboBox3->SetBounds(4, 2, 50, 21);
   DBComboBox3->Items().Add("E");
   DBComboBox3->Items().Add("OU");
   DBComboBox1 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox1");
-  DBComboBox1->SetBounds(58, 4, 190, 21);
+  DBComboBox1->SetBounds(58, 2, 190, 21);
   DBComboBox2 = MakeControl<TDBComboBox>(this, DBCtrlGrid1, "DBComboBox2");
-  DBComboBox2->SetBounds(250, 4, 115, 21);
+  DBComboBox2->SetBounds(252, 2, 114, 21);
   // The sorted list of the operators.
   for (const char* op : {"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL", "INICIADO", "MAIOR",
                          "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"}) {
     DBComboBox2->Items().Add(op);
   }
   DBEdit1 = MakeControl<TDBEdit>(this, DBCtrlGrid1, "DBEdit1");
-  DBEdit1->SetBounds(368, 4, 120, 21);
+  DBEdit1->SetBounds(370, 2, 120, 21);
   DBEdit2 = MakeControl<TDBEdit>(this, DBCtrlGrid1, "DBEdit2");
-  DBEdit2->SetBounds(490, 4, 120, 21);
+  DBEdit2->SetBounds(492, 2, 120, 21);
   DBComboBox3->SetDataSource(DS_Criterio.get());
   DBComboBox3->SetDataField("CONECTOR");
   DBComboBox1->SetDataSource(DS_Criterio.get());

@@ -16,8 +16,8 @@
 //   if (dialog->OK) ... keep dialog->Q_Criterio's rows ...
 //   dialog->Release();
 //
-// The control grid and navigator of the original wait for the window
-// model's grids: the dialog shows one criterion's controls at a time.
+// The user adds and deletes criteria with the navigator DBNavigator1 and
+// edits them in the rows of the control grid DBCtrlGrid1, eight at a time.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -47,7 +48,8 @@ class TF_FiltroGlobal2 : public TForm {
   TLabel* Label_Campo;
   TLabel* Label_Operador;
   TLabel* Label_Valor;
-  TPanel* DBCtrlGrid1;
+  TDBNavigator* DBNavigator1;
+  TDBCtrlGrid* DBCtrlGrid1;
   TDBComboBox* DBComboBox3;
   TDBComboBox* DBComboBox1;
   TDBComboBox* DBComboBox2;
@@ -88,6 +90,11 @@ class TF_FiltroGlobal2 : public TForm {
   std::vector<std::pair<std::string, TFieldType>> parameter_types_;
   std::string CampoDefault;
 };
+
+// The statement of a criteria query: five blank text columns from DUAL and
+// no row. The dialog's Q_Criterio and the list window's stored criteria
+// share it, so that their rows copy field by field.
+TStringList FilterCriteriaStatement();
 
 // The SQL operator of one of the dialog's operators ("IGUAL" "=", "ENTRE"
 // "BETWEEN"...); empty for an operator outside the list.

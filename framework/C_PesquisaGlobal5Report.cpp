@@ -1,6 +1,8 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/FormFrame.h"
 
+#include <iterator>
+
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
@@ -106,6 +108,34 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   DataSource1 = std::make_unique<TDataSource>(Query.get());
   DataSource1->SetName("DataSource1");
 
+  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
+  cxGrid1->SetAlign(alClient);
+  cxGrid1DBTableView1 = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController().SetDataSource(DataSource1.get());
+  cxGrid1DBTableView1->OptionsView.GroupByBox = false;
+  grdColunSelecionado = cxGrid1DBTableView1->CreateColumn("grdColunSelecionado");
+  grdColunSelecionado->Properties.Kind = epCheckBox;
+  grdColunSelecionado->Properties.ValueChecked = "1";
+  grdColunSelecionado->Properties.ValueUnchecked = "0";
+  // A tick is in the cache at once, whatever the user does next.
+  grdColunSelecionado->Properties.ImmediatePost = true;
+  grdColunSelecionado->SetWidth(41);
+  TcxGridDBColumn** data_columns[] = {&cxGrid1DBTableView1Column2, &cxGrid1DBTableView1Column3,
+                                      &cxGrid1DBTableView1Column4, &cxGrid1DBTableView1Column5,
+                                      &cxGrid1DBTableView1Column6, &cxGrid1DBTableView1Column7,
+                                      &cxGrid1DBTableView1Column8, &cxGrid1DBTableView1Column9,
+                                      &cxGrid1DBTableView1Column10};
+  for (size_t i = 0; i < std::size(data_columns); ++i) {
+    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1Column" + std::to_string(i + 2));
+    column->Options.Editing = false;
+    column->SetHeaderAlignmentHorz(taCenter);
+    *data_columns[i] = column;
+  }
+  cxGrid1DBTableView1Column2->SetMinWidth(50);
+  grdAtivo = cxGrid1DBTableView1->CreateColumn("grdAtivo");
+  grdAtivo->Options.Editing = false;
+  grdAtivo->SetVisible(false);
+
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
   Pesquisar1 = MakeMenuItem(this, PopupMenu1->Items(), "Pesquisar1", "&Localizar", ShortCut(VK_F3));
@@ -132,6 +162,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   b_SelecionarTodos->OnClick = Bind(this, &TF_PesquisaGlobal5Report::b_SelecionarTodosClick);
   b_DesmarcarTodos->OnClick = Bind(this, &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
   b_InverterSelecao->OnClick = Bind(this, &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
+  cxGrid1DBTableView1->OnDblClick = Bind(this, &TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick);
+  cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
+                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
+    cxGrid1DBTableView1CustomDrawCell(Sender, ACanvas, AViewInfo, ADone);
+  };
   OnCreate = Bind(this, &TF_PesquisaGlobal5Report::FormCreate);
   OnShow = Bind(this, &TF_PesquisaGlobal5Report::FormShow);
   OnCloseQuery = Bind(this, &TF_PesquisaGlobal5Report::FormCloseQuery);
@@ -174,9 +209,12 @@ std::unique_ptr<TStringList> TF_PesquisaGlobal5Report::Open() {
   try {
     TParametrosPesquisa& p = parametrosPesquisa;
     const bool multi = p.utilizaMultiplasSelecao;
+    TcxGridDBTableView* view = cxGrid1DBTableView1;
     pnlMultiplasSelecao->SetVisible(multi);
+    grdColunSelecionado->SetVisible(multi);
     if (p.nomeCampoAtivo.empty() && UpperCase(p.Sql).find("ATIVO") != std::string::npos) p.nomeCampoAtivo = "ATIVO";
     pnlAtivo->SetVisible(!p.nomeCampoAtivo.empty());
+    if (pnlAtivo->Visible()) grdAtivo->SetFieldName(p.nomeCampoAtivo);
 
     selection_column_ = -1;
     active_column_ = -1;
@@ -185,19 +223,36 @@ std::unique_ptr<TStringList> TF_PesquisaGlobal5Report::Open() {
     Panel1->Show();
     Pesquisar1->SetEnabled(true);
 
+    // Field i shows in view column i, after the tick box in single mode.
     query_columns_ = QueryFieldNames(*Query);
     const int count = static_cast<int>(query_columns_.size());
-    if (count > (multi ? kViewColumns : kViewColumns - 1)) {
+    const int first_view_column = multi ? 0 : 1;
+    if (count + first_view_column > kViewColumns) {
       throw EDatabaseError("More columns than the search list shows");
     }
     ComboBox1->Items().Clear();
     for (int i = 0; i < count; ++i) {
-      const std::string upper = UpperCase(query_columns_[static_cast<size_t>(i)]);
-      ComboBox1->Items().Add(query_columns_[static_cast<size_t>(i)]);
+      const std::string& name = query_columns_[static_cast<size_t>(i)];
+      const std::string upper = UpperCase(name);
+      ComboBox1->Items().Add(name);
       if (!p.nomeCampoAtivo.empty() && upper == p.nomeCampoAtivo) active_column_ = i;
       if (multi && upper == "SEL") selection_column_ = i;
+      TcxGridDBColumn* column = view->Columns(i + first_view_column);
+      column->SetFieldName(name);
+      column->SetCaption(name);
     }
     if (active_column_ >= 0) ComboBox1->Items().Delete(ComboBox1->Items().IndexOf(ActiveFieldName()));
+    // The data columns that a field fills show, the others hide. (Showing
+    // them again matters: the one dialog serves every caller in turn.)
+    const int filled = ComboBox1->Items().Count() + first_view_column;
+    for (int k = 1; k < kViewColumns - 1; ++k) view->Columns(k)->SetVisible(k < filled);
+    if (multi) grdColunSelecionado->SetCaption("");
+    if (ComboBox1->Items().Count() > 3) {
+      view->OptionsView.ColumnAutoWidth = false;
+      view->ApplyBestFit();
+    } else {
+      view->OptionsView.ColumnAutoWidth = true;
+    }
     if (multi) {
       if (selection_column_ < 0) throw EDatabaseError("Multi-select statement without SEL");
       const int sel = ComboBox1->Items().IndexOf(query_columns_[static_cast<size_t>(selection_column_)]);
@@ -210,8 +265,8 @@ std::unique_ptr<TStringList> TF_PesquisaGlobal5Report::Open() {
     if (ShowModal() == mrOk) {
       result = std::make_unique<TStringList>();
       const int result_field = AsPosition(p.ResultField, 1);
-      Query->First();
       if (multi) {
+        Query->First();
         TField& value = Query->Fields()[result_field];
         TField& sel = Query->Fields()[selection_column_];
         if (Query->RecordCount() == 1) {
@@ -222,6 +277,7 @@ std::unique_ptr<TStringList> TF_PesquisaGlobal5Report::Open() {
           }
         }
       } else {
+        // The row the user chose, not the first.
         result->Add(TextOf(Query->Fields()[result_field - 1].Value()));
       }
       ResetSearchParameters();
@@ -295,8 +351,9 @@ void TF_PesquisaGlobal5Report::Pesquisar1Click(TObject*) { Search(); }
 void TF_PesquisaGlobal5Report::OK1Click(TObject*) { B_OKClick(this); }
 void TF_PesquisaGlobal5Report::Cancela1Click(TObject*) { B_CancelaClick(this); }
 void TF_PesquisaGlobal5Report::Localizar1Click(TObject*) {
+  // Several rows abort the search: the focus then stays in the word field.
   Search();
-  // The grid takes the focus here once the window model has grids.
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
 }
 void TF_PesquisaGlobal5Report::Word_SearchChange(TObject*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
 void TF_PesquisaGlobal5Report::Word_SearchKeyDown(TObject*, Word&, TShiftState) {}
@@ -325,15 +382,22 @@ void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(TObject*) {
 
 void TF_PesquisaGlobal5Report::SetTicks(int how) {
   if (!Query->Active() || Query->IsEmpty() || selection_column_ < 0) return;
-  const int remembered = Query->RecNo();
+  TcxGridTableController& controller = cxGrid1DBTableView1->Controller();
+  const int remembered = controller.FocusedRecordIndex();
+  // The rows in the view's order, taken before the first change: a view
+  // sorted by the tick column would reorder itself under the walk.
+  std::vector<int> records;
+  TcxGridViewData& rows = cxGrid1DBTableView1->ViewData();
+  for (int row = 0; row < rows.RecordCount(); ++row) records.push_back(rows.Records(row)->RecordIndex());
   TField& sel = Query->Fields()[selection_column_];
-  for (Query->First(); !Query->Eof(); Query->Next()) {
+  for (const int record : records) {
+    controller.SetFocusedRecordIndex(record);
     const int64_t now = sel.AsInteger();
     Query->Edit();
     sel.SetAsInteger(how < 0 ? (now == 1 ? 0 : 1) : how);
     Query->Post();
   }
-  Query->SetRecNo(remembered);
+  controller.SetFocusedRecordIndex(remembered);
 }
 
 void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(TObject*) { SetTicks(1); }
@@ -342,8 +406,19 @@ void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(TObject*) { SetTicks(-1); 
 
 TCellColours TF_PesquisaGlobal5Report::CellColours(bool selected, const Variant& active_value) const {
   if (selected) return {clWhite, RGB(10, 36, 106)};
-  if (pnlAtivo->Visible() && (active_value.IsNull() || active_value.AsString() != "1")) return {clRed, clWhite};
-  return {clBlack, clWhite};
+  if (pnlAtivo->Visible() && (active_value.IsNull() || active_value.AsString() != "1")) return {clRed, clWindow};
+  return {clBlack, clWindow};
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(TcxCustomGridTableView*, TcxCanvas* ACanvas,
+                                                                  TcxGridTableDataCellViewInfo* AViewInfo, bool&) {
+  TcxCustomGridRecord* record = AViewInfo->GridRecord();
+  const Variant active = record ? record->Values(grdAtivo->Index()) : Variant();
+  const TCellColours colours = CellColours(AViewInfo->Selected(), active);
+  ACanvas->Font().SetColor(colours.Font);
+  ACanvas->Brush().Color = colours.Brush;
+  // The view draws the text on this background.
+  ACanvas->FillRect(AViewInfo->Bounds());
 }
 
 }  // namespace keldo

@@ -10,9 +10,10 @@
 //   F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
 //   std::unique_ptr<TStringList> codes = F_PesquisaGlobal5Report->Open();  // nullptr: cancelled
 //
-// The grid view of the original (cxGrid1 with its eleven columns) waits for
-// the window model's grid suite; the dialog keeps Query and DataSource1, the
-// ticks and the row colours (CellColours) without it.
+// The rows show in the grid view cxGrid1DBTableView1: the tick box of SEL,
+// nine data columns bound to the statement's columns in order, and the
+// hidden active column; the focused row is drawn white on dark blue, an
+// inactive row in red while the state filter shows.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,7 @@
 
 #include "framework/WordSearchDialog.h"
 #include "platform/rtl/StringList.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -34,7 +36,8 @@ struct TParametrosPesquisa {
   bool utilizaMultiplasSelecao = false;
 };
 
-// How a row of the list is drawn.
+// How a row of the list is drawn: the font, and the brush its cells are
+// filled with.
 struct TCellColours {
   TColor Font;
   TColor Brush;
@@ -65,6 +68,19 @@ class TF_PesquisaGlobal5Report : public TForm {
   TSpeedButton* b_SelecionarTodos;
   TSpeedButton* b_DesmarcarTodos;
   TSpeedButton* b_InverterSelecao;
+  TcxGrid* cxGrid1;
+  TcxGridDBTableView* cxGrid1DBTableView1;
+  TcxGridDBColumn* grdColunSelecionado;
+  TcxGridDBColumn* cxGrid1DBTableView1Column2;
+  TcxGridDBColumn* cxGrid1DBTableView1Column3;
+  TcxGridDBColumn* cxGrid1DBTableView1Column4;
+  TcxGridDBColumn* cxGrid1DBTableView1Column5;
+  TcxGridDBColumn* cxGrid1DBTableView1Column6;
+  TcxGridDBColumn* cxGrid1DBTableView1Column7;
+  TcxGridDBColumn* cxGrid1DBTableView1Column8;
+  TcxGridDBColumn* cxGrid1DBTableView1Column9;
+  TcxGridDBColumn* cxGrid1DBTableView1Column10;
+  TcxGridDBColumn* grdAtivo;
   TPopupMenu* PopupMenu1;
   TMenuItem* Pesquisar1;
   TMenuItem* N1;
@@ -102,13 +118,15 @@ class TF_PesquisaGlobal5Report : public TForm {
   void chkAtivosClick(TObject* Sender);
   void chkInativosClick(TObject* Sender);
   void cxGrid1DBTableView1DblClick(TObject* Sender);
+  void cxGrid1DBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
+                                         TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
   void b_SelecionarTodosClick(TObject* Sender);
   void b_DesmarcarTodosClick(TObject* Sender);
   void b_InverterSelecaoClick(TObject* Sender);
 
-  // The colours of a row: selected rows white on dark blue; others black,
-  // or red while the state filter shows and the row's active value does not
-  // read "1".
+  // The colours of a row: selected rows white on dark blue; others black
+  // on the window colour, or red while the state filter shows and the row's
+  // active value does not read "1".
   TCellColours CellColours(bool selected, const Variant& active_value) const;
 
   // The multi-select column (SEL) and the active column of the last Open,

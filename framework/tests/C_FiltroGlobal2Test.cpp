@@ -1,9 +1,14 @@
-// The filter dialog: criteria of every operator become a bound WHERE part
-// between the marker lines, the sort part stays last, dates are read in the
-// dd/mm/yyyy form, and refusals keep the list as it was.
+// The filter dialog, driven through its navigator and the rows of its control
+// grid: criteria of every operator become a bound WHERE part between the
+// marker lines, the sort part stays last, dates are read in the dd/mm/yyyy
+// form, and refusals keep the list as it was.
 #include "framework/C_FiltroGlobal2.h"
 
+#include <functional>
+#include <map>
+
 #include "framework/tests/support/DialogTestFixture.h"
+#include "platform/ui/UiTestDriver.h"
 
 namespace keldo::testing {
 namespace {
@@ -28,26 +33,52 @@ class FiltroGlobal2Test : public DialogTestFixture {
     list_.reset();
     DialogTestFixture::TearDown();
   }
+  // The navigator's button, as the user clicks it.
+  void ClickNavigator(TF_FiltroGlobal2& dialog, TNavigateBtn button) {
+    TDBNavigator* navigator = dialog.DBNavigator1;
+    if (!navigator->Showing()) throw EUiTestError("the navigator is not showing");
+    Application().RunHandler(navigator, [&] { navigator->UserClickButton(button); });
+  }
+  // Picks the item from the list when it is one, else types the text. The
+  // pick goes through the control's own UserSelect (as the desktop's does),
+  // which puts the row into edit state before the choice lands.
+  void Choose(TDBComboBox* combo, const std::string& text) {
+    const int index = combo->Items().IndexOf(text);
+    if (index >= 0) {
+      Driver().Select(static_cast<TWinControl*>(combo), index);
+    } else {
+      Driver().Type(combo, text);
+    }
+  }
+  // A new criterion from the navigator, filled in its row of the control
+  // grid.
+  void EnterCriterion(TF_FiltroGlobal2& dialog, const Criterion& c) {
+    ClickNavigator(dialog, nbInsert);
+    if (c.conector != "E") Choose(dialog.DBComboBox3, c.conector);
+    Choose(dialog.DBComboBox1, c.campo);
+    Choose(dialog.DBComboBox2, c.operador);
+    if (!c.valor1.empty()) Driver().Type(dialog.DBEdit1, c.valor1);
+    if (!c.valor2.empty()) Driver().Type(dialog.DBEdit2, c.valor2);
+  }
   // One use of the dialog: the user enters the criteria and confirms (or
   // cancels); the dialog is released afterwards, as the list window does.
   bool Filter(const std::vector<Criterion>& criteria, TModalResult answer = mrOk) {
-    auto* dialog = Create<TF_FiltroGlobal2>(&Application());
-    Driver().ExpectModal("TF_FiltroGlobal2", [&](TCustomForm&) {
-      for (const Criterion& c : criteria) {
-        dialog->Q_Criterio->Append();
-        dialog->Q_Criterio->FieldByName("CONECTOR").SetAsString(c.conector);
-        dialog->Q_Criterio->FieldByName("CAMPO").SetAsString(c.campo);
-        dialog->Q_Criterio->FieldByName("OPERADOR").SetAsString(c.operador);
-        dialog->Q_Criterio->FieldByName("VALOR1").SetAsString(c.valor1);
-        dialog->Q_Criterio->FieldByName("VALOR2").SetAsString(c.valor2);
-        dialog->Q_Criterio->Post();
-      }
-      Driver().Click(answer == mrOk ? dialog->B_OK : dialog->B_Cancela);
+    return UseDialog([&](TF_FiltroGlobal2& dialog) {
+      // The navigator inserts above the current row: last one first, so
+      // that the rows stand in the listed order.
+      for (auto c = criteria.rbegin(); c != criteria.rend(); ++c) EnterCriterion(dialog, *c);
+      Driver().Click(answer == mrOk ? dialog.B_OK : dialog.B_Cancela);
     });
+  }
+  // The same with the user's own actions.
+  bool UseDialog(const std::function<void(TF_FiltroGlobal2&)>& user) {
+    auto* dialog = Create<TF_FiltroGlobal2>(&Application());
+    Driver().ExpectModal("TF_FiltroGlobal2", [&](TCustomForm&) { user(*dialog); });
     bool ok = false;
     try {
       dialog->Filtro(*list_);
       ok = dialog->OK;
+      criteria_kept_ = dialog->Q_Criterio->RecordCount();
     } catch (const EAbort&) {
     }
     dialog->Free();
@@ -55,6 +86,7 @@ class FiltroGlobal2Test : public DialogTestFixture {
   }
   Codes Listed() { return ColumnTexts(*list_, "CODIGO"); }
   std::unique_ptr<TQuery> list_;
+  int criteria_kept_ = -1;
 };
 
 TEST_F(FiltroGlobal2Test, EveryOperatorFiltersWithBoundValues) {
@@ -188,21 +220,94 @@ TEST_F(FiltroGlobal2Test, ListParametersKeepTheirValues) {
 }
 
 TEST_F(FiltroGlobal2Test, NewCriterionStartsWithItsDefaults) {
-  auto* dialog = Create<TF_FiltroGlobal2>(&Application());
   std::string conector, operador, campo;
-  Driver().ExpectModal("TF_FiltroGlobal2", [&](TCustomForm&) {
-    dialog->Q_Criterio->Append();
-    conector = dialog->Q_Criterio->FieldByName("CONECTOR").AsString();
-    operador = dialog->Q_Criterio->FieldByName("OPERADOR").AsString();
-    campo = dialog->Q_Criterio->FieldByName("CAMPO").AsString();
-    dialog->Q_Criterio->Cancel();
-    Driver().Click(dialog->B_Cancela);
-  });
-  dialog->Filtro(*list_);
+  EXPECT_FALSE(UseDialog([&](TF_FiltroGlobal2& dialog) {
+    ClickNavigator(dialog, nbInsert);
+    conector = dialog.DBComboBox3->Text();
+    operador = dialog.DBComboBox2->Text();
+    campo = dialog.DBComboBox1->Text();
+    Driver().Click(dialog.B_Cancela);
+  }));
   EXPECT_EQ(conector, "E");
   EXPECT_EQ(operador, "IGUAL");
   EXPECT_EQ(campo, "CODIGO");
-  dialog->Free();
+}
+
+TEST_F(FiltroGlobal2Test, CriteriaAreAddedEditedAndDeletedInTheControlGridRows) {
+  std::vector<int> panels;
+  std::map<std::string, int> drawn_at;  // text -> panel
+  ASSERT_TRUE(UseDialog([&](TF_FiltroGlobal2& dialog) {
+    ASSERT_EQ(dialog.DBCtrlGrid1->PanelCount(), 8);
+    EXPECT_EQ(dialog.DBNavigator1->VisibleButtons(), (TButtonSet{nbInsert, nbDelete}));
+    const Criterion rows[] = {{"E", "CIDADE", "IGUAL", "Curitiba", ""},
+                              {"OU", "CIDADE", "IGUAL", "Maringá", ""},
+                              {"E", "CODIGO", "MENOR", "3", ""}};
+    // Each new criterion takes the row above the current one.
+    for (const Criterion& c : rows) {
+      EnterCriterion(dialog, c);
+      panels.push_back(dialog.DBCtrlGrid1->PanelIndex());
+    }
+    // Choosing the Maringá row keeps the one being entered.
+    Driver().Select(dialog.DBCtrlGrid1, 1);
+    const int panel_height = dialog.DBCtrlGrid1->PanelHeight();
+    for (const TDrawOp& op : Driver().Paint(dialog.DBCtrlGrid1)) {
+      if (op.kind == TDrawOp::TextOut && !op.text.empty()) drawn_at[op.text] = op.rect.Top / panel_height;
+    }
+    // It goes without a confirmation (the strict driver would fail on one).
+    ClickNavigator(dialog, nbDelete);
+    // The Curitiba row, now the second, is changed in place.
+    Driver().Select(dialog.DBCtrlGrid1, 1);
+    Driver().Click(dialog.DBEdit1);
+    Driver().PressKey(VK_HOME);
+    Driver().PressKey(VK_END, {ssShift});
+    Driver().TypeText("Londrina");
+    Driver().Click(dialog.B_OK);
+  }));
+  EXPECT_EQ(panels, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(drawn_at["MENOR"], 0);
+  EXPECT_EQ(drawn_at["OU"], 1);
+  EXPECT_EQ(drawn_at["Maringá"], 1);
+  EXPECT_EQ(drawn_at["Curitiba"], 2);
+  EXPECT_EQ(criteria_kept_, 2);
+  EXPECT_EQ(Listed(), (Codes{"2"}));
+  EXPECT_EQ(list_->SQL().Text(),
+            "SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE\r\n"
+            "/* Clausula WHERE */\r\nWHERE \r\n"
+            "  \"CODIGO\" < :FILTRO_1\r\n"
+            "AND  \"CIDADE\" = :FILTRO_2\r\n"
+            "/* Clausula ORDER BY */\r\nORDER BY CODIGO DESC\r\n");
+  EXPECT_TRUE(Driver().Dialogs().empty());
+}
+
+TEST_F(FiltroGlobal2Test, ValueFieldsFollowTheOperator) {
+  std::string valor1_after_igual, valor2_after_igual, valor2_typed_under_igual, valor1_after_nulo;
+  bool valor1_locked_under_nulo = false, valor1_open_under_igual = true;
+  EXPECT_FALSE(UseDialog([&](TF_FiltroGlobal2& dialog) {
+    TQuery& criterion = *dialog.Q_Criterio;
+    EnterCriterion(dialog, {"E", "CODIGO", "ENTRE", "1", "3"});
+    // Leaving ENTRE empties the second value; it takes no typing then.
+    Choose(dialog.DBComboBox2, "IGUAL");
+    valor1_after_igual = criterion.FieldByName("VALOR1").AsString();
+    valor2_after_igual = criterion.FieldByName("VALOR2").AsString();
+    Driver().Type(dialog.DBEdit2, "9");
+    Driver().Focus(dialog.DBEdit1);
+    valor2_typed_under_igual = criterion.FieldByName("VALOR2").AsString();
+    // NULO empties both and locks the first.
+    Choose(dialog.DBComboBox2, "NULO");
+    valor1_after_nulo = criterion.FieldByName("VALOR1").AsString();
+    Driver().Click(dialog.DBEdit1);
+    valor1_locked_under_nulo = dialog.DBEdit1->ReadOnly() && dialog.DBEdit1->Cursor() == crNo;
+    Choose(dialog.DBComboBox2, "IGUAL");
+    Driver().Click(dialog.DBEdit1);
+    valor1_open_under_igual = !dialog.DBEdit1->ReadOnly() && dialog.DBEdit1->Cursor() == crIBeam;
+    Driver().Click(dialog.B_Cancela);
+  }));
+  EXPECT_EQ(valor1_after_igual, "1");
+  EXPECT_EQ(valor2_after_igual, "");
+  EXPECT_EQ(valor2_typed_under_igual, "");
+  EXPECT_EQ(valor1_after_nulo, "");
+  EXPECT_TRUE(valor1_locked_under_nulo);
+  EXPECT_TRUE(valor1_open_under_igual);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // reset after every use, and failures that only return nothing.
 #include "framework/C_PesquisaGlobal5Report.h"
 
+#include <algorithm>
+
 #include "framework/tests/support/DialogTestFixture.h"
 
 namespace keldo::testing {
@@ -26,6 +28,30 @@ class PesquisaGlobal5ReportTest : public DialogTestFixture {
     for (int i = 0; i < list->Count(); ++i) out.push_back((*list)[i]);
     return out;
   }
+  TcxGridDBTableView& View() { return *dialog_->cxGrid1DBTableView1; }
+  // The captions of the columns the view shows, in order.
+  Texts ShownColumns() {
+    Texts out;
+    for (TcxGridColumn* column : View().VisibleColumns()) out.push_back(column->Caption());
+    return out;
+  }
+  // How each row's first shown data column is drawn: text, font, brush.
+  struct DrawnCell {
+    std::string text;
+    TColor font;
+    TColor brush;
+    bool operator==(const DrawnCell&) const = default;
+  };
+  // The data cells drawn with one of the texts, top row first.
+  std::vector<DrawnCell> Drawn(const Texts& texts) {
+    std::vector<DrawnCell> out;
+    for (const TDrawOp& op : Driver().Paint(dialog_->cxGrid1)) {
+      if (op.kind != TDrawOp::TextOut || op.brush.Color == clBtnFace) continue;  // headers
+      if (std::find(texts.begin(), texts.end(), op.text) == texts.end()) continue;
+      out.push_back({op.text, op.font.Color(), op.brush.Color});
+    }
+    return out;
+  }
   TF_PesquisaGlobal5Report* dialog_ = nullptr;
   static constexpr const char* kMulti = "SELECT 0 SEL, CODIGO, NOME, ATIVO FROM KELDO.PESSOA_TESTE ORDER BY CODIGO";
 };
@@ -35,29 +61,48 @@ TEST_F(PesquisaGlobal5ReportTest, TicksChooseTheRowsAndNeverReachTheDatabase) {
   dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
   dialog_->parametrosPesquisa.ResultField = Variant(int64_t{1});
   Texts listed;
+  int focused_after_invert = -1;
   Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
     // Only the active rows at first.
     listed = ColumnTexts(*dialog_->Query, "CODIGO");
     Driver().Click(dialog_->chkInativos);  // both states: every row
     Driver().Click(dialog_->b_SelecionarTodos);
-    dialog_->Query->Locate("CODIGO", Variant(int64_t{2}));
+    Driver().Select(dialog_->cxGrid1, 1);  // CODIGO 2
     Driver().Click(dialog_->b_InverterSelecao);  // all clear
-    dialog_->Query->Locate("CODIGO", Variant(int64_t{3}));
-    dialog_->Query->Edit();
-    dialog_->Query->FieldByName("SEL").SetAsInteger(1);
-    dialog_->Query->Post();
-    dialog_->Query->Locate("CODIGO", Variant(int64_t{5}));
-    dialog_->cxGrid1DBTableView1DblClick(dialog_);  // ticks and confirms
+    focused_after_invert = View().Controller().FocusedRowIndex();
+    Driver().Select(dialog_->cxGrid1, 2);  // CODIGO 3: the tick box takes Space
+    Driver().PressKey(VK_SPACE);
+    Driver().Select(dialog_->cxGrid1, 4);  // CODIGO 5
+    Driver().DblClick(dialog_->cxGrid1);   // ticks and confirms
   });
   auto chosen = dialog_->Open();
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(Of(chosen), (Texts{"3", "5"}));
   EXPECT_EQ(listed, (Texts{"1", "2", "4"}));
+  EXPECT_EQ(focused_after_invert, 1);
   // The parameters are back at their defaults.
   EXPECT_TRUE(dialog_->parametrosPesquisa.Sql.empty());
   EXPECT_FALSE(dialog_->parametrosPesquisa.utilizaMultiplasSelecao);
   EXPECT_EQ(dialog_->parametrosPesquisa.DefaultOperator.AsInteger(), 3);
   EXPECT_FALSE(dialog_->Query->Active());
+}
+
+TEST_F(PesquisaGlobal5ReportTest, InvertingAViewSortedByTheTicksFlipsEveryRowOnce) {
+  dialog_->parametrosPesquisa.Sql = kMulti;
+  dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+    Driver().Click(dialog_->chkInativos);  // every row
+    for (int row : {1, 3}) {                // CODIGO 2 and 4
+      Driver().Select(dialog_->cxGrid1, row);
+      Driver().PressKey(VK_SPACE);
+    }
+    View().UserColumnHeaderClick(dialog_->grdColunSelecionado);  // the unticked rows first
+    Driver().Click(dialog_->b_InverterSelecao);
+    Driver().Click(dialog_->B_OK);
+  });
+  auto chosen = dialog_->Open();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
 }
 
 TEST_F(PesquisaGlobal5ReportTest, NoTickAndOkGivesAnEmptyListCancelGivesNothing) {
@@ -89,9 +134,6 @@ TEST_F(PesquisaGlobal5ReportTest, StateFilterIsBoundAndRefusesNeitherState) {
     Driver().Click(dialog_->chkInativos);  // only the inactive ones
     inactive = ColumnTexts(*dialog_->Query, "CODIGO");
     statement = dialog_->Query->SQL().Text();
-    EXPECT_EQ(dialog_->CellColours(false, Variant(int64_t{0})).Font, clRed);
-    EXPECT_EQ(dialog_->CellColours(false, Variant(int64_t{1})).Font, clBlack);
-    EXPECT_EQ(dialog_->CellColours(true, Variant(int64_t{0})).Brush, RGB(10, 36, 106));
     Driver().PressKey(VK_ESCAPE);
   });
   Driver().AnswerDialog(mrOk, "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
@@ -120,6 +162,104 @@ TEST_F(PesquisaGlobal5ReportTest, OneRowAfterTheFirstSearchConfirmsAtOnce) {
   auto single = dialog_->Open();
   ASSERT_NE(single, nullptr);
   EXPECT_EQ(Of(single), (Texts{"2"}));
+}
+
+TEST_F(PesquisaGlobal5ReportTest, RowsAreColouredByStateAndTheFocusedRowIsHighlighted) {
+  const TColor navy = RGB(10, 36, 106);
+  const Texts codes = {"1", "2", "3", "4", "5"};
+  dialog_->parametrosPesquisa.Sql = "SELECT CODIGO, NOME, ATIVO FROM KELDO.PESSOA_TESTE ORDER BY CODIGO";
+  std::vector<DrawnCell> first, moved;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+    Driver().Click(dialog_->chkInativos);  // every row; the first is focused
+    first = Drawn(codes);
+    Driver().Select(dialog_->cxGrid1, 2);
+    moved = Drawn(codes);
+    Driver().PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(dialog_->Open(), nullptr);
+  // 3 and 5 are inactive.
+  EXPECT_EQ(first, (std::vector<DrawnCell>{{"1", clWhite, navy},
+                                           {"2", clBlack, clWindow},
+                                           {"3", clRed, clWindow},
+                                           {"4", clBlack, clWindow},
+                                           {"5", clRed, clWindow}}));
+  EXPECT_EQ(moved, (std::vector<DrawnCell>{{"1", clBlack, clWindow},
+                                           {"2", clBlack, clWindow},
+                                           {"3", clWhite, navy},
+                                           {"4", clBlack, clWindow},
+                                           {"5", clRed, clWindow}}));
+
+  // Without the state filter no row is red.
+  dialog_->parametrosPesquisa.Sql = "SELECT CODIGO, NOME FROM KELDO.PESSOA_TESTE ORDER BY CODIGO";
+  std::vector<DrawnCell> plain;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+    plain = Drawn(codes);
+    Driver().PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(dialog_->Open(), nullptr);
+  ASSERT_EQ(plain.size(), 5u);
+  EXPECT_EQ(plain[0], (DrawnCell{"1", clWhite, navy}));
+  for (size_t i = 1; i < plain.size(); ++i) EXPECT_EQ(plain[i].font, clBlack) << plain[i].text;
+}
+
+TEST_F(PesquisaGlobal5ReportTest, EachOpenShowsTheColumnsItsStatementFills) {
+  struct Case {
+    std::string sql;
+    bool multi;
+    Texts shown;
+    bool fits_width;
+  };
+  const Case cases[] = {
+      {"SELECT CODIGO, NOME FROM KELDO.PESSOA_TESTE", false, {"CODIGO", "NOME"}, true},
+      // The tick box has no title; the active column stays hidden.
+      {"SELECT 0 SEL, CODIGO, NOME, CIDADE, ATIVO FROM KELDO.PESSOA_TESTE", true, {"", "CODIGO", "NOME", "CIDADE"},
+       false},
+      {"SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE", false,
+       {"CODIGO", "NOME", "CIDADE", "NASCIMENTO"}, false},
+      {"SELECT CIDADE, NOME FROM KELDO.PESSOA_TESTE", false, {"CIDADE", "NOME"}, true},
+  };
+  for (const Case& c : cases) {
+    dialog_->parametrosPesquisa.Sql = c.sql;
+    dialog_->parametrosPesquisa.utilizaMultiplasSelecao = c.multi;
+    Texts shown;
+    bool fits = false, active_bound = false;
+    Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+      shown = ShownColumns();
+      fits = View().OptionsView.ColumnAutoWidth;
+      active_bound = dialog_->grdAtivo->Field() != nullptr;
+      Driver().PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog_->Open(), nullptr);
+    EXPECT_EQ(shown, c.shown) << c.sql;
+    EXPECT_EQ(fits, c.fits_width) << c.sql;
+    EXPECT_EQ(active_bound, c.sql.find("ATIVO") != std::string::npos) << c.sql;
+  }
+}
+
+TEST_F(PesquisaGlobal5ReportTest, EnterInTheWordFieldSearchesThenFocusesTheGridUnlessSeveralRowsAbort) {
+  dialog_->parametrosPesquisa.Sql = "SELECT CODIGO, NOME FROM KELDO.PESSOA_TESTE ORDER BY CODIGO";
+  TWinControl *at_show = nullptr, *after_none = nullptr, *after_several = nullptr;
+  int rows_after_none = -1;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm& form) {
+    at_show = form.ActiveControl();
+    Driver().Type(dialog_->Word_Search, "zzz");
+    Driver().PressKey(VK_RETURN);
+    after_none = form.ActiveControl();
+    rows_after_none = dialog_->Query->RecordCount();
+    Driver().Type(dialog_->Word_Search, "a");
+    Driver().PressKey(VK_RETURN);  // every row matches: the search aborts
+    after_several = form.ActiveControl();
+    Driver().Focus(dialog_->cxGrid1);
+    Driver().Select(dialog_->cxGrid1, 2);
+    Driver().PressKey(VK_RETURN);  // in the grid Enter confirms
+  });
+  auto chosen = dialog_->Open();
+  EXPECT_EQ(at_show, dialog_->Word_Search);
+  EXPECT_EQ(rows_after_none, 0);
+  EXPECT_EQ(after_none, dialog_->cxGrid1);
+  EXPECT_EQ(after_several, dialog_->Word_Search);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(Of(chosen), (Texts{"3"}));
 }
 
 TEST_F(PesquisaGlobal5ReportTest, FailuresReturnNothingAndResetTheParameters) {
