@@ -12,6 +12,12 @@
 
 namespace keldo {
 
+// The type information of the base and of the scalar classes, as objects so
+// that constant tables of other units can point at them.
+extern const TypeInfo kRemotableTypeInfo;
+extern const TypeInfo kXSDecimalTypeInfo;
+extern const TypeInfo kXSDateTimeTypeInfo;
+
 class TRemotable {
  public:
   TRemotable() = default;
@@ -19,7 +25,7 @@ class TRemotable {
   TRemotable& operator=(const TRemotable&) = delete;
   virtual ~TRemotable() = default;
 
-  static const TypeInfo& ClassInfo();
+  static const TypeInfo& ClassInfo() { return kRemotableTypeInfo; }
   virtual const TypeInfo& ClassType() const { return ClassInfo(); }
   // The stored test of the property at that index of ClassType(): what a
   // writer asks before writing the element. Required elements always answer
@@ -32,7 +38,7 @@ class TXSDecimal : public TRemotable {
  public:
   TXSDecimal() = default;
   explicit TXSDecimal(std::string text) : DecimalString(std::move(text)) {}
-  static const TypeInfo& ClassInfo();
+  static const TypeInfo& ClassInfo() { return kXSDecimalTypeInfo; }
   const TypeInfo& ClassType() const override { return ClassInfo(); }
 
   std::string DecimalString = "0";
@@ -43,7 +49,7 @@ class TXSDateTime : public TRemotable {
  public:
   TXSDateTime() = default;
   explicit TXSDateTime(TDateTime value) : AsDateTime(value) {}
-  static const TypeInfo& ClassInfo();
+  static const TypeInfo& ClassInfo() { return kXSDateTimeTypeInfo; }
   const TypeInfo& ClassType() const override { return ClassInfo(); }
 
   TDateTime AsDateTime;
@@ -52,11 +58,17 @@ class TXSDateTime : public TRemotable {
 // The ownership rule of contracts: an owned object is taken out of its field
 // (or slot) before it is freed, so that nothing reachable points at a freed
 // object while its destructor runs; null fields and slots are passed over.
+// The object is freed through FreeObject, found by argument-dependent
+// look-up, so that a contract's destructor needs no complete type of what it
+// owns: each contract library declares FreeObject for its classes.
+inline void FreeObject(TXSDecimal* object) { delete object; }
+inline void FreeObject(TXSDateTime* object) { delete object; }
+
 template <class T>
 void FreeOwned(T*& field) {
   T* object = field;
   field = nullptr;
-  delete object;
+  if (object) FreeObject(object);
 }
 
 template <class T>

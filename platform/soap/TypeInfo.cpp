@@ -45,13 +45,10 @@ const TypeInfo kVariant{"Variant", TypeKind::Scalar};
 namespace {
 TRemotable* CreateDecimal() { return new TXSDecimal; }
 TRemotable* CreateDateTime() { return new TXSDateTime; }
-const TypeInfo kRemotableInfo{"TRemotable", TypeKind::Class};
-const TypeInfo kDecimalInfo{"TXSDecimal", TypeKind::Class, &kRemotableInfo, &CreateDecimal};
-const TypeInfo kDateTimeInfo{"TXSDateTime", TypeKind::Class, &kRemotableInfo, &CreateDateTime};
 }  // namespace
 
-const TypeInfo& TRemotable::ClassInfo() { return kRemotableInfo; }
-const TypeInfo& TXSDecimal::ClassInfo() { return kDecimalInfo; }
-const TypeInfo& TXSDateTime::ClassInfo() { return kDateTimeInfo; }
+const TypeInfo kRemotableTypeInfo{"TRemotable", TypeKind::Class};
+const TypeInfo kXSDecimalTypeInfo{"TXSDecimal", TypeKind::Class, &kRemotableTypeInfo, &CreateDecimal};
+const TypeInfo kXSDateTimeTypeInfo{"TXSDateTime", TypeKind::Class, &kRemotableTypeInfo, &CreateDateTime};
 
 }  // namespace keldo
