@@ -1,0 +1,22 @@
+// Namespace settings and the namespaces made from them.
+#include "platform/soap/Namespaces.h"
+
+namespace keldo {
+
+ServiceNamespaces& ServiceNamespaceSettings() {
+  static ServiceNamespaces settings;
+  return settings;
+}
+
+std::string DataContractNamespace(std::string_view clr_namespace) {
+  std::string ns = ServiceNamespaceSettings().data_contract_base;
+  ns += "/2004/07/";
+  ns += clr_namespace;
+  return ns;
+}
+
+std::string SerializationArraysNamespace() {
+  return ServiceNamespaceSettings().serialization_base + "/2003/10/Serialization/Arrays";
+}
+
+}  // namespace keldo
