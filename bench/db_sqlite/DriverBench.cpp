@@ -309,6 +309,49 @@ void BM_RunList(benchmark::State& state) {
 }
 BENCHMARK(BM_RunList)->Unit(benchmark::kMillisecond);
 
+// The key lookup inside a transaction three ways in turn within each
+// iteration, on the same keys, so that the load of a shared machine falls on
+// all alike: the cached Prepare alone (given back at once), the whole lookup
+// through the driver, and the lookup on plain SQLite.
+void BM_LookupInterleaved(benchmark::State& state) {
+  constexpr int kBatch = 200;
+  auto db = OpenDriver();
+  db->StartTransaction();
+  PlainLookup plain;
+  sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
+  const std::string lookup(kLookup);
+  double seconds[3] = {0, 0, 0};
+  int first = 0, key = 0;
+  auto batch = [&](int way) {
+    const auto start = std::chrono::steady_clock::now();
+    int64_t sum = 0;
+    for (int i = key; i < key + kBatch; ++i) {
+      if (way == 0) {
+        sum += db->Prepare(lookup)->ColumnCount();
+      } else if (way == 1) {
+        auto q = db->Prepare(lookup);
+        q->BindInteger(0, 2020 + i % 5);
+        q->BindInteger(1, 1 + (i * 7919) % kRequests);
+        while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
+      } else {
+        sum += plain.Run(i);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+    seconds[way] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    for (int k = 0; k < 3; ++k) batch((first + k) % 3);
+    first = (first + 1) % 3;
+    key += kBatch;
+  }
+  sqlite3_exec(plain.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  db->Rollback();
+  state.counters["prepare_share_pct"] = 100.0 * seconds[0] / seconds[1];
+  state.counters["driver_over_plain"] = seconds[1] / seconds[2];
+}
+BENCHMARK(BM_LookupInterleaved)->Unit(benchmark::kMillisecond);
+
 // ---- fetching 100,000 rows: the driver against a plain SQLite loop
 
 int64_t FetchThroughDriver(SqliteConnection& db, int64_t& rows) {
@@ -459,7 +502,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (!(single || median) || run.iterations == 0) continue;
       const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
       seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters_[name + ":" + counter] = value.value;
     }
+  }
+  double Counter(const std::string& name) const {
+    auto found = counters_.find(name);
+    return found == counters_.end() ? 0 : found->second;
   }
   double Seconds(const std::string& name) const {
     auto found = seconds_.find(name);
@@ -468,6 +516,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> counters_;
 };
 
 }  // namespace
@@ -490,7 +539,11 @@ int main(int argc, char** argv) {
   share("BM_PrepareCached/list", "BM_RunList");
   double lookup = reporter.Seconds("BM_RunLookup/transaction"), plain_lookup = reporter.Seconds("BM_RunLookupPlain/transaction");
   if (lookup > 0 && plain_lookup > 0) {
-    std::printf("key lookup in a transaction, driver / plain SQLite: %.3f\n", lookup / plain_lookup);
+    std::printf("key lookup in a transaction, driver / plain SQLite, separate runs: %.3f\n", lookup / plain_lookup);
+  }
+  if (double share = reporter.Counter("BM_LookupInterleaved:prepare_share_pct"); share > 0) {
+    std::printf("key lookup in a transaction, interleaved: cached Prepare share %.2f %%, driver / plain SQLite %.3f\n",
+                share, reporter.Counter("BM_LookupInterleaved:driver_over_plain"));
   }
   double driver = reporter.Seconds("BM_FetchDriver"), plain = reporter.Seconds("BM_FetchPlain");
   if (driver > 0 && plain > 0) {
