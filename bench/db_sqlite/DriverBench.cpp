@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -148,8 +150,11 @@ std::unique_ptr<SqliteConnection> OpenDriver() {
   return db;
 }
 
-void BM_PrepareCached(benchmark::State& state, const char* text) {
+// The dataset layer hands its text over as a string it holds: the copy of a
+// literal into one is no cost of the driver's.
+void BM_PrepareCached(benchmark::State& state, const char* literal) {
   auto db = OpenDriver();
+  const std::string text(literal);
   db->Prepare(text);
   for (auto _ : state) {
     benchmark::DoNotOptimize(db->Prepare(text));
@@ -194,15 +199,42 @@ int64_t ReadRow(SqliteStatement& q, int columns) {
   return sum;
 }
 
+// The same read on a plain SQLite statement.
+int64_t ReadPlainRow(sqlite3_stmt* stmt, int columns) {
+  int64_t sum = 0;
+  for (int c = 0; c < columns; ++c) {
+    switch (sqlite3_column_type(stmt, c)) {
+      case SQLITE_INTEGER:
+        sum += sqlite3_column_int64(stmt, c);
+        break;
+      case SQLITE_FLOAT:
+        sum += static_cast<int64_t>(sqlite3_column_double(stmt, c));
+        break;
+      case SQLITE_TEXT:
+        sqlite3_column_text(stmt, c);
+        sum += sqlite3_column_bytes(stmt, c);
+        break;
+      case SQLITE_BLOB:
+        sqlite3_column_blob(stmt, c);
+        sum += sqlite3_column_bytes(stmt, c);
+        break;
+      default:
+        break;
+    }
+  }
+  return sum;
+}
+
 // A key lookup as the windows run it: prepare (cached), bind, fetch, free;
 // on its own (SQLite takes and drops the file lock each time) and inside a
 // transaction (the cheapest run a statement can have).
 void BM_RunLookup(benchmark::State& state, bool in_transaction) {
   auto db = OpenDriver();
   if (in_transaction) db->StartTransaction();
+  const std::string lookup(kLookup);
   int i = 0;
   for (auto _ : state) {
-    auto q = db->Prepare(kLookup);
+    auto q = db->Prepare(lookup);
     q->BindInteger(0, 2020 + i % 5);
     q->BindInteger(1, 1 + (i * 7919) % kRequests);
     int64_t sum = 0;
@@ -215,12 +247,52 @@ void BM_RunLookup(benchmark::State& state, bool in_transaction) {
 BENCHMARK_CAPTURE(BM_RunLookup, autocommit, false);
 BENCHMARK_CAPTURE(BM_RunLookup, transaction, true);
 
+// The same lookup as plain SQLite runs it: its translated text prepared once,
+// then bind, step, read, reset.
+struct PlainLookup {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+
+  PlainLookup() {
+    sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    RegisterDatabaseSide(db);
+    const std::string sql = OpenDriver()->Prepare(kLookup)->SqliteText();
+    sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+  }
+  ~PlainLookup() {
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+
+  int64_t Run(int i) {
+    sqlite3_bind_int64(stmt, 1, 2020 + i % 5);
+    sqlite3_bind_int64(stmt, 2, 1 + (i * 7919) % kRequests);
+    int64_t sum = 0;
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      sum += ReadPlainRow(stmt, columns);
+    }
+    sqlite3_reset(stmt);
+    return sum;
+  }
+};
+
+void BM_RunLookupPlain(benchmark::State& state, bool in_transaction) {
+  PlainLookup plain;
+  if (in_transaction) sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(plain.Run(i++));
+  if (in_transaction) sqlite3_exec(plain.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+BENCHMARK_CAPTURE(BM_RunLookupPlain, transaction, true);
+
 // The request list of one company over a month.
 void BM_RunList(benchmark::State& state) {
   auto db = OpenDriver();
+  const std::string list(kList);
   int64_t rows = 0;
   for (auto _ : state) {
-    auto q = db->Prepare(kList);
+    auto q = db->Prepare(list);
     q->BindInteger(q->ParameterIndex("CODIGO_EMPRESA"), 2);
     q->BindReal(q->ParameterIndex("DATA_INICIAL"), 44000);
     q->BindReal(q->ParameterIndex("DATA_FINAL"), 44030);
@@ -236,6 +308,49 @@ void BM_RunList(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_RunList)->Unit(benchmark::kMillisecond);
+
+// The key lookup inside a transaction three ways in turn within each
+// iteration, on the same keys, so that the load of a shared machine falls on
+// all alike: the cached Prepare alone (given back at once), the whole lookup
+// through the driver, and the lookup on plain SQLite.
+void BM_LookupInterleaved(benchmark::State& state) {
+  constexpr int kBatch = 200;
+  auto db = OpenDriver();
+  db->StartTransaction();
+  PlainLookup plain;
+  sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
+  const std::string lookup(kLookup);
+  double seconds[3] = {0, 0, 0};
+  int first = 0, key = 0;
+  auto batch = [&](int way) {
+    const auto start = std::chrono::steady_clock::now();
+    int64_t sum = 0;
+    for (int i = key; i < key + kBatch; ++i) {
+      if (way == 0) {
+        sum += db->Prepare(lookup)->ColumnCount();
+      } else if (way == 1) {
+        auto q = db->Prepare(lookup);
+        q->BindInteger(0, 2020 + i % 5);
+        q->BindInteger(1, 1 + (i * 7919) % kRequests);
+        while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
+      } else {
+        sum += plain.Run(i);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+    seconds[way] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    for (int k = 0; k < 3; ++k) batch((first + k) % 3);
+    first = (first + 1) % 3;
+    key += kBatch;
+  }
+  sqlite3_exec(plain.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  db->Rollback();
+  state.counters["prepare_share_pct"] = 100.0 * seconds[0] / seconds[1];
+  state.counters["driver_over_plain"] = seconds[1] / seconds[2];
+}
+BENCHMARK(BM_LookupInterleaved)->Unit(benchmark::kMillisecond);
 
 // ---- fetching 100,000 rows: the driver against a plain SQLite loop
 
@@ -258,26 +373,7 @@ int64_t FetchPlain(sqlite3* db, const std::string& sql, int64_t& rows) {
   int64_t sum = 0;
   rows = 0;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_INTEGER:
-          sum += sqlite3_column_int64(stmt, c);
-          break;
-        case SQLITE_FLOAT:
-          sum += static_cast<int64_t>(sqlite3_column_double(stmt, c));
-          break;
-        case SQLITE_TEXT:
-          sqlite3_column_text(stmt, c);
-          sum += sqlite3_column_bytes(stmt, c);
-          break;
-        case SQLITE_BLOB:
-          sqlite3_column_blob(stmt, c);
-          sum += sqlite3_column_bytes(stmt, c);
-          break;
-        default:
-          break;
-      }
-    }
+    sum += ReadPlainRow(stmt, columns);
     ++rows;
   }
   sqlite3_finalize(stmt);
@@ -341,6 +437,59 @@ void BM_FetchInterleaved(benchmark::State& state) {
 }
 BENCHMARK(BM_FetchInterleaved)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// ---- instruction counts: fixed loops for `valgrind --tool=callgrind`, which
+// counts instructions alike however loaded the machine is. Each loop is a
+// function of its own so that its inclusive count can be read off.
+
+const std::string& LookupText() {
+  static const std::string text(kLookup);
+  return text;
+}
+
+int64_t LookupThroughDriver(SqliteConnection& db, int i) {
+  auto q = db.Prepare(LookupText());
+  q->BindInteger(0, 2020 + i % 5);
+  q->BindInteger(1, 1 + (i * 7919) % kRequests);
+  int64_t sum = 0;
+  while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
+  return sum;
+}
+
+[[gnu::noinline]] int64_t CountedCachedPrepares(SqliteConnection& db, int count) {
+  int64_t sum = 0;
+  for (int i = 0; i < count; ++i) sum += db.Prepare(LookupText())->ColumnCount();
+  return sum;
+}
+
+[[gnu::noinline]] int64_t CountedDriverLookups(SqliteConnection& db, int count) {
+  int64_t sum = 0;
+  for (int i = 0; i < count; ++i) sum += LookupThroughDriver(db, i);
+  return sum;
+}
+
+[[gnu::noinline]] int64_t CountedPlainLookups(PlainLookup& plain, int count) {
+  int64_t sum = 0;
+  for (int i = 0; i < count; ++i) sum += plain.Run(i);
+  return sum;
+}
+
+// The key lookup inside a transaction, `count` times each way, after a warm-up.
+int CountInstructions(int count) {
+  auto db = OpenDriver();
+  PlainLookup plain;
+  db->StartTransaction();
+  sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
+  int64_t sum = LookupThroughDriver(*db, 0) + plain.Run(0);
+  sum += CountedCachedPrepares(*db, count);
+  sum += CountedDriverLookups(*db, count);
+  sum += CountedPlainLookups(plain, count);
+  sqlite3_exec(plain.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  db->Rollback();
+  std::printf("%d lookups each way (checksum %lld); read the inclusive counts of Counted* with callgrind_annotate\n",
+              count, static_cast<long long>(sum));
+  return 0;
+}
+
 // Remembers each benchmark's time per iteration for the closing ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -353,7 +502,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (!(single || median) || run.iterations == 0) continue;
       const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
       seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters_[name + ":" + counter] = value.value;
     }
+  }
+  double Counter(const std::string& name) const {
+    auto found = counters_.find(name);
+    return found == counters_.end() ? 0 : found->second;
   }
   double Seconds(const std::string& name) const {
     auto found = seconds_.find(name);
@@ -362,12 +516,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> counters_;
 };
 
 }  // namespace
 }  // namespace keldo
 
 int main(int argc, char** argv) {
+  // valgrind --tool=callgrind bench_db_sqlite --instructions=N
+  if (argc == 2 && std::string(argv[1]).rfind("--instructions=", 0) == 0) {
+    return keldo::CountInstructions(std::atoi(argv[1] + std::strlen("--instructions=")));
+  }
   benchmark::Initialize(&argc, argv);
   keldo::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -378,6 +537,14 @@ int main(int argc, char** argv) {
   share("BM_PrepareCached/lookup", "BM_RunLookup/autocommit");
   share("BM_PrepareCached/lookup", "BM_RunLookup/transaction");
   share("BM_PrepareCached/list", "BM_RunList");
+  double lookup = reporter.Seconds("BM_RunLookup/transaction"), plain_lookup = reporter.Seconds("BM_RunLookupPlain/transaction");
+  if (lookup > 0 && plain_lookup > 0) {
+    std::printf("key lookup in a transaction, driver / plain SQLite, separate runs: %.3f\n", lookup / plain_lookup);
+  }
+  if (double share = reporter.Counter("BM_LookupInterleaved:prepare_share_pct"); share > 0) {
+    std::printf("key lookup in a transaction, interleaved: cached Prepare share %.2f %%, driver / plain SQLite %.3f\n",
+                share, reporter.Counter("BM_LookupInterleaved:driver_over_plain"));
+  }
   double driver = reporter.Seconds("BM_FetchDriver"), plain = reporter.Seconds("BM_FetchPlain");
   if (driver > 0 && plain > 0) {
     std::printf("fetch of %d rows, driver / plain SQLite, separate runs: %.3f\n", keldo::kRequests, driver / plain);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <new>
 #include <set>
 #include <unordered_map>
 
@@ -229,22 +230,23 @@ bool ChangesSchema(const std::string& sqlite_text) {
 }
 
 constexpr size_t kTranslationCacheSize = 512;
-constexpr size_t kIdleStatementsPerText = 4;  // per statement of a text
-constexpr size_t kIdleStatementsTotal = 256;
+constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
+constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
 
-// Shared by the connection and every statement it handed out, so that a
-// statement that outlives its connection still finalizes cleanly.
-// One Oracle text: its translation and the prepared statements of it that
-// no caller holds. A statement keeps its entry alive; an entry dropped from
-// the cache finalizes what comes back to it.
+class Statement;
+void DestroyStatement(Statement* statement);
+
+// One Oracle text: its translation and the statement objects of it that no
+// caller holds, each with its prepared SQLite statements. A statement keeps
+// its entry alive; an entry dropped from the cache destroys its idle
+// statements and whatever comes back to it later.
 struct Entry {
   std::string oracle_text;
   sqlite_dialect::Translation translation;
   std::string sqlite_text;  // the statements joined, as SqliteText() shows them
   bool changes_schema = false;
   bool cached = true;
-  // Sets of prepared statements, one statement per statement of the translation.
-  std::vector<std::vector<Prepared>> idle;
+  std::vector<Statement*> idle;  // owned: reset and without bindings
   std::list<Entry*>::iterator lru;
 };
 
@@ -261,7 +263,8 @@ class Core {
 
   sqlite3* db() const { return db_; }
 
-  std::shared_ptr<Entry> Lookup(const std::string& oracle_text) {
+  // The reference stays valid until the cache changes.
+  const std::shared_ptr<Entry>& Lookup(const std::string& oracle_text) {
     auto found = entries_.find(oracle_text);
     if (found != entries_.end()) {
       lru_.splice(lru_.begin(), lru_, found->second->lru);
@@ -278,18 +281,13 @@ class Core {
     }
     lru_.push_front(entry.get());
     entry->lru = lru_.begin();
-    entries_.emplace(oracle_text, entry);
-    if (entries_.size() > kTranslationCacheSize) Drop(*lru_.back());
-    return entry;
+    const std::shared_ptr<Entry>& cached = entries_.emplace(oracle_text, std::move(entry)).first->second;
+    if (entries_.size() > kTranslationCacheSize) Drop(*lru_.back());  // never the new one, at the front
+    return cached;
   }
 
-  std::vector<Prepared> Acquire(Entry& entry) {
-    if (!entry.idle.empty()) {
-      std::vector<Prepared> set = std::move(entry.idle.back());
-      entry.idle.pop_back();
-      idle_count_ -= set.size();
-      return set;
-    }
+  // One prepared statement per statement of the translation.
+  std::vector<Prepared> PrepareAll(const Entry& entry) {
     std::vector<Prepared> set;
     set.reserve(entry.translation.statements.size());
     try {
@@ -301,20 +299,17 @@ class Core {
     return set;
   }
 
-  void Release(Entry& entry, std::vector<Prepared> set) {
-    bool keep = entry.cached && idle_count_ + set.size() <= kIdleStatementsTotal &&
-                entry.idle.size() < kIdleStatementsPerText;
-    for (Prepared& prepared : set) {
-      sqlite3_reset(prepared.stmt);
-      sqlite3_clear_bindings(prepared.stmt);
-      keep = keep && prepared.generation == generation_;
-    }
-    if (!keep) {
-      for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
-      return;
-    }
-    idle_count_ += set.size();
-    entry.idle.push_back(std::move(set));
+  // An idle statement object of the text, or null.
+  Statement* TakeIdle(Entry& entry);
+  // A statement no caller holds any more: true when it was kept for its
+  // text, reset and without bindings; otherwise the caller destroys it.
+  bool Keep(Entry& entry, Statement* statement);
+
+  // The connection is gone: idle statements go, and no statement is kept
+  // any more. Idle statements hold the core, so this breaks that cycle.
+  void Close() {
+    open_ = false;
+    ForgetTranslations();
   }
 
   void ForgetTranslations() {
@@ -355,19 +350,23 @@ class Core {
   }
 
   void Drop(Entry& entry) {
-    for (std::vector<Prepared>& set : entry.idle) {
-      for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
-      idle_count_ -= set.size();
-    }
+    std::vector<Statement*> idle = std::move(entry.idle);
     entry.idle.clear();
+    for (Statement* statement : idle) {
+      idle_count_ -= PreparedCount(*statement);
+      DestroyStatement(statement);
+    }
     entry.cached = false;
     lru_.erase(entry.lru);
     auto found = entries_.find(entry.oracle_text);
     if (found != entries_.end()) entries_.erase(found);  // may free the entry: its last use
   }
 
+  static size_t PreparedCount(const Statement& statement);
+
   sqlite3* db_;
   bool owned_;
+  bool open_ = true;
   HandleCatalog catalog_;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
@@ -375,22 +374,48 @@ class Core {
   size_t idle_count_ = 0;
 };
 
+// Statement objects are pooled with their prepared statements: deleting one
+// (the caller's unique_ptr) gives it back to its connection, which keeps it
+// for the next Prepare of the same text or destroys it.
 class Statement final : public SqliteStatement {
  public:
-  Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
-      : core_(std::move(core)), entry_(std::move(entry)) {
-    // The entry outlives this statement: show its texts rather than copies.
-    shown_oracle_text_ = &entry_->oracle_text;
-    shown_sqlite_text_ = &entry_->sqlite_text;
-    shown_parameter_names_ = &entry_->translation.parameter_names;
-    changes_schema_ = entry_->changes_schema;
-    prepared_ = core_->Acquire(*entry_);
-    static const ColumnInfo kNoColumns;
-    columns_ = prepared_.empty() ? &kNoColumns : prepared_.back().columns.get();
-    ColumnsChanged();
+  // `delete` gives a statement back instead of freeing it, so it is made and
+  // freed here with the global allocation functions.
+  static Statement* Create(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry) {
+    void* memory = ::operator new(sizeof(Statement));
+    try {
+      return ::new (memory) Statement(std::move(core), std::move(entry));
+    } catch (...) {
+      ::operator delete(memory, sizeof(Statement));
+      throw;
+    }
   }
 
-  ~Statement() override { ReleaseAll(); }
+  static void Destroy(Statement* statement) {
+    statement->~Statement();
+    ::operator delete(statement, sizeof(Statement));
+  }
+
+  // A pooled statement keeps its references to the core and the entry, so
+  // that handing it out again costs no reference counting.
+  static void operator delete(Statement* statement, std::destroying_delete_t) {
+    if (statement->core_->Keep(*statement->entry_, statement)) return;
+    Destroy(statement);  // may take the last reference to the entry or the core
+  }
+
+  // Back to a freshly prepared state: before the first row, no bindings.
+  // A statement that ran to its end was reset then already.
+  void Rewind() {
+    for (Prepared& prepared : prepared_) {
+      if (sqlite3_stmt_busy(prepared.stmt)) sqlite3_reset(prepared.stmt);
+      sqlite3_clear_bindings(prepared.stmt);
+    }
+    done_ = false;
+    running_ = false;
+    changes_ = 0;
+  }
+
+  const std::vector<Prepared>& PreparedSet() const { return prepared_; }
 
   void BindNull(int index) override {
     CheckIndex(index);
@@ -530,6 +555,23 @@ class Statement final : public SqliteStatement {
   int64_t Changes() const override { return changes_; }
 
  private:
+  Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
+      : core_(std::move(core)), entry_(std::move(entry)) {
+    // The entry outlives this statement: show its texts rather than copies.
+    shown_oracle_text_ = &entry_->oracle_text;
+    shown_sqlite_text_ = &entry_->sqlite_text;
+    shown_parameter_names_ = &entry_->translation.parameter_names;
+    changes_schema_ = entry_->changes_schema;
+    prepared_ = core_->PrepareAll(*entry_);
+    static const ColumnInfo kNoColumns;
+    columns_ = prepared_.empty() ? &kNoColumns : prepared_.back().columns.get();
+    ColumnsChanged();
+  }
+
+  ~Statement() override {
+    for (Prepared& prepared : prepared_) sqlite3_finalize(prepared.stmt);
+  }
+
   // SQLite prepares a statement again when the schema changed under it; its
   // columns may have changed too, and so may the translations of every text.
   void NoticeSchemaChange(size_t k) {
@@ -580,11 +622,6 @@ class Statement final : public SqliteStatement {
     throw EDatabaseError(message);
   }
 
-  void ReleaseAll() {
-    if (!prepared_.empty()) core_->Release(*entry_, std::move(prepared_));
-    prepared_.clear();
-  }
-
   std::shared_ptr<Core> core_;
   std::shared_ptr<Entry> entry_;
   std::vector<Prepared> prepared_;
@@ -597,16 +634,44 @@ class Statement final : public SqliteStatement {
   int64_t changes_ = 0;
 };
 
+void DestroyStatement(Statement* statement) { Statement::Destroy(statement); }
+
+size_t Core::PreparedCount(const Statement& statement) { return statement.PreparedSet().size(); }
+
+Statement* Core::TakeIdle(Entry& entry) {
+  if (entry.idle.empty()) return nullptr;
+  Statement* statement = entry.idle.back();
+  entry.idle.pop_back();
+  idle_count_ -= PreparedCount(*statement);
+  return statement;
+}
+
+bool Core::Keep(Entry& entry, Statement* statement) {
+  const size_t count = PreparedCount(*statement);
+  bool keep = open_ && entry.cached && idle_count_ + count <= kIdleStatementsTotal &&
+              entry.idle.size() < kIdleStatementsPerText;
+  // Prepared before the translations were forgotten: its columns may be stale.
+  for (const Prepared& prepared : statement->PreparedSet()) keep = keep && prepared.generation == generation_;
+  if (!keep) return false;
+  statement->Rewind();
+  idle_count_ += count;
+  entry.idle.push_back(statement);
+  return true;
+}
+
 class Connection final : public SqliteConnection {
  public:
   Connection(sqlite3* db, bool owned) : core_(std::make_shared<Core>(db, owned)) {}
+  // Statements still held keep the core, and with it an owned handle, open.
+  ~Connection() override { core_->Close(); }
 
   sqlite3* Handle() const override { return core_->db(); }
 
   std::unique_ptr<SqliteStatement> Prepare(const std::string& oracle_text) override {
-    auto entry = core_->Lookup(oracle_text);
+    const std::shared_ptr<Entry>& entry = core_->Lookup(oracle_text);
+    if (Statement* idle = core_->TakeIdle(*entry)) return std::unique_ptr<SqliteStatement>(idle);
     try {
-      return std::make_unique<Statement>(core_, std::move(entry));
+      return std::unique_ptr<SqliteStatement>(Statement::Create(core_, entry));
     } catch (const EDatabaseError&) {
       core_->Forget(oracle_text);
       throw;
@@ -643,6 +708,15 @@ class Connection final : public SqliteConnection {
   std::shared_ptr<Core> core_;
 };
 
+static_assert(SQLITE_VERSION_NUMBER >= 3029000, "double-quoted strings can be switched off from SQLite 3.29 on");
+
+// Oracle reads a double-quoted word as a name only; SQLite would take an
+// unknown one for a string, so that ORDER BY "MISSING" sorted by a constant.
+void RefuseQuotedStrings(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
@@ -656,11 +730,13 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+  RefuseQuotedStrings(db);
   return std::make_unique<Connection>(db, true);
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle) {
   if (!handle) throw EDatabaseError("No database handle");
+  RefuseQuotedStrings(handle);
   return std::make_unique<Connection>(handle, false);
 }
 

@@ -208,6 +208,10 @@ TEST_F(ConnectionTest, WordsErrorsAsOracle) {
        "ORA-02292: integrity constraint (KELDO_MAT.MATERIAL) violated - child record found"},
       {"select * from keldo_mat.nada", "ORA-00942: table or view does not exist"},
       {"select m.nada from keldo_mat.material m", "ORA-00904: \"M\".\"NADA\": invalid identifier"},
+      // A double-quoted word is a name, never a string, as on Oracle.
+      {"select nome from keldo_mat.material order by \"MISSING\"", "ORA-00904: \"MISSING\": invalid identifier"},
+      {"select nome from keldo_mat.material where nome = \"PARAFUSO\"",
+       "ORA-00904: \"PARAFUSO\": invalid identifier"},
       {"select keldo.pkg_nada.f(1) from dual", "ORA-00904: \"KELDO\".\"PKG_NADA\".\"F\": invalid identifier"},
       {"BEGIN KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;", "ORA-20001: CTB_ONLINE conta sem rateio"},
       {"select to_number('x') from dual", "ORA-01722: invalid number"},
@@ -241,6 +245,50 @@ TEST_F(ConnectionTest, HandsOutACachedStatementOnlyWhenItIsFree) {
   // Many different texts stay within the cache's bounds.
   for (int i = 0; i < 2000; ++i) db->Prepare("select " + std::to_string(i) + " x from dual");
   EXPECT_LT(StatementCount(), 300);
+}
+
+TEST_F(ConnectionTest, APooledStatementComesBackAsIfNew) {
+  const std::string select = "select codigo_material from keldo_mat.material where codigo_material >= :c order by 1";
+  auto q = db->Prepare(select);
+  SqliteStatement* object = q.get();
+  q->BindInteger(0, 1);
+  ASSERT_TRUE(q->Step());
+  // Given back between rows, with a binding: the next Prepare of the text
+  // gets the same object, before its first row and with NULL bound.
+  q.reset();
+  q = db->Prepare(select);
+  EXPECT_EQ(q.get(), object);
+  EXPECT_FALSE(q->Step());
+  q->BindInteger(0, 2);
+  q->Reset();
+  std::vector<std::string> codes;
+  while (q->Step()) codes.emplace_back(q->ColumnText(0));
+  EXPECT_EQ(codes, (std::vector<std::string>{"2", "3"}));
+  // A pooled statement reports no changes of the run before it.
+  const std::string update = "update keldo_mat.material set data_visto = :d where codigo_material = 3";
+  auto u = db->Prepare(update);
+  u->BindReal(0, 45001);
+  EXPECT_FALSE(u->Step());
+  EXPECT_EQ(u->Changes(), 1);
+  u.reset();
+  u = db->Prepare(update);
+  EXPECT_EQ(u->Changes(), 0);
+  EXPECT_FALSE(u->Step());
+  EXPECT_EQ(Rows("select count(data_visto) from keldo_mat.material"), std::vector<std::string>{"1"});
+}
+
+TEST(ConnectionOpenTest, AStatementMayOutliveItsConnection) {
+  auto db = SqliteConnection::Open(":memory:");
+  db->Execute("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
+  db->Execute("INSERT INTO DUAL VALUES ('X')");
+  auto kept = db->Prepare("select dummy from dual");
+  auto idle = db->Prepare("select 1 from dual");
+  idle.reset();
+  db.reset();
+  ASSERT_TRUE(kept->Step());
+  EXPECT_EQ(kept->ColumnText(0), "X");
+  // The last statement closes the handle; the sanitizers watch the pool go.
+  kept.reset();
 }
 
 TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
@@ -311,6 +359,8 @@ TEST(ConnectionAdoptTest, LeavesAForeignHandleOpen) {
     db->Execute("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
     auto held = db->Prepare("select 1 x from dual");
     held.reset();
+    // The host's handle reads double-quoted words as names too.
+    EXPECT_THROW(db->Execute("select \"X\" from dual"), EDatabaseError);
   }
   // The adopted connection finalized its statements and left the handle open.
   EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr);
