@@ -49,7 +49,8 @@ bool CheckAccess(const std::string& operation, const std::string& window_name) {
   return q->FieldByName("FORBIDDEN").AsInteger() == 0;
 }
 
-std::string ReplaceAllText(const std::string& text, const std::string& sought, const std::string& replacement) {
+std::string GlobalRoutines::ReplaceAllText(const std::string& text, const std::string& sought,
+                                           const std::string& replacement) {
   if (sought.empty()) return text;
   std::string result;
   std::string::size_type rest = 0;
@@ -68,7 +69,7 @@ void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::stri
   TSQLStrings& sql = query.SQL();
   // One change for the query: it closes and re-reads its parameters once.
   sql.BeginUpdate();
-  for (int i = 0; i < sql.Count(); ++i) sql.Set(i, ReplaceAllText(sql[i], marker, replacement));
+  for (int i = 0; i < sql.Count(); ++i) sql.Set(i, GlobalRoutines::ReplaceAllText(sql[i], marker, replacement));
   sql.EndUpdate();
 }
 

@@ -16,12 +16,16 @@ class TQuery;
 // operation not listed, is refused. A refusal raises nothing.
 bool CheckAccess(const std::string& operation, const std::string& window_name);
 
+// The run-time library's keldo::ReplaceAllText ignores case; this one is
+// the unit's own, qualified by the unit's name.
+namespace GlobalRoutines {
 // The text with every occurrence of the sought part replaced, left to right,
 // case-sensitive, without searching inserted text again. An empty sought part
 // is never found.
 std::string ReplaceAllText(const std::string& text, const std::string& sought, const std::string& replacement);
+}  // namespace GlobalRoutines
 
-// ReplaceAllText on every statement line of the query, line by line (a marker
+// GlobalRoutines::ReplaceAllText on every statement line of the query, line by line (a marker
 // split over two lines stays). The query re-reads its parameters from the new
 // text, so bind values after the replacement.
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement);

@@ -22,7 +22,7 @@ TEST(ReplaceAllTextTest, ReplacesLeftToRightWithoutSearchingTheReplacement) {
       {"xy", "xy", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReplaceAllText(c.text, c.sought, c.replacement), c.expected) << c.text << " / " << c.sought;
+    EXPECT_EQ(GlobalRoutines::ReplaceAllText(c.text, c.sought, c.replacement), c.expected) << c.text << " / " << c.sought;
   }
 }
 
