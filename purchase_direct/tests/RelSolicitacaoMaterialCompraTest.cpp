@@ -154,6 +154,15 @@ TEST_F(RelSolicitacaoMaterialCompraTest, PrintingWritesAPdfAndShowsNoPreview) {
   EXPECT_THAT(PrintedFiles()[0], ::testing::EndsWith(".pdf"));
 }
 
+TEST_F(RelSolicitacaoMaterialCompraTest, AnEmptyListingIsNeitherPreviewedNorPrinted) {
+  Period("01/01/2025", "31/01/2025");
+  driver->Click(form->B_Visualiza);
+  driver->Click(form->B_Imprime);
+  EXPECT_TRUE(Previews().empty());
+  EXPECT_TRUE(PrintedFiles().empty());
+  EXPECT_TRUE(driver->Dialogs().empty());
+}
+
 TEST_F(RelSolicitacaoMaterialCompraTest, TheKindSwitchesTheSecondChoice) {
   EXPECT_TRUE(form->RadioGroup2->Enabled());
   EXPECT_FALSE(form->RadioGroup3->Enabled());
