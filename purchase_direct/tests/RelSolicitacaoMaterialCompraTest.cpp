@@ -3,6 +3,7 @@
 // checks and searches, and preview or print of the report.
 #include <gmock/gmock.h>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/rtl/SysUtils.h"
@@ -259,6 +260,38 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheFamilyRuleAndTheGroupFollowingIt) {
 }
 
 TEST_F(RelSolicitacaoMaterialCompraTest, SearchesFillTheFieldAndRunItsCheck) {
+  // Requester and material: the word search, returning the code column.
+  struct Case {
+    TSpeedButton* Form::*button;
+    int code;
+    TNumEdit* Form::*field;
+    TLabel* Form::*label;
+    const char* name;
+  } cases[] = {{&Form::b_solicitante, 8, &Form::Edit1, &Form::Label5, "Bruno"},
+               {&Form::b_material, 101, &Form::Edit2, &Form::Label6, "Balde"}};
+  for (const Case& c : cases) {
+    driver->ExpectModal("TF_PesquisaGlobal", [&](TCustomForm& dialog) {
+      auto& search = static_cast<TF_PesquisaGlobal&>(dialog);
+      ASSERT_TRUE(search.Query->Locate("Código", Variant(int64_t{c.code})));
+      driver->Click(search.B_OK);
+    });
+    driver->Click(form->*c.button);
+    EXPECT_EQ((form->*c.field)->Text(), std::to_string(c.code));
+    EXPECT_EQ((form->*c.label)->Caption(), c.name);
+  }
+
+  // The company search lists only the companies the user may see.
+  int companies = -1;
+  driver->ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm& dialog) {
+    auto& search = static_cast<TF_PesquisaGlobal2&>(dialog);
+    companies = search.Query->RecordCount();
+    driver->Click(search.B_OK);
+  });
+  driver->Click(form->b_empresa);
+  EXPECT_EQ(companies, 1);
+  EXPECT_EQ(form->Edit3->Text(), "1");
+  EXPECT_EQ(form->Label8->Caption(), "Keldo Matriz");
+
   // The warehouse search lists one warehouse: it is chosen at once.
   driver->Focus(form->Edit4);
   driver->PressKey(VK_F3);
