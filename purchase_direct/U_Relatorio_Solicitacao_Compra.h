@@ -36,6 +36,7 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   TQRLabel* QRL_ESTOQUE_MINIMO;
   TQRLabel* QRL_ESTOQUE_ATUAL;
   TQRLabel* QRL_SUGESTAO_COMPRA;
+  TQRRichText* QRRichText1;  // empty, beside the consumption title
 
   void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
                              const ConsumptionFigures& figures);
