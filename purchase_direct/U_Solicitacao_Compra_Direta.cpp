@@ -871,9 +871,11 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   row.FieldByName("ANO_SOLICITACAO").SetAsInteger(year);
   row.FieldByName("CODIGO_EMPENHO").SetAsInteger(0);
   row.FieldByName("DATA").SetAsDateTime(Date());
-  const std::string delivery = F_Detalhe_Solicitacao_Direta->AdrockDBDateTimeEdit2->Text();
-  if (delivery != "  /  /    " && !Trim(delivery).empty()) {
-    row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(StrToDate(delivery));
+  // The editor shows the new row, so it holds a date only when a default
+  // filled it; an empty mask is no date.
+  TDateTime delivery;
+  if (TryStrToDate(Trim(F_Detalhe_Solicitacao_Direta->AdrockDBDateTimeEdit2->Text()), delivery)) {
+    row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(delivery);
   }
   row.FieldByName("TIPO").SetAsInteger(1);
   row.FieldByName("FORMA").SetAsInteger(1);
