@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/C_PesquisaGlobal2.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
@@ -68,6 +69,25 @@ TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages)
     EXPECT_THAT(messages, ElementsAre("Objeto de Custo Inexistente !", "Objeto de Custo não esta Ativo!!"));
     EXPECT_EQ(d.ActiveControl(), d.DBEdit12);
     EXPECT_EQ(d.Label17->Caption(), "");
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, WorkOrderSearchOfADirectApplication) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
+      driver.Click(F_PesquisaGlobal2->B_Pesquisa);
+      driver.Click(F_PesquisaGlobal2->B_OK);
+    });
+    driver.Click(d.btnOrdemServico);
+    EXPECT_EQ(d.txtOrdemServico->Caption(), "OS 55");
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("SEQUENCIAL_ORDEM_SERVICO").AsInteger(), 55);
+    // Back to a stock request: the work order goes.
+    driver.Select(d.AdrockDBRadioGroup1, 0);
+    EXPECT_TRUE(window->Q_Solicitacao_Compra.FieldByName("SEQUENCIAL_ORDEM_SERVICO").IsNull());
+    EXPECT_FALSE(d.btnOrdemServico->Enabled());
   });
 }
 

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/rtl/DateTime.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Keys.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
@@ -319,6 +321,41 @@ TEST_F(SolicitacaoCompraDiretaTest, CodeFieldChecks) {
   driver.Type(window->Edit1, "100");
   driver.Focus(window->Edit5);
   EXPECT_EQ(window->Label5->Caption(), "A SUGERIDO");
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, SearchesWriteTheChosenCodeAndCheckIt) {
+  OpenWindow();
+  struct Case {
+    TSpeedButton* W::*button;  // nullptr: F3 in the field
+    TEdit* W::*field;
+    TLabel* W::*name_label;
+    const char *code, *name;
+  };
+  const Case cases[] = {
+      {nullptr, &W::Edit2, &W::Label6, "1", "FAMILIA 1"},
+      {&W::b_grupo, &W::Edit3, &W::Label7, "1", "GRUPO 1"},
+      {&W::b_material, &W::Edit1, &W::Label5, "100", "A SUGERIDO"},
+      {&W::b_identificacao, &W::Edit5, &W::Label18, "1", "IDENT 1"},
+      {&W::b_almoxarifado, &W::Edit4, &W::Label8, "10", "CENTRAL"},
+  };
+  for (const Case& c : cases) {
+    int listed = 0;
+    driver.ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
+      driver.Click(F_PesquisaGlobal2->B_Pesquisa);
+      listed = F_PesquisaGlobal2->Query->RecordCount();
+      driver.Click(F_PesquisaGlobal2->B_OK);
+    });
+    if (c.button) {
+      driver.Click(window->*c.button);
+    } else {
+      driver.Focus(window->*c.field);
+      driver.PressKey(VK_F3);
+    }
+    EXPECT_GT(listed, 0) << c.code;
+    EXPECT_EQ((window->*c.field)->Text(), c.code);
+    EXPECT_EQ((window->*c.name_label)->Caption(), c.name);
+  }
+  EXPECT_TRUE(window->Edit3->Enabled());
 }
 
 TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
