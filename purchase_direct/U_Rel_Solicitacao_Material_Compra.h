@@ -17,7 +17,6 @@ class TF_Rel_Solicitacao_Material_Compra : public TF_Print_Form {
   KELDO_CLASS(TF_Rel_Solicitacao_Material_Compra, TF_Print_Form)
   explicit TF_Rel_Solicitacao_Material_Compra(TComponent* owner);
 
-  TGroupBox* GroupBox1;
   TLabel* Label1;  // "Período"
   TcxDateEdit* DateEdit1;
   TLabel* Label2;  // "a"
@@ -77,6 +76,16 @@ class TF_Rel_Solicitacao_Material_Compra : public TF_Print_Form {
   void Edit5KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void Edit6KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void Edit5Change(TObject* Sender);
+
+ private:
+  // The word search of TF_PesquisaGlobal over a name column (result: the code).
+  void SearchWord(TNumEdit* field, const std::string& select, const std::string& table);
+  // TF_PesquisaGlobal2 over a code and name list (result: the code).
+  void SearchList(TNumEdit* field, const std::string& sql);
+  // An emptied field means all; otherwise the code must name a row.
+  void CheckCode(TNumEdit* field, TLabel* label, const std::string& table, const std::string& column,
+                 const std::string& key, const std::string& refusal);
+  void RefreshGroupName();
 };
 
 extern TF_Rel_Solicitacao_Material_Compra* F_Rel_Solicitacao_Material_Compra;
