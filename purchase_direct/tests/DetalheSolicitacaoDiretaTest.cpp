@@ -196,5 +196,18 @@ TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   EXPECT_TRUE(window->b_adiciona->Enabled());
 }
 
+TEST_F(DetalheSolicitacaoDiretaTest, ReportButtonOpensTheMaterialPurchaseReportWindow) {
+  OpenWindow();
+  bool shown = false;
+  driver.ExpectModal("TF_Rel_Solicitacao_Material_Compra", [&](TCustomForm& form) {
+    shown = true;
+    form.SetModalResult(mrCancel);
+  });
+  driver.Click(window->b_imprime_solicitacao);
+  driver.ProcessMessages();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Application().FindComponent("F_Rel_Solicitacao_Material_Compra"), nullptr);
+}
+
 }  // namespace
 }  // namespace keldo::testing
