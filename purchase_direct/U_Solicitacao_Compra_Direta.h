@@ -163,6 +163,11 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   void ShowDetailDialog();
   void CodeFieldSearch(TEdit* field, const std::string& sql, void (TF_Solicitacao_Compra_Direta::*exit)(TObject*));
   void RefuseExit(TEdit* field, const std::string& message);
+  // The report windows (U_Solicitacao_Compra_Direta_Relatorios.cpp): the
+  // summary of the requests with those numbers (a list of integers joined
+  // by ","), and the material purchase report window.
+  void PrintRequestSummary(const std::string& numbers);
+  void ShowMaterialPurchaseReport();
   // The purchase confirmation of the last added material.
   int confirma_compra_ = 0;
 };
