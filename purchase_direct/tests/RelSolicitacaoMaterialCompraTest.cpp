@@ -105,6 +105,13 @@ TEST_F(RelSolicitacaoMaterialCompraTest, DatesMustBeGivenAndInOrder) {
   }
 }
 
+TEST_F(RelSolicitacaoMaterialCompraTest, ARequestWithATimeCountsOnItsDay) {
+  AddRequest({.numero = 10, .material = 100, .funcionario = 8, .data = EncodeDateTime(2026, 3, 10, 15, 30, 0, 0),
+              .em_processo = true});
+  Period("10/03/2026", "10/03/2026");
+  EXPECT_THAT(Listed(), ElementsAre("2", "1", "3", "10"));
+}
+
 TEST_F(RelSolicitacaoMaterialCompraTest, TheKindOfListingChoosesTheRequests) {
   Period("01/03/2026", "31/03/2026");
   // Purchase process, served: only visible companies, the period, and never
@@ -114,6 +121,10 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheKindOfListingChoosesTheRequests) {
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText_SOLICITANTE"), ElementsAre("Ana", "Bruno"));
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRExpr1"), ElementsAre("30,00", "2,50"));
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRExpr2"), ElementsAre("32,50"));
+  // The value is today's average cost times the quantity; dates print as dates.
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText7"), ElementsAre("20,00", "10,00", "2,50"));
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText2"), ElementsAre("10/03/2026", "10/03/2026", "10/03/2026"));
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText8"), ElementsAre("09/04/2026", "09/04/2026", "09/04/2026"));
 
   driver->Select(form->RadioGroup2, 1);  // "Não Atendidos"
   EXPECT_THAT(Listed(), ElementsAre("9", "4", "5"));
