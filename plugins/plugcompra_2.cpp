@@ -1,6 +1,7 @@
 // The library plugcompra_2: the framework's units, its own units in link order,
 // and its window export ex_solicitacao_compra_direta.
 #include "plugins/PluginExports.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ __attribute__((destructor)) void LibraryUnload() { keldo::PluginShutDown(); }
 
 }  // namespace
 
-// The window export joins here with its window (purchase_direct/U_Solicitacao_Compra_Direta):
-//   extern "C" KELDO_EXPORT void ex_solicitacao_compra_direta(void* unused, int modal) {
-//     keldo::RunExport("ex_solicitacao_compra_direta", [&] { keldo::ExportWindow(keldo::F_Solicitacao_Compra_Direta, modal != 0); });
-//   }
+extern "C" KELDO_EXPORT void ex_solicitacao_compra_direta(void* unused, int modal) {
+  keldo::RunExport("ex_solicitacao_compra_direta",
+                   [&] { keldo::ExportWindow(keldo::F_Solicitacao_Compra_Direta, modal != 0); });
+}

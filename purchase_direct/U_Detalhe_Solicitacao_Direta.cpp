@@ -1,0 +1,932 @@
+// The direct request detail dialog: its layout, its showing, the field
+// checks and searches, the ledger-account state and the material's figures.
+// Saving and leaving live in U_Detalhe_Solicitacao_Direta_Grava.cpp.
+//
+// A failed check shows its message, puts the focus back into its field and
+// aborts silently, which also stops its caller (the showing, the save).
+// Codes typed by the user are bound as parameters, in the searches too.
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+
+#include <memory>
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/FormFrame.h"
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Keys.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_user/U_SolicitacoesPendentes.h"
+
+namespace keldo {
+
+TF_Detalhe_Solicitacao_Direta* F_Detalhe_Solicitacao_Direta = nullptr;
+
+namespace {
+
+std::unique_ptr<TQuery> Query(const TStringList& lines) {
+  auto q = NewLibraryQuery();
+  q->SQL() = lines;
+  return q;
+}
+
+void LayoutQuery(TQuery& query, const char* name, const TStringList& lines) {
+  query.SetName(name);
+  query.SetDatabaseName(kDatabaseName);
+  query.SQL() = lines;
+}
+
+double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
+double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+bool EditEmpty(TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
+
+void FocusField(TWinControl* field) {
+  if (field && field->CanFocus()) field->SetFocus();
+}
+
+Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); }
+
+std::string LeafAccountOfCompany(const std::string& number, const std::string& company) {
+  return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
+         " AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
+         " AND ((CC.CODIGO_EMPRESA = " + company + ") OR"
+         " (CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL E"
+         " WHERE E.CODIGO_EMPRESA_FILIAL = " + company + "))))";
+}
+
+// The group's own commitments: the bindings of the group and family and the
+// commitment on the group row, that are leaf accounts of `company`.
+std::vector<std::string> GroupAccountLines(const std::string& message, const std::string& company) {
+  return {
+      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", GOE.CODIGO_EMPENHO \"CÓDIGO\"" + message,
+      "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GOE, KELDO_GER.EMPENHO EM",
+      "WHERE GOE.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
+      "AND GOE.CODIGO_FAMILIA = :CODIGO_FAMILIA",
+      "AND GOE.CODIGO_GRUPO = :CODIGO_GRUPO",
+      "AND " + LeafAccountOfCompany("GOE.CODIGO_EMPENHO", company),
+      "UNION",
+      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", G.CODIGO_EMPENHO \"CÓDIGO\"" + message,
+      "FROM KELDO_MAT.GRUPO G, KELDO_GER.EMPENHO EM",
+      "WHERE G.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
+      "AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA",
+      "AND G.CODIGO_GRUPO = :CODIGO_GRUPO",
+      "AND " + LeafAccountOfCompany("G.CODIGO_EMPENHO", company),
+  };
+}
+
+// The allowed commitments of a material: the company's active financial
+// leaf accounts when the group has none of its own for company 1, and the
+// group's own of company 1.
+TStringList AllowedAccountLines(bool with_message) {
+  TStringList lines;
+  lines.Add("SELECT /*PRG# 1599*/ E1.DESCRICAO \"DESCRIÇÃO\", E1.CODIGO_EMPENHO \"CÓDIGO\"" +
+            std::string(with_message ? ", '0' mensagem" : ""));
+  lines.Add("FROM KELDO_GER.EMPENHO E1");
+  lines.Add("WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1");
+  lines.Add("AND " + LeafAccountOfCompany("E1.CODIGO_EMPENHO", ":CODIGO_EMPRESA"));
+  lines.Add("AND NOT EXISTS (SELECT 1 FROM (");
+  for (const auto& line : GroupAccountLines("", "1")) lines.Add(line);
+  lines.Add("))");
+  lines.Add("UNION ALL ");
+  for (const auto& line : GroupAccountLines(with_message ? ", '1' mensagem" : "", "1")) lines.Add(line);
+  return lines;
+}
+
+const char* const kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
+
+std::string JoinLines(const TStringList& lines) {
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) text += (i ? " " : "") + lines[i];
+  return text;
+}
+
+void F3Clicks(TSpeedButton* button, Word& key) {
+  if (key != VK_F3) return;
+  key = 0;
+  if (button->Enabled()) button->Click();
+}
+
+std::string Figure(const Variant& value) { return FormatFloat("###,##0.00", OrZero(value)); }
+
+}  // namespace
+
+TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) : TForm(owner) {
+  using D = TF_Detalhe_Solicitacao_Direta;
+  SetName("F_Detalhe_Solicitacao_Direta");
+  SetCaption("Detalhe Solicitacao Compra");
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetBounds(0, 0, 780, kFullHeight);
+
+  LayoutQuery(Q_Checagem, "Q_Checagem",
+              {"SELECT /*PRG# 1599*/ COUNT(*) CONTADOR", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo"});
+  LayoutQuery(Q_Checagem3, "Q_Checagem3",
+              {"SELECT /*PRG #1599*/ CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo", "AND   CODIGO_EMPENHO = :empenho"});
+  LayoutQuery(Q_Pesquisa_Material, "Q_Pesquisa_Material",
+              {"SELECT /*PRG# 1599*/ MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME MATERIAL, MATERIAL.CODIGO_FAMILIA,",
+               "MATERIAL.CODIGO_GRUPO, MATERIAL.CODIGO_UNIDADE_MEDIDA, FAMILIA.NOME FAMILIA, GRUPO.NOME GRUPO,",
+               "IDENTIFICACAO.COMPRA EFETUA_COMPRA",
+               "FROM KELDO_MAT.MATERIAL, KELDO_MAT.FAMILIA, KELDO_MAT.GRUPO, KELDO_MAT.IDENTIFICACAO",
+               "WHERE (MATERIAL.CODIGO_FAMILIA = FAMILIA.CODIGO_FAMILIA)",
+               "AND   (MATERIAL.CODIGO_FAMILIA = GRUPO.CODIGO_FAMILIA)",
+               "AND   (MATERIAL.CODIGO_GRUPO = GRUPO.CODIGO_GRUPO)",
+               "AND   (MATERIAL.CODIGO_IDENTIFICACAO = IDENTIFICACAO.CODIGO_IDENTIFICACAO)",
+               "AND   (MATERIAL.CODIGO_MATERIAL = :material)"});
+  LayoutQuery(Q_Lead_Time, "Q_Lead_Time",
+              {"SELECT /*PRG# 1599*/ NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
+               "WHERE CODIGO_MATERIAL = :material"});
+  LayoutQuery(Q_Parametro, "Q_Parametro", {"SELECT /*PRG# 1599*/ * FROM KELDO.CONFIG_KELDO"});
+  LayoutQuery(Q_ContaContabil, "Q_ContaContabil",
+              {"SELECT /*PRG# 1599*/  Tmp.*,", "o.descricao", "FROM (SELECT e.codigo_empenho,",
+               "c.possui_centro_custo,",
+               "(SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
+               "DECODE((SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), 1,",
+               "(SELECT MAX(co.codigo_objeto_custo) FROM keldo_fis.conta_contabil_objeto_custo co",
+               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) codigo_objeto_custo,",
+               "c.codigo_conta_contabil,", "c.conta", "FROM keldo_ger.empenho e,", "keldo_fis.conta_contabil c",
+               "WHERE e.codigo_empenho = c.conta", "AND e.codigo_empenho = :codigo_empenho",
+               "AND ((c.codigo_empresa = :codigo_empresa) OR",
+               "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
+               "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
+               "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
+  {
+    TStringList lines;
+    lines.Add("SELECT * FROM (");
+    const TStringList parts = AllowedAccountLines(true);
+    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
+    lines.Add(")");
+    lines.Add("");
+    LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil", lines);
+  }
+
+  TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
+  TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
+  TDataSource* material_source = window ? &window->DS_Material : nullptr;
+  auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
+    auto* control = MakeControl<TDBEdit>(this, parent, name);
+    control->SetDataSource(source);
+    control->SetDataField(field);
+    return control;
+  };
+  auto button = [this](TWinControl* parent, const char* name) {
+    auto* control = MakeControl<TSpeedButton>(this, parent, name);
+    control->SetCaption("...");
+    return control;
+  };
+  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
+    auto* control = MakeControl<TLabel>(this, parent, name);
+    control->SetCaption(caption);
+    return control;
+  };
+
+  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
+  Panel1->SetAlign(alTop);
+  Panel1->SetHeight(90);
+  AdrockDBRadioGroup1 = MakeControl<TDBRadioGroup>(this, Panel1, "AdrockDBRadioGroup1");
+  AdrockDBRadioGroup1->SetCaption("Tipo Solicitação");
+  AdrockDBRadioGroup1->SetColumns(2);
+  AdrockDBRadioGroup1->SetTabStop(false);
+  AdrockDBRadioGroup1->Items().Add("Estoque");
+  AdrockDBRadioGroup1->Items().Add("Aplicação Direta");
+  AdrockDBRadioGroup1->Values().Add("1");
+  AdrockDBRadioGroup1->Values().Add("2");
+  AdrockDBRadioGroup1->SetDataSource(source);
+  AdrockDBRadioGroup1->SetDataField("TIPO");
+  label(Panel1, "Label_Empresa", "Empresa");
+  DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
+  b_Empresa = button(Panel1, "b_Empresa");
+  Label8 = label(Panel1, "Label8", "");
+  label(Panel1, "Label_Solicitacao", "Solicitação");
+  DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
+  DBEdit8->SetEnabled(false);
+  DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
+  DBEdit7->SetEnabled(false);
+  SpeedButton2 = button(Panel1, "SpeedButton2");
+  SpeedButton2->SetEnabled(false);
+  label(Panel1, "Label_Data", "Data");
+  AdrockDBDateTimeEdit1 = edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
+  AdrockDBDateTimeEdit1->SetEditMask("!99/99/9999;1;_");
+
+  Panel_ToolBar = MakeControl<TPanel>(this, this, "Panel_ToolBar");
+  Panel_ToolBar->SetAlign(alBottom);
+  Panel_ToolBar->SetHeight(40);
+  B_Sair = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Sair");
+  B_Sair->SetCaption("&Sair");
+  B_Sair->SetHint("Fechar esta tela");
+  b_grava = MakeControl<TSpeedButton>(this, Panel_ToolBar, "b_grava");
+  b_grava->SetCaption("&Grava");
+
+  PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  TabGeral = MakeControl<TTabSheet>(this, nullptr, "TabGeral");
+  TabGeral->SetCaption("Geral");
+  TabGeral->SetPageControl(PageControl1);
+  label(TabGeral, "Label_Almoxarifado", "Almoxarifado");
+  DBEdit13 = edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
+  B_Almoxarifado = button(TabGeral, "B_Almoxarifado");
+  Label29 = label(TabGeral, "Label29", "");
+
+  Panel2 = MakeControl<TPanel>(this, TabGeral, "Panel2");
+  Panel2->SetAlign(alBottom);
+  Panel2->SetHeight(480);
+  label(Panel2, "Label_Material", "Material");
+  DBEdit2 = edit(Panel2, "DBEdit2", "CODIGO_MATERIAL");
+  DBEdit2->SetEnabled(false);
+  DBEdit4 = edit(Panel2, "DBEdit4", "NOME");
+  DBEdit4->SetReadOnly(true);
+  label(Panel2, "Label_Familia", "Familia");
+  DBText_Familia = MakeControl<TDBText>(this, Panel2, "DBText_Familia");
+  DBText_Familia->SetDataSource(material_source);
+  DBText_Familia->SetDataField("FAMILIA");
+  label(Panel2, "Label_Grupo", "Grupo");
+  DBText_Grupo = MakeControl<TDBText>(this, Panel2, "DBText_Grupo");
+  DBText_Grupo->SetDataSource(material_source);
+  DBText_Grupo->SetDataField("GRUPO");
+  label(Panel2, "Label_Observacao", "Observação");
+  DBMemo1 = MakeControl<TDBMemo>(this, Panel2, "DBMemo1");
+  DBMemo1->SetDataSource(source);
+  DBMemo1->SetDataField("OBSERVACAO");
+  DBMemo1->SetMaxLength(1024);
+  label(Panel2, "Label_Marca", "Marca");
+  DBEdit5 = edit(Panel2, "DBEdit5", "MARCA");
+  label(Panel2, "Label_Qtde", "Qtde");
+  DBEdit3 = edit(Panel2, "DBEdit3", "QUANTIDADE");
+  DBEdit10 = edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
+  DBEdit10->SetReadOnly(true);
+  label(Panel2, "Label_PrevEntrega", "Prev. Entrega");
+  AdrockDBDateTimeEdit2 = edit(Panel2, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
+  AdrockDBDateTimeEdit2->SetEditMask("!99/99/9999;1;_");
+  label(Panel2, "Label_Solicitante", "Solicitante");
+  DBEdit11 = edit(Panel2, "DBEdit11", "CODIGO_FUNCIONARIO");
+  DBEdit11->SetEnabled(false);
+  Label21 = label(Panel2, "Label21", "");
+  label(Panel2, "Label_OrdemServico", "Ordem Serviço");
+  edtOrdemServico = edit(Panel2, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
+  btnOrdemServico = button(Panel2, "btnOrdemServico");
+  txtOrdemServico = label(Panel2, "txtOrdemServico", "");
+  label(Panel2, "Label_UsoInterno", "Uso Interno");
+  DBMemo2 = MakeControl<TDBMemo>(this, Panel2, "DBMemo2");
+  DBMemo2->SetDataSource(source);
+  DBMemo2->SetDataField("USO_INTERNO");
+  DBMemo2->SetMaxLength(200);
+  cb_Prioridade = MakeControl<TDBCheckBox>(this, Panel2, "cb_Prioridade");
+  cb_Prioridade->SetCaption("Prioridade de Compra?");
+  cb_Prioridade->SetDataSource(source);
+  cb_Prioridade->SetDataField("PRIORIDADE");
+  cb_Prioridade->SetValueChecked("1");
+  cb_Prioridade->SetValueUnchecked("0");
+
+  auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
+    label(group, caption_name, caption);
+    TLabel* value = label(group, name, "0.00");
+    value->SetAlignment(taRightJustify);
+    return value;
+  };
+  auto* estoque = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Estoque");
+  estoque->SetCaption("Estoque");
+  estoque->SetEnabled(false);
+  stEstoqueInicial = figure(estoque, "Label_Atual", "Atual", "stEstoqueInicial");
+  stEstoqueMinimo = figure(estoque, "Label_Minimo", "Mínimo", "stEstoqueMinimo");
+  stEstoqueMaximo = figure(estoque, "Label_Maximo", "Máximo", "stEstoqueMaximo");
+  auto* consumo = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Consumo");
+  consumo->SetCaption("Consumo");
+  consumo->SetEnabled(false);
+  stConsumoAtual = figure(consumo, "Label_MesAtual", "Mês atual", "stConsumoAtual");
+  stConsumoAnterior = figure(consumo, "Label_MesAnterior", "Mês anterior", "stConsumoAnterior");
+  stConsumoTrimestral = figure(consumo, "Label_ConsumoMedio", "Consumo Médio", "stConsumoTrimestral");
+  auto* pendentes = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Pendentes");
+  stSolicitacoesPendentes =
+      figure(pendentes, "Label_SolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
+  B_SolicitacoesPendentes = button(pendentes, "B_SolicitacoesPendentes");
+  stOrdensPendentes = figure(pendentes, "Label_OrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
+  stPrecoUltimaCompra = figure(pendentes, "Label_PrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
+
+  GroupBox1 = MakeControl<TGroupBox>(this, Panel2, "GroupBox1");
+  GroupBox1->SetCaption("Verba Orçamentária");
+  GroupBox1->SetHeight(70);
+  Label15 = label(GroupBox1, "Label15", "Empenho");
+  DBEdit14 = edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
+  SpeedButton5 = button(GroupBox1, "SpeedButton5");
+  Label18 = label(GroupBox1, "Label18", "");
+  label(GroupBox1, "Label_ObjetoCusto", "Objeto Custo");
+  DBEdit12 = edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
+  SpeedButton4 = button(GroupBox1, "SpeedButton4");
+  Label17 = label(GroupBox1, "Label17", "");
+
+  OnShow = Bind(this, &D::FormShow);
+  OnKeyPress = Bind(this, &D::FormKeyPress);
+  AdrockDBRadioGroup1->OnClick = Bind(this, &D::AdrockDBRadioGroup1Click);
+  b_Empresa->OnClick = Bind(this, &D::b_EmpresaClick);
+  DBEdit1->OnExit = Bind(this, &D::DBEdit1Exit);
+  B_Almoxarifado->OnClick = Bind(this, &D::B_AlmoxarifadoClick);
+  DBEdit13->OnExit = Bind(this, &D::DBEdit13Exit);
+  DBEdit13->OnKeyDown = Bind(this, &D::DBEdit13KeyDown);
+  AdrockDBDateTimeEdit1->OnExit = Bind(this, &D::AdrockDBDateTimeEdit1Exit);
+  DBEdit3->OnExit = Bind(this, &D::DBEdit3Exit);
+  SpeedButton5->OnClick = Bind(this, &D::SpeedButton5Click);
+  DBEdit14->OnExit = Bind(this, &D::DBEdit14Exit);
+  DBEdit14->OnKeyDown = Bind(this, &D::DBEdit14KeyDown);
+  SpeedButton4->OnClick = Bind(this, &D::SpeedButton4Click);
+  DBEdit12->OnExit = Bind(this, &D::DBEdit12Exit);
+  DBEdit12->OnKeyDown = Bind(this, &D::DBEdit12KeyDown);
+  btnOrdemServico->OnClick = Bind(this, &D::btnOrdemServicoClick);
+  edtOrdemServico->OnExit = Bind(this, &D::edtOrdemServicoExit);
+  edtOrdemServico->OnKeyDown = Bind(this, &D::edtOrdemServicoKeyDown);
+  B_SolicitacoesPendentes->OnClick = Bind(this, &D::B_SolicitacoesPendentesClick);
+  b_grava->OnClick = Bind(this, &D::b_gravaClick);
+  B_Sair->OnClick = Bind(this, &D::B_SairClick);
+}
+
+TF_Detalhe_Solicitacao_Direta::~TF_Detalhe_Solicitacao_Direta() {
+  if (F_Detalhe_Solicitacao_Direta == this) F_Detalhe_Solicitacao_Direta = nullptr;
+}
+
+TF_Solicitacao_Compra_Direta& TF_Detalhe_Solicitacao_Direta::Window() const {
+  auto* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(Owner());
+  if (!window) window = F_Solicitacao_Compra_Direta;
+  if (!window) throw Exception("O detalhe não tem janela de solicitações.");
+  return *window;
+}
+
+TDataSet& TF_Detalhe_Solicitacao_Direta::List() const { return Window().Q_Solicitacao_Compra; }
+
+TField& TF_Detalhe_Solicitacao_Direta::Row(const std::string& name) const { return List().FieldByName(name); }
+
+bool TF_Detalhe_Solicitacao_Direta::RowBeingChanged() const {
+  const TDataSetState state = List().State();
+  return state == dsInsert || state == dsEdit;
+}
+
+void TF_Detalhe_Solicitacao_Direta::FocusAndAbort(TWinControl* field) {
+  FocusField(field);
+  Abort();
+}
+
+void TF_Detalhe_Solicitacao_Direta::ApplyBudgetGroup() {
+  const bool shown = plano_contas_unificado != 1 || AdrockDBRadioGroup1->ItemIndex() == 1;
+  GroupBox1->SetVisible(shown);
+  SetHeight(shown ? kFullHeight : kFullHeight - GroupBox1->Height());
+}
+
+void TF_Detalhe_Solicitacao_Direta::ApplyWorkOrderByType() {
+  if (AdrockDBRadioGroup1->ItemIndex() == 0) {
+    edtOrdemServico->SetEnabled(false);
+    btnOrdemServico->SetEnabled(false);
+    edtOrdemServico->SetColor(clBtnFace);
+    if (RowBeingChanged()) {
+      Row("SEQUENCIAL_ORDEM_SERVICO").Clear();
+      txtOrdemServico->SetCaption("");
+    }
+  } else if (AdrockDBRadioGroup1->ItemIndex() == 1) {
+    edtOrdemServico->SetEnabled(true);
+    btnOrdemServico->SetEnabled(true);
+    edtOrdemServico->SetColor(clWindow);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::OpenAllowedAccounts(const Variant& empresa, const Variant& grupo,
+                                                        const Variant& familia, const Variant& empenho,
+                                                        bool filtered) {
+  TQuery& q = Q_Verifica_conta_contabil;
+  q.Close();
+  q.SQL().Set(q.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
+  q.ParamByName("CODIGO_EMPRESA").SetValue(AsInteger(empresa));
+  q.ParamByName("CODIGO_GRUPO").SetValue(AsInteger(grupo));
+  q.ParamByName("CODIGO_FAMILIA").SetValue(AsInteger(familia));
+  if (filtered) q.ParamByName("CODIGO_EMPENHO").SetValue(AsInteger(empenho));
+  q.Open();
+}
+
+// --- Showing ------------------------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
+  TF_Solicitacao_Compra_Direta& window = Window();
+  TDataSet& list = List();
+  // 1.
+  if (list.State() != dsEdit && list.State() != dsInsert) list.Edit();
+  verifica_empenho = false;
+
+  // 2, 3.
+  TQuery& material = window.Q_Material;
+  const bool has_material = material.Active() && !material.IsEmpty();
+  const Variant familia = has_material ? material.FieldByName("CODIGO_FAMILIA").Value() : Variant();
+  const Variant grupo = has_material ? material.FieldByName("CODIGO_GRUPO").Value() : Variant();
+  Q_Checagem.Close();
+  Q_Checagem.ParamByName("familia").SetValue(familia);
+  Q_Checagem.ParamByName("grupo").SetValue(grupo);
+  Q_Checagem.Open();
+  const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
+  if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
+    const Variant empresa =
+        window.Q_Empresa.Active() && !window.Q_Empresa.IsEmpty() ? window.Q_Empresa.FieldByName("codigo_empresa").Value()
+                                                                 : Variant();
+    OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+    if (Q_Verifica_conta_contabil.RecordCount() == 1 || stock_request) {
+      Q_Verifica_conta_contabil.First();
+      Row("CODIGO_EMPENHO")
+          .SetValue(Q_Verifica_conta_contabil.IsEmpty() ? Variant(int64_t{0})
+                                                        : Q_Verifica_conta_contabil.FieldByName("CÓDIGO").Value());
+      DBEdit14Exit(DBEdit14);
+    }
+  }
+
+  // 4.
+  auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
+    const Variant code = Row(field).Value();
+    return OrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
+  };
+  Label8->SetCaption(name_of("KELDO_FIS.EMPRESA", "Razao_social", "codigo_empresa", "CODIGO_EMPRESA"));
+  Label17->SetCaption(
+      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
+  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
+  Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
+  if (OrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
+    edtOrdemServicoExit(edtOrdemServico);
+  } else {
+    txtOrdemServico->SetCaption("");
+  }
+
+  // 5.
+  AdrockDBRadioGroup1->SetEnabled(true);
+  SpeedButton2->SetEnabled(false);
+  ShowMaterialFigures(OrZero(Row("CODIGO_MATERIAL").Value()), OrZero(Row("CODIGO_EMPRESA").Value()),
+                      Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
+                      OrZero(Row("CODIGO_ALMOXARIFADO").Value()), OrZero(Row("ANO_SOLICITACAO").Value()),
+                      OrZero(Row("NUMERO_SOLICITACAO").Value()));
+  FocusField(AdrockDBRadioGroup1);
+  cb_Prioridade->SetChecked(OrZero(Row("PRIORIDADE").Value()) == 1);
+
+  // 6.
+  Q_Parametro.Close();
+  Q_Parametro.Open();
+  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : static_cast<int>(OrZero(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value()));
+  if (utiliza_baixa_ != 1) {
+    DBEdit13->SetVisible(false);
+    DBEdit13->SetEnabled(false);
+    B_Almoxarifado->SetVisible(false);
+    B_Almoxarifado->SetEnabled(false);
+    Panel2->SetAlign(alTop);
+  } else {
+    DBEdit13->SetVisible(true);
+    DBEdit13->SetEnabled(true);
+    B_Almoxarifado->SetVisible(true);
+    B_Almoxarifado->SetEnabled(true);
+    if (Trim(window.Edit4->Text()) != "0") {
+      Row("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(window.Edit4));
+      DBEdit13Exit(DBEdit13);
+    } else {
+      Label29->SetCaption("");
+    }
+    Panel2->SetAlign(alBottom);
+    FocusField(DBEdit13);
+  }
+
+  // 7.
+  {
+    auto lead = Query({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
+    lead->Open();
+    if (!lead->IsEmpty() && OrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
+      Q_Lead_Time.Close();
+      Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
+      Q_Lead_Time.Open();
+      const double days = Q_Lead_Time.IsEmpty() ? 0 : OrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
+      Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
+      AdrockDBDateTimeEdit2->SetEnabled(false);
+    } else {
+      AdrockDBDateTimeEdit2->SetEnabled(true);
+    }
+  }
+
+  // 8.
+  {
+    auto q = Query({"SELECT /*PRG# 1599*/ f.alterar_empenho_solicit_compra Altera_Empenho",
+                    "FROM keldo_rh.funcionario f", "WHERE UPPER(f.Username) = UPPER(:username) "});
+    q->ParamByName("username").SetAsString(DatabaseUser());
+    q->Open();
+    const bool allowed = !q->IsEmpty() && OrZero(q->FieldByName("Altera_Empenho").Value()) == 1;
+    DBEdit14->SetEnabled(allowed);
+    SpeedButton5->SetEnabled(allowed);
+    Label15->SetEnabled(allowed);
+  }
+
+  // 9.
+  const bool replicated = OrZero(ConfigValue("utiliza_replicacao_dados")) == 1;
+  const bool company_editable = !replicated || window.situacao != "A";
+  DBEdit1->SetEnabled(company_editable);
+  b_Empresa->SetEnabled(company_editable);
+  DBEdit1->SetColor(company_editable ? clWindow : clMenu);
+  if (replicated && window.situacao != "A") FocusField(DBEdit1);
+
+  // 10, 11.
+  plano_contas_unificado = static_cast<int>(OrZero(ConfigValue("plano_contas_unificado")));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(OrZero(Row("CODIGO_EMPENHO").Value()));
+  Label15->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+  ApplyBudgetGroup();
+
+  // 12.
+  ApplyWorkOrderByType();
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double empresa, TDateTime data,
+                                                        double almoxarifado, double ano, double numero) {
+  TLabel* const texts[] = {stEstoqueInicial,  stEstoqueMinimo,         stEstoqueMaximo,
+                           stConsumoAtual,    stConsumoAnterior,       stConsumoTrimestral,
+                           stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
+  const char* const columns[] = {"estoque_atual",  "estoque_minimo",         "estoque_maximo",
+                                 "consumo_atual",  "consumo_anterior",       "consumo_trimestral",
+                                 "solicitacoes",   "ordens",                 "preco"};
+  if (material <= 0) {
+    for (TLabel* text : texts) text->SetCaption("0.00");
+  } else {
+    const std::string w =
+        "decode(:codigo_almoxarifado, 0, nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado)";
+    auto q = Query({" select /*prg #1597*/ ",
+                    "keldo_mat.estoque_atual_almoxarifado(m.codigo_material, " + w + ", sysdate) estoque_atual,",
+                    "nvl(e.estoque_minimo, m.estoque_minimo) estoque_minimo,",
+                    "nvl(e.estoque_maximo, m.estoque_maximo) estoque_maximo,",
+                    "keldo_mat.saidas(m.codigo_material, trunc(sysdate, 'MONTH'), sysdate, a.codigo_empresa) "
+                    "consumo_atual,",
+                    "keldo_mat.saidas(m.codigo_material, add_months(trunc(sysdate, 'MONTH'), - 1), "
+                    "last_day(add_months(sysdate, - 1)), a.codigo_empresa) consumo_anterior,",
+                    "nvl(keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material, "
+                    ":data_solicitacao, a.codigo_empresa), 0) consumo_trimestral,",
+                    "nvl(keldo_mat.pkg_solicitacao_compra.quantidade_solicitacao(m.codigo_material, " + w +
+                        ", :codigo_empresa, :data_solicitacao, :ano_solicitacao, :numero_solicitacao), 0) "
+                        "solicitacoes,",
+                    "nvl(keldo_mat.pkg_ordem_compra.quantidade_pendente(m.codigo_material, :codigo_empresa), 0) "
+                    "ordens,",
+                    "nvl(keldo_mat.pkg_solicitacao_compra.valor_ultima_compra(m.codigo_material, :data_solicitacao, "
+                    ":codigo_empresa), 0) preco",
+                    "from keldo_mat.estoque e, keldo_mat.material m, keldo_mat.almoxarifado a",
+                    "where m.codigo_material = e.codigo_material(+)",
+                    "and m.codigo_almoxarifado = a.codigo_almoxarifado",
+                    "and m.codigo_material = :codigo_material",
+                    "and nvl(e.codigo_almoxarifado,m.codigo_almoxarifado) = decode(:codigo_almoxarifado, 0, "
+                    "m.codigo_almoxarifado, :codigo_almoxarifado) ",
+                    "and e.ativo = 1 "});
+    q->ParamByName("codigo_almoxarifado").SetAsFloat(almoxarifado);
+    q->ParamByName("codigo_material").SetAsFloat(material);
+    q->ParamByName("data_solicitacao").SetAsDateTime(DateOf(data));
+    q->ParamByName("codigo_empresa").SetAsFloat(empresa);
+    q->ParamByName("ano_solicitacao").SetAsFloat(ano);
+    q->ParamByName("numero_solicitacao").SetAsFloat(numero);
+    q->Open();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      texts[i]->SetCaption(Figure(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value()));
+    }
+  }
+  const std::string pending = stSolicitacoesPendentes->Caption();
+  B_SolicitacoesPendentes->SetVisible(pending != "0,00" && pending != "0.00");
+}
+
+void TF_Detalhe_Solicitacao_Direta::FormKeyPress(TObject*, Char& Key) { SingleFormEnterKey(*this, Key, true); }
+
+void TF_Detalhe_Solicitacao_Direta::AdrockDBRadioGroup1Click(TObject*) {
+  ApplyBudgetGroup();
+  ApplyWorkOrderByType();
+}
+
+// --- Field checks -------------------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit1Exit(TObject*) {
+  Label8->SetCaption(
+      VarToStr(LookupValue("KELDO_FIS.EMPRESA", "Razao_social", "Codigo_Empresa", "", Row("CODIGO_EMPRESA").Value())));
+}
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
+  if (EditEmpty(DBEdit13)) {
+    Label29->SetCaption("");
+    return;
+  }
+  auto q = Query({"SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO, NOME FROM KELDO_MAT.V_ALMOXARIFADO",
+                  "WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_ALMOXARIFADO = :codigo_almoxarifado"});
+  q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+  q->ParamByName("codigo_almoxarifado").SetAsFloat(TextAsNumber(DBEdit13));
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Almoxarifado não pertence a empresa selecionada!", mtCustom, {mbOK});
+    FocusAndAbort(DBEdit13);
+  }
+  Row("CODIGO_ALMOXARIFADO").SetValue(q->FieldByName("CODIGO_ALMOXARIFADO").Value());
+  Label29->SetCaption(q->FieldByName("NOME").AsString());
+}
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
+  TQuery& material = Window().Q_Material;
+  if (material.Active() && !material.IsEmpty()) {
+    const double direta = OrZero(material.FieldByName("APLICACAO_DIRETA").Value());
+    const int type = AdrockDBRadioGroup1->ItemIndex();
+    if ((type == 0 && direta == 1) || (type == 1 && direta == 0)) {
+      MessageDlg("Material imcompatível com o tipo de solicitação\rPara o tipo de soliticação:\r1) ESTOQUE: "
+                 "somente serão aceitos materiais de estoque\r2) APLICAÇÃO DIRETA: somente materiais \"marcados\" "
+                 "no cadastro como aplicação direta",
+                 mtError, {mbOK});
+    }
+  }
+  Q_Pesquisa_Material.Close();
+  Q_Pesquisa_Material.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
+  Q_Pesquisa_Material.Open();
+  if (!Q_Pesquisa_Material.IsEmpty() && OrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
+    MessageDlg("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
+               mtError, {mbOK});
+    FocusAndAbort(DBEdit2);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::AdrockDBDateTimeEdit1Exit(TObject* Sender) {
+  verifica_empenho = false;
+  DBEdit2Exit(Sender);
+}
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
+  if (OrZero(Row("QUANTIDADE").Value()) != 0) return;
+  MessageDlg("É necessario digitar a quantidade !", mtInformation, {mbOK});
+  FocusField(DBEdit3);
+}
+
+void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenho) {
+  Q_ContaContabil.Close();
+  Q_ContaContabil.ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
+  Q_ContaContabil.ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+  Q_ContaContabil.Open();
+  if (!RowBeingChanged()) List().Edit();
+  const bool found = !Q_ContaContabil.IsEmpty();
+  const double centro = found ? OrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
+  const double objetos = found ? OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
+  if (centro == 1 && objetos == 1) {
+    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
+    Label17->SetCaption(Q_ContaContabil.FieldByName("descricao").AsString());
+    SpeedButton4->SetEnabled(false);
+    DBEdit12->SetReadOnly(true);
+  } else if (centro != 0) {
+    SpeedButton4->SetEnabled(true);
+    DBEdit12->SetReadOnly(false);
+  } else {
+    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+    Label17->SetCaption("");
+    SpeedButton4->SetEnabled(false);
+    DBEdit12->SetReadOnly(true);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
+  if (EditEmpty(DBEdit14)) return;
+  const bool unified = plano_contas_unificado != 0;
+  const int64_t code = static_cast<int64_t>(TextAsNumber(DBEdit14));
+  // 1.
+  if (verifica_empenho) {
+    if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
+    auto q = Query({"SELECT /*PRG# 1599*/ Codigo_Empenho, descricao FROM KELDO_GER.Empenho",
+                    "WHERE Codigo_Empenho = :empenho"});
+    q->ParamByName("empenho").SetAsInteger(code);
+    q->Open();
+    if (q->IsEmpty()) {
+      MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+      Label18->SetCaption("");
+      FocusAndAbort(DBEdit14);
+    }
+    Label18->SetCaption(q->FieldByName("descricao").AsString());
+  }
+  // 2.
+  if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
+  {
+    auto q = Query({" Select /*PRG# 1599*/ ativo from keldo_ger.empenho ", " where codigo_empenho = :empenho"});
+    q->ParamByName("empenho").SetAsInteger(code);
+    q->Open();
+    if (!q->IsEmpty() && OrZero(q->FieldByName("ativo").Value()) == 0) {
+      MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
+      FocusAndAbort(DBEdit14);
+    }
+  }
+  auto material = Query({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+                         "WHERE codigo_material = :cod_material"});
+  material->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
+  // 3.
+  if (!unified) {
+    material->Open();
+    if (material->IsEmpty()) return;
+    Q_Checagem3.Close();
+    Q_Checagem3.ParamByName("familia").SetValue(material->FieldByName("codigo_familia").Value());
+    Q_Checagem3.ParamByName("grupo").SetValue(material->FieldByName("codigo_grupo").Value());
+    Q_Checagem3.ParamByName("empenho").SetAsInteger(code);
+    Q_Checagem3.Open();
+    if (!Q_Checagem3.IsEmpty() && !Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+      DBEdit12Exit(DBEdit12);
+    }
+    return;
+  }
+  // 4.
+  if (AdrockDBRadioGroup1->ItemIndex() != 1) return;
+  material->Open();
+  if (material->IsEmpty()) return;
+  TF_Solicitacao_Compra_Direta& window = Window();
+  const Variant empresa = window.DBLookupComboBox1->KeyValue();
+  const Variant grupo = material->FieldByName("codigo_grupo").Value();
+  const Variant familia = material->FieldByName("codigo_familia").Value();
+  OpenAllowedAccounts(empresa, grupo, familia, Variant(code), true);
+  if (!Q_Verifica_conta_contabil.IsEmpty()) return;
+  OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+  std::string message;
+  if (Q_Verifica_conta_contabil.IsEmpty()) {
+    message = "Código conta contábil informado não existe";
+  } else if (Q_Verifica_conta_contabil.FieldByName("mensagem").AsString() != "1") {
+    message = "Conta contábil inválida para esta empresa";
+  } else {
+    const bool has_row = window.Q_Material.Active() && !window.Q_Material.IsEmpty();
+    message = "Conta contábil inválida para o material informado (Material: " +
+              (has_row ? window.Q_Material.FieldByName("NOME").AsString() : std::string()) +
+              ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
+              "grupo deste material(Grupo: " +
+              (has_row ? window.Q_Material.FieldByName("GRUPO").AsString() : std::string()) + ").";
+  }
+  MessageDlg(message, mtWarning, {mbOK});
+  Label18->SetCaption("");
+  FocusAndAbort(DBEdit14);
+}
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
+  verifica_empenho = true;
+  if (EditEmpty(DBEdit12)) return;
+  const int64_t code = static_cast<int64_t>(TextAsNumber(DBEdit12));
+  auto q = Query({"SELECT /*PRG# 1599*/ Descricao FROM KELDO_GER.Objeto_Custo",
+                  "WHERE Codigo_Objeto_Custo = :objeto"});
+  q->ParamByName("objeto").SetAsInteger(code);
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
+    Label17->SetCaption("");
+  } else {
+    Label17->SetCaption(q->FieldByName("Descricao").AsString());
+  }
+  auto active = Query({"SELECT /*PRG# 1599*/ ativo FROM KELDO_GER.Objeto_Custo",
+                       "WHERE Codigo_Objeto_Custo = :objeto"});
+  active->ParamByName("objeto").SetAsString(Trim(DBEdit12->Text()));
+  active->Open();
+  if (active->IsEmpty() || OrZero(active->FieldByName("ativo").Value()) == 0) {
+    MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
+    FocusAndAbort(DBEdit12);
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
+  if (EditEmpty(edtOrdemServico)) {
+    txtOrdemServico->SetCaption("");
+    return;
+  }
+  auto q = Query({"SELECT os.descricao_ordem_servico FROM keldo_man.ordem_servico os",
+                  "WHERE os.data_pre_encerramento IS NULL AND os.data_encerramento IS NULL",
+                  "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
+  q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
+  q->Open();
+  if (!q->IsEmpty()) {
+    txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
+    return;
+  }
+  MessageDlg("Ordem de Serviço Inexistente ou Encerrada!", mtError, {mbOK});
+  FocusField(edtOrdemServico);
+  txtOrdemServico->SetCaption("");
+}
+
+// --- Keys and searches ----------------------------------------------------------
+
+void TF_Detalhe_Solicitacao_Direta::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(B_Almoxarifado, Key);
+}
+void TF_Detalhe_Solicitacao_Direta::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(SpeedButton5, Key);
+}
+void TF_Detalhe_Solicitacao_Direta::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(SpeedButton4, Key);
+}
+void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
+  F3Clicks(btnOrdemServico, Key);
+}
+
+void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
+  const Variant chosen = F_PesquisaGlobal2->Open(
+      "select /*PRG# 1599*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from keldo_fis.empresa "
+      "where keldo.permissao_empresa(empresa.codigo_empresa) = 1",
+      1, 2, 1, pgWordSearch);
+  if (chosen.IsNull()) return;
+  Row("CODIGO_EMPRESA").SetValue(chosen);
+  DBEdit1Exit(DBEdit1);
+}
+
+void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
+  const int64_t empresa = static_cast<int64_t>(OrZero(Row("CODIGO_EMPRESA").Value()));
+  const Variant chosen = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO WHERE "
+      "CODIGO_EMPRESA = " + IntToStr(empresa),
+      1, 2, 1, pgWordSearch);
+  if (chosen.IsNull()) return;
+  DBEdit13->SetText(chosen.AsString());
+  DBEdit13Exit(DBEdit13);
+}
+
+void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
+  FocusField(DBEdit14);
+  auto material = Query({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+                         "WHERE codigo_material = :cod_material"});
+  material->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
+  material->Open();
+  TQuery& query = *F_PesquisaGlobal->Query;
+  query.Close();
+  if (plano_contas_unificado == 1) {
+    // The word filters the company's accounts; the group's own are listed
+    // whatever word is typed.
+    TStringList lines;
+    lines.Add("SELECT * FROM (");
+    const TStringList parts = AllowedAccountLines(false);
+    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
+    lines.Add(") WHERE (\"DESCRIÇÃO\" LIKE :WORDSEARCH OR \"CÓDIGO\" IN (SELECT CODIGO_EMPENHO FROM "
+              "KELDO_MAT.GRUPO_OBJETO_EMPENHO WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = "
+              ":CODIGO_GRUPO UNION SELECT CODIGO_EMPENHO FROM KELDO_MAT.GRUPO WHERE CODIGO_FAMILIA = "
+              ":CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO_GRUPO))");
+    query.SQL() = {JoinLines(lines)};
+    query.ParamByName("CODIGO_EMPRESA").SetValue(AsInteger(Row("CODIGO_EMPRESA").Value()));
+    query.ParamByName("CODIGO_FAMILIA")
+        .SetValue(material->IsEmpty() ? Variant() : material->FieldByName("codigo_familia").Value());
+    query.ParamByName("CODIGO_GRUPO")
+        .SetValue(material->IsEmpty() ? Variant() : material->FieldByName("codigo_grupo").Value());
+  } else {
+    query.SQL() = {"SELECT /*PRG# 1599*/ DESCRICAO \"DESCRIÇÃO\", CODIGO_EMPENHO \"CÓDIGO\" FROM KELDO_GER.EMPENHO",
+                   " WHERE DESCRICAO LIKE :WORDSEARCH AND ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1 "};
+  }
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant chosen = F_PesquisaGlobal->Open();
+  if (chosen.IsNull()) return;
+  Row("CODIGO_EMPENHO").SetValue(chosen);
+  DBEdit14Exit(DBEdit14);
+}
+
+void TF_Detalhe_Solicitacao_Direta::SpeedButton4Click(TObject*) {
+  FocusField(DBEdit12);
+  if (plano_contas_unificado == 1) verifica_conta_contabil(OrZero(Row("CODIGO_EMPENHO").Value()));
+  const bool by_account = plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
+                          OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
+  TQuery& query = *F_PesquisaGlobal->Query;
+  query.Close();
+  TStringList lines(
+      {"SELECT /*PRG# 1599*/ DISTINCT \"Descrição\", \"Objeto de Custo\" FROM (",
+       "SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Objeto de Custo\"",
+       "FROM KELDO_GER.Objeto_Custo O, KELDO_GER.Objeto_Custo_Funcionario OCF, KELDO_RH.Funcionario F",
+       "WHERE O.Codigo_Objeto_Custo = OCF.Codigo_Objeto_Custo AND OCF.Codigo_Funcionario = F.Codigo_Funcionario",
+       "AND O.Ativo = 1 AND O.Descricao LIKE :WORDSEARCH", " AND F.UserName = :username ", "UNION",
+       "SELECT O.Descricao, O.Codigo_Objeto_Custo FROM KELDO_GER.Objeto_Custo O, KELDO_RH.Funcionario F",
+       "WHERE O.Codigo_Objeto_Custo = F.Codigo_Objeto_Custo AND O.Ativo = 1 AND O.Descricao LIKE :WORDSEARCH",
+       " AND F.UserName = :username ", " ) T"});
+  if (by_account) {
+    lines.Add("   where exists (select 1 from keldo_fis.conta_contabil_objeto_custo co ");
+    lines.Add("where co.codigo_objeto_custo = T.\"Objeto de Custo\" and co.codigo_conta_contabil = "
+              ":codigo_conta_contabil)");
+  }
+  query.SQL() = lines;
+  query.ParamByName("username").SetAsString(DatabaseUser());
+  if (by_account) {
+    query.ParamByName("codigo_conta_contabil").SetValue(Q_ContaContabil.FieldByName("codigo_conta_contabil").Value());
+  }
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant chosen = F_PesquisaGlobal->Open();
+  if (chosen.IsNull()) return;
+  Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(chosen);
+  DBEdit12Exit(DBEdit12);
+}
+
+void TF_Detalhe_Solicitacao_Direta::btnOrdemServicoClick(TObject*) {
+  FocusField(edtOrdemServico);
+  const Variant chosen = F_PesquisaGlobal2->Open(
+      "SELECT /*PRG #1597*/ sequencial_ordem_servico \"Código\", data_abertura \"Data Abertura\", "
+      "descricao_ordem_servico \"Descrição\" from keldo_man.ordem_servico WHERE data_pre_encerramento IS NULL AND "
+      "data_encerramento IS NULL order by data_abertura desc",
+      1, 3, 3, pgWordSearch);
+  if (chosen.IsNull()) return;
+  Row("SEQUENCIAL_ORDEM_SERVICO").SetValue(chosen);
+  edtOrdemServicoExit(edtOrdemServico);
+}
+
+void TF_Detalhe_Solicitacao_Direta::B_SolicitacoesPendentesClick(TObject*) {
+  auto* pending = new TF_SolicitacoesPendentes(this);
+  TWeak<TCustomForm> guard(pending);
+  try {
+    pending->atualiza_Grid(OrZero(Row("CODIGO_MATERIAL").Value()), OrZero(Row("CODIGO_EMPRESA").Value()),
+                           OrZero(Row("CODIGO_ALMOXARIFADO").Value()),
+                           Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
+                           OrZero(Row("ANO_SOLICITACAO").Value()), OrZero(Row("NUMERO_SOLICITACAO").Value()));
+    pending->ShowModal();
+  } catch (...) {
+    if (guard) guard->Release();
+    throw;
+  }
+  if (guard) guard->Release();
+}
+
+}  // namespace keldo

@@ -1,0 +1,143 @@
+// The detail dialog of one direct purchase request: the current row of the
+// direct request window's request list, to which its field controls are
+// bound. It fills and checks the budget fields, the warehouse, the work order
+// and the company, shows the material's stock and consumption figures, and
+// writes the request into KELDO_MAT.SOLICITACAO_COMPRA itself ("&Grava"),
+// replacing the row stored under the same year and number in one transaction.
+#pragma once
+
+#include <string>
+
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo {
+
+class TF_Solicitacao_Compra_Direta;
+
+class TF_Detalhe_Solicitacao_Direta : public TForm {
+  KELDO_CLASS(TF_Detalhe_Solicitacao_Direta, TForm)
+  explicit TF_Detalhe_Solicitacao_Direta(TComponent* owner);
+  ~TF_Detalhe_Solicitacao_Direta() override;
+
+  // The configuration value read at every showing; 1: a unified chart of
+  // accounts, the commitment field holds a ledger account.
+  int plano_contas_unificado = 0;
+
+  TQuery Q_Checagem;
+  TQuery Q_Checagem3;
+  TQuery Q_Pesquisa_Material;
+  TQuery Q_Lead_Time;
+  TQuery Q_Parametro;
+  TQuery Q_ContaContabil;
+  TQuery Q_Verifica_conta_contabil;
+
+  TPanel* Panel1;
+  TDBRadioGroup* AdrockDBRadioGroup1;  // TIPO
+  TDBEdit* DBEdit1;                    // CODIGO_EMPRESA
+  TSpeedButton* b_Empresa;
+  TLabel* Label8;
+  TDBEdit* DBEdit8;  // ANO_SOLICITACAO
+  TDBEdit* DBEdit7;  // NUMERO_SOLICITACAO
+  TSpeedButton* SpeedButton2;
+  TDBEdit* AdrockDBDateTimeEdit1;  // DATA
+  TPanel* Panel_ToolBar;
+  TSpeedButton* B_Sair;
+  TSpeedButton* b_grava;
+  TPageControl* PageControl1;
+  TTabSheet* TabGeral;
+  TDBEdit* DBEdit13;  // CODIGO_ALMOXARIFADO
+  TSpeedButton* B_Almoxarifado;
+  TLabel* Label29;
+  TPanel* Panel2;
+  TDBEdit* DBEdit2;  // CODIGO_MATERIAL
+  TDBEdit* DBEdit4;  // NOME
+  TDBText* DBText_Familia;
+  TDBText* DBText_Grupo;
+  TDBMemo* DBMemo1;  // OBSERVACAO
+  TDBEdit* DBEdit5;  // MARCA
+  TDBEdit* DBEdit3;  // QUANTIDADE
+  TDBEdit* DBEdit10;  // CODIGO_UNIDADE_MEDIDA
+  TDBEdit* AdrockDBDateTimeEdit2;  // PREVISAO_ENTREGA
+  TDBEdit* DBEdit11;  // CODIGO_FUNCIONARIO
+  TLabel* Label21;
+  TDBEdit* edtOrdemServico;  // SEQUENCIAL_ORDEM_SERVICO
+  TSpeedButton* btnOrdemServico;
+  TLabel* txtOrdemServico;
+  TDBMemo* DBMemo2;  // USO_INTERNO
+  TDBCheckBox* cb_Prioridade;
+  TLabel* stEstoqueInicial;
+  TLabel* stEstoqueMinimo;
+  TLabel* stEstoqueMaximo;
+  TLabel* stConsumoAtual;
+  TLabel* stConsumoAnterior;
+  TLabel* stConsumoTrimestral;
+  TLabel* stSolicitacoesPendentes;
+  TSpeedButton* B_SolicitacoesPendentes;
+  TLabel* stOrdensPendentes;
+  TLabel* stPrecoUltimaCompra;
+  TGroupBox* GroupBox1;  // "Verba Orçamentária"
+  TLabel* Label15;
+  TDBEdit* DBEdit14;  // CODIGO_EMPENHO
+  TSpeedButton* SpeedButton5;
+  TLabel* Label18;
+  TDBEdit* DBEdit12;  // CODIGO_OBJETO_CUSTO_ORCAMENTO
+  TSpeedButton* SpeedButton4;
+  TLabel* Label17;
+
+  virtual void verifica_conta_contabil(double codigo_empenho);
+  void ShowMaterialFigures(double material, double empresa, TDateTime data, double almoxarifado, double ano,
+                           double numero);
+
+  virtual void FormShow(TObject* Sender);
+  virtual void FormKeyPress(TObject* Sender, Char& Key);
+  virtual void AdrockDBRadioGroup1Click(TObject* Sender);
+  virtual void b_EmpresaClick(TObject* Sender);
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void B_AlmoxarifadoClick(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void DBEdit2Exit(TObject* Sender);
+  virtual void AdrockDBDateTimeEdit1Exit(TObject* Sender);
+  virtual void DBEdit3Exit(TObject* Sender);
+  virtual void SpeedButton5Click(TObject* Sender);
+  virtual void DBEdit14Exit(TObject* Sender);
+  virtual void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void SpeedButton4Click(TObject* Sender);
+  virtual void DBEdit12Exit(TObject* Sender);
+  virtual void DBEdit12KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void btnOrdemServicoClick(TObject* Sender);
+  virtual void edtOrdemServicoExit(TObject* Sender);
+  virtual void edtOrdemServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void B_SolicitacoesPendentesClick(TObject* Sender);
+  // Saving and leaving (U_Detalhe_Solicitacao_Direta_Grava.cpp).
+  virtual void b_gravaClick(TObject* Sender);
+  virtual void B_SairClick(TObject* Sender);
+
+  static constexpr int kFullHeight = 660;
+
+ private:
+  TF_Solicitacao_Compra_Direta& Window() const;
+  TDataSet& List() const;
+  TField& Row(const std::string& name) const;
+  bool RowBeingChanged() const;
+  [[noreturn]] void FocusAndAbort(TWinControl* field);
+  void ApplyBudgetGroup();
+  void ApplyWorkOrderByType();
+  void OpenAllowedAccounts(const Variant& empresa, const Variant& grupo, const Variant& familia,
+                           const Variant& empenho, bool filtered);
+  // The save without the leave; false when a check or the question refused.
+  bool Save();
+
+  bool verifica_empenho = false;
+  int utiliza_baixa_ = 0;
+};
+
+extern TF_Detalhe_Solicitacao_Direta* F_Detalhe_Solicitacao_Direta;
+
+}  // namespace keldo

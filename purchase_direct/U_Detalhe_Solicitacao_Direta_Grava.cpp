@@ -1,0 +1,210 @@
+// Saving and leaving a direct request. The save replaces the stored row of
+// the request's year and number with one delete and one insert inside one
+// transaction of the shared connection; the window's list row is posted
+// only after the commit, so a failed write leaves both as they were.
+#include <memory>
+
+#include "framework/GlobalRoutines.h"
+#include "framework/U_Datamodule_Library.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+
+namespace keldo {
+
+namespace {
+
+std::unique_ptr<TQuery> Query(const TStringList& lines) {
+  auto q = NewLibraryQuery();
+  q->SQL() = lines;
+  return q;
+}
+
+double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
+
+// Null for a code of 0 or less: the column then holds no reference.
+Variant PositiveOrNull(const Variant& value) { return OrZero(value) > 0 ? value : Variant(); }
+
+bool ShowsZero(const std::string& text) { return text == "0,00" || text == "0.00"; }
+
+}  // namespace
+
+bool TF_Detalhe_Solicitacao_Direta::Save() {
+  TField& empenho = Row("CODIGO_EMPENHO");
+  // 1.
+  if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
+
+  // 2. The budget checks of a unified chart of accounts.
+  if (OrZero(ConfigValue("plano_contas_unificado")) == 1 && GroupBox1->Visible()) {
+    verifica_conta_contabil(OrZero(empenho.Value()));
+    const bool account = !Q_ContaContabil.IsEmpty();
+    if (account && OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
+      auto q = Query({"SELECT /*PRG# 1599*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"",
+                      "FROM KELDO_GER.OBJETO_CUSTO O", "WHERE O.ATIVO = 1",
+                      "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co",
+                      "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo",
+                      "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+                      "   AND O.codigo_objeto_custo = :codigo_objeto_custo"});
+      q->ParamByName("codigo_conta_contabil").SetValue(Q_ContaContabil.FieldByName("codigo_conta_contabil").Value());
+      q->ParamByName("codigo_objeto_custo").SetValue(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
+      q->Open();
+      if (q->IsEmpty()) {
+        MessageDlg("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError,
+                   {mbOK});
+        FocusAndAbort(DBEdit12);
+      }
+    }
+    if (account && OrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) == 0 &&
+        !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+    }
+    if (!empenho.IsNull()) {
+      auto q = Query({" SELECT /*PRG #2073*/ E.CODIGO_EMPENHO ", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
+                      "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1", "AND E.CODIGO_EMPENHO = CC.CONTA",
+                      "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                      "AND ((CC.CODIGO_EMPRESA = :codigo_empresa) OR (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA",
+                      "FROM KELDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa)))",
+                      "AND E.CODIGO_EMPENHO = :codigo_empenho"});
+      q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+      q->ParamByName("codigo_empenho").SetValue(empenho.Value());
+      q->Open();
+      if (q->IsEmpty()) {
+        MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                   "necessário configurá-la no cadastro de Plano de Contas! ",
+                   mtError, {mbOK});
+        FocusAndAbort(DBEdit14);
+      }
+    }
+  }
+
+  // 3. A stock request takes the group's stock account and the warehouse's
+  // cost object.
+  if (OrZero(Row("TIPO").Value()) == 1) {
+    auto account = Query({" SELECT /*PRG# 2073*/ g.conta_contabil codigo_conta_contabil ",
+                          "FROM keldo_mat.grupo g, keldo_mat.material m, keldo.config_keldo k",
+                          "WHERE g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo",
+                          "AND m.codigo_material = :codigo_material AND NVL(k.utiliza_grupo_contas,0) = 0",
+                          "AND g.conta_contabil IS NOT NULL", " UNION ALL ",
+                          " SELECT /*PRG# 2073*/ gc.conta_estoque codigo_conta_contabil ",
+                          "FROM keldo_mat.grupo_conta_contabil gc, keldo_mat.material m, keldo.config_keldo k",
+                          "WHERE gc.codigo_familia = m.codigo_familia AND gc.codigo_grupo = m.codigo_grupo",
+                          "AND m.codigo_material = :codigo_material AND NVL(k.utiliza_grupo_contas,0) = 1",
+                          "AND (gc.codigo_empresa = :codigo_empresa OR gc.codigo_empresa IN (SELECT f.codigo_empresa",
+                          "FROM keldo_fis.filial f WHERE f.codigo_empresa_filial = :codigo_empresa))",
+                          "AND gc.conta_estoque IS NOT NULL"});
+    account->ParamByName("codigo_material").SetValue(Row("CODIGO_MATERIAL").Value());
+    account->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
+    account->Open();
+    if (!account->IsEmpty()) empenho.SetValue(account->FieldByName("codigo_conta_contabil").Value());
+    auto warehouse = Query({" SELECT /*PRG# 2073*/ codigo_objeto_custo ", "FROM keldo_mat.v_almoxarifado",
+                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+    warehouse->ParamByName("codigo_almoxarifado").SetValue(Row("CODIGO_ALMOXARIFADO").Value());
+    warehouse->Open();
+    if (!warehouse->IsEmpty()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(warehouse->FieldByName("codigo_objeto_custo").Value());
+    }
+  }
+
+  // 4.
+  if (!ShowsZero(stSolicitacoesPendentes->Caption()) || !ShowsZero(stOrdensPendentes->Caption())) {
+    if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "
+                   "continuar? ",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes) {
+      return false;
+    }
+  }
+
+  // 5. The control being edited hands its text to the row when it loses the focus.
+  if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
+
+  // 6.
+  if (utiliza_baixa_ == 1) DBEdit13Exit(DBEdit13);
+
+  // 7.
+  const bool direct = OrZero(Row("TIPO").Value()) == 2;
+  auto remove = NewLibraryQuery();
+  remove->SQL() = Window().Q_Verifica_Solicitacao.SQL().Lines();
+  remove->ParamByName("numero_solicitacao").SetValue(Row("NUMERO_SOLICITACAO").Value());
+  remove->ParamByName("ano_solicitacao").SetValue(Row("ANO_SOLICITACAO").Value());
+  auto insert = Query({
+      " insert into /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA ",
+      "(ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL,",
+      "CODIGO_OBJETO_CUSTO_ORCAMENTO, APROVADO, DATA, QUANTIDADE, PREVISAO_ENTREGA, OBSERVACAO,",
+      "CODIGO_FUNCIONARIO, CODIGO_UNIDADE_MEDIDA, CODIGO_EMPRESA, USO_INTERNO, MARCA, TIPO, FORMA,",
+      "PRIORIDADE, CODIGO_ALMOXARIFADO",
+      IifVariant(Variant(direct), Variant(", SEQUENCIAL_ORDEM_SERVICO"), Variant("")).AsString(),
+      ") ",
+      "values (:ANO_SOLICITACAO, :NUMERO_SOLICITACAO, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :CODIGO_MATERIAL,",
+      ":CODIGO_OBJETO_CUSTO_ORCAMENTO, :APROVADO, :DATA, :QUANTIDADE, :PREVISAO_ENTREGA, :OBSERVACAO,",
+      ":CODIGO_FUNCIONARIO, :CODIGO_UNIDADE_MEDIDA, :CODIGO_EMPRESA, :USO_INTERNO, :MARCA, :TIPO, :FORMA,",
+      ":PRIORIDADE, :CODIGO_ALMOXARIFADO",
+      IifVariant(Variant(direct), Variant(", :SEQUENCIAL_ORDEM_SERVICO"), Variant("")).AsString(),
+      ") ",
+  });
+  auto param = [&insert](const char* name, const Variant& value) { insert->ParamByName(name).SetValue(value); };
+  for (const char* name : {"ANO_SOLICITACAO", "NUMERO_SOLICITACAO", "CODIGO_MATERIAL", "CODIGO_OBJETO_CUSTO_ORCAMENTO",
+                           "APROVADO", "DATA", "QUANTIDADE", "OBSERVACAO", "CODIGO_FUNCIONARIO",
+                           "CODIGO_UNIDADE_MEDIDA", "CODIGO_EMPRESA", "USO_INTERNO", "MARCA", "TIPO",
+                           "CODIGO_ALMOXARIFADO"}) {
+    param(name, Row(name).Value());
+  }
+  param("CODIGO_EMPENHO", PositiveOrNull(empenho.Value()));
+  param("CODIGO_OBJETO_CUSTO", PositiveOrNull(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value()));
+  // An empty delivery-date editor stores no date.
+  TDateTime delivery;
+  param("PREVISAO_ENTREGA",
+        TryStrToDate(Trim(AdrockDBDateTimeEdit2->Text()), delivery) ? Variant(delivery) : Variant());
+  param("FORMA", Variant(int64_t{1}));
+  param("PRIORIDADE", Variant(int64_t{cb_Prioridade->Checked() ? 1 : 0}));
+  if (direct) param("SEQUENCIAL_ORDEM_SERVICO", Row("SEQUENCIAL_ORDEM_SERVICO").Value());
+
+  TDatabase& database = DataModule_Library->Database1;
+  database.StartTransaction();
+  try {
+    remove->ExecSQL();
+    insert->ExecSQL();
+    if (utiliza_baixa_ == 1) {
+      auto update = Query({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
+                           ":CODIGO_ALMOXARIFADO",
+                           "WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO"});
+      for (const char* name : {"CODIGO_ALMOXARIFADO", "ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}) {
+        update->ParamByName(name).SetValue(Row(name).Value());
+      }
+      update->ExecSQL();
+    }
+    database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    throw;
+  }
+
+  // 8.
+  if (RowBeingChanged()) List().Post();
+  SetModalResult(mrOk);
+  return true;
+}
+
+void TF_Detalhe_Solicitacao_Direta::b_gravaClick(TObject*) { Save(); }
+
+void TF_Detalhe_Solicitacao_Direta::B_SairClick(TObject*) {
+  if (!RowBeingChanged()) {
+    SetModalResult(mrOk);
+  } else {
+    const TModalResult answer =
+        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel});
+    if (answer == mrYes) {
+      if (!Save()) return;
+    } else if (answer == mrNo) {
+      List().Cancel();
+      if (Window().situacao == "N") List().Delete();
+      SetModalResult(mrOk);
+    }
+    // Cancel: the dialog stays open.
+  }
+  Window().B_Altera->SetEnabled(true);
+}
+
+}  // namespace keldo

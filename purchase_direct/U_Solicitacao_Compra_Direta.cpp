@@ -1,0 +1,981 @@
+// The direct purchase-request window: its layout, the filters and their
+// checks, the consumption query, and the request list with its actions.
+//
+// Codes typed into the filter fields are converted to numbers and bound as
+// parameters, in the searches too; the only text the window puts into a
+// statement is its own period condition and the list of request numbers of
+// the summary, which are integers read from its own list.
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+
+#include <cmath>
+#include <memory>
+
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/GlobalRoutines.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Keys.h"
+#include "purchase_direct/GlobalRoutines.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
+
+namespace keldo {
+
+TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta = nullptr;
+
+const char* const kPeriodCondition =
+    " AND EXISTS (SELECT 1 FROM KELDO_MAT.CONTA_CORRENTE_ESTOQUE WHERE CONTA_CORRENTE_ESTOQUE.CODIGO_MATERIAL = "
+    "M.CODIGO_MATERIAL AND CONTA_CORRENTE_ESTOQUE.DATA_SALDO BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
+
+namespace {
+
+const char* const kWarehouse =
+    "DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO)";
+const char* const kAvailable =
+    "(NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0)))";
+const char* const kDisplayFormat = "###,##0.00";
+
+void LayoutQuery(TQuery& query, const char* name, const TStringList& lines) {
+  query.SetName(name);
+  query.SetDatabaseName(kDatabaseName);
+  query.SQL() = lines;
+}
+
+std::unique_ptr<TQuery> Query(const TStringList& lines) {
+  auto q = NewLibraryQuery();
+  q->SQL() = lines;
+  return q;
+}
+
+void Place(ReportPrintable& printable, double left, double top, double width, double height) {
+  printable.Left = left;
+  printable.Top = top;
+  printable.Width = width;
+  printable.Height = height;
+}
+
+double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
+
+double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+
+void FocusField(TWinControl* field) {
+  if (field && field->CanFocus()) field->SetFocus();
+}
+
+TStringList RequestListTemplate() {
+  return TStringList({"SELECT /*PRG# 2075*/ 0 ANO_SOLICITACAO, 0 NUMERO_SOLICITACAO, 0 CODIGO_EMPENHO,",
+                      "0 CODIGO_OBJETO_CUSTO, 0 CODIGO_OBJETO_CUSTO_ORCAMENTO, 0 ANO_PROCESSO_COMPRA,",
+                      "0 NUMERO_PROCESSO, SYSDATE PREVISAO_ENTREGA, SYSDATE DATA, 0 CODIGO_EMPRESA,",
+                      "' ' OBSERVACAO, ' ' CODIGO_UNIDADE_MEDIDA, 0 CODIGO_FUNCIONARIO, 0 CODIGO_MATERIAL,",
+                      "' ' NOME, 0 ESTOQUE_ATUAL, 0 MEDIA_CONSUMO, 0 SUGESTAO_COMPRA, 0 QUANTIDADE,",
+                      "' ' APROVADO, ' ' AUTORIZANTE, ' ' MARCA, 0 CODIGO_USUARIO, 0 TIPO, 0 FORMA,",
+                      "0 CODIGO_ANTIGO, ' ' USO_INTERNO, 0 PRIORIDADE, 0 CODIGO_ALMOXARIFADO,",
+                      "0 SEQUENCIAL_ORDEM_SERVICO, ' ' DESCRICAO_ORDEM_SERVICO", "FROM DUAL"});
+}
+
+}  // namespace
+
+TStringList MaterialQueryStatement() {
+  const std::string w = kWarehouse;
+  return TStringList({
+      "SELECT /*PRG# 2075*/ /*+RULE*/",
+      "CODIGO_MATERIAL, NOME, XYZ, CODIGO_UNIDADE_MEDIDA,",
+      "SUM(ESTOQUE_ATUAL) ESTOQUE_ATUAL, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, CODIGO_ALMOXARIFADO,",
+      "CODIGO_FAMILIA, FAMILIA, CODIGO_GRUPO, GRUPO, APLICACAO_DIRETA, CONSUMO_MEDIO,",
+      "SUM(CONSUMO_MES_ATUAL) CONSUMO_MES_ATUAL, SUM(CONSUMO_MES_ANTERIOR) CONSUMO_MES_ANTERIOR,",
+      "ENTRADA_MES, QUANTIDADE_PENDENTE, QUANTIDADE_SOLICITACAO, CUSTO_MEDIO, POSICAO, MEDIA_CONSUMO,",
+      "CONSUMO_PERIODO, LEAD_TIME, OC_PENDENTE,",
+      "NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0) CONSUMO_RESSUPRIMENTOS,",
+      "NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0)) DISPONIVEL,",
+      std::string("CASE WHEN ") + kAvailable + " < ESTOQUE_MINIMO THEN ESTOQUE_MAXIMO - " + kAvailable +
+          " ELSE 0 END SUGESTAO_COMPRA",
+      "FROM (",
+      "SELECT DISTINCT M.CODIGO_MATERIAL, M.NOME, M.XYZ, M.CODIGO_UNIDADE_MEDIDA,",
+      "KELDO_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(M.CODIGO_MATERIAL, " + w + ", :PARAMETRO_DATA) ESTOQUE_ATUAL,",
+      "E.ESTOQUE_MINIMO, E.ESTOQUE_MAXIMO, A.CODIGO_ALMOXARIFADO,",
+      "M.CODIGO_FAMILIA, F.NOME FAMILIA, M.CODIGO_GRUPO, G.NOME GRUPO, M.APLICACAO_DIRETA,",
+      "KELDO_MAT.CONSUMO_MEDIO(M.CODIGO_MATERIAL, :PARAMETRO_DATA) CONSUMO_MEDIO,",
+      "KELDO_MAT.CONSUMO_ACUMULADO(" + w + ", M.CODIGO_MATERIAL, :PARAMETRO_DATA, 'AT') CONSUMO_MES_ATUAL,",
+      "KELDO_MAT.CONSUMO_ACUMULADO(" + w + ", M.CODIGO_MATERIAL, :PARAMETRO_DATA, 'AN') CONSUMO_MES_ANTERIOR,",
+      "KELDO_MAT.Entradas(M.CODIGO_MATERIAL, :PARAMETRO_ENT_DATA, LAST_DAY(:PARAMETRO_ENT_DATA), A.CODIGO_EMPRESA) "
+      "ENTRADA_MES,",
+      "KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(M.CODIGO_MATERIAL) QUANTIDADE_PENDENTE,",
+      "KELDO_MAT.PKG_SOLICITACAO_COMPRA.QUANTIDADE_SOLICITACAO(M.CODIGO_MATERIAL, " + w +
+          ", :CODIGO_EMPRESA, :PARAMETRO_DATA, :ANO_SOLICITACAO, :NUMERO_SOLICITACAO) QUANTIDADE_SOLICITACAO,",
+      "KELDO_MAT.CUSTO_MEDIO(M.CODIGO_MATERIAL, :PARAMETRO_DATA, A.CODIGO_EMPRESA) CUSTO_MEDIO,",
+      "(KELDO_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, :PARAMETRO_DATA, A.CODIGO_EMPRESA)) - E.ESTOQUE_MINIMO POSICAO,",
+      "KELDO_MAT.Consumo_Medio_Periodo_Mes(M.CODIGO_MATERIAL,:primeira_data,LAST_DAY(:terceira_data),3) "
+      "MEDIA_CONSUMO,",
+      "KELDO_MAT.CONSUMO_MEDIO_PERIODO(M.CODIGO_MATERIAL, :DATA_INICIAL, :DATA_FINAL, A.CODIGO_EMPRESA) "
+      "CONSUMO_PERIODO,",
+      "M.LEAD_TIME,",
+      "KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(M.CODIGO_MATERIAL, :CODIGO_EMPRESA) OC_PENDENTE",
+      "FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.MATERIAL M, KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G,",
+      "KELDO_MAT.ALMOXARIFADO A",
+      "WHERE M.CODIGO_MATERIAL = E.CODIGO_MATERIAL(+)",
+      "AND M.CODIGO_FAMILIA = F.CODIGO_FAMILIA",
+      "AND M.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+      "AND M.CODIGO_GRUPO = G.CODIGO_GRUPO",
+      "AND F.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+      "AND G.ATIVO = 1",
+      "AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO",
+      "AND M.CODIGO_MATERIAL = DECODE(:CODIGO_MATERIAL, 0, M.CODIGO_MATERIAL, :CODIGO_MATERIAL)",
+      "AND M.CODIGO_IDENTIFICACAO = DECODE(:CODIGO_IDENTIFICACAO, 0, M.CODIGO_IDENTIFICACAO, :CODIGO_IDENTIFICACAO)",
+      "AND M.CODIGO_FAMILIA = DECODE(:CODIGO_FAMILIA, 0, M.CODIGO_FAMILIA, :CODIGO_FAMILIA)",
+      "AND M.CODIGO_GRUPO = DECODE(:CODIGO_GRUPO, 0, M.CODIGO_GRUPO, :CODIGO_GRUPO)",
+      "AND NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO) = DECODE(:CODIGO_ALMOXARIFADO, 0, "
+      "M.CODIGO_ALMOXARIFADO, :CODIGO_ALMOXARIFADO)",
+      "AND M.XYZ IN (:X, :Y, :Z)",
+      "AND E.ATIVO = 1",
+      "/*FILTRO*/",
+      ")",
+      "HAVING (((:ESTOQUE = 1) AND SUM(ESTOQUE_ATUAL) <= ESTOQUE_MINIMO ) OR (:ESTOQUE = 0))",
+      "AND (((:ESTOQUE = 1) AND ESTOQUE_MAXIMO > 0 ) OR (:ESTOQUE = 0))",
+      "GROUP BY CODIGO_MATERIAL, NOME, XYZ, CODIGO_UNIDADE_MEDIDA, ESTOQUE_MINIMO, ESTOQUE_MAXIMO,",
+      "CODIGO_ALMOXARIFADO, CODIGO_FAMILIA, FAMILIA, CODIGO_GRUPO, GRUPO, APLICACAO_DIRETA, CONSUMO_MEDIO,",
+      "ENTRADA_MES, QUANTIDADE_PENDENTE, QUANTIDADE_SOLICITACAO, CUSTO_MEDIO, POSICAO, MEDIA_CONSUMO,",
+      "CONSUMO_PERIODO, LEAD_TIME, OC_PENDENTE",
+      "ORDER BY NOME",
+  });
+}
+
+TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
+    : TF_Single_Form(owner),
+      DS_Material(&Q_Material),
+      DS_Solicitacao_Compra(&Q_Solicitacao_Compra),
+      DS_Empresa(&Q_Empresa),
+      DS_Observacao_Material(&Q_Observacao_Material) {
+  using W = TF_Solicitacao_Compra_Direta;
+  SetName("F_Solicitacao_Compra_Direta");
+  SetCaption("Solicitação de Compra por Consumo e Período");
+  SetBounds(0, 0, 1010, 700);
+
+  // The consumption query and its declared fields.
+  LayoutQuery(Q_BacMateriais, "Q_BacMateriais", MaterialQueryStatement());
+  LayoutQuery(Q_Material, "Q_Material", MaterialQueryStatement());
+  for (const char* name :
+       {"CODIGO_MATERIAL", "ESTOQUE_ATUAL", "ESTOQUE_MINIMO", "ESTOQUE_MAXIMO", "CONSUMO_MES_ATUAL",
+        "CONSUMO_MES_ANTERIOR", "ENTRADA_MES", "QUANTIDADE_PENDENTE", "CUSTO_MEDIO", "POSICAO", "MEDIA_CONSUMO",
+        "CONSUMO_PERIODO", "SUGESTAO_COMPRA", "CODIGO_FAMILIA", "CODIGO_GRUPO", "APLICACAO_DIRETA", "CONSUMO_MEDIO",
+        "QUANTIDADE_SOLICITACAO", "CODIGO_ALMOXARIFADO", "LEAD_TIME", "OC_PENDENTE", "CONSUMO_RESSUPRIMENTOS",
+        "DISPONIVEL"}) {
+    Q_Material.AddField<TFloatField>(name);
+  }
+  Q_Material.AddField<TStringField>("NOME", 250);
+  Q_Material.AddField<TStringField>("CODIGO_UNIDADE_MEDIDA", 3);
+  Q_Material.AddField<TStringField>("FAMILIA", 40);
+  Q_Material.AddField<TStringField>("GRUPO", 40);
+  Q_Material.AddField<TStringField>("XYZ", 1);
+  Q_Material.AddCalculatedField<TStringField>("Cobertura", 10);
+  Q_Material.AfterOpen = [this](TDataSet& d) { Q_MaterialAfterOpen(d); };
+  Q_Material.AfterScroll = [this](TDataSet& d) { Q_MaterialAfterScroll(d); };
+  Q_Material.OnCalcFields = [this](TDataSet& d) { Q_MaterialCalcFields(d); };
+  DS_Material.SetName("DS_Material");
+
+  // The request list.
+  LayoutQuery(Q_Solicitacao_Compra, "Q_Solicitacao_Compra", RequestListTemplate());
+  struct ListColumn {
+    const char* name;
+    int text_size;  // 0: a number; -1: a date and time
+  };
+  const ListColumn list_columns[] = {
+      {"ANO_SOLICITACAO", 0},  {"NUMERO_SOLICITACAO", 0}, {"CODIGO_EMPENHO", 0},
+      {"CODIGO_OBJETO_CUSTO", 0}, {"CODIGO_OBJETO_CUSTO_ORCAMENTO", 0}, {"ANO_PROCESSO_COMPRA", 0},
+      {"NUMERO_PROCESSO", 0},  {"PREVISAO_ENTREGA", -1},   {"DATA", -1},
+      {"CODIGO_EMPRESA", 0},   {"OBSERVACAO", 237},        {"CODIGO_UNIDADE_MEDIDA", 3},
+      {"CODIGO_FUNCIONARIO", 0}, {"CODIGO_MATERIAL", 0},   {"NOME", 44},
+      {"ESTOQUE_ATUAL", 0},    {"MEDIA_CONSUMO", 0},       {"SUGESTAO_COMPRA", 0},
+      {"QUANTIDADE", 0},       {"APROVADO", 1},            {"AUTORIZANTE", 18},
+      {"MARCA", 18},           {"CODIGO_USUARIO", 0},      {"TIPO", 0},
+      {"FORMA", 0},            {"CODIGO_ANTIGO", 0},       {"USO_INTERNO", 393},
+      {"PRIORIDADE", 0},       {"CODIGO_ALMOXARIFADO", 0}, {"SEQUENCIAL_ORDEM_SERVICO", 0},
+      {"DESCRICAO_ORDEM_SERVICO", 45},
+  };
+  for (const ListColumn& c : list_columns) {
+    if (c.text_size > 0) {
+      Q_Solicitacao_Compra.AddField<TStringField>(c.name, c.text_size);
+    } else if (c.text_size < 0) {
+      Q_Solicitacao_Compra.AddField<TDateTimeField>(c.name);
+    } else {
+      Q_Solicitacao_Compra.AddField<TFloatField>(c.name);
+    }
+  }
+  Q_Solicitacao_Compra.SetCachedUpdates(true);
+  Q_Solicitacao_Compra.AfterOpen = [this](TDataSet& d) { Q_Solicitacao_CompraAfterOpen(d); };
+  Q_Solicitacao_Compra.AfterInsert = [this](TDataSet& d) { Q_Solicitacao_CompraAfterInsert(d); };
+  DS_Solicitacao_Compra.SetName("DS_Solicitacao_Compra");
+
+  LayoutQuery(Q_Empresa, "Q_Empresa",
+              {"select /*PRG# 2075*/ * from(", "select codigo_empresa,",
+               "'('||to_char(codigo_empresa,'09')||') '||razao_social razao_social", "from keldo_fis.empresa",
+               "where keldo.permissao_empresa(empresa.codigo_empresa) = 1", "union all",
+               "select 0, '<Todas>' from dual", ")order by razao_social"});
+  DS_Empresa.SetName("DS_Empresa");
+  LayoutQuery(Q_Observacao_Material, "Q_Observacao_Material",
+              {"SELECT /*PRG# 2075*/ * FROM(", "SELECT om.codigo_material, m.nome, om.observacao",
+               "FROM keldo_mat.observacao_material om, keldo_mat.material m",
+               "WHERE om.codigo_material = m.codigo_material",
+               "AND ((om.codigo_material = :codigo_material AND :todas = 'S')",
+               "OR om.id_observacao_material = (SELECT MAX(o2.id_observacao_material)",
+               "FROM keldo_mat.observacao_material o2 WHERE o2.codigo_material = :codigo_material))",
+               "ORDER BY om.id_observacao_material)"});
+  DS_Observacao_Material.SetName("DS_Observacao_Material");
+  LayoutQuery(q_validacao, "q_validacao",
+              {"SELECT /*PRG #1597*/ M.CODIGO_MATERIAL", "FROM KELDO_MAT.Material M,", "KELDO_MAT.GRUPO_USUARIO U,",
+               "KELDO_MAT.GRUPO G", "WHERE M.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
+               "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
+               "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.USUARIO         = TRIM(USER)",
+               "AND G.ATIVO           = 1", "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
+  LayoutQuery(Q_Parametros, "Q_Parametros", {"select /*PRG# 2073*/ utiliza_baixa_solicit_compra from keldo.config_keldo"});
+  LayoutQuery(Q_ParametroMateriais, "Q_ParametroMateriais", {"SELECT /*PRG# 2075*/ * FROM KELDO_MAT.PARAMETRO_MATERIAIS"});
+  LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
+              {"SELECT /*PRG# 2075*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL"});
+  LayoutQuery(Q_Verifica_Solicitacao, "Q_Verifica_Solicitacao",
+              {"DELETE /*PRG# 2075*/ FROM KELDO_MAT.Solicitacao_Compra",
+               " WHERE Numero_Solicitacao = :numero_solicitacao", "   AND Ano_Solicitacao = :ano_solicitacao"});
+
+  // Tool bar.
+  b_imprime_solicitacao = MakeToolBarButton(this, ToolBar1, "b_imprime_solicitacao", "&Relatório",
+                                            "Exibe filtro para relatório", 80, blGlyphTop);
+  b_imprime = MakeToolBarButton(this, ToolBar1, "b_imprime", "&Imprime Resumo", "Imprime Resumo", 100, blGlyphTop);
+  b_cancela = MakeToolBarButton(this, ToolBar1, "b_cancela", "Ca&ncela", "Cancela", 70, blGlyphTop);
+
+  // Filters.
+  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
+    auto* control = MakeControl<TLabel>(this, parent, name);
+    control->SetCaption(caption);
+    return control;
+  };
+  auto check = [this](TWinControl* parent, const char* name, const char* caption, bool checked) {
+    auto* control = MakeControl<TCheckBox>(this, parent, name);
+    control->SetCaption(caption);
+    control->SetChecked(checked);
+    return control;
+  };
+  Panel_Filtro = MakeControl<TPanel>(this, this, "Panel_Filtro");
+  Panel_Filtro->SetAlign(alTop);
+  Panel_Filtro->SetHeight(150);
+  Panel_Filtro->SetCaption("");
+  Label_Empresa = label(Panel_Filtro, "Label_Empresa", "Empresa");
+  DBLookupComboBox1 = MakeControl<TDBLookupComboBox>(this, Panel_Filtro, "DBLookupComboBox1");
+  DBLookupComboBox1->SetListSource(&DS_Empresa);
+  DBLookupComboBox1->SetKeyField("CODIGO_EMPRESA");
+  DBLookupComboBox1->SetListField("RAZAO_SOCIAL");
+  struct CodeField {
+    TEdit*& edit;
+    TSpeedButton*& button;
+    TLabel*& name_label;
+    const char *caption, *edit_name, *button_name, *label_name;
+    void (W::*exit)(TObject*);
+    void (W::*key)(TObject*, Word&, TShiftState);
+    void (W::*click)(TObject*);
+  };
+  const CodeField code_fields[] = {
+      {Edit1, b_material, Label5, "Material", "Edit1", "b_material", "Label5", &W::Edit1Exit, &W::Edit1KeyDown,
+       &W::b_materialClick},
+      {Edit5, b_identificacao, Label18, "Identificação", "Edit5", "b_identificacao", "Label18", &W::Edit5Exit,
+       &W::Edit5KeyDown, &W::b_identificacaoClick},
+      {Edit2, b_familia, Label6, "Família", "Edit2", "b_familia", "Label6", &W::Edit2Exit, &W::Edit2KeyDown,
+       &W::b_familiaClick},
+      {Edit3, b_grupo, Label7, "Grupo", "Edit3", "b_grupo", "Label7", &W::Edit3Exit, &W::Edit3KeyDown,
+       &W::b_grupoClick},
+      {Edit4, b_almoxarifado, Label8, "Almoxarifado", "Edit4", "b_almoxarifado", "Label8", &W::Edit4Exit,
+       &W::Edit4KeyDown, &W::b_almoxarifadoClick},
+  };
+  for (const CodeField& f : code_fields) {
+    label(Panel_Filtro, (std::string("Label_") + f.edit_name).c_str(), f.caption);
+    f.edit = MakeControl<TEdit>(this, Panel_Filtro, f.edit_name);
+    f.edit->SetText("0");
+    f.button = MakeControl<TSpeedButton>(this, Panel_Filtro, f.button_name);
+    f.button->SetCaption("...");
+    f.name_label = label(Panel_Filtro, f.label_name, "-");
+    f.edit->OnExit = Bind(this, f.exit);
+    f.edit->OnKeyDown = Bind(this, f.key);
+    f.button->OnClick = Bind(this, f.click);
+  }
+  GroupBox_Criterios = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_Criterios");
+  GroupBox_Criterios->SetCaption("Critérios de Seleção: ");
+  CheckBox2 = check(GroupBox_Criterios, "CheckBox2", "Período", false);
+  DateEdit1 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit1");
+  DateEdit2 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit2");
+  CheckBox1 = check(GroupBox_Criterios, "CheckBox1", "Materiais que atingiram estoque mínimo", false);
+  CheckBox2->OnClick = Bind(this, &W::CheckBox2Click);
+  GroupBox_XYZ = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_XYZ");
+  GroupBox_XYZ->SetCaption(" Classificação XYZ ");
+  Check_X = check(GroupBox_XYZ, "Check_X", "X", true);
+  Check_Y = check(GroupBox_XYZ, "Check_Y", "Y", true);
+  Check_Z = check(GroupBox_XYZ, "Check_Z", "Z", true);
+  GroupBox_DataBase = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_DataBase");
+  GroupBox_DataBase->SetCaption("Data Base");
+  DateEdit3 = MakeControl<TcxDateEdit>(this, GroupBox_DataBase, "DateEdit3");
+  b_executa = MakeControl<TSpeedButton>(this, Panel_Filtro, "b_executa");
+  b_executa->SetHint("Executa a consulta");
+  b_executa->OnClick = Bind(this, &W::b_executaClick);
+
+  // Materials.
+  auto grid_column = [](TDBGrid* grid, const char* field, const char* caption) {
+    TColumn* column = grid->Columns().Add();
+    column->SetFieldName(field);
+    column->Title().Caption = caption;
+  };
+  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alTop);
+  DBGrid1->SetHeight(220);
+  DBGrid1->SetDataSource(&DS_Material);
+  DBGrid1->SetReadOnly(true);
+  DBGrid1->SetOptions(DBGrid1->Options() & ~unsigned(dgEditing));
+  const std::pair<const char*, const char*> material_columns[] = {
+      {"CODIGO_MATERIAL", "Código"}, {"NOME", "Material"}, {"CODIGO_UNIDADE_MEDIDA", "Unid"},
+      {"CONSUMO_MES_ATUAL", "Mês Atual"}, {"POSICAO", "Posição"}, {"XYZ", "XYZ"}, {"ESTOQUE_MINIMO", "Mínimo"},
+      {"ESTOQUE_MAXIMO", "Máximo"}, {"LEAD_TIME", "Lead Time"}, {"MEDIA_CONSUMO", "Média Trimestre"},
+      {"ESTOQUE_ATUAL", "Saldo"},
+      // The band "Sugestão".
+      {"OC_PENDENTE", "Ordem Compra Pendente"}, {"CONSUMO_RESSUPRIMENTOS", "Consumo Ressuprimentos"},
+      {"DISPONIVEL", "Disponível"}, {"SUGESTAO_COMPRA", "Sugestão"}};
+  for (const auto& [field, caption] : material_columns) grid_column(DBGrid1, field, caption);
+
+  GroupBox_Detalhes = MakeControl<TGroupBox>(this, this, "GroupBox_Detalhes");
+  GroupBox_Detalhes->SetCaption("Detalhes do Material:");
+  GroupBox_Detalhes->SetAlign(alTop);
+  GroupBox_Detalhes->SetHeight(110);
+  auto detail = [&](const char* caption_name, const char* caption, const char* name, const char* field) {
+    label(GroupBox_Detalhes, caption_name, caption);
+    auto* text = MakeControl<TDBText>(this, GroupBox_Detalhes, name);
+    text->SetDataSource(&DS_Material);
+    text->SetDataField(field);
+    return text;
+  };
+  DBText_Familia = detail("Label_Familia", "Família", "DBText_Familia", "FAMILIA");
+  DBText_Grupo = detail("Label_Grupo", "Grupo", "DBText_Grupo", "GRUPO");
+  DBText_ConsumoMesAnterior =
+      detail("Label_ConsumoMesAnterior", "Consumo Mês Anterior", "DBText_ConsumoMesAnterior", "CONSUMO_MES_ANTERIOR");
+  DBText_CustoMedio = detail("Label_CustoMedio", "Custo Médio", "DBText_CustoMedio", "CUSTO_MEDIO");
+  DBText_QuantidadePendente = detail("Label_QuantidadePendente", "Ordem Compra Pendente",
+                                     "DBText_QuantidadePendente", "QUANTIDADE_PENDENTE");
+  DBText_QuantidadeSolicitacao = detail("Label_QuantidadeSolicitacao", "Solicitação Pendente",
+                                        "DBText_QuantidadeSolicitacao", "QUANTIDADE_SOLICITACAO");
+  DBText_EstoqueMaximo = detail("Label_EstoqueMaximo", "Estoque Máximo", "DBText_EstoqueMaximo", "ESTOQUE_MAXIMO");
+  DBText_EntradaMes = detail("Label_EntradaMes", "Entradas no Mês", "DBText_EntradaMes", "ENTRADA_MES");
+  DBText_Cobertura = detail("Label_Cobertura", "Cobetura", "DBText_Cobertura", "Cobertura");
+  label(GroupBox_Detalhes, "Label_Observacao", "Observação");
+  DBMemo_Observacao = MakeControl<TDBMemo>(this, GroupBox_Detalhes, "DBMemo_Observacao");
+  DBMemo_Observacao->SetDataSource(&DS_Observacao_Material);
+  DBMemo_Observacao->SetDataField("OBSERVACAO");
+  DBMemo_Observacao->SetReadOnly(true);
+
+  auto button = [this](const char* name, const char* caption) {
+    auto* control = MakeControl<TSpeedButton>(this, this, name);
+    control->SetCaption(caption);
+    return control;
+  };
+  b_seleciona = button("b_seleciona", "S&elecionar tudo");
+  b_adiciona = button("b_adiciona", "&Adiciona");
+  b_remove = button("b_remove", "Re&move");
+  B_Altera = button("B_Altera", "A&ltera");
+  B_Altera->SetHint("Altera o registro corrente");
+  SpeedButton1 = button("SpeedButton1", "&Todas OBS");
+
+  label(this, "Label_Solicitacao", "S&olicitação de Compra");
+  DBGrid2 = MakeControl<TDBGrid>(this, this, "DBGrid2");
+  DBGrid2->SetAlign(alClient);
+  DBGrid2->SetDataSource(&DS_Solicitacao_Compra);
+  DBGrid2->SetReadOnly(true);
+  DBGrid2->SetOptions((DBGrid2->Options() & ~unsigned(dgEditing)) | dgRowSelect | dgMultiSelect);
+  const std::pair<const char*, const char*> request_columns[] = {
+      {"CODIGO_EMPRESA", "Empresa"}, {"ANO_SOLICITACAO", "Ano"}, {"NUMERO_SOLICITACAO", "Solicitação"},
+      {"CODIGO_MATERIAL", "Material"}, {"NOME", "Nome"}, {"QUANTIDADE", "Quantidade"},
+      {"ESTOQUE_ATUAL", "Estoque Atual"}, {"MEDIA_CONSUMO", "Consumo Trimestral"},
+      {"SUGESTAO_COMPRA", "Sugestão Compra"}};
+  for (const auto& [field, caption] : request_columns) grid_column(DBGrid2, field, caption);
+
+  Timer1 = new TTimer(this);
+  Timer1->SetName("Timer1");
+  Timer1->SetEnabled(false);
+
+  // The observation report.
+  ppDBPipeline1.Name = "ppDBPipeline1";
+  ppDBPipeline1.DataSource = DataBinding(&DS_Observacao_Material);
+  ppReport1.DataPipeline = &ppDBPipeline1;
+  ppReport1.DeviceType = "Screen";
+  ppReport1.Page.PaperName = "A4";
+  ppReport1.Page.LeftMargin = ppReport1.Page.RightMargin = 6.35;
+  ppReport1.Page.TopMargin = ppReport1.Page.BottomMargin = 6.35;
+  {
+    TppHeaderBand* header = ppReport1.HeaderBand();
+    ppImage1 = header->Add<TppImage>("ppImage1");
+    Place(*ppImage1, 0, 0, 120, 60);
+    auto* title = header->Add<TppLabel>("ppLabel1");
+    title->Caption = "Observação de Material";
+    title->Font.Name = "Arial";
+    title->Font.Size = 20;
+    title->Font.Bold = true;
+    Place(*title, 200, 10, 400, 30);
+    int left = 0;
+    for (const char* caption : {"Código", "Detalhe", "Observação"}) {
+      auto* heading = header->Add<TppLabel>();
+      heading->Caption = caption;
+      Place(*heading, left, 80, 100, 16);
+      left += 110;
+    }
+    auto* code = header->Add<TppDBText>("ppDBText1");
+    code->DataPipeline = &ppDBPipeline1;
+    code->DataField = "CODIGO_MATERIAL";
+    Place(*code, 0, 100, 100, 16);
+    auto* name = header->Add<TppDBText>("ppDBText2");
+    name->DataPipeline = &ppDBPipeline1;
+    name->DataField = "NOME";
+    Place(*name, 110, 100, 500, 16);
+    auto* memo = ppReport1.DetailBand()->Add<TppDBMemo>("ppDBMemo1");
+    memo->DataPipeline = &ppDBPipeline1;
+    memo->DataField = "OBSERVACAO";
+    Place(*memo, 0, 0, 700, 16);
+    TppFooterBand* footer = ppReport1.FooterBand();
+    auto* company = footer->Add<TppLabel>();
+    company->Caption = "KELDO - Sistemas Coporativos";
+    Place(*company, 0, 0, 300, 16);
+    auto* printed = footer->Add<TppSystemVariable>();
+    printed->VarType = vtPrintDateTime;
+    Place(*printed, 320, 0, 160, 16);
+    auto* page = footer->Add<TppSystemVariable>();
+    page->VarType = vtPageSetDesc;
+    Place(*page, 560, 0, 140, 16);
+  }
+  ppReport1.BeforePrint = [this](TppReport* report) { ppReport1BeforePrint(nullptr); };
+
+  OnActivate = Bind(this, &W::FormActivate);
+  b_seleciona->OnClick = Bind(this, &W::b_selecionaClick);
+  b_adiciona->OnClick = Bind(this, &W::b_adicionaClick);
+  b_remove->OnClick = Bind(this, &W::b_removeClick);
+  B_Altera->OnClick = Bind(this, &W::B_AlteraClick);
+  SpeedButton1->OnClick = Bind(this, &W::SpeedButton1Click);
+  b_cancela->OnClick = Bind(this, &W::b_cancelaClick);
+  b_imprime->OnClick = Bind(this, &W::b_imprimeClick);
+  b_imprime_solicitacao->OnClick = Bind(this, &W::b_imprime_solicitacaoClick);
+}
+
+TF_Solicitacao_Compra_Direta::~TF_Solicitacao_Compra_Direta() {
+  for (TDataSet* d : std::initializer_list<TDataSet*>{&Q_Material, &Q_Solicitacao_Compra}) {
+    d->AfterOpen = nullptr;
+    d->AfterScroll = nullptr;
+    d->AfterInsert = nullptr;
+    d->OnCalcFields = nullptr;
+  }
+  ppReport1.BeforePrint = nullptr;
+  if (F_Solicitacao_Compra_Direta == this) F_Solicitacao_Compra_Direta = nullptr;
+}
+
+// --- Creation, showing, activation ------------------------------------------
+
+void TF_Solicitacao_Compra_Direta::FormCreate(TObject* Sender) {
+  TF_Single_Form::FormCreate(Sender);
+  F_Detalhe_Solicitacao_Direta = new TF_Detalhe_Solicitacao_Direta(this);
+}
+
+void TF_Solicitacao_Compra_Direta::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  Q_Parametros.Close();
+  Q_Parametros.Open();
+  Label5->SetCaption("<Todos>");
+  Label7->SetCaption("<Todos>");
+  Label8->SetCaption("<Todos>");
+  Label6->SetCaption("<Todas>");
+  Label18->SetCaption("<Todas>");
+  DateEdit3->SetDate(Date());
+  Q_ParametroMateriais.Close();
+  Q_ParametroMateriais.Open();
+  Q_Empresa.Close();
+  Q_Empresa.Open();
+  DBLookupComboBox1->SetKeyValue(CurrentCompany());
+  auto config = Query({"SELECT /*PRG# 2075*/ * FROM KELDO.CONFIG_KELDO"});
+  config->Open();
+  const bool write_off = !config->IsEmpty() && OrZero(config->FieldByName("Utiliza_Baixa_Solicit_Compra").Value()) == 1;
+  DBLookupComboBox1->SetVisible(write_off);
+  Label_Empresa->SetVisible(write_off);
+}
+
+void TF_Solicitacao_Compra_Direta::FormActivate(TObject*) {
+  if (OrZero(CurrentCompany()) == 0) {
+    MessageDlg("ATENÇÃO: A empresa conectada é ZERO, mude a conexão para \r\nacessar os dados !", mtError, {mbOK});
+    Timer1->SetInterval(1);
+    Timer1->SetEnabled(true);
+  }
+  for (TControl* c : std::initializer_list<TControl*>{B_Altera, b_adiciona, b_remove, b_cancela, b_imprime, b_grupo,
+                                                      Edit3}) {
+    c->SetEnabled(false);
+  }
+  if (!CheckBox2->Checked()) {
+    DateEdit1->SetEnabled(false);
+    DateEdit2->SetEnabled(false);
+  }
+}
+
+void TF_Solicitacao_Compra_Direta::FormDestroy(TObject* Sender) {
+  TF_Single_Form::FormDestroy(Sender);
+  if (F_Detalhe_Solicitacao_Direta && F_Detalhe_Solicitacao_Direta->Owner() == this) {
+    F_Detalhe_Solicitacao_Direta->Release();
+  }
+}
+
+// --- Code fields ------------------------------------------------------------
+
+void TF_Solicitacao_Compra_Direta::RefuseExit(TEdit* field, const std::string& message) {
+  MessageDlg(message, mtError, {mbOK});
+  FocusField(field);
+  Abort();
+}
+
+void TF_Solicitacao_Compra_Direta::CodeFieldSearch(TEdit* field, const std::string& sql,
+                                                   void (TF_Solicitacao_Compra_Direta::*exit)(TObject*)) {
+  FocusField(field);
+  const Variant chosen = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
+  if (chosen.IsNull()) return;
+  field->SetText(chosen.AsString());
+  (this->*exit)(field);
+}
+
+void TF_Solicitacao_Compra_Direta::b_materialClick(TObject*) {
+  CodeFieldSearch(Edit1,
+                  " SELECT /*PRG# 2075*/ M.CODIGO_MATERIAL \"Código\", M.NOME \"Descrição\" FROM KELDO_MAT.MATERIAL M "
+                  "WHERE EXISTS (SELECT 1 FROM KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U WHERE G.CODIGO_FAMILIA = "
+                  "M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.ATIVO = 1 AND U.CODIGO_FAMILIA = "
+                  "G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO AND U.USUARIO = TRIM(USER) AND "
+                  "U.SOLICITA_COMPRA = 1) ORDER BY M.NOME",
+                  &TF_Solicitacao_Compra_Direta::Edit1Exit);
+}
+
+void TF_Solicitacao_Compra_Direta::b_identificacaoClick(TObject*) {
+  CodeFieldSearch(Edit5,
+                  "SELECT /*PRG# 2075*/ codigo_identificacao \"Código\", Descricao \"Descrição\" FROM "
+                  "Keldo_mat.identificacao ORDER BY descricao",
+                  &TF_Solicitacao_Compra_Direta::Edit5Exit);
+}
+
+void TF_Solicitacao_Compra_Direta::b_familiaClick(TObject*) {
+  CodeFieldSearch(Edit2,
+                  "SELECT /*PRG# 2075*/ codigo_familia \"Código\", nome \"Nome\" FROM KELDO_MAT.FAMILIA ORDER BY nome",
+                  &TF_Solicitacao_Compra_Direta::Edit2Exit);
+}
+
+void TF_Solicitacao_Compra_Direta::b_grupoClick(TObject*) {
+  // The family is a number of the program's own making, never the typed text.
+  const int64_t familia = static_cast<int64_t>(TextAsNumber(Edit2));
+  std::string sql =
+      "SELECT DISTINCT /*PRG# 2075*/ G.CODIGO_GRUPO \"Código\", G.NOME \"Nome\" FROM KELDO_MAT.Grupo G, "
+      "keldo_mat.grupo_usuario U WHERE U.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO AND "
+      "U.USUARIO = TRIM(USER) AND U.SOLICITA_COMPRA = 1 AND G.ATIVO = 1";
+  if (familia != 0) sql += " AND G.CODIGO_FAMILIA = " + IntToStr(familia);
+  sql += " ORDER BY G.NOME";
+  CodeFieldSearch(Edit3, sql, &TF_Solicitacao_Compra_Direta::Edit3Exit);
+}
+
+void TF_Solicitacao_Compra_Direta::b_almoxarifadoClick(TObject*) {
+  CodeFieldSearch(Edit4,
+                  "SELECT /*PRG# 2075*/ codigo_almoxarifado \"Código\", nome \"Almoxarifado\" FROM "
+                  "KELDO_MAT.V_ALMOXARIFADO ORDER BY codigo_almoxarifado",
+                  &TF_Solicitacao_Compra_Direta::Edit4Exit);
+}
+
+void TF_Solicitacao_Compra_Direta::Edit1Exit(TObject*) {
+  const double code = TextAsNumber(Edit1);
+  if (code == 0) {
+    Label5->SetCaption("<Todos>");
+    return;
+  }
+  auto q = Query({"SELECT /*PRG# 2075*/ M.NOME FROM KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO G",
+                  "WHERE M.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND M.CODIGO_GRUPO = G.CODIGO_GRUPO",
+                  "AND G.ATIVO = 1 AND M.CODIGO_MATERIAL = :codigo_material"});
+  q->ParamByName("codigo_material").SetAsFloat(code);
+  q->Open();
+  if (q->IsEmpty()) RefuseExit(Edit1, "Material inexistente!");
+  q_validacao.Close();
+  q_validacao.ParamByName("cod_material").SetAsFloat(code);
+  q_validacao.Open();
+  if (q_validacao.IsEmpty()) {
+    RefuseExit(Edit1,
+               "Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
+               "\"Solicitar Compra\" no cadastro de grupos de Família!");
+  }
+  Label5->SetCaption(q->FieldByName("NOME").AsString());
+}
+
+void TF_Solicitacao_Compra_Direta::Edit5Exit(TObject*) {
+  const double code = TextAsNumber(Edit5);
+  if (code == 0) {
+    Label18->SetCaption("<Todas>");
+    return;
+  }
+  Label18->SetCaption(
+      VarToStr(LookupValue("KELDO_MAT.IDENTIFICACAO", "Descricao", "codigo_identificacao", "", Variant(code))));
+}
+
+void TF_Solicitacao_Compra_Direta::Edit2Exit(TObject*) {
+  const double code = TextAsNumber(Edit2);
+  if (code == 0) {
+    Label6->SetCaption("<Todas>");
+    return;
+  }
+  Label6->SetCaption(VarToStr(LookupValue("KELDO_MAT.FAMILIA", "Nome", "codigo_familia", "", Variant(code))));
+  Edit3->SetEnabled(true);
+  b_grupo->SetEnabled(true);
+  // The focus change is the exit's own: it follows once the exit is over.
+  TWeak<TWinControl> target(Edit3);
+  Application().PostMessage([target] {
+    if (target && target->CanFocus()) target->SetFocus();
+  });
+}
+
+void TF_Solicitacao_Compra_Direta::Edit3Exit(TObject*) {
+  const double code = TextAsNumber(Edit3);
+  if (code == 0) {
+    Label7->SetCaption("<Todos>");
+    return;
+  }
+  auto q = Query({"SELECT /*PRG# 2075*/ G.NOME, U.SOLICITA_COMPRA FROM KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U",
+                  "WHERE U.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
+                  "AND U.USUARIO = TRIM(USER) AND G.ATIVO = 1",
+                  "AND G.CODIGO_FAMILIA = :codigo_familia AND G.CODIGO_GRUPO = :codigo_grupo"});
+  q->ParamByName("codigo_familia").SetAsString(Trim(Edit2->Text()));
+  q->ParamByName("codigo_grupo").SetAsString(Trim(Edit3->Text()));
+  q->Open();
+  if (q->IsEmpty()) RefuseExit(Edit3, "Grupo inexistente !");
+  if (OrZero(q->FieldByName("SOLICITA_COMPRA").Value()) != 1) {
+    RefuseExit(Edit3, "Usuário conectado não tem permissão para solicitar compra deste grupo de família!");
+  }
+  Label7->SetCaption(q->FieldByName("NOME").AsString());
+}
+
+void TF_Solicitacao_Compra_Direta::Edit4Exit(TObject*) {
+  const double code = TextAsNumber(Edit4);
+  if (code == 0) {
+    Label8->SetCaption("<Todos>");
+    return;
+  }
+  const Variant name = LookupValue("KELDO_MAT.V_ALMOXARIFADO", "Nome", "Codigo_almoxarifado", "", Variant(code));
+  if (name.IsNull()) {
+    MessageDlg("Almoxarifado não cadastrado ou inativo no Sistema!", mtError, {mbOK});
+    Edit4->SetText("");
+    Abort();
+  }
+  Label8->SetCaption(name.AsString());
+}
+
+namespace {
+void F3Clicks(TSpeedButton* button, Word& key) {
+  if (key != VK_F3) return;
+  key = 0;
+  if (button->Enabled()) button->Click();
+}
+}  // namespace
+
+void TF_Solicitacao_Compra_Direta::Edit1KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_material, Key); }
+void TF_Solicitacao_Compra_Direta::Edit2KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_familia, Key); }
+void TF_Solicitacao_Compra_Direta::Edit3KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_grupo, Key); }
+void TF_Solicitacao_Compra_Direta::Edit4KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_almoxarifado, Key); }
+void TF_Solicitacao_Compra_Direta::Edit5KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_identificacao, Key); }
+
+void TF_Solicitacao_Compra_Direta::CheckBox2Click(TObject*) {
+  const bool period = CheckBox2->Checked();
+  DateEdit1->SetEnabled(period);
+  DateEdit2->SetEnabled(period);
+  if (!period) {
+    DateEdit1->Clear();
+    DateEdit2->Clear();
+  }
+}
+
+// --- The consumption query --------------------------------------------------
+
+TDateTime TF_Solicitacao_Compra_Direta::FirstAverageDate(int month, int year) {
+  for (int step = 0; step < 2; ++step) {
+    if (--month == 0) {
+      month = 12;
+      --year;
+    }
+  }
+  return EncodeDate(year, month, 1);
+}
+
+std::string TF_Solicitacao_Compra_Direta::CoverageText(double estoque_atual, double consumo_medio) {
+  if (consumo_medio == 0) return "0 Semanas";
+  return (FloatToStr(estoque_atual / consumo_medio) + "Semanas").substr(0, 10);
+}
+
+void TF_Solicitacao_Compra_Direta::b_executaClick(TObject*) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(Date(), year, month, day);
+  const TDateTime first_date = FirstAverageDate(month, year);
+
+  const bool period = CheckBox2->Checked();
+  if (period) {
+    if (DateEdit1->EditValue().IsNull() || DateEdit2->EditValue().IsNull()) {
+      MessageDlg("Período incorreto! ", mtError, {mbOK});
+      FocusField(DateEdit1);
+      Abort();
+    }
+    if (DateEdit1->Date().Days() > DateEdit2->Date().Days()) {
+      MessageDlg("A Data Final deve ser maior que a Inicial !", mtError, {mbOK});
+      FocusField(DateEdit2);
+      Abort();
+    }
+  }
+
+  Q_Material.Close();
+  Q_Material.SQL().Clear();
+  Q_Material.SQL() = Q_BacMateriais.SQL().Lines();
+  if (period) {
+    ReplaceInQuerySql(Q_Material, "/*FILTRO*/", kPeriodCondition);
+    Q_Material.ParamByName("data_inicial").SetAsDateTime(DateEdit1->Date());
+    Q_Material.ParamByName("data_final").SetAsDateTime(DateEdit2->Date());
+  } else {
+    Q_Material.ParamByName("data_inicial").SetAsDateTime(Date());
+    Q_Material.ParamByName("data_final").SetAsDateTime(Date());
+  }
+  Q_Material.ParamByName("estoque").SetAsInteger(CheckBox1->Checked() ? 1 : 0);
+  Q_Material.ParamByName("codigo_material").SetAsFloat(TextAsNumber(Edit1));
+  Q_Material.ParamByName("codigo_empresa").SetValue(DBLookupComboBox1->KeyValue());
+  Q_Material.ParamByName("codigo_identificacao").SetAsFloat(TextAsNumber(Edit5));
+  Q_Material.ParamByName("codigo_familia").SetAsFloat(TextAsNumber(Edit2));
+  Q_Material.ParamByName("codigo_grupo").SetAsFloat(TextAsNumber(Edit3));
+  Q_Material.ParamByName("codigo_almoxarifado").SetAsFloat(TextAsNumber(Edit4));
+  Q_Material.ParamByName("primeira_data").SetAsDateTime(first_date);
+  Q_Material.ParamByName("TERCEIRA_DATA").SetAsDateTime(EncodeDate(year, month, 1));
+  Q_Material.ParamByName("PARAMETRO_DATA").SetAsDateTime(DateEdit3->Date());
+  Q_Material.ParamByName("ANO_SOLICITACAO").SetAsInteger(0);
+  Q_Material.ParamByName("NUMERO_SOLICITACAO").SetAsInteger(0);
+  // An empty text is null for Oracle: an unticked class matches nothing.
+  Q_Material.ParamByName("X").SetAsString(Check_X->Checked() ? "X" : "");
+  Q_Material.ParamByName("Y").SetAsString(Check_Y->Checked() ? "Y" : "");
+  Q_Material.ParamByName("Z").SetAsString(Check_Z->Checked() ? "Z" : "");
+  int base_year = 0, base_month = 0, base_day = 0;
+  DecodeDate(DateEdit3->Date(), base_year, base_month, base_day);
+  Q_Material.ParamByName("PARAMETRO_ENT_DATA").SetAsDateTime(EncodeDate(base_year, base_month, 1));
+  Q_Material.Open();
+  Limpa_Dados(this);
+  FocusField(DBGrid1);
+}
+
+void TF_Solicitacao_Compra_Direta::Q_MaterialAfterOpen(TDataSet& DataSet) {
+  for (const char* name : {"ESTOQUE_ATUAL", "Estoque_Minimo", "Estoque_Maximo", "Posicao", "MEDIA_CONSUMO",
+                           "Consumo_Periodo", "SUGESTAO_COMPRA", "Consumo_mes_Atual", "Consumo_mes_Anterior",
+                           "Entrada_mes", "Quantidade_pendente", "Quantidade_solicitacao", "Custo_medio", "LEAD_TIME",
+                           "OC_PENDENTE", "CONSUMO_RESSUPRIMENTOS", "DISPONIVEL"}) {
+    if (auto* field = dynamic_cast<TNumericField*>(DataSet.FindField(name))) field->SetDisplayFormat(kDisplayFormat);
+  }
+  b_adiciona->SetEnabled(!DataSet.IsEmpty());
+}
+
+void TF_Solicitacao_Compra_Direta::Q_MaterialCalcFields(TDataSet& DataSet) {
+  DataSet.FieldByName("Cobertura")
+      .SetAsString(CoverageText(OrZero(DataSet.FieldByName("ESTOQUE_ATUAL").Value()),
+                                OrZero(DataSet.FieldByName("CONSUMO_MEDIO").Value())));
+}
+
+void TF_Solicitacao_Compra_Direta::ReopenObservations(const std::string& todas) {
+  Q_Observacao_Material.Close();
+  Q_Observacao_Material.ParamByName("codigo_material")
+      .SetValue(Q_Material.Active() && !Q_Material.IsEmpty() ? Q_Material.FieldByName("CODIGO_MATERIAL").Value()
+                                                             : Variant());
+  Q_Observacao_Material.ParamByName("todas").SetAsString(todas);
+  Q_Observacao_Material.Open();
+}
+
+void TF_Solicitacao_Compra_Direta::Q_MaterialAfterScroll(TDataSet&) { ReopenObservations("N"); }
+
+// --- The request list -------------------------------------------------------
+
+void TF_Solicitacao_Compra_Direta::Q_Solicitacao_CompraAfterOpen(TDataSet& DataSet) {
+  for (const char* name : {"Estoque_Atual", "Media_Consumo", "SUGESTAO_compra", "Quantidade"}) {
+    if (auto* field = dynamic_cast<TNumericField*>(DataSet.FindField(name))) field->SetDisplayFormat(kDisplayFormat);
+  }
+}
+
+void TF_Solicitacao_Compra_Direta::Q_Solicitacao_CompraAfterInsert(TDataSet& DataSet) {
+  auto q = Query({"SELECT /*PRG# 2075*/ codigo_objeto_custo, codigo_funcionario FROM KELDO_RH.Funcionario",
+                  " WHERE UPPER(username) = UPPER(:username) "});
+  q->ParamByName("username").SetAsString(DatabaseUser());
+  q->Open();
+  const bool found = !q->IsEmpty();
+  DataSet.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO")
+      .SetValue(found ? q->FieldByName("codigo_objeto_custo").Value() : Variant(int64_t{0}));
+  DataSet.FieldByName("CODIGO_FUNCIONARIO")
+      .SetValue(found ? q->FieldByName("codigo_funcionario").Value() : Variant(int64_t{0}));
+}
+
+void TF_Solicitacao_Compra_Direta::Limpa_Dados(TObject*) {
+  if (!Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.Open();
+  Q_Solicitacao_Compra.First();
+  for (int rows = Q_Solicitacao_Compra.RecordCount(); rows > 0; --rows) Q_Solicitacao_Compra.Delete();
+}
+
+void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
+  F_Detalhe_Solicitacao_Direta->ShowModal();
+}
+
+void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
+  situacao = "N";
+  Q_Numero_Solicitacao.Close();
+  Q_Numero_Solicitacao.Open();
+  const Variant material = Q_Material.FieldByName("CODIGO_MATERIAL").Value();
+
+  {
+    auto blocked = Query({"select /*PRG #1497*/ tipo from keldo_mat.historico_bloqueio_material h1",
+                          "where h1.codigo_material = :codigo_material",
+                          "and h1.data = (select max(h2.data) from keldo_mat.historico_bloqueio_material h2",
+                          "where h2.codigo_material = h1.codigo_material)", "and h1.tipo = 'B'"});
+    blocked->ParamByName("codigo_material").SetValue(material);
+    blocked->Open();
+    if (!blocked->IsEmpty()) {
+      MessageDlg("Não é possível realizar esta operação com um material bloqueado !", mtError, {mbOK});
+      Abort();
+    }
+  }
+  {
+    auto release = Query({"SELECT /*PRG# 2075*/ NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) EFETUA_COMPRA, "
+                          "M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I",
+                          "WHERE M.CODIGO_IDENTIFICACAO = I.CODIGO_IDENTIFICACAO",
+                          "AND M.CODIGO_MATERIAL = :codigo_material"});
+    release->ParamByName("codigo_material").SetValue(material);
+    release->Open();
+    confirma_compra_ = release->IsEmpty() ? 0 : static_cast<int>(release->FieldByName("CONFIRMA_COMPRA").AsInteger());
+    if (release->IsEmpty() || release->FieldByName("Data_visto").IsNull()) {
+      MessageDlg("ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o "
+                 "Departamento de Compras.",
+                 mtError, {mbOK});
+      Abort();
+    }
+    if (release->FieldByName("EFETUA_COMPRA").AsInteger() == 0) {
+      MessageDlg("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
+                 mtError, {mbOK});
+      Abort();
+    }
+  }
+
+  if (!Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.Open();
+  Q_Solicitacao_Compra.Insert();
+  TDataSet& row = Q_Solicitacao_Compra;
+  if (row.FieldByName("APROVADO").AsString().empty()) {
+    if (confirma_compra_ == 0) row.FieldByName("APROVADO").SetAsString("S");
+    if (confirma_compra_ == 1) row.FieldByName("APROVADO").SetAsString("P");
+  }
+  for (const char* name :
+       {"CODIGO_MATERIAL", "NOME", "ESTOQUE_ATUAL", "MEDIA_CONSUMO", "SUGESTAO_COMPRA", "CODIGO_UNIDADE_MEDIDA"}) {
+    row.FieldByName(name).SetValue(Q_Material.FieldByName(name).Value());
+  }
+  row.FieldByName("CODIGO_EMPRESA").SetValue(CurrentCompany());
+  row.FieldByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(Edit4));
+  row.FieldByName("NUMERO_SOLICITACAO").SetValue(Q_Numero_Solicitacao.FieldByName("NUMERO").Value());
+  int year = 0, month = 0, day = 0;
+  DecodeDate(Date(), year, month, day);
+  row.FieldByName("ANO_SOLICITACAO").SetAsInteger(year);
+  row.FieldByName("CODIGO_EMPENHO").SetAsInteger(0);
+  row.FieldByName("DATA").SetAsDateTime(Date());
+  // The editor shows the new row, so it holds a date only when a default
+  // filled it; an empty mask is no date.
+  TDateTime delivery;
+  if (TryStrToDate(Trim(F_Detalhe_Solicitacao_Direta->AdrockDBDateTimeEdit2->Text()), delivery)) {
+    row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(delivery);
+  }
+  row.FieldByName("TIPO").SetAsInteger(1);
+  row.FieldByName("FORMA").SetAsInteger(1);
+  row.FieldByName("PRIORIDADE").SetAsInteger(0);
+  const bool shows_suggestion =
+      !Q_ParametroMateriais.Active() || Q_ParametroMateriais.IsEmpty() ||
+      OrZero(Q_ParametroMateriais.FieldByName("visualiza_sugestao_compra").Value()) == 0;
+  if (shows_suggestion) {
+    row.FieldByName("QUANTIDADE").SetValue(Q_Material.FieldByName("SUGESTAO_COMPRA").Value());
+  } else {
+    row.FieldByName("QUANTIDADE").SetAsInteger(0);
+  }
+  Q_Solicitacao_Compra.Post();
+  ShowDetailDialog();
+  for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela, b_remove, b_imprime, B_Altera}) {
+    c->SetEnabled(true);
+  }
+  FocusField(DBGrid1);
+}
+
+void TF_Solicitacao_Compra_Direta::B_AlteraClick(TObject*) {
+  situacao = "A";
+  ShowDetailDialog();
+}
+
+void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
+  if (!Q_Solicitacao_Compra.Active() || Q_Solicitacao_Compra.IsEmpty()) return;
+  auto q = Query({"DELETE /*PRG# 2075*/ from KELDO_MAT.Solicitacao_Compra",
+                  "WHERE Numero_Solicitacao = :numero AND Ano_Solicitacao = :Ano"});
+  q->ParamByName("numero").SetValue(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value());
+  q->ParamByName("Ano").SetValue(Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").Value());
+  q->ExecSQL();
+  Q_Solicitacao_Compra.Delete();
+  Q_Solicitacao_Compra.First();
+}
+
+void TF_Solicitacao_Compra_Direta::b_cancelaClick(TObject*) {
+  if (Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.CancelUpdates();
+  Limpa_Dados(this);
+  Q_Material.Close();
+  MessageDlg("Operação cancelada !", mtInformation, {mbOK});
+  for (TControl* c : std::initializer_list<TControl*>{B_Altera, b_adiciona, b_remove, b_imprime}) c->SetEnabled(false);
+  FocusField(Edit1);
+}
+
+void TF_Solicitacao_Compra_Direta::b_selecionaClick(TObject*) {
+  if (!Q_Solicitacao_Compra.Active()) return;
+  for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
+    DBGrid2->SelectedRows().SetCurrentRowSelected(true);
+  }
+}
+
+void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
+  if (DBGrid2->SelectedRows().Count() == 0) {
+    MessageDlg("É necessário selecionar as solicitações !", mtError, {mbOK});
+    FocusField(DBGrid2);
+    Abort();
+  }
+  std::string numbers;
+  for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
+    if (!DBGrid2->SelectedRows().CurrentRowSelected()) continue;
+    if (!numbers.empty()) numbers += ",";
+    numbers += IntToStr(static_cast<int64_t>(OrZero(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value())));
+  }
+  auto enable = [this] {
+    for (TControl* c : std::initializer_list<TControl*>{b_adiciona, B_Altera, b_cancela, b_remove}) c->SetEnabled(true);
+  };
+  try {
+    PrintRequestSummary(numbers);
+  } catch (...) {
+    enable();
+    throw;
+  }
+  enable();
+}
+
+void TF_Solicitacao_Compra_Direta::b_imprime_solicitacaoClick(TObject*) { ShowMaterialPurchaseReport(); }
+
+// --- Observations -----------------------------------------------------------
+
+void TF_Solicitacao_Compra_Direta::SpeedButton1Click(TObject*) {
+  TF_Solicitacao_Compra_Direta_Observacao* dialog = nullptr;
+  Application().CreateForm(dialog);
+  TWeak<TCustomForm> guard(dialog);
+  try {
+    ReopenObservations("S");
+    dialog->ShowModal();
+  } catch (...) {
+    if (guard) guard->Release();
+    throw;
+  }
+  if (guard) guard->Release();
+}
+
+void TF_Solicitacao_Compra_Direta::ppReport1BeforePrint(TObject*) {
+  if (!ppImage1->Visible || ppImage1->Tag != 0) return;
+  ppImage1->Tag = 1;
+  // A report without a logo still prints: CompanyLogo answers nothing on
+  // any failure.
+  if (auto logo = CompanyLogo()) ppImage1->Picture.Assign(logo->Data());
+}
+
+}  // namespace keldo

@@ -1,0 +1,83 @@
+// The direct request window on the demo data, as the run command shows it:
+// every branch of adding a request finds its material there.
+#include <gmock/gmock.h>
+
+#include "keldo_db/DemoData.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_direct/tests/support/DirectFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+class DemoDataDirectTest : public DirectLibraryTest {
+ protected:
+  DemoDataDirectTest() {
+    DemoOptions options;
+    options.requests = 300;
+    options.materials = 300;
+    CreateDemoData(*db, options);
+    driver.AutoConfirmMessages();
+  }
+
+  // The first listed material the condition (SQLite text over KELDO_MAT__MATERIAL M) holds for.
+  bool GoToListed(const std::string& condition) {
+    TQuery& q = window->Q_Material;
+    for (q.First(); !q.Eof(); q.Next()) {
+      const std::string code = std::to_string(q.FieldByName("CODIGO_MATERIAL").AsInteger());
+      if (Count("KELDO_MAT__MATERIAL M", "M.CODIGO_MATERIAL = " + code + " AND " + condition) > 0) return true;
+    }
+    return false;
+  }
+
+  TF_Solicitacao_Compra_Direta* window = nullptr;
+};
+
+TEST_F(DemoDataDirectTest, EveryBranchOfAddingHasAMaterial) {
+  Application().CreateForm(F_Solicitacao_Compra_Direta);
+  window = F_Solicitacao_Compra_Direta;
+  window->Show();
+  driver.Click(window->b_executa);
+  ASSERT_GT(window->Q_Material.RecordCount(), 10);
+  bool suggested = false;
+  for (window->Q_Material.First(); !window->Q_Material.Eof(); window->Q_Material.Next()) {
+    suggested = suggested || window->Q_Material.FieldByName("SUGESTAO_COMPRA").AsFloat() > 0;
+  }
+  EXPECT_TRUE(suggested) << "no material needs buying";
+
+  const char* const latest_block =
+      "(SELECT H.TIPO FROM KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = M.CODIGO_MATERIAL "
+      "ORDER BY H.DATA DESC LIMIT 1)";
+  const std::string blocked = std::string(latest_block) + " = 'B'";
+  const std::string free_of_block = "IFNULL(" + std::string(latest_block) + ", 'D') <> 'B'";
+  const std::string buyable_ident =
+      "(SELECT I.COMPRA FROM KELDO_MAT__IDENTIFICACAO I WHERE I.CODIGO_IDENTIFICACAO = M.CODIGO_IDENTIFICACAO)";
+  // (condition, message); an empty message: the dialog opens.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {blocked, "Não é possível realizar esta operação com um material bloqueado !"},
+      {free_of_block + " AND M.DATA_VISTO IS NULL", "ATENÇÃO: Este material não está liberado para compra."},
+      {free_of_block + " AND M.DATA_VISTO IS NOT NULL AND " + buyable_ident + " = 0",
+       "ATENÇÃO: De acordo com a identificação deste material"},
+      {free_of_block + " AND M.DATA_VISTO IS NOT NULL AND " + buyable_ident + " = 1", ""},
+  };
+  for (const auto& [condition, message] : cases) {
+    ASSERT_TRUE(GoToListed(condition)) << condition;
+    bool shown = false;
+    if (message.empty()) {
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+        shown = true;
+        driver.Click(F_Detalhe_Solicitacao_Direta->B_Sair);
+      });
+    }
+    driver.Click(window->b_adiciona);
+    if (message.empty()) {
+      EXPECT_TRUE(shown);
+    } else {
+      EXPECT_THAT(driver.LastMessage(), ::testing::HasSubstr(message));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace keldo::testing

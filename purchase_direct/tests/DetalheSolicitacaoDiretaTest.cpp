@@ -1,0 +1,213 @@
+// The direct request detail dialog as the window shows it: the budget group
+// of a unified chart, the cost-object check, the pending-requests figure and
+// window; and the window's observation list and report prints.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "framework/C_PesquisaGlobal2.h"
+#include "keldo_db/DemoData.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/report/ReportTypes.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Preview.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
+#include "purchase_direct/tests/support/DirectFixture.h"
+#include "purchase_user/U_SolicitacoesPendentes.h"
+
+namespace keldo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DetalheSolicitacaoDiretaTest : public DirectWindowTest {
+ protected:
+  // Adds a request for the material and runs the script in the dialog; the
+  // dialog is then left without saving.
+  void InDialog(int material, const std::function<void(TF_Detalhe_Solicitacao_Direta&)>& script) {
+    GoToMaterial(material);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      script(Dialog());
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(Dialog().B_Sair);
+    });
+    driver.Click(window->b_adiciona);
+  }
+};
+
+TEST_F(DetalheSolicitacaoDiretaTest, UnifiedChartHidesTheBudgetGroupOfAStockRequest) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1");
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.Label15->Caption(), "Conta Contábil");
+    EXPECT_FALSE(d.GroupBox1->Visible());
+    EXPECT_EQ(d.Height(), TF_Detalhe_Solicitacao_Direta::kFullHeight - d.GroupBox1->Height());
+    EXPECT_FALSE(d.edtOrdemServico->Enabled());
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    EXPECT_TRUE(d.GroupBox1->Visible());
+    EXPECT_EQ(d.Height(), TF_Detalhe_Solicitacao_Direta::kFullHeight);
+    EXPECT_TRUE(d.edtOrdemServico->Enabled());
+  });
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 0");
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.Label15->Caption(), "Empenho");
+    EXPECT_TRUE(d.GroupBox1->Visible());
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    const size_t before = driver.Messages().size();
+    driver.Type(d.DBEdit12, "999");
+    driver.Focus(d.DBEdit5);
+    const std::vector<std::string> all = driver.Messages();
+    const std::vector<std::string> messages(all.begin() + static_cast<long>(before), all.end());
+    EXPECT_THAT(messages, ElementsAre("Objeto de Custo Inexistente !", "Objeto de Custo não esta Ativo!!"));
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit12);
+    EXPECT_EQ(d.Label17->Caption(), "");
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, WorkOrderSearchOfADirectApplication) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
+      driver.Click(F_PesquisaGlobal2->B_Pesquisa);
+      driver.Click(F_PesquisaGlobal2->B_OK);
+    });
+    driver.Click(d.btnOrdemServico);
+    EXPECT_EQ(d.txtOrdemServico->Caption(), "OS 55");
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("SEQUENCIAL_ORDEM_SERVICO").AsInteger(), 55);
+    // Back to a stock request: the work order goes.
+    driver.Select(d.AdrockDBRadioGroup1, 0);
+    EXPECT_TRUE(window->Q_Solicitacao_Compra.FieldByName("SEQUENCIAL_ORDEM_SERVICO").IsNull());
+    EXPECT_FALSE(d.btnOrdemServico->Enabled());
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, PendingRequestsButtonFollowsThePendingFigure) {
+  db->Insert("KELDO_MAT.SOLICITACAO_COMPRA",
+             {{"ANO_SOLICITACAO", int64_t{2020}}, {"NUMERO_SOLICITACAO", int64_t{900}}, {"CODIGO_EMPRESA", int64_t{1}},
+              {"CODIGO_MATERIAL", int64_t{kUnblocked}}, {"CODIGO_ALMOXARIFADO", int64_t{10}}, {"DATA", Today() - 1},
+              {"QUANTIDADE", 3.0}, {"APROVADO", std::string("S")}, {"TIPO", int64_t{1}}, {"FORMA", int64_t{1}}});
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.stSolicitacoesPendentes->Caption(), "0,00");
+    EXPECT_FALSE(d.B_SolicitacoesPendentes->Visible());
+  });
+  int listed = -1;
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.stSolicitacoesPendentes->Caption(), "3,00");
+    ASSERT_TRUE(d.B_SolicitacoesPendentes->Visible());
+    driver.ExpectModal("TF_SolicitacoesPendentes", [&](TCustomForm& form) {
+      listed = static_cast<TF_SolicitacoesPendentes&>(form).Q_SolicitacoesPendentes.RecordCount();
+      form.SetModalResult(mrOk);
+    });
+    driver.Click(d.B_SolicitacoesPendentes);
+  });
+  EXPECT_EQ(listed, 1);
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, AllObservationsAndTheirPreview) {
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kSuggested);
+  EXPECT_EQ(window->Q_Observacao_Material.RecordCount(), 1);
+  std::vector<std::string> shown;
+  bool previewed = false;
+  driver.ExpectModal("TF_Solicitacao_Compra_Direta_Observacao", [&](TCustomForm& form) {
+    TQuery& q = window->Q_Observacao_Material;
+    for (q.First(); !q.Eof(); q.Next()) shown.push_back(q.FieldByName("OBSERVACAO").AsString());
+    driver.ExpectModal("TF_Preview", [&](TCustomForm& preview) {
+      previewed = static_cast<TF_Preview&>(preview).WasExecuted();
+      preview.SetModalResult(mrOk);
+    });
+    driver.Click(static_cast<TF_Solicitacao_Compra_Direta_Observacao&>(form).SpeedButton1);
+    form.SetModalResult(mrOk);
+  });
+  driver.Click(window->SpeedButton1);
+  EXPECT_THAT(shown, ElementsAre("PRIMEIRA", "ULTIMA"));
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(window->ppReport1.AllowPrintToFile);
+  EXPECT_EQ(window->ppReport1.DeviceType, "Screen");
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportLoadsTheLogoOnceAndPrintsWithoutOne) {
+  OpenWindow();
+  // No logo: the report prints, and the logo is not asked for again.
+  window->ppReport1BeforePrint(nullptr);
+  EXPECT_EQ(window->ppImage1->Tag, 1);
+  EXPECT_TRUE(window->ppImage1->Picture.Empty());
+  db->Exec("UPDATE KELDO_FIS__EMPRESA SET LOGOTIPO = X'00'");
+  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{3}}, {"RAZAO_SOCIAL", std::string("TRES")},
+                                   {"LOGOTIPO", DemoLogoBitmap(8, 4)}});
+  db->SetCompany(3);
+  window->ppReport1BeforePrint(nullptr);
+  EXPECT_TRUE(window->ppImage1->Picture.Empty());
+  window->ppImage1->Tag = 0;
+  window->ppReport1BeforePrint(nullptr);
+  EXPECT_EQ(window->ppImage1->Picture.Width(), 8);
+}
+
+class PreviewCapture {
+ public:
+  PreviewCapture() : saved_(GlobalReportSettings().PreviewHandler) {
+    GlobalReportSettings().PreviewHandler = [this](const ReportPreviewRequest& request) {
+      ++previews;
+      for (const ReportPage& page : request.Pages->Pages) {
+        for (const DrawnItem& item : page.Items) texts.push_back(item.Text);
+      }
+    };
+  }
+  ~PreviewCapture() { GlobalReportSettings().PreviewHandler = saved_; }
+  bool Shows(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+  int previews = 0;
+  std::vector<std::string> texts;
+
+ private:
+  std::function<void(const ReportPreviewRequest&)> saved_;
+};
+
+TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
+  OpenWindow();
+  RunQuery();
+  for (int material : {kUnblocked, kDirect}) {
+    GoToMaterial(material);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.Click(window->b_adiciona);
+  }
+  TQuery& list = window->Q_Solicitacao_Compra;
+  ASSERT_TRUE(list.Locate("CODIGO_MATERIAL", Variant(int64_t{kDirect})));
+  window->DBGrid2->SelectedRows().SetCurrentRowSelected(true);
+  PreviewCapture capture;
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(capture.previews, 1);
+  EXPECT_TRUE(std::any_of(capture.texts.begin(), capture.texts.end(),
+                          [](const std::string& t) { return t.find("F DIRETA") != std::string::npos; }));
+  EXPECT_FALSE(std::any_of(capture.texts.begin(), capture.texts.end(),
+                           [](const std::string& t) { return t.find("C DESBLOQUEADO") != std::string::npos; }));
+  EXPECT_TRUE(window->b_adiciona->Enabled());
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, ReportButtonOpensTheMaterialPurchaseReportWindow) {
+  OpenWindow();
+  bool shown = false;
+  driver.ExpectModal("TF_Rel_Solicitacao_Material_Compra", [&](TCustomForm& form) {
+    shown = true;
+    form.SetModalResult(mrCancel);
+  });
+  driver.Click(window->b_imprime_solicitacao);
+  driver.ProcessMessages();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Application().FindComponent("F_Rel_Solicitacao_Material_Compra"), nullptr);
+}
+
+}  // namespace
+}  // namespace keldo::testing

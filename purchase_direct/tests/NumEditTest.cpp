@@ -1,0 +1,186 @@
+// The numeric edit as a user meets it: what the text reads, how entering and
+// leaving show the value, which keys it takes, and the range check on leaving.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/UiTestDriver.h"
+#include "purchase_direct/NumEdit.h"
+
+namespace keldo {
+namespace {
+
+class NumEditTest : public ::testing::Test {
+ protected:
+  NumEditTest() {
+    form = Create<TForm>(&Application());
+    edit = MakeControl<TNumEdit>(form, form, "NumEdit1");
+    edit->SetBounds(10, 10, 120, 21);
+    other = MakeControl<TEdit>(form, form, "Edit2");
+    form->Show();
+    driver.Focus(other);
+  }
+
+  // Puts the caret at `caret` in `text` with the control focused.
+  void Place(const std::string& text, int caret) {
+    driver.Focus(edit);
+    edit->SetText(text);
+    edit->SetSelStart(caret);
+  }
+
+  UiTestDriver driver;
+  TForm* form;
+  TNumEdit* edit;
+  TEdit* other;
+};
+
+TEST(NumEditParse, KeepsDigitsAndTheFirstSeparatorAndALeadingSign) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"-1.234,5", -1234.5}, {"", 0},       {"-", 0},        {"12-3", 123},
+      {"1,2,3", 1.23},       {"R$ 7,5", 7.5}, {"-0,00", 0},   {" -5", 5},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseNumEditText(c.text, ','), c.value) << c.text;
+}
+
+TEST_F(NumEditTest, ATextEqualToTheNameReadsZero) {
+  edit->SetText("NumEdit1");
+  EXPECT_EQ(edit->Value(), 0);
+}
+
+TEST_F(NumEditTest, EnteringShowsPlainDecimalsAndLeavingPaintsSeparators) {
+  edit->SetValue(1234.5);
+  driver.Focus(edit);
+  EXPECT_EQ(edit->Text(), "1234,50");
+  EXPECT_EQ(edit->SelLength(), edit->TextLength());
+
+  driver.Focus(other);
+  EXPECT_EQ(edit->DisplayText(), "1.234,50");
+  std::vector<TDrawOp> ops = driver.Paint(edit);
+  auto text = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.kind == TDrawOp::TextOut; });
+  ASSERT_NE(text, ops.end());
+  EXPECT_EQ(text->text, "1.234,50");
+  // Right-aligned: the text ends one margin and a pixel short of the face.
+  EXPECT_GT(text->rect.Left, 60);
+
+  edit->SetShowSeparator(false);
+  EXPECT_EQ(edit->DisplayText(), "1234,50");
+}
+
+TEST_F(NumEditTest, AFocusedControlLeavesThePaintingToTheEdit) {
+  driver.Focus(edit);
+  std::vector<TDrawOp> ops = driver.Paint(edit);
+  EXPECT_TRUE(ops.empty());
+}
+
+TEST_F(NumEditTest, TheDecimalSeparatorIsRefusedWithoutDecimals) {
+  edit->SetDecimals(0);
+  Place("12", 2);
+  driver.TypeText(",");
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(driver.Beeps(), 1);
+}
+
+TEST_F(NumEditTest, NothingGoesInFrontOfTheSignAndMinusTogglesIt) {
+  Place("-12", 0);
+  driver.TypeText("5");
+  EXPECT_EQ(edit->Text(), "-12");
+  EXPECT_EQ(driver.Beeps(), 1);
+
+  driver.TypeText("-");
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(edit->SelStart(), 0);
+
+  edit->SetSelStart(1);
+  driver.TypeText("-");
+  EXPECT_EQ(edit->Text(), "-12");
+  EXPECT_EQ(edit->SelStart(), 2);  // still between the 1 and the 2
+  EXPECT_EQ(driver.Beeps(), 1);
+}
+
+TEST_F(NumEditTest, OtherKeysAreRefused) {
+  Place("12", 2);
+  driver.TypeText("a ");
+  EXPECT_EQ(edit->Text(), "12");
+  EXPECT_EQ(driver.Beeps(), 2);
+}
+
+TEST_F(NumEditTest, AFullDecimalPartTakesNoMoreDigitsAndOverwritesInside) {
+  Place("1,25", 4);
+  driver.TypeText("7");
+  EXPECT_EQ(edit->Text(), "1,25");
+  EXPECT_EQ(driver.Beeps(), 1);
+
+  edit->SetSelStart(2);
+  driver.TypeText("7");
+  EXPECT_EQ(edit->Text(), "1,72");
+  EXPECT_EQ(edit->SelStart(), 3);
+
+  // Backspace at the end still deletes.
+  edit->SetSelStart(4);
+  driver.PressKey(VK_BACK);
+  EXPECT_EQ(edit->Text(), "1,7");
+}
+
+TEST_F(NumEditTest, ASecondSeparatorJumpsBehindTheFirstAndAFirstOneCutsToTheDecimals) {
+  Place("12,5", 0);
+  driver.TypeText(".");
+  EXPECT_EQ(edit->Text(), "12,5");
+  EXPECT_EQ(edit->SelStart(), 3);
+
+  Place("12345", 1);
+  driver.TypeText(".");
+  EXPECT_EQ(edit->Text(), "1,23");
+  EXPECT_EQ(edit->SelStart(), 2);
+}
+
+TEST_F(NumEditTest, LeavingAValueOutsideTheRangeKeepsTheFocus) {
+  int exits = 0, out_of_range = 0;
+  edit->OnExit = [&](TObject*) { ++exits; };
+  edit->SetMinValue(1);
+  edit->SetMaxValue(99);
+  edit->SetDecimals(0);
+
+  Place("100", 3);
+  driver.Focus(other);
+  EXPECT_EQ(form->ActiveControl(), edit);
+  EXPECT_EQ(edit->SelLength(), 3);
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(driver.Beeps(), 1);
+
+  edit->OnOutOfRange = [&](TObject* sender) {
+    EXPECT_EQ(sender, edit);
+    ++out_of_range;
+  };
+  driver.Focus(other);
+  EXPECT_EQ(out_of_range, 1);
+  EXPECT_EQ(driver.Beeps(), 1);  // the event replaces the beep
+
+  edit->SetText("99");
+  driver.Focus(other);
+  EXPECT_EQ(form->ActiveControl(), other);
+  EXPECT_EQ(exits, 1);
+
+  edit->SetMinValue(0);
+  edit->SetMaxValue(0);
+  Place("100000", 0);
+  driver.Focus(other);
+  EXPECT_EQ(form->ActiveControl(), other);
+}
+
+TEST_F(NumEditTest, AnEmptyFieldStaysEmptyOnEntering) {
+  edit->SetDecimals(0);
+  edit->SetText("");
+  driver.Focus(edit);
+  EXPECT_EQ(edit->Text(), "");
+  driver.Focus(other);
+  EXPECT_EQ(edit->DisplayText(), "");
+  edit->SetValue(0);
+  EXPECT_EQ(edit->Text(), "0");
+}
+
+}  // namespace
+}  // namespace keldo

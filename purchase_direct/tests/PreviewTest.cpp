@@ -1,0 +1,233 @@
+// The preview window as a user pages, scrolls, zooms and prints in it, over
+// a pipeline report of three pages; and the viewer control it shows.
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/report/PipelineReport.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/ui/UiTestDriver.h"
+#include "purchase_direct/U_Preview.h"
+
+namespace keldo {
+namespace {
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  PreviewTest() {
+    for (int i = 1; i <= 120; ++i) rows.AddRow({"Observação " + std::to_string(i)});
+    pipeline.DataSource = &rows;
+    report.Name = "ppReport1";
+    report.ReportTitle = "Observacao";
+    report.DataPipeline = &pipeline;
+    report.BeforePrint = [this](TppReport*) { ++drawn; };
+    auto* memo = report.DetailBand()->Add<TppDBMemo>("OBSERVACAO");
+    memo->DataPipeline = &pipeline;
+    memo->DataField = "OBSERVACAO";
+    memo->Width = 600;
+    report.DetailBand()->Height = 20;
+    report.HeaderBand()->Height = 40;
+    report.FooterBand()->Height = 20;
+    preview = Create<TF_Preview>(&Application());
+
+    printer_dir = (std::filesystem::temp_directory_path() / ("keldo-preview-" + std::to_string(::getpid()))).string();
+    GlobalReportSettings().PrinterDir = printer_dir;
+    GlobalReportSettings().PrintCommand.clear();
+  }
+  ~PreviewTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(printer_dir, ec);
+  }
+
+  // Runs Execute with `script` acting in the shown window, then closes it.
+  void Run(const std::function<void(TF_Preview&)>& script) {
+    driver.ExpectModal("TF_Preview", [&](TCustomForm& form) {
+      script(static_cast<TF_Preview&>(form));
+      driver.Click(preview->B_Sair);
+    });
+    preview->Execute(&report);
+  }
+
+  TppViewer& Viewer() { return preview->ppViewer1->Viewer(); }
+
+  UiTestDriver driver;
+  MemoryRows rows{"Q_Observacao_Material", {{"OBSERVACAO", FieldKind::Memo}}};
+  TppDBPipeline pipeline;
+  TppReport report;
+  TF_Preview* preview = nullptr;
+  int drawn = 0;
+  std::string printer_dir;
+};
+
+TEST_F(PreviewTest, OpeningDrawsTheReportOnceAndShowsPageOne) {
+  Run([&](TF_Preview& f) {
+    EXPECT_EQ(f.ActiveControl(), f.NumEdit1);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(Viewer().PageCount(), 3);
+    EXPECT_EQ(f.NumEdit1->Value(), 1);
+    EXPECT_EQ(f.L_Status->Caption(), "Página 1 de 3");
+    EXPECT_EQ(f.AdrockComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(Viewer().ZoomSetting(), zsPageWidth);
+
+    driver.Focus(f.AdrockComboBox1);
+    driver.Focus(f.NumEdit1);
+    EXPECT_EQ(drawn, 1);  // re-entering the page field does not draw again
+  });
+  // A new showing draws afresh.
+  Run([&](TF_Preview&) { EXPECT_EQ(drawn, 2); });
+}
+
+TEST_F(PreviewTest, PageKeysScrollWithinAPageAndCrossToTheNeighbours) {
+  Run([&](TF_Preview& f) {
+    TppScrollBar& vert = Viewer().VertScrollBar;
+    ASSERT_GT(vert.Max(), 0);
+    driver.PressKey(VK_NEXT);
+    EXPECT_EQ(vert.Position(), 10 * vert.Increment);
+
+    Viewer().GotoPage(2);
+    driver.PressKey(VK_END);
+    EXPECT_EQ(vert.Position(), vert.Max());
+    driver.PressKey(VK_NEXT);  // at the bottom of page 2
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    EXPECT_EQ(vert.Position(), 0);
+    EXPECT_EQ(f.NumEdit1->Value(), 3);
+
+    driver.PressKey(VK_PRIOR);  // at the top of page 3
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 2);
+    EXPECT_EQ(vert.Position(), vert.Max());
+
+    driver.PressKey(VK_DOWN);
+    EXPECT_EQ(vert.Position(), vert.Max());  // clamped at the bottom
+    driver.PressKey(VK_UP);
+    EXPECT_EQ(vert.Position(), vert.Max() - vert.Increment);
+    // The page field keeps its text: the keys went to the scroll box.
+    EXPECT_EQ(f.NumEdit1->Text(), "2");
+  });
+}
+
+TEST_F(PreviewTest, PagingStopsAtTheEndsOfTheReport) {
+  Run([&](TF_Preview&) {
+    TppScrollBar& vert = Viewer().VertScrollBar;
+    driver.PressKey(VK_PRIOR);  // top of page 1
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
+    EXPECT_EQ(vert.Position(), 0);
+    Viewer().LastPage();
+    driver.PressKey(VK_END);
+    driver.PressKey(VK_NEXT);  // bottom of the last page
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    EXPECT_EQ(vert.Position(), vert.Max());
+  });
+}
+
+TEST_F(PreviewTest, HomeAndEndGoToTheEndsOfTheReportOnlyWithCtrlAlone) {
+  Run([&](TF_Preview&) {
+    TppScrollBar& vert = Viewer().VertScrollBar;
+    struct Case {
+      Word key;
+      TShiftState shift;
+      int page;
+      bool at_top;
+    } cases[] = {
+        {VK_END, {ssCtrl}, 3, true},           {VK_END, {}, 3, false},
+        {VK_HOME, {ssCtrl, ssShift}, 3, true}, {VK_END, {ssCtrl, ssShift}, 3, false},
+        {VK_HOME, {}, 3, true},                {VK_HOME, {ssCtrl}, 1, true},
+    };
+    for (const Case& c : cases) {
+      driver.PressKey(c.key, c.shift);
+      EXPECT_EQ(Viewer().AbsolutePageNo(), c.page) << c.key << " " << c.shift.Bits();
+      EXPECT_EQ(vert.Position(), c.at_top ? 0 : vert.Max()) << c.key << " " << c.shift.Bits();
+    }
+  });
+}
+
+TEST_F(PreviewTest, TheButtonsAndTheTypedPageNumberGoToPages) {
+  Run([&](TF_Preview& f) {
+    driver.Click(f.SpeedButton6);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    driver.Click(f.SpeedButton4);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 2);
+    driver.Click(f.SpeedButton3);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
+    driver.Click(f.SpeedButton5);
+    EXPECT_EQ(f.L_Status->Caption(), "Página 2 de 3");
+
+    driver.Type(f.NumEdit1, "3");
+    driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    driver.Type(f.NumEdit1, "1");
+    driver.Focus(f.AdrockComboBox1);  // leaving the field goes there too
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
+    driver.Type(f.NumEdit1, "9");
+    driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);  // the viewer stops at its last page
+    EXPECT_EQ(f.NumEdit1->Value(), 3);
+  });
+}
+
+TEST_F(PreviewTest, ZoomEntriesSetTheViewersZoomAndReturnToThePageField) {
+  Run([&](TF_Preview& f) {
+    driver.Select(f.AdrockComboBox1, "Tamanho Normal");
+    EXPECT_EQ(Viewer().ZoomSetting(), zsPercentage);
+    EXPECT_EQ(Viewer().ZoomPercentage(), 100);
+    const double normal = Viewer().Scale();
+    EXPECT_EQ(f.ActiveControl(), f.NumEdit1);
+
+    driver.Select(f.AdrockComboBox1, "Página Inteira");
+    EXPECT_EQ(Viewer().ZoomSetting(), zsWholePage);
+    driver.Select(f.AdrockComboBox1, "100%");
+    EXPECT_EQ(Viewer().Scale(), normal);
+    driver.Select(f.AdrockComboBox1, "25%");
+    EXPECT_EQ(Viewer().ZoomPercentage(), 25);
+    driver.Select(f.AdrockComboBox1, "Largura da Página");
+    EXPECT_EQ(Viewer().ZoomSetting(), zsPageWidth);
+
+    driver.ClickMenuItem(f.Zoom1);
+    EXPECT_EQ(f.ActiveControl(), f.AdrockComboBox1);
+    driver.ClickMenuItem(f.Irparapgina1);
+    EXPECT_EQ(f.ActiveControl(), f.NumEdit1);
+  });
+}
+
+TEST_F(PreviewTest, PrintingWritesTheReportToThePrinterFolder) {
+  Run([&](TF_Preview& f) {
+    driver.ClickMenuItem(f.Imprime1);
+    ASSERT_FALSE(f.LastPrintPath().empty());
+    EXPECT_TRUE(std::filesystem::exists(f.LastPrintPath()));
+    EXPECT_EQ(std::filesystem::path(f.LastPrintPath()).parent_path(), std::filesystem::path(printer_dir));
+  });
+  EXPECT_EQ(drawn, 1);  // printing reuses the drawn pages
+}
+
+TEST_F(PreviewTest, TheViewerControlShowsTheCurrentPage) {
+  Run([&](TF_Preview& f) {
+    TppViewerControl* control = f.ppViewer1;
+    EXPECT_EQ(Viewer().ClientWidth(), control->Width());
+    EXPECT_EQ(Viewer().ClientHeight(), control->Height());
+    PageImage image = control->CurrentPageImage();
+    EXPECT_GT(image.Width, 0);
+    // The page is framed DeadSpace pixels in, as wide as the zoom makes it.
+    std::vector<TDrawOp> ops = driver.Paint(control);
+    auto frame = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.kind == TDrawOp::FrameRect; });
+    ASSERT_NE(frame, ops.end());
+    EXPECT_EQ(frame->rect.Left, 30);
+    EXPECT_EQ(frame->rect.Right - frame->rect.Left, image.Width);
+    // and the page's texts are painted on it, scaled with the zoom.
+    auto text = std::find_if(ops.begin(), ops.end(),
+                             [](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == "Observação 1"; });
+    ASSERT_NE(text, ops.end());
+    EXPECT_GT(text->rect.Left, frame->rect.Left);
+
+    driver.PressKey(VK_NEXT);  // scrolling moves the page up
+    std::vector<TDrawOp> scrolled = driver.Paint(control);
+    auto moved = std::find_if(scrolled.begin(), scrolled.end(),
+                              [](const TDrawOp& op) { return op.kind == TDrawOp::FrameRect; });
+    ASSERT_NE(moved, scrolled.end());
+    EXPECT_EQ(moved->rect.Top, frame->rect.Top - Viewer().VertScrollBar.Position());
+  });
+}
+
+}  // namespace
+}  // namespace keldo

@@ -1,0 +1,174 @@
+// The printed reports by what they lay out: the page frame with the logo read
+// once per report object, the request summary with each request's own
+// consumption figures, and the material purchase report's groups and totals.
+#include <gmock/gmock.h>
+
+#include "keldo_db/DemoData.h"
+#include "platform/db/Query.h"
+#include "purchase_direct/U_Relatorio_Solicitacao_Compra.h"
+#include "purchase_direct/U_Relatorio_Solicitacao_Material_Compra.h"
+#include "purchase_direct/tests/support/ReportsFixture.h"
+
+namespace keldo {
+namespace {
+
+using namespace reports_fixture;
+using ::testing::ElementsAre;
+
+class RelatorioDefaultTest : public ReportsTest {
+ protected:
+  RelatorioDefaultTest() {
+    AddEmployee(7, "Ana Souza");
+    AddMaterial(100, "Pano de chão");
+    AddMaterial(101, "Balde");
+    AddRequest({.numero = 1, .material = 100, .funcionario = 7, .quantidade = 4});
+    AddRequest({.numero = 2, .material = 101, .funcionario = 7, .quantidade = 2});
+  }
+
+  // The summary over the given request numbers, opened as the window does.
+  std::unique_ptr<TF_Relatorio_Solicitacao_Compra> Summary(const std::string& numbers) {
+    auto report = std::make_unique<TF_Relatorio_Solicitacao_Compra>();
+    report->Q_Relatorio.SQL().Add("AND NUMERO_SOLICITACAO IN (" + numbers + ")");
+    report->Q_Relatorio.Open();
+    return report;
+  }
+
+  static int LogoWidth(const PreparedReport& pages) {
+    for (const DrawnItem& item : pages.Pages.at(0).Items) {
+      if (item.Name == "QRImage1" && item.Picture) return item.Picture->Width();
+    }
+    return 0;
+  }
+};
+
+TEST_F(RelatorioDefaultTest, ThePageFrameCarriesTitleSystemNameAndPageNumber) {
+  auto report = Summary("1");
+  ASSERT_TRUE(report->Prepare());
+  const PreparedReport& pages = report->Prepared();
+  ASSERT_EQ(pages.PageCount(), 1);
+  EXPECT_THAT(TextsNamed(pages, "QRLabel1"), ElementsAre("Solicitação de Compras"));
+  EXPECT_THAT(TextsNamed(pages, "QRLabel4"), ElementsAre("KELDO - Sistemas Corporativos"));
+  EXPECT_THAT(TextsNamed(pages, "QRLabel2"), ElementsAre("Emissão:"));
+  EXPECT_THAT(TextsNamed(pages, "QRSysData2"), ElementsAre(::testing::HasSubstr("1")));
+  EXPECT_EQ(LogoWidth(pages), 8);
+}
+
+TEST_F(RelatorioDefaultTest, TheLogoIsReadOncePerReportObject) {
+  auto report = Summary("1");
+  report->Preview();
+  db->Exec("UPDATE KELDO_FIS__EMPRESA SET LOGOTIPO = NULL");
+  report->Preview();
+  ASSERT_EQ(Previews().size(), 2u);
+  EXPECT_EQ(LogoWidth(*Previews()[0]), 8);
+  EXPECT_EQ(LogoWidth(*Previews()[1]), 8);  // not read again
+
+  // A fresh report reads it again: the company has none now, and the report
+  // prints with an empty image area and no message.
+  auto fresh = Summary("1");
+  fresh->Preview();
+  ASSERT_EQ(Previews().size(), 3u);
+  EXPECT_EQ(LogoWidth(*Previews()[2]), 0);
+  EXPECT_THAT(TextsNamed(*Previews()[2], "QRDBText_MATERIAL"), ElementsAre("Pano de chão"));
+  EXPECT_TRUE(driver->Dialogs().empty());
+}
+
+TEST_F(RelatorioDefaultTest, EachRequestOfTheSummaryPrintsItsOwnConsumptionFigures) {
+  TQuery requests;
+  requests.SetDatabaseName("Data_Base");
+  requests.SQL() = {"SELECT 2026 ANO_SOLICITACAO, 1 NUMERO_SOLICITACAO, 100 CODIGO_MATERIAL,",
+                    "       10.5 MEDIA_CONSUMO, 40 ESTOQUE_ATUAL, 5 SUGESTAO_COMPRA FROM DUAL",
+                    "UNION ALL",
+                    "SELECT 2026, 2, 101, 3, 1, 12 FROM DUAL"};
+  requests.Open();
+  TQuery materials;
+  materials.SetDatabaseName("Data_Base");
+  materials.SQL() = {"SELECT 100 CODIGO_MATERIAL, 20 ESTOQUE_MINIMO FROM DUAL UNION ALL",
+                     "SELECT 101, 2 FROM DUAL"};
+  materials.Open();
+  materials.Last();
+
+  auto report = Summary("1,2");
+  report->CollectConsumptionFigures(&requests, &materials);
+  EXPECT_EQ(materials.RecNo(), 2);  // the material list did not move
+  ASSERT_TRUE(report->Prepare());
+  const PreparedReport& pages = report->Prepared();
+  EXPECT_THAT(TextsNamed(pages, "QRDBText_NUMERO_SOLICITACAO"), ElementsAre("1", "2"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_MEDIA_CONSUMO"), ElementsAre("10,50", "3,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_MINIMO"), ElementsAre("20,00", "2,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_ATUAL"), ElementsAre("40,00", "1,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_SUGESTAO_COMPRA"), ElementsAre("5,00", "12,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRDBText_QUANTIDADE"), ElementsAre("4,00", "2,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRDBText_SOLICITANTE"), ElementsAre("Ana Souza", "Ana Souza"));
+  // Oracle's TO_CHAR keeps a place for the sign.
+  EXPECT_THAT(TextsNamed(pages, "QRDBText_RAZAO_SOCIAL"), ElementsAre("( 01) Keldo Matriz", "( 01) Keldo Matriz"));
+}
+
+TEST_F(RelatorioDefaultTest, ASummaryWithoutRequestsPrintsNothing) {
+  auto report = Summary("99");
+  ASSERT_TRUE(report->Prepare());
+  EXPECT_EQ(report->Prepared().PageCount(), 0);
+}
+
+class MaterialReportTest : public ReportsTest {
+ protected:
+  void Open(const std::vector<std::string>& rows) {
+    q.SetName("Q_Solicitacao");
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      q.SQL().Add((i ? "UNION ALL SELECT " : "SELECT ") + rows[i] + " FROM DUAL");
+    }
+    q.Open();
+  }
+  static std::string Row(const char* solicitante, int numero, double valor) {
+    return "1 CODIGO_EMPRESA, 46091 DATA, " + std::to_string(numero) + " NUMERO_SOLICITACAO, 100 CODIGO_MATERIAL," +
+           " 'Pano' MATERIAL, 2 QUANTIDADE, " + std::to_string(valor) + " VALOR_UNITARIO, 46121 PRAZO_ENTREGA, '" +
+           solicitante + "' SOLICITANTE";
+  }
+  TQuery q;
+};
+
+TEST_F(MaterialReportTest, TwoRequestersMakeTwoGroupsWithTotalsAndOneGrandTotal) {
+  Open({Row("Ana", 1, 10.5), Row("Ana", 2, 20), Row("Bruno", 3, 1234.25)});
+  TF_Relatorio_Solicitacao_Material_Compra report(&q);
+  ASSERT_TRUE(report.Prepare());
+  const PreparedReport& pages = report.Prepared();
+  ASSERT_EQ(pages.PageCount(), 1);
+  EXPECT_TRUE(pages.Pages[0].Landscape);
+  EXPECT_THAT(TextsNamed(pages, "QRLabel1"), ElementsAre("Solicitações de Compra "));
+
+  // Column titles from the left, in their order.
+  std::vector<std::pair<double, std::string>> titles;
+  for (const PrintedText& t : TextsOf(pages)) {
+    if (t.name.rfind("QRLabel_", 0) == 0 && t.top < 100 && t.name != "QRLabel_Solicitante") titles.push_back({t.left, t.text});
+  }
+  std::sort(titles.begin(), titles.end());
+  std::vector<std::string> in_order;
+  for (auto& [left, text] : titles) in_order.push_back(text);
+  EXPECT_THAT(in_order, ElementsAre("Empresa", "Data", "Solicitação", "Código", "Material", "Qtde.", "Valor",
+                                    "Prazo de Entrega"));
+
+  EXPECT_THAT(TextsNamed(pages, "QRDBText_SOLICITANTE"), ElementsAre("Ana", "Bruno"));
+  EXPECT_THAT(TextsNamed(pages, "QRDBText7"), ElementsAre("10,50", "20,00", "1.234,25"));
+  EXPECT_THAT(TextsNamed(pages, "QRExpr1"), ElementsAre("30,50", "1.234,25"));
+  EXPECT_THAT(TextsNamed(pages, "QRExpr2"), ElementsAre("1.264,75"));
+
+  // The groups come in the order of the rows: each total below its rows.
+  std::vector<std::string> sequence;
+  for (const PrintedText& t : TextsOf(pages)) {
+    if (t.name == "QRDBText_SOLICITANTE" || t.name == "QRExpr1" || t.name == "QRDBText3" || t.name == "QRExpr2")
+      sequence.push_back(t.text);
+  }
+  EXPECT_THAT(sequence, ElementsAre("Ana", "1", "2", "30,50", "Bruno", "3", "1.234,25", "1.264,75"));
+}
+
+TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {
+  Open({Row("Ana", 1, 0)});
+  TF_Relatorio_Solicitacao_Material_Compra report(&q);
+  ASSERT_TRUE(report.Prepare());
+  EXPECT_THAT(TextsNamed(report.Prepared(), "QRExpr2"), ElementsAre("0"));
+  EXPECT_THAT(TextsNamed(report.Prepared(), "QRExpr1"), ElementsAre("0,00"));
+}
+
+}  // namespace
+}  // namespace keldo

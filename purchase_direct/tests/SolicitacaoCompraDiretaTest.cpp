@@ -1,0 +1,369 @@
+// The direct request window on a small stand-in database: the consumption
+// query and its figures, the filters, adding, changing, removing and
+// cancelling requests, and what the detail dialog stores.
+#include <gmock/gmock.h>
+
+#include "platform/rtl/DateTime.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Keys.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_direct/tests/support/DirectFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+using W = TF_Solicitacao_Compra_Direta;
+
+TEST(DirectWindowFiguresTest, AverageWindowStartsTwoMonthsBack) {
+  struct Case {
+    int month, year, first_month, first_year;
+  };
+  for (const Case& c : {Case{1, 2026, 11, 2025}, Case{2, 2026, 12, 2025}, Case{3, 2026, 1, 2026}, Case{12, 2026, 10, 2026}}) {
+    EXPECT_EQ(W::FirstAverageDate(c.month, c.year).Days(), EncodeDate(c.first_year, c.first_month, 1).Days())
+        << c.month << "/" << c.year;
+  }
+}
+
+TEST(DirectWindowFiguresTest, CoverageIsStockOverAverageInWeeks) {
+  struct Case {
+    double stock, average;
+    const char* text;
+  };
+  for (const Case& c : {Case{25, 10, "2,5Semanas"}, Case{25, 0, "0 Semanas"}, Case{10, 3, "3,33333333"},
+                        Case{-5, 10, "-0,5Semana"}}) {
+    EXPECT_EQ(W::CoverageText(c.stock, c.average), c.text) << c.stock << "/" << c.average;
+  }
+}
+
+class SolicitacaoCompraDiretaTest : public DirectWindowTest {
+ protected:
+  double Figure(const char* field) { return window->Q_Material.FieldByName(field).AsFloat(); }
+
+  std::vector<int> ListedMaterials() {
+    std::vector<int> codes;
+    TQuery& q = window->Q_Material;
+    for (q.First(); !q.Eof(); q.Next()) codes.push_back(static_cast<int>(q.FieldByName("CODIGO_MATERIAL").AsInteger()));
+    return codes;
+  }
+
+  // Adds a request for the material and saves it in the dialog.
+  int64_t AddAndSave(int material, const std::function<void(TF_Detalhe_Solicitacao_Direta&)>& edit = {}) {
+    GoToMaterial(material);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      if (edit) edit(Dialog());
+      driver.Click(Dialog().b_grava);
+    });
+    driver.Click(window->b_adiciona);
+    return window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+  }
+};
+
+TEST_F(SolicitacaoCompraDiretaTest, QueryComputesTheSuggestionFromStockOrdersAndLeadTime) {
+  OpenWindow();
+  RunQuery();
+  EXPECT_TRUE(window->b_adiciona->Enabled());
+  GoToMaterial(kSuggested);
+  EXPECT_DOUBLE_EQ(Figure("ESTOQUE_ATUAL"), 100);
+  EXPECT_DOUBLE_EQ(Figure("OC_PENDENTE"), 20);
+  EXPECT_DOUBLE_EQ(Figure("MEDIA_CONSUMO"), 10);
+  EXPECT_DOUBLE_EQ(Figure("CONSUMO_RESSUPRIMENTOS"), 30);
+  EXPECT_DOUBLE_EQ(Figure("DISPONIVEL"), 90);
+  EXPECT_DOUBLE_EQ(Figure("SUGESTAO_COMPRA"), 210);
+  EXPECT_EQ(window->Q_Material.FieldByName("SUGESTAO_COMPRA").DisplayText(), "210,00");
+  // The weekly average is 30 / 12: 40 weeks.
+  EXPECT_EQ(window->Q_Material.FieldByName("Cobertura").AsString(), "40Semanas");
+  // The memo shows the latest observation of the current material.
+  EXPECT_EQ(window->Q_Observacao_Material.FieldByName("OBSERVACAO").AsString(), "ULTIMA");
+
+  // 90 is not below a minimum of 90.
+  db->Exec("UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 90 WHERE CODIGO_MATERIAL = 100");
+  RunQuery();
+  GoToMaterial(kSuggested);
+  EXPECT_DOUBLE_EQ(Figure("SUGESTAO_COMPRA"), 0);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, ClassAndMinimumStockFilters) {
+  OpenWindow();
+  db->Exec("UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MAXIMO = 0 WHERE CODIGO_MATERIAL = 101");
+  db->Exec("UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 99 WHERE CODIGO_MATERIAL = 100");
+  RunQuery();
+  EXPECT_THAT(ListedMaterials(), ElementsAre(kSuggested, kBlocked, kUnblocked, kNotReleased, kNotBuyable, kDirect));
+  // At the minimum: listed; maximum 0: not; stock 100 above 99: not.
+  driver.Click(window->CheckBox1);
+  RunQuery();
+  EXPECT_THAT(ListedMaterials(), ElementsAre(kUnblocked, kNotReleased, kNotBuyable, kDirect));
+  driver.Click(window->CheckBox1);
+  driver.Click(window->Check_X);
+  RunQuery();
+  EXPECT_THAT(ListedMaterials(), ElementsAre(kDirect));
+  driver.Click(window->Check_Y);
+  driver.Click(window->Check_Z);
+  RunQuery();
+  EXPECT_THAT(ListedMaterials(), ElementsAre());
+  EXPECT_FALSE(window->b_adiciona->Enabled());
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, PeriodIsCheckedAndKeepsMaterialsWithMovements) {
+  OpenWindow();
+  driver.Click(window->CheckBox2);
+  RunQuery();
+  EXPECT_EQ(driver.LastMessage(), "Período incorreto! ");
+  EXPECT_FALSE(window->Q_Material.Active());
+  window->DateEdit1->SetDate(TDateTime(Today()));
+  window->DateEdit2->SetDate(TDateTime(Today() - 1));
+  RunQuery();
+  EXPECT_EQ(driver.LastMessage(), "A Data Final deve ser maior que a Inicial !");
+  EXPECT_FALSE(window->Q_Material.Active());
+  // Equal dates pass; only kSuggested moved today.
+  window->DateEdit2->SetDate(TDateTime(Today()));
+  RunQuery();
+  EXPECT_THAT(ListedMaterials(), ElementsAre(kSuggested));
+  // A second run without the period: the condition did not stay in the text.
+  driver.Click(window->CheckBox2);
+  RunQuery();
+  EXPECT_EQ(ListedMaterials().size(), 6u);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, MaterialsThatCannotBeBoughtAreRefused) {
+  OpenWindow();
+  RunQuery();
+  struct Case {
+    int material;
+    const char* message;
+  };
+  const Case cases[] = {
+      {kBlocked, "Não é possível realizar esta operação com um material bloqueado !"},
+      {kNotReleased,
+       "ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o Departamento de "
+       "Compras."},
+      {kNotBuyable, "ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! "},
+  };
+  for (const Case& c : cases) {
+    GoToMaterial(c.material);
+    driver.Click(window->b_adiciona);
+    EXPECT_EQ(driver.LastMessage(), c.message);
+    EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0) << c.material;
+  }
+  // The numbers drawn for the refused materials stay used up.
+  EXPECT_EQ(std::get<int64_t>(db->QueryValue("SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = "
+                                             "'KELDO_MAT.SQ_SOLICITACAO_COMPRA'")),
+            3);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+  // An older block does not count once the latest entry lifted it.
+  const int64_t numero = AddAndSave(kUnblocked);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "NUMERO_SOLICITACAO = " + std::to_string(numero)), 1);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, StockRequestStoresTheGroupsAccountAndTheWarehousesCostObject) {
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.Focus(window->Edit1);
+  EXPECT_EQ(window->Label8->Caption(), "CENTRAL");
+  RunQuery();
+  // 20 on order: the save asks first.
+  driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+  const int64_t numero = AddAndSave(kSuggested, [](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.stOrdensPendentes->Caption(), "20,00");
+    EXPECT_EQ(d.Label21->Caption(), "DEMO USER");
+  });
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 210.0);
+  EXPECT_EQ(Stored(numero, "APROVADO"), DbValue(std::string("S")));
+  EXPECT_EQ(Stored(numero, "TIPO"), DbValue(int64_t{1}));
+  EXPECT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(int64_t{5002}));
+  EXPECT_EQ(Stored(numero, "CODIGO_OBJETO_CUSTO"), DbValue(int64_t{201}));
+  EXPECT_EQ(Stored(numero, "CODIGO_OBJETO_CUSTO_ORCAMENTO"), DbValue(int64_t{201}));
+  EXPECT_EQ(Stored(numero, "CODIGO_ALMOXARIFADO"), DbValue(int64_t{10}));
+  EXPECT_EQ(Stored(numero, "CODIGO_FUNCIONARIO"), DbValue(int64_t{7}));
+  EXPECT_EQ(Stored(numero, "SEQUENCIAL_ORDEM_SERVICO"), DbValue(nullptr));
+  EXPECT_EQ(Stored(numero, "ANO_SOLICITACAO"), DbValue(int64_t{YearOf(Date())}));
+  EXPECT_TRUE(window->B_Altera->Enabled());
+  EXPECT_TRUE(window->b_remove->Enabled());
+
+  // Saving again replaces the stored row.
+  window->situacao.clear();
+  driver.AnswerDialog(mrYes, "Já existem");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "5");
+    driver.Click(Dialog().b_grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(window->situacao, "A");
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 5.0);
+
+  // Removing deletes the stored row at once, without a question.
+  driver.Click(window->b_remove);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, DirectApplicationStoresTheWorkOrderAndNoZeroCommitment) {
+  db->Exec("UPDATE KELDO_MAT__PARAMETRO_MATERIAIS SET VISUALIZA_SUGESTAO_COMPRA = 1");
+  OpenWindow();
+  RunQuery();
+  const int64_t numero = AddAndSave(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("QUANTIDADE").AsFloat(), 0);  // no suggestion
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.Type(d.edtOrdemServico, "55");
+    driver.Type(d.DBEdit3, "4");
+  });
+  EXPECT_EQ(Stored(numero, "TIPO"), DbValue(int64_t{2}));
+  EXPECT_EQ(Stored(numero, "SEQUENCIAL_ORDEM_SERVICO"), DbValue(int64_t{55}));
+  EXPECT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(nullptr));
+  EXPECT_EQ(Stored(numero, "CODIGO_OBJETO_CUSTO"), DbValue(int64_t{101}));
+  EXPECT_EQ(Stored(numero, "APROVADO"), DbValue(std::string("P")));
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 4.0);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, LeavingWithoutSavingStoresNothing) {
+  OpenWindow();
+  RunQuery();
+  // A new request answered No leaves the list and the database.
+  GoToMaterial(kUnblocked);
+  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().B_Sair); });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+
+  // A saved request changed and left with No keeps its stored and listed values.
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Type(d.DBEdit3, "7");
+  });
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "9");
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("QUANTIDADE").AsFloat(), 7);
+
+  // No to the pending question stores nothing either.
+  GoToMaterial(kSuggested);
+  driver.AnswerDialog(mrNo, "Já existem");
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Click(Dialog().b_grava);
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+
+  // Cancelling empties the list; the saved request stays.
+  driver.Click(window->b_cancela);
+  EXPECT_EQ(driver.LastMessage(), "Operação cancelada !");
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_FALSE(window->Q_Material.Active());
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialogOpen) {
+  OpenWindow();
+  RunQuery();
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA", "INSERT", "ORA-20001: gravacao recusada");
+  driver.OnModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+  bool still_open = false;
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Type(Dialog().DBEdit3, "9");
+    driver.Click(Dialog().b_grava);
+    still_open = form.ModalResult() == mrNone;
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, SummaryNeedsASelectedRequest) {
+  OpenWindow();
+  RunQuery();
+  AddAndSave(kUnblocked);
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, CodeFieldChecks) {
+  OpenWindow();
+  // A family other than 0 enables the group field; leaving 0 again keeps it.
+  EXPECT_FALSE(window->Edit3->Enabled());
+  driver.Type(window->Edit2, "1");
+  driver.Focus(window->Edit5);
+  EXPECT_EQ(window->Label6->Caption(), "FAMILIA 1");
+  EXPECT_TRUE(window->Edit3->Enabled());
+  driver.Type(window->Edit2, "0");
+  driver.Focus(window->Edit5);
+  EXPECT_TRUE(window->Edit3->Enabled());
+  struct Case {
+    TEdit* W::*field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&W::Edit1, "999", "Material inexistente!"},
+      {&W::Edit3, "7", "Grupo inexistente !"},
+      {&W::Edit4, "77", "Almoxarifado não cadastrado ou inativo no Sistema!"},
+  };
+  for (const Case& c : cases) {
+    driver.Type(window->*c.field, c.text);
+    driver.Focus(window->Edit5);
+    EXPECT_EQ(driver.LastMessage(), c.message) << c.text;
+    (window->*c.field)->SetText("0");
+  }
+  driver.Type(window->Edit1, "100");
+  driver.Focus(window->Edit5);
+  EXPECT_EQ(window->Label5->Caption(), "A SUGERIDO");
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, SearchesWriteTheChosenCodeAndCheckIt) {
+  OpenWindow();
+  struct Case {
+    TSpeedButton* W::*button;  // nullptr: F3 in the field
+    TEdit* W::*field;
+    TLabel* W::*name_label;
+    const char *code, *name;
+  };
+  const Case cases[] = {
+      {nullptr, &W::Edit2, &W::Label6, "1", "FAMILIA 1"},
+      {&W::b_grupo, &W::Edit3, &W::Label7, "1", "GRUPO 1"},
+      {&W::b_material, &W::Edit1, &W::Label5, "100", "A SUGERIDO"},
+      {&W::b_identificacao, &W::Edit5, &W::Label18, "1", "IDENT 1"},
+      {&W::b_almoxarifado, &W::Edit4, &W::Label8, "10", "CENTRAL"},
+  };
+  for (const Case& c : cases) {
+    int listed = 0;
+    driver.ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
+      driver.Click(F_PesquisaGlobal2->B_Pesquisa);
+      listed = F_PesquisaGlobal2->Query->RecordCount();
+      driver.Click(F_PesquisaGlobal2->B_OK);
+    });
+    if (c.button) {
+      driver.Click(window->*c.button);
+    } else {
+      driver.Focus(window->*c.field);
+      driver.PressKey(VK_F3);
+    }
+    EXPECT_GT(listed, 0) << c.code;
+    EXPECT_EQ((window->*c.field)->Text(), c.code);
+    EXPECT_EQ((window->*c.name_label)->Caption(), c.name);
+  }
+  EXPECT_TRUE(window->Edit3->Enabled());
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
+  db->SetCompany(0);
+  OpenWindow();
+  EXPECT_THAT(driver.Messages(), ElementsAre("ATENÇÃO: A empresa conectada é ZERO, mude a conexão para \r\nacessar os dados !"));
+  EXPECT_TRUE(window->Timer1->Enabled());
+}
+
+}  // namespace
+}  // namespace keldo::testing
