@@ -51,8 +51,8 @@ class SaveValidationTest : public RequestListTest {
   std::string refusal;  // the message the refused save showed
 };
 
-// Ledger account 6001 (account 600 of company 1, a leaf that asks for a cost
-// object); with two cost objects in its apportionment, 101 not among them.
+// Ledger account 6001: account 600 of company 1, a leaf that asks for a cost
+// object, and a second cost object (202) for its apportionment.
 constexpr const char* kAccountWithCostObjects =
     "INSERT INTO KELDO_GER__OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (202, 'OBJETO 202');"
     "INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (6001, 'CONTA 6001');"
@@ -130,6 +130,7 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
        [](SaveValidationTest& t, TQuery& r) { t.UnifiedDirectRequest(r, 6001); },
        "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
        std::string(kAccountWithCostObjects) +
+           // Two cost objects apportioned, the user's 101 not among them.
            "INSERT INTO KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)"
            " VALUES (600, 201), (600, 202);",
        kDropAccount},
