@@ -166,6 +166,7 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
   NO_Insert = permissions.NO_Insert;
   NO_Update = permissions.NO_Update;
   NO_Delete = permissions.NO_Delete;
+  BindMainTableParameters();
   MainTable.Open();
   Ativa_Desativa_Botoes();
 }

@@ -85,7 +85,14 @@ class TF_EntryGrid5 : public TForm {
   void CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridColumn* Column);
 
   virtual void FormCreate(TObject* Sender);
+  // Opens the criteria, reads the permissions, lets the descendant bind the
+  // main query (BindMainTableParameters), opens MainTable and sets the
+  // actions.
   virtual void FormShow(TObject* Sender);
+  // Runs in FormShow before MainTable opens, so that a descendant whose
+  // statement takes parameters binds them first and the showing runs the
+  // main query once, with them; nothing here.
+  virtual void BindMainTableParameters() {}
   virtual void FormClose(TObject* Sender, TCloseAction& Action);
   virtual void FormDestroy(TObject* Sender);
   virtual void FormKeyPress(TObject* Sender, Char& Key);

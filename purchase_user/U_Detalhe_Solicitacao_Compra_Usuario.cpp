@@ -208,6 +208,14 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
     control->SetDataField(field);
     return control;
   };
+  // Date only, typed into the short date's mask.
+  auto date_edit = [this, source](TWinControl* parent, const char* name, const char* field) {
+    auto* control = MakeControl<TcxDBDateEdit>(this, parent, name);
+    control->Properties.MaskedInput = true;
+    control->SetDataSource(source);
+    control->SetDataField(field);
+    return control;
+  };
   auto text = [this, source](TWinControl* parent, const char* name, const char* field) {
     auto* control = MakeControl<TDBText>(this, parent, name);
     control->SetDataSource(source);
@@ -246,8 +254,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
   DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
   label(Panel1, "LabelData", "Data");
-  AdrockDBDateTimeEdit1 = edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
-  AdrockDBDateTimeEdit1->SetEditMask("!99/99/9999;1;_");
+  AdrockDBDateTimeEdit1 = date_edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
 
   PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
@@ -281,8 +288,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   DBEdit3 = edit(TabGeral, "DBEdit3", "QUANTIDADE");
   DBTxtQuantidade = text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
   label(TabGeral, "LabelPrevEntrega", "Prev. Entrega");
-  AdrockDBDateTimeEdit2 = edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
-  AdrockDBDateTimeEdit2->SetEditMask("!99/99/9999;1;_");
+  AdrockDBDateTimeEdit2 = date_edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
   label(TabGeral, "LabelSolicitante", "Solicitante");
   DBEdit11 = edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
   b_usuario = button(TabGeral, "b_usuario");

@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEdit.h"
 
 namespace keldo {
 
@@ -53,7 +54,7 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   TDBText* DBTxtEmpresa = nullptr;
   TDBEdit* DBEdit8 = nullptr;  // ANO_SOLICITACAO
   TDBEdit* DBEdit7 = nullptr;  // NUMERO_SOLICITACAO
-  TDBEdit* AdrockDBDateTimeEdit1 = nullptr;  // DATA
+  TcxDBDateEdit* AdrockDBDateTimeEdit1 = nullptr;  // DATA
 
   TPageControl* PageControl1 = nullptr;
   TTabSheet* TabGeral = nullptr;
@@ -72,7 +73,7 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   TDBEdit* DBEdit5 = nullptr;  // MARCA
   TDBEdit* DBEdit3 = nullptr;  // QUANTIDADE
   TDBText* DBTxtQuantidade = nullptr;
-  TDBEdit* AdrockDBDateTimeEdit2 = nullptr;  // PREVISAO_ENTREGA
+  TcxDBDateEdit* AdrockDBDateTimeEdit2 = nullptr;  // PREVISAO_ENTREGA
   TDBEdit* DBEdit11 = nullptr;               // CODIGO_FUNCIONARIO
   TSpeedButton* b_usuario = nullptr;
   TDBText* DBTxtSolicitante = nullptr;

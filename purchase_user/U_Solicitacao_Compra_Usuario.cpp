@@ -74,8 +74,8 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   SetHeight(600);
 
   MainTable.SQL() = MainTableStatement();
-  // What the base's showing opens with, before the filter is read: no
-  // state and an empty period, so that first opening finds nothing.
+  // What an opening before the filter was read runs with: no state and an
+  // empty period, so it finds nothing.
   MainTable.ParamByName("CODIGO_EMPRESA").SetAsInteger(0);
   for (const char* flag : {"AGUARDANDO", "APROVADA", "NAO_APROVADA", "EM_COMPRA", "COMPRADA", "BAIXADA"}) {
     MainTable.ParamByName(flag).SetAsString("N");
@@ -147,32 +147,42 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   Legenda1 = MakeMenuItem(this, PopupMenu1->Items(), "Legenda1", "Legenda", ShortCut('L', {ssCtrl}));
   Legenda1->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::Legenda1Click);
 
+  // The filter panel, left to right: company, period, the states in two
+  // rows of three under their label.
   PnlParametros = MakeControl<TPanel>(this, this, "PnlParametros");
   PnlParametros->SetAlign(alTop);
   PnlParametros->SetHeight(64);
   PnlParametros->SetCaption("");
   lblEmpresa = MakeControl<TLabel>(this, PnlParametros, "lblEmpresa");
   lblEmpresa->SetCaption("Empresa");
+  lblEmpresa->SetBounds(8, 6, 60, 13);
   DBComboBoxEmpresa = MakeControl<TDBLookupComboBox>(this, PnlParametros, "DBComboBoxEmpresa");
+  DBComboBoxEmpresa->SetBounds(8, 22, 300, 21);
   DBComboBoxEmpresa->SetListSource(&DS_Empresa);
   DBComboBoxEmpresa->SetKeyField("CODIGO_EMPRESA");
   DBComboBoxEmpresa->SetListField("RAZAO_SOCIAL");
   DBComboBoxEmpresa->OnCloseUp = Bind(this, &TF_Solicitacao_Compra_Usuario::DBComboBoxEmpresaCloseUp);
   lblPeriodo = MakeControl<TLabel>(this, PnlParametros, "lblPeriodo");
   lblPeriodo->SetCaption("Período");
-  edtDataInicial = MakeControl<TMaskEdit>(this, PnlParametros, "edtDataInicial");
-  edtDataInicial->SetEditMask("!99/99/0000;1;_");
+  lblPeriodo->SetBounds(320, 6, 60, 13);
+  edtDataInicial = MakeControl<TcxDateEdit>(this, PnlParametros, "edtDataInicial");
+  edtDataInicial->SetBounds(320, 22, 90, 21);
   lblA = MakeControl<TLabel>(this, PnlParametros, "lblA");
   lblA->SetCaption("à");
-  edtDataFinal = MakeControl<TMaskEdit>(this, PnlParametros, "edtDataFinal");
-  edtDataFinal->SetEditMask("!99/99/0000;1;_");
+  lblA->SetBounds(415, 26, 8, 13);
+  edtDataFinal = MakeControl<TcxDateEdit>(this, PnlParametros, "edtDataFinal");
+  edtDataFinal->SetBounds(428, 22, 90, 21);
   lblSituacao = MakeControl<TLabel>(this, PnlParametros, "lblSituacao");
   lblSituacao->SetCaption("Situação");
-  auto state_box = [this](const char* name, const char* caption, bool checked, TColor color) {
+  lblSituacao->SetBounds(536, 6, 60, 13);
+  int state_index = 0;
+  auto state_box = [&](const char* name, const char* caption, bool checked, TColor color) {
     auto* box = MakeControl<TCheckBox>(this, PnlParametros, name);
     box->SetCaption(caption);
     box->SetChecked(checked);
     if (color != clDefault) box->Font().SetColor(color);
+    box->SetBounds(536 + (state_index % 3) * 150, 22 + (state_index / 3) * 19, 146, 17);
+    ++state_index;
     return box;
   };
   ckbAguardandoAprovacao = state_box("ckbAguardandoAprovacao", "Aguardando Aprovação", true, RGB(128, 0, 128));
@@ -182,11 +192,14 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   ckbCompradas = state_box("ckbCompradas", "Compradas", false, clDefault);
   ckbBaixadas = state_box("ckbBaixadas", "Baixadas", false, RGB(128, 128, 128));
 
-  cxGridPrincipal = MakeControl<TDBGrid>(this, this, "cxGridPrincipal");
+  cxGridPrincipal = MakeControl<TcxGrid>(this, this, "cxGridPrincipal");
   cxGridPrincipal->SetAlign(alClient);
-  cxGridPrincipal->SetDataSource(&DS_MainTable);
-  cxGridPrincipal->SetReadOnly(true);
-  cxGridPrincipal->SetOptions(cxGridPrincipal->Options() & ~unsigned(dgEditing));
+  cxGridPrincipalDBTV = cxGridPrincipal->CreateView<TcxGridDBTableView>("cxGridPrincipalDBTV");
+  cxGridPrincipalDBTV->DataController().SetDataSource(&DS_MainTable);
+  cxGridPrincipalDBTV->OptionsData.Editing = false;
+  cxGridPrincipalDBTV->OptionsData.Inserting = false;
+  cxGridPrincipalDBTV->OptionsData.Deleting = false;
+  cxGridPrincipalDBTV->OptionsView.GroupByBox = false;
   struct GridColumn {
     const char* field;
     const char* caption;
@@ -206,13 +219,24 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
       {"NUMERO_PROCESSO", "NUMERO_PROCESSO", false},
   };
   for (const GridColumn& c : grid_columns) {
-    TColumn* column = cxGridPrincipal->Columns().Add();
+    TcxGridDBColumn* column = cxGridPrincipalDBTV->CreateColumn(std::string("cxGridPrincipalDBTV") + c.field);
     column->SetFieldName(c.field);
-    column->Title().Caption = c.caption;
+    column->SetCaption(c.caption);
     column->SetVisible(c.visible);
+    column->Options.Editing = false;
   }
-  cxGridPrincipal->OnDblClick = Bind(this, &TF_Solicitacao_Compra_Usuario::cxGridPrincipalDblClick);
-  Grid = cxGridPrincipal;
+  auto column = [this](const char* field) {
+    return static_cast<TcxGridDBColumn*>(cxGridPrincipalDBTV->GetColumnByFieldName(field));
+  };
+  column_data_baixa_ = column("DATA_BAIXA");
+  column_aprovado_ = column("APROVADO");
+  column_ordem_compra_ = column("ORDEM_COMPRA");
+  column_numero_processo_ = column("NUMERO_PROCESSO");
+  cxGridPrincipalDBTV->OnDblClick = Bind(this, &TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVDblClick);
+  cxGridPrincipalDBTV->OnCustomDrawCell = [this](TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
+                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
+    cxGridPrincipalDBTVCustomDrawCell(Sender, ACanvas, AViewInfo, ADone);
+  };
 }
 
 TF_Solicitacao_Compra_Usuario::~TF_Solicitacao_Compra_Usuario() {
@@ -236,16 +260,22 @@ void TF_Solicitacao_Compra_Usuario::FormDestroy(TObject* Sender) {
   F_Detalhe_Solicitacao_Compra_Usuario = nullptr;
 }
 
-TDateTime TF_Solicitacao_Compra_Usuario::DataInicial() const { return DateOf(StrToDate(edtDataInicial->Text())); }
-TDateTime TF_Solicitacao_Compra_Usuario::DataFinal() const { return DateOf(StrToDate(edtDataFinal->Text())); }
+TDateTime TF_Solicitacao_Compra_Usuario::DataInicial() const { return DateOf(edtDataInicial->Date()); }
+TDateTime TF_Solicitacao_Compra_Usuario::DataFinal() const { return DateOf(edtDataFinal->Date()); }
 
 void TF_Solicitacao_Compra_Usuario::SetPeriodo(TDateTime inicial, TDateTime final_) {
-  edtDataInicial->SetText(FormatDateTime("dd/mm/yyyy", inicial));
-  edtDataFinal->SetText(FormatDateTime("dd/mm/yyyy", final_));
+  edtDataInicial->SetDate(inicial);
+  edtDataFinal->SetDate(final_);
 }
 
 void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
   TF_EntryGrid5::FormShow(Sender);
+  const Variant unified = ConfigValue("plano_contas_unificado");
+  cxGridPrincipalDBTV->GetColumnByFieldName("CODIGO_EMPENHO")
+      ->SetCaption(!unified.IsNull() && unified.AsFloat() == 1 ? "Conta Contábil" : "Empenho");
+}
+
+void TF_Solicitacao_Compra_Usuario::BindMainTableParameters() {
   Q_Empresa.Close();
   Q_Empresa.Open();
   DBComboBoxEmpresa->SetKeyValue(CurrentCompany());
@@ -255,10 +285,10 @@ void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
   const bool write_off = !utiliza_baixa.IsNull() && utiliza_baixa.AsFloat() == 1;
   ckbBaixadas->SetVisible(write_off);
   ckbBaixadas->SetEnabled(write_off);
-  B_LocalizaClick(Sender);
-  const Variant unified = ConfigValue("plano_contas_unificado");
-  cxGridPrincipal->Columns()[14]->Title().Caption =
-      !unified.IsNull() && unified.AsFloat() == 1 ? "Conta Contábil" : "Empenho";
+  // The query as the search button runs it; the base opens it next.
+  TF_EntryGrid5::B_LocalizaClick(this);
+  MainTable.Close();
+  BindFilterParameters();
 }
 
 int TF_Solicitacao_Compra_Usuario::CompanyCode() {
@@ -267,9 +297,7 @@ int TF_Solicitacao_Compra_Usuario::CompanyCode() {
   return static_cast<int>(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsInteger());
 }
 
-void TF_Solicitacao_Compra_Usuario::B_LocalizaClick(TObject* Sender) {
-  TF_EntryGrid5::B_LocalizaClick(Sender);
-  MainTable.Close();
+void TF_Solicitacao_Compra_Usuario::BindFilterParameters() {
   MainTable.ParamByName("CODIGO_EMPRESA").SetAsInteger(CompanyCode());
   auto flag = [](const TCheckBox* box) { return std::string(box->Checked() ? "S" : "N"); };
   MainTable.ParamByName("AGUARDANDO").SetAsString(flag(ckbAguardandoAprovacao));
@@ -283,6 +311,12 @@ void TF_Solicitacao_Compra_Usuario::B_LocalizaClick(TObject* Sender) {
   MainTable.ParamByName("UTILIZA_BAIXA").SetAsInteger(utiliza_baixa.AsInteger());
   MainTable.ParamByName("DATA_INICIAL").SetAsDateTime(DataInicial());
   MainTable.ParamByName("DATA_FINAL").SetAsDateTime(DataFinal());
+}
+
+void TF_Solicitacao_Compra_Usuario::B_LocalizaClick(TObject* Sender) {
+  TF_EntryGrid5::B_LocalizaClick(Sender);
+  MainTable.Close();
+  BindFilterParameters();
   MainTable.Open();
 }
 
@@ -292,22 +326,35 @@ void TF_Solicitacao_Compra_Usuario::DBComboBoxEmpresaCloseUp(TObject* Sender) {
   MainTable.Open();
 }
 
-TRequestState TF_Solicitacao_Compra_Usuario::RowState(TDataSet& DataSet) const {
-  auto text = [&](const char* name) { return DataSet.FieldByName(name).AsString(); };
-  const TField& processo = DataSet.FieldByName("NUMERO_PROCESSO");
-  if (ckbBaixadas->Visible() && !DataSet.FieldByName("DATA_BAIXA").IsNull()) return TRequestState::WrittenOff;
-  if (text("APROVADO") == "N") return TRequestState::NotApproved;
+TRequestState TF_Solicitacao_Compra_Usuario::StateOf(const Variant& data_baixa, const Variant& aprovado,
+                                                     const Variant& numero_processo,
+                                                     const Variant& ordem_compra) const {
+  const std::string state = aprovado.IsNull() ? std::string() : aprovado.AsString();
+  if (ckbBaixadas->Visible() && !data_baixa.IsNull()) return TRequestState::WrittenOff;
+  if (state == "N") return TRequestState::NotApproved;
   // A process of 0 is no process, as the state filter counts it.
-  if (text("APROVADO") == "S" && (processo.IsNull() || processo.AsFloat() == 0)) return TRequestState::Approved;
-  if (text("APROVADO") == "P") return TRequestState::Waiting;
-  if (!processo.IsNull() && processo.AsFloat() > 0) {
-    return DataSet.FieldByName("ORDEM_COMPRA").AsFloat() > 0 ? TRequestState::Bought : TRequestState::InPurchase;
+  if (state == "S" && (numero_processo.IsNull() || numero_processo.AsFloat() == 0)) return TRequestState::Approved;
+  if (state == "P") return TRequestState::Waiting;
+  if (!numero_processo.IsNull() && numero_processo.AsFloat() > 0) {
+    return !ordem_compra.IsNull() && ordem_compra.AsFloat() > 0 ? TRequestState::Bought : TRequestState::InPurchase;
   }
   return TRequestState::None;
 }
 
-TColor TF_Solicitacao_Compra_Usuario::RowTextColor(TDataSet& DataSet) const {
-  switch (RowState(DataSet)) {
+TRequestState TF_Solicitacao_Compra_Usuario::RowState(TDataSet& DataSet) const {
+  auto value = [&](const char* name) { return DataSet.FieldByName(name).Value(); };
+  return StateOf(value("DATA_BAIXA"), value("APROVADO"), value("NUMERO_PROCESSO"), value("ORDEM_COMPRA"));
+}
+
+TRequestState TF_Solicitacao_Compra_Usuario::RowState(const TcxCustomGridRecord& Record) const {
+  // The record is read in place: the row being drawn is not the current one.
+  auto value = [&](const TcxGridDBColumn* column) { return Record.Values(column->Index()); };
+  return StateOf(value(column_data_baixa_), value(column_aprovado_), value(column_numero_processo_),
+                 value(column_ordem_compra_));
+}
+
+TColor TF_Solicitacao_Compra_Usuario::StateColor(TRequestState state) const {
+  switch (state) {
     case TRequestState::WrittenOff: return ckbBaixadas->Font().Color();
     case TRequestState::NotApproved: return ckbNaoAprovado->Font().Color();
     case TRequestState::Approved: return ckbAprovadas->Font().Color();
@@ -319,11 +366,20 @@ TColor TF_Solicitacao_Compra_Usuario::RowTextColor(TDataSet& DataSet) const {
   return clDefault;
 }
 
-void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell(TDataSet& DataSet, bool selected,
-                                                                      TColor& text_color) const {
-  if (selected) return;
-  const TColor color = RowTextColor(DataSet);
-  if (color != clDefault) text_color = color;
+TColor TF_Solicitacao_Compra_Usuario::RowTextColor(TDataSet& DataSet) const { return StateColor(RowState(DataSet)); }
+
+TColor TF_Solicitacao_Compra_Usuario::RowTextColor(const TcxCustomGridRecord& Record) const {
+  return StateColor(RowState(Record));
+}
+
+void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell(TcxCustomGridTableView* Sender,
+                                                                      TcxCanvas* ACanvas,
+                                                                      TcxGridTableDataCellViewInfo* AViewInfo,
+                                                                      bool& ADone) {
+  // Only the text colour changes; the grid draws the cell itself.
+  if (AViewInfo->Selected() || !AViewInfo->GridRecord()) return;
+  const TColor color = RowTextColor(*AViewInfo->GridRecord());
+  if (color != clDefault) ACanvas->Font().SetColor(color);
 }
 
 void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
@@ -340,12 +396,12 @@ void TF_Solicitacao_Compra_Usuario::B_ExcluiClick(TObject* Sender) {
   F_Detalhe_Solicitacao_Compra_Usuario->ExcluiRegistro(MainTable);
 }
 
-void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDblClick(TObject* Sender) {
+void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVDblClick(TObject* Sender) {
   if (B_Altera->Enabled()) B_Altera->Click();
 }
 
 void TF_Solicitacao_Compra_Usuario::B_PrintClick(TObject* Sender) {
-  Grid = cxGridPrincipal;
+  cxGridTV = cxGridPrincipalDBTV;
   TF_EntryGrid5::B_PrintClick(Sender);
 }
 

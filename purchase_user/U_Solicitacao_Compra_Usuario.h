@@ -12,8 +12,9 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
-#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEdit.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -32,9 +33,9 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   TLabel* lblEmpresa;
   TDBLookupComboBox* DBComboBoxEmpresa;
   TLabel* lblPeriodo;
-  TMaskEdit* edtDataInicial;
+  TcxDateEdit* edtDataInicial;
   TLabel* lblA;
-  TMaskEdit* edtDataFinal;
+  TcxDateEdit* edtDataFinal;
   TLabel* lblSituacao;
   TCheckBox* ckbAguardandoAprovacao;
   TCheckBox* ckbAprovadas;
@@ -42,7 +43,8 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   TCheckBox* ckbEmCompra;
   TCheckBox* ckbCompradas;
   TCheckBox* ckbBaixadas;
-  TDBGrid* cxGridPrincipal;
+  TcxGrid* cxGridPrincipal;
+  TcxGridDBTableView* cxGridPrincipalDBTV;
   TSpeedButton* b_legenda;
   TMenuItem* ExecutarConsulta1;
   TMenuItem* Legenda1;
@@ -58,6 +60,10 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
+  // The showing's filter set-up (companies, current company, period,
+  // write-off switch) and the binding of the main query, before the base
+  // opens it.
+  void BindMainTableParameters() override;
   void FormDestroy(TObject* Sender) override;
   void B_LocalizaClick(TObject* Sender) override;
   void B_AlteraClick(TObject* Sender) override;
@@ -67,18 +73,22 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   virtual void DBComboBoxEmpresaCloseUp(TObject* Sender);
   virtual void b_legendaClick(TObject* Sender);
   virtual void Legenda1Click(TObject* Sender);
-  virtual void cxGridPrincipalDblClick(TObject* Sender);
+  virtual void cxGridPrincipalDBTVDblClick(TObject* Sender);
+  // Draws an unselected cell in the colour of its row's state.
+  virtual void cxGridPrincipalDBTVCustomDrawCell(TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
+                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone);
   virtual void MainTableAfterInsert(TDataSet& DataSet);
   virtual void MainTableBeforeDelete(TDataSet& DataSet);
   // The save validation of a request.
   virtual void MainTableBeforePost(TDataSet& DataSet);
 
-  // The state the current row of the dataset is drawn in, and its colour
-  // (the font colour of that state's box; clDefault: the grid's own).
+  // The state a row is drawn in (the dataset's current row, or a record of
+  // the grid's view), and its colour: the font colour of that state's box,
+  // clDefault for the grid's own.
   TRequestState RowState(TDataSet& DataSet) const;
+  TRequestState RowState(const TcxCustomGridRecord& Record) const;
   TColor RowTextColor(TDataSet& DataSet) const;
-  // The text colour of one unselected cell of the current row.
-  void cxGridPrincipalDBTVCustomDrawCell(TDataSet& DataSet, bool selected, TColor& text_color) const;
+  TColor RowTextColor(const TcxCustomGridRecord& Record) const;
 
   // Whether the material's latest blocking (or, without history, its own
   // situation) is "B".
@@ -88,6 +98,17 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
 
  private:
   int CompanyCode();
+  // Steps 3 to 5 of running the query: the filter's values into MainTable's
+  // parameters.
+  void BindFilterParameters();
+  TRequestState StateOf(const Variant& data_baixa, const Variant& aprovado, const Variant& numero_processo,
+                        const Variant& ordem_compra) const;
+  TColor StateColor(TRequestState state) const;
+  // The hidden columns the colouring reads.
+  TcxGridDBColumn* column_data_baixa_ = nullptr;
+  TcxGridDBColumn* column_aprovado_ = nullptr;
+  TcxGridDBColumn* column_ordem_compra_ = nullptr;
+  TcxGridDBColumn* column_numero_processo_ = nullptr;
 };
 
 extern TF_Solicitacao_Compra_Usuario* F_Solicitacao_Compra_Usuario;

@@ -21,6 +21,16 @@ namespace {
 constexpr const char* kDemoFile = "/tmp/keldo-purchase-user-bench-1m.db";
 constexpr int kFirstScreen = 30;
 
+// The first screen as the window's grid draws it: the rows read in place,
+// the cursor left on the first (moving it would refresh every data control
+// bound to the list, the editor's among them).
+int64_t ReadFirstScreen(keldo::TQuery& q) {
+  const keldo::TField& number = q.FieldByName("NUMERO_SOLICITACAO");
+  int64_t rows = 0;
+  for (int recno = 1; recno <= kFirstScreen && !q.RecordValue(recno, number).IsNull(); ++recno) ++rows;
+  return rows;
+}
+
 keldo::KeldoDatabase& Demo() {
   static std::unique_ptr<keldo::KeldoDatabase> db = [] {
     const bool exists = std::filesystem::exists(kDemoFile);
@@ -47,8 +57,7 @@ void BM_OpenListWindow(benchmark::State& state) {
     keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
     keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
     window->Show();
-    keldo::TQuery& q = window->MainTable;
-    for (int i = 0; i < kFirstScreen && !q.Eof(); ++i, q.Next()) ++rows;
+    rows += ReadFirstScreen(window->MainTable);
     delete window;
   }
   keldo::LibExitBody();
@@ -68,14 +77,36 @@ void BM_ShowListWindow(benchmark::State& state) {
   int64_t rows = 0;
   for (auto _ : state) {
     window->FormShow(window);
-    keldo::TQuery& q = window->MainTable;
-    for (int i = 0; i < kFirstScreen && !q.Eof(); ++i, q.Next()) ++rows;
+    rows += ReadFirstScreen(window->MainTable);
   }
   delete window;
   keldo::LibExitBody();
   state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
+
+// The same showing with the grid's view detached from the data source: what
+// the window's own statements and the first screen cost, apart from the view
+// loading every row of the result (the view has no mode that reads only the
+// rows it shows).
+void BM_ShowListWindowViewDetached(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  keldo::UiTestDriver driver;
+  keldo::LibraryMain();
+  keldo::DBSyncBody(db.Handle());
+  keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
+  keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
+  window->cxGridPrincipalDBTV->DataController().SetDataSource(nullptr);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    window->FormShow(window);
+    rows += ReadFirstScreen(window->MainTable);
+  }
+  delete window;
+  keldo::LibExitBody();
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShowListWindowViewDetached)->Unit(benchmark::kMillisecond);
 
 void BM_MainQueryThroughDriver(benchmark::State& state) {
   keldo::KeldoDatabase& db = Demo();

@@ -31,7 +31,11 @@ TEST_F(DetailEditorTest, AChangedRequestShowsAsItsStateAllows) {
     if (c.in_process) db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 5");
     List().B_LocalizaClick(nullptr);
     ChangeRequest([&](Ed& ed) {
-      EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBDateTimeEdit1);
+      // Approved: the date edit is disabled with the rest, so it takes no focus.
+      EXPECT_EQ(ed.AdrockDBDateTimeEdit1->Enabled(), c.can_save);
+      if (c.can_save) {
+        EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBDateTimeEdit1);
+      }
       EXPECT_FALSE(ed.AdrockDBRadioGroup1->Enabled());
       EXPECT_TRUE(ed.DBEdit8->ReadOnly());
       EXPECT_TRUE(ed.DBEdit7->ReadOnly());

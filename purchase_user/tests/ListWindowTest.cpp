@@ -51,7 +51,7 @@ TEST_F(ListWindowTest, OpensOnTheCurrentCompanyTheLastYearAndFourStates) {
   for (TCheckBox* b : Boxes()) ticked.push_back(b->Checked());
   EXPECT_EQ(ticked, (std::vector<bool>{true, true, false, true, false, false}));
   EXPECT_FALSE(window->ckbBaixadas->Visible());  // write-off not in use
-  EXPECT_EQ(window->cxGridPrincipal->Columns()[14]->Title().Caption, "Empenho");
+  EXPECT_EQ(window->cxGridPrincipalDBTV->GetColumnByFieldName("CODIGO_EMPENHO")->Caption(), "Empenho");
   // The user's companies and "<Todos>"; company 3 is not the user's.
   std::vector<std::string> items;
   for (int i = 0; i < window->DBComboBoxEmpresa->ItemCount(); ++i) items.push_back(window->DBComboBoxEmpresa->ItemText(i));
@@ -96,13 +96,85 @@ TEST_F(ListWindowTest, RowsAreDrawnInTheirStateColour) {
       {4, RGB(255, 0, 0)},   {5, RGB(255, 0, 0)},   {6, RGB(0, 0, 255)},
       {7, window->ckbCompradas->Font().Color()},    {8, RGB(128, 0, 128)},
   };
-  TQuery& q = window->MainTable;
-  for (q.First(); !q.Eof(); q.Next()) {
-    const int n = static_cast<int>(q.FieldByName("NUMERO_SOLICITACAO").AsInteger());
-    EXPECT_EQ(window->RowTextColor(q), expected.at(n)) << n;
-    TColor selected = clHighlight;
-    window->cxGridPrincipalDBTVCustomDrawCell(q, true, selected);
-    EXPECT_EQ(selected, clHighlight);
+  TcxGridDBTableView& view = *window->cxGridPrincipalDBTV;
+  const size_t columns = view.VisibleColumns().size();
+  const size_t number_column = static_cast<size_t>(view.GetColumnByFieldName("NUMERO_SOLICITACAO")->VisibleIndex());
+  // The grid painted as a peer paints it: header, then one text per cell.
+  auto painted = [&] {
+    THeadlessDevice device;
+    TCanvas canvas(&device);
+    window->cxGridPrincipal->PaintControl(canvas);
+    std::vector<TDrawOp> texts;
+    for (const TDrawOp& op : device.Ops()) {
+      if (op.kind == TDrawOp::TextOut) texts.push_back(op);
+    }
+    EXPECT_EQ(texts.size(), columns * (1 + expected.size()));
+    std::map<int, std::vector<TColor>> colours;  // by request number, every cell of the row
+    for (size_t row = 1; row * columns + number_column < texts.size(); ++row) {
+      const int number = std::stoi(texts[row * columns + number_column].text);
+      for (size_t c = 0; c < columns && row * columns + c < texts.size(); ++c) {
+        colours[number].push_back(texts[row * columns + c].font.Color());
+      }
+    }
+    return colours;
+  };
+  // The selected row keeps the selection colours, wherever it is.
+  for (int selected : {1, 6}) {
+    TQuery& q = window->MainTable;
+    for (q.First(); !q.Eof() && q.FieldByName("NUMERO_SOLICITACAO").AsInteger() != selected; q.Next()) {
+    }
+    const auto colours = painted();
+    ASSERT_EQ(colours.size(), expected.size());
+    for (const auto& [number, cells] : colours) {
+      const TColor colour = number == selected ? clHighlightText : expected.at(number);
+      EXPECT_EQ(cells, std::vector<TColor>(columns, colour)) << "request " << number << ", selected " << selected;
+    }
+  }
+}
+
+TEST_F(ListWindowTest, ShowingRunsTheMainQueryOnceWithTheFilterBound) {
+  AddRequest(1, 1, "P");
+  Application().CreateForm(F_Solicitacao_Compra_Usuario);
+  window = F_Solicitacao_Compra_Usuario;
+  std::vector<std::pair<double, std::string>> openings;  // DATA_FINAL, AGUARDANDO at each opening
+  window->MainTable.BeforeOpen = [&](TDataSet&) {
+    openings.emplace_back(window->MainTable.ParamByName("DATA_FINAL").AsDateTime().Days(),
+                          window->MainTable.ParamByName("AGUARDANDO").AsString());
+  };
+  window->Show();
+  EXPECT_EQ(openings, (std::vector<std::pair<double, std::string>>{{Today(), "S"}}));
+  EXPECT_EQ(Listed(), (std::set<int>{1}));
+  EXPECT_TRUE(window->B_Altera->Enabled());  // the actions follow the one opening
+  window->MainTable.BeforeOpen = nullptr;
+}
+
+TEST_F(ListWindowTest, FilterPanelControlsLieInsideThePanelWithoutOverlapping) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");  // every state box shown
+  OpenWindow();
+  const TPanel& panel = *window->PnlParametros;
+  std::vector<const TControl*> shown;
+  for (int i = 0; i < panel.ControlCount(); ++i) {
+    if (panel.Controls(i)->Visible()) shown.push_back(panel.Controls(i));
+  }
+  ASSERT_EQ(shown.size(), 13u);  // four labels, the company, two dates, six states
+  THeadlessDevice metrics;
+  for (const TControl* c : shown) {
+    const TRect r = c->BoundsRect();
+    EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= panel.ClientWidth() && r.Bottom <= panel.ClientHeight() &&
+                r.Width() > 0 && r.Height() > 0)
+        << c->Name() << " at " << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
+    // A caption is not cut: the check box's square comes before its text.
+    const int square = dynamic_cast<const TCheckBox*>(c) ? 18 : 0;
+    if (dynamic_cast<const TLabel*>(c) || square) {
+      EXPECT_LE(square + metrics.TextWidth(c->Caption(), c->Font()), r.Width()) << c->Name();
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
+      const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+      EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name();
+    }
   }
 }
 

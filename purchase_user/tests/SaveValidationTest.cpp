@@ -39,9 +39,29 @@ class SaveValidationTest : public RequestListTest {
     });
     driver.Click(window->B_Novo);
   }
+  // The editor as its showing leaves it for a direct-application request
+  // under a unified chart of accounts: the consumption group shown.
+  void UnifiedDirectRequest(TQuery& row, int64_t conta) {
+    Editor().plano_contas_unificado = 1;
+    Editor().GroupBox1->SetVisible(true);
+    row.FieldByName("TIPO").SetAsInteger(2);
+    row.FieldByName("CODIGO_EMPENHO").SetAsInteger(conta);
+  }
   bool refused = false;
   std::string refusal;  // the message the refused save showed
 };
+
+// Ledger account 6001: account 600 of company 1, a leaf that asks for a cost
+// object, and a second cost object (202) for its apportionment.
+constexpr const char* kAccountWithCostObjects =
+    "INSERT INTO KELDO_GER__OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (202, 'OBJETO 202');"
+    "INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (6001, 'CONTA 6001');"
+    "INSERT INTO KELDO_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO)"
+    " VALUES (600, 1, 6001, 1);";
+constexpr const char* kDropAccount =
+    "DELETE FROM KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO; DELETE FROM KELDO_FIS__CONTA_CONTABIL;"
+    "DELETE FROM KELDO_GER__EMPENHO; DELETE FROM KELDO_GER__OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 202;"
+    "UPDATE KELDO_RH__FUNCIONARIO SET CODIGO_OBJETO_CUSTO = 101;";
 
 TEST_F(SaveValidationTest, ValidRequestIsStoredApprovedOrWaitingByItsIdentification) {
   struct Case {
@@ -70,6 +90,8 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
     int material;
     std::function<void(SaveValidationTest&, TQuery&)> change;
     const char* message;
+    std::string setup = "";  // SQLite text run before "Novo"
+    const char* undo = "";
   };
   const Case cases[] = {
       {"1 stock in the stockroom", kNoStockMaterial,
@@ -86,6 +108,16 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
       {"7 purchase unit", kNoUnitMaterial, nullptr, "não possui uma unidade conversão default"},
       {"8 not released", kNotReleasedMaterial, nullptr, "ATENÇÃO: Este material não está liberado para compra."},
       {"9 identification", kNotBuyableMaterial, nullptr, "De acordo com a identificação deste material"},
+      {"10 active group", kFreeMaterial, nullptr,
+       "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = 1 - FAMILIA 1; "
+       "GRUPO = 1 - GRUPO 1)",
+       // Neither 0 nor 1: the user's group list lets it pass, the active-group rule does not.
+       "UPDATE KELDO_MAT__GRUPO SET ATIVO = 2 WHERE CODIGO_GRUPO = 1", "UPDATE KELDO_MAT__GRUPO SET ATIVO = 1"},
+      {"12 cost object of the user", kFreeMaterial,
+       [](SaveValidationTest& t, TQuery& r) { t.UnifiedDirectRequest(r, 6001); },
+       "ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!",
+       std::string(kAccountWithCostObjects) + "UPDATE KELDO_RH__FUNCIONARIO SET CODIGO_OBJETO_CUSTO = NULL;",
+       kDropAccount},
       {"13 cost object", kFreeMaterial,
        [](SaveValidationTest&, TQuery& r) {
          r.FieldByName("TIPO").SetAsInteger(2);
@@ -94,6 +126,26 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
        "não tem permissão para utilizar o objeto custo informado"},
       {"14 quantity", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(0); },
        "A quantidade deve ser maior ZERO !"},
+      {"15 cost object of the account", kFreeMaterial,
+       [](SaveValidationTest& t, TQuery& r) { t.UnifiedDirectRequest(r, 6001); },
+       "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+       std::string(kAccountWithCostObjects) +
+           // Two cost objects apportioned, the user's 101 not among them.
+           "INSERT INTO KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO)"
+           " VALUES (600, 201), (600, 202);",
+       kDropAccount},
+      {"15 ledger account", kFreeMaterial, [](SaveValidationTest& t, TQuery& r) { t.UnifiedDirectRequest(r, 6001); },
+       "Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+       "Contas! ",
+       // An account of the chart, but not a financial commitment.
+       std::string(kAccountWithCostObjects) + "UPDATE KELDO_GER__EMPENHO SET TIPO_EMPENHO_FINANCEIRO = 0;",
+       kDropAccount},
+      {"17 commitment check", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) {
+         r.FieldByName("TIPO").SetAsInteger(2);
+         r.FieldByName("CODIGO_EMPENHO").SetAsInteger(9999);
+       },
+       "Empenho Inexistente !"},
       {"18 dates", kFreeMaterial,
        [](SaveValidationTest& t, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(t.Today() - 1)); },
        "não pode ser maior do que a"},
@@ -110,9 +162,11 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
   for (const Case& c : cases) {
     refused = false;
     Editor().Utiliza_Baixa_Solicit_Compra = 0;
+    if (!c.setup.empty()) db->Exec(c.setup);
     SaveNew(c.material, [&](TQuery& row) {
       if (c.change) c.change(*this, row);
     });
+    if (*c.undo) db->Exec(c.undo);
     EXPECT_TRUE(refused) << c.rule;
     EXPECT_NE(refusal.find(c.message), std::string::npos) << c.rule << ": " << refusal;
     EXPECT_EQ(CountRequests(), 0) << c.rule;
