@@ -57,6 +57,69 @@ TEST_F(DetalheSolicitacaoDiretaTest, UnifiedChartHidesTheBudgetGroupOfAStockRequ
   });
 }
 
+TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObjectWasLeft) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Type(d.DBEdit14, "999");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit5);
+    const size_t quiet = driver.Messages().size();
+    driver.Focus(d.DBEdit12);
+    driver.Type(d.DBEdit14, "999");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(driver.Messages().size(), quiet + 1);
+    EXPECT_EQ(driver.LastMessage(), "Empenho Inexistente !");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, StockRequestTakesTheFirstAllowedCommitment) {
+  db->Insert("KELDO_GER.EMPENHO", {{"CODIGO_EMPENHO", int64_t{5003}}, {"DESCRICAO", std::string("EMPENHO 5003")}});
+  int64_t account = 1;
+  for (int64_t e : {5001, 5002, 5003}) {
+    db->Insert("KELDO_FIS.CONTA_CONTABIL",
+               {{"CODIGO_CONTA_CONTABIL", account++}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", e}});
+  }
+  for (int64_t e : {5002, 5003}) {
+    db->Insert("KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{1}}, {"CODIGO_EMPENHO", e}});
+  }
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    TQuery& allowed = d.Q_Verifica_conta_contabil;
+    EXPECT_EQ(allowed.RecordCount(), 3);
+    allowed.First();
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").AsInteger(),
+              allowed.FieldByName("CÓDIGO").AsInteger());
+    EXPECT_EQ(allowed.FieldByName("mensagem").AsString(), "1");
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, AccountRejectedForTheMaterialNamesMaterialAndGroup) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1");
+  db->Insert("KELDO_FIS.CONTA_CONTABIL",
+             {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", int64_t{5001}}});
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.Type(d.DBEdit14, "5002");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(driver.LastMessage(),
+              "Conta contábil inválida para o material informado (Material: F DIRETA).\rSó serão permitidas o uso das "
+              "contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: GRUPO 1).");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+    // The group's own account passes; typing goes on at the caret of the
+    // refused field, so the user empties it first.
+    d.DBEdit14->SetText("");
+    driver.TypeText("5001");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit5) << driver.LastMessage();
+  });
+}
+
 TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages) {
   OpenWindow();
   RunQuery();
