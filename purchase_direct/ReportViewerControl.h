@@ -1,7 +1,9 @@
 // TppViewerControl: the report viewer as a control of a window. It owns a
 // TppViewer model (pages, zoom, scroll bars, status, events); its size is
-// the viewer's visible area, and a peer or a test reads the current page
-// image from it. Paging, zooming and scrolling go to Viewer().
+// the viewer's visible area. It paints the current page's items through the
+// canvas (so any backend's painted peer shows the page), and a peer that can
+// show an image takes the exact rendering from CurrentPageImage(). Paging,
+// zooming and scrolling go to Viewer(); whoever changes them invalidates.
 #pragma once
 
 #include "platform/report/ReportViewer.h"
@@ -21,7 +23,8 @@ class TppViewerControl : public TCustomControl {
   PageImage CurrentPageImage() const { return viewer_.CurrentPageImage(); }
 
   void SetBounds(int left, int top, int width, int height) override;
-  // Fills the area with the window colour and frames the page at its place.
+  // The scroll box: the sheet at its scrolled place with the page's texts,
+  // lines and boxes at the viewer's zoom (pictures only framed).
   void PaintControl(TCanvas& canvas) override;
 
  private:

@@ -214,6 +214,18 @@ TEST_F(PreviewTest, TheViewerControlShowsTheCurrentPage) {
     ASSERT_NE(frame, ops.end());
     EXPECT_EQ(frame->rect.Left, 30);
     EXPECT_EQ(frame->rect.Right - frame->rect.Left, image.Width);
+    // and the page's texts are painted on it, scaled with the zoom.
+    auto text = std::find_if(ops.begin(), ops.end(),
+                             [](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == "Observação 1"; });
+    ASSERT_NE(text, ops.end());
+    EXPECT_GT(text->rect.Left, frame->rect.Left);
+
+    driver.PressKey(VK_NEXT);  // scrolling moves the page up
+    std::vector<TDrawOp> scrolled = driver.Paint(control);
+    auto moved = std::find_if(scrolled.begin(), scrolled.end(),
+                              [](const TDrawOp& op) { return op.kind == TDrawOp::FrameRect; });
+    ASSERT_NE(moved, scrolled.end());
+    EXPECT_EQ(moved->rect.Top, frame->rect.Top - Viewer().VertScrollBar.Position());
   });
 }
 

@@ -3,6 +3,7 @@
 // checks and searches, and preview or print of the report.
 #include <gmock/gmock.h>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "platform/rtl/SysUtils.h"
@@ -104,6 +105,13 @@ TEST_F(RelSolicitacaoMaterialCompraTest, DatesMustBeGivenAndInOrder) {
   }
 }
 
+TEST_F(RelSolicitacaoMaterialCompraTest, ARequestWithATimeCountsOnItsDay) {
+  AddRequest({.numero = 10, .material = 100, .funcionario = 8, .data = EncodeDateTime(2026, 3, 10, 15, 30, 0, 0),
+              .em_processo = true});
+  Period("10/03/2026", "10/03/2026");
+  EXPECT_THAT(Listed(), ElementsAre("2", "1", "3", "10"));
+}
+
 TEST_F(RelSolicitacaoMaterialCompraTest, TheKindOfListingChoosesTheRequests) {
   Period("01/03/2026", "31/03/2026");
   // Purchase process, served: only visible companies, the period, and never
@@ -113,6 +121,10 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheKindOfListingChoosesTheRequests) {
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText_SOLICITANTE"), ElementsAre("Ana", "Bruno"));
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRExpr1"), ElementsAre("30,00", "2,50"));
   EXPECT_THAT(TextsNamed(*Previews().back(), "QRExpr2"), ElementsAre("32,50"));
+  // The value is today's average cost times the quantity; dates print as dates.
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText7"), ElementsAre("20,00", "10,00", "2,50"));
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText2"), ElementsAre("10/03/2026", "10/03/2026", "10/03/2026"));
+  EXPECT_THAT(TextsNamed(*Previews().back(), "QRDBText8"), ElementsAre("09/04/2026", "09/04/2026", "09/04/2026"));
 
   driver->Select(form->RadioGroup2, 1);  // "Não Atendidos"
   EXPECT_THAT(Listed(), ElementsAre("9", "4", "5"));
@@ -152,6 +164,15 @@ TEST_F(RelSolicitacaoMaterialCompraTest, PrintingWritesAPdfAndShowsNoPreview) {
   EXPECT_TRUE(Previews().empty());
   ASSERT_EQ(PrintedFiles().size(), 1u);
   EXPECT_THAT(PrintedFiles()[0], ::testing::EndsWith(".pdf"));
+}
+
+TEST_F(RelSolicitacaoMaterialCompraTest, AnEmptyListingIsNeitherPreviewedNorPrinted) {
+  Period("01/01/2025", "31/01/2025");
+  driver->Click(form->B_Visualiza);
+  driver->Click(form->B_Imprime);
+  EXPECT_TRUE(Previews().empty());
+  EXPECT_TRUE(PrintedFiles().empty());
+  EXPECT_TRUE(driver->Dialogs().empty());
 }
 
 TEST_F(RelSolicitacaoMaterialCompraTest, TheKindSwitchesTheSecondChoice) {
@@ -250,6 +271,38 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheFamilyRuleAndTheGroupFollowingIt) {
 }
 
 TEST_F(RelSolicitacaoMaterialCompraTest, SearchesFillTheFieldAndRunItsCheck) {
+  // Requester and material: the word search, returning the code column.
+  struct Case {
+    TSpeedButton* Form::*button;
+    int code;
+    TNumEdit* Form::*field;
+    TLabel* Form::*label;
+    const char* name;
+  } cases[] = {{&Form::b_solicitante, 8, &Form::Edit1, &Form::Label5, "Bruno"},
+               {&Form::b_material, 101, &Form::Edit2, &Form::Label6, "Balde"}};
+  for (const Case& c : cases) {
+    driver->ExpectModal("TF_PesquisaGlobal", [&](TCustomForm& dialog) {
+      auto& search = static_cast<TF_PesquisaGlobal&>(dialog);
+      ASSERT_TRUE(search.Query->Locate("Código", Variant(int64_t{c.code})));
+      driver->Click(search.B_OK);
+    });
+    driver->Click(form->*c.button);
+    EXPECT_EQ((form->*c.field)->Text(), std::to_string(c.code));
+    EXPECT_EQ((form->*c.label)->Caption(), c.name);
+  }
+
+  // The company search lists only the companies the user may see.
+  int companies = -1;
+  driver->ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm& dialog) {
+    auto& search = static_cast<TF_PesquisaGlobal2&>(dialog);
+    companies = search.Query->RecordCount();
+    driver->Click(search.B_OK);
+  });
+  driver->Click(form->b_empresa);
+  EXPECT_EQ(companies, 1);
+  EXPECT_EQ(form->Edit3->Text(), "1");
+  EXPECT_EQ(form->Label8->Caption(), "Keldo Matriz");
+
   // The warehouse search lists one warehouse: it is chosen at once.
   driver->Focus(form->Edit4);
   driver->PressKey(VK_F3);
