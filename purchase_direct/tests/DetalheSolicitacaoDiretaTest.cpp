@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportSettings.h"
@@ -118,6 +119,36 @@ TEST_F(DetalheSolicitacaoDiretaTest, AccountRejectedForTheMaterialNamesMaterialA
     driver.Focus(d.DBEdit5);
     EXPECT_EQ(d.ActiveControl(), d.DBEdit5) << driver.LastMessage();
   });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, CommitmentSearchListsWhatTheChartAllows) {
+  db->Insert("KELDO_FIS.CONTA_CONTABIL",
+             {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", int64_t{5001}}});
+  OpenWindow();
+  RunQuery();
+  // Not unified: every active financial commitment; unified: only the
+  // group's own leaf account, since the group has one.
+  struct Case {
+    int unified;
+    std::vector<int64_t> listed;
+  };
+  for (const Case& c : {Case{0, {5001, 5002}}, Case{1, {5001}}}) {
+    db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.unified));
+    std::vector<int64_t> listed;
+    InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+      driver.Select(d.AdrockDBRadioGroup1, 1);
+      driver.ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+        TQuery& q = *F_PesquisaGlobal->Query;
+        for (q.First(); !q.Eof(); q.Next()) listed.push_back(q.FieldByName("CÓDIGO").AsInteger());
+        q.First();
+        driver.Click(F_PesquisaGlobal->B_OK);
+      });
+      driver.Click(d.SpeedButton5);
+      EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").AsInteger(), listed.empty() ? 0 : listed[0]);
+    });
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, c.listed) << c.unified;
+  }
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages) {
