@@ -437,6 +437,27 @@ TEST_F(SolicitacaoCompraDiretaTest, SearchesWriteTheChosenCodeAndCheckIt) {
   EXPECT_TRUE(window->Edit3->Enabled());
 }
 
+TEST_F(SolicitacaoCompraDiretaTest, ASecondWindowKeepsItsOwnDialog) {
+  TF_Solicitacao_Compra_Direta& first = OpenWindow();
+  TF_Solicitacao_Compra_Direta* second = nullptr;
+  Application().CreateForm(second);
+  second->Show();
+  // Switching back disables the request buttons until the next run.
+  driver.Activate(&first);
+  EXPECT_FALSE(first.b_adiciona->Enabled());
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  TComponent* owner = nullptr;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    owner = form.Owner();
+    driver.Click(static_cast<TF_Detalhe_Solicitacao_Direta&>(form).b_grava);
+  });
+  driver.Click(first.b_adiciona);
+  EXPECT_EQ(owner, &first);
+  EXPECT_EQ(first.Q_Solicitacao_Compra.RecordCount(), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "CODIGO_MATERIAL = 102"), 1);
+}
+
 TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
   db->SetCompany(0);
   OpenWindow();
