@@ -33,6 +33,12 @@ bool ShowsZero(const std::string& text) { return text == "0,00" || text == "0.00
 }  // namespace
 
 bool TF_Detalhe_Solicitacao_Direta::Save() {
+  // The checks below read the row: a control still holding the user's
+  // change (the type just picked, a text being typed) hands it over first,
+  // so that a direct application is not saved as a stock request.
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* bound = dynamic_cast<TFieldBinding*>(Components(i))) bound->DataLink().UpdateRecord();
+  }
   TField& empenho = Row("CODIGO_EMPENHO");
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);

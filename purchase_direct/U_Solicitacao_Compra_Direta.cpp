@@ -470,7 +470,8 @@ TF_Solicitacao_Compra_Direta::~TF_Solicitacao_Compra_Direta() {
 
 void TF_Solicitacao_Compra_Direta::FormCreate(TObject* Sender) {
   TF_Single_Form::FormCreate(Sender);
-  F_Detalhe_Solicitacao_Direta = new TF_Detalhe_Solicitacao_Direta(this);
+  detalhe_ = new TF_Detalhe_Solicitacao_Direta(this);
+  F_Detalhe_Solicitacao_Direta = detalhe_;
 }
 
 void TF_Solicitacao_Compra_Direta::FormShow(TObject* Sender) {
@@ -513,9 +514,7 @@ void TF_Solicitacao_Compra_Direta::FormActivate(TObject*) {
 
 void TF_Solicitacao_Compra_Direta::FormDestroy(TObject* Sender) {
   TF_Single_Form::FormDestroy(Sender);
-  if (F_Detalhe_Solicitacao_Direta && F_Detalhe_Solicitacao_Direta->Owner() == this) {
-    F_Detalhe_Solicitacao_Direta->Release();
-  }
+  if (detalhe_) detalhe_->Release();
 }
 
 // --- Code fields ------------------------------------------------------------
@@ -809,9 +808,7 @@ void TF_Solicitacao_Compra_Direta::Limpa_Dados(TObject*) {
   for (int rows = Q_Solicitacao_Compra.RecordCount(); rows > 0; --rows) Q_Solicitacao_Compra.Delete();
 }
 
-void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
-  F_Detalhe_Solicitacao_Direta->ShowModal();
-}
+void TF_Solicitacao_Compra_Direta::ShowDetailDialog() { detalhe_->ShowModal(); }
 
 void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   situacao = "N";
@@ -874,7 +871,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   // The editor shows the new row, so it holds a date only when a default
   // filled it; an empty mask is no date.
   TDateTime delivery;
-  if (TryStrToDate(Trim(F_Detalhe_Solicitacao_Direta->AdrockDBDateTimeEdit2->Text()), delivery)) {
+  if (TryStrToDate(Trim(detalhe_->AdrockDBDateTimeEdit2->Text()), delivery)) {
     row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(delivery);
   }
   row.FieldByName("TIPO").SetAsInteger(1);
@@ -961,6 +958,7 @@ void TF_Solicitacao_Compra_Direta::SpeedButton1Click(TObject*) {
   Application().CreateForm(dialog);
   TWeak<TCustomForm> guard(dialog);
   try {
+    dialog->SetWindow(this);
     ReopenObservations("S");
     dialog->ShowModal();
   } catch (...) {

@@ -1,3 +1,4 @@
+// The observation dialog of the direct request window.
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 
 #include "purchase_direct/U_Preview.h"
@@ -18,15 +19,20 @@ TF_Solicitacao_Compra_Direta_Observacao::TF_Solicitacao_Compra_Direta_Observacao
   DBGrid1->SetAlign(alClient);
   DBGrid1->SetReadOnly(true);
   DBGrid1->SetOptions(DBGrid1->Options() & ~unsigned(dgEditing));
-  if (F_Solicitacao_Compra_Direta) DBGrid1->SetDataSource(&F_Solicitacao_Compra_Direta->DS_Observacao_Material);
   TColumn* column = DBGrid1->Columns().Add();
   column->SetFieldName("OBSERVACAO");
   column->Title().Caption = "Observação";
+  SetWindow(F_Solicitacao_Compra_Direta);
+}
+
+void TF_Solicitacao_Compra_Direta_Observacao::SetWindow(TF_Solicitacao_Compra_Direta* window) {
+  window_ = TWeak<TF_Solicitacao_Compra_Direta>(window);
+  DBGrid1->SetDataSource(window ? &window->DS_Observacao_Material : nullptr);
 }
 
 void TF_Solicitacao_Compra_Direta_Observacao::SpeedButton1Click(TObject*) {
-  if (!F_Solicitacao_Compra_Direta) return;
-  TppReport& report = F_Solicitacao_Compra_Direta->ppReport1;
+  if (!window_) return;
+  TppReport& report = window_->ppReport1;
   report.AllowPrintToFile = true;
   report.DeviceType = "Screen";
   auto* preview = new TF_Preview(this);

@@ -64,15 +64,32 @@ TEST_F(DemoDataDirectTest, EveryBranchOfAddingHasAMaterial) {
     ASSERT_TRUE(GoToListed(condition)) << condition;
     bool shown = false;
     if (message.empty()) {
-      driver.AnswerDialog(mrNo, "Dados alterados");
+      // Saved as it is shown: the demo uses write-off, so the stockroom is
+      // checked and stored as well.
       driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
         shown = true;
-        driver.Click(F_Detalhe_Solicitacao_Direta->B_Sair);
+        TF_Detalhe_Solicitacao_Direta& d = *F_Detalhe_Solicitacao_Direta;
+        const bool pending = d.stSolicitacoesPendentes->Caption() != "0,00" || d.stOrdensPendentes->Caption() != "0,00";
+        if (pending) driver.AnswerDialog(mrYes, "Já existem");
+        // A request added without a stockroom filter carries stockroom 0 until the user picks one.
+        const int64_t stockroom = std::get<int64_t>(
+            db->QueryValue("SELECT MIN(CODIGO_ALMOXARIFADO) FROM KELDO_MAT__V_ALMOXARIFADO WHERE CODIGO_EMPRESA = 1"));
+        d.DBEdit13->SetText("");
+        driver.Focus(d.DBEdit13);
+        driver.TypeText(std::to_string(stockroom));
+        driver.Click(d.b_grava);
+        if (d.ModalResult() == mrNone) {
+          ADD_FAILURE() << "not saved: " << driver.LastMessage();
+          driver.AnswerDialog(mrNo, "Dados alterados");
+          driver.Click(d.B_Sair);
+        }
       });
     }
+    const int64_t stored = Count("KELDO_MAT__SOLICITACAO_COMPRA");
     driver.Click(window->b_adiciona);
     if (message.empty()) {
       EXPECT_TRUE(shown);
+      EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), stored + 1);
     } else {
       EXPECT_THAT(driver.LastMessage(), ::testing::HasSubstr(message));
     }

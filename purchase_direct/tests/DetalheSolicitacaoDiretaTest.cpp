@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportSettings.h"
@@ -55,6 +56,99 @@ TEST_F(DetalheSolicitacaoDiretaTest, UnifiedChartHidesTheBudgetGroupOfAStockRequ
     EXPECT_EQ(d.Label15->Caption(), "Empenho");
     EXPECT_TRUE(d.GroupBox1->Visible());
   });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObjectWasLeft) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Type(d.DBEdit14, "999");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit5);
+    const size_t quiet = driver.Messages().size();
+    driver.Focus(d.DBEdit12);
+    driver.Type(d.DBEdit14, "999");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(driver.Messages().size(), quiet + 1);
+    EXPECT_EQ(driver.LastMessage(), "Empenho Inexistente !");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, StockRequestTakesTheFirstAllowedCommitment) {
+  db->Insert("KELDO_GER.EMPENHO", {{"CODIGO_EMPENHO", int64_t{5003}}, {"DESCRICAO", std::string("EMPENHO 5003")}});
+  int64_t account = 1;
+  for (int64_t e : {5001, 5002, 5003}) {
+    db->Insert("KELDO_FIS.CONTA_CONTABIL",
+               {{"CODIGO_CONTA_CONTABIL", account++}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", e}});
+  }
+  for (int64_t e : {5002, 5003}) {
+    db->Insert("KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+               {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{1}}, {"CODIGO_EMPENHO", e}});
+  }
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    TQuery& allowed = d.Q_Verifica_conta_contabil;
+    EXPECT_EQ(allowed.RecordCount(), 3);
+    allowed.First();
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").AsInteger(),
+              allowed.FieldByName("CÓDIGO").AsInteger());
+    EXPECT_EQ(allowed.FieldByName("mensagem").AsString(), "1");
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, AccountRejectedForTheMaterialNamesMaterialAndGroup) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1");
+  db->Insert("KELDO_FIS.CONTA_CONTABIL",
+             {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", int64_t{5001}}});
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.Type(d.DBEdit14, "5002");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(driver.LastMessage(),
+              "Conta contábil inválida para o material informado (Material: F DIRETA).\rSó serão permitidas o uso das "
+              "contas contábeis configuradas na aba \"Consumo\" do cadastro do grupo deste material(Grupo: GRUPO 1).");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+    // The group's own account passes; typing goes on at the caret of the
+    // refused field, so the user empties it first.
+    d.DBEdit14->SetText("");
+    driver.TypeText("5001");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit5) << driver.LastMessage();
+  });
+}
+
+TEST_F(DetalheSolicitacaoDiretaTest, CommitmentSearchListsWhatTheChartAllows) {
+  db->Insert("KELDO_FIS.CONTA_CONTABIL",
+             {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", int64_t{5001}}});
+  OpenWindow();
+  RunQuery();
+  // Not unified: every active financial commitment; unified: only the
+  // group's own leaf account, since the group has one.
+  struct Case {
+    int unified;
+    std::vector<int64_t> listed;
+  };
+  for (const Case& c : {Case{0, {5001, 5002}}, Case{1, {5001}}}) {
+    db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.unified));
+    std::vector<int64_t> listed;
+    InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+      driver.Select(d.AdrockDBRadioGroup1, 1);
+      driver.ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+        TQuery& q = *F_PesquisaGlobal->Query;
+        for (q.First(); !q.Eof(); q.Next()) listed.push_back(q.FieldByName("CÓDIGO").AsInteger());
+        q.First();
+        driver.Click(F_PesquisaGlobal->B_OK);
+      });
+      driver.Click(d.SpeedButton5);
+      EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").AsInteger(), listed.empty() ? 0 : listed[0]);
+    });
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, c.listed) << c.unified;
+  }
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages) {

@@ -283,6 +283,85 @@ TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialo
   EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
 }
 
+TEST_F(SolicitacaoCompraDiretaTest, UnifiedChartChecksTheCostObjectAndTheAccountBeforeWriting) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1");
+  db->Insert("KELDO_GER.OBJETO_CUSTO", {{"CODIGO_OBJETO_CUSTO", int64_t{301}}, {"DESCRICAO", std::string("OBJETO 301")}});
+  // The group's own account 5001 is a leaf of company 1 with a cost centre and two cost objects.
+  db->Insert("KELDO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}},
+                                          {"CONTA", int64_t{5001}}, {"POSSUI_CENTRO_CUSTO", int64_t{1}}});
+  for (int64_t oc : {201, 301}) {
+    db->Insert("KELDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO", {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_OBJETO_CUSTO", oc}});
+  }
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kDirect);
+  std::vector<std::string> refusals;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    TF_Detalhe_Solicitacao_Direta& d = Dialog();
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    TDataSet& row = window->Q_Solicitacao_Compra;
+    struct Case {
+      int64_t empresa, objeto;
+      const char* message;
+    };
+    const Case cases[] = {
+        {1, 101, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        // The account is company 1's, the request company 2's.
+        {2, 201,
+         "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+         "configurá-la no cadastro de Plano de Contas! "},
+    };
+    for (const Case& c : cases) {
+      row.FieldByName("CODIGO_EMPRESA").SetAsInteger(c.empresa);
+      row.FieldByName("CODIGO_EMPENHO").SetAsInteger(5001);
+      row.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(c.objeto);
+      driver.Click(d.b_grava);
+      refusals.push_back(driver.LastMessage());
+      EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0) << c.empresa;
+      EXPECT_THAT(driver.LastMessage(), HasSubstr(c.message));
+    }
+    driver.AnswerDialog(mrNo, "Dados alterados");
+    driver.Click(d.B_Sair);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(refusals.size(), 2u);
+  // With the linked cost object of company 1 the request is stored.
+  GoToMaterial(kDirect);
+  const int64_t numero = AddAndSave(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").SetAsInteger(5001);
+    window->Q_Solicitacao_Compra.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(301);
+  });
+  EXPECT_EQ(Stored(numero, "TIPO"), DbValue(int64_t{2}));
+  EXPECT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(int64_t{5001}));
+  EXPECT_EQ(Stored(numero, "CODIGO_OBJETO_CUSTO"), DbValue(int64_t{301}));
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, WithWriteOffTheDialogChecksAndStoresTheWarehouse) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  db->Insert("KELDO_MAT.ALMOXARIFADO", {{"CODIGO_ALMOXARIFADO", int64_t{20}}, {"NOME", std::string("OUTRA")},
+                                        {"CODIGO_EMPRESA", int64_t{2}}});
+  OpenWindow();
+  EXPECT_TRUE(window->DBLookupComboBox1->Visible());
+  driver.Type(window->Edit4, "10");
+  driver.Focus(window->Edit1);
+  RunQuery();
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_TRUE(d.DBEdit13->Visible());
+    EXPECT_EQ(d.Label29->Caption(), "CENTRAL");
+    // Another company's warehouse is refused, and the field keeps the focus.
+    d.DBEdit13->SetText("");
+    driver.Focus(d.DBEdit13);
+    driver.TypeText("20");
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(driver.LastMessage(), "Almoxarifado não pertence a empresa selecionada!");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit13);
+    d.DBEdit13->SetText("");
+    driver.TypeText("10");
+  });
+  EXPECT_EQ(Stored(numero, "CODIGO_ALMOXARIFADO"), DbValue(int64_t{10}));
+}
+
 TEST_F(SolicitacaoCompraDiretaTest, SummaryNeedsASelectedRequest) {
   OpenWindow();
   RunQuery();
@@ -356,6 +435,27 @@ TEST_F(SolicitacaoCompraDiretaTest, SearchesWriteTheChosenCodeAndCheckIt) {
     EXPECT_EQ((window->*c.name_label)->Caption(), c.name);
   }
   EXPECT_TRUE(window->Edit3->Enabled());
+}
+
+TEST_F(SolicitacaoCompraDiretaTest, ASecondWindowKeepsItsOwnDialog) {
+  TF_Solicitacao_Compra_Direta& first = OpenWindow();
+  TF_Solicitacao_Compra_Direta* second = nullptr;
+  Application().CreateForm(second);
+  second->Show();
+  // Switching back disables the request buttons until the next run.
+  driver.Activate(&first);
+  EXPECT_FALSE(first.b_adiciona->Enabled());
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  TComponent* owner = nullptr;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    owner = form.Owner();
+    driver.Click(static_cast<TF_Detalhe_Solicitacao_Direta&>(form).b_grava);
+  });
+  driver.Click(first.b_adiciona);
+  EXPECT_EQ(owner, &first);
+  EXPECT_EQ(first.Q_Solicitacao_Compra.RecordCount(), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "CODIGO_MATERIAL = 102"), 1);
 }
 
 TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
