@@ -2,13 +2,16 @@
 // and its window export ex_solicitacao_compra_usuario.
 #include "plugins/PluginExports.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+#include "services/freight_loads/WSCargas_Unit.h"
 
 namespace {
 
 // The units this library links after the framework's, in link order. Their
 // initializations run at load, their finalizations in reverse at unload.
 std::vector<keldo::LibraryUnit> OwnUnits() {
-  return {};
+  return {
+      {"WSCargas", [] { keldo::WSCargas::RegisterWSCargas(); }, [] { keldo::WSCargas::FinalizeWSCargas(); }},
+  };
 }
 
 __attribute__((constructor)) void LibraryLoad() { keldo::PluginStartUp(OwnUnits()); }

@@ -35,8 +35,7 @@ std::string WSCargasNamespace(std::uint8_t ns) {
   return DataContractNamespace(WSCargasClrNamespace(ns));
 }
 
-void RunTypeRegistrations(std::span<const TypeRegistration> rows) {
-  TRemotableTypeRegistry& registry = RemTypeRegistry();
+void RunTypeRegistrations(std::span<const TypeRegistration> rows, TRemotableTypeRegistry& registry) {
   for (const TypeRegistration& row : rows) {
     switch (row.kind) {
       case TypeRegistration::Kind::Class:
@@ -70,7 +69,7 @@ void RegisterWSCargasTypes() {
   RegisterWSCargasTypes7();
 }
 
-void RegisterSharedContract(const TypeInfo& type_class) {
+void RegisterSharedContract(const TypeInfo& type_class, TRemotableTypeRegistry& registry) {
   std::span<const TypeRegistration> rows = WSCargasTypeSequence();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].kind != TypeRegistration::Kind::Class || rows[i].type != &type_class) continue;
@@ -79,15 +78,15 @@ void RegisterSharedContract(const TypeInfo& type_class) {
     std::size_t end = i + 1;
     while (end < rows.size() && rows[end].kind == TypeRegistration::Kind::ItemName) ++end;
     if (end < rows.size() && rows[end].type->parent == &type_class) ++end;
-    RunTypeRegistrations(rows.subspan(i, end - i));
+    RunTypeRegistrations(rows.subspan(i, end - i), registry);
     return;
   }
 }
 
-void RegisterSharedType(const TypeInfo& array_or_enumeration) {
+void RegisterSharedType(const TypeInfo& array_or_enumeration, TRemotableTypeRegistry& registry) {
   for (const TypeRegistration& row : WSCargasTypeSequence())
     if (row.kind == TypeRegistration::Kind::Info && row.type == &array_or_enumeration) {
-      RunTypeRegistrations({&row, 1});
+      RunTypeRegistrations({&row, 1}, registry);
       return;
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/soap/TypeInfo.h"
+#include "platform/soap/TypeRegistry.h"
 
 namespace keldo::WSCargas {
 
@@ -48,7 +49,8 @@ std::span<const TypeRegistration> WSCargasTypeSequence();
 // One of the seven steps, 1 to 7.
 std::span<const TypeRegistration> WSCargasTypeStep(int step);
 
-// Runs the rows of a span against the process's remotable-type registry.
-void RunTypeRegistrations(std::span<const TypeRegistration> rows);
+// Runs the rows of a span against a remotable-type registry.
+void RunTypeRegistrations(std::span<const TypeRegistration> rows,
+                          TRemotableTypeRegistry& registry = RemTypeRegistry());
 
 }  // namespace keldo::WSCargas

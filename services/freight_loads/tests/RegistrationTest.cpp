@@ -335,3 +335,29 @@ TEST_F(Registered, SecondStartUpRegistersNothing) {
 
 }  // namespace
 }  // namespace keldo::WSCargas
+
+namespace keldo::WSCargas {
+namespace {
+
+// A client that shares a contract registers it as this client does.
+TEST(SharedRegistration, AContractComesWithItsItemNamesAndAlias) {
+  TRemotableTypeRegistry registry;
+  const std::size_t builtins = registry.Entries().size();
+  RegisterSharedContract(info::Veiculo4, registry);
+  RegisterSharedType(info::TipoCarroceria, registry);
+  RegisterSharedContract(info::Veiculo2, registry);  // an alias is not a type class: nothing
+  std::vector<RemotableTypeEntry> entries = registry.Entries();
+  ASSERT_EQ(entries.size(), builtins + 3);
+  EXPECT_EQ(entries[builtins].type, &info::Veiculo4);
+  EXPECT_EQ(entries[builtins + 1].type, &info::Veiculo2);
+  EXPECT_EQ(entries[builtins + 2].type, &info::TipoCarroceria);
+  const std::string frota = DataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Frota");
+  EXPECT_EQ(registry.FindType(frota, "Veiculo"), &info::Veiculo4);
+  EXPECT_EQ(registry.ArrayItemName(info::Veiculo4, "Anexos"), "Anexo");
+  EXPECT_EQ(registry.ArrayItemName(info::Veiculo2, "Reboques"), "Veiculo");
+  EXPECT_EQ(registry.XmlName(info::TipoCarroceria)->ns,
+            DataContractNamespace("Dominio.ObjetosDeValor.Embarcador.Enumeradores"));
+}
+
+}  // namespace
+}  // namespace keldo::WSCargas
