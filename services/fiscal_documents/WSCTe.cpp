@@ -1,5 +1,7 @@
 #include "services/fiscal_documents/WSCTe.h"
 
+#include "services/fiscal_documents/WSCTe_Interface.h"
+
 namespace keldo::WSCTe {
 
 namespace {

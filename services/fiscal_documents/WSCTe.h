@@ -3,13 +3,14 @@
 // bills) and the registration of the interface and of every XML type its
 // operations reach. RegisterWSCTe runs once per load of the library, after
 // the invoice client's; its finalization only gives the counter back.
+//
+// This header is the unit's start-up only; WSCTe_Contracts.h brings the
+// contracts and WSCTe_Interface.h the interface.
 #pragma once
 
 #include <span>
 
 #include "services/fiscal_documents/FiscalRegistration.h"
-#include "services/fiscal_documents/WSCTe_Contracts.h"
-#include "services/fiscal_documents/WSCTe_Interface.h"
 
 namespace keldo::WSCTe {
 

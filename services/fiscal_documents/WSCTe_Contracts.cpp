@@ -3,9 +3,6 @@
 // Generated; edit the generator.
 #include "services/fiscal_documents/WSCTe_Contracts.h"
 
-#include "services/freight_loads/WSCargas.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
-
 namespace keldo::WSCTe {
 
 namespace {

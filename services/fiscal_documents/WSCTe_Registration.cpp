@@ -6,9 +6,8 @@
 // generator.
 #include "services/fiscal_documents/WSCTe.h"
 
-#include "services/freight_loads/WSCargas.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
-#include "services/fiscal_documents/WSCTe_Contracts.h"
+#include "services/fiscal_documents/WSNFe_Types.h"
+#include "services/fiscal_documents/WSCTe_Types.h"
 
 namespace keldo::WSCTe {
 

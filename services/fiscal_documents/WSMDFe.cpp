@@ -1,5 +1,7 @@
 #include "services/fiscal_documents/WSMDFe.h"
 
+#include "services/fiscal_documents/WSMDFe_Interface.h"
+
 namespace keldo::WSMDFe {
 
 namespace {

@@ -3,13 +3,14 @@
 // routine, of every XML type its operations reach. RegisterWSMDFe runs once
 // per load of the library, after the transport-document client's; its
 // finalization only gives the counter back.
+//
+// This header is the unit's start-up only; WSMDFe_Contracts.h brings the
+// contracts and WSMDFe_Interface.h the interface.
 #pragma once
 
 #include <span>
 
 #include "services/fiscal_documents/FiscalRegistration.h"
-#include "services/fiscal_documents/WSMDFe_Contracts.h"
-#include "services/fiscal_documents/WSMDFe_Interface.h"
 
 namespace keldo::WSMDFe {
 

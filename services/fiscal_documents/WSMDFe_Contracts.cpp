@@ -3,10 +3,6 @@
 // Generated; edit the generator.
 #include "services/fiscal_documents/WSMDFe_Contracts.h"
 
-#include "services/freight_loads/WSCargas.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
-#include "services/fiscal_documents/WSCTe_Contracts.h"
-
 namespace keldo::WSMDFe {
 
 namespace {

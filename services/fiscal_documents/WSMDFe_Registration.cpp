@@ -6,10 +6,9 @@
 // generator.
 #include "services/fiscal_documents/WSMDFe.h"
 
-#include "services/freight_loads/WSCargas.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
-#include "services/fiscal_documents/WSCTe_Contracts.h"
-#include "services/fiscal_documents/WSMDFe_Contracts.h"
+#include "services/fiscal_documents/WSNFe_Types.h"
+#include "services/fiscal_documents/WSCTe_Types.h"
+#include "services/fiscal_documents/WSMDFe_Types.h"
 
 namespace keldo::WSMDFe {
 

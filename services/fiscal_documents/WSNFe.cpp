@@ -1,5 +1,7 @@
 #include "services/fiscal_documents/WSNFe.h"
 
+#include "services/fiscal_documents/WSNFe_Interface.h"
+
 namespace keldo::WSNFe {
 
 namespace {

@@ -4,13 +4,14 @@
 // of the library (an initialization counter guards it) after the
 // freight-load client's; its finalization only gives the counter back.
 // Nothing is unregistered: the registries' entries belong to the runtime.
+//
+// This header is the unit's start-up only; WSNFe_Contracts.h brings the
+// contracts and WSNFe_Interface.h the interface.
 #pragma once
 
 #include <span>
 
 #include "services/fiscal_documents/FiscalRegistration.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
-#include "services/fiscal_documents/WSNFe_Interface.h"
 
 namespace keldo::WSNFe {
 

@@ -3,8 +3,6 @@
 // Generated; edit the generator.
 #include "services/fiscal_documents/WSNFe_Contracts.h"
 
-#include "services/freight_loads/WSCargas.h"
-
 namespace keldo::WSNFe {
 
 namespace {

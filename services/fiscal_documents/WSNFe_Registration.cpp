@@ -6,8 +6,7 @@
 // generator.
 #include "services/fiscal_documents/WSNFe.h"
 
-#include "services/freight_loads/WSCargas.h"
-#include "services/fiscal_documents/WSNFe_Contracts.h"
+#include "services/fiscal_documents/WSNFe_Types.h"
 
 namespace keldo::WSNFe {
 

@@ -10,8 +10,14 @@
 #include "platform/soap/TypeRegistry.h"
 #include "services/fiscal_documents/InvoiceCareServices.h"
 #include "services/fiscal_documents/WSCTe.h"
+#include "services/fiscal_documents/WSCTe_Contracts.h"
+#include "services/fiscal_documents/WSCTe_Interface.h"
 #include "services/fiscal_documents/WSMDFe.h"
+#include "services/fiscal_documents/WSMDFe_Contracts.h"
+#include "services/fiscal_documents/WSMDFe_Interface.h"
 #include "services/fiscal_documents/WSNFe.h"
+#include "services/fiscal_documents/WSNFe_Contracts.h"
+#include "services/fiscal_documents/WSNFe_Interface.h"
 #include "services/freight_loads/WSCargas.h"
 
 namespace keldo {
