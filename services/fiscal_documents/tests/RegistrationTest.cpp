@@ -122,6 +122,67 @@ TEST_F(Registered, MethodsInDeclarationOrderEachWithItsResultLast) {
   }
 }
 
+// Declaration order, parameters in order with their types, and the reply type.
+TEST_F(Registered, OperationsStandInDeclarationOrder) {
+  struct Case {
+    const InterfaceTypeInfo* info;
+    std::size_t slot;
+    const char* name;
+    std::vector<std::pair<const char*, const TypeInfo*>> params;
+    const TypeInfo* result;
+  };
+  const Case cases[] = {
+      {&WSNFe::INFeInfo, 0, "BuscarNotasFiscaisVinculadas",
+       {{"protocoloCarga", &builtin::kInt}, {"protocoloPedido", &builtin::kInt}, {"chaveCTe", &builtin::kString},
+        {"inicio", &builtin::kInt}, {"limite", &builtin::kInt}},
+       &WSNFe::info::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2},
+      {&WSNFe::INFeInfo, 8, "IntegrarNotasFiscaisComAverbacaoeValePedagio",
+       {{"protocolo", &WSCargas::info::Protocolos4}, {"TokensXMLNotasFiscais", &WSNFe::info::ArrayOfTokenNF},
+        {"Averbacao", &WSCargas::info::Averbacao2}, {"ValePedagio", &WSNFe::info::ValePedagio2}},
+       &WSCargas::info::RetornoOfboolean2},
+      {&WSNFe::INFeInfo, 29, "SolicitarCancelamentoDoPedido",
+       {{"protocoloIntegracaoPedido", &builtin::kInt}, {"motivoDoCancelamento", &builtin::kString}},
+       &WSCargas::info::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2},
+      {&WSNFe::INFeInfo, 30, "EnvioNFeColeta",
+       {{"numeroOS", &builtin::kString}, {"numeroContainer", &builtin::kString},
+        {"taraContainer", &kXSDecimalTypeInfo}, {"listaLacres", &WSCargas::info::ArrayOfstring},
+        {"listaChaves", &WSCargas::info::ArrayOfstring}},
+       &WSCargas::info::RetornoOfboolean2},
+      {&WSNFe::INFeInfo, 33, "VincularNotaFiscal",
+       {{"protocolo", &WSCargas::info::Protocolos4}, {"listaNotasFiscaisChaves", &WSNFe::info::ArrayOfNotaFiscalChave}},
+       &WSCargas::info::RetornoOfboolean2},
+      {&WSCTe::ICTeInfo, 2, "BuscarCTesTk",
+       {{"protocolo", &WSCargas::info::Protocolos4}, {"tipoDocumentoRetorno", &WSCTe::info::TipoDocumentoRetorno},
+        {"token", &builtin::kString}, {"inicio", &builtin::kInt}, {"limite", &builtin::kInt}},
+       &WSCTe::info::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2},
+      {&WSCTe::ICTeInfo, 28, "EnviarArquivoXMLCTe", {{"arquivo", &WSNFe::info::StreamBody}},
+       &WSCargas::info::RetornoOfstring2},
+      {&WSCTe::ICTeInfo, 34, "BuscarCTePorChave", {{"chaveCTe", &builtin::kString}},
+       &WSCTe::info::RetornoOfCTe_S2VakUsz2},
+      {&WSCTe::ICTeInfo, 41, "EnviarCTe", {{"cte", &WSCargas::info::CTe3}, {"protocoloCarga", &builtin::kInt}},
+       &WSCargas::info::RetornoOfboolean2},
+      {&WSMDFe::IMDFeInfo, 6, "ConsultaStatusMDFePorChaveCTe", {{"chaveCTe", &builtin::kString}},
+       &WSMDFe::info::RetornoOfStatusMDFeCgwIm_SdB2},
+      {&WSMDFe::IMDFeInfo, 10, "AtualizarSituacaoMDFeAquaviario",
+       {{"chaveMDFe", &builtin::kString}, {"statusMDFe", &WSCargas::info::StatusMDFe},
+        {"protocolo", &builtin::kString}, {"dataEvento", &kXSDateTimeTypeInfo},
+        {"mensagemRetornoSefaz", &builtin::kString}, {"motivo", &builtin::kString}},
+       &WSCargas::info::RetornoOfboolean2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.slot, c.info->method_count);
+    const MethodTypeInfo& method = c.info->methods[c.slot];
+    EXPECT_STREQ(method.name, c.name);
+    EXPECT_EQ(method.result, c.result);
+    ASSERT_EQ(method.param_count, c.params.size());
+    for (std::size_t i = 0; i < c.params.size(); ++i) {
+      EXPECT_STREQ(method.params[i].name, c.params[i].first);
+      EXPECT_EQ(method.params[i].type, c.params[i].second) << c.params[i].first;
+    }
+  }
+}
+
 TEST_F(Registered, ParameterInformationOfTheEdgeOperations) {
   const std::string nfe = Annotated(Ns("Dominio.ObjetosDeValor.Embarcador.NFe"));
   const std::string message = Annotated(ServiceNamespaceSettings().serialization_base + "/Message");
