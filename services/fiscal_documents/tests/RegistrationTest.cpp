@@ -341,6 +341,30 @@ TEST_F(Registered, AliasAfterItsClassAndItemNamesRightAfterTheirClass) {
   EXPECT_EQ(WSNFe::WSNFeTypeStep(2).front().type, &WSNFe::info::CanhotoNotaFiscal);
 }
 
+TEST_F(Registered, InvoiceClientsOwnTypesStandInTheFirstTwoSteps) {
+  auto step_of = [](const TypeInfo& type) {
+    for (int step = 1; step <= 3; ++step)
+      for (const TypeRegistration& row : WSNFe::WSNFeTypeStep(step))
+        if (row.type == &type && row.kind != TypeRegistration::Kind::ItemName) return step;
+    return 0;
+  };
+  struct Case {
+    const TypeInfo* type;
+    int step;
+  };
+  const Case cases[] = {
+      {&WSNFe::info::ArrayOfNotaFiscalChave, 1}, {&WSNFe::info::ArrayOfCanhoto, 1},
+      {&WSNFe::info::ArrayOfCanhotoAvulso, 1}, {&WSNFe::info::ArrayOfTokenNF, 1},
+      {&WSNFe::info::ArrayOfDadosNotaFiscal, 1}, {&WSNFe::info::StatusNfe, 1},
+      {&WSNFe::info::TipoCompraValePedagio, 1}, {&WSNFe::info::StreamBody, 1},
+      {&WSNFe::info::PaginacaoOfDadosNotaFiscalgj5B5PAD2, 1}, {&WSNFe::info::DadosNotaFiscal, 1},
+      {&WSNFe::info::RetornoOfCanhotoNotaFiscal6G1AQy_Sx, 1}, {&WSNFe::info::CanhotoNotaFiscal2, 1},
+      {&WSNFe::info::CanhotoNotaFiscal, 2}, {&WSNFe::info::ValePedagio2, 2}, {&WSNFe::info::CanhotoAvulso, 2},
+      {&WSNFe::info::TokenNF2, 2}, {&WSNFe::info::NotaFiscalChave, 2}, {&WSNFe::info::TipoNotaFiscalIntegrada, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(step_of(*c.type), c.step) << c.type->name;
+}
+
 // Every namespace and wire name a client registers resolves to one type:
 // the type class of a pair, never the alias, and for a shared type the
 // owner's class.
