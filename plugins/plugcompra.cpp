@@ -2,6 +2,10 @@
 // and its window export ex_solicitacao_compra_usuario.
 #include "plugins/PluginExports.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+#include "services/fiscal_documents/InvoiceCareServices.h"
+#include "services/fiscal_documents/WSCTe.h"
+#include "services/fiscal_documents/WSMDFe.h"
+#include "services/fiscal_documents/WSNFe.h"
 #include "services/freight_loads/WSCargas_Unit.h"
 
 namespace {
@@ -11,6 +15,11 @@ namespace {
 std::vector<keldo::LibraryUnit> OwnUnits() {
   return {
       {"WSCargas", [] { keldo::WSCargas::RegisterWSCargas(); }, [] { keldo::WSCargas::FinalizeWSCargas(); }},
+      {"WSNFe", [] { keldo::WSNFe::RegisterWSNFe(); }, [] { keldo::WSNFe::FinalizeWSNFe(); }},
+      {"WSCTe", [] { keldo::WSCTe::RegisterWSCTe(); }, [] { keldo::WSCTe::FinalizeWSCTe(); }},
+      {"WSMDFe", [] { keldo::WSMDFe::RegisterWSMDFe(); }, [] { keldo::WSMDFe::FinalizeWSMDFe(); }},
+      {"InvoiceCareServices1", [] { keldo::InvoiceCareServices::RegisterInvoiceCareServices1(); },
+       [] { keldo::InvoiceCareServices::FinalizeInvoiceCareServices1(); }},
   };
 }
 

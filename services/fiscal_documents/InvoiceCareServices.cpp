@@ -1,0 +1,54 @@
+#include "services/fiscal_documents/InvoiceCareServices.h"
+
+#include "platform/soap/Namespaces.h"
+#include "platform/soap/TypeRegistry.h"
+
+namespace keldo::InvoiceCareServices {
+
+namespace info {
+const ::keldo::TypeInfo ObterDadosNFeResult{"ObterDadosNFeResult", ::keldo::TypeKind::Scalar};
+const ::keldo::TypeInfo ObterListagemNFeResult{"ObterListagemNFeResult", ::keldo::TypeKind::Scalar};
+}  // namespace info
+
+namespace {
+
+int init_counter = 0;
+
+const ::keldo::ParamTypeInfo kObterDadosNFeParams[] = {
+    {"userName", &::keldo::builtin::kString},
+    {"Password", &::keldo::builtin::kString},
+    {"chaveNFe", &::keldo::builtin::kString},
+};
+const ::keldo::ParamTypeInfo kObterListagemNFeParams[] = {
+    {"userName", &::keldo::builtin::kString},
+    {"Password", &::keldo::builtin::kString},
+    {"tipoNfe", &::keldo::builtin::kInt},
+    {"PeriodoMesAno", &::keldo::builtin::kString},
+};
+const ::keldo::MethodTypeInfo kMethods[] = {
+    {"ObterDadosNFe", kObterDadosNFeParams, 3, &info::ObterDadosNFeResult},
+    {"ObterListagemNFe", kObterListagemNFeParams, 4, &info::ObterListagemNFeResult},
+};
+
+}  // namespace
+
+const ::keldo::InterfaceTypeInfo InvoiceCareServicesSoapInfo{
+    "InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kMethods, 2};
+
+void RegisterInvoiceCareServices1() {
+  if (init_counter-- != 0) return;
+  TInvokableClassRegistry& registry = InvRegistry();
+  const std::string service_ns = ServiceNamespaceSettings().service;
+  registry.RegisterInterface(InvoiceCareServicesSoapInfo, service_ns, "utf-8", "", "");
+  // No interface name between the namespace and the operation.
+  registry.RegisterDefaultSOAPAction(InvoiceCareServicesSoapInfo, service_ns + "%operationName%");
+  registry.RegisterInvokeOptions(InvoiceCareServicesSoapInfo, ioDocument);
+  RemTypeRegistry().RegisterXSInfo(info::ObterDadosNFeResult, service_ns, "ObterDadosNFeResult", "");
+  RemTypeRegistry().RegisterXSInfo(info::ObterListagemNFeResult, service_ns, "ObterListagemNFeResult", "");
+}
+
+void FinalizeInvoiceCareServices1() { ++init_counter; }
+
+int InvoiceCareServices1InitCounter() { return init_counter; }
+
+}  // namespace keldo::InvoiceCareServices
