@@ -205,6 +205,10 @@ void TQtUiScriptRunner::State::Step() {
     } catch (const std::exception& e) {
       Finish("failed", "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name + "): " + e.what());
       return;
+    } catch (...) {
+      // Nothing may unwind into Qt's event dispatch.
+      Finish("failed", "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name + "): failed");
+      return;
     }
     if (finished) return;
     if (!ran) {
