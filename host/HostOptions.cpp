@@ -90,6 +90,9 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
     } else if (name == "--screenshot") {
       options.screenshot = value();
       if (options.screenshot->empty()) throw HostUsageError("--screenshot needs a file name");
+    } else if (name == "--ui-script") {
+      options.ui_script = value();
+      if (options.ui_script->empty()) throw HostUsageError("--ui-script needs a file name");
     } else if (name == "--keep-open") {
       flag();
       keep_open = true;
@@ -100,6 +103,7 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
   if (options.headless && (options.screenshot || options.offscreen))
     throw HostUsageError(std::string(options.screenshot ? "--screenshot" : "--offscreen") +
                          " needs the desktop, not --headless");
+  if (options.headless && options.ui_script) throw HostUsageError("--ui-script needs the desktop, not --headless");
   options.close_after_screenshot = options.screenshot && !keep_open;
   return options;
 }
@@ -128,6 +132,8 @@ std::string HostUsage() {
          "                       when there is none)\n"
          "  --screenshot FILE    write a PNG of the window once it shows, then close it\n"
          "  --keep-open          with --screenshot: leave the window open after the PNG\n"
+         "  --ui-script FILE     automation and tests: run the user actions of FILE on the window\n"
+         "                       (see docs/host.md); a failing action ends the run with status 1\n"
          "  -h, --help           print this help\n";
 }
 

@@ -28,6 +28,8 @@ struct HostOptions {
   bool offscreen = false;
   std::optional<std::string> screenshot;  // a PNG of the window once it shows
   bool close_after_screenshot = false;    // set by --screenshot unless --keep-open
+  // Automation and tests: user actions for the plug-in's window model.
+  std::optional<std::string> ui_script;
   bool help = false;
 };
 

@@ -4,6 +4,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <utility>
 
@@ -15,6 +18,8 @@ namespace {
 constexpr int kWatchIntervalMs = 50;
 // Time for a window that has just shown to lay itself out and paint.
 constexpr int kPaintDelayMs = 300;
+// How long the windows may stay after the script's last action.
+constexpr int kAfterScriptMs = 10000;
 
 bool Offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -38,6 +43,51 @@ void QtEventLoop::Start() {
     messages_.flush();
   }
   if (options_.screenshot) WatchForWindow();
+  if (options_.ui_script) {
+    SetUiScript(std::filesystem::absolute(*options_.ui_script).string());
+    WatchUiScript();
+  }
+}
+
+void QtEventLoop::WatchUiScript() {
+  script_watch_ = new QTimer(QCoreApplication::instance());
+  script_watch_->setInterval(kWatchIntervalMs);
+  QObject::connect(script_watch_, &QTimer::timeout, script_watch_, [this] {
+    TUiScriptState state = UiScriptState();
+    if (state.status == TUiScriptState::Status::Failed) {
+      // The windows are in whatever state the failed action left them;
+      // closing them could wait on dialogs nobody answers.
+      messages_ << "keldo-host: ui script " << *options_.ui_script << ", " << state.message << '\n';
+      messages_.flush();
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    if (state.status != TUiScriptState::Status::Done) return;
+    script_watch_->stop();
+    QTimer::singleShot(kAfterScriptMs, script_watch_, [this] {
+      messages_ << "keldo-host: ui script " << *options_.ui_script
+                << " ended, but its window is still open (end the script with close)\n";
+      messages_.flush();
+      std::fflush(nullptr);
+      std::_Exit(1);
+    });
+  });
+  script_watch_->start();
+}
+
+std::string QtEventLoop::UiScriptFault() const {
+  if (!options_.ui_script) return {};
+  TUiScriptState state = app_ ? UiScriptState() : script_state_;
+  switch (state.status) {
+    case TUiScriptState::Status::Done:
+      return {};
+    case TUiScriptState::Status::Failed:
+      return state.message;
+    case TUiScriptState::Status::Running:
+      return "the windows went before the script's last action";
+    default:
+      return "no window of the library took the script";
+  }
 }
 
 void QtEventLoop::WatchForWindow() {
@@ -72,6 +122,9 @@ void QtEventLoop::Stop() {
   ProcessPendingEvents();
   delete watch_;
   watch_ = nullptr;
+  delete script_watch_;
+  script_watch_ = nullptr;
+  script_state_ = UiScriptState();
   app_.reset();
 }
 

@@ -11,6 +11,7 @@
 
 #include "host/DemoFill.h"
 #include "host/EventLoop.h"
+#include "platform/ui/qt/QtHost.h"
 
 class QApplication;
 class QProgressDialog;
@@ -22,6 +23,7 @@ struct QtLoopOptions {
   bool offscreen = false;                 // even when there is a display
   std::optional<std::string> screenshot;  // a PNG of the window once it shows
   bool close_after_screenshot = true;     // so that an unattended run ends
+  std::optional<std::string> ui_script;   // user actions for the plug-in's windows
 };
 
 class QtEventLoop final : public EventLoop {
@@ -40,9 +42,12 @@ class QtEventLoop final : public EventLoop {
   FillProgressCallback Progress(FillProgressCallback fallback);
   // False when a screenshot was asked for and none was written.
   bool ScreenshotDone() const { return !options_.screenshot || screenshot_written_; }
+  // Empty when no script was given or it ran to its end; else why not.
+  std::string UiScriptFault() const;
 
  private:
   void WatchForWindow();
+  void WatchUiScript();
   void ShowProgress(const FillProgress& progress);
 
   QtLoopOptions options_;
@@ -50,6 +55,8 @@ class QtEventLoop final : public EventLoop {
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QProgressDialog> progress_;
   QTimer* watch_ = nullptr;  // owned by the application object
+  QTimer* script_watch_ = nullptr;  // likewise
+  TUiScriptState script_state_;     // as the application object went
   bool screenshot_written_ = false;
 };
 

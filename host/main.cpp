@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
     return session.Run();
   }
 #ifdef KELDO_HOST_QT
-  keldo::QtEventLoop loop({options.offscreen, options.screenshot, options.close_after_screenshot}, std::cerr);
+  keldo::QtEventLoop loop({options.offscreen, options.screenshot, options.close_after_screenshot, options.ui_script},
+                          std::cerr);
   const std::optional<std::string> screenshot = options.screenshot;
+  const std::optional<std::string> ui_script = options.ui_script;
   keldo::HostSession session(std::move(options), keldo::HostEnvironment::FromProcess(), loop, std::cerr,
                              loop.Progress(std::move(progress)));
   int status = session.Run();
@@ -41,9 +43,15 @@ int main(int argc, char** argv) {
     std::cerr << "keldo-host: no window showed, so there is no screenshot " << *screenshot << '\n';
     status = keldo::kHostExitFailure;
   }
+  if (status == keldo::kHostExitOk && ui_script) {
+    if (std::string fault = loop.UiScriptFault(); !fault.empty()) {
+      std::cerr << "keldo-host: ui script " << *ui_script << ": " << fault << '\n';
+      status = keldo::kHostExitFailure;
+    }
+  }
   return status;
 #else
-  if (options.screenshot || options.offscreen) {
+  if (options.screenshot || options.offscreen || options.ui_script) {
     std::cerr << "keldo-host: this keldo-host is built without the desktop; run it with --headless\n";
     return keldo::kHostExitFailure;
   }

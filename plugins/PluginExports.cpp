@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #ifdef KELDO_WITH_QT
 #include "platform/ui/qt/QtHost.h"
+#include "platform/ui/qt/QtReportPreview.h"
 #endif
 
 namespace keldo {
@@ -30,7 +31,8 @@ void PluginStartUp(const std::vector<LibraryUnit>& own_units) {
 #ifdef KELDO_WITH_QT
   // The host made the process's Qt application before loading us: our own
   // window model then shows real windows; without one it stays headless.
-  UseQtIfPresent(Application());
+  // Previews then show in a window too.
+  if (UseQtIfPresent(Application())) UseQtReportPreview();
 #endif
   std::vector<LibraryUnit> units = FrameworkUnits();
   units.insert(units.end(), own_units.begin(), own_units.end());

@@ -33,6 +33,7 @@ TEST(HostOptions, AScreenshotClosesTheWindowUnlessKeptOpen) {
   EXPECT_FALSE(ParseHostOptions({"--keep-open", "--screenshot=/tmp/w.png"}).close_after_screenshot);
   EXPECT_FALSE(ParseHostOptions({"--keep-open"}).close_after_screenshot);
   EXPECT_TRUE(ParseHostOptions({"--headless"}).headless);
+  EXPECT_EQ(ParseHostOptions({"--ui-script=/tmp/s.txt"}).ui_script, "/tmp/s.txt");
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings) {
@@ -74,6 +75,7 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot", ""}, "--screenshot needs a file name"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop, not --headless"},
       {{"--offscreen", "--headless"}, "--offscreen needs the desktop, not --headless"},
+      {{"--headless", "--ui-script", "s.txt"}, "--ui-script needs the desktop, not --headless"},
       {{"plugcompra", "plugcompra_2"}, "only one library can be given, not also \"plugcompra_2\""},
   };
   for (const auto& c : cases) {

@@ -2,17 +2,12 @@
 // as a user runs it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "host/tests/TestSupport.h"
-
-extern char** environ;
 
 namespace keldo {
 namespace {
@@ -24,33 +19,8 @@ using ::testing::StartsWith;
 using testing::ReadFile;
 using testing::ScratchDir;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) {
-  args.insert(args.begin(), KELDO_HOST_PROGRAM);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const fs::path out = dir / "stdout", err = dir / "stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (rc != 0) return outcome;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = ReadFile(out);
-  outcome.err = ReadFile(err);
-  return outcome;
-}
+using testing::Outcome;
+using testing::RunHost;
 
 TEST(HostProgram, HelpAndBadCommandLines) {
   ScratchDir dir;

@@ -33,6 +33,13 @@ std::vector<std::string> ReadLines(const std::filesystem::path& log);
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// A run of the keldo-host program, its output kept in `dir`.
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args);
+
 inline const std::filesystem::path kFakePluginDir = KELDO_FAKE_PLUGIN_DIR;
 
 }  // namespace keldo::testing

@@ -81,6 +81,12 @@ int TTabSheet::PageIndex() const {
   return -1;
 }
 
+void TTabSheet::SetText(const std::string& text) {
+  if (text == Text()) return;
+  TWinControl::SetText(text);
+  if (TPageControl* pages = PageControl()) pages->TabsChanged();
+}
+
 void TTabSheet::SetPageIndex(int index) {
   if (TPageControl* pages = PageControl()) pages->MovePage(this, index);
 }
@@ -99,6 +105,7 @@ void TTabSheet::SetTabVisible(bool value) {
     pages->SetActivePage(next);
   }
   Changed(TPeerProperty::Other);
+  pages->TabsChanged();
 }
 
 // TPageControl

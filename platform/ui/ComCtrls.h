@@ -33,11 +33,19 @@ class TToolButton : public TGraphicControl {
   KELDO_CLASS(TToolButton, TGraphicControl)
   using TGraphicControl::TGraphicControl;
   TToolButtonStyle Style() const { return style_; }
-  void SetStyle(TToolButtonStyle value) { style_ = value; }
+  void SetStyle(TToolButtonStyle value) {
+    if (value == style_) return;
+    style_ = value;
+    Changed(TPeerProperty::Other);
+  }
   int ImageIndex() const { return image_index_; }
   void SetImageIndex(int value) { image_index_ = value; }
   bool Down() const { return down_; }
-  void SetDown(bool value) { down_ = value; }
+  void SetDown(bool value) {
+    if (value == down_) return;
+    down_ = value;
+    Changed(TPeerProperty::Selection);
+  }
   void UserClick() override;
 
  private:
@@ -84,6 +92,8 @@ class TTabSheet : public TWinControl {
   void SetPageIndex(int index);
   bool TabVisible() const { return tab_visible_; }
   void SetTabVisible(bool value);
+  // The caption is the tab's text too.
+  void SetText(const std::string& text) override;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
 
@@ -110,6 +120,8 @@ class TPageControl : public TWinControl {
 
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;
+  // A sheet's caption or tab visibility changed: the tabs show it.
+  void TabsChanged() { Changed(TPeerProperty::Items); }
   void DefaultKeyDown(Word key, TShiftState shift) override;
 
   TNotifyEvent OnChange;

@@ -336,6 +336,7 @@ void TWinControl::CreatePeersRecursively() {
       child->CreatePeer();
     }
   }
+  HandleCreated();
 }
 
 void TWinControl::KeyDown(Word& key, TShiftState shift) {

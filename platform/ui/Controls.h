@@ -292,6 +292,9 @@ class TWinControl : public TControl {
 
  private:
   void CreatePeersRecursively();
+  // The control and its children have their peers (when the backend gives
+  // them): what else shows with the window gets its own now.
+  virtual void HandleCreated() {}
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tab_list_;
   bool tab_stop_ = false;

@@ -115,7 +115,13 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
   if (menu_) menu_->RemoveFreeNotification(this);
   menu_ = menu;
   if (menu_) menu_->FreeNotification(this);
+  // The menu shows with its window.
+  if (menu_ && HandleAllocated()) menu_->CreatePeer();
   Changed(TPeerProperty::Other);
+}
+
+void TCustomForm::HandleCreated() {
+  if (menu_) menu_->CreatePeer();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
@@ -435,10 +441,10 @@ bool TCustomForm::DispatchDialogKey(TWinControl* target, Word key, TShiftState s
   return offer(this);
 }
 
-void TCustomForm::DeliverKey(Word key, TShiftState shift) {
+bool TCustomForm::DeliverKey(Word key, TShiftState shift, Char typed) {
   TWinControl* target = focused_ ? focused_ : this;
-  if (DispatchShortCut(target, key, shift)) return;
-  if (DispatchDialogKey(target, key, shift)) return;
+  if (DispatchShortCut(target, key, shift)) return true;
+  if (DispatchDialogKey(target, key, shift)) return true;
   // Keys that reach the window also make their character, whatever the key
   // down handlers did with the key code, as in the original.
   Word down = key;
@@ -452,15 +458,16 @@ void TCustomForm::DeliverKey(Word key, TShiftState shift) {
     target->KeyDown(down, shift);
     if (down != 0 && alive) target->DefaultKeyDown(down, shift);
   }
-  Char ch = KeyToChar(key, shift);
+  Char ch = typed != 0 ? typed : KeyToChar(key, shift);
   if (ch != 0 && alive) DeliverChar(ch);
   Word up = key;
   TWinControl* up_target = focused_ ? focused_ : this;
   if (key_preview_ && up_target != this) {
     KeyUp(up, shift);
-    if (up == 0) return;
+    if (up == 0) return false;
   }
   up_target->KeyUp(up, shift);
+  return false;
 }
 
 void TCustomForm::DeliverChar(Char ch) {
@@ -620,7 +627,10 @@ void TApplication::RunHandler(TObject* sender, const std::function<void()>& acti
   }
 }
 
-void TApplication::PostMessage(std::function<void()> message) { queue_.push_back(std::move(message)); }
+void TApplication::PostMessage(std::function<void()> message) {
+  queue_.push_back(std::move(message));
+  if (backend_) backend_->MessagePosted();
+}
 
 void TApplication::ProcessMessages() {
   backend_->ProcessEvents();

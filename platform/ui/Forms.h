@@ -143,7 +143,11 @@ class TCustomForm : public TWinControl {
   void BeforeDestruction() override;
 
   // Key delivery entry points, for peers and the test driver.
-  void DeliverKey(Word key, TShiftState shift = {});
+  // `typed` is the character the keyboard makes of the key when that is not
+  // the key table's (Shift+1 on the user's layout, an accented letter, caps
+  // lock); 0 takes the table's. True when the key was consumed before it
+  // made a character: a menu shortcut or a dialog key took it.
+  bool DeliverKey(Word key, TShiftState shift = {}, Char typed = 0);
   void DeliverChar(Char ch);
   // The focus moves to `control` the way the original does it; see the head
   // of Controls.h. Raises what an exit handler raises.
@@ -161,6 +165,7 @@ class TCustomForm : public TWinControl {
   TNotifyEvent OnDestroy;
 
  protected:
+  void HandleCreated() override;
   void Notification(TComponent* component, TOperation operation) override;
   virtual void DoShow();
   virtual void DoHide();
@@ -289,6 +294,9 @@ class TApplicationBackend {
   virtual void Beep() = 0;
   // Lets the desktop handle what is waiting (ProcessMessages).
   virtual void ProcessEvents() {}
+  // A message was posted (PostMessage): a desktop gives the queue a turn
+  // from its own loop soon.
+  virtual void MessagePosted() {}
   // The application asks the host's event loop to end.
   virtual void QuitRequested() {}
   virtual void CursorChanged(TCursor cursor) {}

@@ -1,6 +1,8 @@
 // Menu trees and shortcut lookup.
 #include "platform/ui/Menus.h"
 
+#include "platform/ui/Forms.h"
+
 #include <algorithm>
 
 namespace keldo {
@@ -139,6 +141,10 @@ bool TMenu::IsShortCut(Word key, TShiftState shift) {
   if (!item) return false;
   item->Click();
   return true;
+}
+
+void TMenu::CreatePeer() {
+  if (!peer_) peer_ = Application().Backend().CreateMenuPeer(*this);
 }
 
 void TMenu::ItemChanged() {

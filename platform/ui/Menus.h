@@ -87,6 +87,8 @@ class TMenu : public TComponent {
 
   TMenuPeer* Peer() const { return peer_.get(); }
   void SetPeer(std::unique_ptr<TMenuPeer> peer) { peer_ = std::move(peer); }
+  // The backend's peer (CreateMenuPeer), when it gives one and there is none.
+  void CreatePeer();
   void ItemChanged();
 
  private:

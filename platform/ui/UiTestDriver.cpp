@@ -13,28 +13,37 @@ UiTestDriver::UiTestDriver() {
   Application().SetBackend(std::move(backend));
 }
 
-UiTestDriver::~UiTestDriver() { DestroyApplication(); }
+UiTestDriver::UiTestDriver(RunningApplication) : attached_(true) {}
+
+UiTestDriver::~UiTestDriver() {
+  if (!attached_) DestroyApplication();
+}
+
+THeadlessBackend& UiTestDriver::Headless() const {
+  if (!backend_) throw EUiTestError("dialog answers, modal scripts and records need the driver's own backend");
+  return *backend_;
+}
 
 void UiTestDriver::AnswerDialog(TModalResult answer, const std::string& expected_text) {
-  backend_->QueueAnswer(answer, expected_text);
+  Headless().QueueAnswer(answer, expected_text);
 }
 
 void UiTestDriver::ExpectModal(const std::string& class_name, TModalScript script) {
-  backend_->QueueModalScript(class_name, std::move(script));
+  Headless().QueueModalScript(class_name, std::move(script));
 }
 
 void UiTestDriver::OnModal(const std::string& class_name, TModalScript script) {
-  backend_->SetModalScript(class_name, std::move(script));
+  Headless().SetModalScript(class_name, std::move(script));
 }
 
 std::vector<std::string> UiTestDriver::Messages() const {
   std::vector<std::string> texts;
-  for (const auto& shown : backend_->Dialogs()) texts.push_back(shown.dialog.text);
+  for (const auto& shown : Headless().Dialogs()) texts.push_back(shown.dialog.text);
   return texts;
 }
 
 std::string UiTestDriver::LastMessage() const {
-  const auto& dialogs = backend_->Dialogs();
+  const auto& dialogs = Headless().Dialogs();
   return dialogs.empty() ? std::string() : dialogs.back().dialog.text;
 }
 
@@ -154,7 +163,8 @@ void UiTestDriver::Select(TCustomComboBox* combo, int index) {
     if (!combo->Focused()) combo->SetFocus();
     if (!alive || !combo->Focused()) return;
     combo->SetDroppedDown(true);
-    combo->SelectByUser(index);
+    // As the desktop's pick: a data-aware list asks its dataset first.
+    combo->UserSelect(index);
     if (alive) combo->SetDroppedDown(false);
   });
 }

@@ -5,7 +5,10 @@
 // happen (clicking a hidden or disabled control) raises EUiTestError.
 //
 // One driver per test: it starts a fresh application object with a strict
-// headless backend and frees every window of it when it goes.
+// headless backend and frees every window of it when it goes. Attached to
+// the running application instead (automation of a running program), it
+// only acts: answers, scripts and records belong to the driver's own
+// headless backend and raise EUiTestError there.
 //
 // User actions run as the event loop runs handlers: what a handler raises
 // goes to the application's exception handling (the error dialog, or the
@@ -36,35 +39,38 @@ class EUiTestError : public EDriverFailure {
 class UiTestDriver {
  public:
   UiTestDriver();
+  // Drives Application() as it is, on whatever backend it has; frees nothing.
+  struct RunningApplication {};
+  explicit UiTestDriver(RunningApplication);
   ~UiTestDriver();
   UiTestDriver(const UiTestDriver&) = delete;
   UiTestDriver& operator=(const UiTestDriver&) = delete;
 
-  THeadlessBackend& Backend() { return *backend_; }
+  THeadlessBackend& Backend() const { return Headless(); }
 
   // Dialog answers, in the order the dialogs come; `expected_text` must be
   // part of the dialog's text.
   void AnswerDialog(TModalResult answer, const std::string& expected_text = {});
   // Messages whose only button is OK need no answer.
-  void AutoConfirmMessages(bool value = true) { backend_->SetAutoConfirmMessages(value); }
+  void AutoConfirmMessages(bool value = true) { Headless().SetAutoConfirmMessages(value); }
   // A script for the next ShowModal of a form of the class, and one for
   // every ShowModal of it that has no queued script.
   void ExpectModal(const std::string& class_name, TModalScript script);
   void OnModal(const std::string& class_name, TModalScript script);
-  void AnswerOpenDialog(const std::string& path) { backend_->QueueFileAnswer(path); }
-  void CancelOpenDialog() { backend_->QueueFileAnswer(std::nullopt); }
-  void AnswerPrintDialog(bool ok) { backend_->QueuePrintAnswer(ok); }
-  int UnusedAnswers() const { return backend_->UnusedAnswers(); }
+  void AnswerOpenDialog(const std::string& path) { Headless().QueueFileAnswer(path); }
+  void CancelOpenDialog() { Headless().QueueFileAnswer(std::nullopt); }
+  void AnswerPrintDialog(bool ok) { Headless().QueuePrintAnswer(ok); }
+  int UnusedAnswers() const { return Headless().UnusedAnswers(); }
 
   // What was shown.
-  const std::vector<TShownDialog>& Dialogs() const { return backend_->Dialogs(); }
+  const std::vector<TShownDialog>& Dialogs() const { return Headless().Dialogs(); }
   std::vector<std::string> Messages() const;
   std::string LastMessage() const;
-  const std::vector<std::string>& Failures() const { return backend_->Failures(); }
-  int Beeps() const { return backend_->Beeps(); }
-  const std::vector<std::string>& OpenedDocuments() const { return backend_->OpenedDocuments(); }
-  const std::vector<TCursor>& Cursors() const { return backend_->Cursors(); }
-  std::string ClipboardText() const { return backend_->ClipboardText(); }
+  const std::vector<std::string>& Failures() const { return Headless().Failures(); }
+  int Beeps() const { return Headless().Beeps(); }
+  const std::vector<std::string>& OpenedDocuments() const { return Headless().OpenedDocuments(); }
+  const std::vector<TCursor>& Cursors() const { return Headless().Cursors(); }
+  std::string ClipboardText() const { return Headless().ClipboardText(); }
 
   // User actions.
   // A click: a control that takes the focus on a click gets it first (a
@@ -103,11 +109,13 @@ class UiTestDriver {
   TCustomForm* ActiveForm() const;
 
  private:
+  THeadlessBackend& Headless() const;
   void Run(TObject* sender, const std::function<void()>& action);
   void Checkpoint();
   void RequireUsable(TControl* control, const char* what) const;
   void Key(TCustomForm* form, Word key, TShiftState shift);
-  THeadlessBackend* backend_ = nullptr;
+  THeadlessBackend* backend_ = nullptr;  // null when attached
+  bool attached_ = false;
 };
 
 }  // namespace keldo

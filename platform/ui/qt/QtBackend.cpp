@@ -25,6 +25,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
+#include "platform/ui/qt/QtUiScript.h"
 
 namespace keldo {
 
@@ -134,6 +135,7 @@ TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
 }
 
 TQtBackend::~TQtBackend() {
+  script_.reset();
   poll_.reset();
   timers_.clear();
   while (override_cursors_ > 0) {
@@ -141,6 +143,19 @@ TQtBackend::~TQtBackend() {
     --override_cursors_;
   }
 }
+
+void TQtBackend::MessagePosted() {
+  if (turn_pending_ || !poll_) return;
+  turn_pending_ = true;
+  // From the loop, never inside the code that posted; the poll timer is the
+  // context, so the turn goes with the backend.
+  QTimer::singleShot(0, poll_.get(), [this] {
+    turn_pending_ = false;
+    AfterInput();
+  });
+}
+
+void TQtBackend::AdoptUiScript(std::unique_ptr<TQtUiScriptRunner> script) { script_ = std::move(script); }
 
 std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& control) {
   if (!QApplication::instance()) return nullptr;
@@ -358,7 +373,16 @@ void TQtBackend::Beep() { QApplication::beep(); }
 
 void TQtBackend::ProcessEvents() {
   if (in_queue_) return;
+  processing_.push_back({modal_loops_.size(), QApplication::activeModalWidget()});
   QCoreApplication::processEvents();
+  processing_.pop_back();
+}
+
+bool TQtBackend::InsideHandler() const {
+  if (processing_.empty()) return false;
+  // A window or dialog opened from inside waits for the user as any does.
+  return processing_.back().modal_loops == modal_loops_.size() &&
+         processing_.back().modal_widget == QApplication::activeModalWidget();
 }
 
 void TQtBackend::QuitRequested() { RequestHostQuit(); }

@@ -19,6 +19,9 @@
 #include "platform/ui/Forms.h"
 
 class QEventLoop;
+namespace keldo {
+class TQtUiScriptRunner;
+}
 class QTimer;
 class QWidget;
 
@@ -40,6 +43,7 @@ class TQtBackend : public TApplicationBackend {
   void OpenDocument(const std::string& path) override;
   void Beep() override;
   void ProcessEvents() override;
+  void MessagePosted() override;
   void QuitRequested() override;
   void CursorChanged(TCursor cursor) override;
   void TimerChanged(TTimer& timer) override;
@@ -57,6 +61,14 @@ class TQtBackend : public TApplicationBackend {
   std::function<std::string()> PrinterFolder;
   std::function<void(const std::string&)> SetPrinterFolder;
 
+  // True while a handler lets the desktop handle what waits
+  // (ProcessMessages) and opened no window of its own meanwhile: the model
+  // is in the middle of something, not waiting for the user.
+  bool InsideHandler() const;
+
+  // The script this copy runs (QtUiScript.h); it goes with the backend.
+  void AdoptUiScript(std::unique_ptr<TQtUiScriptRunner> script);
+
   // The window that dialogs are centred over: the innermost modal form's,
   // else the active form's.
   QWidget* DialogParent() const;
@@ -73,11 +85,18 @@ class TQtBackend : public TApplicationBackend {
   void ProcessQueue();
   void SyncTimer(TTimer& timer);
 
+  struct Processing {
+    size_t modal_loops;
+    QPointer<QWidget> modal_widget;
+  };
+  std::vector<Processing> processing_;
+  std::unique_ptr<TQtUiScriptRunner> script_;
   std::vector<ModalLoop> modal_loops_;
   std::map<const TTimer*, TimerEntry> timers_;
   std::unique_ptr<QTimer> poll_;
   int override_cursors_ = 0;
   bool in_queue_ = false;
+  bool turn_pending_ = false;  // a posted message's turn is on its way
   int after_input_depth_ = -1;
 };
 

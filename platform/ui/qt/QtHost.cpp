@@ -12,6 +12,7 @@
 
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtPeers.h"
+#include "platform/ui/qt/QtUiScript.h"
 
 namespace keldo {
 
@@ -50,7 +51,10 @@ std::unique_ptr<QApplication> CreateQtApplication(const std::string& program_nam
 bool QtApplicationPresent() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 void InstallQtBackend(TApplication& app) {
-  app.SetBackend(std::make_unique<TQtBackend>());
+  auto backend = std::make_unique<TQtBackend>();
+  TQtBackend* qt = backend.get();
+  app.SetBackend(std::move(backend));
+  qt->AdoptUiScript(ClaimUiScript());
   for (TCustomForm* form : app.Screen().Forms()) {
     if (form->HandleAllocated() || form->Visible()) form->HandleNeeded();
   }
@@ -125,6 +129,28 @@ bool SaveScreenshot(const TControl& control, const std::string& path) {
 }
 
 bool SaveActiveWindowScreenshot(const std::string& path) { return SaveWidgetScreenshot(ActiveQtWindow(), path); }
+
+void SetUiScript(const std::string& path) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  app->setProperty(kUiScriptProperty, ToQt(path));
+  app->setProperty(kUiScriptClaimedProperty, false);
+  app->setProperty(kUiScriptStatusProperty, QVariant());
+  app->setProperty(kUiScriptMessageProperty, QVariant());
+}
+
+TUiScriptState UiScriptState() {
+  TUiScriptState state;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app->property(kUiScriptProperty).toString().isEmpty()) return state;
+  QString status = app->property(kUiScriptStatusProperty).toString();
+  state.message = FromQt(app->property(kUiScriptMessageProperty).toString());
+  if (status == "running") state.status = TUiScriptState::Status::Running;
+  else if (status == "done") state.status = TUiScriptState::Status::Done;
+  else if (status == "failed") state.status = TUiScriptState::Status::Failed;
+  else state.status = TUiScriptState::Status::NotClaimed;
+  return state;
+}
 
 void ScreenshotOnceShown(const std::string& path, int delay_ms) {
   QCoreApplication* app = QCoreApplication::instance();

@@ -55,6 +55,22 @@ bool SaveScreenshot(const TControl& control, const std::string& path);
 bool SaveWidgetScreenshot(QWidget* widget, const std::string& path);
 // A PNG of ActiveQtWindow(); false when none is showing.
 bool SaveActiveWindowScreenshot(const std::string& path);
+// A script of user actions (QtUiScript.h) for the first copy of the window
+// model that installs the Qt backend; the host names it before it loads a
+// plug-in. Automation and end-to-end tests only.
+void SetUiScript(const std::string& path);
+struct TUiScriptState {
+  enum class Status { None, NotClaimed, Running, Done, Failed };
+  Status status = Status::None;
+  std::string message;  // why it failed
+};
+TUiScriptState UiScriptState();
+// The properties of Qt's application object that carry it between copies.
+inline constexpr const char* kUiScriptProperty = "keldoUiScript";
+inline constexpr const char* kUiScriptClaimedProperty = "keldoUiScriptClaimed";
+inline constexpr const char* kUiScriptStatusProperty = "keldoUiScriptStatus";
+inline constexpr const char* kUiScriptMessageProperty = "keldoUiScriptMessage";
+
 // Once a window shows, waits `delay_ms` for it to paint and writes its PNG
 // (from the event loop; the host keeps running it).
 void ScreenshotOnceShown(const std::string& path, int delay_ms = 300);

@@ -307,19 +307,6 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
   return TShiftState::FromBits(bits);
 }
 
-// Whether the model would take the key as a menu shortcut, in the order
-// DeliverKey looks: pop-up menus up from the focused control, then the form's
-// main menu.
-bool HasShortCut(TCustomForm& form, Word key, TShiftState shift) {
-  TShortCut shortcut = ShortCut(key, shift);
-  if (shortcut == 0) return false;
-  TControl* start = form.ActiveControl() ? static_cast<TControl*>(form.ActiveControl()) : &form;
-  for (TControl* c = start; c; c = c->Parent()) {
-    if (c->PopupMenu() && c->PopupMenu()->Items()->FindShortCut(shortcut)) return true;
-  }
-  return form.Menu() && form.Menu()->Items()->FindShortCut(shortcut);
-}
-
 void DeliverKeyEvent(TCustomForm& form, const QKeyEvent& event) {
   Word key = VirtualKeyOf(event);
   TShiftState shift = ShiftOf(event.modifiers());
@@ -338,23 +325,17 @@ void DeliverKeyEvent(TCustomForm& form, const QKeyEvent& event) {
     if (TQtPeer* focused = TQtPeer::Of(form.ActiveControl())) focused->RefreshSelection();
     return;
   }
-  bool shortcut = HasShortCut(form, key, shift);
+  // The keyboard may make another character than the model's key table
+  // (Shift+1, accented letters, caps lock): that character is the one typed.
   Char made = KeyToChar(key, shift);
   bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt);
-  if (!shortcut && plain && typed.size() == 1 && typed[0] != made) {
-    // The keyboard makes another character than the model's key table
-    // (Shift+1, accented letters, caps lock): the character is what counts.
-    Char c = typed[0];
-    RunInput(&form, [&form, c] { form.DeliverChar(c); });
-    if (!alive) return;
-    if (TQtPeer* focused = TQtPeer::Of(form.ActiveControl())) focused->RefreshSelection();
-    return;
-  }
-  RunInput(&form, [&form, key, shift] { form.DeliverKey(key, shift); });
+  Char typed_char = plain && typed.size() == 1 && typed[0] != made ? typed[0] : 0;
+  bool consumed = false;
+  RunInput(&form, [&form, key, shift, typed_char, &consumed] { consumed = form.DeliverKey(key, shift, typed_char); });
   if (alive) {
     if (TQtPeer* focused = TQtPeer::Of(form.ActiveControl())) focused->RefreshSelection();
   }
-  if (!alive || shortcut || shift != TShiftState{ssAlt}) return;
+  if (!alive || consumed || shift != TShiftState{ssAlt}) return;
   bool alnum = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
   if (!alnum) return;
   if (auto* peer = dynamic_cast<TQtFormPeer*>(form.Peer())) peer->Accelerator(static_cast<Char>(key));
@@ -746,6 +727,8 @@ void TQtFormPeer::AttachMenu() {
     menu_bar_ = new QMenuBar(widget_);
     Watch(menu_bar_);
   }
+  // The window shows before the model's handle creation asks for the menu.
+  menu->CreatePeer();
   auto* peer = dynamic_cast<TQtMenuPeer*>(menu->Peer());
   if (!peer) {
     auto made = std::make_unique<TQtMenuPeer>(*menu);

@@ -34,6 +34,11 @@ class TF_Detail : public TForm {
     RadioTipo->Values().Add("2");
     RadioTipo->SetDataSource(requests);
     RadioTipo->SetDataField("TIPO");
+    DBComboBox1 = MakeControl<TDBComboBox>(this, this, "DBComboBox1");
+    DBComboBox1->Items().Add("urgente");
+    DBComboBox1->Items().Add("normal");
+    DBComboBox1->SetDataSource(requests);
+    DBComboBox1->SetDataField("OBSERVACAO");
     DBText1 = MakeControl<TDBText>(this, this, "DBText1");
     DBText1->SetDataSource(requests);
     DBText1->SetDataField("QUANTIDADE");
@@ -46,6 +51,7 @@ class TF_Detail : public TForm {
   TDBMemo* DBMemo1;
   TDBCheckBox* DBCheckBox1;
   TDBRadioGroup* RadioTipo;
+  TDBComboBox* DBComboBox1;
   TDBText* DBText1;
   TDBLookupComboBox* Empresa;
 };
@@ -150,6 +156,20 @@ TEST_F(DBCtrlsTest, CheckBoxAndRadioGroupWriteTheirValues) {
   requests.FieldByName("TIPO").SetAsInteger(1);
   EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DBCtrlsTest, PickingFromADataAwareListEditsTheRecordAsTheDesktopsPickDoes) {
+  ASSERT_EQ(requests.State(), dsBrowse);
+  driver.Select(form->DBComboBox1, "normal");
+  EXPECT_EQ(requests.State(), dsEdit);
+  driver.PressKey(VK_TAB);
+  EXPECT_EQ(requests.FieldByName("OBSERVACAO").AsString(), "normal");
+  // A list that cannot change its field takes no pick.
+  requests.Cancel();
+  form->DBComboBox1->SetReadOnly(true);
+  driver.Select(form->DBComboBox1, "urgente");
+  EXPECT_EQ(requests.State(), dsBrowse);
+  EXPECT_EQ(form->DBComboBox1->Text(), "primeira");
 }
 
 TEST_F(DBCtrlsTest, LookupKeyMovesTheListAndTheUsersChoiceClosesUpAfter) {

@@ -256,3 +256,48 @@ TEST_F(FormTest, AModalWindowReleasedDuringItsLoopEndsIt) {
 
 }  // namespace
 }  // namespace keldo
+
+namespace keldo {
+namespace {
+
+// A backend that gives menus peers and counts what they are told.
+class TMenuPeerBackend : public THeadlessBackend {
+ public:
+  struct Peer : TMenuPeer {
+    explicit Peer(int* changes) : changes(changes) {}
+    void Changed() override { ++*changes; }
+    int* changes;
+  };
+  std::unique_ptr<TMenuPeer> CreateMenuPeer(TMenu& menu) override {
+    ++made;
+    return std::make_unique<Peer>(&changes);
+  }
+  int made = 0;
+  int changes = 0;
+};
+
+TEST(MenuPeer, AFormsMenuGetsItsPeerWithTheWindowAndHearsItsItems) {
+  RecreateApplication();
+  auto owned = std::make_unique<TMenuPeerBackend>();
+  TMenuPeerBackend* backend = owned.get();
+  Application().SetBackend(std::move(owned));
+  auto* form = Create<TForm>(&Application());
+  auto* menu = new TMainMenu(form);
+  TMenuItem* item = MakeMenuItem(form, menu->Items(), "Arquivo1", "&Arquivo");
+  form->SetMenu(menu);
+  EXPECT_EQ(backend->made, 0);  // no window yet
+  form->Show();
+  EXPECT_EQ(backend->made, 1);
+  ASSERT_NE(menu->Peer(), nullptr);
+  item->SetCaption("&Relatórios");
+  EXPECT_GT(backend->changes, 0);
+  // A menu given to a window that shows already gets its peer at once.
+  auto* other = new TMainMenu(form);
+  form->SetMenu(other);
+  EXPECT_EQ(backend->made, 2);
+  EXPECT_NE(other->Peer(), nullptr);
+  DestroyApplication();
+}
+
+}  // namespace
+}  // namespace keldo

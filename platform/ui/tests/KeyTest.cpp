@@ -139,6 +139,29 @@ TEST_F(KeyTest, DisabledMenuItemsLetTheKeyThroughHiddenOnesDoNot) {
   EXPECT_EQ(form->log, (std::vector<std::string>{"form down", "edit down", "edit up"}));
 }
 
+TEST_F(KeyTest, DeliverKeyTellsWhetherTheKeyWasConsumedAndTakesTheTypedCharacter) {
+  struct Case {
+    Word key;
+    TShiftState shift;
+    Char typed;
+    bool consumed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {VK_F9, {}, 0, true, ""},             // a menu shortcut
+      {VK_TAB, {}, 0, true, ""},            // a dialog key
+      {'1', {ssShift}, U'!', false, "!"},  // the keyboard's character, not the key table's
+      {'A', {}, 0, false, "a"},             // the key table's
+  };
+  for (const Case& c : cases) {
+    driver.Focus(form->Edit1);
+    form->Edit1->SetText("");
+    bool consumed = form->DeliverKey(c.key, c.shift, c.typed);
+    EXPECT_EQ(consumed, c.consumed) << ShortCutToText(ShortCut(c.key, c.shift));
+    EXPECT_EQ(form->Edit1->Text(), c.text) << ShortCutToText(ShortCut(c.key, c.shift));
+  }
+}
+
 TEST_F(KeyTest, TabIsADialogKeyThatTheHandlersNeverSee) {
   driver.PressKey(VK_TAB);
   EXPECT_EQ(form->ActiveControl(), form->Edit2);

@@ -1,0 +1,158 @@
+// The preview window of QtPreview.h.
+#include "platform/ui/qt/QtPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/ui/qt/QtBackend.h"
+#include "platform/ui/qt/QtPeers.h"
+
+namespace keldo {
+
+namespace {
+
+struct ZoomChoice {
+  const char* text;
+  int zoom;
+};
+const ZoomChoice kZooms[] = {{"Página inteira", TQtPreviewPages::kZoomWholePage},
+                             {"Largura da página", TQtPreviewPages::kZoomPageWidth},
+                             {"50%", 50},
+                             {"75%", 75},
+                             {"100%", 100},
+                             {"150%", 150},
+                             {"200%", 200}};
+
+class PreviewDialog : public QDialog {
+ public:
+  PreviewDialog(TQtPreviewPages& pages, const TQtPreviewOptions& options, QWidget* parent)
+      : QDialog(parent), pages_(pages) {
+    setWindowTitle(ToQt(options.title.empty() ? std::string("Visualização") : options.title));
+    setObjectName("keldoReportPreview");
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    first_ = Button(bar, "Primeira", [this] { Go(1); });
+    prior_ = Button(bar, "Anterior", [this] { Go(pages_.Page() - 1); });
+    next_ = Button(bar, "Próxima", [this] { Go(pages_.Page() + 1); });
+    last_ = Button(bar, "Última", [this] { Go(pages_.PageCount()); });
+    zoom_ = new QComboBox(this);
+    zoom_->setObjectName("zoom");
+    for (const ZoomChoice& choice : kZooms) zoom_->addItem(QString::fromUtf8(choice.text), choice.zoom);
+    zoom_->setCurrentIndex(options.zoom_to_fit ? 0 : 1);
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { Zoom(); });
+    bar->addWidget(zoom_);
+    Button(bar, "Imprimir", [this] { Print(); });
+    bar->addStretch();
+    Button(bar, "Fechar", [this] { accept(); });
+    layout->addLayout(bar);
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    page_ = new QLabel;
+    page_->setObjectName("page");
+    scroll_->setWidget(page_);
+    layout->addWidget(scroll_, 1);
+    status_ = new QLabel(this);
+    status_->setObjectName("status");
+    layout->addWidget(status_);
+    resize(900, 700);
+    if (options.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    Zoom();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_PageDown:
+        return Go(pages_.Page() + 1);
+      case Qt::Key_PageUp:
+        return Go(pages_.Page() - 1);
+      case Qt::Key_Home:
+        return Go(1);
+      case Qt::Key_End:
+        return Go(pages_.PageCount());
+      default:
+        QDialog::keyPressEvent(event);  // Esc closes
+    }
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    Zoom();
+  }
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    Zoom();
+  }
+
+ private:
+  template <class Fn>
+  QPushButton* Button(QHBoxLayout* bar, const char* text, Fn fn) {
+    auto* button = new QPushButton(QString::fromUtf8(text), this);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, fn);
+    bar->addWidget(button);
+    return button;
+  }
+  void Go(int page) {
+    pages_.GotoPage(page);
+    Show();
+  }
+  void Zoom() {
+    // The viewport learns its size only once shown; the area knows it now.
+    QSize room = scroll_->maximumViewportSize();
+    pages_.SetClientSize(room.width(), room.height());
+    pages_.SetZoom(zoom_->currentData().toInt());
+    Show();
+  }
+  void Show() {
+    QImage image = pages_.PageImage();
+    page_->setPixmap(QPixmap::fromImage(image));
+    page_->resize(image.size());
+    status_->setText(ToQt(pages_.Status()));
+    int page = pages_.Page(), count = pages_.PageCount();
+    first_->setEnabled(page > 1);
+    prior_->setEnabled(page > 1);
+    next_->setEnabled(page < count);
+    last_->setEnabled(page < count);
+  }
+  void Print() {
+    try {
+      pages_.Print();
+    } catch (const std::exception& e) {
+      // Nothing may unwind through Qt; the user sees why.
+      QMessageBox::critical(this, "Erro", ToQt(e.what()));
+    }
+  }
+
+  TQtPreviewPages& pages_;
+  QPushButton *first_, *prior_, *next_, *last_;
+  QComboBox* zoom_;
+  QScrollArea* scroll_;
+  QLabel* page_;
+  QLabel* status_;
+};
+
+}  // namespace
+
+void ShowQtPreview(TQtPreviewPages& pages, const TQtPreviewOptions& options) {
+  if (!QApplication::instance()) return;
+  QWidget* parent = nullptr;
+  if (auto* backend = dynamic_cast<TQtBackend*>(&Application().Backend())) parent = backend->DialogParent();
+  PreviewDialog dialog(pages, options, parent);
+  dialog.exec();
+}
+
+}  // namespace keldo

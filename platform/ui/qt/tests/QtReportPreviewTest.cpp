@@ -1,0 +1,115 @@
+// A band report's preview in the Qt window: the page image, paging,
+// printing, and closing back to the caller.
+#include <QDialog>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/report/QuickRep.h"
+#include "platform/report/ReportRows.h"
+#include "platform/ui/qt/QtReportPreview.h"
+#include "platform/ui/qt/tests/QtTestSupport.h"
+
+namespace keldo::testing {
+namespace {
+
+// Runs `body` on the preview window once it shows, from inside its loop.
+void OnPreview(std::function<void(QDialog&)> body) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, body] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog->objectName() != "keldoReportPreview") return;
+    poll->stop();
+    poll->deleteLater();
+    body(*dialog);
+  });
+  poll->start();
+}
+
+QPushButton* ButtonOf(QDialog& dialog, const QString& text) {
+  for (auto* button : dialog.findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+int DarkPixels(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (qGray(image.pixel(x, y)) < 128) ++dark;
+  return dark;
+}
+
+class QtReportPreviewTest : public QtTest {
+ protected:
+  void SetUp() override {
+    QtTest::SetUp();
+    saved_ = GlobalReportSettings();
+    UseQtReportPreview();
+    printer_dir_ = std::filesystem::temp_directory_path() / ("keldo-preview-test-" + std::to_string(getpid()));
+    std::filesystem::remove_all(printer_dir_);
+    GlobalReportSettings().PrinterDir = printer_dir_.string();
+    GlobalReportSettings().PrintCommand.clear();
+  }
+  void TearDown() override {
+    GlobalReportSettings() = saved_;
+    std::filesystem::remove_all(printer_dir_);
+    QtTest::TearDown();
+  }
+  ReportSettings saved_;
+  std::filesystem::path printer_dir_;
+};
+
+TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
+  MemoryRows rows("Q_Lista", {{"NOME", FieldKind::String}});
+  for (int i = 1; i <= 150; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
+  TQuickRep rep;
+  rep.ReportTitle = "Listagem";
+  rep.DataSet = &rows;
+  TQRBand* detail = rep.AddBand(rbDetail, "DetailBand1");
+  auto* text = detail->AddPrintable<TQRDBText>();
+  text->DataSet = &rows;
+  text->DataField = "NOME";
+  text->Width = 300;
+  text->Font.Size = 14;
+
+  int pages = 0;
+  QString status_one, status_two;
+  QImage page_one, page_two;
+  bool printed = false;
+  OnPreview([&](QDialog& dialog) {
+    auto* page = dialog.findChild<QLabel*>("page");
+    auto* status = dialog.findChild<QLabel*>("status");
+    ASSERT_TRUE(page && status);
+    pages = rep.Prepared().PageCount();
+    status_one = status->text();
+    page_one = page->pixmap().toImage();
+    ButtonOf(dialog, "Próxima")->click();
+    status_two = status->text();
+    page_two = page->pixmap().toImage();
+    ButtonOf(dialog, "Imprimir")->click();
+    printed = std::filesystem::exists(printer_dir_) && !std::filesystem::is_empty(printer_dir_);
+    ButtonOf(dialog, "Fechar")->click();
+  });
+  rep.Preview();  // returns once the window is closed
+
+  ASSERT_GE(pages, 2);
+  EXPECT_EQ(status_one.toStdString(), "Página 1 de " + std::to_string(pages));
+  EXPECT_EQ(status_two.toStdString(), "Página 2 de " + std::to_string(pages));
+  ASSERT_FALSE(page_one.isNull());
+  EXPECT_GT(DarkPixels(page_one), 100);  // the rows' text, not a blank sheet
+  EXPECT_NE(page_one, page_two);
+  EXPECT_GT(page_one.width(), 100);
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace keldo::testing
