@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+// The list windows include this header for ReadUserPermissions.
+#include "framework/GlobalRoutines.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -25,17 +27,6 @@
 namespace keldo {
 
 class TQuery;
-
-// The user's permissions as KELDO.PKG_KELDO answers them; true means
-// forbidden (the column is 1; null reads as 0).
-struct TUserPermissions {
-  bool NO_Insert = false;
-  bool NO_Update = false;
-  bool NO_Delete = false;
-};
-// One short-lived query on "Data_Base", freed also when it fails. The list
-// windows and the editors read their permissions only through this.
-TUserPermissions ReadUserPermissions();
 
 // One control locked by a read-only showing, with what unlocking gives back.
 // Entry 0 keeps the window's own show handler instead.

@@ -17,24 +17,6 @@ namespace {
 
 TcxLocalizer* g_active_localizer = nullptr;
 
-// The grid suite's texts as it shows them without a translation.
-const std::map<std::string, std::string>& BuiltInTexts() {
-  static const std::map<std::string, std::string> texts = {
-      {"GridNoDataInfo", "<No data to display>"},
-      {"GridGroupByBoxCaption", "Drag a column header here to group by that column"},
-      {"GridFilterIsEmpty", "<Filter is Empty>"},
-      {"GridCustomizationFormCaption", "Customization"},
-      {"GridDeletingConfirmationCaption", "Confirm"},
-      {"GridDeletingFocusedConfirmationText", "Delete record?"},
-      {"GridDeletingSelectedConfirmationText", "Delete all selected records?"},
-      {"GridSortAscending", "Sort Ascending"},
-      {"GridSortDescending", "Sort Descending"},
-      {"GridFooterCount", "Count"},
-      {"GridFooterSum", "Sum"},
-  };
-  return texts;
-}
-
 struct Reader {
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> languages;
 };
@@ -55,8 +37,12 @@ int OnEntry(void* user, const char* section, const char* name, const char* value
 
 TcxLocalizer::TcxLocalizer(TComponent* owner) : TComponent(owner) {}
 
-TcxLocalizer::~TcxLocalizer() {
-  if (g_active_localizer == this) g_active_localizer = nullptr;
+TcxLocalizer::~TcxLocalizer() { SetActive(false); }
+
+void TcxLocalizer::Publish() const {
+  if (g_active_localizer != this) return;
+  cxSetResourceStrings(language_index_ >= 0 ? languages_[static_cast<size_t>(language_index_)].texts
+                                            : std::map<std::string, std::string>{});
 }
 
 void TcxLocalizer::LoadFromFile(const std::string& path) {
@@ -76,19 +62,18 @@ const std::string& TcxLocalizer::LanguageName(int index) const {
 }
 
 void TcxLocalizer::SetLanguageIndex(int index) {
-  if (languages_.empty()) {
-    language_index_ = -1;
-    return;
-  }
-  language_index_ = std::clamp(index, 0, LanguageCount() - 1);
+  language_index_ = languages_.empty() ? -1 : std::clamp(index, 0, LanguageCount() - 1);
+  Publish();
 }
 
 void TcxLocalizer::SetActive(bool active) {
   active_ = active;
   if (active) {
     g_active_localizer = this;
+    Publish();
   } else if (g_active_localizer == this) {
     g_active_localizer = nullptr;
+    cxClearResourceStrings();
   }
 }
 
@@ -97,18 +82,6 @@ std::string TcxLocalizer::GetText(const std::string& id) const {
     const auto& texts = languages_[static_cast<size_t>(language_index_)].texts;
     if (auto it = texts.find(id); it != texts.end()) return it->second;
   }
-  std::string text = cxBuiltInText(id);
-  return text.empty() ? id : text;
-}
-
-std::string cxBuiltInText(const std::string& id) {
-  const auto& texts = BuiltInTexts();
-  auto it = texts.find(id);
-  return it == texts.end() ? std::string() : it->second;
-}
-
-std::string cxGetResourceString(const std::string& id) {
-  if (g_active_localizer) return g_active_localizer->GetText(id);
   std::string text = cxBuiltInText(id);
   return text.empty() ? id : text;
 }

@@ -13,9 +13,10 @@
 // is one language. The languages are numbered from 0 in the order in which
 // they first appear.
 //
-// While active, GetText answers the chosen language's text for an id and
-// the built-in text otherwise; cxGetResourceString asks the localiser that
-// was activated last, so the grid suite can look its texts up by id.
+// While active, the localiser fills the grid suite's resource strings
+// (platform/ui/cxGrid.h) with the chosen language's texts, so that every
+// grid shows them; deactivated or freed, it gives the suite back its
+// built-in texts. The localiser activated last is the one in force.
 #pragma once
 
 #include <map>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/ui/Classes.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -47,6 +49,9 @@ class TcxLocalizer : public TComponent {
   std::string GetText(const std::string& id) const;
 
  private:
+  // Puts the chosen language's texts into the suite's table while this
+  // localiser is the one in force.
+  void Publish() const;
   struct Language {
     std::string name;
     std::map<std::string, std::string> texts;
@@ -55,11 +60,5 @@ class TcxLocalizer : public TComponent {
   int language_index_ = -1;
   bool active_ = false;
 };
-
-// The built-in text of a grid text id (the empty text for an unknown id).
-std::string cxBuiltInText(const std::string& id);
-// The text the grid suite shows for the id: the active localiser's, else the
-// built-in one.
-std::string cxGetResourceString(const std::string& id);
 
 }  // namespace keldo

@@ -109,6 +109,19 @@ TDateTime ServerDate() {
   return q->FieldByName("Data").AsDateTime();
 }
 
+TUserPermissions ReadUserPermissions() {
+  auto q = NewLibraryQuery();
+  q->SQL() = {
+      "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
+      "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"};
+  q->Open();
+  TUserPermissions permissions;
+  permissions.NO_Insert = q->FieldByName("NO_INSERT").AsFloat() == 1;
+  permissions.NO_Update = q->FieldByName("NO_UPDATE").AsFloat() == 1;
+  permissions.NO_Delete = q->FieldByName("NO_DELETE").AsFloat() == 1;
+  return permissions;
+}
+
 std::string BdeSessionParams() {
   auto q = NewLibraryQuery();
   q->SQL() = {"select * from keldo.keldo_session where name like '*BDE*%' order by n_value"};

@@ -1,9 +1,10 @@
 // Small database questions that every window of both libraries asks: a
 // company's name and logo, the current company, the connection's Oracle
 // user, one value by key, a configuration value, the next value of a
-// sequence, the server's clock and the host's connection parameters; and
-// three helpers without a database: whether a query's row was changed, the
-// enabling of a container's controls, and a conditional value.
+// sequence, the server's clock, the user's permissions and the host's
+// connection parameters; and three helpers without a database: whether a
+// query's row was changed, the enabling of a container's controls, and a
+// conditional value.
 //
 // Each database routine runs a short-lived query of its own on "Data_Base"
 // (the data module's Database1, that is the host's connection) and frees it
@@ -52,6 +53,15 @@ Variant CurrentCompany();
 double NextSequenceValue(const std::string& sequence_name);
 // The database server's date and time.
 TDateTime ServerDate();
+// The user's permissions as KELDO.PKG_KELDO answers them; true means
+// forbidden (the column is 1; null reads as 0).
+struct TUserPermissions {
+  bool NO_Insert = false;
+  bool NO_Update = false;
+  bool NO_Delete = false;
+};
+// The list windows and the editors read their permissions only through this.
+TUserPermissions ReadUserPermissions();
 // The host's connection parameters from keldo.keldo_session (the rows named
 // "*BDE*..." in order of n_value) as NAME=VALUE lines, each ended by CR LF;
 // the rows are deleted (under the connection's transaction handling).

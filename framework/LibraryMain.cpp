@@ -17,6 +17,7 @@
 #include "framework/PluginSettings.h"
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
+#include "platform/db/DataSet.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -71,6 +72,10 @@ void ReportUnloadProblem(const std::string& message) {
 
 std::vector<LibraryUnit> FrameworkUnits() {
   return {
+      // The dataset layer comes first, so that it finalizes last: once the
+      // windows and their datasets are gone, the row memory it keeps for
+      // reuse goes too (an unloaded library's blocks would be lost).
+      {"DB", nullptr, [] { ReleasePooledRowMemory(); }},
       // The window library: its finalization frees the application object
       // with every window it still owns.
       {"Forms", [] { SetHostProgramFile(); }, [] { DestroyApplication(); }},

@@ -1,5 +1,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <iterator>
+
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -58,10 +60,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   DS_Inconsistencia = std::make_unique<TDataSource>(Q_Inconsistencia.get());
   DS_Inconsistencia->SetName("DS_Inconsistencia");
 
-  Panel_Grid = MakeControl<TPanel>(this, this, "Panel_Grid");
-  Panel_Grid->SetAlign(alClient);
-  Panel_Grid->SetBevelOuter(bvNone);
-  Panel_Grid->SetCaption("");
+  BuildGrid();
 
   Q_Relatorio.Name = "Q_Relatorio";
   Q_Relatorio.DataSource = DataBinding(DS_Inconsistencia.get());
@@ -69,9 +68,33 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
-  // The report reads through the data source: it goes first.
+  // The report and the grid read through the data source, which goes
+  // before the window's components: they let go of it first.
+  cxGrid1DBTableView1->DataController().SetDataSource(nullptr);
   Q_Relatorio.DataSource = DataBinding();
   Relatorio.DataPipeline = nullptr;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::BuildGrid() {
+  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
+  cxGrid1->SetAlign(alClient);
+  cxGrid1->LookAndFeel.Kind = lfOffice11;
+  cxGrid1DBTableView1 = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController().SetDataSource(DS_Inconsistencia.get());
+  cxGrid1DBTableView1->OptionsView.Footer = true;
+  TcxGridDBColumn** columns[] = {&cxGrid1DBTableView1CODIGO_EMPRESA, &cxGrid1DBTableView1DATA,
+                                 &cxGrid1DBTableView1CHAVE,          &cxGrid1DBTableView1ESPECIE,
+                                 &cxGrid1DBTableView1DOCUMENTO,      &cxGrid1DBTableView1DESCRICAO};
+  static_assert(std::size(columns) == std::size(kColumns));
+  for (size_t i = 0; i < std::size(kColumns); ++i) {
+    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + kColumns[i].field);
+    column->SetCaption(kColumns[i].caption);
+    column->SetFieldName(kColumns[i].field);
+    column->SetHeaderAlignmentHorz(taCenter);
+    *columns[i] = column;
+  }
+  cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(cxGrid1DBTableView1CODIGO_EMPRESA,
+                                                                           skCount, "Total:,0");
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::BuildReport() {

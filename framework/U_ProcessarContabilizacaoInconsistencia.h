@@ -10,6 +10,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/report/PipelineReport.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -22,7 +23,14 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   TSpeedButton* B_Imprime;
   std::unique_ptr<TQuery> Q_Inconsistencia;
   std::unique_ptr<TDataSource> DS_Inconsistencia;
-  TPanel* Panel_Grid;  // where the grid sits
+  TcxGrid* cxGrid1;
+  TcxGridDBTableView* cxGrid1DBTableView1;
+  TcxGridDBColumn* cxGrid1DBTableView1CODIGO_EMPRESA;
+  TcxGridDBColumn* cxGrid1DBTableView1DATA;
+  TcxGridDBColumn* cxGrid1DBTableView1CHAVE;
+  TcxGridDBColumn* cxGrid1DBTableView1ESPECIE;
+  TcxGridDBColumn* cxGrid1DBTableView1DOCUMENTO;
+  TcxGridDBColumn* cxGrid1DBTableView1DESCRICAO;
   TppReport Relatorio;
   TppDBPipeline Q_Relatorio;
   TppLabel* pplbEmpresa;
@@ -41,6 +49,7 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   const std::string& PeriodoContabil() const { return sPeriodoContabil; }
 
  private:
+  void BuildGrid();
   void BuildReport();
   std::string sEmpresaContabil;
   std::string sPeriodoContabil;

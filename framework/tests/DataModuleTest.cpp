@@ -63,6 +63,46 @@ TEST_F(DataModuleTest, TheTranslationFileChoosesItsSecondLanguageClampedToTheLas
   EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), "<No data to display>");  // gone with its module
 }
 
+// The grids show the texts of the translation file's language in force, and
+// their built-in ones again once the localiser is gone.
+TEST_F(DataModuleTest, GridsShowTheTranslationFilesTexts) {
+  TempFolder folder;
+  folder.Write(kTranslationFileName,
+               "[Portuguese]\nGridNoDataInfo=<Nenhum registro>\nGridGroupByBoxCaption=Arraste um cabeçalho aqui\n"
+               "[Spanish]\nGridNoDataInfo=<Sin datos>\n");
+  TOwnedPtr<TForm> form(new TForm(nullptr));
+  auto* grid = MakeControl<TcxGrid>(form.get(), form.get(), "cxGrid1");
+  grid->SetBounds(0, 0, 300, 200);
+  grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");  // no data: the empty view's text
+  auto painted = [&] {
+    std::vector<std::string> texts;
+    for (const TDrawOp& op : driver.Paint(grid)) {
+      if (op.kind == TDrawOp::TextOut) texts.push_back(op.text);
+    }
+    return texts;
+  };
+  using ::testing::Contains;
+  const std::string built_in_group_box = cxBuiltInText(scxGridGroupByBoxCaption);
+  {
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    // The second language; what it lacks is built in, not the first one's.
+    EXPECT_THAT(painted(), Contains("<Sin datos>"));
+    EXPECT_THAT(painted(), Contains(built_in_group_box));
+    module->cxLocalizer->SetLanguageIndex(0);
+    EXPECT_THAT(painted(), Contains("<Nenhum registro>"));
+    EXPECT_THAT(painted(), Contains("Arraste um cabeçalho aqui"));
+    // Another localiser that is not in force changes nothing when it goes.
+    Create<TcxLocalizer>(nullptr)->Free();
+    EXPECT_THAT(painted(), Contains("<Nenhum registro>"));
+    module->cxLocalizer->SetActive(false);
+    EXPECT_THAT(painted(), Contains(cxBuiltInText(scxGridNoDataInfo)));
+    module->cxLocalizer->SetActive(true);
+    EXPECT_THAT(painted(), Contains("<Nenhum registro>"));
+  }
+  EXPECT_THAT(painted(), Contains(cxBuiltInText(scxGridNoDataInfo)));
+  EXPECT_THAT(painted(), Contains(built_in_group_box));
+}
+
 TEST_F(DataModuleTest, AnUnreadableTranslationFileGoesToTheErrorHandlingAndTheModuleStays) {
   TempFolder folder;
   folder.Write(kTranslationFileName, "[Portuguese]\nthis line is no entry\n");

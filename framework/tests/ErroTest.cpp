@@ -29,13 +29,14 @@ class ErroTest : public FrameworkTest {
   int64_t Inconsistencies() {
     return std::get<int64_t>(db->QueryValue("SELECT COUNT(*) FROM KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO"));
   }
-  void AddPending(double day, const std::string& especie, const std::string& descricao) {
+  void AddPending(double day, const std::string& especie, const std::string& descricao, double empresa = 1,
+                  double chave = 10, const std::string& documento = "NF 1") {
     AccountingInconsistency i;
-    i.codigo_empresa = 1;
+    i.codigo_empresa = empresa;
     i.data = day;
-    i.chave = 10;
+    i.chave = chave;
     i.especie = especie;
-    i.documento = "NF 1";
+    i.documento = documento;
     i.descricao_erro = descricao;
     db->Session().pending_inconsistencies.push_back(i);
   }
@@ -117,6 +118,66 @@ TEST_F(ErroTest, AnAccountingErrorListsTheInconsistenciesSortedAndClearsThem) {
   for (int i = 0; i < Application().ComponentCount(); ++i) {
     EXPECT_FALSE(Application().Components(i)->ClassNameIs("TF_ProcessarContabilizacaoInconsistencia"));
   }
+}
+
+TEST_F(ErroTest, TheListsGridShowsEachInconsistencyUnderItsColumnAndCountsThemInTheFooter) {
+  const double day = std::floor(Now());
+  AddPending(day, "NFS", "conta sem centro de custo", 2, 31, "NF 77");
+  AddPending(day - 1, "NFE", std::string(260, 'y'), 1, 10, "NF 1");
+  AddPending(day - 1, "CTE", "historico ausente", 3, 5, "CT 9");
+  bool listed = false;
+  driver.ExpectModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm& shown) {
+    listed = true;
+    auto& form = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(shown);
+    TcxGridDBTableView* view = form.cxGrid1DBTableView1;
+    ASSERT_EQ(form.cxGrid1->ActiveView(), view);
+    EXPECT_EQ(form.cxGrid1->Align(), alClient);
+    EXPECT_EQ(form.cxGrid1->LookAndFeel.Kind, lfOffice11);
+
+    struct Column {
+      const char* caption;
+      const char* field;
+    };
+    const Column columns[] = {{"Empresa", "CODIGO_EMPRESA"}, {"Data", "DATA"},           {"Chave", "CHAVE"},
+                              {"Espécie", "ESPECIE"},        {"Documento", "DOCUMENTO"}, {"Descrição", "DESCRICAO"}};
+    ASSERT_EQ(view->VisibleColumnCount(), 6);
+    for (int c = 0; c < 6; ++c) {
+      TcxGridDBColumn* column = view->Columns(c);
+      EXPECT_EQ(column->Caption(), columns[c].caption);
+      EXPECT_EQ(column->DataBinding().FieldName, columns[c].field);
+      EXPECT_NE(column->Field(), nullptr) << columns[c].field;  // the query has the column
+      EXPECT_EQ(column->HeaderAlignmentHorz(), taCenter);
+    }
+    // In the query's order (date, then kind), the description cut to 250.
+    const std::vector<std::vector<std::string>> rows = {
+        {"3", DateToStr(TDateTime(day - 1)), "5", "CTE", "CT 9", "historico ausente"},
+        {"1", DateToStr(TDateTime(day - 1)), "10", "NFE", "NF 1", std::string(250, 'y')},
+        {"2", DateToStr(TDateTime(day)), "31", "NFS", "NF 77", "conta sem centro de custo"},
+    };
+    ASSERT_EQ(view->ViewData().RecordCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(view->ViewData().Records(r)->DisplayTexts(c), rows[r][c]) << "row " << r << ", column " << c;
+      }
+    }
+
+    TcxDataSummary& summary = view->DataController().Summary();
+    ASSERT_EQ(summary.FooterSummaryItems().Count(), 1);
+    EXPECT_EQ(summary.FooterSummaryItems()[0]->Column(), form.cxGrid1DBTableView1CODIGO_EMPRESA);
+    EXPECT_EQ(summary.FooterSummaryTexts(0), "Total:3");
+    ASSERT_TRUE(view->OptionsView.Footer);
+    std::vector<std::string> painted;
+    for (const TDrawOp& op : driver.Paint(form.cxGrid1)) {
+      if (op.kind == TDrawOp::TextOut) painted.push_back(op.text);
+    }
+    for (const std::string& expected : {std::string("Espécie"), std::string("Descrição"), std::string("CT 9"),
+                                        std::string("Total:3")}) {
+      EXPECT_THAT(painted, ::testing::Contains(expected));
+    }
+    driver.Click(form.B_Sair);
+  });
+  Raise("ORA-20001: CTB_ONLINE");
+  EXPECT_TRUE(listed);
 }
 
 TEST_F(ErroTest, AnAccountingErrorWithoutInconsistenciesShowsNothing) {

@@ -126,6 +126,31 @@ TEST_F(GlobalRoutinesTest, ServerDateIsTheServersClock) {
   EXPECT_NEAR(ServerDate(), expected, 2.0 / 86400);
 }
 
+TEST_F(GlobalRoutinesTest, ReadUserPermissionsForbidsOnlyWhatThePackageAnswersWith1) {
+  struct Case {
+    std::optional<int> no_insert, no_update, no_delete;  // nullopt: the package answers null
+    bool insert, update, del;                             // forbidden
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, false, false, false},
+      {1, 0, 0, true, false, false},
+      {0, 1, 0, false, true, false},
+      {0, 0, 1, false, false, true},
+      {1, 1, 1, true, true, true},
+      {2, std::nullopt, 1, false, false, true},  // only 1 forbids
+  };
+  for (const Case& c : cases) {
+    db->SetPermissions(c.no_insert, c.no_update, c.no_delete);
+    const TUserPermissions p = ReadUserPermissions();
+    EXPECT_EQ(p.NO_Insert, c.insert) << c.no_insert.value_or(-1);
+    EXPECT_EQ(p.NO_Update, c.update) << c.no_update.value_or(-1);
+    EXPECT_EQ(p.NO_Delete, c.del) << c.no_delete.value_or(-1);
+  }
+  db->Exec("DROP TABLE KELDO__PERMISSAO_PROGRAMA");
+  db->SetPermissions(std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_THROW(ReadUserPermissions(), EDatabaseError);
+}
+
 TEST_F(GlobalRoutinesTest, BdeSessionParamsReadsInOrderAndDeletes) {
   WriteSessionRow("LANGUAGE", 2, "3");
   WriteSessionRow("USER NAME", 1, "x");

@@ -284,4 +284,11 @@ class TDataSet {
   std::vector<TDataSource*> sources_;
 };
 
+// Row memory that closed datasets keep for the next ones to open, in bytes.
+size_t PooledRowMemory();
+// Frees it. A plug-in library's shut-down calls this once its last dataset
+// is gone, since what an unloaded library still holds is lost to the host;
+// datasets opened afterwards start a new pool.
+void ReleasePooledRowMemory();
+
 }  // namespace keldo

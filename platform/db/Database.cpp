@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/sqlite/Connection.h"
@@ -13,32 +15,51 @@ namespace keldo {
 
 namespace {
 
-// These are never destroyed: a database component freed late in the
-// process's exit (a window of the application object) still finds them.
-std::vector<TDatabase*>& Registry() {
-  static auto* databases = new std::vector<TDatabase*>();
-  return *databases;
+// The process-wide state sits on the heap behind constant-initialised
+// pointers, so it needs no static constructor (a library's start-up runs
+// before those) and no static destructor (at the process's exit those run
+// before a library's shut-down frees its windows and their databases). It
+// exists only while it is needed: a plug-in that is unloaded must leave
+// nothing behind, since no one could free it any more.
+
+// The database components alive, created with the first and freed with the
+// last.
+constinit std::vector<TDatabase*>* g_databases = nullptr;
+// The process-wide hooks, held only while set.
+constinit TDatabase::TConnectionEvent* g_connection_setup = nullptr;
+constinit TDatabase::TConnectionEvent* g_connection_teardown = nullptr;
+
+void SetHook(TDatabase::TConnectionEvent*& hook, TDatabase::TConnectionEvent event) {
+  if (!event) {
+    delete std::exchange(hook, nullptr);
+  } else if (hook) {
+    *hook = std::move(event);
+  } else {
+    hook = new TDatabase::TConnectionEvent(std::move(event));
+  }
 }
 
-TDatabase::TConnectionEvent& ConnectionSetup() {
-  static auto* setup = new TDatabase::TConnectionEvent();
-  return *setup;
-}
-
-TDatabase::TConnectionEvent& ConnectionTeardown() {
-  static auto* teardown = new TDatabase::TConnectionEvent();
-  return *teardown;
+void RunHook(const TDatabase::TConnectionEvent* hook, TDatabase& database, sqlite3* handle) {
+  if (!hook) return;
+  // A copy: the hook may replace itself while it runs.
+  const TDatabase::TConnectionEvent event = *hook;
+  event(database, handle);
 }
 
 constexpr const char* kFileParameter = "SERVER NAME";
 
 }  // namespace
 
-TDatabase::TDatabase() { Registry().push_back(this); }
+TDatabase::TDatabase() {
+  if (!g_databases) g_databases = new std::vector<TDatabase*>();
+  g_databases->push_back(this);
+}
 
 TDatabase::~TDatabase() {
-  auto& registry = Registry();
-  registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+  if (g_databases) {
+    std::erase(*g_databases, this);
+    if (g_databases->empty()) delete std::exchange(g_databases, nullptr);
+  }
   // Without events: a destructor cannot pass their failures on.
   for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->CloseQuietly();
   datasets_.clear();
@@ -52,21 +73,24 @@ TDatabase::~TDatabase() {
 
 TDatabase* TDatabase::FindDatabase(const std::string& database_name) {
   if (database_name.empty()) return nullptr;
-  for (TDatabase* database : Registry()) {
+  if (!g_databases) return nullptr;
+  for (TDatabase* database : *g_databases) {
     if (SameText(database->database_name_, database_name)) return database;
   }
   return nullptr;
 }
 
-void TDatabase::SetConnectionSetup(TConnectionEvent setup) { ConnectionSetup() = std::move(setup); }
-void TDatabase::SetConnectionTeardown(TConnectionEvent teardown) { ConnectionTeardown() = std::move(teardown); }
+void TDatabase::SetConnectionSetup(TConnectionEvent setup) { SetHook(g_connection_setup, std::move(setup)); }
+void TDatabase::SetConnectionTeardown(TConnectionEvent teardown) {
+  SetHook(g_connection_teardown, std::move(teardown));
+}
 
 void TDatabase::DropConnection() {
   if (!connection_) return;
   std::unique_ptr<SqliteConnection> connection = std::move(connection_);
   const bool own = own_connection_;
   own_connection_ = false;
-  if (own && ConnectionTeardown()) ConnectionTeardown()(*this, connection->Handle());
+  if (own) RunHook(g_connection_teardown, *this, connection->Handle());
 }
 
 void TDatabase::SetDatabaseName(std::string name) {
@@ -97,7 +121,7 @@ void TDatabase::Open() {
   // Connected from here on, so that the set-up and AfterConnect can run
   // statements on this database by its name.
   try {
-    if (ConnectionSetup()) ConnectionSetup()(*this, connection_->Handle());
+    RunHook(g_connection_setup, *this, connection_->Handle());
     if (OnOpenConnection) OnOpenConnection(*this, connection_->Handle());
     if (AfterConnect) AfterConnect(*this);
   } catch (...) {

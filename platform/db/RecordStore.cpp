@@ -2,6 +2,8 @@
 #include "platform/db/RecordStore.h"
 
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -14,25 +16,21 @@ constexpr size_t kChunk = 256 * 1024;
 // large query does not ask the system for fresh pages again. Bounded.
 constexpr size_t kPooledChunks = 256;  // 64 MB
 
-// Never destroyed: datasets of windows freed late in the process's exit may
-// still hand their chunks back.
-std::vector<std::unique_ptr<unsigned char[]>>& ChunkPool() {
-  static auto* pool = new std::vector<std::unique_ptr<unsigned char[]>>();
-  return *pool;
-}
+using Chunks = std::vector<std::unique_ptr<unsigned char[]>>;
 
-std::mutex& PoolMutex() {
-  static auto* mutex = new std::mutex();
-  return *mutex;
-}
+// Constant-initialised and never destroyed by a static destructor: datasets
+// of windows freed late in the process's exit may still hand chunks back.
+// ReleasePooledRowMemory frees the pool at a library's shut-down.
+static_assert(std::is_trivially_destructible_v<std::mutex>);
+constinit std::mutex g_pool_mutex;
+constinit Chunks* g_pool = nullptr;
 
 std::unique_ptr<unsigned char[]> NewChunk() {
   {
-    std::lock_guard lock(PoolMutex());
-    auto& pool = ChunkPool();
-    if (!pool.empty()) {
-      auto chunk = std::move(pool.back());
-      pool.pop_back();
+    std::lock_guard lock(g_pool_mutex);
+    if (g_pool && !g_pool->empty()) {
+      auto chunk = std::move(g_pool->back());
+      g_pool->pop_back();
       return chunk;
     }
   }
@@ -63,12 +61,12 @@ unsigned char* RowArena::Allocate(size_t size) {
 }
 
 void RowArena::Clear() {
-  {
-    std::lock_guard lock(PoolMutex());
-    auto& pool = ChunkPool();
+  if (!chunks_.empty()) {
+    std::lock_guard lock(g_pool_mutex);
+    if (!g_pool) g_pool = new Chunks();
     for (auto& chunk : chunks_) {
-      if (pool.size() >= kPooledChunks) break;
-      pool.push_back(std::move(chunk));
+      if (g_pool->size() >= kPooledChunks) break;
+      g_pool->push_back(std::move(chunk));
     }
   }
   chunks_.clear();
@@ -152,3 +150,20 @@ const unsigned char* RowBuilder::Finish(RowArena& arena) {
 }
 
 }  // namespace keldo::db_detail
+
+namespace keldo {
+
+size_t PooledRowMemory() {
+  std::lock_guard lock(db_detail::g_pool_mutex);
+  return db_detail::g_pool ? db_detail::g_pool->size() * db_detail::kChunk : 0;
+}
+
+void ReleasePooledRowMemory() {
+  std::unique_ptr<db_detail::Chunks> pool;
+  {
+    std::lock_guard lock(db_detail::g_pool_mutex);
+    pool.reset(std::exchange(db_detail::g_pool, nullptr));
+  }
+}
+
+}  // namespace keldo

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -33,7 +34,59 @@ void Fire(TcxCustomGridTableView& view) {
   if (view.OnSelectionChanged) view.OnSelectionChanged(&view);
 }
 
+struct BuiltInText {
+  const char* id;
+  const char* text;
+};
+
+// The suite's texts as it shows them without a translation.
+constexpr BuiltInText kBuiltInTexts[] = {
+    {scxGridNoDataInfo, "<No data to display>"},
+    {scxGridGroupByBoxCaption, "Drag a column header here to group by that column"},
+    {scxGridFilterIsEmpty, "<Filter is Empty>"},
+    {scxGridCustomizationFormCaption, "Customization"},
+    {scxGridDeletingConfirmationCaption, "Confirm"},
+    {scxGridDeletingFocusedConfirmationText, "Delete record?"},
+    {scxGridDeletingSelectedConfirmationText, "Delete all selected records?"},
+    {scxGridSortAscending, "Sort Ascending"},
+    {scxGridSortDescending, "Sort Descending"},
+    {scxGridFooterCount, "Count"},
+    {scxGridFooterSum, "Sum"},
+};
+
+// The loaded texts: on the heap while there are any, behind a
+// constant-initialised pointer, so that no static destructor runs before a
+// late grid paints and nothing outlives the localiser that loaded them.
+constinit std::map<std::string, std::string>* g_loaded_texts = nullptr;
+
 }  // namespace
+
+std::string cxBuiltInText(const std::string& id) {
+  for (const BuiltInText& entry : kBuiltInTexts) {
+    if (id == entry.id) return entry.text;
+  }
+  return {};
+}
+
+std::string cxGetResourceString(const std::string& id) {
+  if (g_loaded_texts) {
+    if (auto it = g_loaded_texts->find(id); it != g_loaded_texts->end()) return it->second;
+  }
+  std::string text = cxBuiltInText(id);
+  return text.empty() ? id : text;
+}
+
+void cxSetResourceStrings(std::map<std::string, std::string> texts) {
+  if (texts.empty()) {
+    cxClearResourceStrings();
+  } else if (g_loaded_texts) {
+    *g_loaded_texts = std::move(texts);
+  } else {
+    g_loaded_texts = new std::map<std::string, std::string>(std::move(texts));
+  }
+}
+
+void cxClearResourceStrings() { delete std::exchange(g_loaded_texts, nullptr); }
 
 // TcxCustomGridRecord
 
@@ -828,13 +881,27 @@ void TcxCustomGridTableView::PaintFooter(TCanvas& canvas, const std::vector<TcxG
 }
 
 void TcxCustomGridTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
+  PaintTable(canvas, bounds, PaintGroupByBox(canvas, bounds));
+}
+
+int TcxCustomGridTableView::PaintGroupByBox(TCanvas& canvas, const TRect& bounds) {
+  if (!OptionsView.GroupByBox) return bounds.Top;
+  int height = RowHeight();
+  canvas.Font() = Control() ? Control()->Font() : TFont();
+  canvas.Brush().Color = clBtnShadow;
+  canvas.Brush().Style = bsSolid;
+  canvas.Font().SetColor(clBtnFace);
+  canvas.TextRect(Rect(bounds.Left, bounds.Top, bounds.Right, bounds.Top + height), bounds.Left + 4, bounds.Top + 2,
+                  cxGetResourceString(scxGridGroupByBoxCaption));
+  return bounds.Top + height;
+}
+
+void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, int top) {
   auto columns = VisibleColumns();
   int height = RowHeight();
   int left0 = bounds.Left + (OptionsView.Indicator ? 12 : 0);
-  int top = bounds.Top;
   TFont base = Control() ? Control()->Font() : TFont();
   canvas.Font() = base;
-  if (OptionsView.GroupByBox) top += height;
   if (OptionsView.Header) {
     int left = left0;
     for (TcxGridColumn* column : columns) {
@@ -851,6 +918,16 @@ void TcxCustomGridTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
     top += height;
   }
   int rows = ViewData().RecordCount();
+  if (rows == 0) {
+    // The empty view says so in its first row, centred.
+    const std::string text = cxGetResourceString(scxGridNoDataInfo);
+    canvas.Font() = base;
+    canvas.Font().SetColor(clGrayText);
+    canvas.Brush().Color = clWindow;
+    canvas.Brush().Style = bsSolid;
+    canvas.TextRect(Rect(left0, top, bounds.Right, top + height),
+                    left0 + (bounds.Right - left0 - canvas.TextWidth(text)) / 2, top + 2, text);
+  }
   int visible = VisibleRowCount();
   int focused_record = controller_.FocusedRecordIndex();
   for (int row = controller_.top_row_; row < rows && row < controller_.top_row_ + visible; ++row) {
@@ -965,11 +1042,10 @@ std::vector<TcxGridColumn*> TcxGridBandedTableView::VisibleColumns() const {
 }
 
 void TcxGridBandedTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
-  TRect rest = bounds;
+  int top = PaintGroupByBox(canvas, bounds);
   if (OptionsView.BandHeaders) {
     int height = RowHeight();
     int left = bounds.Left + (OptionsView.Indicator ? 12 : 0);
-    int top = bounds.Top + (OptionsView.GroupByBox ? height : 0);
     for (int b = 0; b < bands_.Count(); ++b) {
       TcxGridBand* band = bands_.Items(b);
       if (!band->Visible()) continue;
@@ -980,9 +1056,9 @@ void TcxGridBandedTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
       canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, band->Caption());
       left += width;
     }
-    rest.Top += height;
+    top += height;
   }
-  TcxGridTableView::PaintView(canvas, rest);
+  PaintTable(canvas, bounds, top);
 }
 
 // Levels and the grid

@@ -13,7 +13,9 @@
 // Painting is the model's: PaintControl draws the headers, the visible rows
 // (from TopRowIndex, as many as the height holds) and the footer, running
 // OnCustomDrawCell for each data cell first, so a peer or a test sees the
-// colours the business code chose.
+// colours the business code chose. The texts the grid shows of its own (the
+// group-by box, the empty view) come from the suite's resource strings,
+// which a localiser fills.
 #pragma once
 
 #include <functional>
@@ -36,6 +38,30 @@ class TcxGridTableView;
 class TcxCustomGridColumn;
 class TcxGridColumn;
 class TcxGridBandedTableView;
+
+// The suite's own texts by id, as a translation file names them. A
+// localiser fills the table with one language's texts; an id it does not
+// give, and every id while nothing is loaded, answers the built-in text.
+inline constexpr const char* scxGridNoDataInfo = "GridNoDataInfo";
+inline constexpr const char* scxGridGroupByBoxCaption = "GridGroupByBoxCaption";
+inline constexpr const char* scxGridFilterIsEmpty = "GridFilterIsEmpty";
+inline constexpr const char* scxGridCustomizationFormCaption = "GridCustomizationFormCaption";
+inline constexpr const char* scxGridDeletingConfirmationCaption = "GridDeletingConfirmationCaption";
+inline constexpr const char* scxGridDeletingFocusedConfirmationText = "GridDeletingFocusedConfirmationText";
+inline constexpr const char* scxGridDeletingSelectedConfirmationText = "GridDeletingSelectedConfirmationText";
+inline constexpr const char* scxGridSortAscending = "GridSortAscending";
+inline constexpr const char* scxGridSortDescending = "GridSortDescending";
+inline constexpr const char* scxGridFooterCount = "GridFooterCount";
+inline constexpr const char* scxGridFooterSum = "GridFooterSum";
+
+// The loaded text of the id, else its built-in text, else the id itself.
+std::string cxGetResourceString(const std::string& id);
+// The built-in text of the id; empty for an id the suite does not know.
+std::string cxBuiltInText(const std::string& id);
+// Replaces the loaded texts (id to text) with these.
+void cxSetResourceStrings(std::map<std::string, std::string> texts);
+// Forgets the loaded texts: the built-in ones answer again.
+void cxClearResourceStrings();
 
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
@@ -510,6 +536,12 @@ class TcxCustomGridTableView : public TcxCustomGridView {
  protected:
   virtual TcxGridColumn* NewColumn(TComponent* owner) = 0;
   std::vector<TcxGridColumn*> ItemsVisibleInOrder() const;
+  // The group-by box in the top row of the bounds, when it is shown; the
+  // row below it is returned.
+  int PaintGroupByBox(TCanvas& canvas, const TRect& bounds);
+  // The headers from `top` on, the rows (or the empty view's text) and the
+  // footer at the bottom of the bounds.
+  void PaintTable(TCanvas& canvas, const TRect& bounds, int top);
 
  private:
   friend class TcxCustomGridTableItem;

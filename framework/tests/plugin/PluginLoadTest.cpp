@@ -165,5 +165,25 @@ TEST_F(PluginLoadTest, EachLibraryRunsTheHostOrderAndUnloadsCompletely) {
   }
 }
 
+// The leak check of this program (on, as for every test) sees what an
+// unloaded library left: here a window with its open queries that the host
+// never closed, which the application object frees at unload.
+TEST_F(PluginLoadTest, AModelessWindowLeftOpenGoesWithTheLibraryAndLeavesNothing) {
+  db->SetUser("demo");
+  db->SetCompany(1);
+  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{1}}, {"RAZAO_SOCIAL", std::string("UM")}});
+  db->Insert("KELDO.USUARIO_EMPRESA", {{"USUARIO", std::string("DEMO")}, {"CODIGO_EMPRESA", int64_t{1}}});
+  Library library(KELDO_PLUGCOMPRA_PATH);
+  auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
+  auto libexit = library.Symbol<keldo_libexit_fn>("LibExit");
+  auto window = library.Symbol<keldo_window_export_fn>("ex_solicitacao_compra_usuario");
+  ASSERT_TRUE(dbsync && libexit && window);
+  dbsync(nullptr, &handle, nullptr);
+  window(nullptr, 0);
+  window(nullptr, 0);
+  libexit();
+  EXPECT_TRUE(library.Unload());
+}
+
 }  // namespace
 }  // namespace keldo

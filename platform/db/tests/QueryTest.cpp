@@ -237,5 +237,52 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
   std::filesystem::remove(path);
 }
 
+// What the layer keeps for the whole process lives only while it serves
+// something, or until the shut-down frees it: an unloaded plug-in would
+// leave it behind for good.
+TEST(DatabaseTest, TheProcessWideStateLastsOnlyAsLongAsItServes) {
+  EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), nullptr);
+  {
+    MemoryDatabase first;
+    EXPECT_EQ(TDatabase::FindDatabase("data_base"), &first.Database());
+  }
+  EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), nullptr);
+  MemoryDatabase db;  // the list is built again
+  EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), &db.Database());
+
+  db.Exec("CREATE TABLE ITEM (ID NUMBER(9))");
+  db.Exec("INSERT INTO ITEM VALUES (1), (2)");
+  TQuery q;
+  SetSql(q, "SELECT ID FROM ITEM ORDER BY ID");
+  ReleasePooledRowMemory();
+  EXPECT_EQ(PooledRowMemory(), 0u);
+  q.Open();
+  q.Close();
+  EXPECT_GT(PooledRowMemory(), 0u);  // kept for the next opening
+  ReleasePooledRowMemory();
+  EXPECT_EQ(PooledRowMemory(), 0u);
+  q.Open();
+  q.Last();
+  EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+  q.Close();
+  EXPECT_GT(PooledRowMemory(), 0u);
+
+  // A hook may take itself away while it runs.
+  const std::string path = (std::filesystem::temp_directory_path() / "keldo_db_hooks.sqlite").string();
+  int setups = 0;
+  TDatabase::SetConnectionSetup([&](TDatabase&, sqlite3*) {
+    TDatabase::SetConnectionSetup(nullptr);
+    ++setups;  // the hook's own state, after it was replaced
+  });
+  TDatabase own;
+  own.Params().Add("SERVER NAME=" + path);
+  own.Open();
+  own.Close();
+  own.Open();
+  own.Close();
+  EXPECT_EQ(setups, 1);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace keldo

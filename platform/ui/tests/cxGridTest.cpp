@@ -1,6 +1,7 @@
 // The grid suite's table views: rows and the dataset's cursor, header
 // clicks and sorting, custom drawing as painted, footers, bands, the rows a
 // height shows, selection and check-box cells.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -320,6 +321,42 @@ TEST_F(CxGridTest, AViewFreedFirstTakesItsColumnsAndLeavesTheGridEmpty) {
   EXPECT_EQ(query.RecNo(), 1);
 }
 
+// The texts the grid shows of its own come from the resource table: the
+// built-in ones until texts are loaded, the loaded ones id by id.
+TEST_F(CxGridTest, TheGridsOwnTextsComeFromTheResourceTable) {
+  const std::string no_data = "<No data to display>";
+  const std::string group_box = "Drag a column header here to group by that column";
+  view->OptionsView.GroupByBox = true;
+  auto texts = [&] {
+    std::vector<std::string> painted;
+    for (const TDrawOp& op : driver.Paint(grid)) {
+      if (op.kind == TDrawOp::TextOut) painted.push_back(op.text);
+    }
+    return painted;
+  };
+  using ::testing::Contains;
+  using ::testing::Not;
+  EXPECT_THAT(texts(), Contains(group_box));
+  EXPECT_THAT(texts(), Not(Contains(no_data)));  // there are rows
+  query.Close();
+  SetSql(query, "SELECT CODIGO, NOME, ATIVO, QTD FROM MAT WHERE CODIGO < 0");
+  query.Open();
+  EXPECT_THAT(texts(), Contains(no_data));
+
+  cxSetResourceStrings({{scxGridNoDataInfo, "<Nenhum registro>"}, {"OtherId", "x"}});
+  EXPECT_THAT(texts(), Contains("<Nenhum registro>"));
+  EXPECT_THAT(texts(), Contains(group_box));  // not loaded: built in
+  EXPECT_EQ(cxGetResourceString("OtherId"), "x");
+  EXPECT_EQ(cxGetResourceString("NoSuchId"), "NoSuchId");
+  cxSetResourceStrings({{scxGridGroupByBoxCaption, "Arraste um cabeçalho"}});  // replaces, not merges
+  EXPECT_THAT(texts(), Contains("Arraste um cabeçalho"));
+  EXPECT_THAT(texts(), Contains(no_data));
+  cxClearResourceStrings();
+  EXPECT_THAT(texts(), Contains(group_box));
+  EXPECT_EQ(cxGetResourceString(scxGridFooterSum), "Sum");
+  EXPECT_EQ(cxBuiltInText("NoSuchId"), "");
+}
+
 TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
   UiTestDriver driver;
   TOwnedPtr<TForm> form(new TForm(nullptr));
@@ -348,6 +385,18 @@ TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
     return text;
   };
   EXPECT_EQ(captions(), "BDCA");  // E's band does not exist
+  // The group-by box takes the top row, the bands the next, then the headers.
+  const int row = view->RowHeight();
+  auto top_of = [&](const std::string& text) {
+    for (const TDrawOp& op : driver.Paint(grid)) {
+      if (op.kind == TDrawOp::TextOut && op.text == text) return op.rect.Top;
+    }
+    return -1;
+  };
+  EXPECT_EQ(top_of(cxGetResourceString(scxGridGroupByBoxCaption)), 2);
+  EXPECT_EQ(top_of("Material"), row + 2);
+  EXPECT_EQ(top_of("B"), 2 * row + 2);
+  EXPECT_EQ(top_of(cxGetResourceString(scxGridNoDataInfo)), 3 * row + 2);  // no data source
   // Fitted to the grid, the shown columns share its width exactly.
   grid->SetWidth(301);
   view->OptionsView.ColumnAutoWidth = true;
