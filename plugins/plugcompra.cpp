@@ -3,6 +3,8 @@
 #include "plugins/PluginExports.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 #include "services/freight_loads/WSCargas_Unit.h"
+#include "services/partners/PartnerUnits.h"
+#include "services/partners/UDeDadosParaJSON.h"
 
 namespace {
 
@@ -10,7 +12,21 @@ namespace {
 // initializations run at load, their finalizations in reverse at unload.
 std::vector<keldo::LibraryUnit> OwnUnits() {
   return {
+      {"WS_CEP", keldo::WS_CEP::RegisterWS_CEP, keldo::WS_CEP::FinalizeWS_CEP},
+      {"WSIntegracaoRavex", keldo::WSIntegracaoRavex::RegisterWSIntegracaoRavex,
+       keldo::WSIntegracaoRavex::FinalizeWSIntegracaoRavex},
+      {"WSIntegracaoSafeTrace", keldo::WSIntegracaoSafeTrace::RegisterWSIntegracaoSafeTrace,
+       keldo::WSIntegracaoSafeTrace::FinalizeWSIntegracaoSafeTrace},
+      {"WS_PamCard", keldo::WS_PamCard::RegisterWS_PamCard, keldo::WS_PamCard::FinalizeWS_PamCard},
       {"WSCargas", [] { keldo::WSCargas::RegisterWSCargas(); }, [] { keldo::WSCargas::FinalizeWSCargas(); }},
+      {"U_RoterizacaoVisilogWS", keldo::U_RoterizacaoVisilogWS::RegisterU_RoterizacaoVisilogWS,
+       keldo::U_RoterizacaoVisilogWS::FinalizeU_RoterizacaoVisilogWS},
+      {"ApisulLog", keldo::ApisulLog::RegisterApisulLog, keldo::ApisulLog::FinalizeApisulLog},
+      {"U_AverbacaoSeguroATM", keldo::U_AverbacaoSeguroATM::RegisterU_AverbacaoSeguroATM,
+       keldo::U_AverbacaoSeguroATM::FinalizeU_AverbacaoSeguroATM},
+      {"WS_MDE", keldo::WS_MDE::RegisterWS_MDE, keldo::WS_MDE::FinalizeWS_MDE},
+      {"UDeDadosParaJSON", keldo::UDeDadosParaJSON::BuildJsonFieldMaps,
+       keldo::UDeDadosParaJSON::FinalizeJsonFieldMaps},
   };
 }
 
