@@ -88,6 +88,64 @@ TEST(Registration, EachInterfaceHasItsBinding) {
   }
 }
 
+// Operations are typed with the type classes; the plain-HTTP variants pass
+// every parameter as a string and answer with the types without "2".
+TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
+  struct SlotCase {
+    const InterfaceTypeInfo* info;
+    std::size_t slot;
+    const char* name;
+    std::size_t params;
+    const TypeInfo* first_after_credentials;
+    const TypeInfo* result;
+  };
+  namespace R = WSIntegracaoRavex;
+  const SlotCase cases[] = {
+      {&ApisulLog::ISMPInfo, 0, "InsereSMP", 2, &ApisulLog::info::SMPModeloIntegracao2,
+       &ApisulLog::info::RetornoInsereSMP2},
+      {&ApisulLog::ISMPInfo, 4, "InserePontoSMP", 3, &ApisulLog::info::ArrayOfSMPPontoModeloIntegracao,
+       &ApisulLog::info::RetornoInserePontoSMP2},
+      {&ApisulLog::ISMPInfo, 11, "InserePreSMP", 2, &ApisulLog::info::PreSMPModeloIntegracao2,
+       &ApisulLog::info::RetornoInserePreSMP2},
+      {&R::SiviraFullWebServiceSoapInfo, 0, "sgrImportarProgramacao", 5, &builtin::kString,
+       &R::info::sgrAdicionarProgramacaoResult},
+      {&R::SiviraFullWebServiceSoapInfo, 4, "sgrRetornaReservasCliente", 6, &builtin::kString,
+       &R::info::sgrRetornaReservasClienteResult2},
+      {&R::SiviraFullWebServiceSoapInfo, 7, "ImportarVendedor", 3, &R::info::Pessoa, &R::info::Retorno2},
+      {&R::SiviraFullWebServiceSoapInfo, 12, "GravarLog", 4, &builtin::kString, nullptr},
+      {&R::SiviraFullWebServiceSoapInfo, 20, "RetornarAnomalias", 6, &builtin::kString, &R::info::ArrayOfAnomalia2},
+      {&R::SiviraFullWebServiceSoapInfo, 26, "CancelarViagemPlanejada", 5, &builtin::kInt, &R::info::Retorno2},
+      {&R::SiviraFullWebServiceHttpGetInfo, 6, "RetornarAnomalias", 6, &builtin::kString, &R::info::ArrayOfAnomalia},
+      {&R::SiviraFullWebServiceHttpPostInfo, 8, "RetornarStatusVeiculo", 3, &builtin::kString,
+       &R::info::StatusVeiculo},
+      {&WS_MDE::ISDMInfo, 7, "XmlArmazenado", 2, &builtin::kString, &builtin::kByte},
+      {&WS_CEP::ISDMCepInfo, 1, "AS_GetRecords", 7, &builtin::kInt, &builtin::kVariant},
+      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 4, "averbaATM", 49, &builtin::kString, &builtin::kString},
+      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 5, "listaErros", 0, nullptr, &builtin::kString},
+  };
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.slot, c.info->method_count);
+    const MethodTypeInfo& m = c.info->methods[c.slot];
+    EXPECT_STREQ(m.name, c.name);
+    ASSERT_EQ(m.param_count, c.params);
+    EXPECT_EQ(m.result, c.result);
+    if (!c.first_after_credentials) continue;
+    // ISMP starts with token, the trip service with Login and Senha, the rest with their own first.
+    const std::size_t first = c.info == &ApisulLog::ISMPInfo ? 1
+                              : std::string(c.info->name).rfind("SiviraFull", 0) == 0 ? 2
+                              : 1;
+    ASSERT_LT(first, m.param_count);
+    EXPECT_EQ(m.params[first].type, c.first_after_credentials);
+  }
+  for (const InterfaceTypeInfo* plain : {&R::SiviraFullWebServiceHttpGetInfo, &R::SiviraFullWebServiceHttpPostInfo})
+    for (std::size_t slot = 0; slot < plain->method_count; ++slot)
+      for (std::size_t i = 0; i < plain->methods[slot].param_count; ++i)
+        EXPECT_EQ(plain->methods[slot].params[i].type, &builtin::kString) << plain->methods[slot].name;
+  EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[0].name, "token");
+  EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[2].name, "idSMP");
+}
+
 TEST(Registration, RiskMonitoringOperationsCarryResultNamesAndParameterNamespaces) {
   TInvokableClassRegistry interfaces;
   TRemotableTypeRegistry types;
