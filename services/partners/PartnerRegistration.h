@@ -1,0 +1,104 @@
+// What the partner clients share: their registrations kept as rows (so that
+// the start-up walks data and a test can read the same data), the start-up
+// counter each unit keeps, the namespace settings of the partner services,
+// the parsed XML document a contract can hold, and the flattened property
+// list of a class that inherits elements.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/TypeInfo.h"
+#include "platform/soap/TypeRegistry.h"
+
+namespace keldo::partners {
+
+// One call of the remotable-type registry. Class: RegisterXSClass(type,
+// ns, name, external). Info: RegisterXSInfo for a list type. ItemName:
+// RegisterExternalPropName(type, name, [ArrayItemName="external"]).
+// `ns` indexes the namespaces the unit hands to RunTypeRows.
+struct TypeRow {
+  enum class Kind : std::uint8_t { Class, Info, ItemName };
+  Kind kind;
+  const TypeInfo* type;
+  std::uint8_t ns;
+  const char* name;
+  const char* external;
+};
+
+// An operation record: [ReturnName="return_name"] with the result's flags.
+struct OperationRow {
+  const char* method;
+  const char* return_name;
+  ElementOptions options;
+};
+
+// A parameter record (a result's too): the element's namespace (an index
+// like TypeRow::ns), its item name when it is a list, and its flags.
+struct ParamRow {
+  const char* method;
+  const char* param;
+  std::uint8_t ns;
+  const char* item;
+  ElementOptions options;
+};
+inline constexpr std::uint8_t kNoNamespace = 255;
+
+void RunTypeRows(std::span<const TypeRow> rows, std::span<const std::string> namespaces,
+                 TRemotableTypeRegistry& registry);
+
+// Operation records in their order, each followed by the parameter records
+// of that operation (rows grouped by method, result last).
+void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRow> operations,
+                      std::span<const ParamRow> params, std::span<const std::string> namespaces,
+                      TInvokableClassRegistry& registry);
+
+// The binding of an interface: steps 1 to 3 of every client.
+struct Binding {
+  std::string ns;
+  std::string encoding;
+  std::string soap_action;  // "%operationName%" stands for the operation
+  bool document = false;    // ioDocument; else the runtime's rpc default
+};
+void RegisterBinding(const InterfaceTypeInfo& info, const Binding& binding, TInvokableClassRegistry& registry);
+
+// The start-up counter of a unit: Enter answers true only for the call that
+// finds it at 0 (it is decremented every time); Leave increments it.
+class StartUpCounter {
+ public:
+  bool Enter() { return counter_-- == 0; }
+  void Leave() { ++counter_; }
+  int Value() const { return counter_; }
+
+ private:
+  int counter_ = 0;
+};
+
+// Scheme and host parts of the partner services' namespaces; settings, read
+// when a unit registers. The default service namespace and the data-contract
+// base are the SOAP runtime's (ServiceNamespaceSettings).
+struct PartnerNamespaces {
+  std::string trip_programming = "http://sivira.example.com";
+  std::string freight_payment = "http://freight-payment.example.com";
+  std::string meat_traceability = "http://meat-trace.example.com";
+};
+PartnerNamespaces& PartnerNamespaceSettings();
+
+// A parsed XML document that several holders share; the last reference
+// frees it.
+struct XMLDocument {
+  std::string xml;
+};
+using XMLDocumentRef = std::shared_ptr<XMLDocument>;
+extern const TypeInfo kXMLDocumentTypeInfo;
+
+// The elements of a class in wire order: those of its ancestors first. The
+// index into this list is the index a contract's IsStored takes.
+std::vector<const PropertyInfo*> AllProperties(const TypeInfo& cls);
+
+}  // namespace keldo::partners

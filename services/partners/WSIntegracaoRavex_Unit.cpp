@@ -1,0 +1,30 @@
+// Start-up of the trip-programming client: the SOAP binding and the two
+// plain-HTTP variants (rpc, no SOAPAction), then the types, all in the
+// service's own namespace. No operation records: none is needed.
+#include <string>
+
+#include "services/partners/PartnerUnits.h"
+#include "services/partners/WSIntegracaoRavex.h"
+
+namespace keldo::WSIntegracaoRavex {
+
+namespace {
+partners::StartUpCounter counter;
+}  // namespace
+
+void RegisterWSIntegracaoRavexInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
+  const std::string ns = partners::PartnerNamespaceSettings().trip_programming + "/sivirafull/Service.asmx";
+  partners::RegisterBinding(SiviraFullWebServiceSoapInfo, {ns, "utf-8", ns + "/%operationName%", true}, interfaces);
+  partners::RegisterBinding(SiviraFullWebServiceHttpGetInfo, {ns, "utf-8", "", false}, interfaces);
+  partners::RegisterBinding(SiviraFullWebServiceHttpPostInfo, {ns, "utf-8", "", false}, interfaces);
+  const std::string namespaces[] = {ns};
+  partners::RunTypeRows(WSIntegracaoRavexTypeRows(), namespaces, types);
+}
+
+void RegisterWSIntegracaoRavex() {
+  if (counter.Enter()) RegisterWSIntegracaoRavexInto(InvRegistry(), RemTypeRegistry());
+}
+void FinalizeWSIntegracaoRavex() { counter.Leave(); }
+int WSIntegracaoRavexInitCounter() { return counter.Value(); }
+
+}  // namespace keldo::WSIntegracaoRavex

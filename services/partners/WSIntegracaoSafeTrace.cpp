@@ -1,0 +1,29 @@
+#include "services/partners/WSIntegracaoSafeTrace.h"
+
+#include "services/partners/PartnerRegistration.h"
+#include "services/partners/PartnerUnits.h"
+
+namespace keldo::WSIntegracaoSafeTrace {
+
+namespace {
+const ParamTypeInfo kXmlParams[] = {
+    {"xml", &builtin::kString}, {"codigoEmpresa", &builtin::kString}, {"senha", &builtin::kString}};
+const MethodTypeInfo kMethods[] = {{"xml", kXmlParams, 3, &builtin::kString}};
+partners::StartUpCounter counter;
+}  // namespace
+
+const InterfaceTypeInfo LeitorCarnesWSInfo{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", kMethods, 1};
+
+void RegisterWSIntegracaoSafeTraceInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry&) {
+  partners::RegisterBinding(LeitorCarnesWSInfo,
+                            {partners::PartnerNamespaceSettings().meat_traceability + "/", "UTF-8", "", true},
+                            interfaces);
+}
+
+void RegisterWSIntegracaoSafeTrace() {
+  if (counter.Enter()) RegisterWSIntegracaoSafeTraceInto(InvRegistry(), RemTypeRegistry());
+}
+void FinalizeWSIntegracaoSafeTrace() { counter.Leave(); }
+int WSIntegracaoSafeTraceInitCounter() { return counter.Value(); }
+
+}  // namespace keldo::WSIntegracaoSafeTrace
