@@ -40,18 +40,35 @@ ReportSettings FromEnvironment() {
   return s;
 }
 
+// The ASCII letter under each Latin-1 letter U+00C0..U+00FF, '_' where there
+// is none: a title's accents must not cost its file name its letters.
+constexpr char kLatin1Base[] = "AAAAAAACEEEEIIIIDNOOOOO_OUUUUY_saaaaaaaceeeeiiiidnooooo_ouuuuy_y";
+
+}  // namespace
+
 std::string SafeFileStem(const std::string& title) {
   std::string stem;
-  for (unsigned char c : title) {
-    if (std::isalnum(c) || c == '-' || c == '_')
-      stem += static_cast<char>(c);
-    else if (c == ' ' && !stem.empty() && stem.back() != '_')
-      stem += '_';
-    if (stem.size() >= 60) break;
+  for (size_t i = 0; i < title.size() && stem.size() < 60; ++i) {
+    const unsigned char c = static_cast<unsigned char>(title[i]);
+    char out = 0;
+    if (std::isalnum(c) || c == '-' || c == '_') {
+      out = static_cast<char>(c);
+    } else if (c == 0xC3 && i + 1 < title.size()) {
+      const unsigned char next = static_cast<unsigned char>(title[i + 1]);
+      if (next >= 0x80 && next <= 0xBF) {
+        ++i;
+        if (kLatin1Base[next - 0x80] != '_') out = kLatin1Base[next - 0x80];
+      }
+    } else if (c == ' ' && !stem.empty() && stem.back() != '_') {
+      out = '_';
+    }
+    if (out) stem += out;
   }
   while (!stem.empty() && stem.back() == '_') stem.pop_back();
   return stem.empty() ? "report" : stem;
 }
+
+namespace {
 
 void RunPrintCommand(const std::vector<std::string>& command, const std::string& file) {
   std::vector<char*> argv;

@@ -45,5 +45,8 @@ ReportSettings& GlobalReportSettings();
 // names the file, reduced to letters, digits, '-' and '_'. Raises Exception
 // when the file cannot be written or the command fails.
 std::string PrintToPrinter(const PreparedReport& pages, const std::string& title);
+// The part of a printed file's name that its title gives: letters, digits,
+// '-' and '_' only, accented letters as their base letter, blanks as '_'.
+std::string SafeFileStem(const std::string& title);
 
 }  // namespace keldo

@@ -184,6 +184,22 @@ TEST_F(PrinterFolder, PrintWritesAPdfAndHandsItToTheCommand) {
   EXPECT_NE(RunTool({"pdftotext", path, "-"}).find("Luva de raspa 2"), std::string::npos);
 }
 
+TEST(PrintedFileName, KeepsTheTitlesLettersWithoutTheirAccents) {
+  struct Case {
+    const char* title;
+    const char* stem;
+  };
+  const Case cases[] = {
+      {"Visualização", "Visualizacao"},
+      {"Solicitações de Compra ", "Solicitacoes_de_Compra"},
+      {"AÇÃO × Ñ ß", "ACAO_N_s"},
+      {"../../etc/passwd", "etcpasswd"},
+      {"", "report"},
+      {"\xC3", "report"},  // a cut sequence is dropped, not read past the end
+  };
+  for (const auto& c : cases) EXPECT_EQ(SafeFileStem(c.title), c.stem) << c.title;
+}
+
 TEST_F(PrinterFolder, FailingCommandIsReported) {
   MemoryRows rows = MaterialRows(1);
   MaterialListing l(&rows);
