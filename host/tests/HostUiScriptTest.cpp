@@ -47,8 +47,11 @@ DbValue CountRows(const fs::path& db, const std::string& where) {
   return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
 }
 
-// The plug-in's dataset layer keeps singletons that its unload leaves
-// behind (see plugins/CMakeLists.txt); the program's leak check is off.
+// The child keldo-host runs Qt's offscreen platform with the real plug-in:
+// blocks of the unloaded plug-in's and Qt platform plug-ins' code (font and
+// platform caches) are still held at exit, and the leak check cannot tell
+// them apart once their code is gone, so it is off for the child only. The
+// plug-in's own unload is checked with leaks on by framework_PluginLoadTest.
 class HostUiScript : public ::testing::Test {
  protected:
   void SetUp() override {
