@@ -236,7 +236,11 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   Panel1 = MakeControl<TPanel>(this, this, "Panel1");
   Panel1->SetAlign(alTop);
   Panel1->SetHeight(90);
+  // Labels sit left of their fields, 3 pixels lower than the 21-pixel edits
+  // so that the texts line up; a code field has its look-up button and the
+  // looked-up text to its right.
   AdrockDBRadioGroup1 = MakeControl<TDBRadioGroup>(this, Panel1, "AdrockDBRadioGroup1");
+  AdrockDBRadioGroup1->SetBounds(8, 4, 240, 44);
   AdrockDBRadioGroup1->SetCaption("Tipo Solicitação");
   AdrockDBRadioGroup1->SetColumns(2);
   AdrockDBRadioGroup1->SetTabStop(false);
@@ -246,15 +250,21 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   AdrockDBRadioGroup1->Values().Add("2");
   AdrockDBRadioGroup1->SetDataSource(source);
   AdrockDBRadioGroup1->SetDataField("TIPO");
-  label(Panel1, "LabelEmpresa", "Empresa");
+  label(Panel1, "LabelEmpresa", "Empresa")->SetBounds(260, 23, 60, 13);
   DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
+  DBEdit1->SetBounds(324, 20, 56, 21);
   b_Empresa = button(Panel1, "b_Empresa");
+  b_Empresa->SetBounds(382, 20, 21, 21);
   DBTxtEmpresa = text(Panel1, "DBTxtEmpresa", "RAZAO_SOCIAL");
-  label(Panel1, "LabelSolicitacao", "Solicitação");
+  DBTxtEmpresa->SetBounds(408, 23, 360, 15);
+  label(Panel1, "LabelSolicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
   DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
+  DBEdit8->SetBounds(96, 58, 44, 21);
   DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
-  label(Panel1, "LabelData", "Data");
+  DBEdit7->SetBounds(144, 58, 80, 21);
+  label(Panel1, "LabelData", "Data")->SetBounds(260, 61, 60, 13);
   AdrockDBDateTimeEdit1 = date_edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
+  AdrockDBDateTimeEdit1->SetBounds(324, 58, 100, 21);
 
   PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
@@ -265,44 +275,79 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   TabAnexos->SetCaption("Anexos");
   TabAnexos->SetPageControl(PageControl1);
 
-  label(TabGeral, "LabelAlmoxarifado", "Almoxarifado");
+  // The fields on the left, the figures in a column on the right, the
+  // consumption group along the bottom (the window loses its height when
+  // the group is hidden).
+  constexpr int kFieldLeft = 92, kTextLeft = 182, kFieldsRight = 484, kRow = 26;
+  auto code_row = [&](int top, TWinControl* parent, const char* label_name, const char* caption, TDBEdit* field,
+                      TSpeedButton* lookup, TDBText* looked_up) {
+    TLabel* field_label = label(parent, label_name, caption);
+    field_label->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+    field->SetBounds(kFieldLeft, top, 62, 21);
+    lookup->SetBounds(kFieldLeft + 64, top, 21, 21);
+    looked_up->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 15);
+    return field_label;
+  };
+  int top = 8;
   DBEdit13 = edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
   B_Almoxarifado = button(TabGeral, "B_Almoxarifado");
   DBTxtAlmoxarifado = text(TabGeral, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO");
-  label(TabGeral, "LabelMaterial", "Material");
+  code_row(top, TabGeral, "LabelAlmoxarifado", "Almoxarifado", DBEdit13, B_Almoxarifado, DBTxtAlmoxarifado);
+  top += kRow;
   DBEdit2 = edit(TabGeral, "DBEdit2", "CODIGO_MATERIAL");
   SpeedButton6 = button(TabGeral, "SpeedButton6");
   DBTxtMaterial = text(TabGeral, "DBTxtMaterial", "MATERIAL");
-  label(TabGeral, "LabelFamilia", "Família");
+  code_row(top, TabGeral, "LabelMaterial", "Material", DBEdit2, SpeedButton6, DBTxtMaterial);
+  top += kRow;
+  label(TabGeral, "LabelFamilia", "Família")->SetBounds(8, top, kFieldLeft - 12, 13);
   DBText2 = text(TabGeral, "DBText2", "FAMILIA");
-  label(TabGeral, "LabelGrupo", "Grupo");
+  DBText2->SetBounds(kFieldLeft, top, 150, 15);
+  label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(250, top, 40, 13);
   DBText3 = text(TabGeral, "DBText3", "GRUPO");
-  label(TabGeral, "LabelObservacao", "Observação");
+  DBText3->SetBounds(294, top, kFieldsRight - 294, 15);
+  top += 22;
+  label(TabGeral, "LabelObservacao", "Observação")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo1 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo1");
+  DBMemo1->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 100);
+  top += 106;
   DBMemo1->SetDataSource(source);
   DBMemo1->SetDataField("OBSERVACAO");
   DBMemo1->SetMaxLength(1024);
-  label(TabGeral, "LabelMarca", "Marca");
+  label(TabGeral, "LabelMarca", "Marca")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBEdit5 = edit(TabGeral, "DBEdit5", "MARCA");
-  label(TabGeral, "LabelQtde", "Qtde");
+  DBEdit5->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 21);
+  top += kRow;
+  label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBEdit3 = edit(TabGeral, "DBEdit3", "QUANTIDADE");
+  DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
   DBTxtQuantidade = text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
-  label(TabGeral, "LabelPrevEntrega", "Prev. Entrega");
+  DBTxtQuantidade->SetBounds(kFieldLeft + 84, top + 3, 110, 15);
+  label(TabGeral, "LabelPrevEntrega", "Prev. Entrega")->SetBounds(294, top + 3, 84, 13);
   AdrockDBDateTimeEdit2 = date_edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
-  label(TabGeral, "LabelSolicitante", "Solicitante");
+  AdrockDBDateTimeEdit2->SetBounds(kFieldsRight - 100, top, 100, 21);
+  top += kRow;
   DBEdit11 = edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
   b_usuario = button(TabGeral, "b_usuario");
   DBTxtSolicitante = text(TabGeral, "DBTxtSolicitante", "NOME_FUNCIONARIO");
-  label(TabGeral, "LabelOrdemServico", "Ordem Serviço");
+  code_row(top, TabGeral, "LabelSolicitante", "Solicitante", DBEdit11, b_usuario, DBTxtSolicitante);
+  top += kRow;
   edtOrdemServico = edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
   btnOrdemServico = button(TabGeral, "btnOrdemServico");
+  label(TabGeral, "LabelOrdemServico", "Ordem Serviço")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+  edtOrdemServico->SetBounds(kFieldLeft, top, 62, 21);
+  btnOrdemServico->SetBounds(kFieldLeft + 64, top, 21, 21);
   txtOrdemServico = label(TabGeral, "txtOrdemServico", "");
-  label(TabGeral, "LabelUsoInterno", "Uso Interno");
+  txtOrdemServico->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 15);
+  top += kRow;
+  label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
+  DBMemo2->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 72);
+  top += 78;
   DBMemo2->SetDataSource(source);
   DBMemo2->SetDataField("USO_INTERNO");
   DBMemo2->SetMaxLength(250);
   DBCheckBox1 = MakeControl<TDBCheckBox>(this, TabGeral, "DBCheckBox1");
+  DBCheckBox1->SetBounds(kFieldLeft, top, 160, 17);
   DBCheckBox1->SetCaption("Prioridade Compra?");
   DBCheckBox1->SetDataSource(source);
   DBCheckBox1->SetDataField("PRIORIDADE");
@@ -311,36 +356,46 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
 
   GroupBox1 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox1");
   GroupBox1->SetCaption("Classificação Consumo");
-  GroupBox1->SetHeight(70);
-  Label15 = label(GroupBox1, "Label15", "Empenho");
+  GroupBox1->SetAlign(alBottom);
+  GroupBox1->SetHeight(72);
   DBEdit14 = edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
   SpeedButton5 = button(GroupBox1, "SpeedButton5");
   DBText1 = text(GroupBox1, "DBText1", "DESCRICAO_EMPENHO");
-  label(GroupBox1, "LabelObjetoCusto", "Objeto Custo");
+  Label15 = code_row(18, GroupBox1, "Label15", "Empenho", DBEdit14, SpeedButton5, DBText1);
+  DBText1->SetWidth(580);
   DBEdit12 = edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
   SpeedButton4 = button(GroupBox1, "SpeedButton4");
   DBText4 = text(GroupBox1, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO");
+  code_row(18 + kRow, GroupBox1, "LabelObjetoCusto", "Objeto Custo", DBEdit12, SpeedButton4, DBText4);
+  DBText4->SetWidth(580);
 
   // The figures: display only.
+  constexpr int kFiguresLeft = 496, kFiguresWidth = 272, kFigureRow = 19, kFiguresHeight = 20 + 3 * kFigureRow;
+  int figure_row = 0;
   auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
-    label(group, caption_name, caption);
+    const int row_top = 20 + (figure_row++ % 3) * kFigureRow;
+    label(group, caption_name, caption)->SetBounds(8, row_top, 140, 13);
     TLabel* value = label(group, name, "0,00");
     value->SetAlignment(taRightJustify);
+    value->SetBounds(150, row_top, 90, 13);
     return value;
   };
   GrupoEstoque = MakeControl<TGroupBox>(this, TabGeral, "GrupoEstoque");
+  GrupoEstoque->SetBounds(kFiguresLeft, 4, kFiguresWidth, kFiguresHeight);
   GrupoEstoque->SetCaption("Estoque");
   GrupoEstoque->SetEnabled(false);
   stEstoqueInicial = figure(GrupoEstoque, "LabelAtual", "Atual", "stEstoqueInicial");
   stEstoqueMinimo = figure(GrupoEstoque, "LabelMinimo", "Mínimo", "stEstoqueMinimo");
   stEstoqueMaximo = figure(GrupoEstoque, "LabelMaximo", "Máximo", "stEstoqueMaximo");
   GrupoConsumo = MakeControl<TGroupBox>(this, TabGeral, "GrupoConsumo");
+  GrupoConsumo->SetBounds(kFiguresLeft, 10 + kFiguresHeight, kFiguresWidth, kFiguresHeight);
   GrupoConsumo->SetCaption("Consumo");
   GrupoConsumo->SetEnabled(false);
   stConsumoAtual = figure(GrupoConsumo, "LabelMesAtual", "Mês atual", "stConsumoAtual");
   stConsumoAnterior = figure(GrupoConsumo, "LabelMesAnterior", "Mês anterior", "stConsumoAnterior");
   stConsumoTrimestral = figure(GrupoConsumo, "LabelConsumoMedio", "Consumo Médio", "stConsumoTrimestral");
   GroupBox2 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox2");
+  GroupBox2->SetBounds(kFiguresLeft, 16 + 2 * kFiguresHeight, kFiguresWidth, kFiguresHeight);
   stSolicitacoesPendentes =
       figure(GroupBox2, "LabelSolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
   stOrdensPendentes = figure(GroupBox2, "LabelOrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
@@ -348,6 +403,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
       figure(GroupBox2, "LabelPrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
   B_SolicitacoesPendentes = MakeControl<TSpeedButton>(this, GroupBox2, "B_SolicitacoesPendentes");
   B_SolicitacoesPendentes->SetCaption("...");
+  B_SolicitacoesPendentes->SetBounds(244, 17, 21, 19);
   B_SolicitacoesPendentes->SetVisible(false);
 
   // Page "Anexos".
@@ -378,15 +434,39 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   pnlCteCad = MakeControl<TPanel>(this, TabAnexos, "pnlCteCad");
   pnlCteCad->SetAlign(alTop);
   pnlCteCad->SetHeight(30);
+  // No glyphs in this build: the buttons carry the words of the grid's menu.
   B_AdicionaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_AdicionaAnexo");
   B_AdicionaAnexo->SetHint("Adiciona Anexo");
+  B_AdicionaAnexo->SetCaption("Adiciona");
+  B_AdicionaAnexo->SetBounds(4, 3, 80, 24);
   B_ExcluiAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_ExcluiAnexo");
   B_ExcluiAnexo->SetHint("Exclui Anexo");
+  B_ExcluiAnexo->SetCaption("Exclui");
+  B_ExcluiAnexo->SetBounds(88, 3, 80, 24);
   B_VisualizaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_VisualizaAnexo");
   B_VisualizaAnexo->SetHint("Visualizar Anexo");
+  B_VisualizaAnexo->SetCaption("Visualiza");
+  B_VisualizaAnexo->SetBounds(172, 3, 80, 24);
   cxGrid5 = MakeControl<TDBGrid>(this, TabAnexos, "cxGrid5");
   cxGrid5->SetAlign(alClient);
   cxGrid5->SetDataSource(&DS_Anexos);
+  struct AttachmentColumn {
+    const char* field;
+    const char* title;
+    int width;
+    bool read_only;
+  };
+  for (const AttachmentColumn& c : {AttachmentColumn{"OBSERVACAO", "Descrição", 280, false},
+                                    AttachmentColumn{"NOME_ARQUIVO", "Nome Arquivo", 200, true},
+                                    AttachmentColumn{"ENVIAR_FORNECEDOR", "Envia p/ Fornecedor", 110, false},
+                                    AttachmentColumn{"USUARIO", "Usuário", 80, true},
+                                    AttachmentColumn{"DATA", "Data", 70, true}}) {
+    TColumn* column = cxGrid5->Columns().Add();
+    column->SetFieldName(c.field);
+    column->Title().Caption = c.title;
+    column->SetWidth(c.width);
+    column->SetReadOnly(c.read_only);
+  }
   cxGrid5->SetPopupMenu(PopupMenu2);
   Modifica1->SetVisible(false);
   Visualiza1 = MakeMenuItem(this, PopupMenu2->Items(), "Visualiza1", "Visualiza Anexo");

@@ -2,6 +2,8 @@
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/DateTime.h"
@@ -383,7 +385,31 @@ void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell(TcxCustomG
 }
 
 void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
-  F_Detalhe_Solicitacao_Compra_Usuario->NovoRegistro(MainTable);
+  // The database completes a new row (its key, the origin's text): the list
+  // reads back what was saved, on the last request saved.
+  TF_Detalhe_Solicitacao_Compra_Usuario& editor = *F_Detalhe_Solicitacao_Compra_Usuario;
+  std::vector<Variant> saved;
+  const std::function<void(uint8_t)> previous = editor.OnCommit;
+  editor.OnCommit = [this, &saved, previous](uint8_t code) {
+    if (previous) previous(code);
+    if (code == 0) saved = {MainTable.FieldByName("ANO_SOLICITACAO").Value(),
+                            MainTable.FieldByName("NUMERO_SOLICITACAO").Value()};
+  };
+  try {
+    editor.NovoRegistro(MainTable);
+  } catch (...) {
+    editor.OnCommit = previous;
+    throw;
+  }
+  editor.OnCommit = previous;
+  if (!saved.empty()) ReopenOnRequest(saved);
+}
+
+void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
+  // The filter as last run, not as the panel may have been changed since.
+  MainTable.Close();
+  MainTable.Open();
+  MainTable.Locate("ANO_SOLICITACAO;NUMERO_SOLICITACAO", key);
 }
 
 void TF_Solicitacao_Compra_Usuario::B_AlteraClick(TObject* Sender) {

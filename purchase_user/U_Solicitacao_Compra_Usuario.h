@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/C_EntryGrid5.h"
 #include "platform/db/DataSource.h"
@@ -101,6 +102,9 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Steps 3 to 5 of running the query: the filter's values into MainTable's
   // parameters.
   void BindFilterParameters();
+  // Runs the main query again and puts the cursor on the request with that
+  // year and number, when the filter still lists it.
+  void ReopenOnRequest(const std::vector<Variant>& key);
   TRequestState StateOf(const Variant& data_baixa, const Variant& aprovado, const Variant& numero_processo,
                         const Variant& ordem_compra) const;
   TColor StateColor(TRequestState state) const;

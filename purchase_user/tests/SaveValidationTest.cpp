@@ -2,7 +2,10 @@
 // waiting as its material's identification says; every refusing rule shows
 // its message and leaves nothing in the table.
 #include <functional>
+#include <string>
+#include <variant>
 
+#include "framework/GlobalRoutines.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
@@ -81,6 +84,43 @@ TEST_F(SaveValidationTest, ValidRequestIsStoredApprovedOrWaitingByItsIdentificat
     EXPECT_EQ(CountRequests(where + " AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201 AND CODIGO_OBJETO_CUSTO = 201 AND "
                                     "CODIGO_UNIDADE_MEDIDA = 'CX' AND CODIGO_FUNCIONARIO = 7 AND CODIGO_EMPENHO = 5002"),
               1);
+  }
+}
+
+// The database completes a stored request (its key, the origin's text by
+// its form); the list shows the saved row as stored, the cursor on it, also
+// when the editor saved it through its "new" and then left an empty row.
+TEST_F(SaveValidationTest, TheListShowsASavedRequestAsTheDatabaseCompletedIt) {
+  AddRequest(500, 1, "P");  // a number the sequence does not give
+  const auto stored = [&](const std::string& column) {
+    return std::get<std::string>(db->QueryValue(
+        "SELECT CAST(" + column + " AS TEXT) FROM KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO WHERE CODIGO_MATERIAL = " +
+        std::to_string(kConfirmMaterial)));
+  };
+  for (const bool through_new : {false, true}) {
+    SCOPED_TRACE(through_new ? "saved by the editor's new" : "saved by Grava");
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = " + std::to_string(kConfirmMaterial));
+    driver.Click(window->B_Localiza);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+      FillValid(window->MainTable, kConfirmMaterial);
+      if (!through_new) {
+        driver.Click(Editor().B_Grava);
+        return;
+      }
+      driver.Click(Editor().B_Novo);
+      if (QueryHasChanges(&window->MainTable)) driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(Editor().B_Sair);
+    });
+    driver.Click(window->B_Novo);
+    ASSERT_EQ(CountRequests(), 2);
+    TQuery& row = window->MainTable;
+    EXPECT_EQ(row.State(), dsBrowse);
+    EXPECT_EQ(row.RecordCount(), 2);
+    EXPECT_EQ(row.FieldByName("CODIGO_MATERIAL").AsInteger(), kConfirmMaterial);
+    EXPECT_FALSE(row.FieldByName("ID_SOLICITACAO_COMPRA").IsNull());
+    EXPECT_EQ(row.FieldByName("ID_SOLICITACAO_COMPRA").AsString(), stored("ID_SOLICITACAO_COMPRA"));
+    EXPECT_FALSE(row.FieldByName("DESCRICAO_ORIGIEM").AsString().empty());
+    EXPECT_EQ(row.FieldByName("DESCRICAO_ORIGIEM").AsString(), stored("DESCRICAO_ORIGIEM"));
   }
 }
 
