@@ -51,15 +51,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   RadioButton3->SetBounds(278, 34, 100, 17);
 
   // The grid's keys: F3 searches, Enter confirms, Esc cancels.
-  SearchResults results = BuildSearchResults(this, "&Pesquisar");
-  Query = std::move(results.Query);
-  DataSource1 = std::move(results.DataSource1);
-  DBGrid1 = results.DBGrid1;
-  PopupMenu1 = results.PopupMenu1;
-  Pesquisar1 = results.Pesquisar1;
-  N1 = results.N1;
-  OK1 = results.OK1;
-  Cancela1 = results.Cancela1;
+  SearchResults::operator=(BuildSearchResults(this, "&Pesquisar"));
   PopupMenu2 = new TPopupMenu(this);
   PopupMenu2->SetName("PopupMenu2");
   Pesquisar2 = MakeMenuItem(this, PopupMenu2->Items(), "Pesquisar2", "&Localizar", ShortCut(VK_RETURN));

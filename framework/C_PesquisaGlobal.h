@@ -18,7 +18,9 @@
 
 namespace keldo {
 
-class TF_PesquisaGlobal : public TForm {
+// The result part (Query, DataSource1, DBGrid1, PopupMenu1 and its items)
+// comes from SearchResults, built as every search dialog builds it.
+class TF_PesquisaGlobal : public TForm, public SearchResults {
   KELDO_CLASS(TF_PesquisaGlobal, TForm)
  public:
   explicit TF_PesquisaGlobal(TComponent* owner);
@@ -33,16 +35,8 @@ class TF_PesquisaGlobal : public TForm {
   TRadioButton* RadioButton1;
   TRadioButton* RadioButton2;
   TRadioButton* RadioButton3;
-  TDBGrid* DBGrid1;
-  TPopupMenu* PopupMenu1;
-  TMenuItem* Pesquisar1;
-  TMenuItem* N1;
-  TMenuItem* OK1;
-  TMenuItem* Cancela1;
   TPopupMenu* PopupMenu2;
   TMenuItem* Pesquisar2;
-  std::unique_ptr<TQuery> Query;
-  std::unique_ptr<TDataSource> DataSource1;
 
   int ResultField = 1;
   bool WordSearch = false;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/db/Query.h"
+#include "platform/report/QuickRep.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
@@ -51,6 +52,19 @@ std::unique_ptr<TPicture> CompanyLogo() {
   } catch (const Exception&) {
     // A report without a logo still prints: every failure answers "no logo".
     return nullptr;
+  }
+}
+
+void LoadCompanyLogoOnce(TQRImage& image) {
+  if (!image.Enabled || image.Tag != 0) return;
+  image.Tag = 1;
+  try {
+    std::unique_ptr<TPicture> logo = CompanyLogo();
+    if (logo) image.Picture.Assign(logo->Data());
+  } catch (const std::exception&) {
+    // A logo that cannot be read leaves the report without one; it prints
+    // all the same.
+    image.Picture.Clear();
   }
 }
 

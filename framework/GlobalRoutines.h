@@ -26,6 +26,7 @@ class TDataSet;
 class TQuery;
 class TControl;
 class TWinControl;
+class TQRImage;
 
 // The name every query of the libraries names its database by.
 inline constexpr const char* kDatabaseName = "Data_Base";
@@ -39,6 +40,9 @@ std::string CompanyNameByCode(double codigo_empresa);
 // The current company's logo as a bitmap, or nullptr: no row, a null logo, a
 // blob that is no bitmap and any database failure all answer nullptr.
 std::unique_ptr<TPicture> CompanyLogo();
+// Puts CompanyLogo into a report's enabled image once per image (Tag 0 marks
+// it not yet tried, 1 tried); an unreadable logo leaves the image empty.
+void LoadCompanyLogoOnce(TQRImage& image);
 // The Oracle user of the connection.
 std::string DatabaseUser();
 // SELECT column FROM table WHERE key_column = :1 [AND (extra_condition)],

@@ -1,7 +1,6 @@
 #include "framework/U_Relatorio_Default5.h"
 
 #include "framework/GlobalRoutines.h"
-#include "platform/rtl/Exceptions.h"
 
 namespace keldo {
 
@@ -75,20 +74,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
   QRBand2->BeforePrint = [this](TQRCustomBand* sender, bool& print) { QRBand2BeforePrint(sender, print); };
 }
 
-void TF_Relatorio_Default5::LoadLogo() {
-  if (!QRImage1->Enabled || QRImage1->Tag != 0) return;
-  QRImage1->Tag = 1;
-  try {
-    std::unique_ptr<TPicture> logo = CompanyLogo();
-    if (logo) QRImage1->Picture.Assign(logo->Data());
-  } catch (const std::exception&) {
-    // A logo that cannot be read leaves the report without one; it prints all
-    // the same.
-    QRImage1->Picture.Clear();
-  }
-}
-
-void TF_Relatorio_Default5::QuickRepBeforePrint(TCustomQuickRep*, bool&) { LoadLogo(); }
-void TF_Relatorio_Default5::QRBand2BeforePrint(TQRCustomBand*, bool&) { LoadLogo(); }
+void TF_Relatorio_Default5::QuickRepBeforePrint(TCustomQuickRep*, bool&) { LoadCompanyLogoOnce(*QRImage1); }
+void TF_Relatorio_Default5::QRBand2BeforePrint(TQRCustomBand*, bool&) { LoadCompanyLogoOnce(*QRImage1); }
 
 }  // namespace keldo

@@ -27,9 +27,6 @@ class TF_Relatorio_Default5 : public TQuickRep {
 
   void QuickRepBeforePrint(TCustomQuickRep* Sender, bool& PrintReport);
   void QRBand2BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
-
- private:
-  void LoadLogo();
 };
 
 }  // namespace keldo

@@ -48,15 +48,7 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
   RadioIdentico->SetCaption("&Idêntico");
   RadioIdentico->SetBounds(192, 34, 90, 17);
 
-  SearchResults results = BuildSearchResults(this, "&Localizar");
-  Query = std::move(results.Query);
-  DataSource1 = std::move(results.DataSource1);
-  DBGrid1 = results.DBGrid1;
-  PopupMenu1 = results.PopupMenu1;
-  Pesquisar1 = results.Pesquisar1;
-  N1 = results.N1;
-  OK1 = results.OK1;
-  Cancela1 = results.Cancela1;
+  SearchResults::operator=(BuildSearchResults(this, "&Localizar"));
   // The form's own pop-up menu takes the keys anywhere in the dialog, after
   // the focused control's own menus.
   SetPopupMenu(PopupMenu1);

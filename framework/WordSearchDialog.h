@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/FormFrame.h"
 #include "framework/SearchPredicate.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -40,7 +41,9 @@ class THourGlass {
   TCursor previous_;
 };
 
-class TWordSearchDialog : public TForm {
+// The result part (Query, DataSource1, DBGrid1, PopupMenu1 and its items)
+// comes from SearchResults, built as every search dialog builds it.
+class TWordSearchDialog : public TForm, public SearchResults {
   KELDO_CLASS(TWordSearchDialog, TForm)
  public:
   TPanel* Panel_ToolBar;
@@ -53,16 +56,8 @@ class TWordSearchDialog : public TForm {
   TRadioButton* RadioMaiuscula;
   TRadioButton* RadioMinuscula;
   TRadioButton* RadioIdentico;
-  TDBGrid* DBGrid1;
-  TPopupMenu* PopupMenu1;
-  TMenuItem* Pesquisar1;
-  TMenuItem* N1;
-  TMenuItem* OK1;
-  TMenuItem* Cancela1;
   TPopupMenu* PopupMenu2;
   TMenuItem* Localizar1;
-  std::unique_ptr<TQuery> Query;
-  std::unique_ptr<TDataSource> DataSource1;
 
   // The comparison that follows the column in the condition line; the word
   // itself is bound (see SearchPredicate.h), so `valor` only shapes the

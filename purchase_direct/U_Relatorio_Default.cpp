@@ -79,16 +79,7 @@ void TF_Relatorio_Default::FitFrameToPage() {
 
 void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(TCustomQuickRep*, bool&) {
   FitFrameToPage();
-  if (!QRImage1->Enabled || QRImage1->Tag != 0) return;
-  QRImage1->Tag = 1;
-  try {
-    std::unique_ptr<TPicture> logo = CompanyLogo();
-    if (logo) QRImage1->Picture.Assign(logo->Data());
-  } catch (const std::exception&) {
-    // A logo that cannot be read only leaves the image area empty; the
-    // report prints all the same.
-    QRImage1->Picture.Clear();
-  }
+  LoadCompanyLogoOnce(*QRImage1);
 }
 
 }  // namespace keldo

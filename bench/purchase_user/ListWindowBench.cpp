@@ -47,6 +47,36 @@ keldo::KeldoDatabase& Demo() {
   return *db;
 }
 
+// The library started on the demo data with one list window made, as the
+// showing benchmarks need it; window and library go with the object.
+struct ListWindowSession {
+  ListWindowSession() {
+    keldo::LibraryMain();
+    keldo::DBSyncBody(db.Handle());
+    keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
+    window = keldo::F_Solicitacao_Compra_Usuario;
+  }
+  ~ListWindowSession() {
+    delete window;
+    keldo::LibExitBody();
+  }
+  ListWindowSession(const ListWindowSession&) = delete;
+  ListWindowSession& operator=(const ListWindowSession&) = delete;
+
+  keldo::KeldoDatabase& db = Demo();
+  keldo::UiTestDriver driver;
+  keldo::TF_Solicitacao_Compra_Usuario* window = nullptr;
+};
+
+void ShowRepeatedly(benchmark::State& state, keldo::TF_Solicitacao_Compra_Usuario* window) {
+  int64_t rows = 0;
+  for (auto _ : state) {
+    window->FormShow(window);
+    rows += ReadFirstScreen(window->MainTable);
+  }
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+
 void BM_OpenListWindow(benchmark::State& state) {
   keldo::KeldoDatabase& db = Demo();
   keldo::UiTestDriver driver;
@@ -68,20 +98,8 @@ BENCHMARK(BM_OpenListWindow)->Unit(benchmark::kMillisecond);
 // The showing alone on a window made once: permissions, companies,
 // configuration, the main query and its first screen.
 void BM_ShowListWindow(benchmark::State& state) {
-  keldo::KeldoDatabase& db = Demo();
-  keldo::UiTestDriver driver;
-  keldo::LibraryMain();
-  keldo::DBSyncBody(db.Handle());
-  keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
-  keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
-  int64_t rows = 0;
-  for (auto _ : state) {
-    window->FormShow(window);
-    rows += ReadFirstScreen(window->MainTable);
-  }
-  delete window;
-  keldo::LibExitBody();
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+  ListWindowSession session;
+  ShowRepeatedly(state, session.window);
 }
 BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
 
@@ -90,21 +108,9 @@ BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
 // loading every row of the result (the view has no mode that reads only the
 // rows it shows).
 void BM_ShowListWindowViewDetached(benchmark::State& state) {
-  keldo::KeldoDatabase& db = Demo();
-  keldo::UiTestDriver driver;
-  keldo::LibraryMain();
-  keldo::DBSyncBody(db.Handle());
-  keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
-  keldo::TF_Solicitacao_Compra_Usuario* window = keldo::F_Solicitacao_Compra_Usuario;
-  window->cxGridPrincipalDBTV->DataController().SetDataSource(nullptr);
-  int64_t rows = 0;
-  for (auto _ : state) {
-    window->FormShow(window);
-    rows += ReadFirstScreen(window->MainTable);
-  }
-  delete window;
-  keldo::LibExitBody();
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+  ListWindowSession session;
+  session.window->cxGridPrincipalDBTV->DataController().SetDataSource(nullptr);
+  ShowRepeatedly(state, session.window);
 }
 BENCHMARK(BM_ShowListWindowViewDetached)->Unit(benchmark::kMillisecond);
 

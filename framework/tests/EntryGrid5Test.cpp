@@ -9,6 +9,7 @@
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/BasesFixture.h"
+#include "framework/tests/support/PreviewCapture.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
 
@@ -281,25 +282,6 @@ TEST_F(EntryGrid5Test, CancelledFilterKeepsTheStoredCriteriaAndAnAppliedOneRepla
   EXPECT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 2);
   EXPECT_EQ(list->MainTable.RecordCount(), 1);  // both criteria hold
 }
-
-class PreviewCapture {
- public:
-  PreviewCapture() : saved_(GlobalReportSettings().PreviewHandler) {
-    GlobalReportSettings().PreviewHandler = [this](const ReportPreviewRequest& request) {
-      ++previews;
-      for (const ReportPage& page : request.Pages->Pages) {
-        for (const DrawnItem& item : page.Items) texts.push_back(item.Text);
-      }
-    };
-  }
-  ~PreviewCapture() { GlobalReportSettings().PreviewHandler = saved_; }
-  bool Shows(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-  int previews = 0;
-  std::vector<std::string> texts;
-
- private:
-  std::function<void(const ReportPreviewRequest&)> saved_;
-};
 
 TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithoutAGrid) {
   AddRow(1, "CORRENTE");

@@ -20,6 +20,26 @@
 
 namespace keldo {
 
+namespace {
+
+// The line from (x1, y1) to (x2, y2) that a side of a frame (a printable's
+// or a band's) or a shape draws.
+DrawnItem LineItem(double x1, double y1, double x2, double y2, double pen_width, uint32_t color,
+                   const std::string& name) {
+  DrawnItem l;
+  l.Kind = DrawnKind::Line;
+  l.Left = x1;
+  l.Top = y1;
+  l.Width = x2 - x1;
+  l.Height = y2 - y1;
+  l.PenWidth = pen_width;
+  l.Color = color;
+  l.Name = name;
+  return l;
+}
+
+}  // namespace
+
 // ---- page setup ----
 
 double ReportPageSetup::SheetWidthPixels() const {
@@ -91,16 +111,7 @@ void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double lef
   }
   if (!Frame.Any()) return;
   auto line = [&](double x1, double y1, double x2, double y2) {
-    DrawnItem l;
-    l.Kind = DrawnKind::Line;
-    l.Left = x1;
-    l.Top = y1;
-    l.Width = x2 - x1;
-    l.Height = y2 - y1;
-    l.PenWidth = Frame.Width;
-    l.Color = Frame.Color;
-    l.Name = Name;
-    out.Push(std::move(l), stretch);
+    out.Push(LineItem(x1, y1, x2, y2, Frame.Width, Frame.Color, Name), stretch);
   };
   if (Frame.DrawTop) line(left, top, left + width, top);
   if (Frame.DrawBottom) line(left, top + height, left + width, top + height);
@@ -417,16 +428,7 @@ void ReportDataImage::Draw(LayoutRun& run, BandOutput& out) {
 
 void ReportShape::Draw(LayoutRun& run, BandOutput& out) {
   auto line = [&](double x1, double y1, double x2, double y2) {
-    DrawnItem l;
-    l.Kind = DrawnKind::Line;
-    l.Left = x1;
-    l.Top = y1;
-    l.Width = x2 - x1;
-    l.Height = y2 - y1;
-    l.PenWidth = Pen.Width;
-    l.Color = Pen.Color;
-    l.Name = Name;
-    out.Push(std::move(l), false);
+    out.Push(LineItem(x1, y1, x2, y2, Pen.Width, Pen.Color, Name), false);
   };
   switch (Shape) {
     case qrsHorLine: line(Left, Top + Height / 2, Left + Width, Top + Height / 2); return;
@@ -683,16 +685,7 @@ void LayoutRun::Emit(BandOutput& out, double from, double to, bool first, double
   const ReportFrame& f = band->Frame;
   if (f.Any()) {
     auto line = [&](double x1, double y1, double x2, double y2) {
-      DrawnItem l;
-      l.Kind = DrawnKind::Line;
-      l.Left = x1;
-      l.Top = y1;
-      l.Width = x2 - x1;
-      l.Height = y2 - y1;
-      l.PenWidth = f.Width;
-      l.Color = f.Color;
-      l.Name = band->Name;
-      page.Items.push_back(std::move(l));
+      page.Items.push_back(LineItem(x1, y1, x2, y2, f.Width, f.Color, band->Name));
     };
     if (f.DrawTop && first) line(0, at_y, out.width, at_y);
     if (f.DrawBottom && to >= out.height - 1e-6) line(0, at_y + height, out.width, at_y + height);

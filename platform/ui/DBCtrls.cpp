@@ -2,26 +2,14 @@
 #include "platform/ui/DBCtrls.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/EditSupport.h"
 
 namespace keldo {
 
 namespace {
 
-// Sets a flag for the length of a scope, also when it is left by an
-// exception.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
-bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
+using edit_detail::IsEditingKey;
+using edit_detail::TFlagScope;
 
 std::vector<std::string> SplitValues(const std::string& values) {
   std::vector<std::string> parts;
@@ -35,9 +23,13 @@ std::vector<std::string> SplitValues(const std::string& values) {
   return parts;
 }
 
-bool FieldCanChange(TField* field, bool read_only) { return field && !read_only && !field->ReadOnly(); }
-
 }  // namespace
+
+bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
+  TField* field = Field();
+  if (!field || control_read_only || field->ReadOnly()) return false;
+  return link_.Edit();
+}
 
 // TDBEdit
 
@@ -67,8 +59,7 @@ void TDBEdit::SetReadOnly(bool value) {
 }
 
 bool TDBEdit::CanModify() {
-  if (!FieldCanChange(Field(), ReadOnly())) return false;
-  return link_.Edit();
+  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBEdit::ShowField() {
@@ -171,8 +162,7 @@ void TDBMemo::SetReadOnly(bool value) {
 }
 
 bool TDBMemo::CanModify() {
-  if (!FieldCanChange(Field(), ReadOnly())) return false;
-  return link_.Edit();
+  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBMemo::ShowField() {
@@ -267,7 +257,7 @@ void TDBCheckBox::ShowField() {
 }
 
 void TDBCheckBox::Toggle() {
-  if (!FieldCanChange(Field(), read_only_) || !link_.Edit()) return;
+  if (!BeginFieldEdit(read_only_)) return;
   TCustomCheckBox::Toggle();
   link_.Modified();
 }
@@ -302,8 +292,7 @@ void TDBComboBox::SetReadOnly(bool value) {
 }
 
 bool TDBComboBox::CanModify() {
-  if (!FieldCanChange(Field(), read_only_)) return false;
-  return link_.Edit();
+  return BeginFieldEdit(read_only_);
 }
 
 void TDBComboBox::ShowField() {
@@ -405,14 +394,14 @@ void TDBRadioGroup::Click() {
 
 bool TDBRadioGroup::UserSelect(int index) {
   if (index < 0 || index >= Items().Count()) return false;
-  if (!FieldCanChange(Field(), read_only_) || !link_.Edit()) return false;
+  if (!BeginFieldEdit(read_only_)) return false;
   SetItemIndex(index);
   return true;
 }
 
 void TDBRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
   bool moves = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-  if (moves && (!FieldCanChange(Field(), read_only_) || !link_.Edit())) return;
+  if (moves && !BeginFieldEdit(read_only_)) return;
   TCustomRadioGroup::DefaultKeyDown(key, shift);
 }
 
@@ -530,7 +519,7 @@ bool TDBLookupComboBox::UserSelect(int index) {
   bool chosen = true;
   if (!DataField().empty()) {
     // Bound to a field: the choice goes into the field at once.
-    if (FieldCanChange(Field(), read_only_) && link_.Edit()) {
+    if (BeginFieldEdit(read_only_)) {
       Field()->SetValue(value);
     } else {
       chosen = false;

@@ -26,6 +26,11 @@ class TFieldBinding {
   TFieldDataLink& DataLink() { return link_; }
 
  protected:
+  // The user may change the field now: there is one, neither it nor the
+  // control is read-only, and its dataset is (or could be put) in edit
+  // state.
+  bool BeginFieldEdit(bool control_read_only);
+
   TFieldDataLink link_;
   bool loading_ = false;  // showing the field's value: no user change
 };

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/EditSupport.h"
 
 namespace keldo {
 
@@ -37,19 +38,8 @@ const TClassInfo* CustomButtonGroupInfo() {
 
 namespace {
 
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
-bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
+using edit_detail::IsEditingKey;
+using edit_detail::TFlagScope;
 
 std::string ValueText(const Variant& value) { return value.IsNull() ? std::string() : value.AsString(); }
 
@@ -157,11 +147,7 @@ void TcxDBDateEdit::SetReadOnly(bool value) {
   TcxCustomDateEdit::SetReadOnly(value);
 }
 
-bool TcxDBDateEdit::CanModify() {
-  TField* field = Field();
-  if (!field || ReadOnly() || Properties.ReadOnly || field->ReadOnly()) return false;
-  return link_.Edit();
-}
+bool TcxDBDateEdit::CanModify() { return BeginFieldEdit(ReadOnly() || Properties.ReadOnly); }
 
 void TcxDBDateEdit::ShowField() {
   TField* field = Field();
@@ -287,11 +273,7 @@ void TcxDBRadioGroup::ItemsChanged() {
   ShowField();
 }
 
-bool TcxDBRadioGroup::CanModify() {
-  TField* field = Field();
-  if (!field || Properties().ReadOnly || field->ReadOnly()) return false;
-  return link_.Edit();
-}
+bool TcxDBRadioGroup::CanModify() { return BeginFieldEdit(Properties().ReadOnly); }
 
 void TcxDBRadioGroup::ShowField() {
   TField* field = Field();

@@ -7,6 +7,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
@@ -249,25 +250,6 @@ TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportLoadsTheLogoOnceAndPrintsW
   window->ppReport1BeforePrint(nullptr);
   EXPECT_EQ(window->ppImage1->Picture.Width(), 8);
 }
-
-class PreviewCapture {
- public:
-  PreviewCapture() : saved_(GlobalReportSettings().PreviewHandler) {
-    GlobalReportSettings().PreviewHandler = [this](const ReportPreviewRequest& request) {
-      ++previews;
-      for (const ReportPage& page : request.Pages->Pages) {
-        for (const DrawnItem& item : page.Items) texts.push_back(item.Text);
-      }
-    };
-  }
-  ~PreviewCapture() { GlobalReportSettings().PreviewHandler = saved_; }
-  bool Shows(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-  int previews = 0;
-  std::vector<std::string> texts;
-
- private:
-  std::function<void(const ReportPreviewRequest&)> saved_;
-};
 
 TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   OpenWindow();

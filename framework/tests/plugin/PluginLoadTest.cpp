@@ -2,47 +2,19 @@
 // the host's order (DBSync, LibExit, unload) on a stand-in database.
 // libplugcompra_probe.so is plugcompra with one test-only export that shows
 // what the production libraries keep hidden.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "keldo_db/KeldoDatabase.h"
-#include "plugins/keldo_host.h"
+#include "plugins/tests/support/PluginHarness.h"
 
 namespace keldo {
 namespace {
 
 using ProbeFn = size_t (*)(const char* question, char* buffer, size_t size);
 
-class Library {
- public:
-  explicit Library(const char* path) : path_(path) {
-    handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) throw std::runtime_error(std::string("dlopen: ") + dlerror());
-  }
-  ~Library() {
-    if (handle_) dlclose(handle_);
-  }
-  template <class F>
-  F Symbol(const char* name) const {
-    return reinterpret_cast<F>(dlsym(handle_, name));
-  }
-  // Unloads; true when the library is really gone from the process.
-  bool Unload() {
-    dlclose(handle_);
-    handle_ = nullptr;
-    void* again = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (!again) return true;
-    dlclose(again);
-    return false;
-  }
-
- private:
-  std::string path_;
-  void* handle_ = nullptr;
-};
+using plugin_test::Library;
 
 int64_t Count(KeldoDatabase& db, const std::string& where) {
   return std::get<int64_t>(db.QueryValue("SELECT COUNT(*) FROM KELDO__KELDO_SESSION WHERE " + where));
@@ -51,16 +23,11 @@ int64_t Count(KeldoDatabase& db, const std::string& where) {
 class PluginLoadTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // pixman (under cairo) and Qt allocate at load and never free: loaded
-    // once for good, as a host has them, their blocks stay reachable, and
-    // what the leak check finds after an unload is the plug-in's own.
-    for (const char* shared : {"libpixman-1.so.0", "libQt6Widgets.so.6"}) {
-      dlopen(shared, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    }
+    for (const char* shared : {"libpixman-1.so.0", "libQt6Widgets.so.6"}) plugin_test::LoadForGood(shared);
   }
   void SetUp() override {
     db = KeldoDatabase::OpenMemory();
-    handle = keldo_db_handle{KELDO_DB_HANDLE_MAGIC, KELDO_DB_HANDLE_VERSION, db->Handle(), "DEMO"};
+    handle = plugin_test::HostHandle(*db);
   }
   void WriteSessionRows() {
     db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{2}},
@@ -169,10 +136,7 @@ TEST_F(PluginLoadTest, EachLibraryRunsTheHostOrderAndUnloadsCompletely) {
 // unloaded library left: here a window with its open queries that the host
 // never closed, which the application object frees at unload.
 TEST_F(PluginLoadTest, AModelessWindowLeftOpenGoesWithTheLibraryAndLeavesNothing) {
-  db->SetUser("demo");
-  db->SetCompany(1);
-  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{1}}, {"RAZAO_SOCIAL", std::string("UM")}});
-  db->Insert("KELDO.USUARIO_EMPRESA", {{"USUARIO", std::string("DEMO")}, {"CODIGO_EMPRESA", int64_t{1}}});
+  plugin_test::AddDemoCompany(*db);
   Library library(KELDO_PLUGCOMPRA_PATH);
   auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
   auto libexit = library.Symbol<keldo_libexit_fn>("LibExit");

@@ -270,11 +270,7 @@ class TQtEditPeer : public TQtPeer {
         TQtPeer::Sync(property);
     }
   }
-  void ApplyColor() override {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, ToQColor(edit_.Color()));
-    widget_->setPalette(palette);
-  }
+  void ApplyColor() override { SetEntryColor(widget_, edit_.Color()); }
   virtual void ApplySelection() {
     const std::string& text = edit_.Text();
     int start = ModelToQtPosition(text, edit_.SelStart(), false);
@@ -571,11 +567,7 @@ class TQtComboBoxPeer : public TQtPeer {
         TQtPeer::Sync(property);
     }
   }
-  void ApplyColor() override {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, ToQColor(combo_.Color()));
-    widget_->setPalette(palette);
-  }
+  void ApplyColor() override { SetEntryColor(widget_, combo_.Color()); }
 
  private:
   TCustomComboBox& combo_;

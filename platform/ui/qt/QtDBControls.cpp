@@ -94,11 +94,7 @@ class TQtLookupComboPeer : public TQtPeer {
         TQtPeer::Sync(property);
     }
   }
-  void ApplyColor() override {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, ToQColor(combo_.Color()));
-    widget_->setPalette(palette);
-  }
+  void ApplyColor() override { SetEntryColor(widget_, combo_.Color()); }
 
  private:
   TDBLookupComboBox& combo_;

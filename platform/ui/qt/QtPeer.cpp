@@ -41,6 +41,12 @@ QColor ToQColor(TColor color) {
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+void SetEntryColor(QWidget* widget, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, ToQColor(color));
+  widget->setPalette(palette);
+}
+
 QFont ToQFont(const TFont& font) {
   std::string name = font.Name();
   QString family = "Liberation Sans";

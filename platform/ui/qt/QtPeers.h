@@ -49,6 +49,8 @@ namespace keldo {
 inline QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 QColor ToQColor(TColor color);
+// Paints the colour behind an entry's text (an edit's, a combo box's).
+void SetEntryColor(QWidget* widget, TColor color);
 QFont ToQFont(const TFont& font);
 // The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
 QString PlainCaption(const std::string& caption);
