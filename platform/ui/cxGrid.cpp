@@ -341,8 +341,9 @@ void TcxGridDataController::FetchRecords(int count) const {
   if (!IsGridMode() || !dataset || !link_.Active() || dataset->AllFetched() || dataset->FetchedCount() >= count) {
     return;
   }
-  // Whole buffers, so that moving down row by row reads once a buffer.
-  const int64_t buffer = DataModeController.GridModeBufferCount > 0 ? DataModeController.GridModeBufferCount : 100;
+  // Whole buffers, so that moving down row by row reads once a buffer;
+  // without a buffer count just the rows asked for.
+  const int64_t buffer = std::max(DataModeController.GridModeBufferCount, 1);
   const int64_t wanted = (static_cast<int64_t>(count) + buffer - 1) / buffer * buffer;
   dataset->FetchTo(static_cast<int>(std::min<int64_t>(wanted, INT_MAX)));
 }

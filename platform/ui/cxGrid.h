@@ -293,8 +293,9 @@ class TcxDataSummary {
 // How the data controller reads its dataset. Without grid mode the view
 // reads every row of the result when its data changes (it counts, sorts and
 // sums them all). In grid mode it works over the rows the dataset has read
-// so far: it reads GridModeBufferCount rows at a time (0: 100) as the first
-// screen, the focus or the scrolling needs them, and the last row only when
+// so far: it reads GridModeBufferCount rows at a time (0: just the rows
+// needed) as the first screen, the focus or the scrolling needs them, one
+// row beyond what is shown, and the last row only when
 // asked to go there; it leaves the row order to the dataset (a header click
 // still marks the column, for the handler that reorders the statement), and
 // its footers and SelectAll cover the rows read.

@@ -473,6 +473,15 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(view->Controller().TopRowIndex(), 0);
   driver.PressKey(VK_END, {ssCtrl});
   EXPECT_EQ(query.RecNo(), kRows);
+
+  // Without a buffer count the view reads the screen and one row more, and
+  // then a row as the focus goes down.
+  view->DataController().DataModeController.GridModeBufferCount = 0;
+  query.Close();
+  query.Open();
+  EXPECT_EQ(query.FetchedCount(), kScreen + 1);
+  view->Controller().SetFocusedRecordIndex(kScreen);
+  EXPECT_EQ(query.FetchedCount(), kScreen + 2);
 }
 
 TEST_F(CxGridModeTest, SelectionSortingAndFootersWorkOverTheRowsRead) {
