@@ -198,6 +198,7 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   cxGridPrincipal->SetAlign(alClient);
   cxGridPrincipalDBTV = cxGridPrincipal->CreateView<TcxGridDBTableView>("cxGridPrincipalDBTV");
   cxGridPrincipalDBTV->DataController().SetDataSource(&DS_MainTable);
+  cxGridPrincipalDBTV->DataController().DataModeController.GridMode = true;
   cxGridPrincipalDBTV->OptionsData.Editing = false;
   cxGridPrincipalDBTV->OptionsData.Inserting = false;
   cxGridPrincipalDBTV->OptionsData.Deleting = false;

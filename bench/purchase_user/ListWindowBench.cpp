@@ -104,9 +104,8 @@ void BM_ShowListWindow(benchmark::State& state) {
 BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
 
 // The same showing with the grid's view detached from the data source: what
-// the window's own statements and the first screen cost, apart from the view
-// loading every row of the result (the view has no mode that reads only the
-// rows it shows).
+// the window's own statements and the first screen cost without the view
+// (in grid mode the view reads only the rows of its first screen).
 void BM_ShowListWindowViewDetached(benchmark::State& state) {
   ListWindowSession session;
   session.window->cxGridPrincipalDBTV->DataController().SetDataSource(nullptr);

@@ -277,6 +277,11 @@ void TDataSet::FetchAll() {
   }
 }
 
+int TDataSet::FetchTo(int count) {
+  if (Active() && count > 0) EnsureRow(static_cast<size_t>(count) - 1);
+  return FetchedCount();
+}
+
 size_t TDataSet::BytesHeld() const {
   return arena_.BytesHeld() + records_.BytesHeld() + visible_.capacity() * sizeof(uint32_t) +
          (visible_before_changes_ ? visible_before_changes_->capacity() * sizeof(uint32_t) : 0);

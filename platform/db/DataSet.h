@@ -4,8 +4,8 @@
 // protected row-source hooks and, for write-through changes, WriteRecord.
 //
 // Rows are held packed in memory (RecordStore.h). A row source may deliver
-// rows lazily: navigation fetches as it goes, and RecordCount, Last and
-// FetchAll fetch everything.
+// rows lazily: navigation fetches as it goes, FetchTo as far as asked, and
+// RecordCount, Last and FetchAll fetch everything.
 //
 // Events are public std::function members named as the original's. An
 // exception thrown by a Before* event (EAbort included) cancels the action
@@ -101,6 +101,14 @@ class TDataSet {
     return Locate(key_fields, std::vector<Variant>{key_value}, options);
   }
   void FetchAll();
+  // The rows read so far, without reading more (RecordCount once every row
+  // is read); 0 when closed.
+  int FetchedCount() const { return Active() ? static_cast<int>(visible_.size()) : 0; }
+  // Whether the source has told that it has no further row.
+  bool AllFetched() const { return !Active() || source_done_; }
+  // Reads rows until `count` are held or the source ends, without moving
+  // the cursor or telling the controls; answers FetchedCount.
+  int FetchTo(int count);
   // Memory the rows read so far hold (packed rows and their index).
   size_t BytesHeld() const;
 

@@ -332,7 +332,25 @@ void TcxGridDataController::SetDataSource(TDataSource* source) {
 
 int TcxGridDataController::RecordCount() const {
   TDataSet* dataset = DataSet();
-  return dataset && link_.Active() ? dataset->RecordCount() : 0;
+  if (!dataset || !link_.Active()) return 0;
+  return IsGridMode() ? dataset->FetchedCount() : dataset->RecordCount();
+}
+
+void TcxGridDataController::FetchRecords(int count) const {
+  TDataSet* dataset = DataSet();
+  if (!IsGridMode() || !dataset || !link_.Active() || dataset->AllFetched() || dataset->FetchedCount() >= count) {
+    return;
+  }
+  // Whole buffers, so that moving down row by row reads once a buffer;
+  // without a buffer count just the rows asked for.
+  const int64_t buffer = std::max(DataModeController.GridModeBufferCount, 1);
+  const int64_t wanted = (static_cast<int64_t>(count) + buffer - 1) / buffer * buffer;
+  dataset->FetchTo(static_cast<int>(std::min<int64_t>(wanted, INT_MAX)));
+}
+
+void TcxGridDataController::FetchAllRecords() const {
+  TDataSet* dataset = DataSet();
+  if (IsGridMode() && dataset && link_.Active()) dataset->FetchAll();
 }
 
 Variant TcxGridDataController::Values(int record_index, int item_index) const {
@@ -362,6 +380,7 @@ int TcxGridDataController::FocusedRecordIndex() const {
 
 void TcxGridDataController::SetFocusedRecordIndex(int record_index) {
   TDataSet* dataset = DataSet();
+  if (record_index >= 0 && record_index < INT_MAX) FetchRecords(record_index + 1);
   if (!dataset || !link_.Active() || record_index < 0 || record_index >= RecordCount()) return;
   if (dataset->RecNo() != record_index + 1) dataset->SetRecNo(record_index + 1);
 }
@@ -476,10 +495,14 @@ void TcxGridTableController::DeleteSelection() {
 
 void TcxGridTableController::GoToFirst() { SetFocusedRowIndex(0); }
 
-void TcxGridTableController::GoToLast() { SetFocusedRowIndex(view_.ViewData().RecordCount() - 1); }
+void TcxGridTableController::GoToLast() {
+  view_.DataController().FetchAllRecords();
+  SetFocusedRowIndex(view_.ViewData().RecordCount() - 1);
+}
 
 bool TcxGridTableController::GoToNext() {
   int row = FocusedRowIndex();
+  if (row >= 0) view_.DataController().FetchRecords(row + 2);
   if (row < 0 || row + 1 >= view_.ViewData().RecordCount()) return false;
   SetFocusedRowIndex(row + 1);
   return true;
@@ -493,6 +516,7 @@ bool TcxGridTableController::GoToPrev() {
 }
 
 void TcxGridTableController::SetTopRowIndex(int row_index) {
+  view_.FetchForScreen(std::max(row_index, 0));
   int count = view_.ViewData().RecordCount();
   int visible = std::max(view_.VisibleRowCount(), 1);
   row_index = std::clamp(row_index, 0, std::max(count - visible, 0));
@@ -514,7 +538,10 @@ void TcxGridTableController::MakeFocusedRecordVisible() {
 
 // TcxGridViewData
 
-int TcxGridViewData::RecordCount() const { return static_cast<int>(view_.Order().size()); }
+int TcxGridViewData::RecordCount() const {
+  if (view_.DataController().IsGridMode()) return view_.DataController().RecordCount();
+  return static_cast<int>(view_.Order().size());
+}
 
 TcxCustomGridRecord* TcxGridViewData::Records(int row_index) const {
   return view_.Record(view_.RowToRecord(row_index));
@@ -607,6 +634,7 @@ void TcxCustomGridTableView::ItemsChanged() {
 
 void TcxCustomGridTableView::DataChanged() {
   order_valid_ = false;
+  FetchForScreen(controller_.top_row_);
   int count = DataController().RecordCount();
   auto& selected = controller_.selected_;
   selected.erase(selected.lower_bound(count), selected.end());
@@ -617,6 +645,7 @@ void TcxCustomGridTableView::DataChanged() {
 }
 
 void TcxCustomGridTableView::FocusedRecordMoved() {
+  FetchForScreen(controller_.top_row_);
   int focused = controller_.FocusedRecordIndex();
   controller_.MakeFocusedRecordVisible();
   if (focused == last_focused_record_) return;
@@ -659,12 +688,25 @@ const std::vector<int>& TcxCustomGridTableView::Order() const {
   return order_;
 }
 
+void TcxCustomGridTableView::FetchForScreen(int top_row) {
+  if (!data_controller_.IsGridMode()) return;
+  const int64_t screen_end = static_cast<int64_t>(top_row) + VisibleRowCount();
+  const int64_t focus_end = static_cast<int64_t>(controller_.FocusedRecordIndex()) + 1;
+  // One row past what is shown, so that the keys find the next row there.
+  data_controller_.FetchRecords(static_cast<int>(std::min<int64_t>(std::max(screen_end, focus_end) + 1, INT_MAX)));
+}
+
 int TcxCustomGridTableView::RowToRecord(int row_index) const {
+  // Grid mode shows the rows in the dataset's order.
+  if (data_controller_.IsGridMode()) return row_index >= 0 && row_index < data_controller_.RecordCount() ? row_index : -1;
   const auto& order = Order();
   return row_index >= 0 && row_index < static_cast<int>(order.size()) ? order[static_cast<size_t>(row_index)] : -1;
 }
 
 int TcxCustomGridTableView::RecordToRow(int record_index) const {
+  if (data_controller_.IsGridMode()) {
+    return record_index >= 0 && record_index < data_controller_.RecordCount() ? record_index : -1;
+  }
   const auto& order = Order();
   auto it = std::find(order.begin(), order.end(), record_index);
   return it == order.end() ? -1 : static_cast<int>(it - order.begin());
@@ -770,6 +812,18 @@ bool TcxCustomGridTableView::UserSelect(int row) {
 }
 
 void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
+  int page = std::max(VisibleRowCount(), 1);
+  if (data_controller_.IsGridMode()) {
+    // The rows a key moves to are read before the move is held to the rows.
+    const int from = std::max(controller_.FocusedRowIndex(), 0);
+    if (key == VK_END && (shift.Contains(ssCtrl) || !OptionsSelection.CellSelect)) {
+      data_controller_.FetchAllRecords();
+    } else if (key == VK_NEXT) {
+      data_controller_.FetchRecords(from + page + 1);
+    } else if (key == VK_DOWN || key == VK_TAB || key == VK_RETURN) {
+      data_controller_.FetchRecords(from + 2);
+    }
+  }
   int rows = ViewData().RecordCount();
   int row = controller_.FocusedRowIndex();
   bool multi = OptionsSelection.MultiSelect;
@@ -793,7 +847,6 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
     }
     controller_.SetFocusedRowIndex(target);
   };
-  int page = std::max(VisibleRowCount(), 1);
   int columns = VisibleColumnCount();
   switch (key) {
     case VK_UP:

@@ -290,6 +290,20 @@ class TcxDataSummary {
   TcxDataSummaryItems footer_;
 };
 
+// How the data controller reads its dataset. Without grid mode the view
+// reads every row of the result when its data changes (it counts, sorts and
+// sums them all). In grid mode it works over the rows the dataset has read
+// so far: it reads GridModeBufferCount rows at a time (0: just the rows
+// needed) as the first screen, the focus or the scrolling needs them, one
+// row beyond what is shown, and the last row only when
+// asked to go there; it leaves the row order to the dataset (a header click
+// still marks the column, for the handler that reorders the statement), and
+// its footers and SelectAll cover the rows read.
+struct TcxDBDataModeController {
+  bool GridMode = false;
+  int GridModeBufferCount = 0;
+};
+
 // The data side of a table view: its data source, the records and values.
 class TcxGridDataController {
  public:
@@ -298,8 +312,16 @@ class TcxGridDataController {
   void SetDataSource(TDataSource* source);
   TDataSet* DataSet() const { return link_.DataSet(); }
   std::string KeyFieldNames;
-  // Records of the open dataset (0 when closed).
+  TcxDBDataModeController DataModeController;
+  bool IsGridMode() const { return DataModeController.GridMode; }
+  // Records of the open dataset (0 when closed); in grid mode the rows read
+  // so far.
   int RecordCount() const;
+  // Grid mode: reads whole buffers until `count` records are held (or the
+  // result ends), telling nobody; the caller repaints. Otherwise nothing.
+  void FetchRecords(int count) const;
+  // Grid mode: reads the rest of the result.
+  void FetchAllRecords() const;
   Variant Values(int record_index, int item_index) const;
   std::string DisplayTexts(int record_index, int item_index) const;
   int FocusedRecordIndex() const;
@@ -552,6 +574,9 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   void AttachItem(TcxGridColumn* item);
   void DetachItem(TcxCustomGridTableItem* item);
   const std::vector<int>& Order() const;
+  // Grid mode: reads the rows the first screen, the focused row and the row
+  // after it need, the top row being `top_row`.
+  void FetchForScreen(int top_row);
   void ToggleCheck(int record_index, TcxGridColumn* column);
   void PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, int left0, int top);
 

@@ -65,6 +65,31 @@ TEST_F(DataSetTest, NavigationFollowsBofAndEof) {
   EXPECT_EQ(q.RecNo(), 1);
 }
 
+// A grid that shows only the rows read so far relies on these not reading
+// the rest, nor moving the cursor.
+TEST_F(DataSetTest, RowsAreReadOnlyAsFarAsAsked) {
+  EXPECT_EQ(q.FetchedCount(), 0);
+  q.Open();
+  const int opened = q.FetchedCount();
+  EXPECT_GE(opened, 1);
+  EXPECT_LE(opened, 2);
+  EXPECT_FALSE(q.AllFetched());
+  EXPECT_EQ(q.FetchTo(2), 2);
+  EXPECT_EQ(q.FetchTo(1), 2);  // never gives back rows
+  EXPECT_EQ(q.RecNo(), 1);
+  EXPECT_EQ(q.FieldByName("NOME").AsString(), "um");
+  EXPECT_EQ(q.FetchTo(10), 3);
+  EXPECT_TRUE(q.AllFetched());
+  EXPECT_EQ(q.RecordCount(), 3);
+  // A record being inserted is not a row read.
+  q.Insert();
+  EXPECT_EQ(q.FetchedCount(), 3);
+  q.Cancel();
+  q.Close();
+  EXPECT_EQ(q.FetchedCount(), 0);
+  EXPECT_EQ(q.FetchTo(5), 0);
+}
+
 TEST_F(DataSetTest, EmptyResultIsBofAndEofAndEditInserts) {
   SetSql(q, "SELECT ID, NOME FROM ITEM WHERE ID > 10");
   q.Open();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/UiTestDriver.h"
@@ -355,6 +356,177 @@ TEST_F(CxGridTest, TheGridsOwnTextsComeFromTheResourceTable) {
   EXPECT_THAT(texts(), Contains(group_box));
   EXPECT_EQ(cxGetResourceString(scxGridFooterSum), "Sum");
   EXPECT_EQ(cxBuiltInText("NoSuchId"), "");
+}
+
+// Grid mode over a result too large to read on opening: the view works over
+// the rows read so far and reads a buffer more as the focus or the scrolling
+// goes down. Names run backwards, so that sorting by them would show.
+class CxGridModeTest : public ::testing::Test {
+ protected:
+  static constexpr int kRows = 10000;
+  static constexpr int kBuffer = 50;
+  static constexpr int kScreen = 10;
+
+  void SetUp() override {
+    db.ExecNative("CREATE TABLE BIG (CODIGO INTEGER, NOME TEXT)");
+    db.ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                  std::to_string(kRows) + ") INSERT INTO BIG SELECT I, 'ITEM ' || (" + std::to_string(kRows + 1) +
+                  " - I) FROM N");
+    SetSql(query, "SELECT CODIGO, NOME FROM BIG ORDER BY CODIGO");
+    source.SetDataSet(&query);
+    form = new TForm(&Application());
+    form->SetBounds(0, 0, 500, 400);
+    grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
+    view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+    grid->SetBounds(0, 0, 400, (kScreen + 1) * view->RowHeight() + 5);
+    view->DataController().SetDataSource(&source);
+    view->DataController().DataModeController.GridMode = true;
+    view->DataController().DataModeController.GridModeBufferCount = kBuffer;
+    view->OptionsView.GroupByBox = false;
+    for (const char* field : {"CODIGO", "NOME"}) {
+      TcxGridDBColumn* column = view->CreateColumn(std::string("cxGrid1DBTableView1") + field);
+      column->SetCaption(field);
+      column->DataBinding().FieldName = field;
+    }
+    name = view->GetColumnByFieldName("NOME");
+    query.Open();
+    form->Show();
+  }
+  void TearDown() override { FreeAndNil(form); }
+  bool Drawn(const std::vector<TDrawOp>& ops, const std::string& text) {
+    return std::any_of(ops.begin(), ops.end(),
+                       [&](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == text; });
+  }
+  std::string Name(int row) { return view->ViewData().Rows(row)->DisplayTexts(name->Index()); }
+
+  MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  UiTestDriver driver;
+  TForm* form = nullptr;
+  TcxGrid* grid = nullptr;
+  TcxGridDBTableView* view = nullptr;
+  TcxGridColumn* name = nullptr;
+};
+
+TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown) {
+  ASSERT_EQ(view->VisibleRowCount(), kScreen);
+  EXPECT_EQ(query.FetchedCount(), kBuffer);
+  EXPECT_EQ(view->DataController().RecordCount(), kBuffer);
+  EXPECT_EQ(view->ViewData().RowCount(), kBuffer);
+  // The first screen, custom-drawn, reads nothing more.
+  std::set<int> drawn_records;
+  view->OnCustomDrawCell = [&](TcxCustomGridTableView*, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
+                               bool&) {
+    drawn_records.insert(info->GridRecord()->RecordIndex());
+    if (info->GridRecord()->Values(0).AsInteger() % 2 == 0) canvas->Font().SetColor(clRed);
+  };
+  auto ops = driver.Paint(grid);
+  EXPECT_EQ(query.FetchedCount(), kBuffer);
+  EXPECT_EQ(drawn_records.size(), static_cast<size_t>(kScreen));
+  EXPECT_EQ(*drawn_records.rbegin(), kScreen - 1);
+  EXPECT_TRUE(Drawn(ops, "ITEM 10000"));
+  EXPECT_FALSE(Drawn(ops, "ITEM " + std::to_string(kRows - kScreen)));
+  auto red = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.text == "ITEM 9999"; });
+  ASSERT_NE(red, ops.end());
+  EXPECT_EQ(red->font.Color(), clRed);
+
+  // Within the buffer nothing is read; the focus on its last row reads the
+  // next buffer, so that the next row is there for the keys.
+  view->Controller().SetFocusedRecordIndex(kBuffer - 3);
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN);
+  EXPECT_EQ(query.RecNo(), kBuffer - 1);
+  EXPECT_EQ(query.FetchedCount(), kBuffer);
+  driver.PressKey(VK_DOWN);
+  EXPECT_EQ(query.RecNo(), kBuffer);
+  EXPECT_EQ(query.FetchedCount(), 2 * kBuffer);
+  driver.PressKey(VK_NEXT);
+  EXPECT_EQ(query.RecNo(), kBuffer + kScreen);
+  EXPECT_EQ(view->Controller().FocusedRowIndex(), kBuffer + kScreen - 1);
+  // The focus moved past the rows read at first, by a page.
+  view->Controller().SetFocusedRecordIndex(2 * kBuffer + 5);
+  EXPECT_EQ(query.RecNo(), 2 * kBuffer + 6);
+  EXPECT_EQ(query.FetchedCount(), 3 * kBuffer);
+  // Scrolling shows rows not read yet.
+  view->Controller().SetTopRowIndex(3 * kBuffer);
+  EXPECT_EQ(view->Controller().TopRowIndex(), 3 * kBuffer);
+  EXPECT_EQ(query.FetchedCount(), 4 * kBuffer);
+  ops = driver.Paint(grid);
+  EXPECT_TRUE(Drawn(ops, "ITEM " + std::to_string(kRows - 3 * kBuffer)));
+  EXPECT_EQ(query.FetchedCount(), 4 * kBuffer);
+
+  // The last row reads to the end, and the keys go there too.
+  view->Controller().GoToLast();
+  EXPECT_TRUE(query.AllFetched());
+  EXPECT_EQ(view->ViewData().RowCount(), kRows);
+  EXPECT_EQ(query.RecNo(), kRows);
+  EXPECT_EQ(view->Controller().TopRowIndex(), kRows - kScreen);
+  EXPECT_TRUE(Drawn(driver.Paint(grid), "ITEM 1"));
+  driver.PressKey(VK_HOME, {ssCtrl});
+  EXPECT_EQ(query.RecNo(), 1);
+
+  // Reopening starts over with one buffer.
+  query.Close();
+  query.Open();
+  EXPECT_EQ(query.FetchedCount(), kBuffer);
+  EXPECT_EQ(view->Controller().TopRowIndex(), 0);
+  driver.PressKey(VK_END, {ssCtrl});
+  EXPECT_EQ(query.RecNo(), kRows);
+
+  // Without a buffer count the view reads the screen and one row more, and
+  // then a row as the focus goes down.
+  view->DataController().DataModeController.GridModeBufferCount = 0;
+  query.Close();
+  query.Open();
+  EXPECT_EQ(query.FetchedCount(), kScreen + 1);
+  view->Controller().SetFocusedRecordIndex(kScreen);
+  EXPECT_EQ(query.FetchedCount(), kScreen + 2);
+}
+
+TEST_F(CxGridModeTest, SelectionSortingAndFootersWorkOverTheRowsRead) {
+  view->OptionsSelection.MultiSelect = true;
+  std::vector<TcxDataSortOrder> clicked;
+  view->OnColumnHeaderClick = [&](TcxGridTableView*, TcxGridColumn* column) { clicked.push_back(column->SortOrder()); };
+  driver.Focus(grid);
+  driver.PressKey(VK_DOWN, {ssShift});
+  driver.PressKey(VK_DOWN, {ssShift});
+  ASSERT_EQ(view->Controller().SelectedRecordCount(), 3);
+  EXPECT_EQ(view->Controller().SelectedRecords(2)->Values(name->Index()).AsString(), "ITEM 9998");
+  EXPECT_TRUE(view->ViewData().Rows(1)->Selected());
+  view->UserCellClick(kBuffer - 1, name, {ssCtrl});
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 4);
+  EXPECT_EQ(query.FetchedCount(), 2 * kBuffer);
+  view->Controller().SelectAll();
+  EXPECT_EQ(view->Controller().SelectedRecordCount(), 2 * kBuffer);
+
+  // A header click marks the column for the handler; the rows keep the
+  // dataset's order and nothing more is read.
+  view->UserColumnHeaderClick(static_cast<TcxGridColumn*>(name));
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0], soNone);
+  EXPECT_EQ(name->SortOrder(), soAscending);
+  EXPECT_EQ(Name(0), "ITEM 10000");
+  EXPECT_EQ(view->RecordToRow(7), 7);
+  EXPECT_EQ(query.FetchedCount(), 2 * kBuffer);
+
+  view->OptionsView.Footer = true;
+  auto& summary = view->DataController().Summary();
+  summary.FooterSummaryItems().Add(static_cast<TcxGridColumn*>(name), skCount);
+  summary.FooterSummaryItems().Add(view->Columns(0), skMax);
+  EXPECT_EQ(summary.FooterSummaryTexts(0), std::to_string(2 * kBuffer));
+  EXPECT_EQ(summary.FooterSummaryTexts(1), std::to_string(2 * kBuffer));
+  EXPECT_EQ(query.FetchedCount(), 2 * kBuffer);
+}
+
+TEST_F(CxGridModeTest, WithoutGridModeTheViewReadsAndSortsEveryRow) {
+  view->DataController().DataModeController.GridMode = false;
+  query.Close();
+  query.Open();
+  EXPECT_EQ(query.FetchedCount(), kRows);
+  EXPECT_EQ(view->ViewData().RowCount(), kRows);
+  name->SetSortOrder(soAscending);
+  EXPECT_EQ(Name(0), "ITEM 1");
 }
 
 TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {

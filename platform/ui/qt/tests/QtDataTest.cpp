@@ -179,6 +179,34 @@ TEST_F(QtCxGridTest, ClicksAndScrollingReachTheView) {
   EXPECT_EQ(view->ViewData().Rows(0)->DisplayTexts(name->Index()), "ITEM 40");
 }
 
+// In grid mode the bar spans the rows read so far; dragging it to its end
+// reads more, until every row can be scrolled to and clicked.
+TEST_F(QtCxGridTest, GridModeScrollsThroughEveryRowAsTheyAreRead) {
+  view->DataController().DataModeController.GridMode = true;
+  view->DataController().DataModeController.GridModeBufferCount = 20;
+  query.Close();
+  query.Open();
+  ProcessPendingEvents();
+  QWidget* widget = WidgetOf(grid);
+  auto* bar = widget->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  const int visible = view->VisibleRowCount();
+  ASSERT_GT(visible, 0);
+  ASSERT_LT(visible, 20);
+  EXPECT_EQ(query.FetchedCount(), 20);
+  EXPECT_EQ(bar->maximum(), 20 - visible);
+  for (int drag = 0; drag < 10 && bar->value() < 60 - visible; ++drag) {
+    bar->setValue(bar->maximum());
+    ProcessPendingEvents();
+  }
+  EXPECT_EQ(query.RecordCount(), 60);
+  EXPECT_EQ(bar->maximum(), 60 - visible);
+  EXPECT_EQ(view->Controller().TopRowIndex(), 60 - visible);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(visible - 1));
+  EXPECT_EQ(query.RecNo(), 60);
+  EXPECT_EQ(view->ViewData().Rows(59)->DisplayTexts(name->Index()), "ITEM 40");
+}
+
 TEST_F(QtCxGridTest, CustomDrawnColoursShow) {
   QImage shot = WidgetOf(grid)->grab().toImage();
   // Row 0 is code 1 (white), row 1 code 2 (yellow); near the right edge of
