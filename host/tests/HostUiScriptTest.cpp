@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
 namespace keldo {
@@ -24,43 +25,20 @@ using ::testing::HasSubstr;
 using testing::Outcome;
 using testing::RunHost;
 using testing::ScratchDir;
+using testing::WriteScript;
+using testing::Colours;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-void WriteScript(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
 std::vector<std::string> HostArgs(const fs::path& db, const fs::path& script) {
   return {"--database", db.string(), "--offscreen", "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA};
-}
-
-// How many distinct colours a region of the picture holds: a blank or
-// one-coloured area has one or two, rows of text many.
-int Colours(const QImage& image, QRect area) {
-  QSet<QRgb> seen;
-  area = area.intersected(image.rect());
-  for (int y = area.top(); y <= area.bottom(); y += 2)
-    for (int x = area.left(); x <= area.right(); x += 2) seen.insert(image.pixel(x, y));
-  return static_cast<int>(seen.size());
 }
 
 DbValue CountRows(const fs::path& db, const std::string& where) {
   return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
 }
 
-// The child keldo-host runs Qt's offscreen platform with the real plug-in:
-// blocks of the unloaded plug-in's and Qt platform plug-ins' code (font and
-// platform caches) are still held at exit, and the leak check cannot tell
-// them apart once their code is gone, so it is off for the child only. The
-// plug-in's own unload is checked with leaks on by framework_PluginLoadTest.
-class HostUiScript : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* asan = getenv("ASAN_OPTIONS")) saved_ = asan;
-    setenv("ASAN_OPTIONS", (saved_ + (saved_.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-  }
-  void TearDown() override { setenv("ASAN_OPTIONS", saved_.c_str(), 1); }
-  std::string saved_;
-};
+using HostUiScript = testing::ChildWithoutLeakCheck;
 
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   ScratchDir dir;
