@@ -76,7 +76,7 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
   const Outcome run = RunHost(dir, HostArgs(db, script));
-  // Every action ran; how the run ends is the next test's.
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
   EXPECT_EQ(CountRows(db, material), DbValue(int64_t{1}));
 
@@ -94,12 +94,9 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
   EXPECT_GT(Colours(dialog, dialog.rect()), 8);
 }
 
-// Off until the desktop backend keeps a freed timer's Qt object from
-// outliving the library: the window's Timer1 is handed to deleteLater when
-// the window goes, the host's Stop runs that after the unload, and the
-// timer's connection is torn down through code that is no longer mapped
-// (SEGV in QObject::~QObject under QTimer::~QTimer).
-TEST_F(HostDirectWindow, DISABLED_TheRunEndsCleanlyWhenTheWindowCloses) {
+// The window's Timer1 goes with the window; its Qt timer is deleted after
+// the library is unloaded, which must not reach back into the library.
+TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {
   ScratchDir dir;
   const fs::path db = dir / "keldo.db", script = dir / "close.txt";
   testing::CopySmallDemoDatabase(db);

@@ -408,9 +408,12 @@ void TQtBackend::TimerChanged(TTimer& timer) { SyncTimer(timer); }
 void TQtBackend::TimerFreed(TTimer& timer) {
   auto found = timers_.find(&timer);
   if (found == timers_.end()) return;
-  // The timer may be freed by its own handler, inside the Qt timer's signal.
+  // The timer may be freed by its own handler, inside the Qt timer's signal,
+  // so the QTimer itself goes later. Its slot is our code, which an unload
+  // can take away before that: it is cut off now, not with the QTimer.
   QTimer* qt = found->second.qt.release();
   qt->stop();
+  QObject::disconnect(qt, nullptr, nullptr, nullptr);
   qt->deleteLater();
   timers_.erase(found);
 }
