@@ -246,6 +246,7 @@ TF_Solicitacao_Compra_Usuario::~TF_Solicitacao_Compra_Usuario() {
   MainTable.BeforePost = nullptr;
   MainTable.AfterInsert = nullptr;
   MainTable.BeforeDelete = nullptr;
+  if (TComponent* editor = editor_.Get()) delete editor;
   if (F_Solicitacao_Compra_Usuario == this) F_Solicitacao_Compra_Usuario = nullptr;
 }
 
@@ -255,6 +256,7 @@ void TF_Solicitacao_Compra_Usuario::FormCreate(TObject* Sender) {
   // instance, which may not be set yet when the window was made directly.
   if (!F_Solicitacao_Compra_Usuario) F_Solicitacao_Compra_Usuario = this;
   Application().CreateForm(F_Detalhe_Solicitacao_Compra_Usuario);
+  editor_.Reset(F_Detalhe_Solicitacao_Compra_Usuario);
 }
 
 void TF_Solicitacao_Compra_Usuario::FormDestroy(TObject* Sender) {

@@ -108,6 +108,9 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   TRequestState StateOf(const Variant& data_baixa, const Variant& aprovado, const Variant& numero_processo,
                         const Variant& ordem_compra) const;
   TColor StateColor(TRequestState state) const;
+  // The editor this window made: a window freed without OnDestroy (a plain
+  // delete) frees it in its destructor, or every new window would leave one.
+  TWeak<TComponent> editor_;
   // The hidden columns the colouring reads.
   TcxGridDBColumn* column_data_baixa_ = nullptr;
   TcxGridDBColumn* column_aprovado_ = nullptr;

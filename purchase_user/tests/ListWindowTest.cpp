@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/rtl/DateTime.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
@@ -266,6 +267,28 @@ TEST_F(ListWindowTest, LegendShowsSixStates) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Aguardando Aprovação", "Aprovadas", "Não Aprovadas", "Em Compra",
                                                 "Compradas", "Baixadas"}));
   EXPECT_EQ(F_Solicitacao_Compra2_Novo_Legenda, nullptr);
+}
+
+// Freed either way, a window takes its editor along: the application's
+// windows stay as many however often the list is opened.
+TEST_F(ListWindowTest, FreeingTheWindowFreesItsEditor) {
+  struct Case {
+    const char* how;
+    void (*free)(TF_Solicitacao_Compra_Usuario*);
+  };
+  const Case cases[] = {
+      {"Free", [](TF_Solicitacao_Compra_Usuario* w) { w->Free(); }},
+      {"delete", [](TF_Solicitacao_Compra_Usuario* w) { delete w; }},
+  };
+  for (const Case& c : cases) {
+    const int before = Application().ComponentCount();
+    for (int i = 0; i < 3; ++i) {
+      c.free(&OpenWindow());
+      window = nullptr;
+      EXPECT_EQ(Application().ComponentCount(), before) << c.how << " " << i;
+      EXPECT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, nullptr) << c.how;
+    }
+  }
 }
 
 }  // namespace
