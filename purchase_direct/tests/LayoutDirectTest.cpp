@@ -29,7 +29,7 @@ TEST_F(LayoutDirectTest, GridsKeepTheirColumnsInSightAfterTheQuery) {
   OpenWindow();
   RunQuery();
   ASSERT_FALSE(window->Q_Material.IsEmpty());
-  GoToMaterial(kSuggested);
+  GoToMaterial(kUnblocked);
   driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
   driver.Click(window->b_adiciona);
   ASSERT_FALSE(window->Q_Solicitacao_Compra.IsEmpty());
