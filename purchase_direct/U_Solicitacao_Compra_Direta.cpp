@@ -370,16 +370,22 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   GroupBox_Detalhes->SetCaption("Detalhes do Material:");
   GroupBox_Detalhes->SetAlign(alTop);
   GroupBox_Detalhes->SetHeight(110);
-  // Three columns of three texts, the observation at the right.
+  // Three columns of three texts, the observation at the right; the first
+  // column's texts are names, the others figures.
+  struct DetailColumn {
+    int left, label_width, text_width;
+  };
+  constexpr DetailColumn kDetailColumns[] = {{8, 130, 160}, {304, 140, 100}, {552, 110, 80}};
   int detail_index = 0;
   auto detail = [&](const char* caption_name, const char* caption, const char* name, const char* field) {
-    const int left = 8 + (detail_index / 3) * 230, row_top = 20 + (detail_index % 3) * 26;
+    const DetailColumn& column = kDetailColumns[detail_index / 3];
+    const int row_top = 20 + (detail_index % 3) * 26;
     ++detail_index;
-    label(GroupBox_Detalhes, caption_name, caption)->SetBounds(left, row_top, 120, 13);
+    label(GroupBox_Detalhes, caption_name, caption)->SetBounds(column.left, row_top, column.label_width, 13);
     auto* text = MakeControl<TDBText>(this, GroupBox_Detalhes, name);
     text->SetDataSource(&DS_Material);
     text->SetDataField(field);
-    text->SetBounds(left + 124, row_top, 100, 15);
+    text->SetBounds(column.left + column.label_width + 4, row_top, column.text_width, 15);
     return text;
   };
   DBText_Familia = detail("Label_Familia", "Família", "DBText_Familia", "FAMILIA");
@@ -394,9 +400,9 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   DBText_EstoqueMaximo = detail("Label_EstoqueMaximo", "Estoque Máximo", "DBText_EstoqueMaximo", "ESTOQUE_MAXIMO");
   DBText_EntradaMes = detail("Label_EntradaMes", "Entradas no Mês", "DBText_EntradaMes", "ENTRADA_MES");
   DBText_Cobertura = detail("Label_Cobertura", "Cobetura", "DBText_Cobertura", "Cobertura");
-  label(GroupBox_Detalhes, "Label_Observacao", "Observação")->SetBounds(700, 16, 100, 13);
+  label(GroupBox_Detalhes, "Label_Observacao", "Observação")->SetBounds(756, 16, 100, 13);
   DBMemo_Observacao = MakeControl<TDBMemo>(this, GroupBox_Detalhes, "DBMemo_Observacao");
-  DBMemo_Observacao->SetBounds(700, 32, 290, 70);
+  DBMemo_Observacao->SetBounds(756, 32, 240, 70);
   DBMemo_Observacao->SetDataSource(&DS_Observacao_Material);
   DBMemo_Observacao->SetDataField("OBSERVACAO");
   DBMemo_Observacao->SetReadOnly(true);
