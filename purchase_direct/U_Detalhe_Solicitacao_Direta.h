@@ -53,6 +53,7 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   TTabSheet* TabGeral;
   TDBEdit* DBEdit13;  // CODIGO_ALMOXARIFADO
   TSpeedButton* B_Almoxarifado;
+  TLabel* Label_Almoxarifado;
   TLabel* Label29;
   TPanel* Panel2;
   TDBEdit* DBEdit2;  // CODIGO_MATERIAL
@@ -120,6 +121,7 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   virtual void B_SairClick(TObject* Sender);
 
   static constexpr int kFullHeight = 660;
+  static constexpr int kPanel2Height = 460;
 
  private:
   TF_Solicitacao_Compra_Direta& Window() const;

@@ -258,8 +258,13 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   Panel_Filtro->SetAlign(alTop);
   Panel_Filtro->SetHeight(150);
   Panel_Filtro->SetCaption("");
+  // The fields stand in one column, labels left of them; the criteria to
+  // their right.
+  constexpr int kRow = 23, kFieldLeft = 96;
   Label_Empresa = label(Panel_Filtro, "Label_Empresa", "Empresa");
+  Label_Empresa->SetBounds(8, 9, kFieldLeft - 12, 13);
   DBLookupComboBox1 = MakeControl<TDBLookupComboBox>(this, Panel_Filtro, "DBLookupComboBox1");
+  DBLookupComboBox1->SetBounds(kFieldLeft, 6, 310, 21);
   DBLookupComboBox1->SetListSource(&DS_Empresa);
   DBLookupComboBox1->SetKeyField("CODIGO_EMPRESA");
   DBLookupComboBox1->SetListField("RAZAO_SOCIAL");
@@ -284,41 +289,66 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
       {Edit4, b_almoxarifado, Label8, "Almoxarifado", "Edit4", "b_almoxarifado", "Label8", &W::Edit4Exit,
        &W::Edit4KeyDown, &W::b_almoxarifadoClick},
   };
+  int top = 6;
   for (const CodeField& f : code_fields) {
-    label(Panel_Filtro, (std::string("Label_") + f.edit_name).c_str(), f.caption);
+    top += kRow;
+    label(Panel_Filtro, (std::string("Label_") + f.edit_name).c_str(), f.caption)
+        ->SetBounds(8, top + 3, kFieldLeft - 12, 13);
     f.edit = MakeControl<TEdit>(this, Panel_Filtro, f.edit_name);
     f.edit->SetText("0");
+    f.edit->SetBounds(kFieldLeft, top, 62, 21);
     f.button = MakeControl<TSpeedButton>(this, Panel_Filtro, f.button_name);
     f.button->SetCaption("...");
+    f.button->SetBounds(kFieldLeft + 64, top, 21, 21);
     f.name_label = label(Panel_Filtro, f.label_name, "-");
+    f.name_label->SetBounds(kFieldLeft + 90, top + 3, 220, 13);
     f.edit->OnExit = Bind(this, f.exit);
     f.edit->OnKeyDown = Bind(this, f.key);
     f.button->OnClick = Bind(this, f.click);
   }
   GroupBox_Criterios = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_Criterios");
   GroupBox_Criterios->SetCaption("Critérios de Seleção: ");
+  GroupBox_Criterios->SetBounds(440, 4, 300, 76);
   CheckBox2 = check(GroupBox_Criterios, "CheckBox2", "Período", false);
+  CheckBox2->SetBounds(10, 22, 70, 17);
   DateEdit1 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit1");
+  DateEdit1->SetBounds(84, 20, 100, 21);
   DateEdit2 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit2");
+  DateEdit2->SetBounds(190, 20, 100, 21);
   CheckBox1 = check(GroupBox_Criterios, "CheckBox1", "Materiais que atingiram estoque mínimo", false);
+  CheckBox1->SetBounds(10, 50, 280, 17);
   CheckBox2->OnClick = Bind(this, &W::CheckBox2Click);
   GroupBox_XYZ = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_XYZ");
   GroupBox_XYZ->SetCaption(" Classificação XYZ ");
+  GroupBox_XYZ->SetBounds(440, 86, 180, 48);
   Check_X = check(GroupBox_XYZ, "Check_X", "X", true);
+  Check_X->SetBounds(12, 22, 40, 17);
   Check_Y = check(GroupBox_XYZ, "Check_Y", "Y", true);
+  Check_Y->SetBounds(68, 22, 40, 17);
   Check_Z = check(GroupBox_XYZ, "Check_Z", "Z", true);
+  Check_Z->SetBounds(124, 22, 40, 17);
   GroupBox_DataBase = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_DataBase");
   GroupBox_DataBase->SetCaption("Data Base");
+  GroupBox_DataBase->SetBounds(760, 4, 130, 48);
   DateEdit3 = MakeControl<TcxDateEdit>(this, GroupBox_DataBase, "DateEdit3");
+  DateEdit3->SetBounds(12, 20, 106, 21);
   b_executa = MakeControl<TSpeedButton>(this, Panel_Filtro, "b_executa");
+  b_executa->SetBounds(760, 86, 130, 48);
   b_executa->SetHint("Executa a consulta");
   b_executa->OnClick = Bind(this, &W::b_executaClick);
 
   // Materials.
-  auto grid_column = [](TDBGrid* grid, const char* field, const char* caption) {
+  // A column sized by its field would take a name's 250 characters and push
+  // the columns after it out of sight: each column has its own width.
+  struct GridColumn {
+    const char *field, *caption;
+    int width;
+  };
+  auto grid_column = [](TDBGrid* grid, const GridColumn& c) {
     TColumn* column = grid->Columns().Add();
-    column->SetFieldName(field);
-    column->Title().Caption = caption;
+    column->SetFieldName(c.field);
+    column->Title().Caption = c.caption;
+    column->SetWidth(c.width);
   };
   DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
   DBGrid1->SetAlign(alTop);
@@ -326,25 +356,36 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   DBGrid1->SetDataSource(&DS_Material);
   DBGrid1->SetReadOnly(true);
   DBGrid1->SetOptions(DBGrid1->Options() & ~unsigned(dgEditing));
-  const std::pair<const char*, const char*> material_columns[] = {
-      {"CODIGO_MATERIAL", "Código"}, {"NOME", "Material"}, {"CODIGO_UNIDADE_MEDIDA", "Unid"},
-      {"CONSUMO_MES_ATUAL", "Mês Atual"}, {"POSICAO", "Posição"}, {"XYZ", "XYZ"}, {"ESTOQUE_MINIMO", "Mínimo"},
-      {"ESTOQUE_MAXIMO", "Máximo"}, {"LEAD_TIME", "Lead Time"}, {"MEDIA_CONSUMO", "Média Trimestre"},
-      {"ESTOQUE_ATUAL", "Saldo"},
+  const GridColumn material_columns[] = {
+      {"CODIGO_MATERIAL", "Código", 50}, {"NOME", "Material", 190}, {"CODIGO_UNIDADE_MEDIDA", "Unid", 32},
+      {"CONSUMO_MES_ATUAL", "Mês Atual", 55}, {"POSICAO", "Posição", 55}, {"XYZ", "XYZ", 30},
+      {"ESTOQUE_MINIMO", "Mínimo", 55}, {"ESTOQUE_MAXIMO", "Máximo", 55}, {"LEAD_TIME", "Lead Time", 55},
+      {"MEDIA_CONSUMO", "Média Trimestre", 80}, {"ESTOQUE_ATUAL", "Saldo", 55},
       // The band "Sugestão".
-      {"OC_PENDENTE", "Ordem Compra Pendente"}, {"CONSUMO_RESSUPRIMENTOS", "Consumo Ressuprimentos"},
-      {"DISPONIVEL", "Disponível"}, {"SUGESTAO_COMPRA", "Sugestão"}};
-  for (const auto& [field, caption] : material_columns) grid_column(DBGrid1, field, caption);
+      {"OC_PENDENTE", "Ordem Compra Pendente", 70}, {"CONSUMO_RESSUPRIMENTOS", "Consumo Ressuprimentos", 70},
+      {"DISPONIVEL", "Disponível", 55}, {"SUGESTAO_COMPRA", "Sugestão", 55}};
+  for (const GridColumn& c : material_columns) grid_column(DBGrid1, c);
 
   GroupBox_Detalhes = MakeControl<TGroupBox>(this, this, "GroupBox_Detalhes");
   GroupBox_Detalhes->SetCaption("Detalhes do Material:");
   GroupBox_Detalhes->SetAlign(alTop);
   GroupBox_Detalhes->SetHeight(110);
+  // Three columns of three texts, the observation at the right; the first
+  // column's texts are names, the others figures.
+  struct DetailColumn {
+    int left, label_width, text_width;
+  };
+  constexpr DetailColumn kDetailColumns[] = {{8, 130, 160}, {304, 140, 100}, {552, 110, 80}};
+  int detail_index = 0;
   auto detail = [&](const char* caption_name, const char* caption, const char* name, const char* field) {
-    label(GroupBox_Detalhes, caption_name, caption);
+    const DetailColumn& column = kDetailColumns[detail_index / 3];
+    const int row_top = 20 + (detail_index % 3) * 26;
+    ++detail_index;
+    label(GroupBox_Detalhes, caption_name, caption)->SetBounds(column.left, row_top, column.label_width, 13);
     auto* text = MakeControl<TDBText>(this, GroupBox_Detalhes, name);
     text->SetDataSource(&DS_Material);
     text->SetDataField(field);
+    text->SetBounds(column.left + column.label_width + 4, row_top, column.text_width, 15);
     return text;
   };
   DBText_Familia = detail("Label_Familia", "Família", "DBText_Familia", "FAMILIA");
@@ -359,15 +400,24 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   DBText_EstoqueMaximo = detail("Label_EstoqueMaximo", "Estoque Máximo", "DBText_EstoqueMaximo", "ESTOQUE_MAXIMO");
   DBText_EntradaMes = detail("Label_EntradaMes", "Entradas no Mês", "DBText_EntradaMes", "ENTRADA_MES");
   DBText_Cobertura = detail("Label_Cobertura", "Cobetura", "DBText_Cobertura", "Cobertura");
-  label(GroupBox_Detalhes, "Label_Observacao", "Observação");
+  label(GroupBox_Detalhes, "Label_Observacao", "Observação")->SetBounds(756, 16, 100, 13);
   DBMemo_Observacao = MakeControl<TDBMemo>(this, GroupBox_Detalhes, "DBMemo_Observacao");
+  DBMemo_Observacao->SetBounds(756, 32, 240, 70);
   DBMemo_Observacao->SetDataSource(&DS_Observacao_Material);
   DBMemo_Observacao->SetDataField("OBSERVACAO");
   DBMemo_Observacao->SetReadOnly(true);
 
-  auto button = [this](const char* name, const char* caption) {
-    auto* control = MakeControl<TSpeedButton>(this, this, name);
+  // The buttons and the request list's title share a strip above the list.
+  Panel_Botoes = MakeControl<TPanel>(this, this, "Panel_Botoes");
+  Panel_Botoes->SetAlign(alTop);
+  Panel_Botoes->SetHeight(32);
+  Panel_Botoes->SetCaption("");
+  int button_left = 8;
+  auto button = [&](const char* name, const char* caption) {
+    auto* control = MakeControl<TSpeedButton>(this, Panel_Botoes, name);
     control->SetCaption(caption);
+    control->SetBounds(button_left, 4, 100, 24);
+    button_left += 104;
     return control;
   };
   b_seleciona = button("b_seleciona", "S&elecionar tudo");
@@ -377,18 +427,18 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   B_Altera->SetHint("Altera o registro corrente");
   SpeedButton1 = button("SpeedButton1", "&Todas OBS");
 
-  label(this, "Label_Solicitacao", "S&olicitação de Compra");
+  label(Panel_Botoes, "Label_Solicitacao", "S&olicitação de Compra")->SetBounds(button_left + 16, 10, 160, 13);
   DBGrid2 = MakeControl<TDBGrid>(this, this, "DBGrid2");
   DBGrid2->SetAlign(alClient);
   DBGrid2->SetDataSource(&DS_Solicitacao_Compra);
   DBGrid2->SetReadOnly(true);
   DBGrid2->SetOptions((DBGrid2->Options() & ~unsigned(dgEditing)) | dgRowSelect | dgMultiSelect);
-  const std::pair<const char*, const char*> request_columns[] = {
-      {"CODIGO_EMPRESA", "Empresa"}, {"ANO_SOLICITACAO", "Ano"}, {"NUMERO_SOLICITACAO", "Solicitação"},
-      {"CODIGO_MATERIAL", "Material"}, {"NOME", "Nome"}, {"QUANTIDADE", "Quantidade"},
-      {"ESTOQUE_ATUAL", "Estoque Atual"}, {"MEDIA_CONSUMO", "Consumo Trimestral"},
-      {"SUGESTAO_COMPRA", "Sugestão Compra"}};
-  for (const auto& [field, caption] : request_columns) grid_column(DBGrid2, field, caption);
+  const GridColumn request_columns[] = {
+      {"CODIGO_EMPRESA", "Empresa", 55}, {"ANO_SOLICITACAO", "Ano", 40}, {"NUMERO_SOLICITACAO", "Solicitação", 70},
+      {"CODIGO_MATERIAL", "Material", 60}, {"NOME", "Nome", 280}, {"QUANTIDADE", "Quantidade", 80},
+      {"ESTOQUE_ATUAL", "Estoque Atual", 90}, {"MEDIA_CONSUMO", "Consumo Trimestral", 100},
+      {"SUGESTAO_COMPRA", "Sugestão Compra", 100}};
+  for (const GridColumn& c : request_columns) grid_column(DBGrid2, c);
 
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");

@@ -100,6 +100,7 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   TDBMemo* DBMemo_Observacao;
 
   // Buttons and the request grid.
+  TPanel* Panel_Botoes;
   TSpeedButton* b_seleciona;
   TSpeedButton* b_adiciona;
   TSpeedButton* b_remove;

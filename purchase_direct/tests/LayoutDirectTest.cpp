@@ -1,0 +1,88 @@
+// The direct request window and its detail dialog can be read: every control
+// has its place, and the material grid keeps its columns in sight once the
+// query has filled it.
+#include <gtest/gtest.h>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_direct/tests/support/DirectFixture.h"
+#include "purchase_direct/tests/support/LayoutCheck.h"
+
+namespace keldo::testing {
+namespace {
+
+class LayoutDirectTest : public DirectWindowTest {};
+
+TEST_F(LayoutDirectTest, EveryControlOfTheWindowHasItsPlace) {
+  OpenWindow();
+  RunQuery();
+  ExpectLaidOut(*window->Panel_Filtro);
+  ExpectLaidOut(*window->GroupBox_Detalhes);
+  ExpectLaidOut(*window->Panel_Botoes);
+}
+
+// A column sized by its field (a name holds 250 characters) pushes the
+// columns after it out of the grid once the query opens.
+TEST_F(LayoutDirectTest, GridsKeepTheirColumnsInSightAfterTheQuery) {
+  OpenWindow();
+  RunQuery();
+  ASSERT_FALSE(window->Q_Material.IsEmpty());
+  GoToMaterial(kUnblocked);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+  driver.Click(window->b_adiciona);
+  ASSERT_FALSE(window->Q_Solicitacao_Compra.IsEmpty());
+  struct Case {
+    TDBGrid* grid;
+    int columns;
+  };
+  for (const Case& c : {Case{window->DBGrid1, 15}, Case{window->DBGrid2, 9}}) {
+    SCOPED_TRACE(c.grid->Name());
+    ASSERT_EQ(c.grid->Columns().Count(), c.columns);
+    int right = 11;  // the row indicator
+    for (int i = 0; i < c.columns; ++i) {
+      TColumn* column = c.grid->Columns()[i];
+      EXPECT_NE(column->Field(), nullptr) << column->FieldName();
+      right += column->Width() + 1;
+    }
+    EXPECT_LE(right, c.grid->ClientWidth());
+  }
+}
+
+TEST_F(LayoutDirectTest, EveryControlOfTheDialogHasItsPlace) {
+  struct Case {
+    const char* what;
+    int unified, warehouse;
+    bool budget_group;
+  };
+  const Case cases[] = {
+      {"budget group shown, warehouse used", 0, 1, true},
+      {"unified chart, stock request: budget group hidden", 1, 1, false},
+      {"warehouse not used: the panel moves up", 0, 0, true},
+  };
+  OpenWindow();
+  RunQuery();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = " + std::to_string(c.unified) +
+             ", UTILIZA_BAIXA_SOLICIT_COMPRA = " + std::to_string(c.warehouse));
+    GoToMaterial(kUnblocked);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      TF_Detalhe_Solicitacao_Direta& d = Dialog();
+      ASSERT_EQ(d.GroupBox1->Visible(), c.budget_group);
+      ASSERT_EQ(d.DBEdit13->Visible(), c.warehouse == 1);
+      d.B_SolicitacoesPendentes->SetVisible(true);  // shown while pending requests exist
+      ExpectLaidOut(*d.Panel1);
+      ExpectLaidOut(*d.Panel_ToolBar);
+      EXPECT_EQ(d.PageControl1->PageCount(), 1);
+      for (int i = 0; i < d.PageControl1->PageCount(); ++i) ExpectLaidOut(*d.PageControl1->Pages(i));
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(d.B_Sair);
+    });
+    driver.Click(window->b_adiciona);
+  }
+}
+
+}  // namespace
+}  // namespace keldo::testing

@@ -1,0 +1,60 @@
+#include "purchase_direct/tests/support/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace keldo::testing {
+
+namespace {
+// A sheet shows below its page control's tabs, which take about this much
+// of the height the sheet has in the model.
+constexpr int kTabStrip = 32;
+// A check box's square and the gap to its caption.
+constexpr int kCheckSquare = 18;
+}  // namespace
+
+void ExpectLaidOut(const TWinControl& parent) {
+  SCOPED_TRACE(parent.Name());
+  std::vector<const TControl*> shown;
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    if (parent.Controls(i)->Visible()) shown.push_back(parent.Controls(i));
+  }
+  int free_bottom = parent.ClientHeight();
+  if (dynamic_cast<const TTabSheet*>(&parent)) {
+    free_bottom -= kTabStrip;
+    for (const TControl* c : shown) {
+      if (c->Align() == alBottom) free_bottom -= c->Height();
+    }
+  }
+  THeadlessDevice metrics;
+  for (const TControl* c : shown) {
+    const TRect r = c->BoundsRect();
+    const int bottom = c->Align() == alNone ? free_bottom : parent.ClientHeight();
+    EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= parent.ClientWidth() && r.Bottom <= bottom &&
+                r.Width() > 0 && r.Height() > 0)
+        << c->Name() << " at " << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
+    const int square = dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TDBCheckBox*>(c) ? kCheckSquare : 0;
+    if (dynamic_cast<const TLabel*>(c) || square) {
+      EXPECT_LE(square + metrics.TextWidth(c->Caption(), c->Font()), r.Width()) << c->Name();
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
+      const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+      EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name();
+    }
+  }
+  for (const TControl* c : shown) {
+    const auto* inner = dynamic_cast<const TWinControl*>(c);
+    if (inner && inner->ControlCount() > 0 && !dynamic_cast<const TPageControl*>(c)) ExpectLaidOut(*inner);
+  }
+}
+
+}  // namespace keldo::testing
