@@ -3,12 +3,12 @@
 // query has filled it.
 #include <gtest/gtest.h>
 
+#include "framework/tests/support/LayoutCheck.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
-#include "purchase_direct/tests/support/LayoutCheck.h"
 
 namespace keldo::testing {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/tests/support/LayoutCheck.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
@@ -11,6 +12,7 @@ namespace keldo::editor_fixture {
 namespace {
 
 using Ed = TF_Detalhe_Solicitacao_Compra_Usuario;
+using keldo::testing::ExpectLaidOut;
 
 class DetailEditorTest : public EditorTest {};
 
@@ -75,53 +77,6 @@ TEST_F(DetailEditorTest, AUnifiedChartHidesTheConsumptionGroupOfAStockRequest) {
     EXPECT_EQ(ed.Height(), 660);
     Leave(ed);
   });
-}
-
-// A sheet shows below its page control's tabs, which take about this much
-// of the height the sheet has in the model.
-constexpr int kTabStrip = 32;
-
-// Every shown control of the container and of the containers inside it has
-// a size, lies inside its parent and overlaps no sibling; a label's caption
-// is not cut.
-void ExpectLaidOut(const TWinControl& parent) {
-  SCOPED_TRACE(parent.Name());
-  std::vector<const TControl*> shown;
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    if (parent.Controls(i)->Visible()) shown.push_back(parent.Controls(i));
-  }
-  // Aligned controls follow the area the sheet really has; the rest must
-  // end above the tabs' share and above what is aligned to the bottom.
-  int free_bottom = parent.ClientHeight();
-  if (dynamic_cast<const TTabSheet*>(&parent)) {
-    free_bottom -= kTabStrip;
-    for (const TControl* c : shown) {
-      if (c->Align() == alBottom) free_bottom -= c->Height();
-    }
-  }
-  THeadlessDevice metrics;
-  for (const TControl* c : shown) {
-    const TRect r = c->BoundsRect();
-    const int bottom = c->Align() == alNone ? free_bottom : parent.ClientHeight();
-    EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= parent.ClientWidth() && r.Bottom <= bottom &&
-                r.Width() > 0 && r.Height() > 0)
-        << c->Name() << " at " << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
-    const int square = dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TDBCheckBox*>(c) ? 18 : 0;
-    if (dynamic_cast<const TLabel*>(c) || square) {
-      EXPECT_LE(square + metrics.TextWidth(c->Caption(), c->Font()), r.Width()) << c->Name();
-    }
-  }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
-      const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-      EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name();
-    }
-  }
-  for (const TControl* c : shown) {
-    const auto* inner = dynamic_cast<const TWinControl*>(c);
-    if (inner && inner->ControlCount() > 0 && !dynamic_cast<const TPageControl*>(c)) ExpectLaidOut(*inner);
-  }
 }
 
 TEST_F(DetailEditorTest, EveryControlHasItsPlaceWithAndWithoutTheConsumptionGroup) {

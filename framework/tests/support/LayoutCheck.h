@@ -1,10 +1,15 @@
-#include "purchase_direct/tests/support/LayoutCheck.h"
+// Whether a window's controls can be read: every shown control has a size,
+// lies inside its parent and overlaps no sibling, and a label's or check
+// box's caption fits its width. Header-only, for the window tests of any
+// layer above the framework.
+#pragma once
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
@@ -19,7 +24,10 @@ constexpr int kTabStrip = 32;
 constexpr int kCheckSquare = 18;
 }  // namespace
 
-void ExpectLaidOut(const TWinControl& parent) {
+// Checks the container and, through them, the containers inside it (a page
+// control's sheets are checked one by one by the caller). On a tab sheet the
+// controls that are not aligned must end above the tab strip's share.
+inline void ExpectLaidOut(const TWinControl& parent) {
   SCOPED_TRACE(parent.Name());
   std::vector<const TControl*> shown;
   for (int i = 0; i < parent.ControlCount(); ++i) {
