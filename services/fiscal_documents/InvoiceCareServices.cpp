@@ -2,6 +2,7 @@
 
 #include "platform/soap/Namespaces.h"
 #include "platform/soap/TypeRegistry.h"
+#include "platform/soap/StartUpCounter.h"
 
 namespace keldo::InvoiceCareServices {
 
@@ -12,7 +13,7 @@ const ::keldo::TypeInfo ObterListagemNFeResult{"ObterListagemNFeResult", ::keldo
 
 namespace {
 
-int init_counter = 0;
+StartUpCounter init_counter;
 
 const ::keldo::ParamTypeInfo kObterDadosNFeParams[] = {
     {"userName", &::keldo::builtin::kString},
@@ -36,7 +37,7 @@ const ::keldo::InterfaceTypeInfo InvoiceCareServicesSoapInfo{
     "InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kMethods, 2};
 
 void RegisterInvoiceCareServices1() {
-  if (init_counter-- != 0) return;
+  if (!init_counter.Enter()) return;
   TInvokableClassRegistry& registry = InvRegistry();
   const std::string service_ns = ServiceNamespaceSettings().service;
   registry.RegisterInterface(InvoiceCareServicesSoapInfo, service_ns, "utf-8", "", "");
@@ -47,8 +48,8 @@ void RegisterInvoiceCareServices1() {
   RemTypeRegistry().RegisterXSInfo(info::ObterListagemNFeResult, service_ns, "ObterListagemNFeResult", "");
 }
 
-void FinalizeInvoiceCareServices1() { ++init_counter; }
+void FinalizeInvoiceCareServices1() { init_counter.Leave(); }
 
-int InvoiceCareServices1InitCounter() { return init_counter; }
+int InvoiceCareServices1InitCounter() { return init_counter.Value(); }
 
 }  // namespace keldo::InvoiceCareServices

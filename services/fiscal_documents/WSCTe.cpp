@@ -1,11 +1,12 @@
 #include "services/fiscal_documents/WSCTe.h"
 
 #include "services/fiscal_documents/WSCTe_Interface.h"
+#include "platform/soap/StartUpCounter.h"
 
 namespace keldo::WSCTe {
 
 namespace {
-int init_counter = 0;
+StartUpCounter init_counter;
 }  // namespace
 
 void RegisterWSCTeTypes1() { fiscal::RunTypeRegistrations(WSCTeTypeStep(1)); }
@@ -21,13 +22,13 @@ void RegisterWSCTeTypes() {
 }
 
 void RegisterWSCTe() {
-  if (init_counter-- != 0) return;
+  if (!init_counter.Enter()) return;
   fiscal::RegisterServiceInterface(ICTeInfo, "ICTe/", ICTeParamRegistrations());
   RegisterWSCTeTypes();
 }
 
-void FinalizeWSCTe() { ++init_counter; }
+void FinalizeWSCTe() { init_counter.Leave(); }
 
-int WSCTeInitCounter() { return init_counter; }
+int WSCTeInitCounter() { return init_counter.Value(); }
 
 }  // namespace keldo::WSCTe

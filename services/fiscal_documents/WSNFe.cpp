@@ -1,11 +1,12 @@
 #include "services/fiscal_documents/WSNFe.h"
 
 #include "services/fiscal_documents/WSNFe_Interface.h"
+#include "platform/soap/StartUpCounter.h"
 
 namespace keldo::WSNFe {
 
 namespace {
-int init_counter = 0;
+StartUpCounter init_counter;
 }  // namespace
 
 void RegisterWSNFeTypes1() { fiscal::RunTypeRegistrations(WSNFeTypeStep(1)); }
@@ -19,13 +20,13 @@ void RegisterWSNFeTypes() {
 }
 
 void RegisterWSNFe() {
-  if (init_counter-- != 0) return;
+  if (!init_counter.Enter()) return;
   fiscal::RegisterServiceInterface(INFeInfo, "INFe/", INFeParamRegistrations());
   RegisterWSNFeTypes();
 }
 
-void FinalizeWSNFe() { ++init_counter; }
+void FinalizeWSNFe() { init_counter.Leave(); }
 
-int WSNFeInitCounter() { return init_counter; }
+int WSNFeInitCounter() { return init_counter.Value(); }
 
 }  // namespace keldo::WSNFe

@@ -7,12 +7,13 @@
 #include "platform/soap/Namespaces.h"
 #include "platform/soap/TypeRegistry.h"
 #include "services/freight_loads/WSCargas_Operations.h"
+#include "platform/soap/StartUpCounter.h"
 
 namespace keldo::WSCargas {
 
 namespace {
 
-int init_counter = 0;
+StartUpCounter init_counter;
 
 constexpr const char* kReplyNamespace = "ZOV.WebService";
 
@@ -92,7 +93,7 @@ void RegisterSharedType(const TypeInfo& array_or_enumeration, TRemotableTypeRegi
 }
 
 void RegisterWSCargas() {
-  if (init_counter-- != 0) return;
+  if (!init_counter.Enter()) return;
 
   TInvokableClassRegistry& registry = InvRegistry();
   const std::string service_ns = ServiceNamespaceSettings().service;
@@ -120,8 +121,8 @@ void RegisterWSCargas() {
   RegisterWSCargasTypes();
 }
 
-void FinalizeWSCargas() { ++init_counter; }
+void FinalizeWSCargas() { init_counter.Leave(); }
 
-int WSCargasInitCounter() { return init_counter; }
+int WSCargasInitCounter() { return init_counter.Value(); }
 
 }  // namespace keldo::WSCargas

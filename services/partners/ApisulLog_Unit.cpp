@@ -10,7 +10,7 @@
 namespace keldo::ApisulLog {
 
 namespace {
-partners::StartUpCounter counter;
+StartUpCounter counter;
 
 std::vector<std::string> Namespaces() {
   std::vector<std::string> out;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/StartUpCounter.h"
 #include "platform/soap/TypeInfo.h"
 #include "platform/soap/TypeRegistry.h"
 
@@ -66,18 +67,6 @@ struct Binding {
   bool document = false;    // ioDocument; else the runtime's rpc default
 };
 void RegisterBinding(const InterfaceTypeInfo& info, const Binding& binding, TInvokableClassRegistry& registry);
-
-// The start-up counter of a unit: Enter answers true only for the call that
-// finds it at 0 (it is decremented every time); Leave increments it.
-class StartUpCounter {
- public:
-  bool Enter() { return counter_-- == 0; }
-  void Leave() { ++counter_; }
-  int Value() const { return counter_; }
-
- private:
-  int counter_ = 0;
-};
 
 // Scheme and host parts of the partner services' namespaces; settings, read
 // when a unit registers. The default service namespace and the data-contract

@@ -18,7 +18,7 @@ int TFieldMapList::IndexOf(const std::string& key) const {
 }
 
 namespace {
-partners::StartUpCounter counter;
+StartUpCounter counter;
 bool built = false;
 
 TFieldMapList* Build(const FieldMapRow* rows, std::size_t count, bool keyed_by_column) {

@@ -102,7 +102,7 @@ const MethodTypeInfo kMethods[] = {
     {"listaErros", nullptr, 0, &builtin::kString},
     {"AddBackMail", kAddBackMailParams, 10, &builtin::kString},
 };
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 const InterfaceTypeInfo ATMWebSvrPortTypeInfo{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", kMethods, 7};

@@ -20,7 +20,7 @@ const MethodTypeInfo kMethods[] = {
     {"deletePedidosLote", kDeletePedidosLoteParams, 3, &builtin::kString},
     {"getRotasPer", kGetRotasPerParams, 6, &builtin::kString},
 };
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 const InterfaceTypeInfo VisiLog_Rotas_PRO_WSSoapInfo{"VisiLog_Rotas_PRO_WSSoap",

@@ -9,7 +9,7 @@
 namespace keldo::WSIntegracaoRavex {
 
 namespace {
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 void RegisterWSIntegracaoRavexInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {

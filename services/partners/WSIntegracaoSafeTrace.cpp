@@ -9,7 +9,7 @@ namespace {
 const ParamTypeInfo kXmlParams[] = {
     {"xml", &builtin::kString}, {"codigoEmpresa", &builtin::kString}, {"senha", &builtin::kString}};
 const MethodTypeInfo kMethods[] = {{"xml", kXmlParams, 3, &builtin::kString}};
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 const InterfaceTypeInfo LeitorCarnesWSInfo{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", kMethods, 1};

@@ -27,7 +27,7 @@ const MethodTypeInfo kMethods[] = {
     {"ConsultaEndereco", kConsultaEnderecoParams, 7, &info::CepStructArray},
 };
 
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 namespace info {

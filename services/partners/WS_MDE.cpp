@@ -29,7 +29,7 @@ const MethodTypeInfo kMethods[] = {
     {"ConsultaNotasDestinadas", kConsultaNotasDestinadasParams, 6, &info::NFeStructArray},
 };
 
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 namespace info {

@@ -24,7 +24,7 @@ const PropertyInfo kfieldTOProperties[] = {
 const ParamTypeInfo kExecuteParams[] = {{"arg0", &info::requestTO}};
 const MethodTypeInfo kMethods[] = {{"execute", kExecuteParams, 1, &info::responseTO}};
 
-partners::StartUpCounter counter;
+StartUpCounter counter;
 }  // namespace
 
 namespace info {
