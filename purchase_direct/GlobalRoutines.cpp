@@ -6,6 +6,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 
@@ -51,18 +52,7 @@ bool CheckAccess(const std::string& operation, const std::string& window_name) {
 
 std::string GlobalRoutines::ReplaceAllText(const std::string& text, const std::string& sought,
                                            const std::string& replacement) {
-  if (sought.empty()) return text;
-  std::string result;
-  std::string::size_type rest = 0;
-  for (;;) {
-    const std::string::size_type found = text.find(sought, rest);
-    if (found == std::string::npos) break;
-    result.append(text, rest, found - rest);
-    result += replacement;
-    rest = found + sought.size();
-  }
-  result.append(text, rest, std::string::npos);
-  return result;
+  return ReplaceAll(text, sought, replacement);
 }
 
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement) {

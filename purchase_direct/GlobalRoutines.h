@@ -17,7 +17,7 @@ class TQuery;
 bool CheckAccess(const std::string& operation, const std::string& window_name);
 
 // The run-time library's keldo::ReplaceAllText ignores case; this one is
-// the unit's own, qualified by the unit's name.
+// the unit's own, qualified by the unit's name (keldo::ReplaceAll's rule).
 namespace GlobalRoutines {
 // The text with every occurrence of the sought part replaced, left to right,
 // case-sensitive, without searching inserted text again. An empty sought part
