@@ -370,7 +370,7 @@ void SetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 const char* const kPermission =
     "SELECT NO_INSERT, NO_UPDATE, NO_DELETE FROM KELDO__PERMISSAO_PROGRAMA"
-    " WHERE USUARIO = ?1 AND (PROGRAMA = ?2 OR PROGRAMA IS NULL) ORDER BY PROGRAMA IS NULL LIMIT 1";
+    " WHERE USUARIO = ?1 AND (PROGRAMA = ?2 OR PROGRAMA IS NULL) ORDER BY IFNULL(PROGRAMA, '') DESC LIMIT 1";
 
 void Permission(sqlite3_context* ctx, int column) {
   auto& context = ContextOf(ctx);
@@ -392,7 +392,8 @@ void GetNoDelete(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 2
 void SetNlsParameters(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
 
 const char* const kCompanyPermission =
-    "SELECT 1 FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA IN (?2, 0) LIMIT 1";
+    "SELECT EXISTS (SELECT 1 FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)"
+    "    OR EXISTS (SELECT 1 FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = 0)";
 
 // KELDO.PERMISSAO_EMPRESA(company): 1 when the user may see the company.
 void PermissaoEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -401,7 +402,7 @@ void PermissaoEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
   auto& context = ContextOf(ctx);
   Lease q(context, kCompanyPermission);
   q.Bind(1, context.Session().user).Bind(2, *company);
-  sqlite3_result_int(ctx, q.Step() ? 1 : 0);
+  sqlite3_result_int(ctx, q.Step() && q.Number(0) != 0 ? 1 : 0);
 }
 
 const char* const kWording = "SELECT MENSAGEM FROM KELDO__MENSAGEM_ERRO WHERE CODIGO_ERRO = ?1";

@@ -273,25 +273,27 @@ void TQuery::OpenCursor() {
 }
 
 void TQuery::AddFetchedRow() {
+  row_values_.resize(static_cast<size_t>(ColumnCount()));
+  cursor_->ReadRow(row_values_);
   db_detail::RowBuilder& row = StartRow();
-  SqliteStatement& statement = *cursor_;
-  const int columns = ColumnCount();
-  for (int c = 0; c < columns; ++c) {
-    switch (statement.ColumnKindOf(c)) {
+  for (size_t c = 0; c < row_values_.size(); ++c) {
+    const ColumnValue& value = row_values_[c];
+    const int column = static_cast<int>(c);
+    switch (value.kind) {
       case ColumnKind::Null:
-        row.SetNull(c);
+        row.SetNull(column);
         break;
       case ColumnKind::Integer:
-        row.SetInteger(c, statement.ColumnInteger(c));
+        row.SetInteger(column, value.integer);
         break;
       case ColumnKind::Real:
-        row.SetReal(c, statement.ColumnReal(c));
+        row.SetReal(column, value.real);
         break;
       case ColumnKind::Text:
-        row.SetText(c, statement.ColumnText(c));
+        row.SetText(column, value.Text());
         break;
       case ColumnKind::Blob:
-        row.SetBlob(c, statement.ColumnBlob(c));
+        row.SetBlob(column, value.bytes);
         break;
     }
   }

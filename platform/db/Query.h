@@ -12,11 +12,11 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Params.h"
+#include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/StringList.h"
 
 namespace keldo {
 
-class SqliteStatement;
 class TDatabase;
 class TQuery;
 
@@ -144,6 +144,7 @@ class TQuery : public TDataSet {
   int64_t rows_affected_ = -1;
   TDatabase* open_database_ = nullptr;
   std::unique_ptr<SqliteStatement> cursor_;
+  std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
 };
 
 }  // namespace keldo

@@ -552,6 +552,42 @@ class Statement final : public SqliteStatement {
     return {static_cast<const unsigned char*>(blob), static_cast<size_t>(sqlite3_column_bytes(stmt, column))};
   }
 
+  void ReadRow(std::span<ColumnValue> values) const override {
+    if (values.size() != static_cast<size_t>(column_count_)) {
+      throw EDatabaseError("Row of " + std::to_string(values.size()) + " values for " +
+                           std::to_string(column_count_) + " columns");
+    }
+    // One call per column into the row in place, read through the value
+    // routines: a connection is used by one thread only, so the values need
+    // no lock of their own.
+    sqlite3_stmt* stmt = row_stmt_;
+    for (int c = 0; c < column_count_; ++c) {
+      ColumnValue& value = values[static_cast<size_t>(c)];
+      sqlite3_value* cell = sqlite3_column_value(stmt, c);
+      switch (sqlite3_value_type(cell)) {
+        case SQLITE_INTEGER:
+          value.kind = ColumnKind::Integer;
+          value.integer = sqlite3_value_int64(cell);
+          break;
+        case SQLITE_FLOAT:
+          value.kind = ColumnKind::Real;
+          value.real = sqlite3_value_double(cell);
+          break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+          const bool text = sqlite3_value_type(cell) == SQLITE_TEXT;
+          value.kind = text ? ColumnKind::Text : ColumnKind::Blob;
+          const void* data = text ? static_cast<const void*>(sqlite3_value_text(cell)) : sqlite3_value_blob(cell);
+          value.bytes = {static_cast<const unsigned char*>(data), data ? static_cast<size_t>(sqlite3_value_bytes(cell)) : 0};
+          break;
+        }
+        default:
+          value.kind = ColumnKind::Null;
+          break;
+      }
+    }
+  }
+
   int64_t Changes() const override { return changes_; }
 
  private:

@@ -17,6 +17,17 @@ namespace keldo {
 
 enum class ColumnKind { Null, Integer, Real, Text, Blob };
 
+// A column of the current row read in place: the bytes of a text or blob
+// last until the next Step or Reset.
+struct ColumnValue {
+  ColumnKind kind = ColumnKind::Null;
+  int64_t integer = 0;
+  double real = 0;
+  std::span<const unsigned char> bytes;
+
+  std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+};
+
 class SqliteStatement {
  public:
   SqliteStatement() = default;
@@ -55,6 +66,9 @@ class SqliteStatement {
   virtual double ColumnReal(int column) const = 0;
   virtual std::string_view ColumnText(int column) const = 0;
   virtual std::span<const unsigned char> ColumnBlob(int column) const = 0;
+  // Every column of the current row at once, into ColumnCount() values: what
+  // reading a row into a dataset costs is mostly these calls.
+  virtual void ReadRow(std::span<ColumnValue> values) const = 0;
 
   // Rows inserted, changed or deleted by the last run.
   virtual int64_t Changes() const = 0;

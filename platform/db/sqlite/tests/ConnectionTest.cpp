@@ -351,6 +351,60 @@ TEST_F(ConnectionTest, KeepsBlobsByteForByte) {
   EXPECT_EQ(q->ColumnDeclType(0), "BLOB");
 }
 
+TEST_F(ConnectionTest, ReadsAWholeRowAsTheColumnAccessorsDo) {
+  const std::vector<unsigned char> bytes = {0x00, 0x7F, 0xFF};
+  auto update = db->Prepare("update keldo_mat.material set logotipo = :logo where codigo_material = 1");
+  update->BindBlob(0, bytes);
+  update->Step();
+  auto q = db->Prepare(
+      "select codigo_material, nome, data_visto, logotipo, 2.5 metade from keldo_mat.material "
+      "order by codigo_material");
+  std::vector<ColumnValue> row(static_cast<size_t>(q->ColumnCount()));
+  int rows = 0;
+  while (q->Step()) {
+    ++rows;
+    q->ReadRow(row);
+    for (int c = 0; c < q->ColumnCount(); ++c) {
+      const ColumnValue& value = row[static_cast<size_t>(c)];
+      ASSERT_EQ(value.kind, q->ColumnKindOf(c)) << "row " << rows << " column " << c;
+      switch (value.kind) {
+        case ColumnKind::Integer:
+          EXPECT_EQ(value.integer, q->ColumnInteger(c));
+          break;
+        case ColumnKind::Real:
+          EXPECT_EQ(value.real, q->ColumnReal(c));
+          break;
+        case ColumnKind::Text:
+          EXPECT_EQ(value.Text(), q->ColumnText(c));
+          break;
+        case ColumnKind::Blob: {
+          auto blob = q->ColumnBlob(c);
+          EXPECT_EQ(std::vector<unsigned char>(value.bytes.begin(), value.bytes.end()),
+                    std::vector<unsigned char>(blob.begin(), blob.end()));
+          break;
+        }
+        case ColumnKind::Null:
+          break;
+      }
+    }
+    if (rows == 1) {
+      EXPECT_EQ(row[1].Text(), "PARAFUSO");
+      EXPECT_EQ(std::vector<unsigned char>(row[3].bytes.begin(), row[3].bytes.end()), bytes);
+      EXPECT_EQ(row[2].kind, ColumnKind::Real);
+      EXPECT_EQ(row[4].kind, ColumnKind::Real);
+    }
+    if (rows == 2) {
+      EXPECT_EQ(row[2].kind, ColumnKind::Null);
+    }
+  }
+  EXPECT_EQ(rows, 3);
+
+  auto one = db->Prepare("select codigo_material from keldo_mat.material");
+  ASSERT_TRUE(one->Step());
+  std::vector<ColumnValue> wrong(2);
+  EXPECT_THROW(one->ReadRow(wrong), EDatabaseError);
+}
+
 TEST(ConnectionAdoptTest, LeavesAForeignHandleOpen) {
   sqlite3* handle = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &handle), SQLITE_OK);
