@@ -95,6 +95,10 @@ void TField::SetIndex(int index) {
 
 Cell TField::CurrentCell() const { return dataset_ ? dataset_->CellOf(*this) : Cell{}; }
 
+void TField::PropertyChanged() {
+  if (dataset_ && dataset_->Active()) dataset_->DataEvent(TDataEvent::DataSetChange);
+}
+
 bool TField::IsNull() const { return CurrentCell().kind == CellKind::Null; }
 
 Variant TField::FromCell(const Cell& cell) const { return RawValue(cell); }
@@ -191,6 +195,12 @@ Variant TStringField::Normalize(const Variant& value) const {
 
 // Numbers.
 
+void TNumericField::SetDisplayFormat(std::string format) {
+  if (format == display_format_) return;
+  display_format_ = std::move(format);
+  PropertyChanged();
+}
+
 std::string TNumericField::FormatText(bool display_text) const {
   if (IsNull()) return {};
   const std::string& format = display_text || edit_format_.empty() ? display_format_ : edit_format_;
@@ -269,6 +279,12 @@ Variant TDateTimeField::Normalize(const Variant& value) const {
   if (value.Type() == VarType::Text && value.Get<std::string>()->empty()) return Variant();
   if (value.Type() == VarType::Integer || value.Type() == VarType::Real) return Variant(TDateTime(value.AsFloat()));
   return Variant(value.AsDateTime());
+}
+
+void TDateTimeField::SetDisplayFormat(std::string format) {
+  if (format == display_format_) return;
+  display_format_ = std::move(format);
+  PropertyChanged();
 }
 
 std::string TDateTimeField::FormatText(bool display_text) const {

@@ -119,6 +119,9 @@ class TField {
   virtual std::string FormatText(bool display_text) const;
   virtual int DefaultWidth() const { return 10; }
   db_detail::Cell CurrentCell() const;
+  // A property that changes how the field shows: the controls of an open
+  // dataset show it again.
+  void PropertyChanged();
 
  private:
   friend class TDataSet;
@@ -154,7 +157,7 @@ class TStringField : public TField {
 class TNumericField : public TField {
  public:
   const std::string& DisplayFormat() const { return display_format_; }
-  void SetDisplayFormat(std::string format) { display_format_ = std::move(format); }
+  void SetDisplayFormat(std::string format);
   const std::string& EditFormat() const { return edit_format_; }
   void SetEditFormat(std::string format) { edit_format_ = std::move(format); }
 
@@ -194,7 +197,7 @@ class TDateTimeField : public TField {
   explicit TDateTimeField(std::string field_name) : TField(std::move(field_name), ftDateTime) {}
   TDateTime AsDateTime() const override;
   const std::string& DisplayFormat() const { return display_format_; }
-  void SetDisplayFormat(std::string format) { display_format_ = std::move(format); }
+  void SetDisplayFormat(std::string format);
 
  protected:
   Variant FromCell(const db_detail::Cell& cell) const override;

@@ -102,6 +102,13 @@ TEST_F(DBCtrlsTest, ControlsShowTheCurrentRecordAndFollowScrolling) {
   EXPECT_EQ(requests.State(), dsBrowse);
 }
 
+TEST_F(DBCtrlsTest, AFormatGivenAfterOpeningIsShownAtOnce) {
+  // As a window's AfterOpen gives its fields their formats.
+  dynamic_cast<TNumericField&>(requests.FieldByName("QUANTIDADE")).SetDisplayFormat("###,##0.00");
+  EXPECT_EQ(form->DBText1->Caption(), "10,00");
+  EXPECT_EQ(form->DBEdit1->Text(), "10,00");
+}
+
 TEST_F(DBCtrlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
   driver.Type(form->DBEdit1, "35");
   EXPECT_EQ(requests.State(), dsEdit);
