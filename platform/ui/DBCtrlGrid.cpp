@@ -154,13 +154,31 @@ int TDBCtrlGrid::PanelRecNo(int panel) const {
   TDataSet* dataset = link_.DataSet();
   if (!dataset || !link_.Active() || panel < 0 || panel >= PanelCount()) return 0;
   int recno = top_recno_ + panel;
-  return recno <= dataset->RecordCount() ? recno : 0;
+  // A row being inserted has a panel of its own, before the rows it precedes.
+  const int rows = dataset->RecordCount() + (dataset->State() == dsInsert ? 1 : 0);
+  return recno <= rows ? recno : 0;
+}
+
+int TDBCtrlGrid::StoredRecNo(int recno) const {
+  TDataSet* dataset = link_.DataSet();
+  return dataset->State() == dsInsert && recno > dataset->RecNo() ? recno - 1 : recno;
 }
 
 bool TDBCtrlGrid::UserSelect(int panel) {
   int recno = PanelRecNo(panel);
   if (recno == 0) return false;
-  DataSet()->SetRecNo(recno);
+  TDataSet* dataset = DataSet();
+  if (dataset->State() == dsInsert) {
+    if (panel == PanelIndex()) return true;
+    // Leaving the new row posts it, or drops it when nothing was entered:
+    // the chosen row is found by its number as stored either way.
+    const int inserted = dataset->RecNo();
+    const int before = dataset->RecordCount();
+    recno = StoredRecNo(recno);
+    dataset->CheckBrowseMode();
+    if (dataset->RecordCount() > before && recno >= inserted) ++recno;
+  }
+  dataset->SetRecNo(recno);
   return true;
 }
 
@@ -218,7 +236,8 @@ void TDBCtrlGrid::PaintControl(TCanvas& canvas) {
       if (!binding || !control->Visible()) continue;
       TField* field = binding->Field();
       // The live panel shows what the controls hold, edits included.
-      std::string text = panel == current ? control->Text() : field ? dataset->RecordDisplayText(recno, *field) : "";
+      std::string text =
+          panel == current ? control->Text() : field ? dataset->RecordDisplayText(StoredRecNo(recno), *field) : "";
       canvas.Brush().Color = clWindow;
       canvas.Font() = control->Font();
       TRect box = Rect(left + control->Left(), top + control->Top(), left + control->Left() + control->Width(),

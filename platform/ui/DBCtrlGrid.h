@@ -108,7 +108,8 @@ class TDBCtrlGrid : public TWinControl {
   int TopRecNo() const { return top_recno_; }
   int PanelIndex() const;
   void SetPanelIndex(int index);
-  // The record a panel shows (0 for an empty panel).
+  // The record a panel shows (0 for an empty panel). While a row is being
+  // inserted it counts as a record: the rows after it are one panel lower.
   int PanelRecNo(int panel) const;
 
   bool UserSelect(int panel) override;
@@ -133,6 +134,9 @@ class TDBCtrlGrid : public TWinControl {
     TDBCtrlGrid& owner_;
   };
   void Scrolled();
+  // A panel's record number as the dataset holds it (the row being inserted
+  // is not among its rows until posted).
+  int StoredRecNo(int recno) const;
   TCtrlGridLink link_{*this};
   int row_count_ = 3;
   int col_count_ = 1;

@@ -731,6 +731,7 @@ int TcxCustomGridTableView::VisibleRowCount() const {
   if (OptionsView.Header) height -= RowHeight();
   if (OptionsView.Footer) height -= RowHeight();
   if (OptionsView.GroupByBox) height -= RowHeight();
+  height -= BandHeaderRows() * RowHeight();
   return std::max(height / RowHeight(), 0);
 }
 

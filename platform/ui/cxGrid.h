@@ -517,8 +517,8 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   TcxGridTableOptionsBehavior OptionsBehavior;
   TcxGridTableOptionsCustomize OptionsCustomize;
 
-  // Row geometry: a row is the font's line plus 4 pixels; the header and
-  // the footer one row each when shown.
+  // Row geometry: a row is the font's line plus 4 pixels; the header, the
+  // footer and a banded view's band headers one row each when shown.
   int RowHeight() const;
   int VisibleRowCount() const;
   // Sizes each visible column to its widest text (header, rows, footer).
@@ -557,6 +557,8 @@ class TcxCustomGridTableView : public TcxCustomGridView {
 
  protected:
   virtual TcxGridColumn* NewColumn(TComponent* owner) = 0;
+  // Rows drawn above the column headers besides the group-by box.
+  virtual int BandHeaderRows() const { return 0; }
   std::vector<TcxGridColumn*> ItemsVisibleInOrder() const;
   // The group-by box in the top row of the bounds, when it is shown; the
   // row below it is returned.
@@ -661,6 +663,7 @@ class TcxGridBandedTableView : public TcxGridTableView {
 
  protected:
   TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridBandedColumn(owner); }
+  int BandHeaderRows() const override { return OptionsView.BandHeaders ? 1 : 0; }
 
  private:
   friend class TcxGridBand;

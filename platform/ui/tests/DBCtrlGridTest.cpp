@@ -143,5 +143,34 @@ TEST_F(CriteriaTest, TheControlGridEditsTheRecordOfTheCurrentPanel) {
   EXPECT_EQ(ctrl_grid->TopRecNo(), 1);
 }
 
+TEST_F(CriteriaTest, ARowBeingInsertedHasItsOwnPanel) {
+  auto drawn = [&](const std::string& text) {
+    for (const TDrawOp& op : driver.Paint(ctrl_grid)) {
+      if (op.kind == TDrawOp::TextOut && op.text == text) return op.rect.Top;
+    }
+    return -1;
+  };
+  driver.Select(ctrl_grid, 1);  // NOME
+  query.Insert();
+  EXPECT_EQ(ctrl_grid->PanelIndex(), 1);
+  EXPECT_EQ(drawn("CODIGO"), 3);
+  EXPECT_EQ(drawn("NOME"), 43);  // the row it precedes, one panel down
+  EXPECT_EQ(ctrl_grid->PanelRecNo(2), 3);
+  EXPECT_EQ(ctrl_grid->PanelRecNo(3), 0);
+  // Left untouched for the row below, the new row goes and the row is chosen.
+  driver.Select(ctrl_grid, 2);
+  EXPECT_EQ(query.State(), dsBrowse);
+  EXPECT_EQ(query.RecordCount(), 2);
+  EXPECT_EQ(campo->Text(), "NOME");
+  // Entered, it is posted in its place and the chosen row is still the one below.
+  query.Insert();
+  driver.Type(campo, "DATA");
+  driver.Select(ctrl_grid, 2);
+  EXPECT_EQ(query.RecordCount(), 3);
+  EXPECT_EQ(query.RecNo(), 3);
+  EXPECT_EQ(campo->Text(), "NOME");
+  EXPECT_EQ(query.RecordValue(2, query.FieldByName("CAMPO")).AsString(), "DATA");
+}
+
 }  // namespace
 }  // namespace keldo

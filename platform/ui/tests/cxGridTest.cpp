@@ -569,6 +569,12 @@ TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
   EXPECT_EQ(top_of("Material"), row + 2);
   EXPECT_EQ(top_of("B"), 2 * row + 2);
   EXPECT_EQ(top_of(cxGetResourceString(scxGridNoDataInfo)), 3 * row + 2);  // no data source
+  // Four rows high: the box, the bands and the headers leave one for data.
+  grid->SetHeight(4 * row + 5);
+  EXPECT_EQ(view->VisibleRowCount(), 1);
+  view->OptionsView.BandHeaders = false;
+  EXPECT_EQ(view->VisibleRowCount(), 2);
+  view->OptionsView.BandHeaders = true;
   // Fitted to the grid, the shown columns share its width exactly.
   grid->SetWidth(301);
   view->OptionsView.ColumnAutoWidth = true;
