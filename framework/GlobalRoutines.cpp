@@ -18,6 +18,18 @@ std::unique_ptr<TQuery> NewLibraryQuery() {
   return query;
 }
 
+std::unique_ptr<TQuery> NewLibraryQuery(const TStringList& statement) {
+  auto query = NewLibraryQuery();
+  query->SQL() = statement;
+  return query;
+}
+
+void LayoutQuery(TQuery& query, const std::string& name, const TStringList& statement) {
+  query.SetName(name);
+  query.SetDatabaseName(kDatabaseName);
+  query.SQL() = statement;
+}
+
 std::string CompanyNameByCode(double codigo_empresa) {
   if (codigo_empresa <= 0) return "<Todas>";
   auto q = NewLibraryQuery();
@@ -226,6 +238,23 @@ void SetControlsEnabled(TWinControl* container, bool enabled) {
 
 Variant IifVariant(const Variant& condition, const Variant& if_true, const Variant& if_false) {
   return condition.AsBoolean() ? if_true : if_false;
+}
+
+double VariantOrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
+
+double TextAsNumber(const TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+
+bool EditEmpty(const TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
+
+void FocusField(TWinControl* field) {
+  if (field && field->CanFocus()) field->SetFocus();
+}
+
+void FocusFieldLater(TWinControl* field) {
+  TWeak<TWinControl> target(field);
+  Application().PostMessage([target] {
+    if (target && target->CanFocus()) target->SetFocus();
+  });
 }
 
 }  // namespace keldo

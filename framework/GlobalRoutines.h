@@ -2,9 +2,9 @@
 // company's name and logo, the current company, the connection's Oracle
 // user, one value by key, a configuration value, the next value of a
 // sequence, the server's clock, the user's permissions and the host's
-// connection parameters; and three helpers without a database: whether a
-// query's row was changed, the enabling of a container's controls, and a
-// conditional value.
+// connection parameters; and helpers without a database: whether a query's
+// row was changed, the enabling of a container's controls, a conditional
+// value, and the windows' small routines for their queries and edit fields.
 //
 // Each database routine runs a short-lived query of its own on "Data_Base"
 // (the data module's Database1, that is the host's connection) and frees it
@@ -24,15 +24,20 @@ namespace keldo {
 
 class TDataSet;
 class TQuery;
+class TStringList;
 class TControl;
 class TWinControl;
+class TCustomEdit;
 class TQRImage;
 
 // The name every query of the libraries names its database by.
 inline constexpr const char* kDatabaseName = "Data_Base";
 
-// A query on "Data_Base" for one question.
+// A query on "Data_Base" for one question, optionally with its statement.
 std::unique_ptr<TQuery> NewLibraryQuery();
+std::unique_ptr<TQuery> NewLibraryQuery(const TStringList& statement);
+// One of a window's own queries: its name, "Data_Base" and its statement.
+void LayoutQuery(TQuery& query, const std::string& name, const TStringList& statement);
 
 // "<Todas>" for a code of 0 or less (no query); else RAZAO_SOCIAL with a-z
 // in capitals, the empty text when no company has the code.
@@ -87,5 +92,17 @@ bool ApplyControlEnabled(TControl* control, bool enabled);
 // The second argument when the condition reads as true, else the third;
 // EConvertError for a condition that is no Boolean.
 Variant IifVariant(const Variant& condition, const Variant& if_true, const Variant& if_false);
+
+// A value as a number, Null as 0.
+double VariantOrZero(const Variant& value);
+// An edit field's text without its blanks, as a number (EConvertError when
+// it is none), and whether it is empty.
+double TextAsNumber(const TCustomEdit* edit);
+bool EditEmpty(const TCustomEdit* edit);
+// The focus to a field that can take it; nothing for one that cannot.
+void FocusField(TWinControl* field);
+// The same once the events being handled are over: a field's exit handler
+// that moves the focus itself, or refuses the move, needs this one.
+void FocusFieldLater(TWinControl* field);
 
 }  // namespace keldo

@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_user/AccountRefusal.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {
@@ -25,26 +26,6 @@ namespace keldo {
 TF_Detalhe_Solicitacao_Direta* F_Detalhe_Solicitacao_Direta = nullptr;
 
 namespace {
-
-std::unique_ptr<TQuery> Query(const TStringList& lines) {
-  auto q = NewLibraryQuery();
-  q->SQL() = lines;
-  return q;
-}
-
-void LayoutQuery(TQuery& query, const char* name, const TStringList& lines) {
-  query.SetName(name);
-  query.SetDatabaseName(kDatabaseName);
-  query.SQL() = lines;
-}
-
-double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
-double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
-bool EditEmpty(TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
-
-void FocusField(TWinControl* field) {
-  if (field && field->CanFocus()) field->SetFocus();
-}
 
 Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); }
 
@@ -108,7 +89,7 @@ void F3Clicks(TSpeedButton* button, Word& key) {
   if (button->Enabled()) button->Click();
 }
 
-std::string Figure(const Variant& value) { return FormatFloat("###,##0.00", OrZero(value)); }
+std::string Figure(const Variant& value) { return FormatFloat("###,##0.00", VariantOrZero(value)); }
 
 }  // namespace
 
@@ -501,14 +482,14 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
   // 4.
   auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
     const Variant code = Row(field).Value();
-    return OrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
+    return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
   };
   Label8->SetCaption(name_of("KELDO_FIS.EMPRESA", "Razao_social", "codigo_empresa", "CODIGO_EMPRESA"));
   Label17->SetCaption(
       name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
   Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
   Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
-  if (OrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
+  if (VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
     edtOrdemServicoExit(edtOrdemServico);
   } else {
     txtOrdemServico->SetCaption("");
@@ -517,17 +498,17 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
   // 5.
   AdrockDBRadioGroup1->SetEnabled(true);
   SpeedButton2->SetEnabled(false);
-  ShowMaterialFigures(OrZero(Row("CODIGO_MATERIAL").Value()), OrZero(Row("CODIGO_EMPRESA").Value()),
+  ShowMaterialFigures(VariantOrZero(Row("CODIGO_MATERIAL").Value()), VariantOrZero(Row("CODIGO_EMPRESA").Value()),
                       Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
-                      OrZero(Row("CODIGO_ALMOXARIFADO").Value()), OrZero(Row("ANO_SOLICITACAO").Value()),
-                      OrZero(Row("NUMERO_SOLICITACAO").Value()));
+                      VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()), VariantOrZero(Row("ANO_SOLICITACAO").Value()),
+                      VariantOrZero(Row("NUMERO_SOLICITACAO").Value()));
   FocusField(AdrockDBRadioGroup1);
-  cb_Prioridade->SetChecked(OrZero(Row("PRIORIDADE").Value()) == 1);
+  cb_Prioridade->SetChecked(VariantOrZero(Row("PRIORIDADE").Value()) == 1);
 
   // 6.
   Q_Parametro.Close();
   Q_Parametro.Open();
-  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : static_cast<int>(OrZero(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value()));
+  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : static_cast<int>(VariantOrZero(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value()));
   if (utiliza_baixa_ != 1) {
     DBEdit13->SetVisible(false);
     DBEdit13->SetEnabled(false);
@@ -556,13 +537,13 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
 
   // 7.
   {
-    auto lead = Query({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
+    auto lead = NewLibraryQuery({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
     lead->Open();
-    if (!lead->IsEmpty() && OrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
+    if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
       Q_Lead_Time.Close();
       Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
       Q_Lead_Time.Open();
-      const double days = Q_Lead_Time.IsEmpty() ? 0 : OrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
+      const double days = Q_Lead_Time.IsEmpty() ? 0 : VariantOrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
       Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
       AdrockDBDateTimeEdit2->SetEnabled(false);
     } else {
@@ -572,18 +553,18 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
 
   // 8.
   {
-    auto q = Query({"SELECT /*PRG# 1599*/ f.alterar_empenho_solicit_compra Altera_Empenho",
+    auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ f.alterar_empenho_solicit_compra Altera_Empenho",
                     "FROM keldo_rh.funcionario f", "WHERE UPPER(f.Username) = UPPER(:username) "});
     q->ParamByName("username").SetAsString(DatabaseUser());
     q->Open();
-    const bool allowed = !q->IsEmpty() && OrZero(q->FieldByName("Altera_Empenho").Value()) == 1;
+    const bool allowed = !q->IsEmpty() && VariantOrZero(q->FieldByName("Altera_Empenho").Value()) == 1;
     DBEdit14->SetEnabled(allowed);
     SpeedButton5->SetEnabled(allowed);
     Label15->SetEnabled(allowed);
   }
 
   // 9.
-  const bool replicated = OrZero(ConfigValue("utiliza_replicacao_dados")) == 1;
+  const bool replicated = VariantOrZero(ConfigValue("utiliza_replicacao_dados")) == 1;
   const bool company_editable = !replicated || window.situacao != "A";
   DBEdit1->SetEnabled(company_editable);
   b_Empresa->SetEnabled(company_editable);
@@ -591,8 +572,8 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
   if (replicated && window.situacao != "A") FocusField(DBEdit1);
 
   // 10, 11.
-  plano_contas_unificado = static_cast<int>(OrZero(ConfigValue("plano_contas_unificado")));
-  if (plano_contas_unificado == 1) verifica_conta_contabil(OrZero(Row("CODIGO_EMPENHO").Value()));
+  plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
   Label15->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   ApplyBudgetGroup();
 
@@ -613,7 +594,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
   } else {
     const std::string w =
         "decode(:codigo_almoxarifado, 0, nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado)";
-    auto q = Query({" select /*prg #1597*/ ",
+    auto q = NewLibraryQuery({" select /*prg #1597*/ ",
                     "keldo_mat.estoque_atual_almoxarifado(m.codigo_material, " + w + ", sysdate) estoque_atual,",
                     "nvl(e.estoque_minimo, m.estoque_minimo) estoque_minimo,",
                     "nvl(e.estoque_maximo, m.estoque_maximo) estoque_maximo,",
@@ -671,7 +652,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
     Label29->SetCaption("");
     return;
   }
-  auto q = Query({"SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO, NOME FROM KELDO_MAT.V_ALMOXARIFADO",
+  auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO, NOME FROM KELDO_MAT.V_ALMOXARIFADO",
                   "WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_ALMOXARIFADO = :codigo_almoxarifado"});
   q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
   q->ParamByName("codigo_almoxarifado").SetAsFloat(TextAsNumber(DBEdit13));
@@ -687,7 +668,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
 void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
   TQuery& material = Window().Q_Material;
   if (material.Active() && !material.IsEmpty()) {
-    const double direta = OrZero(material.FieldByName("APLICACAO_DIRETA").Value());
+    const double direta = VariantOrZero(material.FieldByName("APLICACAO_DIRETA").Value());
     const int type = AdrockDBRadioGroup1->ItemIndex();
     if ((type == 0 && direta == 1) || (type == 1 && direta == 0)) {
       MessageDlg("Material imcompatível com o tipo de solicitação\rPara o tipo de soliticação:\r1) ESTOQUE: "
@@ -699,7 +680,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
   Q_Pesquisa_Material.Close();
   Q_Pesquisa_Material.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
   Q_Pesquisa_Material.Open();
-  if (!Q_Pesquisa_Material.IsEmpty() && OrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
+  if (!Q_Pesquisa_Material.IsEmpty() && VariantOrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
     MessageDlg("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
                mtError, {mbOK});
     FocusAndAbort(DBEdit2);
@@ -712,7 +693,7 @@ void TF_Detalhe_Solicitacao_Direta::AdrockDBDateTimeEdit1Exit(TObject* Sender) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
-  if (OrZero(Row("QUANTIDADE").Value()) != 0) return;
+  if (VariantOrZero(Row("QUANTIDADE").Value()) != 0) return;
   MessageDlg("É necessario digitar a quantidade !", mtInformation, {mbOK});
   FocusField(DBEdit3);
 }
@@ -724,8 +705,8 @@ void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenh
   Q_ContaContabil.Open();
   if (!RowBeingChanged()) List().Edit();
   const bool found = !Q_ContaContabil.IsEmpty();
-  const double centro = found ? OrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
-  const double objetos = found ? OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
+  const double centro = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
+  const double objetos = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
   if (centro == 1 && objetos == 1) {
     Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
     Label17->SetCaption(Q_ContaContabil.FieldByName("descricao").AsString());
@@ -749,7 +730,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   // 1.
   if (verifica_empenho) {
     if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
-    auto q = Query({"SELECT /*PRG# 1599*/ Codigo_Empenho, descricao FROM KELDO_GER.Empenho",
+    auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ Codigo_Empenho, descricao FROM KELDO_GER.Empenho",
                     "WHERE Codigo_Empenho = :empenho"});
     q->ParamByName("empenho").SetAsInteger(code);
     q->Open();
@@ -763,15 +744,15 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   // 2.
   if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
   {
-    auto q = Query({" Select /*PRG# 1599*/ ativo from keldo_ger.empenho ", " where codigo_empenho = :empenho"});
+    auto q = NewLibraryQuery({" Select /*PRG# 1599*/ ativo from keldo_ger.empenho ", " where codigo_empenho = :empenho"});
     q->ParamByName("empenho").SetAsInteger(code);
     q->Open();
-    if (!q->IsEmpty() && OrZero(q->FieldByName("ativo").Value()) == 0) {
+    if (!q->IsEmpty() && VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
       MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
       FocusAndAbort(DBEdit14);
     }
   }
-  auto material = Query({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+  auto material = NewLibraryQuery({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                          "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
   // 3.
@@ -800,20 +781,9 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   OpenAllowedAccounts(empresa, grupo, familia, Variant(code), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
   OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
-  std::string message;
-  if (Q_Verifica_conta_contabil.IsEmpty()) {
-    message = "Código conta contábil informado não existe";
-  } else if (Q_Verifica_conta_contabil.FieldByName("mensagem").AsString() != "1") {
-    message = "Conta contábil inválida para esta empresa";
-  } else {
-    const bool has_row = window.Q_Material.Active() && !window.Q_Material.IsEmpty();
-    message = "Conta contábil inválida para o material informado (Material: " +
-              (has_row ? window.Q_Material.FieldByName("NOME").AsString() : std::string()) +
-              ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
-              "grupo deste material(Grupo: " +
-              (has_row ? window.Q_Material.FieldByName("GRUPO").AsString() : std::string()) + ").";
-  }
-  MessageDlg(message, mtWarning, {mbOK});
+  const bool has_row = window.Q_Material.Active() && !window.Q_Material.IsEmpty();
+  auto shown = [&](const char* name) { return has_row ? window.Q_Material.FieldByName(name).AsString() : std::string(); };
+  MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, shown("NOME"), shown("GRUPO")), mtWarning, {mbOK});
   Label18->SetCaption("");
   FocusAndAbort(DBEdit14);
 }
@@ -822,7 +792,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
   verifica_empenho = true;
   if (EditEmpty(DBEdit12)) return;
   const int64_t code = static_cast<int64_t>(TextAsNumber(DBEdit12));
-  auto q = Query({"SELECT /*PRG# 1599*/ Descricao FROM KELDO_GER.Objeto_Custo",
+  auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ Descricao FROM KELDO_GER.Objeto_Custo",
                   "WHERE Codigo_Objeto_Custo = :objeto"});
   q->ParamByName("objeto").SetAsInteger(code);
   q->Open();
@@ -832,11 +802,11 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
   } else {
     Label17->SetCaption(q->FieldByName("Descricao").AsString());
   }
-  auto active = Query({"SELECT /*PRG# 1599*/ ativo FROM KELDO_GER.Objeto_Custo",
+  auto active = NewLibraryQuery({"SELECT /*PRG# 1599*/ ativo FROM KELDO_GER.Objeto_Custo",
                        "WHERE Codigo_Objeto_Custo = :objeto"});
   active->ParamByName("objeto").SetAsString(Trim(DBEdit12->Text()));
   active->Open();
-  if (active->IsEmpty() || OrZero(active->FieldByName("ativo").Value()) == 0) {
+  if (active->IsEmpty() || VariantOrZero(active->FieldByName("ativo").Value()) == 0) {
     MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
     FocusAndAbort(DBEdit12);
   }
@@ -847,7 +817,7 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
     txtOrdemServico->SetCaption("");
     return;
   }
-  auto q = Query({"SELECT os.descricao_ordem_servico FROM keldo_man.ordem_servico os",
+  auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico FROM keldo_man.ordem_servico os",
                   "WHERE os.data_pre_encerramento IS NULL AND os.data_encerramento IS NULL",
                   "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
   q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
@@ -887,7 +857,7 @@ void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
-  const int64_t empresa = static_cast<int64_t>(OrZero(Row("CODIGO_EMPRESA").Value()));
+  const int64_t empresa = static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()));
   const Variant chosen = F_PesquisaGlobal2->Open(
       "SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO WHERE "
       "CODIGO_EMPRESA = " + IntToStr(empresa),
@@ -899,7 +869,7 @@ void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
 
 void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
   FocusField(DBEdit14);
-  auto material = Query({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+  auto material = NewLibraryQuery({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                          "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
   material->Open();
@@ -936,9 +906,9 @@ void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
 
 void TF_Detalhe_Solicitacao_Direta::SpeedButton4Click(TObject*) {
   FocusField(DBEdit12);
-  if (plano_contas_unificado == 1) verifica_conta_contabil(OrZero(Row("CODIGO_EMPENHO").Value()));
+  if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
   const bool by_account = plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-                          OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
+                          VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
   TQuery& query = *F_PesquisaGlobal->Query;
   query.Close();
   TStringList lines(
@@ -984,10 +954,10 @@ void TF_Detalhe_Solicitacao_Direta::B_SolicitacoesPendentesClick(TObject*) {
   auto* pending = new TF_SolicitacoesPendentes(this);
   TWeak<TCustomForm> guard(pending);
   try {
-    pending->atualiza_Grid(OrZero(Row("CODIGO_MATERIAL").Value()), OrZero(Row("CODIGO_EMPRESA").Value()),
-                           OrZero(Row("CODIGO_ALMOXARIFADO").Value()),
+    pending->atualiza_Grid(VariantOrZero(Row("CODIGO_MATERIAL").Value()), VariantOrZero(Row("CODIGO_EMPRESA").Value()),
+                           VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()),
                            Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
-                           OrZero(Row("ANO_SOLICITACAO").Value()), OrZero(Row("NUMERO_SOLICITACAO").Value()));
+                           VariantOrZero(Row("ANO_SOLICITACAO").Value()), VariantOrZero(Row("NUMERO_SOLICITACAO").Value()));
     pending->ShowModal();
   } catch (...) {
     if (guard) guard->Release();

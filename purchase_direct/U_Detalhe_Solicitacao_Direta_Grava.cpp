@@ -17,16 +17,8 @@ namespace keldo {
 
 namespace {
 
-std::unique_ptr<TQuery> Query(const TStringList& lines) {
-  auto q = NewLibraryQuery();
-  q->SQL() = lines;
-  return q;
-}
-
-double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
-
 // Null for a code of 0 or less: the column then holds no reference.
-Variant PositiveOrNull(const Variant& value) { return OrZero(value) > 0 ? value : Variant(); }
+Variant PositiveOrNull(const Variant& value) { return VariantOrZero(value) > 0 ? value : Variant(); }
 
 bool ShowsZero(const std::string& text) { return text == "0,00" || text == "0.00"; }
 
@@ -44,11 +36,11 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 
   // 2. The budget checks of a unified chart of accounts.
-  if (OrZero(ConfigValue("plano_contas_unificado")) == 1 && GroupBox1->Visible()) {
-    verifica_conta_contabil(OrZero(empenho.Value()));
+  if (VariantOrZero(ConfigValue("plano_contas_unificado")) == 1 && GroupBox1->Visible()) {
+    verifica_conta_contabil(VariantOrZero(empenho.Value()));
     const bool account = !Q_ContaContabil.IsEmpty();
-    if (account && OrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
-      auto q = Query({"SELECT /*PRG# 1599*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"",
+    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
+      auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"",
                       "FROM KELDO_GER.OBJETO_CUSTO O", "WHERE O.ATIVO = 1",
                       "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co",
                       "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo",
@@ -63,12 +55,12 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
         FocusAndAbort(DBEdit12);
       }
     }
-    if (account && OrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) == 0 &&
+    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) == 0 &&
         !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
       Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
     }
     if (!empenho.IsNull()) {
-      auto q = Query({" SELECT /*PRG #2073*/ E.CODIGO_EMPENHO ", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
+      auto q = NewLibraryQuery({" SELECT /*PRG #2073*/ E.CODIGO_EMPENHO ", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
                       "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1", "AND E.CODIGO_EMPENHO = CC.CONTA",
                       "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
                       "AND ((CC.CODIGO_EMPRESA = :codigo_empresa) OR (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA",
@@ -88,8 +80,8 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 
   // 3. A stock request takes the group's stock account and the warehouse's
   // cost object.
-  if (OrZero(Row("TIPO").Value()) == 1) {
-    auto account = Query({" SELECT /*PRG# 2073*/ g.conta_contabil codigo_conta_contabil ",
+  if (VariantOrZero(Row("TIPO").Value()) == 1) {
+    auto account = NewLibraryQuery({" SELECT /*PRG# 2073*/ g.conta_contabil codigo_conta_contabil ",
                           "FROM keldo_mat.grupo g, keldo_mat.material m, keldo.config_keldo k",
                           "WHERE g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo",
                           "AND m.codigo_material = :codigo_material AND NVL(k.utiliza_grupo_contas,0) = 0",
@@ -105,7 +97,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
     account->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
     account->Open();
     if (!account->IsEmpty()) empenho.SetValue(account->FieldByName("codigo_conta_contabil").Value());
-    auto warehouse = Query({" SELECT /*PRG# 2073*/ codigo_objeto_custo ", "FROM keldo_mat.v_almoxarifado",
+    auto warehouse = NewLibraryQuery({" SELECT /*PRG# 2073*/ codigo_objeto_custo ", "FROM keldo_mat.v_almoxarifado",
                             "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
     warehouse->ParamByName("codigo_almoxarifado").SetValue(Row("CODIGO_ALMOXARIFADO").Value());
     warehouse->Open();
@@ -130,12 +122,12 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   if (utiliza_baixa_ == 1) DBEdit13Exit(DBEdit13);
 
   // 7.
-  const bool direct = OrZero(Row("TIPO").Value()) == 2;
+  const bool direct = VariantOrZero(Row("TIPO").Value()) == 2;
   auto remove = NewLibraryQuery();
   remove->SQL() = Window().Q_Verifica_Solicitacao.SQL().Lines();
   remove->ParamByName("numero_solicitacao").SetValue(Row("NUMERO_SOLICITACAO").Value());
   remove->ParamByName("ano_solicitacao").SetValue(Row("ANO_SOLICITACAO").Value());
-  auto insert = Query({
+  auto insert = NewLibraryQuery({
       " insert into /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA ",
       "(ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL,",
       "CODIGO_OBJETO_CUSTO_ORCAMENTO, APROVADO, DATA, QUANTIDADE, PREVISAO_ENTREGA, OBSERVACAO,",
@@ -173,7 +165,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
     remove->ExecSQL();
     insert->ExecSQL();
     if (utiliza_baixa_ == 1) {
-      auto update = Query({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
+      auto update = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
                            ":CODIGO_ALMOXARIFADO",
                            "WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO"});
       for (const char* name : {"CODIGO_ALMOXARIFADO", "ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}) {

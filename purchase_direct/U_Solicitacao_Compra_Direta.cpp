@@ -37,31 +37,11 @@ const char* const kAvailable =
     "(NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0)))";
 const char* const kDisplayFormat = "###,##0.00";
 
-void LayoutQuery(TQuery& query, const char* name, const TStringList& lines) {
-  query.SetName(name);
-  query.SetDatabaseName(kDatabaseName);
-  query.SQL() = lines;
-}
-
-std::unique_ptr<TQuery> Query(const TStringList& lines) {
-  auto q = NewLibraryQuery();
-  q->SQL() = lines;
-  return q;
-}
-
 void Place(ReportPrintable& printable, double left, double top, double width, double height) {
   printable.Left = left;
   printable.Top = top;
   printable.Width = width;
   printable.Height = height;
-}
-
-double OrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
-
-double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
-
-void FocusField(TWinControl* field) {
-  if (field && field->CanFocus()) field->SetFocus();
 }
 
 TStringList RequestListTemplate() {
@@ -539,15 +519,15 @@ void TF_Solicitacao_Compra_Direta::FormShow(TObject* Sender) {
   Q_Empresa.Close();
   Q_Empresa.Open();
   DBLookupComboBox1->SetKeyValue(CurrentCompany());
-  auto config = Query({"SELECT /*PRG# 2075*/ * FROM KELDO.CONFIG_KELDO"});
+  auto config = NewLibraryQuery({"SELECT /*PRG# 2075*/ * FROM KELDO.CONFIG_KELDO"});
   config->Open();
-  const bool write_off = !config->IsEmpty() && OrZero(config->FieldByName("Utiliza_Baixa_Solicit_Compra").Value()) == 1;
+  const bool write_off = !config->IsEmpty() && VariantOrZero(config->FieldByName("Utiliza_Baixa_Solicit_Compra").Value()) == 1;
   DBLookupComboBox1->SetVisible(write_off);
   Label_Empresa->SetVisible(write_off);
 }
 
 void TF_Solicitacao_Compra_Direta::FormActivate(TObject*) {
-  if (OrZero(CurrentCompany()) == 0) {
+  if (VariantOrZero(CurrentCompany()) == 0) {
     MessageDlg("ATENÇÃO: A empresa conectada é ZERO, mude a conexão para \r\nacessar os dados !", mtError, {mbOK});
     Timer1->SetInterval(1);
     Timer1->SetEnabled(true);
@@ -632,7 +612,7 @@ void TF_Solicitacao_Compra_Direta::Edit1Exit(TObject*) {
     Label5->SetCaption("<Todos>");
     return;
   }
-  auto q = Query({"SELECT /*PRG# 2075*/ M.NOME FROM KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO G",
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2075*/ M.NOME FROM KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO G",
                   "WHERE M.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND M.CODIGO_GRUPO = G.CODIGO_GRUPO",
                   "AND G.ATIVO = 1 AND M.CODIGO_MATERIAL = :codigo_material"});
   q->ParamByName("codigo_material").SetAsFloat(code);
@@ -669,10 +649,7 @@ void TF_Solicitacao_Compra_Direta::Edit2Exit(TObject*) {
   Edit3->SetEnabled(true);
   b_grupo->SetEnabled(true);
   // The focus change is the exit's own: it follows once the exit is over.
-  TWeak<TWinControl> target(Edit3);
-  Application().PostMessage([target] {
-    if (target && target->CanFocus()) target->SetFocus();
-  });
+  FocusFieldLater(Edit3);
 }
 
 void TF_Solicitacao_Compra_Direta::Edit3Exit(TObject*) {
@@ -681,7 +658,7 @@ void TF_Solicitacao_Compra_Direta::Edit3Exit(TObject*) {
     Label7->SetCaption("<Todos>");
     return;
   }
-  auto q = Query({"SELECT /*PRG# 2075*/ G.NOME, U.SOLICITA_COMPRA FROM KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U",
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2075*/ G.NOME, U.SOLICITA_COMPRA FROM KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U",
                   "WHERE U.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
                   "AND U.USUARIO = TRIM(USER) AND G.ATIVO = 1",
                   "AND G.CODIGO_FAMILIA = :codigo_familia AND G.CODIGO_GRUPO = :codigo_grupo"});
@@ -689,7 +666,7 @@ void TF_Solicitacao_Compra_Direta::Edit3Exit(TObject*) {
   q->ParamByName("codigo_grupo").SetAsString(Trim(Edit3->Text()));
   q->Open();
   if (q->IsEmpty()) RefuseExit(Edit3, "Grupo inexistente !");
-  if (OrZero(q->FieldByName("SOLICITA_COMPRA").Value()) != 1) {
+  if (VariantOrZero(q->FieldByName("SOLICITA_COMPRA").Value()) != 1) {
     RefuseExit(Edit3, "Usuário conectado não tem permissão para solicitar compra deste grupo de família!");
   }
   Label7->SetCaption(q->FieldByName("NOME").AsString());
@@ -817,8 +794,8 @@ void TF_Solicitacao_Compra_Direta::Q_MaterialAfterOpen(TDataSet& DataSet) {
 
 void TF_Solicitacao_Compra_Direta::Q_MaterialCalcFields(TDataSet& DataSet) {
   DataSet.FieldByName("Cobertura")
-      .SetAsString(CoverageText(OrZero(DataSet.FieldByName("ESTOQUE_ATUAL").Value()),
-                                OrZero(DataSet.FieldByName("CONSUMO_MEDIO").Value())));
+      .SetAsString(CoverageText(VariantOrZero(DataSet.FieldByName("ESTOQUE_ATUAL").Value()),
+                                VariantOrZero(DataSet.FieldByName("CONSUMO_MEDIO").Value())));
 }
 
 void TF_Solicitacao_Compra_Direta::ReopenObservations(const std::string& todas) {
@@ -841,7 +818,7 @@ void TF_Solicitacao_Compra_Direta::Q_Solicitacao_CompraAfterOpen(TDataSet& DataS
 }
 
 void TF_Solicitacao_Compra_Direta::Q_Solicitacao_CompraAfterInsert(TDataSet& DataSet) {
-  auto q = Query({"SELECT /*PRG# 2075*/ codigo_objeto_custo, codigo_funcionario FROM KELDO_RH.Funcionario",
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2075*/ codigo_objeto_custo, codigo_funcionario FROM KELDO_RH.Funcionario",
                   " WHERE UPPER(username) = UPPER(:username) "});
   q->ParamByName("username").SetAsString(DatabaseUser());
   q->Open();
@@ -867,7 +844,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   const Variant material = Q_Material.FieldByName("CODIGO_MATERIAL").Value();
 
   {
-    auto blocked = Query({"select /*PRG #1497*/ tipo from keldo_mat.historico_bloqueio_material h1",
+    auto blocked = NewLibraryQuery({"select /*PRG #1497*/ tipo from keldo_mat.historico_bloqueio_material h1",
                           "where h1.codigo_material = :codigo_material",
                           "and h1.data = (select max(h2.data) from keldo_mat.historico_bloqueio_material h2",
                           "where h2.codigo_material = h1.codigo_material)", "and h1.tipo = 'B'"});
@@ -879,7 +856,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
     }
   }
   {
-    auto release = Query({"SELECT /*PRG# 2075*/ NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) EFETUA_COMPRA, "
+    auto release = NewLibraryQuery({"SELECT /*PRG# 2075*/ NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) EFETUA_COMPRA, "
                           "M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I",
                           "WHERE M.CODIGO_IDENTIFICACAO = I.CODIGO_IDENTIFICACAO",
                           "AND M.CODIGO_MATERIAL = :codigo_material"});
@@ -929,7 +906,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   row.FieldByName("PRIORIDADE").SetAsInteger(0);
   const bool shows_suggestion =
       !Q_ParametroMateriais.Active() || Q_ParametroMateriais.IsEmpty() ||
-      OrZero(Q_ParametroMateriais.FieldByName("visualiza_sugestao_compra").Value()) == 0;
+      VariantOrZero(Q_ParametroMateriais.FieldByName("visualiza_sugestao_compra").Value()) == 0;
   if (shows_suggestion) {
     row.FieldByName("QUANTIDADE").SetValue(Q_Material.FieldByName("SUGESTAO_COMPRA").Value());
   } else {
@@ -950,7 +927,7 @@ void TF_Solicitacao_Compra_Direta::B_AlteraClick(TObject*) {
 
 void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   if (!Q_Solicitacao_Compra.Active() || Q_Solicitacao_Compra.IsEmpty()) return;
-  auto q = Query({"DELETE /*PRG# 2075*/ from KELDO_MAT.Solicitacao_Compra",
+  auto q = NewLibraryQuery({"DELETE /*PRG# 2075*/ from KELDO_MAT.Solicitacao_Compra",
                   "WHERE Numero_Solicitacao = :numero AND Ano_Solicitacao = :Ano"});
   q->ParamByName("numero").SetValue(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value());
   q->ParamByName("Ano").SetValue(Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").Value());
@@ -985,7 +962,7 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
   for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
     if (!DBGrid2->SelectedRows().CurrentRowSelected()) continue;
     if (!numbers.empty()) numbers += ",";
-    numbers += IntToStr(static_cast<int64_t>(OrZero(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value())));
+    numbers += IntToStr(static_cast<int64_t>(VariantOrZero(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value())));
   }
   auto enable = [this] {
     for (TControl* c : std::initializer_list<TControl*>{b_adiciona, B_Altera, b_cancela, b_remove}) c->SetEnabled(true);

@@ -17,6 +17,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
+#include "purchase_user/AccountRefusal.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -25,34 +26,11 @@ TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuario = nu
 
 namespace {
 
-std::unique_ptr<TQuery> Query(std::initializer_list<std::string> lines) {
-  auto q = NewLibraryQuery();
-  q->SQL() = lines;
-  return q;
-}
-
-void LayoutQuery(TQuery& query, const char* name, std::initializer_list<std::string> lines) {
-  query.SetName(name);
-  query.SetDatabaseName(kDatabaseName);
-  query.SQL() = lines;
-}
-
-double TextAsNumber(TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
-
-bool EditEmpty(TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
-
-void FocusField(TWinControl* field) {
-  if (field && field->CanFocus()) field->SetFocus();
-}
-
 // Into another field than the one being left: the refused focus change
 // keeps the focus where it was, so the move comes after it.
 void FocusAfterRefusal(TWinControl* field) {
   FocusField(field);
-  TWeak<TWinControl> target(field);
-  Application().PostMessage([target] {
-    if (target && target->CanFocus()) target->SetFocus();
-  });
+  FocusFieldLater(field);
 }
 
 // The company, or a company of which it is a branch, owns a leaf ledger
@@ -635,7 +613,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::AdrockDBRadioGroup1Click(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
-  auto q = Query({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
                   "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
   q->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
   q->Open();
@@ -649,7 +627,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
-  auto q = Query({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho", "FROM keldo_rh.funcionario f",
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho", "FROM keldo_rh.funcionario f",
                   "WHERE UPPER(f.Username) = UPPER(:username)"});
   q->ParamByName("username").SetAsString(DatabaseUser());
   q->Open();
@@ -669,7 +647,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1Exit(TObject*) {
   if (EditEmpty(DBEdit1)) return;
-  auto q = Query({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+  auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
                   "e.codigo_empresa = :p_codigo_empresa"});
   q->ParamByName("p_codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
   q->Open();
@@ -690,7 +668,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
     Row("NOME_ALMOXARIFADO").Clear();
     return;
   }
-  auto q = Query({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
                   "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
                   "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
   q->ParamByName("CODIGO_EMPRESA").SetValue(Row("CODIGO_EMPRESA").Value());
@@ -807,7 +785,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
 
   // 11. Lead time of a new request.
   if (Row("ANO_SOLICITACAO").DataSet()->State() != dsInsert) return;
-  auto lead = Query({"SELECT /*PRG #1598*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
+  auto lead = NewLibraryQuery({"SELECT /*PRG #1598*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
   lead->Open();
   if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
     Q_Lead_Time.Close();
@@ -827,7 +805,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
     Row("NOME_FUNCIONARIO").Clear();
     return;
   }
-  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario",
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario",
                   "WHERE Codigo_Funcionario = :funcionario"});
   q->ParamByName("funcionario").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit11)));
   q->Open();
@@ -869,7 +847,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     DBEdit14->SetText("");
     Abort();
   }
-  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho",
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho",
                   "WHERE Codigo_Empenho = :empenho"});
   q->ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
   q->Open();
@@ -887,7 +865,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
 
   // Stage 2.
-  auto material = Query({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+  auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                          "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit2)));
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
@@ -917,25 +895,15 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   OpenAllowedAccounts(empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
   OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
-  std::string message;
-  if (Q_Verifica_conta_contabil.IsEmpty()) {
-    message = "Código conta contábil informado não existe";
-  } else if (Q_Verifica_conta_contabil.FieldByName("mensagem").AsString() != "1") {
-    message = "Conta contábil inválida para esta empresa";
-  } else {
-    message = "Conta contábil inválida para o material informado (Material: " + Row("MATERIAL").AsString() +
-              ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
-              "grupo deste material(Grupo: " +
-              Row("GRUPO").AsString() + ").";
-  }
-  MessageDlg(message, mtWarning, {mbOK});
+  MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
+             mtWarning, {mbOK});
   Row("DESCRICAO_EMPENHO").SetAsString("");
   FocusAndAbort(DBEdit14);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
   if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
-  auto q = Query({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
                   "WHERE Codigo_Objeto_Custo = :objeto"});
   q->ParamByName("objeto").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit12)));
   q->Open();
@@ -958,7 +926,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
     txtOrdemServico->SetCaption("");
     return;
   }
-  auto q = Query({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
+  auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
                   "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
                   "AND os.data_encerramento IS NULL", "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
   q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
@@ -1101,7 +1069,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
     FocusAfterRefusal(DBEdit2);
     Abort();
   }
-  auto material = Query({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
+  auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
                          "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
                          "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));

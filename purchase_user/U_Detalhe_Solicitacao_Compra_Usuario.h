@@ -194,7 +194,5 @@ extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuar
 // The number written as the figures are: "###,##0.00" with the locale's
 // separators.
 std::string FigureText(double value);
-// The numeric value of a variant, 0 when it is Null.
-double VariantOrZero(const Variant& value);
 
 }  // namespace keldo

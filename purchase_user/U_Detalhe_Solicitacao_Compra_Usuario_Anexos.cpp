@@ -41,7 +41,6 @@ std::string SafeFileName(const std::string& stored, const std::string& fallback)
 
 }  // namespace
 
-double VariantOrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
 
 std::string FigureText(double value) { return FormatFloat("###,##0.00", value); }
 

@@ -17,20 +17,10 @@ namespace keldo {
 
 namespace {
 
-void FocusField(TWinControl* field) {
-  if (field && field->CanFocus()) field->SetFocus();
-}
-
 [[noreturn]] void Refuse(const std::string& message, TWinControl* field, TMsgDlgType kind = mtError) {
   MessageDlg(message, kind, {mbOK});
   FocusField(field);
   Abort();
-}
-
-std::unique_ptr<TQuery> Query(std::initializer_list<std::string> lines) {
-  auto q = NewLibraryQuery();
-  q->SQL() = lines;
-  return q;
 }
 
 std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
@@ -75,7 +65,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 2. Company the user may see.
   {
-    auto q = Query({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+    auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
                     "e.codigo_empresa = :p_codigo_empresa"});
     q->ParamByName("p_codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
     q->Open();
@@ -84,7 +74,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 3. Stockroom of the company.
   if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
-    auto q = Query({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
+    auto q = NewLibraryQuery({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
                     "AND A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
     q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
     q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
@@ -101,7 +91,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   // group message.
   Variant familia_codigo, familia, grupo_codigo, grupo;
   {
-    auto q = Query({"SELECT /*PRG# 2076*/ m.nome nome_material, m.codigo_familia, f.nome familia, m.codigo_grupo, "
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ m.nome nome_material, m.codigo_familia, f.nome familia, m.codigo_grupo, "
                     "g.nome grupo, g.ativo grupo_ativo FROM KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, "
                     "KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO_USUARIO U",
                     "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
@@ -122,7 +112,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 6. A direct-application material fits no stock request.
   {
-    auto q = Query({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
                     "tipo_material FROM KELDO_MAT.Material",
                     "WHERE codigo_material = :cod_material"});
     q->ParamByName("cod_material").SetValue(field("CODIGO_MATERIAL").Value());
@@ -137,7 +127,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 7. Purchase unit.
   {
-    auto q = Query({"SELECT /*PRG# 2076*/ unidade_medida_conversao unidade_medida FROM KELDO_MAT.Conversao_Unidade",
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ unidade_medida_conversao unidade_medida FROM KELDO_MAT.Conversao_Unidade",
                     "WHERE (codigo_material = :material", "AND  unidade_default = 1)"});
     q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
     q->Open();
@@ -150,7 +140,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   int64_t confirma_compra = 0;
   TDateTime data_aprovacao;
   {
-    auto q = Query({"SELECT /*PRG# 2076*/ SYSDATE Data_Aprovacao,NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) "
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ SYSDATE Data_Aprovacao,NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) "
                     "EFETUA_COMPRA, M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
                     "WHERE (I.Codigo_Identificacao = M.Codigo_Identificacao)", "AND (M.Codigo_Material=:material)"});
     q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
@@ -170,7 +160,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 10. Active group.
   {
-    auto q = Query({"SELECT /*PRG# 2076*/ m.codigo_familia, f.nome familia, m.codigo_grupo, g.nome grupo FROM "
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ m.codigo_familia, f.nome familia, m.codigo_grupo, g.nome grupo FROM "
                     "KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, KELDO_MAT.MATERIAL M",
                     "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
                     "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.ATIVO          = 1",
@@ -198,7 +188,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   try {
     // 12. Cost object of the user, for an account that asks for one.
     if (ed.plano_contas_unificado == 1 && group_shown) {
-      auto q = Query({"SELECT /*PRG# 2076*/ cc.possui_centro_custo",
+      auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ cc.possui_centro_custo",
                       "FROM keldo_ger.empenho e, keldo_fis.conta_contabil cc",
                       "WHERE e.codigo_empenho = cc.conta and e.codigo_empenho = :codigo_empenho",
                       "AND ((cc.codigo_empresa = :codigo_empresa) OR",
@@ -224,7 +214,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 13. Cost object the user may use.
     if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown) {
-      auto q = Query({"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
+      auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
                       "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
                       "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario",
                       "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo", "AND UPPER(F.UserName) = UPPER(:username)",
@@ -247,7 +237,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       TQuery& conta = ed.Q_ContaContabil;
       const bool has_state = conta.Active() && !conta.IsEmpty();
       if (has_state && conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
-        auto q = Query({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo",
+        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo",
                         "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
                         "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
                         "co.codigo_objeto_custo = o.codigo_objeto_custo",
@@ -265,7 +255,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
       }
       if (!field("CODIGO_EMPENHO").IsNull()) {
-        auto q = Query({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
+        auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
                         "WHERE E.ATIVO                   = 1", "AND E.TIPO_EMPENHO_FINANCEIRO = 1",
                         "AND E.CODIGO_EMPENHO = CC.CONTA", "AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
                         "     (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
@@ -287,7 +277,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // cost object.
     if (field("TIPO").AsInteger() == 1) {
       {
-        auto q = Query({"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
+        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
                         "FROM keldo.config_keldo c, keldo_mat.grupo g, keldo_mat.material m",
                         "WHERE g.codigo_familia = m.codigo_familia", "AND g.codigo_grupo = m.codigo_grupo",
                         "AND m.codigo_material = :codigo_material", "AND c.utiliza_grupo_contas = 0", "UNION",
@@ -310,7 +300,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         }
       }
       {
-        auto q = Query({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
                         "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
         q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
         q->Open();
@@ -357,7 +347,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 21. The material is kept in the stockroom.
     {
-      auto q = Query({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
+      auto q = NewLibraryQuery({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
                       "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
       q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
       q->ParamByName("CODIGO_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
