@@ -669,11 +669,16 @@ class TQtSpeedButtonPeer : public TQtPeer {
     auto* button = static_cast<QToolButton*>(widget_.data());
     switch (property) {
       case TPeerProperty::Text:
+      case TPeerProperty::Hint:
       case TPeerProperty::Picture:
       case TPeerProperty::Selection:
       case TPeerProperty::Other: {
-        button->setText(ToQt(button_.Caption()));
         QIcon icon = GlyphIcon(button_.Glyph(), button_.NumGlyphs());
+        // A picture button whose picture was not loaded would be blank: it
+        // says what it does instead.
+        const bool bare = icon.isNull() && button_.Caption().empty();
+        button->setText(ToQt(bare ? button_.Hint() : button_.Caption()));
+        if (property == TPeerProperty::Hint) TQtPeer::Sync(property);  // the tool tip
         button->setIcon(icon);
         if (!icon.isNull()) {
           QImage image = DecodePicture(button_.Glyph(), true);

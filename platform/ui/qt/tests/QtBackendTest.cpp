@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QComboBox>
 #include <QScreen>
 #include <filesystem>
@@ -502,6 +503,9 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   speed->SetBounds(8, 150, 60, 24);
   speed->SetCaption("Filtro");
   speed->SetFlat(true);
+  auto* bare = MakeControl<TSpeedButton>(form, left, "SpeedButton2");  // a picture button without its picture
+  bare->SetBounds(70, 150, 80, 24);
+  bare->SetHint("Executa a consulta");
   auto* bevel = MakeControl<TBevel>(form, left, "Bevel1");
   bevel->SetBounds(8, 180, 140, 2);
   bevel->SetShape(bsTopLine);
@@ -533,6 +537,10 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(2))->geometry().left(), 68);
   EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(0))->toolTip(), "Dica");
   EXPECT_EQ(WidgetOf<QComboBox>(combo)->currentText(), "Porca");
+  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa a consulta");
+  EXPECT_EQ(WidgetOf<QToolButton>(speed)->text(), "Filtro");
+  bare->SetCaption("Executa");
+  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa");
   // Centred on the screen, and the model knows where.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(form->Left(), screen.left() + (screen.width() - window->width()) / 2);
