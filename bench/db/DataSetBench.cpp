@@ -4,12 +4,11 @@
 // dataset holds per row.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BestTimes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/sqlite/Connection.h"
@@ -157,45 +156,13 @@ void QueryOpenAndWalk(benchmark::State& state) {
 BENCHMARK(DriverLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(QueryOpenAndWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 
-// Keeps each benchmark's best time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-      const double time = run.GetAdjustedRealTime();
-      if (!times_.count(name) || time < times_[name]) times_[name] = time;
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* arg : {"0", "1"}) {
-      const std::string driver = std::string("DriverLoop/") + arg, query = std::string("QueryOpenAndWalk/") + arg;
-      if (!times_.count(driver) || !times_.count(query)) continue;
-      std::printf("%s: best times DriverLoop %.1f ms, QueryOpenAndWalk %.1f ms, ratio %.2f (target: at most 1.50)\n",
-                  arg[0] == '0' ? "sorted" : "table order", times_[driver], times_[query],
-                  times_[query] / times_[driver]);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 }  // namespace keldo
 
 int main(int argc, char** argv) {
-  // Interleaved repetitions, so that a busy moment of the machine falls on both.
-  std::vector<char*> args(argv, argv + argc);
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  keldo::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
+    best.PrintRatio("sorted", "DriverLoop/0", "QueryOpenAndWalk/0", 1.5);
+    best.PrintRatio("table order", "DriverLoop/1", "QueryOpenAndWalk/1", 1.5);
+  });
+  return keldo::RunInterleaved(argc, argv, reporter);
 }

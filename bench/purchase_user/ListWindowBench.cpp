@@ -1,6 +1,7 @@
 // Opening the request list window on the million-request demo data (the
 // permissions, the company list, the main query and its first screen of
-// rows), against the main query alone through the plain driver.
+// rows), against the main query alone through the plain driver. Prints the
+// ratio of the two.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BestTimes.h"
 #include "framework/LibraryMain.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -101,7 +103,7 @@ void BM_ShowListWindow(benchmark::State& state) {
   ListWindowSession session;
   ShowRepeatedly(state, session.window);
 }
-BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same showing with the grid's view detached from the data source: what
 // the window's own statements and the first screen cost without the view
@@ -139,8 +141,13 @@ void BM_MainQueryThroughDriver(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
+    best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
+  });
+  return keldo::RunInterleaved(argc, argv, reporter);
+}
