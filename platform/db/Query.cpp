@@ -119,7 +119,16 @@ void BindFieldValue(SqliteStatement& statement, int index, const TField& field, 
 
 // Statement lines.
 
+const std::string& TSQLStrings::Text() const {
+  if (!text_valid_) {
+    text_ = lines_.Text();
+    text_valid_ = true;
+  }
+  return text_;
+}
+
 void TSQLStrings::Changed() {
+  text_valid_ = false;
   if (updating_ > 0) {
     pending_ = true;
     return;

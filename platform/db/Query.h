@@ -30,7 +30,8 @@ class TSQLStrings {
 
   int Count() const { return lines_.Count(); }
   const std::string& operator[](int index) const { return lines_[index]; }
-  std::string Text() const { return lines_.Text(); }
+  // Kept until the next change: a query reads it at every opening.
+  const std::string& Text() const;
   int IndexOf(const std::string& line) const { return lines_.IndexOf(line); }
   const TStringList& Lines() const { return lines_; }
   operator const TStringList&() const { return lines_; }
@@ -57,6 +58,8 @@ class TSQLStrings {
  private:
   void Changed();
   TStringList lines_;
+  mutable std::string text_;
+  mutable bool text_valid_ = false;
   std::function<void()> changed_;
   int updating_ = 0;
   bool pending_ = false;
