@@ -19,4 +19,6 @@ std::string SerializationArraysNamespace() {
   return ServiceNamespaceSettings().serialization_base + "/2003/10/Serialization/Arrays";
 }
 
+std::string SerializationMessageNamespace() { return ServiceNamespaceSettings().serialization_base + "/Message"; }
+
 }  // namespace keldo

@@ -22,6 +22,8 @@ ServiceNamespaces& ServiceNamespaceSettings();
 std::string DataContractNamespace(std::string_view clr_namespace);
 // serialization base + "/2003/10/Serialization/Arrays".
 std::string SerializationArraysNamespace();
+// serialization base + "/Message", the namespace of a streamed message body.
+std::string SerializationMessageNamespace();
 // The XML Schema namespace of the built-in scalars.
 inline constexpr const char* kXmlSchemaNamespace = "http://www.w3.org/2001/XMLSchema";
 

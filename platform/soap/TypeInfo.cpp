@@ -20,10 +20,13 @@ const PropertyInfo* TypeInfo::FindProperty(std::string_view property_name) const
   return nullptr;
 }
 
-std::optional<int> TypeInfo::EnumValue(std::string_view wire_name) const {
-  for (std::size_t i = 0; i < value_count; ++i)
-    if (wire_name == value_names[i]) return static_cast<int>(i);
-  return std::nullopt;
+std::vector<const PropertyInfo*> AllProperties(const TypeInfo& cls) {
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* level = &cls; level; level = level->parent) chain.push_back(level);
+  std::vector<const PropertyInfo*> out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (std::size_t i = 0; i < (*it)->property_count; ++i) out.push_back(&(*it)->properties[i]);
+  return out;
 }
 
 std::string TypeInfo::EnumName(int ordinal) const {

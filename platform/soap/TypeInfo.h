@@ -11,9 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keldo {
 
@@ -58,10 +58,13 @@ struct TypeInfo {
   bool InheritsFrom(const TypeInfo& other) const;
   // The property of that name, searched on this class then its ancestors.
   const PropertyInfo* FindProperty(std::string_view property_name) const;
-  // Enumeration values by wire name and back; nullopt / empty when unknown.
-  std::optional<int> EnumValue(std::string_view wire_name) const;
+  // An enumeration value's wire name; empty when unknown.
   std::string EnumName(int ordinal) const;
 };
+
+// The properties of a class in wire order, those of its ancestors first.
+// The index into this list is the index TRemotable::IsStored takes.
+std::vector<const PropertyInfo*> AllProperties(const TypeInfo& cls);
 
 // The built-in scalar types that contracts and operations use.
 namespace builtin {

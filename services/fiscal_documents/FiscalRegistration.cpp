@@ -1,18 +1,10 @@
 #include "services/fiscal_documents/FiscalRegistration.h"
 
-#include "platform/soap/Annotation.h"
 #include "platform/soap/Namespaces.h"
 #include "platform/soap/TypeRegistry.h"
+#include "services/freight_loads/WSCargas_Registration.h"
 
 namespace keldo::fiscal {
-
-namespace {
-constexpr const char* kReplyNamespace = "ZOV.WebService";
-}  // namespace
-
-std::string SerializationMessageNamespace() {
-  return ServiceNamespaceSettings().serialization_base + "/Message";
-}
 
 std::string RowNamespace(NsKind kind, const char* clr) {
   switch (kind) {
@@ -26,44 +18,18 @@ std::string RowNamespace(NsKind kind, const char* clr) {
 
 void RunTypeRegistrations(std::span<const TypeRegistration> rows) {
   TRemotableTypeRegistry& registry = RemTypeRegistry();
-  for (const TypeRegistration& row : rows) {
-    switch (row.kind) {
-      case TypeRegistration::Kind::Class:
-        registry.RegisterXSClass(*row.type, RowNamespace(row.ns_kind, row.clr), row.name, row.external);
-        break;
-      case TypeRegistration::Kind::Info:
-        registry.RegisterXSInfo(*row.type, RowNamespace(row.ns_kind, row.clr), row.name, row.external);
-        break;
-      case TypeRegistration::Kind::ItemName:
-        registry.RegisterExternalPropName(*row.type, row.name, MakeAnnotation("ArrayItemName", row.external));
-        break;
-    }
-  }
+  for (const TypeRegistration& row : rows)
+    RegisterTypeRow(registry, row.kind, *row.type, RowNamespace(row.ns_kind, row.clr), row.name, row.external);
 }
 
 void RegisterServiceInterface(const InterfaceTypeInfo& info, const char* action_prefix,
                               std::span<const ParamRegistration> params) {
   TInvokableClassRegistry& registry = InvRegistry();
   const std::string service_ns = ServiceNamespaceSettings().service;
-  registry.RegisterInterface(info, service_ns, "utf-8", "", "");
-  registry.RegisterDefaultSOAPAction(info, service_ns + action_prefix + "%operationName%");
-  registry.RegisterInvokeOptions(info, ioDocument);
-
-  const std::string reply_annotation = MakeAnnotation("Namespace", DataContractNamespace(kReplyNamespace));
-  std::size_t next = 0;
-  for (std::size_t slot = 0; slot < info.method_count; ++slot) {
-    const std::string name = info.methods[slot].name;
-    const std::string result = name + "Result";
-    registry.RegisterMethodInfo(info, name, "", MakeAnnotation("ReturnName", result), eoOptional | eoNillable);
-    for (; next < params.size() && params[next].slot == slot; ++next) {
-      const ParamRegistration& param = params[next];
-      registry.RegisterParamInfo(
-          info, name, param.name, "",
-          MakeAnnotation("Namespace", RowNamespace(param.ns_kind, param.clr), "ArrayItemName", param.item),
-          param.options);
-    }
-    registry.RegisterParamInfo(info, name, result, "", reply_annotation, eoNillable);
-  }
+  RegisterBinding(info, {service_ns, "utf-8", service_ns + action_prefix + "%operationName%", true}, registry);
+  RegisterSlotOperations(
+      info, params, DataContractNamespace(WSCargas::kReplyNamespace),
+      [](const ParamRegistration& param) { return RowNamespace(param.ns_kind, param.clr); }, registry);
 }
 
 }  // namespace keldo::fiscal

@@ -1,7 +1,7 @@
 // What the fiscal-document clients share: their registrations as data (one
 // row per registry call) and the walks over those rows. Each client keeps
-// its rows in generated tables; the start-up routines only walk them, so
-// the units stay cheap to compile.
+// its rows in tables; the start-up routines only walk them, so the units
+// stay cheap to compile.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/RegistrationRows.h"
 #include "platform/soap/TypeInfo.h"
 
 namespace keldo::fiscal {
@@ -18,16 +19,12 @@ namespace keldo::fiscal {
 // serialization message namespace, or none.
 enum class NsKind : std::uint8_t { None, DataContract, SerializationArrays, Message };
 
-// serialization base + "/Message", the namespace of StreamBody.
-std::string SerializationMessageNamespace();
 std::string RowNamespace(NsKind kind, const char* clr);
 
+// Class: name = the class's own name, external = the XML name where it
+// differs. ItemName: name = the element, external = the item element's name.
 struct TypeRegistration {
-  // Class: RegisterXSClass (name = the class's own name, external = the XML
-  // name where it differs). Info: RegisterXSInfo for an array or an
-  // enumeration. ItemName: RegisterExternalPropName on a type class, name =
-  // the element, external = the item element's name.
-  enum class Kind : std::uint8_t { Class, Info, ItemName };
+  using Kind = TypeRowKind;
   Kind kind;
   const TypeInfo* type;
   NsKind ns_kind;

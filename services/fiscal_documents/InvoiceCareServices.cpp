@@ -1,8 +1,11 @@
 #include "services/fiscal_documents/InvoiceCareServices.h"
 
+#include <iterator>
+
 #include "platform/soap/Namespaces.h"
-#include "platform/soap/TypeRegistry.h"
+#include "platform/soap/RegistrationRows.h"
 #include "platform/soap/StartUpCounter.h"
+#include "platform/soap/TypeRegistry.h"
 
 namespace keldo::InvoiceCareServices {
 
@@ -27,23 +30,21 @@ const ::keldo::ParamTypeInfo kObterListagemNFeParams[] = {
     {"PeriodoMesAno", &::keldo::builtin::kString},
 };
 const ::keldo::MethodTypeInfo kMethods[] = {
-    {"ObterDadosNFe", kObterDadosNFeParams, 3, &info::ObterDadosNFeResult},
-    {"ObterListagemNFe", kObterListagemNFeParams, 4, &info::ObterListagemNFeResult},
+    {"ObterDadosNFe", kObterDadosNFeParams, std::size(kObterDadosNFeParams), &info::ObterDadosNFeResult},
+    {"ObterListagemNFe", kObterListagemNFeParams, std::size(kObterListagemNFeParams), &info::ObterListagemNFeResult},
 };
 
 }  // namespace
 
 const ::keldo::InterfaceTypeInfo InvoiceCareServicesSoapInfo{
-    "InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kMethods, 2};
+    "InvoiceCareServicesSoap", "{FD8528D2-28B5-6B58-DB7B-2B480F856475}", kMethods, std::size(kMethods)};
 
 void RegisterInvoiceCareServices1() {
   if (!init_counter.Enter()) return;
   TInvokableClassRegistry& registry = InvRegistry();
   const std::string service_ns = ServiceNamespaceSettings().service;
-  registry.RegisterInterface(InvoiceCareServicesSoapInfo, service_ns, "utf-8", "", "");
   // No interface name between the namespace and the operation.
-  registry.RegisterDefaultSOAPAction(InvoiceCareServicesSoapInfo, service_ns + "%operationName%");
-  registry.RegisterInvokeOptions(InvoiceCareServicesSoapInfo, ioDocument);
+  RegisterBinding(InvoiceCareServicesSoapInfo, {service_ns, "utf-8", service_ns + "%operationName%", true}, registry);
   RemTypeRegistry().RegisterXSInfo(info::ObterDadosNFeResult, service_ns, "ObterDadosNFeResult", "");
   RemTypeRegistry().RegisterXSInfo(info::ObterListagemNFeResult, service_ns, "ObterListagemNFeResult", "");
 }

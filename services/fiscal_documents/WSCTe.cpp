@@ -1,7 +1,7 @@
 #include "services/fiscal_documents/WSCTe.h"
 
-#include "services/fiscal_documents/WSCTe_Interface.h"
 #include "platform/soap/StartUpCounter.h"
+#include "services/fiscal_documents/WSCTe_Interface.h"
 
 namespace keldo::WSCTe {
 
@@ -9,16 +9,8 @@ namespace {
 StartUpCounter init_counter;
 }  // namespace
 
-void RegisterWSCTeTypes1() { fiscal::RunTypeRegistrations(WSCTeTypeStep(1)); }
-void RegisterWSCTeTypes2() { fiscal::RunTypeRegistrations(WSCTeTypeStep(2)); }
-void RegisterWSCTeTypes3() { fiscal::RunTypeRegistrations(WSCTeTypeStep(3)); }
-void RegisterWSCTeTypes4() { fiscal::RunTypeRegistrations(WSCTeTypeStep(4)); }
-
 void RegisterWSCTeTypes() {
-  RegisterWSCTeTypes1();
-  RegisterWSCTeTypes2();
-  RegisterWSCTeTypes3();
-  RegisterWSCTeTypes4();
+  for (int step = 1; step <= kWSCTeTypeSteps; ++step) fiscal::RunTypeRegistrations(WSCTeTypeStep(step));
 }
 
 void RegisterWSCTe() {

@@ -21,16 +21,13 @@ void RegisterWSCTe();
 void FinalizeWSCTe();
 int WSCTeInitCounter();
 
-// The type registration, run by RegisterWSCTe as its last step: four
-// routines in their order.
+// The type registration, run by RegisterWSCTe as its last step: the
+// four steps of WSCTeTypeStep in their order.
 void RegisterWSCTeTypes();
-void RegisterWSCTeTypes1();
-void RegisterWSCTeTypes2();
-void RegisterWSCTeTypes3();
-void RegisterWSCTeTypes4();
 
 std::span<const fiscal::TypeRegistration> WSCTeTypeSequence();
-// One of the steps, 1 to 4.
+inline constexpr int kWSCTeTypeSteps = 4;
+// One of the steps, 1 to kWSCTeTypeSteps.
 std::span<const fiscal::TypeRegistration> WSCTeTypeStep(int step);
 std::span<const fiscal::ParamRegistration> ICTeParamRegistrations();
 

@@ -1,6 +1,6 @@
 // Type information, stored tests and destructors of the transport-document client's
 // own contracts, and the type information of its arrays and enumerations.
-// Generated; edit the generator.
+// Generated from the contract tables, now maintained here.
 #include "services/fiscal_documents/WSCTe_Contracts.h"
 
 namespace keldo::WSCTe {

@@ -2,7 +2,7 @@
 // (its elements in wire order, each with a specified flag that the setter
 // sets and nothing clears) and an element alias that adds nothing. A
 // setter frees nothing; the destructor frees the owned objects and the
-// items of owned arrays. Generated; edit the generator.
+// items of owned arrays. Generated from the contract tables, now maintained here.
 #pragma once
 
 #include "services/fiscal_documents/WSNFe_Types.h"

@@ -1,7 +1,7 @@
 // The transport-document service interface ICTe: 42 operations in declaration order.
 // Each takes its parameters as inputs and answers with a reply envelope;
 // nothing in the library calls it: the start-up only makes it known to the
-// SOAP runtime. Generated; edit the generator.
+// SOAP runtime. Generated from the contract tables, now maintained here.
 #pragma once
 
 #include "platform/soap/InvokeRegistry.h"

@@ -1,6 +1,6 @@
 // The operation table of ICTe: parameter types for the interface's type
 // information, and the parameters that carry parameter information.
-// Generated; edit the generator.
+// Generated from the contract tables, now maintained here.
 #include "services/fiscal_documents/WSCTe.h"
 
 #include "services/fiscal_documents/WSCTe_Interface.h"

@@ -2,8 +2,8 @@
 // Two orders matter: a type class before its element alias (a look-up by
 // namespace and XML name yields the type class) and an item name right
 // after its type class (an item name for a class without an entry is
-// dropped). Shared types carry their owner's names. Generated; edit the
-// generator.
+// dropped). Shared types carry their owner's names. Generated from the
+// contract tables, now maintained here.
 #include "services/fiscal_documents/WSCTe.h"
 
 #include "services/fiscal_documents/WSNFe_Types.h"
@@ -419,6 +419,7 @@ const ::keldo::fiscal::TypeRegistration kSequence[] = {
     {K::Class, &::keldo::WSCTe::info::RequestAnulacaoGerencial, NsKind::DataContract, "Dominio.ObjetosDeValor.WebService.CTe", "RequestAnulacaoGerencial", ""},
 };
 const std::size_t kStepEnds[] = {108, 217, 344, 402};
+static_assert(std::size(kStepEnds) == static_cast<std::size_t>(kWSCTeTypeSteps));
 }  // namespace
 
 std::span<const ::keldo::fiscal::TypeRegistration> WSCTeTypeSequence() { return kSequence; }

@@ -2,8 +2,8 @@
 // Two orders matter: a type class before its element alias (a look-up by
 // namespace and XML name yields the type class) and an item name right
 // after its type class (an item name for a class without an entry is
-// dropped). Shared types carry their owner's names. Generated; edit the
-// generator.
+// dropped). Shared types carry their owner's names. Generated from the
+// contract tables, now maintained here.
 #include "services/fiscal_documents/WSMDFe.h"
 
 #include "services/fiscal_documents/WSNFe_Types.h"

@@ -1,7 +1,7 @@
 #include "services/fiscal_documents/WSNFe.h"
 
-#include "services/fiscal_documents/WSNFe_Interface.h"
 #include "platform/soap/StartUpCounter.h"
+#include "services/fiscal_documents/WSNFe_Interface.h"
 
 namespace keldo::WSNFe {
 
@@ -9,14 +9,8 @@ namespace {
 StartUpCounter init_counter;
 }  // namespace
 
-void RegisterWSNFeTypes1() { fiscal::RunTypeRegistrations(WSNFeTypeStep(1)); }
-void RegisterWSNFeTypes2() { fiscal::RunTypeRegistrations(WSNFeTypeStep(2)); }
-void RegisterWSNFeTypes3() { fiscal::RunTypeRegistrations(WSNFeTypeStep(3)); }
-
 void RegisterWSNFeTypes() {
-  RegisterWSNFeTypes1();
-  RegisterWSNFeTypes2();
-  RegisterWSNFeTypes3();
+  for (int step = 1; step <= kWSNFeTypeSteps; ++step) fiscal::RunTypeRegistrations(WSNFeTypeStep(step));
 }
 
 void RegisterWSNFe() {

@@ -22,15 +22,13 @@ void RegisterWSNFe();
 void FinalizeWSNFe();
 int WSNFeInitCounter();
 
-// The type registration, run by RegisterWSNFe as its last step: three
-// routines in their order.
+// The type registration, run by RegisterWSNFe as its last step: the
+// three steps of WSNFeTypeStep in their order.
 void RegisterWSNFeTypes();
-void RegisterWSNFeTypes1();
-void RegisterWSNFeTypes2();
-void RegisterWSNFeTypes3();
 
 std::span<const fiscal::TypeRegistration> WSNFeTypeSequence();
-// One of the steps, 1 to 3.
+inline constexpr int kWSNFeTypeSteps = 3;
+// One of the steps, 1 to kWSNFeTypeSteps.
 std::span<const fiscal::TypeRegistration> WSNFeTypeStep(int step);
 std::span<const fiscal::ParamRegistration> INFeParamRegistrations();
 

@@ -1,7 +1,7 @@
 // The invoice client's own types as its headers refer to them: forward
 // declarations of the type classes, the enumerations (a value travels as
 // its name), the array types and the type information objects. Generated
-// from the service's tables; edit the generator, not this file.
+// from the contract tables, now maintained here.
 #pragma once
 
 #include <cstdint>

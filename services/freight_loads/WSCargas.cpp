@@ -1,21 +1,21 @@
 // Start-up and finalization of the freight-load client, and the walk over
-// the generated registration tables.
-#include "services/freight_loads/WSCargas.h"
+// its registration tables.
+#include "services/freight_loads/WSCargas_Unit.h"
 
-#include "platform/soap/Annotation.h"
 #include "platform/soap/InvokeRegistry.h"
 #include "platform/soap/Namespaces.h"
-#include "platform/soap/TypeRegistry.h"
-#include "services/freight_loads/WSCargas_Operations.h"
+#include "platform/soap/RegistrationRows.h"
 #include "platform/soap/StartUpCounter.h"
+#include "platform/soap/TypeRegistry.h"
+#include "services/freight_loads/WSCargas_Interface.h"
+#include "services/freight_loads/WSCargas_Operations.h"
+#include "services/freight_loads/WSCargas_Registration.h"
 
 namespace keldo::WSCargas {
 
 namespace {
 
 StartUpCounter init_counter;
-
-constexpr const char* kReplyNamespace = "ZOV.WebService";
 
 }  // namespace
 
@@ -37,37 +37,12 @@ std::string WSCargasNamespace(std::uint8_t ns) {
 }
 
 void RunTypeRegistrations(std::span<const TypeRegistration> rows, TRemotableTypeRegistry& registry) {
-  for (const TypeRegistration& row : rows) {
-    switch (row.kind) {
-      case TypeRegistration::Kind::Class:
-        registry.RegisterXSClass(*row.type, WSCargasNamespace(row.ns), row.name, row.external);
-        break;
-      case TypeRegistration::Kind::Info:
-        registry.RegisterXSInfo(*row.type, WSCargasNamespace(row.ns), row.name, row.external);
-        break;
-      case TypeRegistration::Kind::ItemName:
-        registry.RegisterExternalPropName(*row.type, row.name, MakeAnnotation("ArrayItemName", row.external));
-        break;
-    }
-  }
+  for (const TypeRegistration& row : rows)
+    RegisterTypeRow(registry, row.kind, *row.type, WSCargasNamespace(row.ns), row.name, row.external);
 }
 
-void RegisterWSCargasTypes1() { RunTypeRegistrations(WSCargasTypeStep(1)); }
-void RegisterWSCargasTypes2() { RunTypeRegistrations(WSCargasTypeStep(2)); }
-void RegisterWSCargasTypes3() { RunTypeRegistrations(WSCargasTypeStep(3)); }
-void RegisterWSCargasTypes4() { RunTypeRegistrations(WSCargasTypeStep(4)); }
-void RegisterWSCargasTypes5() { RunTypeRegistrations(WSCargasTypeStep(5)); }
-void RegisterWSCargasTypes6() { RunTypeRegistrations(WSCargasTypeStep(6)); }
-void RegisterWSCargasTypes7() { RunTypeRegistrations(WSCargasTypeStep(7)); }
-
 void RegisterWSCargasTypes() {
-  RegisterWSCargasTypes1();
-  RegisterWSCargasTypes2();
-  RegisterWSCargasTypes3();
-  RegisterWSCargasTypes4();
-  RegisterWSCargasTypes5();
-  RegisterWSCargasTypes6();
-  RegisterWSCargasTypes7();
+  for (int step = 1; step <= kWSCargasTypeSteps; ++step) RunTypeRegistrations(WSCargasTypeStep(step));
 }
 
 void RegisterSharedContract(const TypeInfo& type_class, TRemotableTypeRegistry& registry) {
@@ -97,26 +72,10 @@ void RegisterWSCargas() {
 
   TInvokableClassRegistry& registry = InvRegistry();
   const std::string service_ns = ServiceNamespaceSettings().service;
-  registry.RegisterInterface(ICargasInfo, service_ns, "utf-8", "", "");
-  registry.RegisterDefaultSOAPAction(ICargasInfo, service_ns + "ICargas/%operationName%");
-  registry.RegisterInvokeOptions(ICargasInfo, ioDocument);
-
-  const std::string reply_annotation =
-      MakeAnnotation("Namespace", DataContractNamespace(kReplyNamespace));
-  std::span<const OperationParamRegistration> params = ICargasParamRegistrations();
-  std::size_t next_param = 0;
-  for (std::size_t slot = 0; slot < ICargasInfo.method_count; ++slot) {
-    const std::string name = ICargasInfo.methods[slot].name;
-    const std::string result = name + "Result";
-    registry.RegisterMethodInfo(ICargasInfo, name, "", MakeAnnotation("ReturnName", result), eoOptional | eoNillable);
-    for (; next_param < params.size() && params[next_param].slot == slot; ++next_param) {
-      const OperationParamRegistration& param = params[next_param];
-      registry.RegisterParamInfo(ICargasInfo, name, param.name, "",
-                                 MakeAnnotation("Namespace", WSCargasNamespace(param.ns), "ArrayItemName", param.item),
-                                 param.options);
-    }
-    registry.RegisterParamInfo(ICargasInfo, name, result, "", reply_annotation, eoNillable);
-  }
+  RegisterBinding(ICargasInfo, {service_ns, "utf-8", service_ns + "ICargas/%operationName%", true}, registry);
+  RegisterSlotOperations(
+      ICargasInfo, ICargasParamRegistrations(), DataContractNamespace(kReplyNamespace),
+      [](const OperationParamRegistration& param) { return WSCargasNamespace(param.ns); }, registry);
 
   RegisterWSCargasTypes();
 }

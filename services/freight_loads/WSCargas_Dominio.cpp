@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// the root and CTe namespaces. Generated; edit the generator.
+// the root and CTe namespaces. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Dominio.h"
 
 namespace keldo::WSCargas {

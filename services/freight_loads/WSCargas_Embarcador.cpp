@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// the other Embarcador namespaces. Generated; edit the generator.
+// the other Embarcador namespaces. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Embarcador.h"
 
 namespace keldo::WSCargas {

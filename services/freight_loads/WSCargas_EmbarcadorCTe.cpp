@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// Embarcador.CTe. Generated; edit the generator.
+// Embarcador.CTe. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_EmbarcadorCTe.h"
 
 namespace keldo::WSCargas {

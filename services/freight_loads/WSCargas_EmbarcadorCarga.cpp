@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// Embarcador.Carga, Carga.MontagemCarga and Embarcador.Pedido. Generated; edit the generator.
+// Embarcador.Carga, Carga.MontagemCarga and Embarcador.Pedido. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_EmbarcadorCarga.h"
 
 namespace keldo::WSCargas {

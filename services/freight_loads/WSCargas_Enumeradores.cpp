@@ -1,5 +1,5 @@
 // Type information of the enumerations (value names as they travel) and
-// of the array types. Generated; edit the generator.
+// of the array types. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Types.h"
 
 namespace keldo::WSCargas {

@@ -2,7 +2,7 @@
 // order. Each takes its parameters as inputs and answers with a reply
 // envelope (the caller owns what it passes and what it gets back). Nothing
 // in the library calls it: RegisterWSCargas only makes it known to the
-// SOAP runtime. Generated; edit the generator.
+// SOAP runtime. Generated from the contract tables, now maintained here.
 #pragma once
 
 #include "platform/soap/InvokeRegistry.h"

@@ -1,6 +1,6 @@
 // The operation table of ICargas: parameter types for the interface's type
 // information, and the parameters that carry parameter information.
-// Generated; edit the generator.
+// Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Operations.h"
 
 #include "services/freight_loads/WSCargas_Interface.h"

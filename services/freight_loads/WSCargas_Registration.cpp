@@ -3,8 +3,8 @@
 // item names of its array elements and its element alias. Only two
 // orders matter: a type class before its alias (so that a look-up by XML
 // name yields the type class) and an item name after its class (an item
-// name for a class without an entry is dropped). Generated; edit the
-// generator.
+// name for a class without an entry is dropped). Generated from the
+// contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Registration.h"
 
 #include "services/freight_loads/WSCargas_Types.h"
@@ -821,6 +821,7 @@ const TypeRegistration kSequence[] = {
     {K::Class, &info::RetornoOfstring, 31, "RetornoOfstring", ""},
 };
 const std::size_t kStepEnds[] = {100, 216, 338, 447, 577, 710, 765};
+static_assert(std::size(kStepEnds) == static_cast<std::size_t>(kWSCargasTypeSteps));
 }  // namespace
 
 std::span<const TypeRegistration> WSCargasTypeSequence() { return kSequence; }

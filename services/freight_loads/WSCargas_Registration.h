@@ -1,7 +1,6 @@
 // The freight-load client's type registration as data: one row per call of
 // the remotable-type registry, in the order the registrations run. The
-// start-up (RegisterWSCargasTypes) walks these rows in seven steps; the
-// fiscal-document clients look up the rows of the types they share.
+// start-up (RegisterWSCargasTypes) walks these rows in seven steps.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/soap/RegistrationRows.h"
 #include "platform/soap/TypeInfo.h"
 #include "platform/soap/TypeRegistry.h"
 
@@ -20,15 +20,17 @@ inline constexpr std::uint8_t kCustomerRest = 253;         // the customer REST 
 inline constexpr std::uint8_t kSerializationArrays = 254;  // arrays of scalars
 inline constexpr std::uint8_t kNoNamespace = 255;
 
+// The CLR namespace of the operations' results, here and in the fiscal-document
+// clients of the same service family.
+inline constexpr const char* kReplyNamespace = "ZOV.WebService";
+
 extern const char* const kClrNamespaces[];
 extern const std::size_t kClrNamespaceCount;
 
+// Class: name = the class's own name, external = the XML name where it
+// differs. ItemName: name = the element, external = the item element's name.
 struct TypeRegistration {
-  // Class: RegisterXSClass (name = the class's own name, external = the XML
-  // name where it differs). Info: RegisterXSInfo for an array or an
-  // enumeration. ItemName: RegisterExternalPropName on a type class, name =
-  // the element, external = the item element's name.
-  enum class Kind : std::uint8_t { Class, Info, ItemName };
+  using Kind = TypeRowKind;
   Kind kind;
   const TypeInfo* type;
   std::uint8_t ns;
@@ -46,7 +48,8 @@ std::string WSCargasNamespace(std::uint8_t ns);
 std::string WSCargasClrNamespace(std::uint8_t ns);
 
 std::span<const TypeRegistration> WSCargasTypeSequence();
-// One of the seven steps, 1 to 7.
+inline constexpr int kWSCargasTypeSteps = 7;
+// One of the steps, 1 to kWSCargasTypeSteps.
 std::span<const TypeRegistration> WSCargasTypeStep(int step);
 
 // Runs the rows of a span against a remotable-type registry.

@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// ZOV.WebService: reply envelopes and pages. Generated; edit the generator.
+// ZOV.WebService: reply envelopes and pages. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_Retorno.h"
 
 namespace keldo::WSCargas {

@@ -3,7 +3,7 @@
 // each optional element with its specified flag, set by the setter and
 // never cleared) and an element alias that adds nothing. A setter frees
 // nothing; the destructor frees the owned objects and the items of owned
-// arrays. Generated from the service's tables; edit the generator.
+// arrays. Generated from the contract tables, now maintained here.
 #pragma once
 
 #include "services/freight_loads/WSCargas_Types.h"

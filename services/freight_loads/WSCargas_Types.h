@@ -2,7 +2,7 @@
 // forward declarations of every type class, the array types, the
 // enumerations (values in their order; the wire name of a value is its
 // name) and the type information objects that the registrations use.
-// Generated from the service's tables; edit the generator, not this file.
+// Generated from the contract tables, now maintained here.
 #pragma once
 
 #include <cstdint>

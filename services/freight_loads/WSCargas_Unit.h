@@ -17,19 +17,13 @@ void FinalizeWSCargas();
 int WSCargasInitCounter();
 
 // The type registrations, run by RegisterWSCargas as its last step: the
-// seven routines in their order.
+// seven steps of WSCargasTypeStep in their order.
 void RegisterWSCargasTypes();
-void RegisterWSCargasTypes1();
-void RegisterWSCargasTypes2();
-void RegisterWSCargasTypes3();
-void RegisterWSCargasTypes4();
-void RegisterWSCargasTypes5();
-void RegisterWSCargasTypes6();
-void RegisterWSCargasTypes7();
 
 // Registers one contract of this client the way this client does (type
-// class, item names, element alias), for a client that shares it; nothing
-// when `type_class` is not one of this client's type classes.
+// class, item names, element alias), into any registry; nothing when
+// `type_class` is not one of this client's type classes. The fiscal-document
+// clients do not use it: their own rows carry the types they share.
 void RegisterSharedContract(const TypeInfo& type_class, TRemotableTypeRegistry& registry = RemTypeRegistry());
 // Likewise for an array type or an enumeration of this client.
 void RegisterSharedType(const TypeInfo& array_or_enumeration, TRemotableTypeRegistry& registry = RemTypeRegistry());

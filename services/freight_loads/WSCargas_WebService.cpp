@@ -1,5 +1,6 @@
 // Type information, stored tests and destructors of the contracts of
-// the other WebService namespaces and the customer REST namespace. Generated; edit the generator.
+// the other WebService namespaces and the customer REST namespace.
+// Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_WebService.h"
 
 namespace keldo::WSCargas {

@@ -1,5 +1,5 @@
 // Type information, stored tests and destructors of the contracts of
-// WebService.Carga with Agrupamento and Resumo. Generated; edit the generator.
+// WebService.Carga with Agrupamento and Resumo. Generated from the contract tables, now maintained here.
 #include "services/freight_loads/WSCargas_WebServiceCarga.h"
 
 namespace keldo::WSCargas {

@@ -1,5 +1,5 @@
 // The trip risk-monitoring client: contracts of the monitoring requests and replies, and ISMP.
-// Generated from the client's tables; edit the generator, not this file.
+// Generated from the contract tables, now maintained here.
 #include "services/partners/ApisulLog.h"
 
 namespace keldo::ApisulLog {

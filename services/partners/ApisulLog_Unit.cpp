@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/soap/Namespaces.h"
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/ApisulLog.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> Namespaces() {
 
 void RegisterApisulLogInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
   const std::string service = ServiceNamespaceSettings().service;
-  partners::RegisterBinding(ISMPInfo, {service, "utf-8", service + "ISMP/%operationName%", true}, interfaces);
+  RegisterBinding(ISMPInfo, {service, "utf-8", service + "ISMP/%operationName%", true}, interfaces);
   const std::vector<std::string> namespaces = Namespaces();
   partners::RunOperationRows(ISMPInfo, ISMPOperationRows(), ISMPParamRows(), namespaces, interfaces);
   partners::RunTypeRows(ApisulLogTypeRows(), namespaces, types);

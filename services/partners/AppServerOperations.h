@@ -3,6 +3,7 @@
 // Parameters passed by reference are var or out parameters of the service.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "platform/rtl/Variant.h"
@@ -48,13 +49,14 @@ inline constexpr ParamTypeInfo kAS_ExecuteParams[] = {{"ProviderName", &builtin:
                                                      {"Params", &builtin::kVariant},
                                                      {"OwnerData", &builtin::kVariant}};
 
-#define KELDO_APP_SERVER_METHODS                                          \
-  {"AS_ApplyUpdates", ::keldo::partners::kAS_ApplyUpdatesParams, 5, &::keldo::builtin::kVariant}, \
-  {"AS_GetRecords", ::keldo::partners::kAS_GetRecordsParams, 7, &::keldo::builtin::kVariant},     \
-  {"AS_DataRequest", ::keldo::partners::kAS_DataRequestParams, 2, &::keldo::builtin::kVariant},   \
-  {"AS_GetProviderNames", nullptr, 0, &::keldo::builtin::kVariant},                               \
-  {"AS_GetParams", ::keldo::partners::kAS_GetParamsParams, 2, &::keldo::builtin::kVariant},       \
-  {"AS_RowRequest", ::keldo::partners::kAS_RowRequestParams, 4, &::keldo::builtin::kVariant},     \
-  {"AS_Execute", ::keldo::partners::kAS_ExecuteParams, 4, nullptr}
+#define KELDO_APP_SERVER_METHOD(name, params, result) {name, params, std::size(params), result}
+#define KELDO_APP_SERVER_METHODS                                                                                      \
+  KELDO_APP_SERVER_METHOD("AS_ApplyUpdates", ::keldo::partners::kAS_ApplyUpdatesParams, &::keldo::builtin::kVariant), \
+  KELDO_APP_SERVER_METHOD("AS_GetRecords", ::keldo::partners::kAS_GetRecordsParams, &::keldo::builtin::kVariant),     \
+  KELDO_APP_SERVER_METHOD("AS_DataRequest", ::keldo::partners::kAS_DataRequestParams, &::keldo::builtin::kVariant),   \
+  {"AS_GetProviderNames", nullptr, 0, &::keldo::builtin::kVariant},                                                   \
+  KELDO_APP_SERVER_METHOD("AS_GetParams", ::keldo::partners::kAS_GetParamsParams, &::keldo::builtin::kVariant),       \
+  KELDO_APP_SERVER_METHOD("AS_RowRequest", ::keldo::partners::kAS_RowRequestParams, &::keldo::builtin::kVariant),     \
+  KELDO_APP_SERVER_METHOD("AS_Execute", ::keldo::partners::kAS_ExecuteParams, nullptr)
 
 }  // namespace keldo::partners

@@ -12,19 +12,8 @@ std::string NamespaceOf(std::uint8_t ns, std::span<const std::string> namespaces
 
 void RunTypeRows(std::span<const TypeRow> rows, std::span<const std::string> namespaces,
                  TRemotableTypeRegistry& registry) {
-  for (const TypeRow& row : rows) {
-    switch (row.kind) {
-      case TypeRow::Kind::Class:
-        registry.RegisterXSClass(*row.type, NamespaceOf(row.ns, namespaces), row.name, row.external);
-        break;
-      case TypeRow::Kind::Info:
-        registry.RegisterXSInfo(*row.type, NamespaceOf(row.ns, namespaces), row.name, row.external);
-        break;
-      case TypeRow::Kind::ItemName:
-        registry.RegisterExternalPropName(*row.type, row.name, MakeAnnotation("ArrayItemName", row.external));
-        break;
-    }
-  }
+  for (const TypeRow& row : rows)
+    RegisterTypeRow(registry, row.kind, *row.type, NamespaceOf(row.ns, namespaces), row.name, row.external);
 }
 
 void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRow> operations,
@@ -41,26 +30,11 @@ void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRo
   }
 }
 
-void RegisterBinding(const InterfaceTypeInfo& info, const Binding& binding, TInvokableClassRegistry& registry) {
-  registry.RegisterInterface(info, binding.ns, binding.encoding, "", "");
-  registry.RegisterDefaultSOAPAction(info, binding.soap_action);
-  if (binding.document) registry.RegisterInvokeOptions(info, ioDocument);
-}
-
 PartnerNamespaces& PartnerNamespaceSettings() {
   static PartnerNamespaces settings;
   return settings;
 }
 
 const TypeInfo kXMLDocumentTypeInfo{"IXMLDocument", TypeKind::Scalar};
-
-std::vector<const PropertyInfo*> AllProperties(const TypeInfo& cls) {
-  std::vector<const TypeInfo*> chain;
-  for (const TypeInfo* level = &cls; level; level = level->parent) chain.push_back(level);
-  std::vector<const PropertyInfo*> out;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (std::size_t i = 0; i < (*it)->property_count; ++i) out.push_back(&(*it)->properties[i]);
-  return out;
-}
 
 }  // namespace keldo::partners

@@ -1,30 +1,25 @@
 // What the partner clients share: their registrations kept as rows (so that
-// the start-up walks data and a test can read the same data), the start-up
-// counter each unit keeps, the namespace settings of the partner services,
-// the parsed XML document a contract can hold, and the flattened property
-// list of a class that inherits elements.
+// the start-up walks data and a test can read the same data), the namespace
+// settings of the partner services and the parsed XML document a contract
+// can hold.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/soap/InvokeRegistry.h"
-#include "platform/soap/StartUpCounter.h"
+#include "platform/soap/RegistrationRows.h"
 #include "platform/soap/TypeInfo.h"
 #include "platform/soap/TypeRegistry.h"
 
 namespace keldo::partners {
 
-// One call of the remotable-type registry. Class: RegisterXSClass(type,
-// ns, name, external). Info: RegisterXSInfo for a list type. ItemName:
-// RegisterExternalPropName(type, name, [ArrayItemName="external"]).
-// `ns` indexes the namespaces the unit hands to RunTypeRows.
+// One call of the remotable-type registry (see TypeRowKind). `ns` indexes
+// the namespaces the unit hands to RunTypeRows.
 struct TypeRow {
-  enum class Kind : std::uint8_t { Class, Info, ItemName };
+  using Kind = TypeRowKind;
   Kind kind;
   const TypeInfo* type;
   std::uint8_t ns;
@@ -59,15 +54,6 @@ void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRo
                       std::span<const ParamRow> params, std::span<const std::string> namespaces,
                       TInvokableClassRegistry& registry);
 
-// The binding of an interface: steps 1 to 3 of every client.
-struct Binding {
-  std::string ns;
-  std::string encoding;
-  std::string soap_action;  // "%operationName%" stands for the operation
-  bool document = false;    // ioDocument; else the runtime's rpc default
-};
-void RegisterBinding(const InterfaceTypeInfo& info, const Binding& binding, TInvokableClassRegistry& registry);
-
 // Scheme and host parts of the partner services' namespaces; settings, read
 // when a unit registers. The default service namespace and the data-contract
 // base are the SOAP runtime's (ServiceNamespaceSettings).
@@ -85,9 +71,5 @@ struct XMLDocument {
 };
 using XMLDocumentRef = std::shared_ptr<XMLDocument>;
 extern const TypeInfo kXMLDocumentTypeInfo;
-
-// The elements of a class in wire order: those of its ancestors first. The
-// index into this list is the index a contract's IsStored takes.
-std::vector<const PropertyInfo*> AllProperties(const TypeInfo& cls);
 
 }  // namespace keldo::partners

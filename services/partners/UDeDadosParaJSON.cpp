@@ -1,5 +1,6 @@
 #include "services/partners/UDeDadosParaJSON.h"
 
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/UDeDadosParaJSON_Rows.h"
 
@@ -19,7 +20,6 @@ int TFieldMapList::IndexOf(const std::string& key) const {
 
 namespace {
 StartUpCounter counter;
-bool built = false;
 
 TFieldMapList* Build(const FieldMapRow* rows, std::size_t count, bool keyed_by_column) {
   auto* list = new TFieldMapList;
@@ -52,19 +52,16 @@ void Free(TFieldMapList*& list) {
 void BuildJsonFieldMaps() {
   if (!counter.Enter()) return;
   ListaCamposTitulo = Build(kTituloRows, kTituloRowCount, true);
-  static const FieldMapRow kImpressao[] = {
-      {"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", TJSONTipoCampo::tpInteger}};
-  ListaCamposImpressao = Build(kImpressao, 1, true);
+  ListaCamposImpressao = Build(kImpressaoRows, kImpressaoRowCount, true);
   ListaCamposCedente = Build(kCedenteRows, kCedenteRowCount, false);
   ListaCamposConta = Build(kContaRows, kContaRowCount, false);
   ListaCamposConvenio = Build(kConvenioRows, kConvenioRowCount, false);
-  built = true;
 }
 
 void FinalizeJsonFieldMaps() {
   counter.Leave();
-  if (!built || counter.Value() != 0) return;
-  built = false;
+  // Free passes over the lists a start-up that never ran left null.
+  if (counter.Value() != 0) return;
   Free(ListaCamposTitulo);
   Free(ListaCamposImpressao);
   Free(ListaCamposCedente);

@@ -1,5 +1,5 @@
 // The rows of the boleto field map, in insertion order.
-// Generated from the client's tables; edit the generator, not this file.
+// Generated from the contract tables, now maintained here.
 #include "services/partners/UDeDadosParaJSON_Rows.h"
 
 namespace keldo::UDeDadosParaJSON {
@@ -65,6 +65,11 @@ const FieldMapRow kTituloRows[] = {
     {"", "TituloTipoCobranca", TJSONTipoCampo::tpString},
 };
 const std::size_t kTituloRowCount = 58;
+
+const FieldMapRow kImpressaoRows[] = {
+    {"TIPO_IMPRESSAO_PLUGBOLETO", "TipoImpressao", TJSONTipoCampo::tpInteger},
+};
+const std::size_t kImpressaoRowCount = 1;
 
 const FieldMapRow kCedenteRows[] = {
     {"CedenteRazaoSocial", "", TJSONTipoCampo::tpString},

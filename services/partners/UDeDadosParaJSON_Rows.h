@@ -16,6 +16,8 @@ struct FieldMapRow {
 
 extern const FieldMapRow kTituloRows[];
 extern const std::size_t kTituloRowCount;
+extern const FieldMapRow kImpressaoRows[];
+extern const std::size_t kImpressaoRowCount;
 extern const FieldMapRow kCedenteRows[];
 extern const std::size_t kCedenteRowCount;
 extern const FieldMapRow kContaRows[];

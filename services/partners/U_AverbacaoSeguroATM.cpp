@@ -1,5 +1,8 @@
 #include "services/partners/U_AverbacaoSeguroATM.h"
 
+#include <iterator>
+
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -12,19 +15,7 @@ const ParamTypeInfo kaverbaCTeParams[] = {
     {"codatm", &builtin::kString},
     {"xmlCTe", &builtin::kString},
 };
-const ParamTypeInfo kaverbaCTe20Params[] = {
-    {"usuario", &builtin::kString},
-    {"senha", &builtin::kString},
-    {"codatm", &builtin::kString},
-    {"xmlCTe", &builtin::kString},
-};
 const ParamTypeInfo kaverbaNFeParams[] = {
-    {"usuario", &builtin::kString},
-    {"senha", &builtin::kString},
-    {"codatm", &builtin::kString},
-    {"xmlNFe", &builtin::kString},
-};
-const ParamTypeInfo kaverbaNFe20Params[] = {
     {"usuario", &builtin::kString},
     {"senha", &builtin::kString},
     {"codatm", &builtin::kString},
@@ -94,22 +85,23 @@ const ParamTypeInfo kAddBackMailParams[] = {
     {"chaveresp", &builtin::kString},
 };
 const MethodTypeInfo kMethods[] = {
-    {"averbaCTe", kaverbaCTeParams, 4, &builtin::kString},
-    {"averbaCTe20", kaverbaCTe20Params, 4, &builtin::kString},
-    {"averbaNFe", kaverbaNFeParams, 4, &builtin::kString},
-    {"averbaNFe20", kaverbaNFe20Params, 4, &builtin::kString},
-    {"averbaATM", kaverbaATMParams, 49, &builtin::kString},
+    {"averbaCTe", kaverbaCTeParams, std::size(kaverbaCTeParams), &builtin::kString},
+    {"averbaCTe20", kaverbaCTeParams, std::size(kaverbaCTeParams), &builtin::kString},
+    {"averbaNFe", kaverbaNFeParams, std::size(kaverbaNFeParams), &builtin::kString},
+    {"averbaNFe20", kaverbaNFeParams, std::size(kaverbaNFeParams), &builtin::kString},
+    {"averbaATM", kaverbaATMParams, std::size(kaverbaATMParams), &builtin::kString},
     {"listaErros", nullptr, 0, &builtin::kString},
-    {"AddBackMail", kAddBackMailParams, 10, &builtin::kString},
+    {"AddBackMail", kAddBackMailParams, std::size(kAddBackMailParams), &builtin::kString},
 };
 StartUpCounter counter;
 }  // namespace
 
-const InterfaceTypeInfo ATMWebSvrPortTypeInfo{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", kMethods, 7};
+const InterfaceTypeInfo ATMWebSvrPortTypeInfo{"ATMWebSvrPortType", "{7B838219-78E4-EEC2-9CDB-E58C0CBE8435}", kMethods,
+                                              std::size(kMethods)};
 
 void RegisterU_AverbacaoSeguroATMInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry&) {
-  partners::RegisterBinding(ATMWebSvrPortTypeInfo, {"urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%", false},
-                            interfaces);
+  RegisterBinding(ATMWebSvrPortTypeInfo, {"urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%", false},
+                  interfaces);
 }
 
 void RegisterU_AverbacaoSeguroATM() {

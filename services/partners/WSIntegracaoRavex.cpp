@@ -1,5 +1,5 @@
 // The trip-programming and delivery-tracking client: its contracts and three interfaces.
-// Generated from the client's tables; edit the generator, not this file.
+// Generated from the contract tables, now maintained here.
 #include "services/partners/WSIntegracaoRavex.h"
 
 namespace keldo::WSIntegracaoRavex {

@@ -3,6 +3,7 @@
 // service's own namespace. No operation records: none is needed.
 #include <string>
 
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerUnits.h"
 #include "services/partners/WSIntegracaoRavex.h"
 
@@ -14,9 +15,9 @@ StartUpCounter counter;
 
 void RegisterWSIntegracaoRavexInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
   const std::string ns = partners::PartnerNamespaceSettings().trip_programming + "/sivirafull/Service.asmx";
-  partners::RegisterBinding(SiviraFullWebServiceSoapInfo, {ns, "utf-8", ns + "/%operationName%", true}, interfaces);
-  partners::RegisterBinding(SiviraFullWebServiceHttpGetInfo, {ns, "utf-8", "", false}, interfaces);
-  partners::RegisterBinding(SiviraFullWebServiceHttpPostInfo, {ns, "utf-8", "", false}, interfaces);
+  RegisterBinding(SiviraFullWebServiceSoapInfo, {ns, "utf-8", ns + "/%operationName%", true}, interfaces);
+  RegisterBinding(SiviraFullWebServiceHttpGetInfo, {ns, "utf-8", "", false}, interfaces);
+  RegisterBinding(SiviraFullWebServiceHttpPostInfo, {ns, "utf-8", "", false}, interfaces);
   const std::string namespaces[] = {ns};
   partners::RunTypeRows(WSIntegracaoRavexTypeRows(), namespaces, types);
 }

@@ -1,5 +1,8 @@
 #include "services/partners/WSIntegracaoSafeTrace.h"
 
+#include <iterator>
+
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -8,16 +11,16 @@ namespace keldo::WSIntegracaoSafeTrace {
 namespace {
 const ParamTypeInfo kXmlParams[] = {
     {"xml", &builtin::kString}, {"codigoEmpresa", &builtin::kString}, {"senha", &builtin::kString}};
-const MethodTypeInfo kMethods[] = {{"xml", kXmlParams, 3, &builtin::kString}};
+const MethodTypeInfo kMethods[] = {{"xml", kXmlParams, std::size(kXmlParams), &builtin::kString}};
 StartUpCounter counter;
 }  // namespace
 
-const InterfaceTypeInfo LeitorCarnesWSInfo{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", kMethods, 1};
+const InterfaceTypeInfo LeitorCarnesWSInfo{"LeitorCarnesWS", "{A48CE8A4-A109-2C0F-7C19-6F8A7CD753CD}", kMethods,
+                                           std::size(kMethods)};
 
 void RegisterWSIntegracaoSafeTraceInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry&) {
-  partners::RegisterBinding(LeitorCarnesWSInfo,
-                            {partners::PartnerNamespaceSettings().meat_traceability + "/", "UTF-8", "", true},
-                            interfaces);
+  RegisterBinding(LeitorCarnesWSInfo, {partners::PartnerNamespaceSettings().meat_traceability + "/", "UTF-8", "", true},
+                  interfaces);
 }
 
 void RegisterWSIntegracaoSafeTrace() {

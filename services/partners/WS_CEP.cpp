@@ -1,5 +1,8 @@
 #include "services/partners/WS_CEP.h"
 
+#include <iterator>
+
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -23,27 +26,27 @@ const ParamTypeInfo kConsultaEnderecoParams[] = {
     {"pInfo", &builtin::kString}};
 const MethodTypeInfo kMethods[] = {
     KELDO_APP_SERVER_METHODS,
-    {"ConsultaCep", kConsultaCepParams, 3, &info::CepStructArray},
-    {"ConsultaEndereco", kConsultaEnderecoParams, 7, &info::CepStructArray},
+    {"ConsultaCep", kConsultaCepParams, std::size(kConsultaCepParams), &info::CepStructArray},
+    {"ConsultaEndereco", kConsultaEnderecoParams, std::size(kConsultaEnderecoParams), &info::CepStructArray},
 };
 
 StartUpCounter counter;
 }  // namespace
 
 namespace info {
-const TypeInfo CepStruct{"CepStruct", TypeKind::Class, &kRemotableTypeInfo, &NewCepStruct, kCepStructProperties, 6};
+const TypeInfo CepStruct{"CepStruct", TypeKind::Class, &kRemotableTypeInfo, &NewCepStruct,
+                         kCepStructProperties, std::size(kCepStructProperties)};
 const TypeInfo CepStructArray{"CepStructArray", TypeKind::Array, nullptr, nullptr, nullptr, 0, nullptr, 0, &CepStruct};
 }  // namespace info
 
-const InterfaceTypeInfo ISDMCepInfo{"ISDMCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", kMethods, 9};
+const InterfaceTypeInfo ISDMCepInfo{"ISDMCep", "{FBC15975-7967-BAC4-3087-4AD43087F34B}", kMethods, std::size(kMethods)};
 
 void FreeObject(CepStruct* object) { delete object; }
 
-bool CepStruct::IsStored(std::size_t property_index) const { return property_index < 6; }
+bool CepStruct::IsStored(std::size_t property_index) const { return property_index < std::size(kCepStructProperties); }
 
 void RegisterWS_CEPInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
-  partners::RegisterBinding(ISDMCepInfo, {kServiceNamespace, "utf-8", "urn:U_SDM-ISDMCep#%operationName%", false},
-                            interfaces);
+  RegisterBinding(ISDMCepInfo, {kServiceNamespace, "utf-8", "urn:U_SDM-ISDMCep#%operationName%", false}, interfaces);
   types.RegisterXSClass(info::CepStruct, kTypeNamespace, "CepStruct");
   types.RegisterXSInfo(info::CepStructArray, kTypeNamespace, "CepStructArray");
 }

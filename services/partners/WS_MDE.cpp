@@ -1,5 +1,8 @@
 #include "services/partners/WS_MDE.h"
 
+#include <iterator>
+
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -25,27 +28,28 @@ const ParamTypeInfo kConsultaNotasDestinadasParams[] = {
     {"datafinal", &builtin::kString}, {"limit", &builtin::kInt},   {"customwhere", &builtin::kString}};
 const MethodTypeInfo kMethods[] = {
     KELDO_APP_SERVER_METHODS,
-    {"XmlArmazenado", kXmlArmazenadoParams, 2, &builtin::kByte},
-    {"ConsultaNotasDestinadas", kConsultaNotasDestinadasParams, 6, &info::NFeStructArray},
+    {"XmlArmazenado", kXmlArmazenadoParams, std::size(kXmlArmazenadoParams), &builtin::kByte},
+    {"ConsultaNotasDestinadas", kConsultaNotasDestinadasParams, std::size(kConsultaNotasDestinadasParams),
+     &info::NFeStructArray},
 };
 
 StartUpCounter counter;
 }  // namespace
 
 namespace info {
-const TypeInfo NFeStruct{"NFeStruct", TypeKind::Class, &kRemotableTypeInfo, &NewNFeStruct, kNFeStructProperties, 14};
+const TypeInfo NFeStruct{"NFeStruct", TypeKind::Class, &kRemotableTypeInfo, &NewNFeStruct,
+                         kNFeStructProperties, std::size(kNFeStructProperties)};
 const TypeInfo NFeStructArray{"NFeStructArray", TypeKind::Array, nullptr, nullptr, nullptr, 0, nullptr, 0, &NFeStruct};
 }  // namespace info
 
-const InterfaceTypeInfo ISDMInfo{"ISDM", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", kMethods, 9};
+const InterfaceTypeInfo ISDMInfo{"ISDM", "{6607CE3B-B9F4-6F4A-23F9-A2B5F01AC181}", kMethods, std::size(kMethods)};
 
 void FreeObject(NFeStruct* object) { delete object; }
 
-bool NFeStruct::IsStored(std::size_t property_index) const { return property_index < 14; }
+bool NFeStruct::IsStored(std::size_t property_index) const { return property_index < std::size(kNFeStructProperties); }
 
 void RegisterWS_MDEInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
-  partners::RegisterBinding(ISDMInfo, {"urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false},
-                            interfaces);
+  RegisterBinding(ISDMInfo, {"urn:U_SDM-ISDM", "utf-8", "urn:U_SDM-ISDM#%operationName%", false}, interfaces);
   types.RegisterXSClass(info::NFeStruct, kNamespace, "NFeStruct");
   types.RegisterXSInfo(info::NFeStructArray, kNamespace, "NFeStructArray");
 }

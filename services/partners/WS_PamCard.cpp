@@ -2,7 +2,10 @@
 // namespace is the service's host alone, without a path.
 #include "services/partners/WS_PamCard.h"
 
+#include <iterator>
+
 #include "platform/soap/Annotation.h"
+#include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
 
@@ -22,18 +25,21 @@ const PropertyInfo kfieldTOProperties[] = {
 };
 
 const ParamTypeInfo kExecuteParams[] = {{"arg0", &info::requestTO}};
-const MethodTypeInfo kMethods[] = {{"execute", kExecuteParams, 1, &info::responseTO}};
+const MethodTypeInfo kMethods[] = {{"execute", kExecuteParams, std::size(kExecuteParams), &info::responseTO}};
 
 StartUpCounter counter;
 }  // namespace
 
 namespace info {
-const TypeInfo requestTO{"requestTO", TypeKind::Class, &kRemotableTypeInfo, &NewrequestTO, krequestTOProperties, 2};
-const TypeInfo fieldTO{"fieldTO", TypeKind::Class, &kRemotableTypeInfo, &NewfieldTO, kfieldTOProperties, 2};
+const TypeInfo requestTO{"requestTO", TypeKind::Class, &kRemotableTypeInfo, &NewrequestTO,
+                         krequestTOProperties, std::size(krequestTOProperties)};
+const TypeInfo fieldTO{"fieldTO", TypeKind::Class, &kRemotableTypeInfo, &NewfieldTO,
+                       kfieldTOProperties, std::size(kfieldTOProperties)};
 const TypeInfo responseTO{"responseTO", TypeKind::Array, nullptr, nullptr, nullptr, 0, nullptr, 0, &fieldTO};
 }  // namespace info
 
-const InterfaceTypeInfo WSTransacionalInfo{"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", kMethods, 1};
+const InterfaceTypeInfo WSTransacionalInfo{"WSTransacional", "{A6A849BF-5D18-B19D-674A-39B261FB9539}", kMethods,
+                                           std::size(kMethods)};
 
 void FreeObject(fieldTO* object) { delete object; }
 
@@ -57,7 +63,7 @@ requestTO::~requestTO() { FreeOwnedItems(Ffields); }
 
 void RegisterWS_PamCardInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
   const std::string ns = partners::PartnerNamespaceSettings().freight_payment;
-  partners::RegisterBinding(WSTransacionalInfo, {ns, "", "", true}, interfaces);
+  RegisterBinding(WSTransacionalInfo, {ns, "", "", true}, interfaces);
   interfaces.RegisterMethodInfo(WSTransacionalInfo, "execute", "", MakeAnnotation("ReturnName", "return"),
                                 eoOptional | eoUnqualified);
   interfaces.RegisterParamInfo(WSTransacionalInfo, "execute", "arg0", "", "", eoUnqualified);

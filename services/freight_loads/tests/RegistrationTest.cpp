@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 
 #include "platform/soap/Annotation.h"
 #include "platform/soap/InvokeRegistry.h"

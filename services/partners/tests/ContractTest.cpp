@@ -21,7 +21,7 @@ namespace {
 
 std::vector<std::string> StoredNames(const TRemotable& object) {
   std::vector<std::string> out;
-  const auto properties = partners::AllProperties(object.ClassType());
+  const auto properties = AllProperties(object.ClassType());
   for (std::size_t i = 0; i < properties.size(); ++i)
     if (object.IsStored(i)) out.push_back(properties[i]->name);
   return out;
@@ -47,7 +47,7 @@ TEST(PartnerContract, NewContractsWriteOnlyTheirRequiredElements) {
       std::unique_ptr<TRemotable> object(row.type->create());
       ASSERT_NE(object, nullptr);
       EXPECT_EQ(&object->ClassType(), row.type);
-      const auto properties = partners::AllProperties(*row.type);
+      const auto properties = AllProperties(*row.type);
       for (std::size_t i = 0; i < properties.size(); ++i)
         EXPECT_EQ(object->IsStored(i), (properties[i]->options & eoOptional) == 0) << properties[i]->name;
       EXPECT_FALSE(object->IsStored(properties.size()));
@@ -101,7 +101,7 @@ TEST(PartnerContract, ElementFlagsByUnit) {
 TEST(PartnerContract, TheFlagFollowsTheSetterNotTheValue) {
   ApisulLog::SMPModeloIntegracao smp;  // the alias behaves as its type class
   EXPECT_TRUE(StoredNames(smp).empty());
-  EXPECT_EQ(partners::AllProperties(smp.ClassType()).size(), 20u);
+  EXPECT_EQ(AllProperties(smp.ClassType()).size(), 20u);
   smp.SetAnoSMP(0);
   smp.SetObservacao("");
   smp.SetMotoristas({});
@@ -112,7 +112,7 @@ TEST(PartnerContract, TheFlagFollowsTheSetterNotTheValue) {
 
 TEST(PartnerContract, InheritedElementsComeFirstAndAreFreedByTheirDeclarer) {
   auto* reply = new ApisulLog::RetornoInsereSMP;
-  const auto properties = partners::AllProperties(reply->ClassType());
+  const auto properties = AllProperties(reply->ClassType());
   std::vector<std::string> names;
   for (const PropertyInfo* p : properties) names.push_back(p->name);
   EXPECT_EQ(names, (std::vector<std::string>{"MensagensErro", "TransacaoOk", "MensagensAviso", "MensagensSucesso",

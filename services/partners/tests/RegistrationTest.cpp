@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/soap/Annotation.h"
 #include "platform/soap/Namespaces.h"
@@ -131,10 +130,8 @@ TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
     ASSERT_EQ(m.param_count, c.params);
     EXPECT_EQ(m.result, c.result);
     if (!c.first_after_credentials) continue;
-    // ISMP starts with token, the trip service with Login and Senha, the rest with their own first.
-    const std::size_t first = c.info == &ApisulLog::ISMPInfo ? 1
-                              : std::string(c.info->name).rfind("SiviraFull", 0) == 0 ? 2
-                              : 1;
+    // The trip service starts with Login and Senha, the rest (ISMP with token) with one credential.
+    const std::size_t first = std::string(c.info->name).rfind("SiviraFull", 0) == 0 ? 2 : 1;
     ASSERT_LT(first, m.param_count);
     EXPECT_EQ(m.params[first].type, c.first_after_credentials);
   }
@@ -372,7 +369,6 @@ TEST(Registration, StartUpRegistersOncePerLoadedLibrary) {
     SCOPED_TRACE(c.unit);
     EXPECT_EQ(c.counter(), 0);
     const std::size_t interfaces_before = InvRegistry().InterfaceCount();
-    const std::size_t types_before = RemTypeRegistry().Entries().size();
     c.start();
     const std::size_t interfaces_after = InvRegistry().InterfaceCount();
     const std::size_t types_after = RemTypeRegistry().Entries().size();
@@ -387,7 +383,6 @@ TEST(Registration, StartUpRegistersOncePerLoadedLibrary) {
     // Nothing is unregistered at unload.
     EXPECT_EQ(InvRegistry().InterfaceCount(), interfaces_after);
     EXPECT_EQ(RemTypeRegistry().Entries().size(), types_after);
-    (void)types_before;
   }
 }
 
