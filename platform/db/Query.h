@@ -9,16 +9,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Params.h"
-#include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/StringList.h"
 
 namespace keldo {
 
+class SqliteStatement;
 class TDatabase;
 class TQuery;
+struct ColumnValue;
 
 // The statement lines of a query. Every change closes the query and
 // re-reads its parameters; BeginUpdate/EndUpdate make a batch of changes one.

@@ -63,12 +63,19 @@ void UiTestDriver::Checkpoint() {
   if (!modal.empty()) modal.back()->ModalCheckpoint();
 }
 
+const char* UiTestDriver::UnusableReason(const TControl* control) {
+  if (!control->Showing()) return "is not showing";
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (!c->Enabled()) return "is disabled";
+  }
+  return nullptr;
+}
+
 void UiTestDriver::RequireUsable(TControl* control, const char* what) const {
   if (!control) throw EUiTestError(std::string("cannot ") + what + " nothing");
-  std::string name = control->Name().empty() ? control->ClassName() : control->Name();
-  if (!control->Showing()) throw EUiTestError(std::string("cannot ") + what + " " + name + ": it is not showing");
-  for (const TControl* c = control; c; c = c->Parent()) {
-    if (!c->Enabled()) throw EUiTestError(std::string("cannot ") + what + " " + name + ": it is disabled");
+  if (const char* reason = UnusableReason(control)) {
+    std::string name = control->Name().empty() ? control->ClassName() : control->Name();
+    throw EUiTestError(std::string("cannot ") + what + " " + name + ": it " + reason);
   }
 }
 

@@ -108,6 +108,10 @@ class UiTestDriver {
   // The window the keys go to: the innermost modal window, else the active.
   TCustomForm* ActiveForm() const;
 
+  // Why a user cannot act on the control ("is not showing", "is disabled"),
+  // or nullptr when he can. The control must not be null.
+  static const char* UnusableReason(const TControl* control);
+
  private:
   THeadlessBackend& Headless() const;
   void Run(TObject* sender, const std::function<void()>& action);

@@ -814,10 +814,11 @@ bool TcxCustomGridTableView::UserSelect(int row) {
 
 void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
   int page = std::max(VisibleRowCount(), 1);
+  const bool to_row_ends = shift.Contains(ssCtrl) || !OptionsSelection.CellSelect;
   if (data_controller_.IsGridMode()) {
     // The rows a key moves to are read before the move is held to the rows.
     const int from = std::max(controller_.FocusedRowIndex(), 0);
-    if (key == VK_END && (shift.Contains(ssCtrl) || !OptionsSelection.CellSelect)) {
+    if (key == VK_END && to_row_ends) {
       data_controller_.FetchAllRecords();
     } else if (key == VK_NEXT) {
       data_controller_.FetchRecords(from + page + 1);
@@ -870,7 +871,7 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
       }
       break;
     case VK_END:
-      if (shift.Contains(ssCtrl) || !OptionsSelection.CellSelect) {
+      if (to_row_ends) {
         go(rows - 1);
       } else if (columns > 0) {
         controller_.SetFocusedColumn(VisibleColumns().back());

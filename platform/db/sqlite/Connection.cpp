@@ -39,6 +39,21 @@ int SqliteStatement::ParameterIndex(std::string_view name) const {
 
 namespace {
 
+ColumnKind KindOf(int sqlite_type) {
+  switch (sqlite_type) {
+    case SQLITE_INTEGER:
+      return ColumnKind::Integer;
+    case SQLITE_FLOAT:
+      return ColumnKind::Real;
+    case SQLITE_TEXT:
+      return ColumnKind::Text;
+    case SQLITE_BLOB:
+      return ColumnKind::Blob;
+    default:
+      return ColumnKind::Null;
+  }
+}
+
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -523,20 +538,7 @@ class Statement final : public SqliteStatement {
     return columns_->types[static_cast<size_t>(column)];
   }
 
-  ColumnKind ColumnKindOf(int column) const override {
-    switch (sqlite3_column_type(Row(column), column)) {
-      case SQLITE_INTEGER:
-        return ColumnKind::Integer;
-      case SQLITE_FLOAT:
-        return ColumnKind::Real;
-      case SQLITE_TEXT:
-        return ColumnKind::Text;
-      case SQLITE_BLOB:
-        return ColumnKind::Blob;
-      default:
-        return ColumnKind::Null;
-    }
-  }
+  ColumnKind ColumnKindOf(int column) const override { return KindOf(sqlite3_column_type(Row(column), column)); }
   int64_t ColumnInteger(int column) const override { return sqlite3_column_int64(Row(column), column); }
   double ColumnReal(int column) const override { return sqlite3_column_double(Row(column), column); }
   std::string_view ColumnText(int column) const override {
@@ -564,25 +566,22 @@ class Statement final : public SqliteStatement {
     for (int c = 0; c < column_count_; ++c) {
       ColumnValue& value = values[static_cast<size_t>(c)];
       sqlite3_value* cell = sqlite3_column_value(stmt, c);
-      switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER:
-          value.kind = ColumnKind::Integer;
+      value.kind = KindOf(sqlite3_value_type(cell));
+      switch (value.kind) {
+        case ColumnKind::Integer:
           value.integer = sqlite3_value_int64(cell);
           break;
-        case SQLITE_FLOAT:
-          value.kind = ColumnKind::Real;
+        case ColumnKind::Real:
           value.real = sqlite3_value_double(cell);
           break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-          const bool text = sqlite3_value_type(cell) == SQLITE_TEXT;
-          value.kind = text ? ColumnKind::Text : ColumnKind::Blob;
-          const void* data = text ? static_cast<const void*>(sqlite3_value_text(cell)) : sqlite3_value_blob(cell);
+        case ColumnKind::Text:
+        case ColumnKind::Blob: {
+          const void* data = value.kind == ColumnKind::Text ? static_cast<const void*>(sqlite3_value_text(cell))
+                                                            : sqlite3_value_blob(cell);
           value.bytes = {static_cast<const unsigned char*>(data), data ? static_cast<size_t>(sqlite3_value_bytes(cell)) : 0};
           break;
         }
-        default:
-          value.kind = ColumnKind::Null;
+        case ColumnKind::Null:
           break;
       }
     }

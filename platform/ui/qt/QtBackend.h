@@ -19,13 +19,12 @@
 #include "platform/ui/Forms.h"
 
 class QEventLoop;
-namespace keldo {
-class TQtUiScriptRunner;
-}
 class QTimer;
 class QWidget;
 
 namespace keldo {
+
+class TQtUiScriptRunner;
 
 class TQtBackend : public TApplicationBackend {
  public:

@@ -733,8 +733,6 @@ void TQtFormPeer::AttachMenu() {
     menu_bar_ = new QMenuBar(widget_);
     Watch(menu_bar_);
   }
-  // The window shows before the model's handle creation asks for the menu.
-  menu->CreatePeer();
   auto* peer = dynamic_cast<TQtMenuPeer*>(menu->Peer());
   if (!peer) {
     auto made = std::make_unique<TQtMenuPeer>(*menu);

@@ -48,7 +48,6 @@ class TQtViewerPages : public TQtPreviewPages {
     else
       viewer_.Print();
   }
-  TppViewer& Viewer() { return viewer_; }
 
  private:
   TppViewer viewer_;

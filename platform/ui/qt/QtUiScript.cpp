@@ -69,11 +69,14 @@ TComponent* FindOwned(const TComponent& owner, const std::string& name, int dept
   return nullptr;
 }
 
-bool Usable(const TControl* control) {
-  if (!control || !control->Showing()) return false;
-  for (const TControl* c = control; c; c = c->Parent())
-    if (!c->Enabled()) return false;
-  return true;
+// The first argument with the rest of the line: a path may hold spaces.
+std::string WholeArgument(const TUiScriptAction& action) {
+  return action.rest.empty() ? action.name : action.name + " " + action.rest;
+}
+
+// How a failure names the action it stopped at.
+std::string AtAction(const TUiScriptAction& action) {
+  return "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name + "): ";
 }
 
 // What a window in the way says (an error window's message), shortened.
@@ -175,7 +178,7 @@ TControl* TQtUiScriptRunner::State::Control(const TUiScriptAction& action) const
   TCustomForm* form = Front();
   if (!form) return nullptr;
   auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
-  return Usable(control) ? control : nullptr;
+  return control && !UiTestDriver::UnusableReason(control) ? control : nullptr;
 }
 
 void TQtUiScriptRunner::State::Tick() {
@@ -203,21 +206,20 @@ void TQtUiScriptRunner::State::Step() {
     try {
       ran = TryNext();
     } catch (const std::exception& e) {
-      Finish("failed", "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name + "): " + e.what());
+      Finish("failed", AtAction(action) + e.what());
       return;
     } catch (...) {
       // Nothing may unwind into Qt's event dispatch.
-      Finish("failed", "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name + "): failed");
+      Finish("failed", AtAction(action) + "failed");
       return;
     }
     if (finished) return;
     if (!ran) {
       if (Waited() <= timeout_ms) return;
-      std::string why = "line " + std::to_string(action.line) + " (" + action.verb + " " + action.name +
-                        "): nothing to act on after " + std::to_string(timeout_ms / 1000) + " s";
+      std::string why = AtAction(action) + "nothing to act on after " + std::to_string(timeout_ms / 1000) + " s";
       if (TCustomForm* form = Front(); form && !DialogInFront()) {
         if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name)))
-          why += control->Showing() ? "; " + action.name + " is disabled" : "; " + action.name + " is not showing";
+          if (const char* reason = UiTestDriver::UnusableReason(control)) why += "; " + action.name + " " + reason;
       }
       if (QDialog* dialog = DialogInFront()) why += "; a dialog is in front: \"" + DialogText(dialog) + "\"";
       if (TCustomForm* form = Front()) {
@@ -254,7 +256,7 @@ bool TQtUiScriptRunner::State::TryNext() {
     return true;
   }
   if (action.verb == "screenshot" && DialogInFront()) {
-    std::string path = action.rest.empty() ? action.name : action.name + " " + action.rest;
+    std::string path = WholeArgument(action);
     if (!SaveWidgetScreenshot(DialogInFront(), path)) throw std::runtime_error("cannot write the screenshot " + path);
     Advance();
     return true;
@@ -309,7 +311,7 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
   if (verb == "file") {
     auto* dialog = qobject_cast<QFileDialog*>(DialogInFront());
     if (!dialog) throw std::runtime_error("the dialog in front is no file dialog");
-    std::string path = action.rest.empty() ? action.name : action.name + " " + action.rest;
+    std::string path = WholeArgument(action);
     dialog->selectFile(ToQt(path));
     static_cast<QDialog*>(dialog)->accept();  // public there
     return;
@@ -317,7 +319,7 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
   TCustomForm* form = Front();
   if (verb == "wait") return;
   if (verb == "screenshot") {
-    std::string path = action.rest.empty() ? action.name : action.name + " " + action.rest;
+    std::string path = WholeArgument(action);
     if (!SaveScreenshot(*form, path)) throw std::runtime_error("cannot write the screenshot " + path);
     return;
   }

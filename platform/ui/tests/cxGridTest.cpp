@@ -17,6 +17,14 @@ namespace {
 using testing::MemoryDatabase;
 using testing::SetSql;
 
+// The text drawn for a cell, with the colours it was drawn in; nullptr when
+// it was not drawn.
+const TDrawOp* DrawnOp(const std::vector<TDrawOp>& ops, const std::string& text) {
+  auto it = std::find_if(ops.begin(), ops.end(),
+                         [&](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == text; });
+  return it == ops.end() ? nullptr : &*it;
+}
+
 class CxGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,12 +56,6 @@ class CxGridTest : public ::testing::Test {
     column->SetCaption(caption);
     column->DataBinding().FieldName = field;
     return column;
-  }
-  // The text drawn for each cell, with the colours it was drawn in.
-  const TDrawOp* Drawn(const std::vector<TDrawOp>& ops, const std::string& text) {
-    auto it = std::find_if(ops.begin(), ops.end(),
-                           [&](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == text; });
-    return it == ops.end() ? nullptr : &*it;
   }
 
   MemoryDatabase db;
@@ -157,20 +159,20 @@ TEST_F(CxGridTest, CustomDrawSeesTheRecordAndItsColoursArePainted) {
   query.SetRecNo(3);
   auto ops = driver.Paint(grid);
   EXPECT_EQ(calls, 12);  // four rows of three visible columns
-  ASSERT_NE(Drawn(ops, "Nome"), nullptr);
-  ASSERT_NE(Drawn(ops, "PARAFUSO"), nullptr);
-  EXPECT_EQ(Drawn(ops, "PARAFUSO")->font.Color(), clBlack);
-  EXPECT_EQ(Drawn(ops, "PORCA")->font.Color(), clRed);
-  EXPECT_EQ(Drawn(ops, "ARRUELA")->font.Color(), clWhite);
-  EXPECT_EQ(Drawn(ops, "ARRUELA")->brush.Color, dark_blue);
+  ASSERT_NE(DrawnOp(ops, "Nome"), nullptr);
+  ASSERT_NE(DrawnOp(ops, "PARAFUSO"), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "PARAFUSO")->font.Color(), clBlack);
+  EXPECT_EQ(DrawnOp(ops, "PORCA")->font.Color(), clRed);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->font.Color(), clWhite);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->brush.Color, dark_blue);
   // A cell the handler drew itself gets nothing more from the view.
-  EXPECT_NE(Drawn(ops, "own"), nullptr);
-  EXPECT_EQ(Drawn(ops, "4"), nullptr);
+  EXPECT_NE(DrawnOp(ops, "own"), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "4"), nullptr);
   // Without a handler the selection colours are the view's.
   view->OnCustomDrawCell = nullptr;
   ops = driver.Paint(grid);
-  EXPECT_EQ(Drawn(ops, "ARRUELA")->brush.Color, clHighlight);
-  EXPECT_EQ(Drawn(ops, "PORCA")->brush.Color, clWindow);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->brush.Color, clHighlight);
+  EXPECT_EQ(DrawnOp(ops, "PORCA")->brush.Color, clWindow);
 }
 
 TEST_F(CxGridTest, FooterSummariesCountAndSumWithTheirFormats) {
@@ -185,8 +187,8 @@ TEST_F(CxGridTest, FooterSummariesCountAndSumWithTheirFormats) {
   EXPECT_EQ(summary.FooterSummaryTexts(1), " 1.242,50");  // the null quantity does not count
   EXPECT_EQ(summary.FooterSummaryTexts(2), "4");
   auto ops = driver.Paint(grid);
-  EXPECT_NE(Drawn(ops, "Total:4"), nullptr);
-  EXPECT_NE(Drawn(ops, " 1.242,50"), nullptr);
+  EXPECT_NE(DrawnOp(ops, "Total:4"), nullptr);
+  EXPECT_NE(DrawnOp(ops, " 1.242,50"), nullptr);
   // Summaries follow the data: a deleted row, a negative total.
   query.SetCachedUpdates(true);
   query.SetRecNo(2);
@@ -212,13 +214,13 @@ TEST_F(CxGridTest, OnlyTheRowsTheHeightHoldsArePaintedAndTheFocusStaysInThem) {
   grid->SetHeight(3 * view->RowHeight() + 5);
   EXPECT_EQ(view->VisibleRowCount(), 2);
   auto ops = driver.Paint(grid);
-  EXPECT_NE(Drawn(ops, "PORCA"), nullptr);
-  EXPECT_EQ(Drawn(ops, "ARRUELA"), nullptr);
+  EXPECT_NE(DrawnOp(ops, "PORCA"), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA"), nullptr);
   query.Last();
   EXPECT_EQ(view->Controller().TopRowIndex(), 2);
   ops = driver.Paint(grid);
-  EXPECT_EQ(Drawn(ops, "PORCA"), nullptr);
-  EXPECT_NE(Drawn(ops, "BUCHA"), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "PORCA"), nullptr);
+  EXPECT_NE(DrawnOp(ops, "BUCHA"), nullptr);
   query.First();
   EXPECT_EQ(view->Controller().TopRowIndex(), 0);
   view->Controller().SetTopRowIndex(10);  // clamped to the last page
@@ -393,10 +395,6 @@ class CxGridModeTest : public ::testing::Test {
     form->Show();
   }
   void TearDown() override { FreeAndNil(form); }
-  bool Drawn(const std::vector<TDrawOp>& ops, const std::string& text) {
-    return std::any_of(ops.begin(), ops.end(),
-                       [&](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == text; });
-  }
   std::string Name(int row) { return view->ViewData().Rows(row)->DisplayTexts(name->Index()); }
 
   MemoryDatabase db;
@@ -425,10 +423,10 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(query.FetchedCount(), kBuffer);
   EXPECT_EQ(drawn_records.size(), static_cast<size_t>(kScreen));
   EXPECT_EQ(*drawn_records.rbegin(), kScreen - 1);
-  EXPECT_TRUE(Drawn(ops, "ITEM 10000"));
-  EXPECT_FALSE(Drawn(ops, "ITEM " + std::to_string(kRows - kScreen)));
-  auto red = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.text == "ITEM 9999"; });
-  ASSERT_NE(red, ops.end());
+  EXPECT_NE(DrawnOp(ops, "ITEM 10000"), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "ITEM " + std::to_string(kRows - kScreen)), nullptr);
+  const TDrawOp* red = DrawnOp(ops, "ITEM 9999");
+  ASSERT_NE(red, nullptr);
   EXPECT_EQ(red->font.Color(), clRed);
 
   // Within the buffer nothing is read; the focus on its last row reads the
@@ -453,7 +451,7 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(view->Controller().TopRowIndex(), 3 * kBuffer);
   EXPECT_EQ(query.FetchedCount(), 4 * kBuffer);
   ops = driver.Paint(grid);
-  EXPECT_TRUE(Drawn(ops, "ITEM " + std::to_string(kRows - 3 * kBuffer)));
+  EXPECT_NE(DrawnOp(ops, "ITEM " + std::to_string(kRows - 3 * kBuffer)), nullptr);
   EXPECT_EQ(query.FetchedCount(), 4 * kBuffer);
 
   // The last row reads to the end, and the keys go there too.
@@ -462,7 +460,7 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(view->ViewData().RowCount(), kRows);
   EXPECT_EQ(query.RecNo(), kRows);
   EXPECT_EQ(view->Controller().TopRowIndex(), kRows - kScreen);
-  EXPECT_TRUE(Drawn(driver.Paint(grid), "ITEM 1"));
+  EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM 1"), nullptr);
   driver.PressKey(VK_HOME, {ssCtrl});
   EXPECT_EQ(query.RecNo(), 1);
 
