@@ -291,5 +291,28 @@ TEST_F(ListWindowTest, FreeingTheWindowFreesItsEditor) {
   }
 }
 
+// Each window frees its own editor: freeing the first of two leaves the
+// second's editor in force and working.
+TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
+  TF_Solicitacao_Compra_Usuario* first = &OpenWindow();
+  TF_Solicitacao_Compra_Usuario* second = &OpenWindow();
+  TF_Detalhe_Solicitacao_Compra_Usuario* second_editor = F_Detalhe_Solicitacao_Compra_Usuario;
+  first->Free();
+  ASSERT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, second_editor);
+  bool shown = false;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& editor) {
+    shown = true;
+    EXPECT_EQ(&editor, second_editor);
+    EXPECT_EQ(second->MainTable.State(), dsInsert);
+    editor.SetModalResult(mrCancel);
+  });
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.Click(second->B_Novo);
+  EXPECT_TRUE(shown);
+  delete second;
+  window = nullptr;
+  EXPECT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, nullptr);
+}
+
 }  // namespace
 }  // namespace keldo::testing
