@@ -82,17 +82,6 @@ TStringList AllowedAccountLines(bool with_message) {
   return lines;
 }
 
-const char* kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
-
-std::string JoinLines(const TStringList& lines) {
-  std::string text;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i) text += " ";
-    text += lines[i];
-  }
-  return text;
-}
-
 // Opens the shared search dialog on the statement with its parameters
 // bound: the dialog's query keeps a parameter's value while its name stays
 // in the statement, and Open keeps the caller's statement inside its own.
@@ -169,15 +158,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
   Q_Verifica_conta_contabil.SetName("Q_Verifica_conta_contabil");
   Q_Verifica_conta_contabil.SetDatabaseName(kDatabaseName);
-  {
-    TStringList lines;
-    lines.Add("SELECT * FROM (");
-    const TStringList parts = AllowedAccountLines(true);
-    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
-    lines.Add(")");
-    lines.Add("");
-    Q_Verifica_conta_contabil.SQL() = lines;
-  }
+  Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(AllowedAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
   auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
@@ -258,7 +239,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   // the group is hidden).
   constexpr int kFieldLeft = 92, kTextLeft = 182, kFieldsRight = 484, kRow = 26;
   auto code_row = [&](int top, TWinControl* parent, const char* label_name, const char* caption, TDBEdit* field,
-                      TSpeedButton* lookup, TDBText* looked_up) {
+                      TSpeedButton* lookup, TControl* looked_up) {
     TLabel* field_label = label(parent, label_name, caption);
     field_label->SetBounds(8, top + 3, kFieldLeft - 12, 13);
     field->SetBounds(kFieldLeft, top, 62, 21);
@@ -311,11 +292,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   top += kRow;
   edtOrdemServico = edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
   btnOrdemServico = button(TabGeral, "btnOrdemServico");
-  label(TabGeral, "LabelOrdemServico", "Ordem Serviço")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  edtOrdemServico->SetBounds(kFieldLeft, top, 62, 21);
-  btnOrdemServico->SetBounds(kFieldLeft + 64, top, 21, 21);
   txtOrdemServico = label(TabGeral, "txtOrdemServico", "");
-  txtOrdemServico->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 15);
+  code_row(top, TabGeral, "LabelOrdemServico", "Ordem Serviço", edtOrdemServico, btnOrdemServico, txtOrdemServico);
   top += kRow;
   label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
@@ -503,11 +481,6 @@ bool TF_Detalhe_Solicitacao_Compra_Usuario::RowBeingChanged() const {
   return state == dsInsert || state == dsEdit;
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::FocusAndAbort(TWinControl* field) {
-  FocusField(field);
-  Abort();
-}
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
   if (GroupBox1->Visible() == shown) return;
   GroupBox1->SetVisible(shown);
@@ -515,19 +488,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyWorkOrderByType() {
-  if (AdrockDBRadioGroup1->ItemIndex() == 0) {
-    edtOrdemServico->SetEnabled(false);
-    btnOrdemServico->SetEnabled(false);
-    edtOrdemServico->SetColor(clBtnFace);
-    if (RowBeingChanged()) {
-      Row("SEQUENCIAL_ORDEM_SERVICO").Clear();
-      txtOrdemServico->SetCaption("");
-    }
-  } else if (AdrockDBRadioGroup1->ItemIndex() == 1) {
-    edtOrdemServico->SetEnabled(true);
-    btnOrdemServico->SetEnabled(true);
-    edtOrdemServico->SetColor(clWindow);
-  }
+  keldo::ApplyWorkOrderByType(*AdrockDBRadioGroup1, *edtOrdemServico, *btnOrdemServico, *txtOrdemServico,
+                              [this] { return RowBeingChanged() ? &Row("SEQUENCIAL_ORDEM_SERVICO") : nullptr; });
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
@@ -548,7 +510,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
 
   ApplyCommitmentPermission();
   const Variant material = Row("CODIGO_MATERIAL").Value();
-  ShowStockFigures(material.IsNull() ? 0 : material.AsFloat());
+  ShowStockFigures(VariantOrZero(material));
   txtOrdemServico->SetCaption(VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0
                                   ? Row("DESCRICAO_ORDEM_SERVICO").AsString()
                                   : std::string());
@@ -746,7 +708,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
   if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
-    OpenAllowedAccounts(Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo,
+    OpenAllowedAccounts(Q_Verifica_conta_contabil, Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo,
                         familia, Variant(), false);
     const int count = Q_Verifica_conta_contabil.RecordCount();
     if (count == 1 || stock_request) {
@@ -818,21 +780,6 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
       LookupValue("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "", Row("CODIGO_FUNCIONARIO").Value()));
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::OpenAllowedAccounts(const Variant& codigo_empresa,
-                                                                  const Variant& codigo_grupo,
-                                                                  const Variant& codigo_familia,
-                                                                  const Variant& codigo_empenho, bool filtered) {
-  TQuery& q = Q_Verifica_conta_contabil;
-  q.Close();
-  q.SQL().Set(q.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
-  auto as_integer = [](const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); };
-  q.ParamByName("CODIGO_EMPRESA").SetValue(as_integer(codigo_empresa));
-  q.ParamByName("CODIGO_GRUPO").SetValue(as_integer(codigo_grupo));
-  q.ParamByName("CODIGO_FAMILIA").SetValue(as_integer(codigo_familia));
-  if (filtered) q.ParamByName("CODIGO_EMPENHO").SetValue(as_integer(codigo_empenho));
-  q.Open();
-}
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   if (EditEmpty(DBEdit14) || AdrockDBRadioGroup1->ItemIndex() == 0) return;
   const bool unified = plano_contas_unificado != 0;
@@ -892,9 +839,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
   const Variant familia = material->FieldByName("codigo_familia").Value();
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
              mtWarning, {mbOK});
   Row("DESCRICAO_EMPENHO").SetAsString("");
@@ -971,34 +918,26 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codig
 
 // --- Keys and look-ups ----------------------------------------------------
 
-namespace {
-void F3Clicks(TSpeedButton* lookup, Word& key) {
-  if (key != VK_F3 || !lookup->Enabled()) return;
-  key = 0;
-  lookup->Click();
-}
-}  // namespace
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(b_Empresa, Key);
+  ClickOnF3(b_Empresa, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(B_Almoxarifado, Key);
+  ClickOnF3(B_Almoxarifado, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton6, Key);
+  ClickOnF3(SpeedButton6, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(b_usuario, Key);
+  ClickOnF3(b_usuario, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton5, Key);
+  ClickOnF3(SpeedButton5, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton4, Key);
+  ClickOnF3(SpeedButton4, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(btnOrdemServico, Key);
+  ClickOnF3(btnOrdemServico, Key);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::b_EmpresaClick(TObject*) {
