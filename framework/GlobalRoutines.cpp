@@ -136,10 +136,9 @@ TDateTime ServerDate() {
 }
 
 TUserPermissions ReadUserPermissions() {
-  auto q = NewLibraryQuery();
-  q->SQL() = {
-      "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"};
+  auto q = NewLibraryQuery(
+      {"SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
+       "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"});
   q->Open();
   TUserPermissions permissions;
   permissions.NO_Insert = q->FieldByName("NO_INSERT").AsFloat() == 1;

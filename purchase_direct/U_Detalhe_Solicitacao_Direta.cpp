@@ -19,6 +19,7 @@
 #include "platform/ui/Keys.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {
@@ -75,8 +76,6 @@ TStringList AllowedAccountLines(bool with_message) {
   return lines;
 }
 
-std::string Figure(const Variant& value) { return FormatFloat("###,##0.00", VariantOrZero(value)); }
-
 }  // namespace
 
 TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) : TForm(owner) {
@@ -122,7 +121,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
                "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
                "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
-  LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil", AllowedAccountsStatement(AllowedAccountLines(true)));
+  LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil",
+              AllowedAccountsStatement(AllowedAccountLines(true)));
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
@@ -575,11 +575,10 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
     q->ParamByName("numero_solicitacao").SetAsFloat(numero);
     q->Open();
     for (size_t i = 0; i < std::size(texts); ++i) {
-      texts[i]->SetCaption(Figure(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value()));
+      texts[i]->SetCaption(FigureText(VariantOrZero(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value())));
     }
   }
-  const std::string pending = stSolicitacoesPendentes->Caption();
-  B_SolicitacoesPendentes->SetVisible(pending != "0,00" && pending != "0.00");
+  B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
 }
 
 void TF_Detalhe_Solicitacao_Direta::FormKeyPress(TObject*, Char& Key) { SingleFormEnterKey(*this, Key, true); }

@@ -575,8 +575,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::AdrockDBRadioGroup1Click(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
-                  "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
+  auto q =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
+                       "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
   q->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
   q->Open();
   if (q->IsEmpty()) return;
@@ -589,8 +590,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho", "FROM keldo_rh.funcionario f",
-                  "WHERE UPPER(f.Username) = UPPER(:username)"});
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho",
+                            "FROM keldo_rh.funcionario f", "WHERE UPPER(f.Username) = UPPER(:username)"});
   q->ParamByName("username").SetAsString(DatabaseUser());
   q->Open();
   if (q->IsEmpty()) {
@@ -609,8 +610,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1Exit(TObject*) {
   if (EditEmpty(DBEdit1)) return;
-  auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                  "e.codigo_empresa = :p_codigo_empresa"});
+  auto q =
+      NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                       "e.codigo_empresa = :p_codigo_empresa"});
   q->ParamByName("p_codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
   q->Open();
   if (!q->IsEmpty()) {
@@ -630,9 +632,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
     Row("NOME_ALMOXARIFADO").Clear();
     return;
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
-                  "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
-                  "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
+  auto q =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
+                       "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
+                       "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
   q->ParamByName("CODIGO_EMPRESA").SetValue(Row("CODIGO_EMPRESA").Value());
   q->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(DBEdit13));
   q->Open();
@@ -708,8 +711,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
   if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
-    OpenAllowedAccounts(Q_Verifica_conta_contabil, Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo,
-                        familia, Variant(), false);
+    OpenAllowedAccounts(Q_Verifica_conta_contabil,
+                        Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo, familia,
+                        Variant(), false);
     const int count = Q_Verifica_conta_contabil.RecordCount();
     if (count == 1 || stock_request) {
       Q_Verifica_conta_contabil.First();
@@ -767,8 +771,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
     Row("NOME_FUNCIONARIO").Clear();
     return;
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario",
-                  "WHERE Codigo_Funcionario = :funcionario"});
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario", "WHERE Codigo_Funcionario = :funcionario"});
   q->ParamByName("funcionario").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit11)));
   q->Open();
   if (q->IsEmpty()) {
@@ -794,8 +798,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     DBEdit14->SetText("");
     Abort();
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho",
-                  "WHERE Codigo_Empenho = :empenho"});
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho", "WHERE Codigo_Empenho = :empenho"});
   q->ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
   q->Open();
   if (q->IsEmpty()) {
@@ -813,7 +817,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
 
   // Stage 2.
   auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
-                         "WHERE codigo_material = :cod_material"});
+                                   "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit2)));
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
     material->Open();
@@ -839,7 +843,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
   const Variant familia = material->FieldByName("codigo_familia").Value();
-  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia,
+                      Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
   OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
@@ -851,7 +856,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
   if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
   auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
-                  "WHERE Codigo_Objeto_Custo = :objeto"});
+                            "WHERE Codigo_Objeto_Custo = :objeto"});
   q->ParamByName("objeto").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit12)));
   q->Open();
   if (q->IsEmpty()) {
@@ -874,8 +879,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
     return;
   }
   auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
-                  "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
-                  "AND os.data_encerramento IS NULL", "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
+                            "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
+                            "AND os.data_encerramento IS NULL",
+                            "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
   q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
   q->Open();
   if (!q->IsEmpty()) {
@@ -1008,9 +1014,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
     FocusAfterRefusal(DBEdit2);
     Abort();
   }
-  auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
-                         "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
-                         "WHERE codigo_material = :cod_material"});
+  auto material =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
+                       "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
+                       "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));
   material->Open();
   Variant chosen;

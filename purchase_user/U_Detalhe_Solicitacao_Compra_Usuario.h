@@ -189,5 +189,7 @@ extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuar
 // The number written as the figures are: "###,##0.00" with the locale's
 // separators.
 std::string FigureText(double value);
+// Whether a figure shows zero, written with either decimal separator.
+bool IsZeroFigure(const std::string& text);
 
 }  // namespace keldo
