@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-// The list windows include this header for ReadUserPermissions.
-#include "framework/GlobalRoutines.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"

@@ -163,10 +163,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   b_DesmarcarTodos->OnClick = Bind(this, &TF_PesquisaGlobal5Report::b_DesmarcarTodosClick);
   b_InverterSelecao->OnClick = Bind(this, &TF_PesquisaGlobal5Report::b_InverterSelecaoClick);
   cxGrid1DBTableView1->OnDblClick = Bind(this, &TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick);
-  cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
-                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
-    cxGrid1DBTableView1CustomDrawCell(Sender, ACanvas, AViewInfo, ADone);
-  };
+  cxGrid1DBTableView1->OnCustomDrawCell = Bind(this, &TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell);
   OnCreate = Bind(this, &TF_PesquisaGlobal5Report::FormCreate);
   OnShow = Bind(this, &TF_PesquisaGlobal5Report::FormShow);
   OnCloseQuery = Bind(this, &TF_PesquisaGlobal5Report::FormCloseQuery);
@@ -353,7 +350,7 @@ void TF_PesquisaGlobal5Report::Cancela1Click(TObject*) { B_CancelaClick(this); }
 void TF_PesquisaGlobal5Report::Localizar1Click(TObject*) {
   // Several rows abort the search: the focus then stays in the word field.
   Search();
-  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  FocusField(cxGrid1);
 }
 void TF_PesquisaGlobal5Report::Word_SearchChange(TObject*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
 void TF_PesquisaGlobal5Report::Word_SearchKeyDown(TObject*, Word&, TShiftState) {}

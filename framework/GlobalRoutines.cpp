@@ -4,10 +4,10 @@
 #include <array>
 
 #include "platform/db/Query.h"
-#include "platform/report/QuickRep.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace keldo {
@@ -67,8 +67,8 @@ std::unique_ptr<TPicture> CompanyLogo() {
   }
 }
 
-void LoadCompanyLogoOnce(TQRImage& image) {
-  if (!image.Enabled || image.Tag != 0) return;
+void LoadCompanyLogoOnce(ReportImage& image, bool ReportPrintable::*shown) {
+  if (!(image.*shown) || image.Tag != 0) return;
   image.Tag = 1;
   try {
     std::unique_ptr<TPicture> logo = CompanyLogo();
@@ -136,10 +136,9 @@ TDateTime ServerDate() {
 }
 
 TUserPermissions ReadUserPermissions() {
-  auto q = NewLibraryQuery();
-  q->SQL() = {
-      "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"};
+  auto q = NewLibraryQuery(
+      {"SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT, NVL(keldo.pkg_keldo.get_NO_UPDATE,0) NO_UPDATE, "
+       "NVL(keldo.pkg_keldo.get_NO_DELETE,0) NO_DELETE from DUAL"});
   q->Open();
   TUserPermissions permissions;
   permissions.NO_Insert = q->FieldByName("NO_INSERT").AsFloat() == 1;
@@ -255,6 +254,23 @@ void FocusFieldLater(TWinControl* field) {
   Application().PostMessage([target] {
     if (target && target->CanFocus()) target->SetFocus();
   });
+}
+
+void FocusAndAbort(TWinControl* field) {
+  FocusField(field);
+  Abort();
+}
+
+void ClickOnF3(TSpeedButton* button, Word& key) {
+  if (key != VK_F3) return;
+  key = 0;
+  if (button->Enabled()) button->Click();
+}
+
+std::string JoinLines(const TStringList& lines) {
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) text += (i ? " " : "") + lines[i];
+  return text;
 }
 
 }  // namespace keldo

@@ -16,9 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/report/BandReport.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
 
 namespace keldo {
 
@@ -28,7 +30,7 @@ class TStringList;
 class TControl;
 class TWinControl;
 class TCustomEdit;
-class TQRImage;
+class TSpeedButton;
 
 // The name every query of the libraries names its database by.
 inline constexpr const char* kDatabaseName = "Data_Base";
@@ -45,9 +47,11 @@ std::string CompanyNameByCode(double codigo_empresa);
 // The current company's logo as a bitmap, or nullptr: no row, a null logo, a
 // blob that is no bitmap and any database failure all answer nullptr.
 std::unique_ptr<TPicture> CompanyLogo();
-// Puts CompanyLogo into a report's enabled image once per image (Tag 0 marks
-// it not yet tried, 1 tried); an unreadable logo leaves the image empty.
-void LoadCompanyLogoOnce(TQRImage& image);
+// Puts CompanyLogo into a report's image once per image (Tag 0 marks it not
+// yet tried, 1 tried), when the image is shown by `shown` (Enabled on the
+// quick reports, Visible on the pipeline ones); an unreadable logo leaves
+// the image empty.
+void LoadCompanyLogoOnce(ReportImage& image, bool ReportPrintable::*shown = &ReportPrintable::Enabled);
 // The Oracle user of the connection.
 std::string DatabaseUser();
 // SELECT column FROM table WHERE key_column = :1 [AND (extra_condition)],
@@ -104,5 +108,12 @@ void FocusField(TWinControl* field);
 // The same once the events being handled are over: a field's exit handler
 // that moves the focus itself, or refuses the move, needs this one.
 void FocusFieldLater(TWinControl* field);
+// A refused field: the focus back to it, then the silent abort.
+[[noreturn]] void FocusAndAbort(TWinControl* field);
+// F3 in a code field clicks its look-up button when that is enabled; the
+// key is used up either way.
+void ClickOnF3(TSpeedButton* button, Word& key);
+// A statement's lines as one line, joined by blanks.
+std::string JoinLines(const TStringList& lines);
 
 }  // namespace keldo

@@ -19,6 +19,7 @@
 #include "platform/ui/Keys.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {
@@ -75,22 +76,6 @@ TStringList AllowedAccountLines(bool with_message) {
   return lines;
 }
 
-const char* const kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
-
-std::string JoinLines(const TStringList& lines) {
-  std::string text;
-  for (int i = 0; i < lines.Count(); ++i) text += (i ? " " : "") + lines[i];
-  return text;
-}
-
-void F3Clicks(TSpeedButton* button, Word& key) {
-  if (key != VK_F3) return;
-  key = 0;
-  if (button->Enabled()) button->Click();
-}
-
-std::string Figure(const Variant& value) { return FormatFloat("###,##0.00", VariantOrZero(value)); }
-
 }  // namespace
 
 TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) : TForm(owner) {
@@ -136,15 +121,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
                "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
                "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
-  {
-    TStringList lines;
-    lines.Add("SELECT * FROM (");
-    const TStringList parts = AllowedAccountLines(true);
-    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
-    lines.Add(")");
-    lines.Add("");
-    LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil", lines);
-  }
+  LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil",
+              AllowedAccountsStatement(AllowedAccountLines(true)));
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
@@ -404,11 +382,6 @@ bool TF_Detalhe_Solicitacao_Direta::RowBeingChanged() const {
   return state == dsInsert || state == dsEdit;
 }
 
-void TF_Detalhe_Solicitacao_Direta::FocusAndAbort(TWinControl* field) {
-  FocusField(field);
-  Abort();
-}
-
 void TF_Detalhe_Solicitacao_Direta::ApplyBudgetGroup() {
   const bool shown = plano_contas_unificado != 1 || AdrockDBRadioGroup1->ItemIndex() == 1;
   GroupBox1->SetVisible(shown);
@@ -418,32 +391,8 @@ void TF_Detalhe_Solicitacao_Direta::ApplyBudgetGroup() {
 }
 
 void TF_Detalhe_Solicitacao_Direta::ApplyWorkOrderByType() {
-  if (AdrockDBRadioGroup1->ItemIndex() == 0) {
-    edtOrdemServico->SetEnabled(false);
-    btnOrdemServico->SetEnabled(false);
-    edtOrdemServico->SetColor(clBtnFace);
-    if (RowBeingChanged()) {
-      Row("SEQUENCIAL_ORDEM_SERVICO").Clear();
-      txtOrdemServico->SetCaption("");
-    }
-  } else if (AdrockDBRadioGroup1->ItemIndex() == 1) {
-    edtOrdemServico->SetEnabled(true);
-    btnOrdemServico->SetEnabled(true);
-    edtOrdemServico->SetColor(clWindow);
-  }
-}
-
-void TF_Detalhe_Solicitacao_Direta::OpenAllowedAccounts(const Variant& empresa, const Variant& grupo,
-                                                        const Variant& familia, const Variant& empenho,
-                                                        bool filtered) {
-  TQuery& q = Q_Verifica_conta_contabil;
-  q.Close();
-  q.SQL().Set(q.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
-  q.ParamByName("CODIGO_EMPRESA").SetValue(AsInteger(empresa));
-  q.ParamByName("CODIGO_GRUPO").SetValue(AsInteger(grupo));
-  q.ParamByName("CODIGO_FAMILIA").SetValue(AsInteger(familia));
-  if (filtered) q.ParamByName("CODIGO_EMPENHO").SetValue(AsInteger(empenho));
-  q.Open();
+  keldo::ApplyWorkOrderByType(*AdrockDBRadioGroup1, *edtOrdemServico, *btnOrdemServico, *txtOrdemServico,
+                              [this] { return RowBeingChanged() ? &Row("SEQUENCIAL_ORDEM_SERVICO") : nullptr; });
 }
 
 // --- Showing ------------------------------------------------------------------
@@ -469,7 +418,7 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
     const Variant empresa =
         window.Q_Empresa.Active() && !window.Q_Empresa.IsEmpty() ? window.Q_Empresa.FieldByName("codigo_empresa").Value()
                                                                  : Variant();
-    OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+    OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
     if (Q_Verifica_conta_contabil.RecordCount() == 1 || stock_request) {
       Q_Verifica_conta_contabil.First();
       Row("CODIGO_EMPENHO")
@@ -626,11 +575,10 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
     q->ParamByName("numero_solicitacao").SetAsFloat(numero);
     q->Open();
     for (size_t i = 0; i < std::size(texts); ++i) {
-      texts[i]->SetCaption(Figure(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value()));
+      texts[i]->SetCaption(FigureText(VariantOrZero(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value())));
     }
   }
-  const std::string pending = stSolicitacoesPendentes->Caption();
-  B_SolicitacoesPendentes->SetVisible(pending != "0,00" && pending != "0.00");
+  B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
 }
 
 void TF_Detalhe_Solicitacao_Direta::FormKeyPress(TObject*, Char& Key) { SingleFormEnterKey(*this, Key, true); }
@@ -778,9 +726,9 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   const Variant empresa = window.DBLookupComboBox1->KeyValue();
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
   const Variant familia = material->FieldByName("codigo_familia").Value();
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(code), true);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(code), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
   const bool has_row = window.Q_Material.Active() && !window.Q_Material.IsEmpty();
   auto shown = [&](const char* name) { return has_row ? window.Q_Material.FieldByName(name).AsString() : std::string(); };
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, shown("NOME"), shown("GRUPO")), mtWarning, {mbOK});
@@ -834,16 +782,16 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
 // --- Keys and searches ----------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(B_Almoxarifado, Key);
+  ClickOnF3(B_Almoxarifado, Key);
 }
 void TF_Detalhe_Solicitacao_Direta::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton5, Key);
+  ClickOnF3(SpeedButton5, Key);
 }
 void TF_Detalhe_Solicitacao_Direta::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton4, Key);
+  ClickOnF3(SpeedButton4, Key);
 }
 void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(btnOrdemServico, Key);
+  ClickOnF3(btnOrdemServico, Key);
 }
 
 void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {

@@ -128,11 +128,8 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   TDataSet& List() const;
   TField& Row(const std::string& name) const;
   bool RowBeingChanged() const;
-  [[noreturn]] void FocusAndAbort(TWinControl* field);
   void ApplyBudgetGroup();
   void ApplyWorkOrderByType();
-  void OpenAllowedAccounts(const Variant& empresa, const Variant& grupo, const Variant& familia,
-                           const Variant& empenho, bool filtered);
   // The save without the leave; false when a check or the question refused.
   bool Save();
 

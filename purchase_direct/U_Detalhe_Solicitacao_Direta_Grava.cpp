@@ -7,11 +7,11 @@
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
 
@@ -19,8 +19,6 @@ namespace {
 
 // Null for a code of 0 or less: the column then holds no reference.
 Variant PositiveOrNull(const Variant& value) { return VariantOrZero(value) > 0 ? value : Variant(); }
-
-bool ShowsZero(const std::string& text) { return text == "0,00" || text == "0.00"; }
 
 }  // namespace
 
@@ -36,7 +34,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 
   // 2. The budget checks of a unified chart of accounts.
-  if (VariantOrZero(ConfigValue("plano_contas_unificado")) == 1 && GroupBox1->Visible()) {
+  if (plano_contas_unificado == 1 && GroupBox1->Visible()) {
     verifica_conta_contabil(VariantOrZero(empenho.Value()));
     const bool account = !Q_ContaContabil.IsEmpty();
     if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
@@ -107,7 +105,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   }
 
   // 4.
-  if (!ShowsZero(stSolicitacoesPendentes->Caption()) || !ShowsZero(stOrdensPendentes->Caption())) {
+  if (!IsZeroFigure(stSolicitacoesPendentes->Caption()) || !IsZeroFigure(stOrdensPendentes->Caption())) {
     if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "
                    "continuar? ",
                    mtConfirmation, {mbYes, mbNo}) != mrYes) {
@@ -123,10 +121,9 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 
   // 7.
   const bool direct = VariantOrZero(Row("TIPO").Value()) == 2;
-  auto remove = NewLibraryQuery();
-  remove->SQL() = Window().Q_Verifica_Solicitacao.SQL().Lines();
-  remove->ParamByName("numero_solicitacao").SetValue(Row("NUMERO_SOLICITACAO").Value());
-  remove->ParamByName("ano_solicitacao").SetValue(Row("ANO_SOLICITACAO").Value());
+  TQuery& remove = Window().Q_Verifica_Solicitacao;
+  remove.ParamByName("numero_solicitacao").SetValue(Row("NUMERO_SOLICITACAO").Value());
+  remove.ParamByName("ano_solicitacao").SetValue(Row("ANO_SOLICITACAO").Value());
   auto insert = NewLibraryQuery({
       " insert into /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA ",
       "(ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL,",
@@ -162,7 +159,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   TDatabase& database = DataModule_Library->Database1;
   database.StartTransaction();
   try {
-    remove->ExecSQL();
+    remove.ExecSQL();
     insert->ExecSQL();
     if (utiliza_baixa_ == 1) {
       auto update = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "

@@ -7,7 +7,6 @@
 // the summary, which are integers read from its own list.
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 
-#include <cmath>
 #include <memory>
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -25,11 +24,12 @@ namespace keldo {
 
 TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta = nullptr;
 
+namespace {
+
+// The period condition put at "/*FILTRO*/".
 const char* const kPeriodCondition =
     " AND EXISTS (SELECT 1 FROM KELDO_MAT.CONTA_CORRENTE_ESTOQUE WHERE CONTA_CORRENTE_ESTOQUE.CODIGO_MATERIAL = "
     "M.CODIGO_MATERIAL AND CONTA_CORRENTE_ESTOQUE.DATA_SALDO BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
-
-namespace {
 
 const char* const kWarehouse =
     "DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO)";
@@ -55,8 +55,8 @@ TStringList RequestListTemplate() {
                       "0 SEQUENCIAL_ORDEM_SERVICO, ' ' DESCRICAO_ORDEM_SERVICO", "FROM DUAL"});
 }
 
-}  // namespace
-
+// The consumption query's statement, with the comment "/*FILTRO*/" where the
+// period condition goes.
 TStringList MaterialQueryStatement() {
   const std::string w = kWarehouse;
   return TStringList({
@@ -120,6 +120,8 @@ TStringList MaterialQueryStatement() {
       "ORDER BY NOME",
   });
 }
+
+}  // namespace
 
 TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     : TF_Single_Form(owner),
@@ -687,19 +689,11 @@ void TF_Solicitacao_Compra_Direta::Edit4Exit(TObject*) {
   Label8->SetCaption(name.AsString());
 }
 
-namespace {
-void F3Clicks(TSpeedButton* button, Word& key) {
-  if (key != VK_F3) return;
-  key = 0;
-  if (button->Enabled()) button->Click();
-}
-}  // namespace
-
-void TF_Solicitacao_Compra_Direta::Edit1KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_material, Key); }
-void TF_Solicitacao_Compra_Direta::Edit2KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_familia, Key); }
-void TF_Solicitacao_Compra_Direta::Edit3KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_grupo, Key); }
-void TF_Solicitacao_Compra_Direta::Edit4KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_almoxarifado, Key); }
-void TF_Solicitacao_Compra_Direta::Edit5KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_identificacao, Key); }
+void TF_Solicitacao_Compra_Direta::Edit1KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_material, Key); }
+void TF_Solicitacao_Compra_Direta::Edit2KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_familia, Key); }
+void TF_Solicitacao_Compra_Direta::Edit3KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_grupo, Key); }
+void TF_Solicitacao_Compra_Direta::Edit4KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_almoxarifado, Key); }
+void TF_Solicitacao_Compra_Direta::Edit5KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_identificacao, Key); }
 
 void TF_Solicitacao_Compra_Direta::CheckBox2Click(TObject*) {
   const bool period = CheckBox2->Checked();
@@ -855,6 +849,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
       Abort();
     }
   }
+  int confirma_compra = 0;
   {
     auto release = NewLibraryQuery({"SELECT /*PRG# 2075*/ NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) EFETUA_COMPRA, "
                           "M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I",
@@ -862,7 +857,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
                           "AND M.CODIGO_MATERIAL = :codigo_material"});
     release->ParamByName("codigo_material").SetValue(material);
     release->Open();
-    confirma_compra_ = release->IsEmpty() ? 0 : static_cast<int>(release->FieldByName("CONFIRMA_COMPRA").AsInteger());
+    confirma_compra = release->IsEmpty() ? 0 : static_cast<int>(release->FieldByName("CONFIRMA_COMPRA").AsInteger());
     if (release->IsEmpty() || release->FieldByName("Data_visto").IsNull()) {
       MessageDlg("ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o "
                  "Departamento de Compras.",
@@ -880,8 +875,8 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   Q_Solicitacao_Compra.Insert();
   TDataSet& row = Q_Solicitacao_Compra;
   if (row.FieldByName("APROVADO").AsString().empty()) {
-    if (confirma_compra_ == 0) row.FieldByName("APROVADO").SetAsString("S");
-    if (confirma_compra_ == 1) row.FieldByName("APROVADO").SetAsString("P");
+    if (confirma_compra == 0) row.FieldByName("APROVADO").SetAsString("S");
+    if (confirma_compra == 1) row.FieldByName("APROVADO").SetAsString("P");
   }
   for (const char* name :
        {"CODIGO_MATERIAL", "NOME", "ESTOQUE_ATUAL", "MEDIA_CONSUMO", "SUGESTAO_COMPRA", "CODIGO_UNIDADE_MEDIDA"}) {
@@ -996,11 +991,7 @@ void TF_Solicitacao_Compra_Direta::SpeedButton1Click(TObject*) {
 }
 
 void TF_Solicitacao_Compra_Direta::ppReport1BeforePrint(TObject*) {
-  if (!ppImage1->Visible || ppImage1->Tag != 0) return;
-  ppImage1->Tag = 1;
-  // A report without a logo still prints: CompanyLogo answers nothing on
-  // any failure.
-  if (auto logo = CompanyLogo()) ppImage1->Picture.Assign(logo->Data());
+  LoadCompanyLogoOnce(*ppImage1, &ReportPrintable::Visible);
 }
 
 }  // namespace keldo

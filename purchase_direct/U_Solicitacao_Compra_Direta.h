@@ -169,19 +169,11 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // by ","), and the material purchase report window.
   void PrintRequestSummary(const std::string& numbers);
   void ShowMaterialPurchaseReport();
-  // The purchase confirmation of the last added material.
-  int confirma_compra_ = 0;
   // This window's own detail dialog: a second window of the export gets
   // its own, and the global names the latest.
   TF_Detalhe_Solicitacao_Direta* detalhe_ = nullptr;
 };
 
 extern TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta;
-
-// The consumption query's statement, with the comment "/*FILTRO*/" where the
-// period condition goes.
-TStringList MaterialQueryStatement();
-// The period condition put at "/*FILTRO*/".
-extern const char* const kPeriodCondition;
 
 }  // namespace keldo

@@ -1,8 +1,41 @@
 #include "purchase_user/AccountRefusal.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/Variant.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace keldo {
+
+namespace {
+
+const char* const kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
+
+Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); }
+
+}  // namespace
+
+TStringList AllowedAccountsStatement(const TStringList& parts) {
+  TStringList lines;
+  lines.Add("SELECT * FROM (");
+  for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
+  lines.Add(")");
+  lines.Add("");
+  return lines;
+}
+
+void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant& grupo, const Variant& familia,
+                         const Variant& empenho, bool filtered) {
+  allowed.Close();
+  allowed.SQL().Set(allowed.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
+  allowed.ParamByName("CODIGO_EMPRESA").SetValue(AsInteger(empresa));
+  allowed.ParamByName("CODIGO_GRUPO").SetValue(AsInteger(grupo));
+  allowed.ParamByName("CODIGO_FAMILIA").SetValue(AsInteger(familia));
+  if (filtered) allowed.ParamByName("CODIGO_EMPENHO").SetValue(AsInteger(empenho));
+  allowed.Open();
+}
 
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group) {
   if (allowed.IsEmpty()) return "Código conta contábil informado não existe";
@@ -11,6 +44,23 @@ std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material
          ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
          "grupo deste material(Grupo: " +
          group + ").";
+}
+
+void ApplyWorkOrderByType(const TDBRadioGroup& type, TDBEdit& work_order, TSpeedButton& lookup, TLabel& shown,
+                          const std::function<TField*()>& changed_work_order) {
+  if (type.ItemIndex() == 0) {
+    work_order.SetEnabled(false);
+    lookup.SetEnabled(false);
+    work_order.SetColor(clBtnFace);
+    if (TField* field = changed_work_order()) {
+      field->Clear();
+      shown.SetCaption("");
+    }
+  } else if (type.ItemIndex() == 1) {
+    work_order.SetEnabled(true);
+    lookup.SetEnabled(true);
+    work_order.SetColor(clWindow);
+  }
 }
 
 }  // namespace keldo

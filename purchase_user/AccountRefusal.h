@@ -1,17 +1,44 @@
-// Why the commitment (or ledger account) typed into a request's editor is
-// refused; shared by the user's and the direct request editors.
+// The allowed-accounts check of a request's editor and why the commitment
+// (or ledger account) typed into it is refused, with the work-order fields
+// that follow the request's type; shared by the user's and the direct
+// request editors.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace keldo {
 
 class TDataSet;
+class TDBEdit;
+class TDBRadioGroup;
+class TField;
+class TLabel;
+class TQuery;
+class TSpeedButton;
+class TStringList;
+class Variant;
+
+// The allowed-accounts query's statement: the editor's own account lines
+// inside "SELECT * FROM (...)", then an empty last line where
+// OpenAllowedAccounts puts the typed-account filter.
+TStringList AllowedAccountsStatement(const TStringList& parts);
+// Reopens `allowed` (laid out by AllowedAccountsStatement) for the company,
+// group and family; with `filtered` only the typed account.
+void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant& grupo, const Variant& familia,
+                         const Variant& empenho, bool filtered);
 
 // `allowed` is the allowed-accounts query reopened without the typed
 // commitment, with its column "mensagem": empty when the account does not
 // exist, "1" in its rows when the account is the company's but not one the
 // material's group allows.
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group);
+
+// A request of type 0 (stock) takes no work order: its fields are disabled
+// and, on a row being changed (`changed_work_order` answers its field, or
+// nullptr when the row is not being changed), the order is cleared. Type 1
+// enables them.
+void ApplyWorkOrderByType(const TDBRadioGroup& type, TDBEdit& work_order, TSpeedButton& lookup, TLabel& shown,
+                          const std::function<TField*()>& changed_work_order);
 
 }  // namespace keldo

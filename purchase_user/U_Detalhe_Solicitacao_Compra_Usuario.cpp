@@ -82,17 +82,6 @@ TStringList AllowedAccountLines(bool with_message) {
   return lines;
 }
 
-const char* kAccountFilterLine = "WHERE CÓDIGO = :CODIGO_EMPENHO";
-
-std::string JoinLines(const TStringList& lines) {
-  std::string text;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i) text += " ";
-    text += lines[i];
-  }
-  return text;
-}
-
 // Opens the shared search dialog on the statement with its parameters
 // bound: the dialog's query keeps a parameter's value while its name stays
 // in the statement, and Open keeps the caller's statement inside its own.
@@ -169,15 +158,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
   Q_Verifica_conta_contabil.SetName("Q_Verifica_conta_contabil");
   Q_Verifica_conta_contabil.SetDatabaseName(kDatabaseName);
-  {
-    TStringList lines;
-    lines.Add("SELECT * FROM (");
-    const TStringList parts = AllowedAccountLines(true);
-    for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
-    lines.Add(")");
-    lines.Add("");
-    Q_Verifica_conta_contabil.SQL() = lines;
-  }
+  Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(AllowedAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
   auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
@@ -258,7 +239,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   // the group is hidden).
   constexpr int kFieldLeft = 92, kTextLeft = 182, kFieldsRight = 484, kRow = 26;
   auto code_row = [&](int top, TWinControl* parent, const char* label_name, const char* caption, TDBEdit* field,
-                      TSpeedButton* lookup, TDBText* looked_up) {
+                      TSpeedButton* lookup, TControl* looked_up) {
     TLabel* field_label = label(parent, label_name, caption);
     field_label->SetBounds(8, top + 3, kFieldLeft - 12, 13);
     field->SetBounds(kFieldLeft, top, 62, 21);
@@ -311,11 +292,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   top += kRow;
   edtOrdemServico = edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
   btnOrdemServico = button(TabGeral, "btnOrdemServico");
-  label(TabGeral, "LabelOrdemServico", "Ordem Serviço")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  edtOrdemServico->SetBounds(kFieldLeft, top, 62, 21);
-  btnOrdemServico->SetBounds(kFieldLeft + 64, top, 21, 21);
   txtOrdemServico = label(TabGeral, "txtOrdemServico", "");
-  txtOrdemServico->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 15);
+  code_row(top, TabGeral, "LabelOrdemServico", "Ordem Serviço", edtOrdemServico, btnOrdemServico, txtOrdemServico);
   top += kRow;
   label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
@@ -503,11 +481,6 @@ bool TF_Detalhe_Solicitacao_Compra_Usuario::RowBeingChanged() const {
   return state == dsInsert || state == dsEdit;
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::FocusAndAbort(TWinControl* field) {
-  FocusField(field);
-  Abort();
-}
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
   if (GroupBox1->Visible() == shown) return;
   GroupBox1->SetVisible(shown);
@@ -515,19 +488,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyWorkOrderByType() {
-  if (AdrockDBRadioGroup1->ItemIndex() == 0) {
-    edtOrdemServico->SetEnabled(false);
-    btnOrdemServico->SetEnabled(false);
-    edtOrdemServico->SetColor(clBtnFace);
-    if (RowBeingChanged()) {
-      Row("SEQUENCIAL_ORDEM_SERVICO").Clear();
-      txtOrdemServico->SetCaption("");
-    }
-  } else if (AdrockDBRadioGroup1->ItemIndex() == 1) {
-    edtOrdemServico->SetEnabled(true);
-    btnOrdemServico->SetEnabled(true);
-    edtOrdemServico->SetColor(clWindow);
-  }
+  keldo::ApplyWorkOrderByType(*AdrockDBRadioGroup1, *edtOrdemServico, *btnOrdemServico, *txtOrdemServico,
+                              [this] { return RowBeingChanged() ? &Row("SEQUENCIAL_ORDEM_SERVICO") : nullptr; });
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
@@ -548,7 +510,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
 
   ApplyCommitmentPermission();
   const Variant material = Row("CODIGO_MATERIAL").Value();
-  ShowStockFigures(material.IsNull() ? 0 : material.AsFloat());
+  ShowStockFigures(VariantOrZero(material));
   txtOrdemServico->SetCaption(VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0
                                   ? Row("DESCRICAO_ORDEM_SERVICO").AsString()
                                   : std::string());
@@ -613,8 +575,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::AdrockDBRadioGroup1Click(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
-                  "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
+  auto q =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM "
+                       "KELDO_MAT.Material  WHERE codigo_material = :cod_material"});
   q->ParamByName("cod_material").SetValue(Row("CODIGO_MATERIAL").Value());
   q->Open();
   if (q->IsEmpty()) return;
@@ -627,8 +590,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::CheckDirectApplicationMaterial() {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho", "FROM keldo_rh.funcionario f",
-                  "WHERE UPPER(f.Username) = UPPER(:username)"});
+  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ f.alterar_empenho_solicit_compra Empenho",
+                            "FROM keldo_rh.funcionario f", "WHERE UPPER(f.Username) = UPPER(:username)"});
   q->ParamByName("username").SetAsString(DatabaseUser());
   q->Open();
   if (q->IsEmpty()) {
@@ -647,8 +610,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1Exit(TObject*) {
   if (EditEmpty(DBEdit1)) return;
-  auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                  "e.codigo_empresa = :p_codigo_empresa"});
+  auto q =
+      NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                       "e.codigo_empresa = :p_codigo_empresa"});
   q->ParamByName("p_codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
   q->Open();
   if (!q->IsEmpty()) {
@@ -668,9 +632,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
     Row("NOME_ALMOXARIFADO").Clear();
     return;
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
-                  "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
-                  "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
+  auto q =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
+                       "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
+                       "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
   q->ParamByName("CODIGO_EMPRESA").SetValue(Row("CODIGO_EMPRESA").Value());
   q->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(DBEdit13));
   q->Open();
@@ -746,8 +711,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
   if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
-    OpenAllowedAccounts(Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo,
-                        familia, Variant(), false);
+    OpenAllowedAccounts(Q_Verifica_conta_contabil,
+                        Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo, familia,
+                        Variant(), false);
     const int count = Q_Verifica_conta_contabil.RecordCount();
     if (count == 1 || stock_request) {
       Q_Verifica_conta_contabil.First();
@@ -805,8 +771,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
     Row("NOME_FUNCIONARIO").Clear();
     return;
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario",
-                  "WHERE Codigo_Funcionario = :funcionario"});
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario", "WHERE Codigo_Funcionario = :funcionario"});
   q->ParamByName("funcionario").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit11)));
   q->Open();
   if (q->IsEmpty()) {
@@ -816,21 +782,6 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
   }
   Row("NOME_FUNCIONARIO").SetValue(
       LookupValue("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "", Row("CODIGO_FUNCIONARIO").Value()));
-}
-
-void TF_Detalhe_Solicitacao_Compra_Usuario::OpenAllowedAccounts(const Variant& codigo_empresa,
-                                                                  const Variant& codigo_grupo,
-                                                                  const Variant& codigo_familia,
-                                                                  const Variant& codigo_empenho, bool filtered) {
-  TQuery& q = Q_Verifica_conta_contabil;
-  q.Close();
-  q.SQL().Set(q.SQL().Count() - 1, filtered ? kAccountFilterLine : "");
-  auto as_integer = [](const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); };
-  q.ParamByName("CODIGO_EMPRESA").SetValue(as_integer(codigo_empresa));
-  q.ParamByName("CODIGO_GRUPO").SetValue(as_integer(codigo_grupo));
-  q.ParamByName("CODIGO_FAMILIA").SetValue(as_integer(codigo_familia));
-  if (filtered) q.ParamByName("CODIGO_EMPENHO").SetValue(as_integer(codigo_empenho));
-  q.Open();
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
@@ -847,8 +798,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     DBEdit14->SetText("");
     Abort();
   }
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho",
-                  "WHERE Codigo_Empenho = :empenho"});
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho", "WHERE Codigo_Empenho = :empenho"});
   q->ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
   q->Open();
   if (q->IsEmpty()) {
@@ -866,7 +817,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
 
   // Stage 2.
   auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
-                         "WHERE codigo_material = :cod_material"});
+                                   "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit2)));
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
     material->Open();
@@ -892,9 +843,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
   const Variant familia = material->FieldByName("codigo_familia").Value();
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia,
+                      Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
-  OpenAllowedAccounts(empresa, grupo, familia, Variant(), false);
+  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
              mtWarning, {mbOK});
   Row("DESCRICAO_EMPENHO").SetAsString("");
@@ -904,7 +856,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
   if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
   auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
-                  "WHERE Codigo_Objeto_Custo = :objeto"});
+                            "WHERE Codigo_Objeto_Custo = :objeto"});
   q->ParamByName("objeto").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit12)));
   q->Open();
   if (q->IsEmpty()) {
@@ -927,8 +879,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
     return;
   }
   auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
-                  "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
-                  "AND os.data_encerramento IS NULL", "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
+                            "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
+                            "AND os.data_encerramento IS NULL",
+                            "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
   q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
   q->Open();
   if (!q->IsEmpty()) {
@@ -971,34 +924,26 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codig
 
 // --- Keys and look-ups ----------------------------------------------------
 
-namespace {
-void F3Clicks(TSpeedButton* lookup, Word& key) {
-  if (key != VK_F3 || !lookup->Enabled()) return;
-  key = 0;
-  lookup->Click();
-}
-}  // namespace
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(b_Empresa, Key);
+  ClickOnF3(b_Empresa, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(B_Almoxarifado, Key);
+  ClickOnF3(B_Almoxarifado, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton6, Key);
+  ClickOnF3(SpeedButton6, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(b_usuario, Key);
+  ClickOnF3(b_usuario, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton5, Key);
+  ClickOnF3(SpeedButton5, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(SpeedButton4, Key);
+  ClickOnF3(SpeedButton4, Key);
 }
 void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
-  F3Clicks(btnOrdemServico, Key);
+  ClickOnF3(btnOrdemServico, Key);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::b_EmpresaClick(TObject*) {
@@ -1069,9 +1014,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
     FocusAfterRefusal(DBEdit2);
     Abort();
   }
-  auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
-                         "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
-                         "WHERE codigo_material = :cod_material"});
+  auto material =
+      NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo, codigo_material, codigo_almoxarifado, "
+                       "nvl(aplicacao_direta,0)aplicacao_direta, tipo_material FROM KELDO_MAT.Material",
+                       "WHERE codigo_material = :cod_material"});
   material->ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));
   material->Open();
   Variant chosen;

@@ -178,11 +178,6 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void ShowConsumptionGroup(bool shown);
   void ApplyWorkOrderByType();
   void ReopenAttachments();
-  // The allowed accounts of the company for the group and family; with
-  // `filtered` only the typed account.
-  void OpenAllowedAccounts(const Variant& codigo_empresa, const Variant& codigo_grupo,
-                           const Variant& codigo_familia, const Variant& codigo_empenho, bool filtered);
-  void FocusAndAbort(TWinControl* field);
 
   int full_height_ = 660;
   std::string view_folder_;
@@ -194,5 +189,7 @@ extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuar
 // The number written as the figures are: "###,##0.00" with the locale's
 // separators.
 std::string FigureText(double value);
+// Whether a figure shows zero, written with either decimal separator.
+bool IsZeroFigure(const std::string& text);
 
 }  // namespace keldo

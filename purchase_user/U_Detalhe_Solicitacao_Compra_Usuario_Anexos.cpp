@@ -26,8 +26,6 @@ namespace {
 
 const char* kNoMaterial = "0.00";
 
-bool IsZeroFigure(const std::string& text) { return text == "0,00" || text == "0.00"; }
-
 // The file-name part of a stored name, whichever separator it was written
 // with; never empty, never a name that climbs out of its folder.
 std::string SafeFileName(const std::string& stored, const std::string& fallback) {
@@ -41,8 +39,9 @@ std::string SafeFileName(const std::string& stored, const std::string& fallback)
 
 }  // namespace
 
-
 std::string FigureText(double value) { return FormatFloat("###,##0.00", value); }
+
+bool IsZeroFigure(const std::string& text) { return text == "0,00" || text == "0.00"; }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowStockFigures(double codigo_material) {
   TLabel* figures[] = {stEstoqueInicial,       stEstoqueMinimo,   stEstoqueMaximo,
@@ -235,7 +234,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::CriaSolicitacao(TQuery& MTable, doub
   for (const char* name : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"}) {
     Row(name).SetValue(Q_Pesquisa_Material.IsEmpty() ? Variant() : Q_Pesquisa_Material.FieldByName(name).Value());
   }
-  if (!Trim(DBEdit2->Text()).empty()) {
+  if (!EditEmpty(DBEdit2)) {
     auto material = NewLibraryQuery();
     material->SQL() = {"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                        "WHERE codigo_material = :cod_material"};

@@ -236,10 +236,7 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   column_ordem_compra_ = column("ORDEM_COMPRA");
   column_numero_processo_ = column("NUMERO_PROCESSO");
   cxGridPrincipalDBTV->OnDblClick = Bind(this, &TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVDblClick);
-  cxGridPrincipalDBTV->OnCustomDrawCell = [this](TcxCustomGridTableView* Sender, TcxCanvas* ACanvas,
-                                                 TcxGridTableDataCellViewInfo* AViewInfo, bool& ADone) {
-    cxGridPrincipalDBTVCustomDrawCell(Sender, ACanvas, AViewInfo, ADone);
-  };
+  cxGridPrincipalDBTV->OnCustomDrawCell = Bind(this, &TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell);
 }
 
 TF_Solicitacao_Compra_Usuario::~TF_Solicitacao_Compra_Usuario() {
@@ -259,11 +256,8 @@ void TF_Solicitacao_Compra_Usuario::FormCreate(TObject* Sender) {
   editor_.Reset(F_Detalhe_Solicitacao_Compra_Usuario);
 }
 
-void TF_Solicitacao_Compra_Usuario::FormDestroy(TObject* Sender) {
-  TF_EntryGrid5::FormDestroy(Sender);
-  delete F_Detalhe_Solicitacao_Compra_Usuario;
-  F_Detalhe_Solicitacao_Compra_Usuario = nullptr;
-}
+// The editor goes with the destructor: the global may be another window's.
+void TF_Solicitacao_Compra_Usuario::FormDestroy(TObject* Sender) { TF_EntryGrid5::FormDestroy(Sender); }
 
 TDateTime TF_Solicitacao_Compra_Usuario::DataInicial() const { return DateOf(edtDataInicial->Date()); }
 TDateTime TF_Solicitacao_Compra_Usuario::DataFinal() const { return DateOf(edtDataFinal->Date()); }
@@ -291,7 +285,11 @@ void TF_Solicitacao_Compra_Usuario::BindMainTableParameters() {
   ckbBaixadas->SetVisible(write_off);
   ckbBaixadas->SetEnabled(write_off);
   // The query as the search button runs it; the base opens it next.
-  TF_EntryGrid5::B_LocalizaClick(this);
+  PrepareMainTable(this);
+}
+
+void TF_Solicitacao_Compra_Usuario::PrepareMainTable(TObject* Sender) {
+  TF_EntryGrid5::B_LocalizaClick(Sender);
   MainTable.Close();
   BindFilterParameters();
 }
@@ -319,9 +317,7 @@ void TF_Solicitacao_Compra_Usuario::BindFilterParameters() {
 }
 
 void TF_Solicitacao_Compra_Usuario::B_LocalizaClick(TObject* Sender) {
-  TF_EntryGrid5::B_LocalizaClick(Sender);
-  MainTable.Close();
-  BindFilterParameters();
+  PrepareMainTable(Sender);
   MainTable.Open();
 }
 
@@ -392,19 +388,20 @@ void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
   // reads back what was saved, on the last request saved.
   TF_Detalhe_Solicitacao_Compra_Usuario& editor = *F_Detalhe_Solicitacao_Compra_Usuario;
   std::vector<Variant> saved;
-  const std::function<void(uint8_t)> previous = editor.OnCommit;
-  editor.OnCommit = [this, &saved, previous](uint8_t code) {
-    if (previous) previous(code);
-    if (code == 0) saved = {MainTable.FieldByName("ANO_SOLICITACAO").Value(),
-                            MainTable.FieldByName("NUMERO_SOLICITACAO").Value()};
-  };
-  try {
+  {
+    // The editor's own handler is back however the editing ends.
+    struct Restore {
+      std::function<void(uint8_t)>& slot;
+      const std::function<void(uint8_t)> previous;
+      ~Restore() { slot = previous; }
+    } restore{editor.OnCommit, editor.OnCommit};
+    editor.OnCommit = [this, &saved, previous = restore.previous](uint8_t code) {
+      if (previous) previous(code);
+      if (code == 0) saved = {MainTable.FieldByName("ANO_SOLICITACAO").Value(),
+                              MainTable.FieldByName("NUMERO_SOLICITACAO").Value()};
+    };
     editor.NovoRegistro(MainTable);
-  } catch (...) {
-    editor.OnCommit = previous;
-    throw;
   }
-  editor.OnCommit = previous;
   if (!saved.empty()) ReopenOnRequest(saved);
 }
 

@@ -102,6 +102,8 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Steps 3 to 5 of running the query: the filter's values into MainTable's
   // parameters.
   void BindFilterParameters();
+  // The base's search, then the main query closed with the filter bound.
+  void PrepareMainTable(TObject* Sender);
   // Runs the main query again and puts the cursor on the request with that
   // year and number, when the filter still lists it.
   void ReopenOnRequest(const std::vector<Variant>& key);

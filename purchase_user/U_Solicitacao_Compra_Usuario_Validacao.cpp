@@ -65,8 +65,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 2. Company the user may see.
   {
-    auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                    "e.codigo_empresa = :p_codigo_empresa"});
+    auto q =
+        NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                         "e.codigo_empresa = :p_codigo_empresa"});
     q->ParamByName("p_codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
     q->Open();
     if (q->IsEmpty()) Refuse("Usuário não tem Permissão para esta Empresa! - Verifique!", ed.DBEdit1, mtWarning);
@@ -74,8 +75,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 3. Stockroom of the company.
   if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
-    auto q = NewLibraryQuery({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
-                    "AND A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
+    auto q =
+        NewLibraryQuery({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
+                         "AND A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
     q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
     q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
     q->Open();
@@ -91,13 +93,14 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   // group message.
   Variant familia_codigo, familia, grupo_codigo, grupo;
   {
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ m.nome nome_material, m.codigo_familia, f.nome familia, m.codigo_grupo, "
-                    "g.nome grupo, g.ativo grupo_ativo FROM KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, "
-                    "KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO_USUARIO U",
-                    "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
-                    "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.CODIGO_GRUPO   = U.CODIGO_GRUPO",
-                    "AND M.CODIGO_FAMILIA = U.CODIGO_FAMILIA", "AND U.USUARIO        = TRIM(USER)",
-                    "AND U.SOLICITA_COMPRA = 1", "AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+    auto q =
+        NewLibraryQuery({"SELECT /*PRG# 2076*/ m.nome nome_material, m.codigo_familia, f.nome familia, m.codigo_grupo, "
+                         "g.nome grupo, g.ativo grupo_ativo FROM KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, "
+                         "KELDO_MAT.MATERIAL M, KELDO_MAT.GRUPO_USUARIO U",
+                         "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+                         "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.CODIGO_GRUPO   = U.CODIGO_GRUPO",
+                         "AND M.CODIGO_FAMILIA = U.CODIGO_FAMILIA", "AND U.USUARIO        = TRIM(USER)",
+                         "AND U.SOLICITA_COMPRA = 1", "AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
     q->ParamByName("CODIGO_MATERIAL").SetAsInteger(field("CODIGO_MATERIAL").AsInteger());
     q->Open();
     if (q->IsEmpty()) Refuse("Material inexistente ou não permitido!", ed.DBEdit2);
@@ -112,9 +115,10 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 6. A direct-application material fits no stock request.
   {
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
-                    "tipo_material FROM KELDO_MAT.Material",
-                    "WHERE codigo_material = :cod_material"});
+    auto q =
+        NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
+                         "tipo_material FROM KELDO_MAT.Material",
+                         "WHERE codigo_material = :cod_material"});
     q->ParamByName("cod_material").SetValue(field("CODIGO_MATERIAL").Value());
     q->Open();
     if (!q->IsEmpty() && q->FieldByName("aplicacao_direta").AsInteger() == 1 && field("TIPO").AsInteger() == 1) {
@@ -127,8 +131,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 7. Purchase unit.
   {
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ unidade_medida_conversao unidade_medida FROM KELDO_MAT.Conversao_Unidade",
-                    "WHERE (codigo_material = :material", "AND  unidade_default = 1)"});
+    auto q = NewLibraryQuery(
+        {"SELECT /*PRG# 2076*/ unidade_medida_conversao unidade_medida FROM KELDO_MAT.Conversao_Unidade",
+         "WHERE (codigo_material = :material", "AND  unidade_default = 1)"});
     q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
     q->Open();
     if (q->IsEmpty()) Refuse("ATENÇÃO: Este material não possui uma unidade conversão default !", ed.DBEdit2);
@@ -140,9 +145,10 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   int64_t confirma_compra = 0;
   TDateTime data_aprovacao;
   {
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ SYSDATE Data_Aprovacao,NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) "
-                    "EFETUA_COMPRA, M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
-                    "WHERE (I.Codigo_Identificacao = M.Codigo_Identificacao)", "AND (M.Codigo_Material=:material)"});
+    auto q = NewLibraryQuery(
+        {"SELECT /*PRG# 2076*/ SYSDATE Data_Aprovacao,NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) "
+         "EFETUA_COMPRA, M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
+         "WHERE (I.Codigo_Identificacao = M.Codigo_Identificacao)", "AND (M.Codigo_Material=:material)"});
     q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
     q->Open();
     if (q->IsEmpty() || q->FieldByName("Data_visto").IsNull()) {
@@ -160,11 +166,11 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
   // 10. Active group.
   {
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ m.codigo_familia, f.nome familia, m.codigo_grupo, g.nome grupo FROM "
-                    "KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, KELDO_MAT.MATERIAL M",
-                    "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
-                    "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.ATIVO          = 1",
-                    "AND M.CODIGO_MATERIAL = :material"});
+    auto q = NewLibraryQuery(
+        {"SELECT /*PRG# 2076*/ m.codigo_familia, f.nome familia, m.codigo_grupo, g.nome grupo FROM "
+         "KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, KELDO_MAT.MATERIAL M",
+         "WHERE F.CODIGO_FAMILIA = M.CODIGO_FAMILIA", "AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+         "AND G.CODIGO_GRUPO   = M.CODIGO_GRUPO", "AND G.ATIVO          = 1", "AND M.CODIGO_MATERIAL = :material"});
     q->ParamByName("material").SetValue(field("CODIGO_MATERIAL").Value());
     q->Open();
     if (q->IsEmpty()) Refuse(GroupMessage(familia_codigo, familia, grupo_codigo, grupo), ed.DBEdit2);
@@ -189,12 +195,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // 12. Cost object of the user, for an account that asks for one.
     if (ed.plano_contas_unificado == 1 && group_shown) {
       auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ cc.possui_centro_custo",
-                      "FROM keldo_ger.empenho e, keldo_fis.conta_contabil cc",
-                      "WHERE e.codigo_empenho = cc.conta and e.codigo_empenho = :codigo_empenho",
-                      "AND ((cc.codigo_empresa = :codigo_empresa) OR",
-                      "     (cc.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
-                      "                             WHERE f.codigo_empresa_filial = :codigo_empresa)))",
-                      "AND keldo_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"});
+                                "FROM keldo_ger.empenho e, keldo_fis.conta_contabil cc",
+                                "WHERE e.codigo_empenho = cc.conta and e.codigo_empenho = :codigo_empenho",
+                                "AND ((cc.codigo_empresa = :codigo_empresa) OR",
+                                "     (cc.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
+                                "                             WHERE f.codigo_empresa_filial = :codigo_empresa)))",
+                                "AND keldo_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"});
       q->ParamByName("codigo_empenho").SetValue(field("CODIGO_EMPENHO").Value());
       q->ParamByName("codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
       q->Open();
@@ -214,12 +220,13 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 13. Cost object the user may use.
     if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown) {
-      auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
-                      "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
-                      "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario",
-                      "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo", "AND UPPER(F.UserName) = UPPER(:username)",
-                      "UNION ALL", "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U",
-                      "WHERE UPPER(U.username) = UPPER(:username)", "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
+      auto q = NewLibraryQuery(
+          {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
+           "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
+           "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario", "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo",
+           "AND UPPER(F.UserName) = UPPER(:username)", "UNION ALL",
+           "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U", "WHERE UPPER(U.username) = UPPER(:username)",
+           "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
       q->ParamByName("Codigo_Objeto_Custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
       q->ParamByName("username").SetAsString(DatabaseUser());
       q->Open();
@@ -238,11 +245,11 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       const bool has_state = conta.Active() && !conta.IsEmpty();
       if (has_state && conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
         auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo",
-                        "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
-                        "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
-                        "co.codigo_objeto_custo = o.codigo_objeto_custo",
-                        "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
-                        "AND O.codigo_objeto_custo = :codigo_objeto_custo"});
+                                  "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
+                                  "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
+                                  "co.codigo_objeto_custo = o.codigo_objeto_custo",
+                                  "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+                                  "AND O.codigo_objeto_custo = :codigo_objeto_custo"});
         q->ParamByName("codigo_conta_contabil").SetValue(conta.FieldByName("codigo_conta_contabil").Value());
         q->ParamByName("codigo_objeto_custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
         q->Open();
@@ -255,13 +262,14 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
       }
       if (!field("CODIGO_EMPENHO").IsNull()) {
-        auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-                        "WHERE E.ATIVO                   = 1", "AND E.TIPO_EMPENHO_FINANCEIRO = 1",
-                        "AND E.CODIGO_EMPENHO = CC.CONTA", "AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-                        "     (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
-                        "                             WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
-                        "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-                        "AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO"});
+        auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO",
+                                  "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
+                                  "WHERE E.ATIVO                   = 1", "AND E.TIPO_EMPENHO_FINANCEIRO = 1",
+                                  "AND E.CODIGO_EMPENHO = CC.CONTA", "AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
+                                  "     (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
+                                  "                             WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
+                                  "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                                  "AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO"});
         q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
         q->ParamByName("CODIGO_EMPENHO").SetValue(field("CODIGO_EMPENHO").Value());
         q->Open();
@@ -277,19 +285,19 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // cost object.
     if (field("TIPO").AsInteger() == 1) {
       {
-        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
-                        "FROM keldo.config_keldo c, keldo_mat.grupo g, keldo_mat.material m",
-                        "WHERE g.codigo_familia = m.codigo_familia", "AND g.codigo_grupo = m.codigo_grupo",
-                        "AND m.codigo_material = :codigo_material", "AND c.utiliza_grupo_contas = 0", "UNION",
-                        "SELECT /*PRG# 2076*/ cc.conta codigo_conta_contabil",
-                        "FROM keldo.config_keldo c, keldo_mat.grupo_conta_contabil gc, keldo_fis.conta_contabil cc, "
-                        "keldo_mat.material m",
-                        "WHERE gc.codigo_familia = m.codigo_familia", "AND gc.codigo_grupo = m.codigo_grupo",
-                        "AND gc.conta_estoque = cc.codigo_conta_contabil", "AND m.codigo_material = :codigo_material",
-                        "AND ( (gc.codigo_empresa = :codigo_empresa) OR (:codigo_empresa IN (SELECT "
-                        "codigo_empresa_filial",
-                        "FROM keldo_fis.filial", "WHERE codigo_empresa = gc.codigo_empresa)))",
-                        "AND c.utiliza_grupo_contas = 1"});
+        auto q = NewLibraryQuery(
+            {"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
+             "FROM keldo.config_keldo c, keldo_mat.grupo g, keldo_mat.material m",
+             "WHERE g.codigo_familia = m.codigo_familia", "AND g.codigo_grupo = m.codigo_grupo",
+             "AND m.codigo_material = :codigo_material", "AND c.utiliza_grupo_contas = 0", "UNION",
+             "SELECT /*PRG# 2076*/ cc.conta codigo_conta_contabil",
+             "FROM keldo.config_keldo c, keldo_mat.grupo_conta_contabil gc, keldo_fis.conta_contabil cc, "
+             "keldo_mat.material m",
+             "WHERE gc.codigo_familia = m.codigo_familia", "AND gc.codigo_grupo = m.codigo_grupo",
+             "AND gc.conta_estoque = cc.codigo_conta_contabil", "AND m.codigo_material = :codigo_material",
+             "AND ( (gc.codigo_empresa = :codigo_empresa) OR (:codigo_empresa IN (SELECT "
+             "codigo_empresa_filial",
+             "FROM keldo_fis.filial", "WHERE codigo_empresa = gc.codigo_empresa)))", "AND c.utiliza_grupo_contas = 1"});
         q->ParamByName("codigo_material").SetValue(field("CODIGO_MATERIAL").Value());
         q->ParamByName("codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
         q->Open();
@@ -301,7 +309,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
       {
         auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
-                        "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+                                  "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
         q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
         q->Open();
         if (!q->IsEmpty()) {
@@ -347,8 +355,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 21. The material is kept in the stockroom.
     {
-      auto q = NewLibraryQuery({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
-                      "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+      auto q =
+          NewLibraryQuery({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
+                           "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
       q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
       q->ParamByName("CODIGO_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
       q->Open();
@@ -360,9 +369,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 22. A new request beside pending requests or orders asks first.
     auto pending = [](const TLabel* figure) {
-      if (!figure) return false;
-      const std::string& text = figure->Caption();
-      return text != "0,00" && text != "0.00";
+      return figure && !IsZeroFigure(figure->Caption());
     };
     if ((pending(ed.stSolicitacoesPendentes) || pending(ed.stOrdensPendentes)) && DataSet.State() == dsInsert) {
       if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "

@@ -225,21 +225,32 @@ int64_t ReadPlainRow(sqlite3_stmt* stmt, int columns) {
   return sum;
 }
 
+// The key lookup through the driver as the windows run it, on the i-th key:
+// prepare (cached), bind, fetch, free. The text is held as the dataset layer
+// holds it.
+const std::string& LookupText() {
+  static const std::string text(kLookup);
+  return text;
+}
+
+int64_t LookupThroughDriver(SqliteConnection& db, int i) {
+  auto q = db.Prepare(LookupText());
+  q->BindInteger(0, 2020 + i % 5);
+  q->BindInteger(1, 1 + (i * 7919) % kRequests);
+  int64_t sum = 0;
+  while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
+  return sum;
+}
+
 // A key lookup as the windows run it: prepare (cached), bind, fetch, free;
 // on its own (SQLite takes and drops the file lock each time) and inside a
 // transaction (the cheapest run a statement can have).
 void BM_RunLookup(benchmark::State& state, bool in_transaction) {
   auto db = OpenDriver();
   if (in_transaction) db->StartTransaction();
-  const std::string lookup(kLookup);
   int i = 0;
   for (auto _ : state) {
-    auto q = db->Prepare(lookup);
-    q->BindInteger(0, 2020 + i % 5);
-    q->BindInteger(1, 1 + (i * 7919) % kRequests);
-    int64_t sum = 0;
-    while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(LookupThroughDriver(*db, i));
     ++i;
   }
   db->Rollback();
@@ -256,7 +267,7 @@ struct PlainLookup {
   PlainLookup() {
     sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     RegisterDatabaseSide(db);
-    const std::string sql = OpenDriver()->Prepare(kLookup)->SqliteText();
+    const std::string sql = OpenDriver()->Prepare(LookupText())->SqliteText();
     sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
   }
   ~PlainLookup() {
@@ -319,7 +330,6 @@ void BM_LookupInterleaved(benchmark::State& state) {
   db->StartTransaction();
   PlainLookup plain;
   sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
-  const std::string lookup(kLookup);
   double seconds[3] = {0, 0, 0};
   int first = 0, key = 0;
   auto batch = [&](int way) {
@@ -327,12 +337,9 @@ void BM_LookupInterleaved(benchmark::State& state) {
     int64_t sum = 0;
     for (int i = key; i < key + kBatch; ++i) {
       if (way == 0) {
-        sum += db->Prepare(lookup)->ColumnCount();
+        sum += db->Prepare(LookupText())->ColumnCount();
       } else if (way == 1) {
-        auto q = db->Prepare(lookup);
-        q->BindInteger(0, 2020 + i % 5);
-        q->BindInteger(1, 1 + (i * 7919) % kRequests);
-        while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
+        sum += LookupThroughDriver(*db, i);
       } else {
         sum += plain.Run(i);
       }
@@ -440,20 +447,6 @@ BENCHMARK(BM_FetchInterleaved)->Unit(benchmark::kMillisecond)->Iterations(10);
 // ---- instruction counts: fixed loops for `valgrind --tool=callgrind`, which
 // counts instructions alike however loaded the machine is. Each loop is a
 // function of its own so that its inclusive count can be read off.
-
-const std::string& LookupText() {
-  static const std::string text(kLookup);
-  return text;
-}
-
-int64_t LookupThroughDriver(SqliteConnection& db, int i) {
-  auto q = db.Prepare(LookupText());
-  q->BindInteger(0, 2020 + i % 5);
-  q->BindInteger(1, 1 + (i * 7919) % kRequests);
-  int64_t sum = 0;
-  while (q->Step()) sum += ReadRow(*q, q->ColumnCount());
-  return sum;
-}
 
 [[gnu::noinline]] int64_t CountedCachedPrepares(SqliteConnection& db, int count) {
   int64_t sum = 0;

@@ -9,7 +9,6 @@
 #include <time.h>
 
 #include <string>
-#include <vector>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
@@ -22,6 +21,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::Colours;
+using testing::CountRows;
 using testing::Outcome;
 using testing::RunHost;
 using testing::ScratchDir;
@@ -37,14 +37,6 @@ std::string TypedDate(int days_back) {
   char text[16];
   strftime(text, sizeof text, "%d/%m/%Y", &local);
   return text;
-}
-
-DbValue CountRows(const fs::path& db, const std::string& where) {
-  return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
-}
-
-std::vector<std::string> HostArgs(const fs::path& db, const fs::path& script) {
-  return {"--database", db.string(), "--offscreen", "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA_2};
 }
 
 using HostDirectWindow = testing::ChildWithoutLeakCheck;
@@ -75,7 +67,7 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
                       "click b_grava\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
-  const Outcome run = RunHost(dir, HostArgs(db, script));
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
   EXPECT_EQ(CountRows(db, material), DbValue(int64_t{1}));
@@ -101,7 +93,7 @@ TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {
   const fs::path db = dir / "keldo.db", script = dir / "close.txt";
   testing::CopySmallDemoDatabase(db);
   WriteScript(script, "wait TF_Solicitacao_Compra_Direta\nclose\n");
-  const Outcome run = RunHost(dir, HostArgs(db, script));
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QSet>
 #include <stdlib.h>
 
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
@@ -27,16 +24,9 @@ using testing::RunHost;
 using testing::ScratchDir;
 using testing::WriteScript;
 using testing::Colours;
+using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
-
-std::vector<std::string> HostArgs(const fs::path& db, const fs::path& script) {
-  return {"--database", db.string(), "--offscreen", "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA};
-}
-
-DbValue CountRows(const fs::path& db, const std::string& where) {
-  return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
-}
 
 using HostUiScript = testing::ChildWithoutLeakCheck;
 
@@ -76,7 +66,7 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
                       "close\n");
   const fs::path printer = dir / "printer";
   setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
-  const Outcome run = RunHost(dir, HostArgs(db, script));
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   unsetenv("KELDO_PRINTER_DIR");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
@@ -121,7 +111,7 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     WriteScript(script, c.script);
-    const Outcome run = RunHost(dir, HostArgs(db, script));
+    const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr(c.message));
   }

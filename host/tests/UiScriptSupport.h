@@ -1,5 +1,6 @@
 // What the script-driven runs of the real plug-ins share: the script file,
-// a measure of what a screenshot shows, and the child's leak check.
+// a measure of what a screenshot shows, the child's leak check, the host's
+// arguments and the count of request rows saved.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +12,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "keldo_db/KeldoDatabase.h"
 
 namespace keldo::testing {
+
+// keldo-host run offscreen on `db`, driven by `script`, with the plug-in `library`.
+inline std::vector<std::string> HostArgs(const std::filesystem::path& db, const std::filesystem::path& script,
+                                         const std::string& library) {
+  return {"--database", db.string(), "--offscreen", "--ui-script", script.string(), library};
+}
+
+// The purchase requests of the database that match `where`.
+inline DbValue CountRows(const std::filesystem::path& db, const std::string& where) {
+  return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
+}
 
 inline void WriteScript(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 

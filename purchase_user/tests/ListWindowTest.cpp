@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "framework/tests/support/LayoutCheck.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
@@ -158,25 +159,7 @@ TEST_F(ListWindowTest, FilterPanelControlsLieInsideThePanelWithoutOverlapping) {
     if (panel.Controls(i)->Visible()) shown.push_back(panel.Controls(i));
   }
   ASSERT_EQ(shown.size(), 13u);  // four labels, the company, two dates, six states
-  THeadlessDevice metrics;
-  for (const TControl* c : shown) {
-    const TRect r = c->BoundsRect();
-    EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= panel.ClientWidth() && r.Bottom <= panel.ClientHeight() &&
-                r.Width() > 0 && r.Height() > 0)
-        << c->Name() << " at " << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
-    // A caption is not cut: the check box's square comes before its text.
-    const int square = dynamic_cast<const TCheckBox*>(c) ? 18 : 0;
-    if (dynamic_cast<const TLabel*>(c) || square) {
-      EXPECT_LE(square + metrics.TextWidth(c->Caption(), c->Font()), r.Width()) << c->Name();
-    }
-  }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const TRect a = shown[i]->BoundsRect(), b = shown[j]->BoundsRect();
-      const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-      EXPECT_FALSE(overlap) << shown[i]->Name() << " and " << shown[j]->Name();
-    }
-  }
+  ExpectLaidOut(panel);
 }
 
 TEST_F(ListWindowTest, CompanyAllListsTheUsersCompaniesOnlyAndCloseUpKeepsTheLastRun) {
@@ -289,6 +272,29 @@ TEST_F(ListWindowTest, FreeingTheWindowFreesItsEditor) {
       EXPECT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, nullptr) << c.how;
     }
   }
+}
+
+// Each window frees its own editor: freeing the first of two leaves the
+// second's editor in force and working.
+TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
+  TF_Solicitacao_Compra_Usuario* first = &OpenWindow();
+  TF_Solicitacao_Compra_Usuario* second = &OpenWindow();
+  TF_Detalhe_Solicitacao_Compra_Usuario* second_editor = F_Detalhe_Solicitacao_Compra_Usuario;
+  first->Free();
+  ASSERT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, second_editor);
+  bool shown = false;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& editor) {
+    shown = true;
+    EXPECT_EQ(&editor, second_editor);
+    EXPECT_EQ(second->MainTable.State(), dsInsert);
+    editor.SetModalResult(mrCancel);
+  });
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.Click(second->B_Novo);
+  EXPECT_TRUE(shown);
+  delete second;
+  window = nullptr;
+  EXPECT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, nullptr);
 }
 
 }  // namespace
