@@ -10,8 +10,6 @@ TppViewerControl::TppViewerControl(TComponent* owner) : TCustomControl(owner) {
   viewer_.SetClientSize(std::max(Width(), 1), std::max(Height(), 1));
 }
 
-TppViewerControl::~TppViewerControl() = default;
-
 void TppViewerControl::SetBounds(int left, int top, int width, int height) {
   TCustomControl::SetBounds(left, top, width, height);
   viewer_.SetClientSize(width, height);
@@ -28,11 +26,7 @@ void TppViewerControl::PaintControl(TCanvas& canvas) {
   canvas.Brush().Color = Color();
   canvas.Brush().Style = bsSolid;
   canvas.FillRect(ClientRect());
-  const ReportPage* page = nullptr;
-  if (const PreparedReport* pages = viewer_.Pages()) {
-    const int number = viewer_.AbsolutePageNo();
-    if (number >= 1 && number <= pages->PageCount()) page = &pages->Pages[number - 1];
-  }
+  const ReportPage* page = viewer_.CurrentPage();
   if (!page) return;
   // The page sits DeadSpace pixels inside the scroll box, moved by the bars.
   const double scale = viewer_.Scale();

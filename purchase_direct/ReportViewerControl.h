@@ -14,7 +14,6 @@ namespace keldo {
 class TppViewerControl : public TCustomControl {
   KELDO_CLASS(TppViewerControl, TCustomControl)
   explicit TppViewerControl(TComponent* owner);
-  ~TppViewerControl() override;
 
   TppViewer& Viewer() { return viewer_; }
   const TppViewer& Viewer() const { return viewer_; }

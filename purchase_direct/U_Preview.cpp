@@ -157,11 +157,11 @@ void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
       } else if (viewer.AbsolutePageNo() > 1) {
         // The first page has nothing above it to show.
         viewer.PriorPage();
-        vert.SetPosition(vert.Range() - vert.Visible());
+        vert.SetPosition(vert.Max());
       }
       break;
     case VK_NEXT:
-      if (vert.Position() < vert.Range() - vert.Visible()) {
+      if (vert.Position() < vert.Max()) {
         vert.SetPosition(vert.Position() + 10 * vert.Increment);
       } else if (viewer.AbsolutePageNo() < viewer.PageCount()) {
         viewer.NextPage();
@@ -172,7 +172,7 @@ void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
       if (ctrl_alone) {
         viewer.LastPage();
       } else {
-        vert.SetPosition(vert.Range() - vert.Visible());
+        vert.SetPosition(vert.Max());
       }
       break;
     case VK_HOME:

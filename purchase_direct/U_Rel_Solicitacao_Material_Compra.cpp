@@ -240,10 +240,8 @@ void TF_Rel_Solicitacao_Material_Compra::B_VisualizaClick(TObject* Sender) {
     Q_Solicitacao.ParamByName("baixada").SetAsString(RadioGroup3->ItemIndex() == 0 ? "S" : "N");
   }
   Q_Solicitacao.Open();
-  // The report prints nothing for an empty listing: no empty preview, no
-  // empty file in the printer folder.
-  if (Q_Solicitacao.IsEmpty()) return;
-
+  // An empty listing lays out no page, and the report then neither previews
+  // nor prints.
   auto report = std::make_unique<TF_Relatorio_Solicitacao_Material_Compra>(&Q_Solicitacao);
   if (Sender == B_Visualiza) {
     report->Preview();

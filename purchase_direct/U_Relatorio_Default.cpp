@@ -64,21 +64,17 @@ TF_Relatorio_Default::TF_Relatorio_Default() {
   QRSysData2->Alignment = TextAlign::Right;
   QRSysData2->AlignToBand = true;
   QRSysData2->Font.Size = 8;
-  FitFrameToPage();
 
   BeforePrint = [this](TCustomQuickRep* sender, bool& print) { F_Relatorio_DefaultBeforePrint(sender, print); };
 }
 
-void TF_Relatorio_Default::FitFrameToPage() {
+// Runs before every layout, so the lines and the page number's label follow
+// the band's width after a layout turned the page to landscape.
+void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(TCustomQuickRep*, bool&) {
   QRShape1->Width = QRBand2->Width();
   QRShape2->Width = QRBand4->Width();
   // The page number ends at the band's right edge; its label stays beside it.
   QRLabel3->Left = QRBand4->Width() - 118;
-  QRSysData2->Left = QRBand4->Width() - 65;
-}
-
-void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(TCustomQuickRep*, bool&) {
-  FitFrameToPage();
   LoadCompanyLogoOnce(*QRImage1);
 }
 

@@ -26,11 +26,6 @@ class TF_Relatorio_Default : public TQuickRep {
   TQRSysData* QRSysData2;
 
   void F_Relatorio_DefaultBeforePrint(TCustomQuickRep* Sender, bool& PrintReport);
-
- protected:
-  // Moves the page frame's right-hand items to the band's width after a
-  // layout turned the page to landscape.
-  void FitFrameToPage();
 };
 
 }  // namespace keldo

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/GlobalRoutines.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -28,9 +29,10 @@ struct DetailLayout {
     label->Font.Bold = bold;
     return label;
   }
+  // Named after its field unless the field is shown twice.
   TQRDBText* Text(const std::string& field, double left, double top, double width,
-                  TextAlign align = TextAlign::Left) const {
-    auto* text = band->Add<TQRDBText>("QRDBText_" + field);
+                  TextAlign align = TextAlign::Left, const std::string& name = {}) const {
+    auto* text = band->Add<TQRDBText>(name.empty() ? "QRDBText_" + field : name);
     text->DataSet = data;
     text->DataField = field;
     text->Left = left;
@@ -67,7 +69,7 @@ TF_Relatorio_Solicitacao_Compra::TF_Relatorio_Solicitacao_Compra() {
   QRLabel1->Caption = "Solicitação de Compras";
 
   Q_Relatorio.SetName("Q_Relatorio");
-  Q_Relatorio.SetDatabaseName("Data_Base");
+  Q_Relatorio.SetDatabaseName(kDatabaseName);
   Q_Relatorio.SQL().Add("SELECT V.* ,");
   Q_Relatorio.SQL().Add("'('||TO_CHAR(E.CODIGO_EMPRESA,'09')||') '||E.RAZAO_SOCIAL RAZAO_SOCIAL");
   Q_Relatorio.SQL().Add("FROM KELDO_MAT.V_HISTORICO_CONSUMO_COMPRA V, KELDO_FIS.EMPRESA E");
@@ -139,12 +141,10 @@ TF_Relatorio_Solicitacao_Compra::TF_Relatorio_Solicitacao_Compra() {
   d.Label("QRLabel26", "Material", 130, 206);
   d.Label("QRLabel27", "Nome", 200, 206);
   d.Label("QRLabel28", "Quantidade", 640, 206);
-  d.Text("DATA", 0, 224, 120)->Name = "QRDBText_DATA_2";
-  d.Text("CODIGO_MATERIAL", 130, 224, 60, TextAlign::Right)->Name = "QRDBText_CODIGO_MATERIAL_2";
-  d.Text("MATERIAL", 200, 224, 420)->Name = "QRDBText_MATERIAL_2";
-  TQRDBText* quantidade = d.Text("QUANTIDADE", 630, 224, 80, TextAlign::Right);
-  quantidade->Name = "QRDBText_QUANTIDADE_2";
-  quantidade->Mask = "#########0.00";
+  d.Text("DATA", 0, 224, 120, TextAlign::Left, "QRDBText_DATA_2");
+  d.Text("CODIGO_MATERIAL", 130, 224, 60, TextAlign::Right, "QRDBText_CODIGO_MATERIAL_2");
+  d.Text("MATERIAL", 200, 224, 420, TextAlign::Left, "QRDBText_MATERIAL_2");
+  d.Text("QUANTIDADE", 630, 224, 80, TextAlign::Right, "QRDBText_QUANTIDADE_2")->Mask = "#########0.00";
 
   DetailBand1->BeforePrint = [this](TQRCustomBand* sender, bool& print) { DetailBand1BeforePrint(sender, print); };
 }

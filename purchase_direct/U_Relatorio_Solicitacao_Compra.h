@@ -3,10 +3,9 @@
 // restricts the request numbers, opens Q_Relatorio and previews or prints.
 //
 // The consumption figures under "Consumo nos últimos 3 meses" are no columns
-// of the query: the caller hands them in per request (AddConsumptionFigures,
-// or CollectConsumptionFigures from the window's request and material
-// lists), and each request prints its own; a request without figures prints
-// them empty.
+// of the query: the caller hands them in with CollectConsumptionFigures,
+// from the window's request and material lists, and each request prints
+// its own; a request without figures prints them empty.
 #pragma once
 
 #include <map>
@@ -38,8 +37,6 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   TQRLabel* QRL_SUGESTAO_COMPRA;
   TQRRichText* QRRichText1;  // empty, beside the consumption title
 
-  void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
-                             const ConsumptionFigures& figures);
   // Takes MEDIA_CONSUMO, ESTOQUE_ATUAL and SUGESTAO_COMPRA of every row of
   // `requests` (keyed by ANO_SOLICITACAO, NUMERO_SOLICITACAO) and the
   // ESTOQUE_MINIMO of its material's row in `materials` (by CODIGO_MATERIAL;
@@ -49,6 +46,9 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   void DetailBand1BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
 
  private:
+  void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
+                             const ConsumptionFigures& figures);
+
   std::map<std::pair<long long, long long>, ConsumptionFigures> figures_;
 };
 

@@ -31,7 +31,9 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   ReportTitle = "Solicitações de Compra ";
   QRLabel1->Caption = "Solicitações de Compra ";
   Page.Orientation = poLandscape;
-  FitFrameToPage();
+  // One binding for all, so that every printable reads the report's own rows.
+  const DataBinding rows = Q_Solicitacao ? DataBinding(Q_Solicitacao) : DataBinding();
+  DataSet = rows;
 
   ColumnHeaderBand1 = AddBand(rbColumnHeader, "ColumnHeaderBand1");
   ColumnHeaderBand1->Height = 20;
@@ -49,6 +51,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
     title->Font.Bold = true;
     title->Font.Size = 8;
     auto* text = DetailBand1->Add<TQRDBText>("QRDBText" + std::to_string(index++));
+    text->DataSet = rows;
     text->DataField = c.field;
     text->AutoSize = false;
     text->Left = c.left;
@@ -66,6 +69,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   requester->Top = 3;
   requester->Font.Bold = true;
   QRDBText_SOLICITANTE = QRGroup1->Add<TQRDBText>("QRDBText_SOLICITANTE");
+  QRDBText_SOLICITANTE->DataSet = rows;
   QRDBText_SOLICITANTE->DataField = "SOLICITANTE";
   QRDBText_SOLICITANTE->Left = 70;
   QRDBText_SOLICITANTE->Top = 3;
@@ -106,18 +110,6 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   QRExpr2->Width = 110;
   QRExpr2->Alignment = TextAlign::Right;
   QRExpr2->Font.Bold = true;
-
-  SetDataSet(Q_Solicitacao);
-}
-
-void TF_Relatorio_Solicitacao_Material_Compra::SetDataSet(TDataSet* Q_Solicitacao) {
-  // One binding for all, so that every printable reads the report's own rows.
-  DataBinding rows = Q_Solicitacao ? DataBinding(Q_Solicitacao) : DataBinding();
-  DataSet = rows;
-  QRDBText_SOLICITANTE->DataSet = rows;
-  for (int i = 0; i < DetailBand1->ControlCount(); ++i) {
-    if (auto* text = dynamic_cast<TQRDBText*>(DetailBand1->Controls(i))) text->DataSet = rows;
-  }
 }
 
 }  // namespace keldo

@@ -13,10 +13,7 @@ class TF_Relatorio_Solicitacao_Material_Compra : public TF_Relatorio_Default {
  public:
   // `Q_Solicitacao` is the report window's query (its name qualifies the
   // fields in the expressions).
-  explicit TF_Relatorio_Solicitacao_Material_Compra(TDataSet* Q_Solicitacao = nullptr);
-
-  // Binds every data printable and the report to the dataset.
-  void SetDataSet(TDataSet* Q_Solicitacao);
+  explicit TF_Relatorio_Solicitacao_Material_Compra(TDataSet* Q_Solicitacao);
 
   TQRBand* ColumnHeaderBand1;
   TQRGroup* QRGroup1;

@@ -32,13 +32,15 @@ bool TCustomQuickRep::RunBeforePrint() {
   return print;
 }
 
+// A layout of no pages (PrintIfEmpty false over no rows) has nothing to show:
+// no empty file in the printer folder, no empty preview.
 std::string TCustomQuickRep::Print() {
-  if (!Prepare()) return {};
+  if (!Prepare() || PageCount() == 0) return {};
   return PrintToPrinter(Prepared(), ReportTitle);
 }
 
 void TCustomQuickRep::Preview() {
-  if (!Prepare()) return;
+  if (!Prepare() || PageCount() == 0) return;
   const auto& handler = GlobalReportSettings().PreviewHandler;
   if (!handler) return;
   ReportPreviewRequest request;

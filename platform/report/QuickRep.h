@@ -68,9 +68,11 @@ class TCustomQuickRep : public BandReport {
   std::string PreviewDefaultSaveType = "PDF";
 
   // Lays the report out and writes it to the printer folder (ReportSettings.h).
-  // Returns the PDF's path, empty when the before-print event cancelled.
+  // Returns the PDF's path, empty when the before-print event cancelled or
+  // no page was laid out.
   std::string Print();
-  // Lays the report out and hands the pages to the preview handler.
+  // Lays the report out and hands the pages to the preview handler, when
+  // there are any.
   void Preview();
 
  protected:

@@ -77,6 +77,8 @@ class TppViewer {
 
   const std::string& Status() const { return status_; }
 
+  // The page shown, nullptr without pages.
+  const ReportPage* CurrentPage() const;
   // The current page at the current zoom (empty image without pages).
   PageImage CurrentPageImage() const;
   PageImage PageImageAt(int page) const;
@@ -91,7 +93,6 @@ class TppViewer {
     report_ = nullptr;
     page_ = 0;
   }
-  const ReportPage* CurrentPage() const;
   void UpdateScrollRanges();
   void SetStatus(std::string status);
 

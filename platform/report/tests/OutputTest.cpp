@@ -209,6 +209,28 @@ TEST_F(PrinterFolder, FailingCommandIsReported) {
   EXPECT_THROW(l.rep.Print(), Exception);
 }
 
+TEST_F(PrinterFolder, AReportOfNoPagesIsNeitherPrintedNorPreviewed) {
+  struct Case {
+    int rows;
+    bool print_if_empty;
+    bool shown;
+  };
+  for (const Case c : {Case{0, false, false}, Case{0, true, true}, Case{1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, PrintIfEmpty " << c.print_if_empty);
+    std::filesystem::remove_all(dir);
+    MemoryRows rows = MaterialRows(c.rows);
+    MaterialListing l(&rows);
+    l.rep.PrintIfEmpty = c.print_if_empty;
+    int previews = 0;
+    GlobalReportSettings().PreviewHandler = [&](const ReportPreviewRequest&) { ++previews; };
+    const std::string path = l.rep.Print();
+    l.rep.Preview();
+    EXPECT_EQ(!path.empty(), c.shown);
+    EXPECT_EQ(std::filesystem::exists(dir) && !std::filesystem::is_empty(dir), c.shown);
+    EXPECT_EQ(previews, c.shown ? 1 : 0);
+  }
+}
+
 TEST_F(PrinterFolder, PipelineReportPrintsByDeviceType) {
   MemoryRows rows = MaterialRows(3);
   TppDBPipeline pipeline;

@@ -58,20 +58,9 @@ ReportsTest::ReportsTest() : db(KeldoDatabase::OpenMemory()) {
   printer_dir = pattern;
   GlobalReportSettings().PrinterDir = printer_dir;
   GlobalReportSettings().PrintCommand.clear();
-  GlobalReportSettings().PreviewHandler = [this](const ReportPreviewRequest& request) {
-    auto copy = std::make_unique<PreparedReport>();
-    copy->Title = request.Pages->Title;
-    for (const ReportPage& page : request.Pages->Pages) {
-      ReportPage kept = page;
-      for (DrawnItem& item : kept.Items) item.Font = item.Font ? copy->Font(*item.Font) : nullptr;
-      copy->Pages.push_back(std::move(kept));
-    }
-    previews_.push_back(std::move(copy));
-  };
 }
 
 ReportsTest::~ReportsTest() {
-  GlobalReportSettings().PreviewHandler = nullptr;
   LibExitBody();
   driver.reset();
   std::error_code ec;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/report/ReportTypes.h"
 #include "platform/rtl/DateTime.h"
@@ -60,7 +61,7 @@ class ReportsTest : public ::testing::Test {
   void AddRequest(const Request& request);
 
   // The pages of every preview since the test began, and their count.
-  const std::vector<std::unique_ptr<PreparedReport>>& Previews() const { return previews_; }
+  const std::vector<std::unique_ptr<PreparedReport>>& Previews() const { return preview_.pages; }
   std::vector<std::string> PrintedFiles() const;
 
   std::unique_ptr<KeldoDatabase> db;
@@ -68,7 +69,7 @@ class ReportsTest : public ::testing::Test {
   std::string printer_dir;
 
  private:
-  std::vector<std::unique_ptr<PreparedReport>> previews_;
+  PreviewCapture preview_;
   int next_entry_ = 1;
 };
 
