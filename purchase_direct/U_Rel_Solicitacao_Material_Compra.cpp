@@ -394,18 +394,12 @@ void TF_Rel_Solicitacao_Material_Compra::Edit5Change(TObject*) {
   if (Edit6->Value() > 0) Edit6Exit(Edit6);
 }
 
-namespace {
 // F3 in a code field clicks its search button.
-void F3Clicks(TSpeedButton* button, Word& key) {
-  if (key == VK_F3 && button->Enabled()) button->Click();
-}
-}  // namespace
-
-void TF_Rel_Solicitacao_Material_Compra::Edit1KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_solicitante, Key); }
-void TF_Rel_Solicitacao_Material_Compra::Edit2KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_material, Key); }
-void TF_Rel_Solicitacao_Material_Compra::Edit3KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_empresa, Key); }
-void TF_Rel_Solicitacao_Material_Compra::Edit4KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_almoxarifado, Key); }
-void TF_Rel_Solicitacao_Material_Compra::Edit5KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_familia, Key); }
-void TF_Rel_Solicitacao_Material_Compra::Edit6KeyDown(TObject*, Word& Key, TShiftState) { F3Clicks(b_grupo, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit1KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_solicitante, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit2KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_material, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit3KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_empresa, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit4KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_almoxarifado, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit5KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_familia, Key); }
+void TF_Rel_Solicitacao_Material_Compra::Edit6KeyDown(TObject*, Word& Key, TShiftState) { ClickOnF3(b_grupo, Key); }
 
 }  // namespace keldo
