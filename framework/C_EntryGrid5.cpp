@@ -30,7 +30,6 @@ class HourGlassCursor {
   TCursor previous_;
 };
 
-
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
@@ -167,8 +166,20 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
   NO_Update = permissions.NO_Update;
   NO_Delete = permissions.NO_Delete;
   BindMainTableParameters();
+  SortGridModeViewsByQuery();
   MainTable.Open();
   Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::SortGridModeViewsByQuery() {
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* view = dynamic_cast<TcxGridTableView*>(Components(i));
+    if (!view || view->OnColumnHeaderClick || view->Name().empty() || !view->DataController().IsGridMode() ||
+        !dynamic_cast<TQuery*>(view->DataController().DataSet())) {
+      continue;
+    }
+    view->OnColumnHeaderClick = Bind(this, &TF_EntryGrid5::CliqueTituloCxGrid);
+  }
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {

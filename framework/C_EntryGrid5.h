@@ -81,7 +81,10 @@ class TF_EntryGrid5 : public TForm {
   void CliqueTitulo(TColumn* Column);
   // The header click of a grid view: re-sorts the query of this window's
   // view that bears pGrid's name by the column's field, descending when the
-  // column is sorted ascending in the view now, ascending otherwise.
+  // column is sorted ascending in the view now, ascending otherwise. The
+  // showing makes it the header click of every view of the window in grid
+  // mode over a query that has none, since such a view shows its rows in
+  // the query's order.
   void CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridColumn* Column);
 
   virtual void FormCreate(TObject* Sender);
@@ -120,6 +123,7 @@ class TF_EntryGrid5 : public TForm {
   bool NoDelete() const { return NO_Delete; }
 
  private:
+  void SortGridModeViewsByQuery();
   TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
   bool NO_Insert = false;
   bool NO_Update = false;

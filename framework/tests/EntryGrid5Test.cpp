@@ -322,6 +322,57 @@ TEST_F(EntryGrid5Test, GridViewHeaderClicksSortTheQueryAscendingThenDescending) 
   EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "CORRENTE");
 }
 
+// A view in grid mode shows the query's rows as they come: the showing makes
+// a header click re-run the query in the other order, and the rows shown
+// are the rows sorted. A view with its own handler keeps it.
+TEST_F(EntryGrid5Test, AGridModeViewSortsByReRunningTheQuery) {
+  const char* names[] = {"CORRENTE", "ARRUELA", "BUCHA", "PARAFUSO"};
+  for (int i = 0; i < 4; ++i) AddRow(i + 1, names[i]);
+  auto* list = Create<TF_TesteLista>(&Application());
+  list->SetBounds(0, 0, 400, 300);  // room for every row
+  list->DBGrid1->SetVisible(false);
+  auto* grid = MakeControl<TcxGrid>(list, list, "cxGridModo");
+  grid->SetAlign(alClient);
+  TcxGridDBTableView* view = grid->CreateView<TcxGridDBTableView>("cxGridModoTV");
+  view->DataController().SetDataSource(&list->DS_MainTable);
+  view->DataController().DataModeController.GridMode = true;
+  TcxGridDBColumn* nome = view->CreateColumn("cxGridModoTVNOME");
+  nome->SetFieldName("NOME");
+  bool own_handler_ran = false;
+  list->cxGridDBTableView1->DataController().DataModeController.GridMode = true;
+  list->cxGridDBTableView1->OnColumnHeaderClick = [&](TcxGridTableView*, TcxGridColumn*) { own_handler_ran = true; };
+  list->Show();
+  auto shown = [&] {
+    std::string text;
+    for (int row = 0; row < view->ViewData().RowCount(); ++row) {
+      text += view->ViewData().Rows(row)->DisplayTexts(nome->Index()) + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(shown(), "CORRENTE ARRUELA BUCHA PARAFUSO ");
+  struct Click {
+    const char* sort_line;
+    TcxDataSortOrder mark;
+    const char* rows;
+  };
+  const Click clicks[] = {
+      {"ORDER BY \"NOME\" ASC", soAscending, "ARRUELA BUCHA CORRENTE PARAFUSO "},
+      {"ORDER BY \"NOME\" DESC", soDescending, "PARAFUSO CORRENTE BUCHA ARRUELA "},
+      {"ORDER BY \"NOME\" ASC", soAscending, "ARRUELA BUCHA CORRENTE PARAFUSO "},
+  };
+  for (const Click& click : clicks) {
+    view->UserColumnHeaderClick(nome);
+    const TSQLStrings& sql = list->MainTable.SQL();
+    EXPECT_EQ(sql[sql.Count() - 1], click.sort_line);
+    EXPECT_EQ(nome->SortOrder(), click.mark);
+    EXPECT_EQ(shown(), click.rows);
+    EXPECT_EQ(list->MainTable.RecNo(), 1);
+  }
+  list->cxGridDBTableView1->UserColumnHeaderClick(list->cxGridDBTableView1->Columns(0));
+  EXPECT_TRUE(own_handler_ran);
+  EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NOME\" ASC");
+}
+
 TEST_F(EntryGrid5Test, PrintOfATableViewListsItsHiddenColumnsToo) {
   AddRow(1, "CORRENTE");
   TF_TesteLista* list = ShowList();

@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditSupport.h"
+#include "platform/ui/Utf8.h"
 
 namespace keldo {
 
@@ -33,6 +36,12 @@ bool IsNumericField(const TField* field) {
 void Fire(TcxCustomGridTableView& view) {
   if (view.OnSelectionChanged) view.OnSelectionChanged(&view);
 }
+
+bool Editing(const TDataSet& dataset) { return dataset.State() == dsEdit || dataset.State() == dsInsert; }
+
+// The classic button-face grey: the lines between cells.
+constexpr TColor kGridLineColor = RGB(212, 208, 200);
+constexpr int kIndicatorWidth = 12;
 
 struct BuiltInText {
   const char* id;
@@ -157,7 +166,7 @@ int TcxCustomGridTableItem::Width() const {
   auto columns = view_->VisibleColumns();
   int total = 0;
   for (TcxGridColumn* column : columns) total += column->NaturalWidth();
-  int available = view_->Control()->Width() - (view_->OptionsView.Indicator ? 12 : 0);
+  int available = view_->DataAreaWidth();
   if (total <= 0 || available <= 0) return NaturalWidth();
   // Shares by running sums, so that the widths add up to the room exactly.
   int before = 0;
@@ -227,6 +236,21 @@ int TcxCustomGridTableItem::VisibleIndex() const {
   return -1;
 }
 
+std::string TcxCustomGridTableItem::PropertiesClassName() const {
+  return Properties.Kind == epCheckBox ? "TcxCheckBoxProperties" : "TcxTextEditProperties";
+}
+
+void TcxCustomGridTableItem::SetPropertiesClassName(const std::string& name) {
+  if (SameText(name, "TcxCheckBoxProperties")) {
+    Properties.Kind = epCheckBox;
+  } else if (name.empty() || SameText(name, "TcxTextEditProperties")) {
+    Properties.Kind = epText;
+  } else {
+    throw EComponentError(Name() + ": the grid has no editor of the class " + name);
+  }
+  if (view_) view_->ViewChanged(TPeerProperty::Items);
+}
+
 bool TcxCustomGridTableItem::SetTextProperty(const std::string& property, const std::string& value) {
   if (!SameText(property, "Caption")) return TComponent::SetTextProperty(property, value);
   SetCaption(value);
@@ -288,8 +312,8 @@ Variant TcxDataSummary::FooterSummaryValues(int index) const {
   double total = 0;
   std::optional<double> low, high;
   int values = 0;
-  for (int recno = 1; recno <= count; ++recno) {
-    Variant value = dataset->RecordValue(recno, *field);
+  for (int record = 0; record < count; ++record) {
+    Variant value = view_.DataController().FieldValue(record, *field);
     if (value.IsNull()) continue;
     double number = value.AsFloat();
     total += number;
@@ -333,7 +357,32 @@ void TcxGridDataController::SetDataSource(TDataSource* source) {
 int TcxGridDataController::RecordCount() const {
   TDataSet* dataset = DataSet();
   if (!dataset || !link_.Active()) return 0;
-  return IsGridMode() ? dataset->FetchedCount() : dataset->RecordCount();
+  // A row being inserted is shown where it will go.
+  const int inserting = dataset->State() == dsInsert ? 1 : 0;
+  return (IsGridMode() ? dataset->FetchedCount() : dataset->RecordCount()) + inserting;
+}
+
+int TcxGridDataController::RecNoOf(int record_index) const {
+  TDataSet* dataset = DataSet();
+  if (dataset->State() != dsInsert) return record_index + 1;
+  const int inserted = dataset->RecNo() - 1;
+  if (record_index == inserted) return 0;
+  return record_index < inserted ? record_index + 1 : record_index;
+}
+
+Variant TcxGridDataController::FieldValue(int record_index, const TField& field) const {
+  TDataSet* dataset = DataSet();
+  const int recno = RecNoOf(record_index);
+  // The record being edited shows what the user changed so far.
+  if (recno == 0 || (dataset->State() == dsEdit && recno == dataset->RecNo())) return field.Value();
+  return dataset->RecordValue(recno, field);
+}
+
+std::string TcxGridDataController::FieldText(int record_index, const TField& field) const {
+  TDataSet* dataset = DataSet();
+  const int recno = RecNoOf(record_index);
+  if (recno == 0 || (dataset->State() == dsEdit && recno == dataset->RecNo())) return field.DisplayText();
+  return dataset->RecordDisplayText(recno, field);
 }
 
 void TcxGridDataController::FetchRecords(int count) const {
@@ -360,7 +409,7 @@ Variant TcxGridDataController::Values(int record_index, int item_index) const {
   }
   if (!dataset || record_index < 0 || record_index >= RecordCount()) return Variant();
   TField* field = view_.Items(item_index)->Field();
-  return field ? dataset->RecordValue(record_index + 1, *field) : Variant();
+  return field ? FieldValue(record_index, *field) : Variant();
 }
 
 std::string TcxGridDataController::DisplayTexts(int record_index, int item_index) const {
@@ -370,7 +419,7 @@ std::string TcxGridDataController::DisplayTexts(int record_index, int item_index
   }
   if (!dataset || record_index < 0 || record_index >= RecordCount()) return {};
   TField* field = view_.Items(item_index)->Field();
-  return field ? dataset->RecordDisplayText(record_index + 1, *field) : std::string();
+  return field ? FieldText(record_index, *field) : std::string();
 }
 
 int TcxGridDataController::FocusedRecordIndex() const {
@@ -382,6 +431,16 @@ void TcxGridDataController::SetFocusedRecordIndex(int record_index) {
   TDataSet* dataset = DataSet();
   if (record_index >= 0 && record_index < INT_MAX) FetchRecords(record_index + 1);
   if (!dataset || !link_.Active() || record_index < 0 || record_index >= RecordCount()) return;
+  if (dataset->State() == dsInsert) {
+    // Leaving the new row posts it (the rows after it keep their indexes)
+    // or drops it when nothing was entered (they move up one).
+    const int inserted = dataset->RecNo() - 1;
+    if (record_index == inserted) return;
+    const int before = dataset->FetchedCount();
+    dataset->CheckBrowseMode();
+    const bool posted = dataset->FetchedCount() > before;
+    if (record_index > inserted && !posted) --record_index;
+  }
   if (dataset->RecNo() != record_index + 1) dataset->SetRecNo(record_index + 1);
 }
 
@@ -407,16 +466,98 @@ TcxCustomGridTableItem* TcxGridDataController::GetItemByFieldName(const std::str
 }
 
 void TcxGridDataController::TViewLink::ActiveChanged() {
+  view_.controller_.editing_.Drop();
   view_.controller_.selected_.clear();
   view_.controller_.top_row_ = 0;
   view_.DataChanged();
 }
 
-void TcxGridDataController::TViewLink::DataSetChanged() { view_.DataChanged(); }
+// Rows posted, dropped, inserted or deleted: whatever the editor held was
+// written before a post, and has no row to go to otherwise.
+void TcxGridDataController::TViewLink::DataSetChanged() {
+  if (!view_.controller_.editing_.starting_) view_.controller_.editing_.Drop();
+  view_.DataChanged();
+}
 
-void TcxGridDataController::TViewLink::DataSetScrolled(int) { view_.FocusedRecordMoved(); }
+void TcxGridDataController::TViewLink::DataSetScrolled(int) {
+  view_.controller_.editing_.Drop();
+  view_.FocusedRecordMoved();
+}
 
-void TcxGridDataController::TViewLink::RecordChanged(TField*) { view_.DataChanged(); }
+void TcxGridDataController::TViewLink::RecordChanged(TField* field) {
+  view_.controller_.editing_.FieldChanged(field);
+  view_.DataChanged();
+}
+
+void TcxGridDataController::TViewLink::UpdateData() { view_.controller_.editing_.UpdateValue(); }
+
+// TcxGridEditingController
+
+bool TcxGridEditingController::ShowEdit(TcxGridColumn* item) {
+  TcxGridTableController& controller = view_.controller_;
+  if (!item) item = controller.FocusedColumn();
+  if (!item || item->Properties.Kind != epText || !view_.CanEditCell(item)) return false;
+  if (item_ == item) return true;
+  HideEdit(true);
+  controller.SetFocusedColumn(item);
+  if (!edit_) {
+    edit_ = std::make_unique<TEdit>(nullptr);
+    edit_->OnChange = [this](TObject*) { modified_ = true; };
+  }
+  TField* field = item->Field();
+  edit_->SetMaxLength(field->DataType() == ftString ? field->Size() : 0);
+  edit_->SetText(field->Text());
+  edit_->SelectAll();
+  item_ = item;
+  modified_ = false;
+  controller.MakeFocusedItemVisible();
+  view_.ViewChanged(TPeerProperty::Selection);
+  return true;
+}
+
+void TcxGridEditingController::UpdateValue() {
+  TDataSet* dataset = view_.DataController().DataSet();
+  if (!item_ || !modified_ || !dataset || !Editing(*dataset)) return;
+  TField* field = item_->Field();
+  if (!field) return;
+  try {
+    field->SetText(edit_->Text());
+  } catch (...) {
+    edit_->SelectAll();
+    view_.ViewChanged(TPeerProperty::Selection);
+    throw;
+  }
+  modified_ = false;
+}
+
+void TcxGridEditingController::HideEdit(bool accept) {
+  if (!item_) return;
+  if (accept) UpdateValue();
+  Drop();
+  view_.ViewChanged(TPeerProperty::Selection);
+}
+
+void TcxGridEditingController::Drop() {
+  item_ = nullptr;
+  modified_ = false;
+}
+
+bool TcxGridEditingController::BeginChange() {
+  TDataSet* dataset = view_.DataController().DataSet();
+  if (!item_ || !dataset || !view_.CanEditCell(item_)) return false;
+  if (Editing(*dataset)) return true;
+  edit_detail::TFlagScope starting(starting_);
+  return view_.data_controller_.link_.Edit() && item_ != nullptr;
+}
+
+void TcxGridEditingController::FieldChanged(TField* field) {
+  if (!item_ || modified_ || starting_) return;
+  TField* own = item_->Field();
+  if (own && (!field || field == own)) {
+    edit_->SetText(own->Text());
+    modified_ = false;
+  }
+}
 
 // TcxGridTableController
 
@@ -442,9 +583,42 @@ TcxGridColumn* TcxGridTableController::FocusedColumn() const {
 
 void TcxGridTableController::SetFocusedColumn(TcxGridColumn* column) {
   int index = column ? column->VisibleIndex() : -1;
-  if (index < 0 || index == focused_column_) return;
-  focused_column_ = index;
-  view_.ViewChanged(TPeerProperty::Selection);
+  if (index < 0) return;
+  if (index != focused_column_) {
+    if (editing_.EditingItem() != column) editing_.HideEdit(true);
+    focused_column_ = index;
+    view_.ViewChanged(TPeerProperty::Selection);
+  }
+  MakeFocusedItemVisible();
+}
+
+int TcxGridTableController::LeftPos() const {
+  const int room = view_.DataAreaWidth();
+  return std::clamp(left_pos_, 0, std::max(view_.DataWidth() - room, 0));
+}
+
+void TcxGridTableController::SetLeftPos(int pixels) {
+  const int room = view_.DataAreaWidth();
+  pixels = std::clamp(pixels, 0, std::max(view_.DataWidth() - room, 0));
+  if (pixels == left_pos_) return;
+  left_pos_ = pixels;
+  view_.ViewChanged(TPeerProperty::Other);
+}
+
+void TcxGridTableController::MakeFocusedItemVisible() {
+  TcxGridColumn* focused = FocusedColumn();
+  if (!focused) return;
+  int x = 0;
+  for (TcxGridColumn* column : view_.VisibleColumns()) {
+    if (column == focused) break;
+    x += column->Width();
+  }
+  const int width = focused->Width(), room = view_.DataAreaWidth(), left = LeftPos();
+  if (x < left || width >= room) {
+    SetLeftPos(x);
+  } else if (x + width > left + room) {
+    SetLeftPos(x + width - room);
+  }
 }
 
 int TcxGridTableController::SelectedRecordCount() const {
@@ -671,7 +845,7 @@ const std::vector<int>& TcxCustomGridTableView::Order() const {
     std::vector<std::vector<Variant>> values(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
       values[k].reserve(static_cast<size_t>(count));
-      for (int r = 0; r < count; ++r) values[k].push_back(dataset->RecordValue(r + 1, *keys[k].first));
+      for (int r = 0; r < count; ++r) values[k].push_back(data_controller_.FieldValue(r, *keys[k].first));
     }
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
       for (size_t k = 0; k < keys.size(); ++k) {
@@ -725,14 +899,124 @@ int TcxCustomGridTableView::RowHeight() const {
   return static_cast<int>(std::lround(font.Size() * 4.0 / 3.0)) + 2 + 4;
 }
 
-int TcxCustomGridTableView::VisibleRowCount() const {
-  if (!Control()) return 0;
-  int height = Control()->Height();
-  if (OptionsView.Header) height -= RowHeight();
-  if (OptionsView.Footer) height -= RowHeight();
-  if (OptionsView.GroupByBox) height -= RowHeight();
-  height -= BandHeaderRows() * RowHeight();
-  return std::max(height / RowHeight(), 0);
+TcxCustomGridTableView::TLayout TcxCustomGridTableView::Layout() const {
+  TLayout layout;
+  if (!Control()) return layout;
+  const int width = Control()->Width(), height = Control()->Height(), row = RowHeight();
+  int top = OptionsView.GroupByBox ? row : 0;
+  layout.band_top = top;
+  top += BandHeaderRows() * row;
+  layout.header_top = top;
+  if (OptionsView.Header) top += row;
+  layout.rows_top = top;
+  layout.left = OptionsView.Indicator ? kIndicatorWidth : 0;
+  const int footer = OptionsView.Footer ? row : 0;
+  auto rows_fit = [&](bool horz_bar) {
+    return std::max((height - top - footer - (horz_bar ? ScrollBarSize : 0)) / row, 0);
+  };
+  // Each bar can make the other needed: the vertical one narrows the room
+  // of the columns, the horizontal one the room of the rows.
+  const int rows = view_data_.RecordCount();
+  const int columns = OptionsView.ColumnAutoWidth ? 0 : DataWidth();
+  layout.horz_bar = columns > width - layout.left;
+  layout.vert_bar = rows > rows_fit(layout.horz_bar);
+  if (layout.vert_bar && !layout.horz_bar) layout.horz_bar = columns > width - layout.left - ScrollBarSize;
+  layout.visible_rows = rows_fit(layout.horz_bar);
+  layout.right = std::max(layout.left, width - (layout.vert_bar ? ScrollBarSize : 0));
+  layout.bottom = std::max(0, height - (layout.horz_bar ? ScrollBarSize : 0));
+  layout.footer_top = layout.bottom - footer;
+  return layout;
+}
+
+int TcxCustomGridTableView::VisibleRowCount() const { return Layout().visible_rows; }
+
+int TcxCustomGridTableView::DataWidth() const {
+  int width = 0;
+  for (TcxGridColumn* column : VisibleColumns()) width += column->Width();
+  return width;
+}
+
+int TcxCustomGridTableView::DataAreaWidth() const {
+  const TLayout layout = Layout();
+  return layout.right - layout.left;
+}
+
+TcxGridScrollBarInfo TcxCustomGridTableView::VertScrollBar() const {
+  TcxGridScrollBarInfo bar;
+  const TLayout layout = Layout();
+  if (!layout.vert_bar) return bar;
+  bar.Visible = true;
+  bar.Bounds = Rect(layout.right, layout.rows_top, layout.right + ScrollBarSize, layout.footer_top);
+  bar.PageSize = std::max(layout.visible_rows, 1);
+  bar.Max = std::max(view_data_.RecordCount() - layout.visible_rows, 0);
+  bar.Position = controller_.TopRowIndex();
+  return bar;
+}
+
+TcxGridScrollBarInfo TcxCustomGridTableView::HorzScrollBar() const {
+  TcxGridScrollBarInfo bar;
+  const TLayout layout = Layout();
+  if (!layout.horz_bar) return bar;
+  bar.Visible = true;
+  bar.Bounds = Rect(0, layout.bottom, layout.right, layout.bottom + ScrollBarSize);
+  bar.PageSize = std::max(layout.right - layout.left, 1);
+  bar.Max = std::max(DataWidth() - (layout.right - layout.left), 0);
+  bar.Position = controller_.LeftPos();
+  return bar;
+}
+
+TcxCustomGridHitTest TcxCustomGridTableView::GetHitTest(int x, int y) const {
+  TcxCustomGridHitTest hit;
+  if (!Control() || x < 0 || y < 0 || x >= Control()->Width() || y >= Control()->Height()) return hit;
+  const TLayout layout = Layout();
+  if (y >= layout.bottom || (layout.vert_bar && x >= layout.right)) {
+    hit.HitTestCode = y >= layout.bottom || (y >= layout.rows_top && y < layout.footer_top) ? htScrollBar : htNone;
+    return hit;
+  }
+  if (OptionsView.GroupByBox && y < layout.band_top) {
+    hit.HitTestCode = htGroupByBox;
+    return hit;
+  }
+  const int scrolled_x = x - layout.left + controller_.LeftPos();
+  if (x >= layout.left) {
+    int left = 0;
+    for (TcxGridColumn* column : VisibleColumns()) {
+      if (scrolled_x >= left && scrolled_x < left + column->Width()) hit.Column = column;
+      left += column->Width();
+    }
+  }
+  const int row_height = RowHeight();
+  if (y < layout.header_top) {
+    hit.BandIndex = x >= layout.left ? BandAt(scrolled_x) : -1;
+    hit.HitTestCode = hit.BandIndex >= 0 ? htBandHeader : htNone;
+    hit.Column = nullptr;
+  } else if (y < layout.rows_top) {
+    hit.HitTestCode = hit.Column ? htColumnHeader : htNone;
+  } else if (y >= layout.footer_top) {
+    hit.HitTestCode = htFooter;
+  } else {
+    const int screen_row = (y - layout.rows_top) / row_height;
+    const int row = controller_.TopRowIndex() + screen_row;
+    if (screen_row < layout.visible_rows && row < view_data_.RecordCount()) {
+      hit.HitTestCode = htCell;
+      hit.RowIndex = row;
+    } else {
+      hit.Column = nullptr;
+    }
+  }
+  return hit;
+}
+
+bool TcxCustomGridTableView::CanEditCell(const TcxGridColumn* column) const {
+  if (!column || column->GridView() != this || !OptionsData.Editing || !column->Options.Editing ||
+      column->Properties.ReadOnly) {
+    return false;
+  }
+  const auto& link = data_controller_.link_;
+  TDataSet* dataset = data_controller_.DataSet();
+  TField* field = column->Field();
+  return dataset && link.Active() && !link.ReadOnly() && field && !field->ReadOnly() &&
+         field->FieldKind() == fkData && dataset->CanModify() && controller_.FocusedRecordIndex() >= 0;
 }
 
 void TcxCustomGridTableView::ApplyBestFit() {
@@ -743,7 +1027,7 @@ void TcxCustomGridTableView::ApplyBestFit() {
   for (TcxGridColumn* column : VisibleColumns()) {
     int width = TextPixels(column->Caption(), font);
     if (TField* field = column->Field(); field && dataset) {
-      for (int r = 1; r <= count; ++r) width = std::max(width, TextPixels(dataset->RecordDisplayText(r, *field), font));
+      for (int r = 0; r < count; ++r) width = std::max(width, TextPixels(data_controller_.FieldText(r, *field), font));
     }
     column->SetWidth(width + 8);
   }
@@ -751,6 +1035,7 @@ void TcxCustomGridTableView::ApplyBestFit() {
 
 void TcxCustomGridTableView::UserColumnHeaderClick(TcxGridColumn* column) {
   if (!column || column->GridView() != this) return;
+  controller_.editing_.HideEdit(true);
   if (OnColumnHeaderClick) OnColumnHeaderClick(dynamic_cast<TcxGridTableView*>(this), column);
   // The handler may have reopened or rebuilt the view.
   if (!OptionsCustomize.ColumnSorting || column->GridView() != this || !column->Options.Sorting) return;
@@ -762,14 +1047,12 @@ void TcxCustomGridTableView::UserColumnHeaderClick(TcxGridColumn* column) {
 
 void TcxCustomGridTableView::ToggleCheck(int record_index, TcxGridColumn* column) {
   TDataSet* dataset = DataController().DataSet();
-  TField* field = column->Field();
-  if (!dataset || !field || !OptionsData.Editing || !column->Options.Editing || column->Properties.ReadOnly ||
-      field->ReadOnly()) {
-    return;
-  }
+  if (!CanEditCell(column)) return;
   controller_.SetFocusedRecordIndex(record_index);
+  if (controller_.FocusedRecordIndex() != record_index) return;
+  if (!Editing(*dataset) && !data_controller_.link_.Edit()) return;
+  TField* field = column->Field();
   bool checked = field->AsString() == column->Properties.ValueChecked;
-  if (dataset->State() != dsEdit && dataset->State() != dsInsert) dataset->Edit();
   field->SetAsString(checked ? column->Properties.ValueUnchecked : column->Properties.ValueChecked);
   if (column->Properties.ImmediatePost) dataset->Post();
 }
@@ -777,6 +1060,10 @@ void TcxCustomGridTableView::ToggleCheck(int record_index, TcxGridColumn* column
 void TcxCustomGridTableView::UserCellClick(int row_index, TcxGridColumn* column, TShiftState shift) {
   int record = RowToRecord(row_index);
   if (record < 0) return;
+  TcxGridEditingController& editing = controller_.editing_;
+  if (editing.IsEditing() && (record != controller_.FocusedRecordIndex() || column != editing.EditingItem())) {
+    editing.HideEdit(true);
+  }
   if (OptionsSelection.MultiSelect) {
     TcxCustomGridRecord* target = Record(record);
     if (shift.Contains(ssCtrl)) {
@@ -788,9 +1075,12 @@ void TcxCustomGridTableView::UserCellClick(int row_index, TcxGridColumn* column,
     controller_.anchor_row_ = row_index;
   }
   controller_.SetFocusedRecordIndex(record);
-  if (column && column->GridView() == this) {
-    controller_.SetFocusedColumn(column);
-    if (column->Properties.Kind == epCheckBox) ToggleCheck(record, column);
+  if (!column || column->GridView() != this) return;
+  controller_.SetFocusedColumn(column);
+  if (column->Properties.Kind == epCheckBox) {
+    ToggleCheck(controller_.FocusedRecordIndex(), column);
+  } else if (OptionsBehavior.ImmediateEditor && !shift.Contains(ssCtrl) && !shift.Contains(ssShift)) {
+    editing.ShowEdit(column);
   }
 }
 
@@ -812,7 +1102,124 @@ bool TcxCustomGridTableView::UserSelect(int row) {
   return true;
 }
 
+bool TcxCustomGridTableView::WantsKey(Word key, TShiftState shift) const {
+  // The editor keeps Enter and Esc from the window's default and cancel
+  // buttons.
+  if (controller_.IsEditing() && (key == VK_RETURN || key == VK_ESCAPE)) return true;
+  if (key == VK_TAB && OptionsBehavior.FocusCellOnTab && !shift.Contains(ssCtrl)) return true;
+  return key == VK_RETURN && OptionsBehavior.GoToNextCellOnEnter;
+}
+
+void TcxCustomGridTableView::GoToNextCell(bool back) {
+  const int columns = VisibleColumnCount();
+  const int rows = ViewData().RecordCount();
+  const int row = controller_.FocusedRowIndex();
+  if (columns == 0 || rows == 0) return;
+  int index = controller_.focused_column_ + (back ? -1 : 1);
+  if (index >= columns) {
+    if (row + 1 >= rows) return;
+    index = 0;
+    controller_.SetFocusedRowIndex(row + 1);
+  } else if (index < 0) {
+    if (row <= 0) return;
+    index = columns - 1;
+    controller_.SetFocusedRowIndex(row - 1);
+  }
+  controller_.SetFocusedColumn(VisibleColumns()[static_cast<size_t>(index)]);
+}
+
+void TcxCustomGridTableView::UserInsert() {
+  TDataSet* dataset = DataController().DataSet();
+  if (!OptionsData.Inserting || !dataset || !data_controller_.link_.Active() || data_controller_.link_.ReadOnly() ||
+      !dataset->CanModify()) {
+    return;
+  }
+  controller_.editing_.HideEdit(true);
+  dataset->Insert();
+}
+
+void TcxCustomGridTableView::UserDelete() {
+  TDataSet* dataset = DataController().DataSet();
+  if (!OptionsData.Deleting || !dataset || !data_controller_.link_.Active() || data_controller_.link_.ReadOnly() ||
+      !dataset->CanModify() || controller_.SelectedRecordCount() == 0) {
+    return;
+  }
+  controller_.editing_.HideEdit(false);
+  const bool several = OptionsSelection.MultiSelect && controller_.SelectedRecordCount() > 1;
+  if (OptionsData.DeletingConfirmation &&
+      MessageDlg(cxGetResourceString(several ? scxGridDeletingSelectedConfirmationText
+                                             : scxGridDeletingFocusedConfirmationText),
+                 mtConfirmation, mbOKCancel, 0) != mrOk) {
+    return;
+  }
+  if (dataset->State() == dsInsert) {
+    dataset->Cancel();
+  } else if (OptionsSelection.MultiSelect) {
+    controller_.DeleteSelection();
+  } else {
+    data_controller_.DeleteFocused();
+  }
+}
+
+void TcxCustomGridTableView::KeyPress(Char key) {
+  TcxGridEditingController& editing = controller_.editing_;
+  if (!editing.IsEditing()) {
+    // A typed character opens the editor on it, replacing the cell's text.
+    if (key < 32 || !editing.ShowEdit()) return;
+  }
+  if (key == 13 || key == 27 || key == 9) return;
+  if (edit_detail::IsEditingKey(key) && !editing.BeginChange()) return;
+  editing.edit_->DefaultKeyPress(key);
+  ViewChanged(TPeerProperty::Selection);
+}
+
 void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
+  TcxGridEditingController& editing = controller_.editing_;
+  TDataSet* dataset = data_controller_.DataSet();
+  const bool plain = !shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !shift.Contains(ssShift);
+  if (editing.IsEditing()) {
+    switch (key) {
+      case VK_ESCAPE:
+        editing.HideEdit(false);
+        return;
+      case VK_DELETE:
+        if (!editing.BeginChange()) return;
+        [[fallthrough]];
+      case VK_LEFT:
+      case VK_RIGHT:
+      case VK_HOME:
+      case VK_END:
+        editing.edit_->DefaultKeyDown(key, shift);
+        ViewChanged(TPeerProperty::Selection);
+        return;
+      case VK_RETURN:
+        editing.HideEdit(true);
+        if (!OptionsBehavior.GoToNextCellOnEnter) return;
+        break;
+      case VK_TAB:
+      case VK_UP:
+      case VK_DOWN:
+      case VK_PRIOR:
+      case VK_NEXT:
+        editing.HideEdit(true);
+        break;
+      default:
+        return;
+    }
+  } else if (key == VK_F2 && plain) {
+    editing.ShowEdit();
+    return;
+  } else if (key == VK_ESCAPE) {
+    // A second Esc drops the row's changes.
+    if (dataset && data_controller_.link_.Active() && Editing(*dataset)) dataset->Cancel();
+    return;
+  } else if (key == VK_INSERT && plain) {
+    UserInsert();
+    return;
+  } else if (key == VK_DELETE && shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+    UserDelete();
+    return;
+  }
   int page = std::max(VisibleRowCount(), 1);
   const bool to_row_ends = shift.Contains(ssCtrl) || !OptionsSelection.CellSelect;
   if (data_controller_.IsGridMode()) {
@@ -885,23 +1292,9 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
       break;
     }
     case VK_TAB:
-    case VK_RETURN: {
-      // Cell to cell, into the next (or previous) row at the ends.
-      if (columns == 0 || rows == 0) break;
-      bool back = key == VK_TAB && shift.Contains(ssShift);
-      int index = controller_.focused_column_ + (back ? -1 : 1);
-      if (index >= columns) {
-        if (row + 1 >= rows) break;
-        index = 0;
-        controller_.SetFocusedRowIndex(row + 1);
-      } else if (index < 0) {
-        if (row <= 0) break;
-        index = columns - 1;
-        controller_.SetFocusedRowIndex(row - 1);
-      }
-      controller_.SetFocusedColumn(VisibleColumns()[static_cast<size_t>(index)]);
+    case VK_RETURN:
+      GoToNextCell(key == VK_TAB && shift.Contains(ssShift));
       break;
-    }
     case VK_SPACE:
       if (multi && shift.Contains(ssCtrl) && row >= 0) {
         TcxCustomGridRecord* current = Record(RowToRecord(row));
@@ -916,31 +1309,94 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
   }
 }
 
-void TcxCustomGridTableView::PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, int left0,
-                                          int top) {
-  int height = RowHeight();
+void TcxCustomGridTableView::BoundsChanged() {
+  // A taller grid shows rows not read yet; a smaller one may scroll less.
+  FetchForScreen(controller_.top_row_);
+  controller_.SetTopRowIndex(controller_.top_row_);
+  controller_.MakeFocusedRecordVisible();
+  ViewChanged(TPeerProperty::Other);
+}
+
+void TcxCustomGridTableView::FlushPendingEdit() { controller_.editing_.HideEdit(true); }
+
+TColor TcxCustomGridTableView::TextColor(TColor enabled_color) const {
+  for (const TControl* control = Control(); control; control = control->Parent()) {
+    if (!control->Enabled()) return clGrayText;
+  }
+  return enabled_color;
+}
+
+void TcxCustomGridTableView::PaintHeaderCell(TCanvas& canvas, const TRect& cell, int x, const std::string& text) {
+  canvas.Brush().Color = clBtnFace;
+  canvas.Brush().Style = bsSolid;
+  canvas.Font().SetColor(TextColor(clBtnText));
+  if (text.empty()) {
+    canvas.FillRect(cell);
+  } else {
+    canvas.TextRect(cell, x, cell.Top + 2, text);
+  }
+  // Raised edges: light above and left, shadow below and right.
+  canvas.Pen().Color = clWhite;
+  canvas.MoveTo(cell.Left, cell.Bottom - 1);
+  canvas.LineTo(cell.Left, cell.Top);
+  canvas.LineTo(cell.Right - 1, cell.Top);
+  canvas.Pen().Color = clBtnShadow;
+  canvas.MoveTo(cell.Right - 1, cell.Top);
+  canvas.LineTo(cell.Right - 1, cell.Bottom - 1);
+  canvas.LineTo(cell.Left, cell.Bottom - 1);
+}
+
+void TcxCustomGridTableView::PaintSortMark(TCanvas& canvas, const TRect& cell, TcxDataSortOrder order) {
+  if (order == soNone) return;
+  // A small triangle at the right of the header, point up when ascending.
+  canvas.Pen().Color = clBtnShadow;
+  const int x = cell.Right - 12, middle = cell.Top + cell.Height() / 2;
+  for (int i = 0; i < 4; ++i) {
+    const int y = order == soAscending ? middle - 2 + i : middle + 1 - i;
+    canvas.MoveTo(x + 3 - i, y);
+    canvas.LineTo(x + 4 + i, y);
+  }
+}
+
+void TcxCustomGridTableView::PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns,
+                                          const TLayout& layout) {
+  const int height = RowHeight(), top = layout.footer_top;
   auto& items = DataController().Summary().FooterSummaryItems();
-  int left = left0;
+  canvas.Brush().Color = clBtnFace;
+  canvas.Brush().Style = bsSolid;
+  canvas.FillRect(Rect(layout.left, top, layout.right, top + height));
+  int left = layout.left - controller_.LeftPos();
   for (TcxGridColumn* column : columns) {
     std::string text;
     for (int i = 0; i < items.Count(); ++i) {
       if (items[i]->Column() == column) text = DataController().Summary().FooterSummaryTexts(i);
     }
     canvas.Brush().Color = clBtnFace;
-    canvas.Font().SetColor(clWindowText);
+    canvas.Font().SetColor(TextColor(clWindowText));
     int width = column->Width();
-    int x = left + width - 2 - canvas.TextWidth(text);  // figures line up on the right
+    int x = left + width - 4 - canvas.TextWidth(text);  // figures line up on the right
     canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, text);
+    if (!text.empty()) {
+      // A summary sits in a sunken cell.
+      canvas.Pen().Color = clBtnShadow;
+      canvas.MoveTo(left + 1, top + height - 2);
+      canvas.LineTo(left + 1, top + 1);
+      canvas.LineTo(left + width - 2, top + 1);
+    }
     left += width;
   }
+  canvas.Pen().Color = clBtnShadow;
+  canvas.MoveTo(layout.left, top);
+  canvas.LineTo(layout.right, top);
 }
 
 void TcxCustomGridTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
-  PaintTable(canvas, bounds, PaintGroupByBox(canvas, bounds));
+  PaintGroupByBox(canvas, bounds);
+  PaintTable(canvas, bounds, Layout());
 }
 
-int TcxCustomGridTableView::PaintGroupByBox(TCanvas& canvas, const TRect& bounds) {
-  if (!OptionsView.GroupByBox) return bounds.Top;
+void TcxCustomGridTableView::PaintGroupByBox(TCanvas& canvas, const TRect& bounds) {
+  if (!OptionsView.GroupByBox) return;
   int height = RowHeight();
   canvas.Font() = Control() ? Control()->Font() : TFont();
   canvas.Brush().Color = clBtnShadow;
@@ -948,30 +1404,107 @@ int TcxCustomGridTableView::PaintGroupByBox(TCanvas& canvas, const TRect& bounds
   canvas.Font().SetColor(clBtnFace);
   canvas.TextRect(Rect(bounds.Left, bounds.Top, bounds.Right, bounds.Top + height), bounds.Left + 4, bounds.Top + 2,
                   cxGetResourceString(scxGridGroupByBoxCaption));
-  return bounds.Top + height;
 }
 
-void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, int top) {
+void TcxCustomGridTableView::PaintDataCell(TCanvas& canvas, TcxGridColumn* column, const TRect& cell,
+                                            const std::string& text) {
+  if (column->Properties.Kind == epCheckBox) {
+    // A box in the middle of the cell, ticked when the field holds the
+    // checked value.
+    canvas.FillRect(cell);
+    const int x = cell.Left + (cell.Width() - 13) / 2, y = cell.Top + (cell.Height() - 13) / 2;
+    canvas.Brush().Color = clWindow;
+    canvas.FillRect(Rect(x, y, x + 13, y + 13));
+    canvas.Brush().Color = clBtnShadow;
+    canvas.FrameRect(Rect(x, y, x + 13, y + 13));
+    if (text == column->Properties.ValueChecked) {
+      canvas.Pen().Color = TextColor(clWindowText);
+      canvas.Pen().Width = 2;
+      canvas.MoveTo(x + 3, y + 6);
+      canvas.LineTo(x + 5, y + 9);
+      canvas.LineTo(x + 10, y + 3);
+      canvas.Pen().Width = 1;
+    }
+    return;
+  }
+  TAlignment alignment = column->Properties.Alignment;
+  if (alignment == taLeftJustify && IsNumericField(column->Field())) alignment = taRightJustify;
+  int text_width = canvas.TextWidth(text);
+  int x = alignment == taRightJustify ? cell.Right - 2 - text_width
+          : alignment == taCenter     ? cell.Left + (cell.Width() - text_width) / 2
+                                      : cell.Left + 2;
+  canvas.TextRect(cell, x, cell.Top + 2, text);
+}
+
+void TcxCustomGridTableView::PaintEditor(TCanvas& canvas, const TRect& cell) {
+  const TCustomEdit& edit = *controller_.editing_.edit_;
+  const std::u32string text = ToCodePoints(edit.Text());
+  const auto start = static_cast<size_t>(std::clamp(edit.SelStart(), 0, static_cast<int>(text.size())));
+  const auto end = std::min(text.size(), start + static_cast<size_t>(std::max(edit.SelLength(), 0)));
+  const std::string before = ToUtf8(text.substr(0, start)), chosen = ToUtf8(text.substr(start, end - start)),
+                    after = ToUtf8(text.substr(end));
+  canvas.Brush().Color = clWindow;
+  canvas.Brush().Style = bsSolid;
+  canvas.FillRect(cell);
+  // Scrolled so that the caret stays inside the cell.
+  const int caret = canvas.TextWidth(before + chosen);
+  const int x = cell.Left + 2 - std::max(caret - (cell.Width() - 6), 0);
+  const int y = cell.Top + 2;
+  auto saved = canvas.ClipRect();
+  canvas.SetClipRect(saved ? Intersect(*saved, cell) : cell);
+  canvas.Font().SetColor(clWindowText);
+  canvas.Brush().Style = bsClear;
+  canvas.TextOut(x, y, before);
+  const int chosen_x = x + canvas.TextWidth(before);
+  if (!chosen.empty()) {
+    canvas.Brush().Style = bsSolid;
+    canvas.Brush().Color = clHighlight;
+    canvas.Font().SetColor(clHighlightText);
+    canvas.TextOut(chosen_x, y, chosen);
+    canvas.Brush().Style = bsClear;
+    canvas.Font().SetColor(clWindowText);
+  }
+  canvas.TextOut(chosen_x + canvas.TextWidth(chosen), y, after);
+  if (chosen.empty()) {
+    canvas.Pen().Color = clWindowText;
+    canvas.MoveTo(chosen_x, cell.Top + 2);
+    canvas.LineTo(chosen_x, cell.Bottom - 3);
+  }
+  canvas.SetClipRect(saved);
+  canvas.Brush().Style = bsSolid;
+  canvas.Brush().Color = clWindowText;
+  canvas.FrameRect(cell);
+}
+
+void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, const TLayout& layout) {
   auto columns = VisibleColumns();
   int height = RowHeight();
-  int left0 = bounds.Left + (OptionsView.Indicator ? 12 : 0);
   TFont base = Control() ? Control()->Font() : TFont();
   canvas.Font() = base;
+  const auto saved_clip = canvas.ClipRect();
+  // Everything that scrolls sideways stays between the indicator and the
+  // vertical bar.
+  canvas.SetClipRect(Rect(layout.left, bounds.Top, layout.right, layout.bottom));
+  const int left0 = layout.left - controller_.LeftPos();
   if (OptionsView.Header) {
     int left = left0;
+    const int top = layout.header_top;
     for (TcxGridColumn* column : columns) {
-      canvas.Brush().Color = clBtnFace;
-      canvas.Font().SetColor(clBtnText);
       int width = column->Width();
+      canvas.Font() = base;
       int text_width = canvas.TextWidth(column->Caption());
       int x = column->HeaderAlignmentHorz() == taCenter         ? left + (width - text_width) / 2
               : column->HeaderAlignmentHorz() == taRightJustify ? left + width - 2 - text_width
                                                                 : left + 2;
-      canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, column->Caption());
+      TRect cell = Rect(left, top, left + width, top + height);
+      PaintHeaderCell(canvas, cell, x, column->Caption());
+      PaintSortMark(canvas, cell, column->SortOrder());
       left += width;
     }
-    top += height;
+    // The header row goes on to the right edge.
+    if (left < layout.right) PaintHeaderCell(canvas, Rect(left, top, layout.right, top + height), left, "");
   }
+  int top = layout.rows_top;
   int rows = ViewData().RecordCount();
   if (rows == 0) {
     // The empty view says so in its first row, centred.
@@ -980,12 +1513,13 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, in
     canvas.Font().SetColor(clGrayText);
     canvas.Brush().Color = clWindow;
     canvas.Brush().Style = bsSolid;
-    canvas.TextRect(Rect(left0, top, bounds.Right, top + height),
-                    left0 + (bounds.Right - left0 - canvas.TextWidth(text)) / 2, top + 2, text);
+    canvas.TextRect(Rect(layout.left, top, layout.right, top + height),
+                    layout.left + (layout.right - layout.left - canvas.TextWidth(text)) / 2, top + 2, text);
   }
-  int visible = VisibleRowCount();
-  int focused_record = controller_.FocusedRecordIndex();
-  for (int row = controller_.top_row_; row < rows && row < controller_.top_row_ + visible; ++row) {
+  const int focused_record = controller_.FocusedRecordIndex();
+  const bool grid_focused = Control() && Control()->Focused();
+  const TcxGridEditingController& editing = controller_.editing_;
+  for (int row = controller_.top_row_; row < rows && row < controller_.top_row_ + layout.visible_rows; ++row) {
     int record_index = RowToRecord(row);
     TcxCustomGridRecord* record = Record(record_index);
     bool focused_row = record_index == focused_record;
@@ -995,9 +1529,15 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, in
       TcxGridColumn* column = columns[i];
       int width = column->Width();
       TRect cell = Rect(left, top, left + width, top + height);
+      left += width;
       bool focused_cell = focused_row && static_cast<int>(i) == controller_.focused_column_;
+      if (focused_cell && editing.EditingItem() == column) {
+        canvas.Font() = base;
+        PaintEditor(canvas, cell);
+        continue;
+      }
       canvas.Font() = base;
-      canvas.Font().SetColor(selected ? clHighlightText : clWindowText);
+      canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
       canvas.Brush().Color = selected ? clHighlight : clWindow;
       canvas.Brush().Style = bsSolid;
       TcxGridTableDataCellViewInfo info(record, column, cell, selected, focused_cell);
@@ -1006,22 +1546,28 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, in
         TcxCanvas cx_canvas(canvas);
         OnCustomDrawCell(this, &cx_canvas, &info, done);
       }
-      if (!done) {
-        std::string text = info.Text();
-        if (column->Properties.Kind == epCheckBox) text = text == column->Properties.ValueChecked ? "[x]" : "[ ]";
-        TAlignment alignment = column->Properties.Alignment;
-        if (alignment == taLeftJustify && IsNumericField(column->Field())) alignment = taRightJustify;
-        int text_width = canvas.TextWidth(text);
-        int x = alignment == taRightJustify ? left + width - 2 - text_width
-                : alignment == taCenter     ? left + (width - text_width) / 2
-                                            : left + 2;
-        canvas.TextRect(cell, x, top + 2, text);
+      if (!done) PaintDataCell(canvas, column, cell, info.Text());
+      if (OptionsView.GridLines) {
+        canvas.Pen().Color = kGridLineColor;
+        canvas.MoveTo(cell.Right - 1, cell.Top);
+        canvas.LineTo(cell.Right - 1, cell.Bottom - 1);
+        canvas.LineTo(cell.Left - 1, cell.Bottom - 1);
       }
-      left += width;
+      if (focused_cell && grid_focused && OptionsSelection.CellSelect) {
+        canvas.Brush().Color = selected ? clHighlightText : clWindowText;
+        canvas.FrameRect(cell);
+      }
     }
     top += height;
   }
-  if (OptionsView.Footer) PaintFooter(canvas, columns, left0, bounds.Top + bounds.Height() - height);
+  if (OptionsView.Footer) PaintFooter(canvas, columns, layout);
+  canvas.SetClipRect(saved_clip);
+  if (layout.vert_bar && layout.horz_bar) {
+    // The corner between the two bars.
+    canvas.Brush().Color = clBtnFace;
+    canvas.Brush().Style = bsSolid;
+    canvas.FillRect(Rect(layout.right, layout.bottom, bounds.Right, bounds.Bottom));
+  }
 }
 
 // Bands
@@ -1097,23 +1643,37 @@ std::vector<TcxGridColumn*> TcxGridBandedTableView::VisibleColumns() const {
 }
 
 void TcxGridBandedTableView::PaintView(TCanvas& canvas, const TRect& bounds) {
-  int top = PaintGroupByBox(canvas, bounds);
+  PaintGroupByBox(canvas, bounds);
+  const TLayout layout = Layout();
   if (OptionsView.BandHeaders) {
-    int height = RowHeight();
-    int left = bounds.Left + (OptionsView.Indicator ? 12 : 0);
+    const int height = RowHeight(), top = layout.band_top;
+    const auto saved_clip = canvas.ClipRect();
+    canvas.SetClipRect(Rect(layout.left, bounds.Top, layout.right, layout.bottom));
+    int left = layout.left - Controller().LeftPos();
+    canvas.Font() = Control() ? Control()->Font() : TFont();
     for (int b = 0; b < bands_.Count(); ++b) {
       TcxGridBand* band = bands_.Items(b);
       if (!band->Visible()) continue;
       int width = band->Width();
-      canvas.Brush().Color = clBtnFace;
-      canvas.Font().SetColor(clBtnText);
       int x = left + (width - canvas.TextWidth(band->Caption())) / 2;
-      canvas.TextRect(Rect(left, top, left + width, top + height), x, top + 2, band->Caption());
+      PaintHeaderCell(canvas, Rect(left, top, left + width, top + height), x, band->Caption());
       left += width;
     }
-    top += height;
+    if (left < layout.right) PaintHeaderCell(canvas, Rect(left, top, layout.right, top + height), left, "");
+    canvas.SetClipRect(saved_clip);
   }
-  PaintTable(canvas, bounds, top);
+  PaintTable(canvas, bounds, layout);
+}
+
+int TcxGridBandedTableView::BandAt(int x) const {
+  int left = 0;
+  for (int b = 0; b < bands_.Count(); ++b) {
+    TcxGridBand* band = bands_.Items(b);
+    if (!band->Visible()) continue;
+    if (x >= left && x < left + band->Width()) return b;
+    left += band->Width();
+  }
+  return -1;
 }
 
 // Levels and the grid
@@ -1161,10 +1721,7 @@ void TcxGrid::ViewChanged(TPeerProperty property) {
 }
 
 bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
-  if (auto* view = dynamic_cast<TcxCustomGridTableView*>(ActiveView())) {
-    if (key == VK_TAB && view->OptionsBehavior.FocusCellOnTab && !shift.Contains(ssCtrl)) return true;
-    if (key == VK_RETURN && view->OptionsBehavior.GoToNextCellOnEnter) return true;
-  }
+  if (TcxCustomGridView* view = ActiveView(); view && view->WantsKey(key, shift)) return true;
   switch (key) {
     case VK_UP:
     case VK_DOWN:
@@ -1182,6 +1739,21 @@ bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
 
 void TcxGrid::DefaultKeyDown(Word key, TShiftState shift) {
   if (TcxCustomGridView* view = ActiveView()) view->KeyDown(key, shift);
+}
+
+void TcxGrid::DefaultKeyPress(Char key) {
+  if (TcxCustomGridView* view = ActiveView()) view->KeyPress(key);
+}
+
+void TcxGrid::FlushPendingEdit() {
+  if (TcxCustomGridView* view = ActiveView()) view->FlushPendingEdit();
+}
+
+void TcxGrid::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != Width() || height != Height();
+  TcxControl::SetBounds(left, top, width, height);
+  if (!resized) return;
+  if (TcxCustomGridView* view = ActiveView()) view->BoundsChanged();
 }
 
 bool TcxGrid::UserSelect(int row) {

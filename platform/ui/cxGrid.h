@@ -1,7 +1,8 @@
 // The grid suite: a grid control (TcxGrid) showing one view per level; the
 // table view and the banded table view over a data source, their columns,
 // footer summaries, the focused and selected records, header clicks that
-// sort, and custom drawing of cells.
+// sort, editing in the cells, scrolling both ways and custom drawing of
+// cells.
 //
 // A view reads its rows from the dataset through a data link without moving
 // the cursor (RecordValue); the focused record is the dataset's current
@@ -10,12 +11,15 @@
 // and columns are components owned by the window, as the layout names them;
 // a view frees the columns it still has when it goes.
 //
-// Painting is the model's: PaintControl draws the headers, the visible rows
-// (from TopRowIndex, as many as the height holds) and the footer, running
-// OnCustomDrawCell for each data cell first, so a peer or a test sees the
-// colours the business code chose. The texts the grid shows of its own (the
-// group-by box, the empty view) come from the suite's resource strings,
-// which a localiser fills.
+// Painting and geometry are the model's: PaintControl draws the band and
+// column headers with their sorting marks, the visible rows (from
+// TopRowIndex, as many as the height holds, from LeftPos across), the cell
+// being edited and the footer, running OnCustomDrawCell for each data cell
+// first, so a peer or a test sees the colours the business code chose. The
+// view leaves room for the scroll bars it needs (ScrollBar), and GetHitTest
+// tells what lies at a point, so a peer only shows the bars and hands clicks
+// back. The texts the grid shows of its own (the group-by box, the empty
+// view) come from the suite's resource strings, which a localiser fills.
 #pragma once
 
 #include <functional>
@@ -28,6 +32,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace keldo {
 
@@ -141,15 +146,21 @@ struct TcxGridColumnOptions {
 };
 
 // What an item's editor is: text, or a check box with its two values.
+// The suite's layouts name the kind by its properties class
+// (SetPropertiesClassName("TcxCheckBoxProperties")).
 enum TcxEditPropertiesKind { epText, epCheckBox };
 struct TcxItemProperties {
   TcxEditPropertiesKind Kind = epText;
+  // Check box: ticked when the field's text is ValueChecked; a tick writes
+  // one or the other.
   std::string ValueChecked = "1";
   std::string ValueUnchecked = "0";
   bool ImmediatePost = false;  // a tick posts the row at once
   TAlignment Alignment = taLeftJustify;
   bool ReadOnly = false;
 };
+using TcxCheckBoxProperties = TcxItemProperties;
+using TcxTextEditProperties = TcxItemProperties;
 
 struct TcxItemDataBinding {
   std::string FieldName;
@@ -191,6 +202,10 @@ class TcxCustomGridTableItem : public TComponent {
   void SetHeaderAlignmentHorz(TAlignment value) { header_alignment_ = value; }
   TcxGridColumnOptions Options;
   TcxItemProperties Properties;
+  // "TcxTextEditProperties" or "TcxCheckBoxProperties": sets Properties.Kind
+  // (EComponentError for a class the grid does not model).
+  std::string PropertiesClassName() const;
+  void SetPropertiesClassName(const std::string& name);
   // Position in the view's item list (the index of Values); setting it
   // moves the item there.
   int Index() const;
@@ -324,6 +339,10 @@ class TcxGridDataController {
   void FetchAllRecords() const;
   Variant Values(int record_index, int item_index) const;
   std::string DisplayTexts(int record_index, int item_index) const;
+  // A field's value and display text in a record (a record index within
+  // RecordCount): the row being inserted or edited shows its pending values.
+  Variant FieldValue(int record_index, const TField& field) const;
+  std::string FieldText(int record_index, const TField& field) const;
   int FocusedRecordIndex() const;
   void SetFocusedRecordIndex(int record_index);
   TcxDataSummary& Summary() { return summary_; }
@@ -347,10 +366,14 @@ class TcxGridDataController {
     void DataSetScrolled(int distance) override;
     void RecordChanged(TField* field) override;
     void LayoutChanged() override { DataSetChanged(); }
+    void UpdateData() override;
 
    private:
     TcxCustomGridTableView& view_;
   };
+  friend class TcxGridEditingController;
+  // The dataset's row of a record; 0 for the row being inserted.
+  int RecNoOf(int record_index) const;
   TcxCustomGridTableView& view_;
   TViewLink link_;
   TcxDataSummary summary_;
@@ -400,6 +423,48 @@ struct TcxGridTableOptionsCustomize {
 
 class TcxCustomGridTableView;
 
+// The editor of the focused cell. Only text cells have one (a check-box
+// cell toggles on a click or Space). While it shows, Edit() holds its text,
+// caret and selection, which the view paints into the cell; the user's
+// first change puts the dataset into edit state through the data source's
+// AutoEdit, or is refused. The text goes into the field when the editor
+// hides with acceptance (Enter, Tab, a move to another cell or row, the
+// focus leaving the grid) or when the dataset posts; Esc drops it.
+class TcxGridEditingController {
+ public:
+  explicit TcxGridEditingController(TcxCustomGridTableView& view) : view_(view) {}
+  bool IsEditing() const { return item_ != nullptr; }
+  TcxGridColumn* EditingItem() const { return item_; }
+  // The editor's text and caret while editing, else nullptr.
+  TCustomEdit* Edit() const { return item_ ? edit_.get() : nullptr; }
+  // Opens the editor on the focused record's cell of `item` (the focused
+  // column when nullptr), its text selected, when the view, the column,
+  // the field and the dataset allow editing it; true when it shows.
+  bool ShowEdit(TcxGridColumn* item = nullptr);
+  // Closes the editor. Accepting writes a changed text into the field; a
+  // text the field refuses keeps the editor open, its text selected, and
+  // raises.
+  void HideEdit(bool accept);
+  // Writes a changed text into the field and keeps editing (before a post).
+  void UpdateValue();
+
+ private:
+  friend class TcxCustomGridTableView;
+  friend class TcxGridDataController;
+  // Puts the dataset into edit state for the user's first change; false
+  // when it cannot change.
+  bool BeginChange();
+  // Forgets the editor (the row it edited went); nothing is written.
+  void Drop();
+  // A field changed by code: an editor nobody typed into shows it.
+  void FieldChanged(TField* field);
+  TcxCustomGridTableView& view_;
+  TcxGridColumn* item_ = nullptr;
+  std::unique_ptr<TEdit> edit_;
+  bool modified_ = false;
+  bool starting_ = false;  // inside BeginChange: the dataset enters edit state
+};
+
 // The focused and selected records, and moving between rows.
 class TcxGridTableController {
  public:
@@ -433,15 +498,28 @@ class TcxGridTableController {
   int TopRowIndex() const { return top_row_; }
   void SetTopRowIndex(int row_index);
   void MakeFocusedRecordVisible();
+  // How far the columns are scrolled to the left, in pixels (0 to the
+  // columns' width less the room they have); moving the focused column
+  // scrolls it into view.
+  int LeftPos() const;
+  void SetLeftPos(int pixels);
+  void MakeFocusedItemVisible();
+
+  TcxGridEditingController& EditingController() { return editing_; }
+  const TcxGridEditingController& EditingController() const { return editing_; }
+  bool IsEditing() const { return editing_.IsEditing(); }
+  TcxGridColumn* EditingItem() const { return editing_.EditingItem(); }
 
  private:
   friend class TcxCustomGridTableView;
   friend class TcxCustomGridRecord;
   friend class TcxGridDataController;
   TcxCustomGridTableView& view_;
+  TcxGridEditingController editing_{view_};
   std::set<int> selected_;  // record indexes
   int focused_column_ = 0;
   int top_row_ = 0;
+  int left_pos_ = 0;
   int anchor_row_ = -1;
 };
 
@@ -458,6 +536,33 @@ class TcxGridViewData {
   TcxCustomGridTableView& view_;
 };
 
+// What lies at a point of the grid (GetHitTest).
+enum TcxGridHitTestCode {
+  htNone,          // outside the view's parts, or below the last row
+  htGroupByBox,
+  htBandHeader,
+  htColumnHeader,
+  htCell,
+  htFooter,        // the footer row (Column: the column's footer cell)
+  htScrollBar,
+};
+struct TcxCustomGridHitTest {
+  TcxGridHitTestCode HitTestCode = htNone;
+  int RowIndex = -1;                // htCell
+  TcxGridColumn* Column = nullptr;  // htColumnHeader, htCell, htFooter
+  int BandIndex = -1;               // htBandHeader
+};
+
+// A scroll bar as the view's geometry has it, for a peer to show: in the
+// grid's coordinates, positions 0 to Max, PageSize of them in view.
+struct TcxGridScrollBarInfo {
+  bool Visible = false;
+  TRect Bounds;
+  int Max = 0;
+  int PageSize = 1;
+  int Position = 0;
+};
+
 class TcxCustomGridView : public TComponent {
   KELDO_CLASS(TcxCustomGridView, TComponent)
   explicit TcxCustomGridView(TComponent* owner) : TComponent(owner) {}
@@ -467,7 +572,12 @@ class TcxCustomGridView : public TComponent {
   TcxGrid* Site() const { return Control(); }
   virtual void PaintView(TCanvas& canvas, const TRect& bounds) {}
   virtual void KeyDown(Word key, TShiftState shift) {}
+  virtual void KeyPress(Char key) {}
+  virtual bool WantsKey(Word key, TShiftState shift) const { return false; }
   virtual bool UserSelect(int row) { return false; }
+  // The grid is resized or the focus leaves it.
+  virtual void BoundsChanged() {}
+  virtual void FlushPendingEdit() {}
   TNotifyEvent OnDblClick;
   // Tells the grid's peer what changed and repaints.
   void ViewChanged(TPeerProperty property);
@@ -518,9 +628,24 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   TcxGridTableOptionsCustomize OptionsCustomize;
 
   // Row geometry: a row is the font's line plus 4 pixels; the header, the
-  // footer and a banded view's band headers one row each when shown.
+  // footer and a banded view's band headers one row each when shown, and a
+  // horizontal scroll bar takes its height at the bottom.
   int RowHeight() const;
   int VisibleRowCount() const;
+  // The visible columns' total width, and the room they have across (the
+  // grid less the indicator and a vertical scroll bar).
+  int DataWidth() const;
+  int DataAreaWidth() const;
+  // The scroll bars the view makes room for: the vertical one beside the
+  // rows when they do not all show, the horizontal one at the bottom when
+  // the columns are wider than their room (never with ColumnAutoWidth).
+  TcxGridScrollBarInfo VertScrollBar() const;
+  TcxGridScrollBarInfo HorzScrollBar() const;
+  static constexpr int ScrollBarSize = 17;
+  // What lies at (x, y) of the grid.
+  TcxCustomGridHitTest GetHitTest(int x, int y) const;
+  // Whether the user may edit the focused record's cell of the column.
+  bool CanEditCell(const TcxGridColumn* column) const;
   // Sizes each visible column to its widest text (header, rows, footer).
   void ApplyBestFit();
 
@@ -536,11 +661,16 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   // ascending, or descending when it was ascending.
   void UserColumnHeaderClick(TcxGridColumn* column);
   // A click on a cell: focuses the row and the column; a check-box cell of
-  // an editable column toggles its value.
+  // an editable column toggles its value, an editable text cell opens its
+  // editor (OptionsBehavior.ImmediateEditor).
   void UserCellClick(int row_index, TcxGridColumn* column, TShiftState shift = {});
   void UserCellDblClick(int row_index, TcxGridColumn* column);
   bool UserSelect(int row) override;
   void KeyDown(Word key, TShiftState shift) override;
+  void KeyPress(Char key) override;
+  bool WantsKey(Word key, TShiftState shift) const override;
+  void BoundsChanged() override;
+  void FlushPendingEdit() override;
 
   void PaintView(TCanvas& canvas, const TRect& bounds) override;
 
@@ -556,16 +686,38 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   void ItemsChanged();
 
  protected:
+  // Where the parts of the view lie, from the top: the group-by box, the
+  // band headers, the column headers, the rows, the footer, the horizontal
+  // scroll bar; across: the indicator, the columns from `left` (less
+  // LeftPos), the vertical scroll bar from `right`.
+  struct TLayout {
+    int band_top = 0;
+    int header_top = 0;
+    int rows_top = 0;
+    int footer_top = 0;
+    int left = 0;
+    int right = 0;
+    int bottom = 0;  // the grid's height, less the horizontal bar
+    int visible_rows = 0;
+    bool vert_bar = false;
+    bool horz_bar = false;
+  };
+  TLayout Layout() const;
   virtual TcxGridColumn* NewColumn(TComponent* owner) = 0;
   // Rows drawn above the column headers besides the group-by box.
   virtual int BandHeaderRows() const { return 0; }
+  // The band under a point of the band headers (x scrolled, from the
+  // first column), or -1.
+  virtual int BandAt(int x) const { return -1; }
   std::vector<TcxGridColumn*> ItemsVisibleInOrder() const;
-  // The group-by box in the top row of the bounds, when it is shown; the
-  // row below it is returned.
-  int PaintGroupByBox(TCanvas& canvas, const TRect& bounds);
-  // The headers from `top` on, the rows (or the empty view's text) and the
-  // footer at the bottom of the bounds.
-  void PaintTable(TCanvas& canvas, const TRect& bounds, int top);
+  // The group-by box in the top row of the bounds, when it is shown.
+  void PaintGroupByBox(TCanvas& canvas, const TRect& bounds);
+  // A header cell (band or column) with its raised edges.
+  void PaintHeaderCell(TCanvas& canvas, const TRect& cell, int x, const std::string& text);
+  // The column headers, the rows (or the empty view's text) and the footer.
+  void PaintTable(TCanvas& canvas, const TRect& bounds, const TLayout& layout);
+  // The colour of the view's texts: grey while the grid cannot be used.
+  TColor TextColor(TColor enabled_color) const;
 
  private:
   friend class TcxCustomGridTableItem;
@@ -573,6 +725,7 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   friend class TcxGridTableController;
   friend class TcxGridDataController;
   friend class TcxGridViewData;
+  friend class TcxGridEditingController;
   void AttachItem(TcxGridColumn* item);
   void DetachItem(TcxCustomGridTableItem* item);
   const std::vector<int>& Order() const;
@@ -580,7 +733,15 @@ class TcxCustomGridTableView : public TcxCustomGridView {
   // after it need, the top row being `top_row`.
   void FetchForScreen(int top_row);
   void ToggleCheck(int record_index, TcxGridColumn* column);
-  void PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, int left0, int top);
+  // Moves to the next (or previous) cell, into the next row at the end.
+  void GoToNextCell(bool back);
+  // The user's Insert and Ctrl+Delete, as OptionsData allows them.
+  void UserInsert();
+  void UserDelete();
+  void PaintFooter(TCanvas& canvas, const std::vector<TcxGridColumn*>& columns, const TLayout& layout);
+  void PaintDataCell(TCanvas& canvas, TcxGridColumn* column, const TRect& cell, const std::string& text);
+  void PaintEditor(TCanvas& canvas, const TRect& cell);
+  void PaintSortMark(TCanvas& canvas, const TRect& cell, TcxDataSortOrder order);
 
   TcxGridDataController data_controller_{*this};
   TcxGridTableController controller_{*this};
@@ -664,6 +825,7 @@ class TcxGridBandedTableView : public TcxGridTableView {
  protected:
   TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridBandedColumn(owner); }
   int BandHeaderRows() const override { return OptionsView.BandHeaders ? 1 : 0; }
+  int BandAt(int x) const override;
 
  private:
   friend class TcxGridBand;
@@ -741,6 +903,9 @@ class TcxGrid : public TcxControl {
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
+  void DefaultKeyPress(Char key) override;
+  void FlushPendingEdit() override;
+  void SetBounds(int left, int top, int width, int height) override;
   bool UserSelect(int row) override;
   // A double click runs the active view's OnDblClick, then the grid's.
   void DblClick() override;

@@ -319,44 +319,45 @@ class TQtDBGridPeer : public TQtPeer {
 };
 
 
-// The grid suite's grid: the model paints the active view (headers, the
-// rows from its top row, custom-drawn cells, the footer); the peer adds the
-// sorting marks and a scroll bar over the rows, and turns clicks into header
-// and cell clicks at the model's geometry.
+// The grid suite's grid: the model paints the active view (band and column
+// headers with their sorting marks, the rows from its top row and left
+// position, custom-drawn cells, the cell editor, the footer) and lays out
+// the room of its scroll bars; the peer shows the bars there, and turns
+// clicks into header and cell clicks by the model's hit test.
 class TQtCxGridPeer : public TQtPeer {
  public:
   TQtCxGridPeer(TcxGrid& grid) : TQtPeer(grid), grid_(grid) {}
 
   void Invalidate() override {
     if (!widget_ || dead_) return;
-    UpdateScrollBar();
+    UpdateScrollBars();
     widget_->update();
   }
 
   bool FilterEvent(QObject* watched, QEvent* event) override {
     if (watched != widget_.data()) return TQtPeer::FilterEvent(watched, event);
     switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        TWeak<TControl> alive(&control_);
-        if (!FocusForClick() || !alive) return true;
-        ClickAt(mouse->position().toPoint(), mouse->modifiers(), false);
-        return true;
-      }
+      case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
         TWeak<TControl> alive(&control_);
         if (!FocusForClick() || !alive) return true;
-        ClickAt(mouse->position().toPoint(), mouse->modifiers(), true);
+        ClickAt(mouse->position().toPoint(), mouse->modifiers(), event->type() == QEvent::MouseButtonDblClick);
         return true;
       }
       case QEvent::Wheel: {
         auto* view = View();
         if (!view) return false;
-        int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 40;
-        view->Controller().SetTopRowIndex(std::max(0, view->Controller().TopRowIndex() - steps));
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        TcxGridTableController& controller = view->Controller();
+        if (delta.x() != 0 || wheel->modifiers().testFlag(Qt::ShiftModifier)) {
+          const int steps = (delta.x() != 0 ? delta.x() : delta.y()) / 40;
+          controller.SetLeftPos(controller.LeftPos() - steps * 20);
+        } else {
+          controller.SetTopRowIndex(std::max(0, controller.TopRowIndex() - delta.y() / 40));
+        }
         Invalidate();
         return true;
       }
@@ -368,12 +369,21 @@ class TQtCxGridPeer : public TQtPeer {
  protected:
   QWidget* CreateWidget(QWidget* parent) override {
     auto* widget = new TQtPaintedWidget(parent, this);
-    scroll_ = new QScrollBar(Qt::Vertical, widget);
-    scroll_->hide();
-    Connect(scroll_.data(), &QScrollBar::valueChanged, [this](int value) {
+    vertical_ = new QScrollBar(Qt::Vertical, widget);
+    horizontal_ = new QScrollBar(Qt::Horizontal, widget);
+    for (QScrollBar* bar : {vertical_.data(), horizontal_.data()}) {
+      bar->hide();
+      bar->setFocusPolicy(Qt::NoFocus);
+    }
+    Connect(vertical_.data(), &QScrollBar::valueChanged, [this](int value) {
       if (syncing_) return;
       if (auto* view = View()) view->Controller().SetTopRowIndex(value);
-      widget_->update();
+      Invalidate();
+    });
+    Connect(horizontal_.data(), &QScrollBar::valueChanged, [this](int value) {
+      if (syncing_) return;
+      if (auto* view = View()) view->Controller().SetLeftPos(value);
+      Invalidate();
     });
     return widget;
   }
@@ -388,78 +398,45 @@ class TQtCxGridPeer : public TQtPeer {
   void Paint(QPainter& painter) override {
     painter.fillRect(widget_->rect(), ToQColor(grid_.Color() == clBtnFace ? clWindow : grid_.Color()));
     PaintWithCanvas(control_, painter);
-    auto* view = View();
-    if (!view || !view->OptionsView.Header) return;
-    // Sorting marks at the right of the sorted columns' headers.
-    int left = Indicator(*view);
-    int top = HeaderTop(*view);
-    int height = view->RowHeight();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(96, 96, 96));
-    for (TcxGridColumn* column : view->VisibleColumns()) {
-      int width = column->Width();
-      if (column->SortOrder() != soNone) {
-        int x = left + width - 10, y = top + height / 2;
-        bool up = column->SortOrder() == soAscending;
-        QPoint mark[3] = {QPoint(x, up ? y + 2 : y - 2), QPoint(x + 6, up ? y + 2 : y - 2),
-                          QPoint(x + 3, up ? y - 2 : y + 2)};
-        painter.drawPolygon(mark, 3);
-      }
-      left += width;
-    }
   }
 
  private:
   TcxCustomGridTableView* View() const { return dynamic_cast<TcxCustomGridTableView*>(grid_.ActiveView()); }
-  static int Indicator(const TcxCustomGridTableView& view) { return view.OptionsView.Indicator ? 12 : 0; }
-  static int HeaderTop(const TcxCustomGridTableView& view) {
-    int top = view.OptionsView.GroupByBox ? view.RowHeight() : 0;
-    auto* banded = dynamic_cast<const TcxGridBandedTableView*>(&view);
-    if (banded && banded->OptionsView.BandHeaders) top += view.RowHeight();
-    return top;
+  static void Show(QScrollBar* bar, const TcxGridScrollBarInfo& info) {
+    bar->setRange(0, info.Max);
+    bar->setPageStep(info.PageSize);
+    bar->setSingleStep(bar->orientation() == Qt::Horizontal ? 20 : 1);
+    bar->setValue(info.Position);
+    bar->setGeometry(info.Bounds.Left, info.Bounds.Top, info.Bounds.Width(), info.Bounds.Height());
+    bar->setVisible(info.Visible);
   }
-  void UpdateScrollBar() {
+  void UpdateScrollBars() {
     auto* view = View();
-    if (!view || !scroll_) return;
-    int rows = view->ViewData().RowCount();
-    int visible = view->VisibleRowCount();
+    if (!vertical_ || !horizontal_) return;
     syncing_ = true;
-    scroll_->setRange(0, std::max(0, rows - visible));
-    scroll_->setPageStep(std::max(1, visible));
-    scroll_->setValue(view->Controller().TopRowIndex());
-    int width = scroll_->sizeHint().width();
-    int top = view->OptionsView.Header ? HeaderTop(*view) + view->RowHeight() : HeaderTop(*view);
-    int bottom = grid_.Height() - (view->OptionsView.Footer ? view->RowHeight() : 0);
-    scroll_->setGeometry(grid_.Width() - width, top, width, std::max(0, bottom - top));
-    scroll_->setVisible(rows > visible);
+    Show(vertical_, view ? view->VertScrollBar() : TcxGridScrollBarInfo{});
+    Show(horizontal_, view ? view->HorzScrollBar() : TcxGridScrollBarInfo{});
     syncing_ = false;
-  }
-  TcxGridColumn* ColumnAt(const TcxCustomGridTableView& view, int x) const {
-    int left = Indicator(view);
-    for (TcxGridColumn* column : view.VisibleColumns()) {
-      if (x >= left && x < left + column->Width()) return column;
-      left += column->Width();
-    }
-    return nullptr;
   }
   void ClickAt(QPoint at, Qt::KeyboardModifiers modifiers, bool dbl) {
     auto* view = View();
     if (!view) return;
-    TcxGridColumn* column = ColumnAt(*view, at.x());
-    int header_top = HeaderTop(*view);
-    int height = view->RowHeight();
-    int rows_top = header_top + (view->OptionsView.Header ? height : 0);
+    const TcxCustomGridHitTest hit = view->GetHitTest(at.x(), at.y());
     TcxGrid* grid = &grid_;
-    if (view->OptionsView.Header && at.y() >= header_top && at.y() < rows_top) {
-      if (column && !dbl) RunInput(view, [view, column] { view->UserColumnHeaderClick(column); });
-      return;
+    TcxGridColumn* column = hit.Column;
+    switch (hit.HitTestCode) {
+      case htColumnHeader:
+        if (!dbl) RunInput(view, [view, column] { view->UserColumnHeaderClick(column); });
+        return;
+      case htCell:
+        break;
+      case htNone:
+        if (dbl) RunInput(grid, [grid] { grid->DblClick(); });
+        return;
+      default:
+        return;
     }
-    if (at.y() < rows_top) return;
-    int row = view->Controller().TopRowIndex() + (at.y() - rows_top) / height;
-    if (row >= view->ViewData().RowCount()) {
-      if (dbl) RunInput(grid, [grid] { grid->DblClick(); });
-      return;
-    }
+    const int row = hit.RowIndex;
     unsigned bits = 0;
     if (modifiers.testFlag(Qt::ShiftModifier)) bits |= ssShift;
     if (modifiers.testFlag(Qt::ControlModifier)) bits |= ssCtrl;
@@ -474,7 +451,8 @@ class TQtCxGridPeer : public TQtPeer {
   }
 
   TcxGrid& grid_;
-  QPointer<QScrollBar> scroll_;
+  QPointer<QScrollBar> vertical_;
+  QPointer<QScrollBar> horizontal_;
 };
 
 

@@ -567,8 +567,9 @@ TEST(CxGridBandedTest, ColumnsShowBandByBandInTheirPlaces) {
   EXPECT_EQ(top_of("Material"), row + 2);
   EXPECT_EQ(top_of("B"), 2 * row + 2);
   EXPECT_EQ(top_of(cxGetResourceString(scxGridNoDataInfo)), 3 * row + 2);  // no data source
-  // Four rows high: the box, the bands and the headers leave one for data.
-  grid->SetHeight(4 * row + 5);
+  // Four rows high: the box, the bands and the headers leave one for data
+  // (the grid is wide enough for its columns: no horizontal bar).
+  grid->SetBounds(0, 0, 300, 4 * row + 5);
   EXPECT_EQ(view->VisibleRowCount(), 1);
   view->OptionsView.BandHeaders = false;
   EXPECT_EQ(view->VisibleRowCount(), 2);
