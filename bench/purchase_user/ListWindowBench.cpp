@@ -1,7 +1,8 @@
 // Opening the request list window on the million-request demo data (the
 // permissions, the company list, the main query and its first screen of
-// rows), against the main query alone through the plain driver. Prints the
-// ratio of the two.
+// rows), against the main query alone through the plain driver; and a sort
+// by a title click in the list's grid, against the sorted statement alone.
+// Prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,11 +12,13 @@
 
 #include "bench/support/BestTimes.h"
 #include "framework/LibraryMain.h"
+#include "framework/SqlMarkers.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/cxGrid.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace {
@@ -115,39 +118,82 @@ void BM_ShowListWindowViewDetached(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowListWindowViewDetached)->Unit(benchmark::kMillisecond);
 
+// The main statement run through the plain driver with the window's first
+// filter, its first screen read; answers the rows read.
+int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStringList& lines, double today) {
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
+  auto stmt = connection.Prepare(text);
+  auto real = [&](const char* name, double value) { stmt->BindReal(stmt->ParameterIndex(name), value); };
+  auto flag = [&](const char* name, const char* value) { stmt->BindText(stmt->ParameterIndex(name), value); };
+  real("CODIGO_EMPRESA", 1);
+  real("UTILIZA_BAIXA", 1);
+  real("DATA_INICIAL", today - 365);
+  real("DATA_FINAL", today);
+  flag("AGUARDANDO", "S");
+  flag("APROVADA", "S");
+  flag("NAO_APROVADA", "N");
+  flag("EM_COMPRA", "S");
+  flag("COMPRADA", "N");
+  flag("BAIXADA", "N");
+  int64_t rows = 0;
+  for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) ++rows;
+  return rows;
+}
+
 void BM_MainQueryThroughDriver(benchmark::State& state) {
   keldo::KeldoDatabase& db = Demo();
   auto connection = keldo::SqliteConnection::Adopt(db.Handle());
-  std::string text;
   const keldo::TStringList lines = keldo::MainTableStatement();
-  for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
   const double today = std::floor(db.ServerNow());
   int64_t rows = 0;
-  for (auto _ : state) {
-    auto stmt = connection->Prepare(text);
-    auto real = [&](const char* name, double value) { stmt->BindReal(stmt->ParameterIndex(name), value); };
-    auto flag = [&](const char* name, const char* value) { stmt->BindText(stmt->ParameterIndex(name), value); };
-    real("CODIGO_EMPRESA", 1);
-    real("UTILIZA_BAIXA", 1);
-    real("DATA_INICIAL", today - 365);
-    real("DATA_FINAL", today);
-    flag("AGUARDANDO", "S");
-    flag("APROVADA", "S");
-    flag("NAO_APROVADA", "N");
-    flag("EM_COMPRA", "S");
-    flag("COMPRADA", "N");
-    flag("BAIXADA", "N");
-    for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) ++rows;
-  }
+  for (auto _ : state) rows += RunMainStatement(*connection, lines, today);
   state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The column a user sorts the list by, ascending and descending in turn.
+constexpr const char* kSortField = "MATERIAL";
+
+// A title click on the material column of the shown list: the query re-run
+// with its sort line rewritten, and the first screen of the grid read.
+void BM_SortByTitleClick(benchmark::State& state) {
+  ListWindowSession session;
+  session.window->FormShow(session.window);
+  keldo::TcxGridDBTableView& view = *session.window->cxGridPrincipalDBTV;
+  keldo::TcxGridColumn* column = view.GetColumnByFieldName(kSortField);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    view.UserColumnHeaderClick(column);
+    rows += ReadFirstScreen(session.window->MainTable);
+  }
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SortByTitleClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same sorted statements through the plain driver.
+void BM_SortedQueryThroughDriver(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  auto connection = keldo::SqliteConnection::Adopt(db.Handle());
+  const double today = std::floor(db.ServerNow());
+  const keldo::TStringList sorted[] = {
+      keldo::WithSortPart(keldo::MainTableStatement(), keldo::OrderByLine(kSortField, "ASC"),
+                          keldo::WhereMarkerRule::WhenNoWhereMarker),
+      keldo::WithSortPart(keldo::MainTableStatement(), keldo::OrderByLine(kSortField, "DESC"),
+                          keldo::WhereMarkerRule::WhenNoWhereMarker),
+  };
+  int64_t rows = 0, runs = 0;
+  for (auto _ : state) rows += RunMainStatement(*connection, sorted[runs++ % 2], today);
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
     best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
+    best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
   });
   return keldo::RunInterleaved(argc, argv, reporter);
 }

@@ -1348,9 +1348,12 @@ void TcxCustomGridTableView::PaintHeaderCell(TCanvas& canvas, const TRect& cell,
 
 void TcxCustomGridTableView::PaintSortMark(TCanvas& canvas, const TRect& cell, TcxDataSortOrder order) {
   if (order == soNone) return;
-  // A small triangle at the right of the header, point up when ascending.
+  // A small triangle at the right of the header, point up when ascending;
+  // a header wider than the room keeps it in view.
   canvas.Pen().Color = clBtnShadow;
-  const int x = cell.Right - 12, middle = cell.Top + cell.Height() / 2;
+  const int right = std::min(cell.Right, Layout().right);
+  if (right - 12 < cell.Left) return;
+  const int x = right - 12, middle = cell.Top + cell.Height() / 2;
   for (int i = 0; i < 4; ++i) {
     const int y = order == soAscending ? middle - 2 + i : middle + 1 - i;
     canvas.MoveTo(x + 3 - i, y);
@@ -1562,6 +1565,12 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
   }
   if (OptionsView.Footer) PaintFooter(canvas, columns, layout);
   canvas.SetClipRect(saved_clip);
+  if (layout.vert_bar) {
+    // Beside the headers, above the vertical bar.
+    canvas.Brush().Color = clBtnFace;
+    canvas.Brush().Style = bsSolid;
+    canvas.FillRect(Rect(layout.right, layout.band_top, bounds.Right, layout.rows_top));
+  }
   if (layout.vert_bar && layout.horz_bar) {
     // The corner between the two bars.
     canvas.Brush().Color = clBtnFace;

@@ -9,6 +9,7 @@
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
@@ -26,7 +27,7 @@ std::vector<TDrawOp> TextsDrawn(const std::vector<TDrawOp>& ops, const std::stri
 // The attachment list of a request: a description typed in the grid, the
 // file name shown only, a "send to the supplier" box of 1 and 0 that posts
 // at once; Tab and Enter go from cell to cell.
-class CxGridEditTest : public ::testing::Test {
+class CxGridEditTest : public testing::CxGridWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE ANEXO (ID NUMBER(9), OBSERVACAO VARCHAR2(40), NOME_ARQUIVO VARCHAR2(60), ENVIAR NUMBER(1))");
@@ -42,9 +43,7 @@ class CxGridEditTest : public ::testing::Test {
     grid->SetBounds(0, 0, 500, 200);
     other = MakeControl<TEdit>(form, form, "Edit1");
     other->SetBounds(0, 210, 100, 21);
-    view = grid->CreateView<TcxGridDBTableView>("cxGrid5DBTableView1");
-    view->DataController().SetDataSource(&source);
-    view->OptionsView.GroupByBox = false;
+    view = testing::AddGridView(grid, "cxGrid5DBTableView1", source);
     view->OptionsData.Deleting = false;
     view->OptionsData.Inserting = false;
     view->OptionsBehavior.FocusCellOnTab = true;
@@ -61,26 +60,14 @@ class CxGridEditTest : public ::testing::Test {
     query.Open();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
 
   TcxGridDBColumn* AddColumn(const std::string& component, const std::string& caption, const std::string& field) {
-    TcxGridDBColumn* column = view->CreateColumn(component);
-    column->SetCaption(caption);
-    column->SetFieldName(field);
-    column->SetWidth(110);
-    return column;
+    return testing::AddGridColumn(view, component, caption, field, 110);
   }
   std::string Observacao() { return query.FieldByName("OBSERVACAO").AsString(); }
   TcxGridEditingController& Editing() { return view->Controller().EditingController(); }
 
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
-  TcxGrid* grid = nullptr;
   TEdit* other = nullptr;
-  TcxGridDBTableView* view = nullptr;
   TcxGridDBColumn *id = nullptr, *descricao = nullptr, *arquivo = nullptr, *enviar = nullptr;
   int posts = 0;
 };
@@ -206,6 +193,18 @@ TEST_F(CxGridEditTest, ACheckBoxCellPostsTheMomentItIsClicked) {
   EXPECT_EQ(query.FieldByName("ENVIAR").AsString(), "0");
   EXPECT_FALSE(view->Controller().IsEditing());
   EXPECT_EQ(posts, 2);
+}
+
+TEST_F(CxGridEditTest, ADisabledGridDrawsItsTextsGrey) {
+  auto colour_of = [&](const std::string& text) {
+    const auto drawn = TextsDrawn(driver.Paint(grid), text);
+    return drawn.empty() ? clNone : drawn.front().font.Color();
+  };
+  EXPECT_EQ(colour_of("NOTA"), clWindowText);
+  EXPECT_EQ(colour_of("Descrição"), clBtnText);
+  form->SetEnabled(false);  // a container of it
+  EXPECT_EQ(colour_of("NOTA"), clGrayText);
+  EXPECT_EQ(colour_of("Descrição"), clGrayText);
 }
 
 // Insert and Ctrl+Delete in the grid, as the view's options allow them;

@@ -10,6 +10,7 @@
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
@@ -25,7 +26,7 @@ const TDrawOp* DrawnOp(const std::vector<TDrawOp>& ops, const std::string& text)
   return it == ops.end() ? nullptr : &*it;
 }
 
-class CxGridTest : public ::testing::Test {
+class CxGridTest : public testing::CxGridWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1), QTD NUMBER(12,2))");
@@ -38,9 +39,7 @@ class CxGridTest : public ::testing::Test {
     form->SetBounds(0, 0, 500, 400);
     grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
     grid->SetBounds(0, 0, 400, 300);
-    view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
-    view->DataController().SetDataSource(&source);
-    view->OptionsView.GroupByBox = false;
+    view = testing::AddGridView(grid, "cxGrid1DBTableView1", source);
     code = AddColumn("cxGrid1DBTableView1CODIGO", "Código", "CODIGO");
     name = AddColumn("cxGrid1DBTableView1NOME", "Nome", "NOME");
     active = AddColumn("grdAtivo", "Ativo", "ATIVO");
@@ -49,22 +48,11 @@ class CxGridTest : public ::testing::Test {
     query.Open();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
 
   TcxGridDBColumn* AddColumn(const std::string& component, const std::string& caption, const std::string& field) {
-    TcxGridDBColumn* column = view->CreateColumn(component);
-    column->SetCaption(caption);
-    column->DataBinding().FieldName = field;
-    return column;
+    return testing::AddGridColumn(view, component, caption, field);
   }
 
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
-  TcxGrid* grid = nullptr;
-  TcxGridDBTableView* view = nullptr;
   TcxGridDBColumn *code = nullptr, *name = nullptr, *active = nullptr, *qty = nullptr;
 };
 
@@ -363,7 +351,7 @@ TEST_F(CxGridTest, TheGridsOwnTextsComeFromTheResourceTable) {
 // Grid mode over a result too large to read on opening: the view works over
 // the rows read so far and reads a buffer more as the focus or the scrolling
 // goes down. Names run backwards, so that sorting by them would show.
-class CxGridModeTest : public ::testing::Test {
+class CxGridModeTest : public testing::CxGridWindowTest {
  protected:
   static constexpr int kRows = 10000;
   static constexpr int kBuffer = 50;
@@ -394,16 +382,8 @@ class CxGridModeTest : public ::testing::Test {
     query.Open();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
   std::string Name(int row) { return view->ViewData().Rows(row)->DisplayTexts(name->Index()); }
 
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
-  TcxGrid* grid = nullptr;
-  TcxGridDBTableView* view = nullptr;
   TcxGridColumn* name = nullptr;
 };
 

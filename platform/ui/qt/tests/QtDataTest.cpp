@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
@@ -104,38 +107,18 @@ TEST_F(QtGridTest, ATitleClickNamesItsColumn) {
   EXPECT_EQ(query.RecNo(), 1);
 }
 
-// The grid suite's table view: the model paints, the peer maps clicks to the
-// model's geometry and scrolls its top row.
-class QtCxGridTest : public testing::QtTest {
+// A window filled by a grid whose view shows a query, on the desktop.
+class QtCxGridWindowTest : public testing::QtTest {
  protected:
-  void SetUp() override {
-    testing::QtTest::SetUp();
-    db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30))");
-    for (int i = 1; i <= 60; ++i) {
-      db.Exec("INSERT INTO MAT VALUES (" + std::to_string(i) + ", 'ITEM " + std::to_string(100 - i) + "')");
-    }
-    testing::SetSql(query, "SELECT CODIGO, NOME FROM MAT ORDER BY CODIGO");
+  void MakeWindow(int width, int height, const std::string& grid_name) {
     source.SetDataSet(&query);
     form = Create<TForm>(&Application());
-    form->SetBounds(0, 0, 300, 220);
-    grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
+    form->SetBounds(0, 0, width, height);
+    grid = MakeControl<TcxGrid>(form, form, grid_name);
     grid->SetAlign(alClient);
-    view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
-    view->DataController().SetDataSource(&source);
-    view->OptionsView.GroupByBox = false;
-    code = view->CreateColumn("cxGrid1DBTableView1CODIGO");
-    code->SetCaption("Código");
-    code->DataBinding().FieldName = "CODIGO";
-    code->SetWidth(80);
-    name = view->CreateColumn("cxGrid1DBTableView1NOME");
-    name->SetCaption("Nome");
-    name->DataBinding().FieldName = "NOME";
-    name->SetWidth(150);
-    // Rows of an even code are drawn yellow, as business code marks rows.
-    view->OnCustomDrawCell = [this](TcxCustomGridTableView*, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
-                                    bool&) {
-      if (info->GridRecord()->Values(code->Index()).AsInteger() % 2 == 0) canvas->Brush().Color = clYellow;
-    };
+    view = testing::AddGridView(grid, grid_name + "DBTableView1", source);
+  }
+  void Show() {
     query.Open();
     form->Show();
     ProcessPendingEvents();
@@ -155,6 +138,30 @@ class QtCxGridTest : public testing::QtTest {
   TForm* form = nullptr;
   TcxGrid* grid = nullptr;
   TcxGridDBTableView* view = nullptr;
+};
+
+// The grid suite's table view: the model paints, the peer maps clicks to the
+// model's geometry and scrolls its top row.
+class QtCxGridTest : public QtCxGridWindowTest {
+ protected:
+  void SetUp() override {
+    testing::QtTest::SetUp();
+    db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30))");
+    for (int i = 1; i <= 60; ++i) {
+      db.Exec("INSERT INTO MAT VALUES (" + std::to_string(i) + ", 'ITEM " + std::to_string(100 - i) + "')");
+    }
+    testing::SetSql(query, "SELECT CODIGO, NOME FROM MAT ORDER BY CODIGO");
+    MakeWindow(300, 220, "cxGrid1");
+    code = testing::AddGridColumn(view, "cxGrid1DBTableView1CODIGO", "Código", "CODIGO", 80);
+    name = testing::AddGridColumn(view, "cxGrid1DBTableView1NOME", "Nome", "NOME", 150);
+    // Rows of an even code are drawn yellow, as business code marks rows.
+    view->OnCustomDrawCell = [this](TcxCustomGridTableView*, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
+                                    bool&) {
+      if (info->GridRecord()->Values(code->Index()).AsInteger() % 2 == 0) canvas->Brush().Color = clYellow;
+    };
+    Show();
+  }
+
   TcxGridDBColumn* code = nullptr;
   TcxGridDBColumn* name = nullptr;
 };
@@ -214,6 +221,167 @@ TEST_F(QtCxGridTest, CustomDrawnColoursShow) {
   QPoint odd = RowPoint(0, 220), even = RowPoint(1, 220);
   EXPECT_EQ(QColor(shot.pixel(even)), QColor(Qt::yellow));
   EXPECT_NE(QColor(shot.pixel(odd)), QColor(Qt::yellow));
+}
+
+// Dark pixels (text) in a rectangle of a grabbed image.
+int InkIn(const QImage& image, const QRect& area) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 100) ++ink;
+    }
+  }
+  return ink;
+}
+
+QScrollBar* BarOf(QWidget* widget, Qt::Orientation orientation) {
+  for (QScrollBar* bar : widget->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == orientation) return bar;
+  }
+  return nullptr;
+}
+
+// Columns wider than the grid: the horizontal bar reaches the last one, a
+// header click there sorts by it, and a window made taller shows rows at
+// once in grid mode, as the list window needs.
+TEST_F(QtCxGridTest, AWideViewScrollsToItsLastColumnAndATallerOneFillsAtOnce) {
+  view->DataController().DataModeController.GridMode = true;
+  for (const char* field : {"CODIGO", "NOME", "CODIGO"}) {
+    TcxGridDBColumn* column = view->CreateColumn();
+    column->SetCaption(std::string("Mais ") + field);
+    column->SetFieldName(field);
+    column->SetWidth(120);
+  }
+  TcxGridColumn* last = view->Columns(view->ColumnCount() - 1);
+  last->SetCaption("Última");
+  query.Close();
+  query.Open();
+  ProcessPendingEvents();
+  QWidget* widget = WidgetOf(grid);
+  QScrollBar* across = BarOf(widget, Qt::Horizontal);
+  ASSERT_NE(across, nullptr);
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_EQ(across->maximum(), view->DataWidth() - view->DataAreaWidth());
+  EXPECT_EQ(across->geometry().bottom(), grid->Height() - 1);
+  across->setValue(across->maximum());
+  EXPECT_EQ(view->Controller().LeftPos(), across->maximum());
+  // The last column's header now ends at the edge of the rows' room.
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(view->DataAreaWidth() - 30, view->RowHeight() / 2));
+  EXPECT_EQ(last->SortOrder(), soAscending);
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_cxgrid_across.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
+
+  // Taller: the rows for the new lines are read and drawn without a scroll.
+  const int before = view->VisibleRowCount();
+  form->SetBounds(0, 0, 300, 600);
+  ProcessPendingEvents();
+  const int rows = view->VisibleRowCount();
+  ASSERT_GT(rows, before + 10);
+  EXPECT_GT(query.FetchedCount(), rows);
+  QImage shot = widget->grab().toImage();
+  const int row_height = view->RowHeight();
+  const int last_row_top = row_height * rows;  // below the header
+  EXPECT_GT(InkIn(shot, QRect(0, last_row_top, view->DataAreaWidth(), row_height)), 0);
+}
+
+// A banded view with a footer sum, as the direct window's materials and the
+// pending-requests list show them: the band captions and the sum are drawn
+// where the model lays them out.
+TEST_F(QtCxGridTest, BandCaptionsAndAFooterSumAreDrawn) {
+  auto* banded_grid = MakeControl<TcxGrid>(form, form, "cxGrid2");
+  banded_grid->SetAlign(alClient);
+  grid->SetVisible(false);
+  auto* banded = banded_grid->CreateView<TcxGridDBBandedTableView>("cxGrid2DBBandedTableView1");
+  banded->DataController().SetDataSource(&source);
+  banded->OptionsView.GroupByBox = false;
+  banded->OptionsView.Footer = true;
+  banded->Bands().Add();
+  TcxGridBand* suggestion = banded->Bands().Add();
+  suggestion->SetCaption("Sugestão");
+  TcxGridDBBandedColumn* name_column = banded->CreateColumn("cxGrid2NOME");
+  name_column->SetFieldName("NOME");
+  name_column->SetWidth(140);
+  TcxGridDBBandedColumn* code_column = banded->CreateColumn("cxGrid2CODIGO");
+  code_column->SetFieldName("CODIGO");
+  code_column->SetWidth(120);
+  code_column->Position().BandIndex = 1;
+  banded->DataController().Summary().FooterSummaryItems().Add(code_column, skSum, " ,0.00;- ,0.00");
+  ProcessPendingEvents();
+  EXPECT_EQ(banded->DataController().Summary().FooterSummaryTexts(0), " 1.830,00");
+  QWidget* widget = WidgetOf(banded_grid);
+  ASSERT_NE(widget, nullptr);
+  const int row = banded->RowHeight();
+  const QRect band_cell(140 + 4, 2, 120 - 8, row - 4);
+  const int footer_top = banded_grid->Height() - row;
+  const QRect sum_cell(140 + 4, footer_top + 2, 120 - 8, row - 4);
+  QImage with = widget->grab().toImage();
+  EXPECT_GT(InkIn(with, band_cell), 0);
+  EXPECT_GT(InkIn(with, sum_cell), 0);
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_cxgrid_bands.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
+  // Without caption and sum the same places are empty.
+  suggestion->SetCaption("");
+  banded->DataController().Summary().FooterSummaryItems().Clear();
+  ProcessPendingEvents();
+  QImage without = widget->grab().toImage();
+  EXPECT_EQ(InkIn(without, band_cell), 0);
+  EXPECT_EQ(InkIn(without, sum_cell), 0);
+}
+
+// Editing in the cells on the desktop: a click opens the text cell's
+// editor, typed keys reach it and Tab writes it; a click on a check-box cell
+// ticks it and posts the row.
+class QtCxGridEditTest : public QtCxGridWindowTest {
+ protected:
+  void SetUp() override {
+    testing::QtTest::SetUp();
+    db.Exec("CREATE TABLE ANEXO (OBSERVACAO VARCHAR2(40), ENVIAR NUMBER(1))");
+    db.Exec("INSERT INTO ANEXO VALUES ('ORCAMENTO', 0), ('FOTO', 1)");
+    testing::SetSql(query, "SELECT OBSERVACAO, ENVIAR FROM ANEXO");
+    query.SetCachedUpdates(true);
+    query.AfterPost = [this](TDataSet&) { ++posts; };
+    MakeWindow(320, 200, "cxGrid5");
+    view->OptionsBehavior.FocusCellOnTab = true;
+    text = testing::AddGridColumn(view, "cxGrid5DBTableView1OBSERVACAO", "", "OBSERVACAO", 180);
+    check = testing::AddGridColumn(view, "cxGrid5DBTableView1ENVIAR", "", "ENVIAR", 100);
+    check->SetPropertiesClassName("TcxCheckBoxProperties");
+    check->Properties.ImmediatePost = true;
+    Show();
+  }
+
+  TcxGridDBColumn* text = nullptr;
+  TcxGridDBColumn* check = nullptr;
+  int posts = 0;
+};
+
+TEST_F(QtCxGridEditTest, ATextCellAndACheckBoxCellAreEditedAndPosted) {
+  QWidget* widget = WidgetOf(grid);
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(1, 20));
+  ASSERT_TRUE(grid->Focused());
+  ASSERT_TRUE(view->Controller().IsEditing());
+  QTest::keyClicks(widget, "Pe");
+  QKeyEvent cedilla(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("ç"));
+  QApplication::sendEvent(widget, &cedilla);
+  QTest::keyClicks(widget, "a");
+  EXPECT_EQ(view->Controller().EditingController().Edit()->Text(), "Peça");
+  const QImage editing = widget->grab().toImage();
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_cxgrid_editing.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
+  QTest::keyClick(widget, Qt::Key_Tab);
+  EXPECT_FALSE(view->Controller().IsEditing());
+  EXPECT_EQ(query.FieldByName("OBSERVACAO").AsString(), "Peça");
+  EXPECT_EQ(view->Controller().FocusedColumn(), check);
+  EXPECT_EQ(posts, 0);
+
+  QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(0, 180 + 50));
+  EXPECT_EQ(query.RecNo(), 1);
+  EXPECT_EQ(posts, 2);  // the edited row as it was left, then the tick
+  EXPECT_EQ(query.FieldByName("ENVIAR").AsString(), "1");
+  EXPECT_EQ(query.State(), dsBrowse);
+  query.SetRecNo(2);
+  EXPECT_EQ(query.FieldByName("OBSERVACAO").AsString(), "Peça");
+  EXPECT_NE(widget->grab().toImage(), editing);
 }
 
 }  // namespace
