@@ -120,7 +120,7 @@ TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
       {&WS_MDE::ISDMInfo, 7, "XmlArmazenado", 2, &builtin::kString, &builtin::kByte},
       {&WS_CEP::ISDMCepInfo, 1, "AS_GetRecords", 7, &builtin::kInt, &builtin::kVariant},
       {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 4, "averbaATM", 49, &builtin::kString, &builtin::kString},
-      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 5, "listaErros", 0, nullptr, &builtin::kString},
+      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 5, "listaErros", 3, nullptr, &builtin::kString},
   };
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +139,15 @@ TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
     for (std::size_t slot = 0; slot < plain->method_count; ++slot)
       for (std::size_t i = 0; i < plain->methods[slot].param_count; ++i)
         EXPECT_EQ(plain->methods[slot].params[i].type, &builtin::kString) << plain->methods[slot].name;
+  // Every endorsement operation, listaErros too, starts with the log-in.
+  const InterfaceTypeInfo& atm = U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo;
+  for (std::size_t slot = 0; slot < atm.method_count; ++slot) {
+    const MethodTypeInfo& m = atm.methods[slot];
+    ASSERT_GE(m.param_count, 3u) << m.name;
+    EXPECT_STREQ(m.params[0].name, "usuario") << m.name;
+    EXPECT_STREQ(m.params[1].name, "senha") << m.name;
+    EXPECT_STREQ(m.params[2].name, "codatm") << m.name;
+  }
   EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[0].name, "token");
   EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[2].name, "idSMP");
 }
