@@ -4,7 +4,7 @@
 // beside the library (KELDO_SETTINGS names another file). The values are
 // secrets: nothing here logs or shows them.
 //
-// The file, read with inih:
+// The file (IniFile.h):
 //   [database]
 //   server_name = ...     design-time SERVER NAME of Database1
 //   user_name = ...       design-time USER NAME

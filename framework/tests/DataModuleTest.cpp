@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/PluginSettings.h"
@@ -103,14 +106,52 @@ TEST_F(DataModuleTest, GridsShowTheTranslationFilesTexts) {
   EXPECT_THAT(painted(), Contains(built_in_group_box));
 }
 
+// The file is read as the grid suite reads it: lines of any length, each
+// text whole; a line that is no entry is passed over, not the whole file.
+TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
+  const std::string long_text(300, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string no_data;  // GridNoDataInfo of the chosen language
+    std::string footer;   // GridFooterSum
+  };
+  const Case cases[] = {
+      {"a 300-character line", "[Portuguese]\nGridNoDataInfo=" + long_text + "\nGridFooterSum=Soma\n", long_text, "Soma"},
+      {"lines that are no entries", "[Portuguese]\nthis line is no entry\n[broken\n=no name\nGridFooterSum = Soma \n",
+       "<No data to display>", "Soma"},
+      {"CR LF, a byte-order mark, entries before the first language",
+       "\xEF\xBB\xBFGridFooterSum=none\r\n[Portuguese]\r\nGridFooterSum=Soma\r\n[Spanish]\r\nGridFooterSum=Suma;x\r\n",
+       "<No data to display>", "Suma;x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.Write(kTranslationFileName, c.file);
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    EXPECT_TRUE(module->cxLocalizer->Active());
+    EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), c.no_data);
+    EXPECT_EQ(cxGetResourceString("GridFooterSum"), c.footer);
+  }
+}
+
+// A translation file that cannot be read as one goes to the error dialog at
+// once, a FIFO without a writer too; the module stays, without the texts.
 TEST_F(DataModuleTest, AnUnreadableTranslationFileGoesToTheErrorHandlingAndTheModuleStays) {
-  TempFolder folder;
-  folder.Write(kTranslationFileName, "[Portuguese]\nthis line is no entry\n");
-  driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
-  TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
-  EXPECT_EQ(driver.UnusedAnswers(), 0);
-  EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
-  EXPECT_FALSE(module->cxLocalizer->Active());
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder folder;
+    make(folder.Path() + "/" + kTranslationFileName);
+    driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
+    EXPECT_FALSE(module->cxLocalizer->Active());
+  }
 }
 
 class OwnConnectionTest : public FrameworkTest {
