@@ -37,6 +37,14 @@ PluginSettings ReadPluginSettings(const std::string& path) {
   PluginSettings settings;
   int bad_line = 0;
   ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
+                    if (section == "services") {
+                      try {
+                        SetNamespaceSetting(settings.namespaces, name, value);
+                      } catch (const Exception& e) {
+                        throw Exception("The settings file " + path + ": [services] " + e.Message());
+                      }
+                      return;
+                    }
                     if (section != "database") return;
                     if (name == "server_name") settings.server_name = value;
                     else if (name == "user_name") settings.user_name = value;
@@ -59,11 +67,8 @@ void SetCurrentPluginSettings(PluginSettings settings) { Current() = std::move(s
 void LoadPluginSettings() {
   const std::string path = PluginSettingsPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    Current() = PluginSettings();
-    return;
-  }
-  Current() = ReadPluginSettings(path);
+  Current() = std::filesystem::exists(path, ec) ? ReadPluginSettings(path) : PluginSettings();
+  ServiceNamespaceSettings() = Current().namespaces;
 }
 
 }  // namespace keldo

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/IniFile.h"
 #include "framework/PluginSettings.h"
 #include "framework/U_Erro.h"
 #include "framework/tests/support/FrameworkFixture.h"
@@ -247,8 +248,53 @@ TEST(PluginSettingsTest, TheEnvironmentNamesAnotherFileAndBadFilesAreRefusedWith
   unsetenv(kSettingsEnvironment);
 }
 
+// The namespaces of the service clients are settings of the file; a key
+// left out keeps its built-in value, and so does a missing file.
+TEST(PluginSettingsTest, TheServicesSectionGivesTheNamespacesAndRefusesAMalformedOneByItsKey) {
+  TempFolder folder;
+  const std::string good = folder.Write(
+      "good.ini", "[database]\nrole_password = ABC123\n[services]\ndata_contract_base = https://contracts.keldo.example\n");
+  const std::string bad = folder.Write("bad.ini", "[services]\nservice_namespace = https://services.keldo.example\n");
+  setenv(kSettingsEnvironment, good.c_str(), 1);
+  LoadPluginSettings();
+  EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, "https://contracts.keldo.example");
+  EXPECT_EQ(DataContractNamespace("Dominio"), "https://contracts.keldo.example/2004/07/Dominio");
+  EXPECT_EQ(ServiceNamespaceSettings().service, ServiceNamespaces().service);
+
+  setenv(kSettingsEnvironment, bad.c_str(), 1);
+  try {
+    LoadPluginSettings();
+    ADD_FAILURE() << "a malformed namespace was read";
+  } catch (const Exception& e) {
+    EXPECT_THAT(e.Message(), HasSubstr(bad));
+    EXPECT_THAT(e.Message(), HasSubstr("service_namespace"));
+    EXPECT_THAT(e.Message(), Not(HasSubstr("services.keldo.example")));
+  }
+
+  setenv(kSettingsEnvironment, (folder.Path() + "/none.ini").c_str(), 1);
+  LoadPluginSettings();
+  EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, ServiceNamespaces().data_contract_base);
+  unsetenv(kSettingsEnvironment);
+}
+
+// The shipped file names every namespace key, with its built-in value, for
+// whoever sets one.
+TEST(PluginSettingsTest, TheShippedFileListsEveryNamespaceKey) {
+  const std::string text = ReadRegularFile(kRepositorySettings);
+  const ServiceNamespaces defaults;
+  for (const NamespaceSetting& setting : NamespaceSettings()) {
+    EXPECT_THAT(text, HasSubstr(std::string(setting.key) + " = " + defaults.*setting.field));
+  }
+  EXPECT_EQ(ReadPluginSettings(kRepositorySettings).namespaces.service, defaults.service);
+}
+
 TEST(DesignTimeParamsTest, KeepTheirOrderWithTheSettingsInPlace) {
-  SetCurrentPluginSettings({"KELDO", "APP", "PW", "ROLE"});
+  PluginSettings settings;
+  settings.server_name = "KELDO";
+  settings.user_name = "APP";
+  settings.password = "PW";
+  settings.role_password = "ROLE";
+  SetCurrentPluginSettings(settings);
   const TStringList params = DesignTimeDatabaseParams();
   ASSERT_EQ(params.Count(), 21);
   EXPECT_EQ(params[0], "SERVER NAME=KELDO");
