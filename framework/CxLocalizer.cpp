@@ -29,11 +29,23 @@ void TcxLocalizer::LoadFromFile(const std::string& path) {
   const std::string text = ReadRegularFile(path);
   std::vector<Language> languages;
   std::unordered_map<std::string_view, size_t> by_name;  // views into `text`
+  // About one language per line that opens a section: room for them at once,
+  // so that a large file is not rehashed over and over.
+  const size_t sections = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+  by_name.reserve(sections);
+  languages.reserve(sections);
+  std::string_view last_section;
+  size_t last = 0;
   ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
                     if (section.empty()) return;  // before the first language
-                    auto [it, added] = by_name.try_emplace(section, languages.size());
-                    if (added) languages.push_back({std::string(section), {}});
-                    languages[it->second].texts[std::string(name)] = std::string(value);
+                    // The entries of a section come together: look it up once.
+                    if (section.data() != last_section.data() || section.size() != last_section.size()) {
+                      auto [it, added] = by_name.try_emplace(section, languages.size());
+                      if (added) languages.push_back({std::string(section), {}});
+                      last_section = section;
+                      last = it->second;
+                    }
+                    languages[last].texts.insert_or_assign(std::string(name), std::string(value));
                   },
                   nullptr});
   languages_ = std::move(languages);
