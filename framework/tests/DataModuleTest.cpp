@@ -116,6 +116,7 @@ TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
     std::string file;
     std::string no_data;  // GridNoDataInfo of the chosen language
     std::string footer;   // GridFooterSum
+    int languages = 1;
   };
   const Case cases[] = {
       {"a 300-character line", "[Portuguese]\nGridNoDataInfo=" + long_text + "\nGridFooterSum=Soma\n", long_text, "Soma"},
@@ -123,7 +124,10 @@ TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
        "<No data to display>", "Soma"},
       {"CR LF, a byte-order mark, entries before the first language",
        "\xEF\xBB\xBFGridFooterSum=none\r\n[Portuguese]\r\nGridFooterSum=Soma\r\n[Spanish]\r\nGridFooterSum=Suma;x\r\n",
-       "<No data to display>", "Suma;x"},
+       "<No data to display>", "Suma;x", 2},
+      {"a language named twice",
+       "[Portuguese]\nGridFooterSum=Soma\n[Spanish]\nGridFooterSum=Suma\n[Portuguese]\nGridNoDataInfo=<Nenhum>\n",
+       "<No data to display>", "Suma", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,6 +135,7 @@ TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
     folder.Write(kTranslationFileName, c.file);
     TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
     EXPECT_TRUE(module->cxLocalizer->Active());
+    EXPECT_EQ(module->cxLocalizer->LanguageCount(), c.languages);
     EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), c.no_data);
     EXPECT_EQ(cxGetResourceString("GridFooterSum"), c.footer);
   }
