@@ -1,14 +1,10 @@
 // The grid suite's localiser and its translation file.
 #include "framework/CxLocalizer.h"
 
-#include <ini.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <unordered_map>
 
+#include "framework/IniFile.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -16,22 +12,6 @@ namespace keldo {
 namespace {
 
 TcxLocalizer* g_active_localizer = nullptr;
-
-struct Reader {
-  std::vector<std::pair<std::string, std::map<std::string, std::string>>> languages;
-};
-
-int OnEntry(void* user, const char* section, const char* name, const char* value) {
-  auto* reader = static_cast<Reader*>(user);
-  auto it = std::find_if(reader->languages.begin(), reader->languages.end(),
-                         [&](const auto& language) { return language.first == section; });
-  if (it == reader->languages.end()) {
-    reader->languages.emplace_back(section, std::map<std::string, std::string>{});
-    it = reader->languages.end() - 1;
-  }
-  it->second[name] = value;
-  return 1;
-}
 
 }  // namespace
 
@@ -46,13 +26,29 @@ void TcxLocalizer::Publish() const {
 }
 
 void TcxLocalizer::LoadFromFile(const std::string& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
-  if (!file) throw Exception("Cannot open the file " + path + ": " + std::strerror(errno));
-  Reader reader;
-  const int result = ini_parse_file(file.get(), &OnEntry, &reader);
-  if (result != 0) throw Exception("The file " + path + " is not valid (line " + std::to_string(result) + ")");
-  languages_.clear();
-  for (auto& [name, texts] : reader.languages) languages_.push_back({name, std::move(texts)});
+  const std::string text = ReadRegularFile(path);
+  std::vector<Language> languages;
+  std::unordered_map<std::string_view, size_t> by_name;  // views into `text`
+  // About one language per line that opens a section: room for them at once,
+  // so that a large file is not rehashed over and over.
+  const size_t sections = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+  by_name.reserve(sections);
+  languages.reserve(sections);
+  std::string_view last_section;
+  size_t last = 0;
+  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
+                    if (section.empty()) return;  // before the first language
+                    // The entries of a section come together: look it up once.
+                    if (section.data() != last_section.data() || section.size() != last_section.size()) {
+                      auto [it, added] = by_name.try_emplace(section, languages.size());
+                      if (added) languages.push_back({std::string(section), {}});
+                      last_section = section;
+                      last = it->second;
+                    }
+                    languages[last].texts.insert_or_assign(std::string(name), std::string(value));
+                  },
+                  nullptr});
+  languages_ = std::move(languages);
   SetLanguageIndex(language_index_ < 0 ? 0 : language_index_);
 }
 

@@ -2,8 +2,8 @@
 // view, group box, footer and confirmations): the texts by id and language,
 // read from the installation's translation file "traducaodevexpress.ini".
 //
-// The file (read with inih; lines up to 200 bytes; ';' or '#' starts a
-// comment line):
+// The file (read whole, as IniFile.h says: lines of any length, a malformed
+// line passed over; ';' or '#' starts a comment line):
 //   [Portuguese]                       one section per language, in file order;
 //   GridNoDataInfo=<Nenhum registro>   id=text; an id the section lacks keeps
 //   ...                                its built-in text
@@ -34,7 +34,8 @@ class TcxLocalizer : public TComponent {
   ~TcxLocalizer() override;
 
   // Replaces the languages with the file's; raises Exception when the file
-  // cannot be read or parsed. Opened for reading only.
+  // cannot be read or is no regular file (then the languages stay as they
+  // were). Opened for reading only; malformed lines are passed over.
   void LoadFromFile(const std::string& path);
   int LanguageCount() const { return static_cast<int>(languages_.size()); }
   const std::string& LanguageName(int index) const;

@@ -2,15 +2,11 @@
 #include "framework/PluginSettings.h"
 
 #include <dlfcn.h>
-#include <ini.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 
+#include "framework/IniFile.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -20,16 +16,6 @@ namespace {
 PluginSettings& Current() {
   static PluginSettings settings;
   return settings;
-}
-
-int OnEntry(void* user, const char* section, const char* name, const char* value) {
-  auto* settings = static_cast<PluginSettings*>(user);
-  if (std::strcmp(section, "database") != 0) return 1;
-  if (std::strcmp(name, "server_name") == 0) settings->server_name = value;
-  else if (std::strcmp(name, "user_name") == 0) settings->user_name = value;
-  else if (std::strcmp(name, "password") == 0) settings->password = value;
-  else if (std::strcmp(name, "role_password") == 0) settings->role_password = value;
-  return 1;
 }
 
 // Any address inside this shared object.
@@ -47,12 +33,29 @@ std::string PluginSettingsPath() {
 }
 
 PluginSettings ReadPluginSettings(const std::string& path) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
-  if (!file) throw Exception("Cannot read the settings file " + path + ": " + std::strerror(errno));
+  const std::string text = ReadRegularFile(path);
   PluginSettings settings;
-  const int result = ini_parse_file(file.get(), &OnEntry, &settings);
-  if (result != 0) {
-    throw Exception("The settings file " + path + " is not valid (line " + std::to_string(result) + ")");
+  int bad_line = 0;
+  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
+                    if (section == "services") {
+                      try {
+                        SetNamespaceSetting(settings.namespaces, name, value);
+                      } catch (const Exception& e) {
+                        throw Exception("The settings file " + path + ": [services] " + e.Message());
+                      }
+                      return;
+                    }
+                    if (section != "database") return;
+                    if (name == "server_name") settings.server_name = value;
+                    else if (name == "user_name") settings.user_name = value;
+                    else if (name == "password") settings.password = value;
+                    else if (name == "role_password") settings.role_password = value;
+                  },
+                  [&](int line) {
+                    if (bad_line == 0) bad_line = line;
+                  }});
+  if (bad_line != 0) {
+    throw Exception("The settings file " + path + " is not valid (line " + std::to_string(bad_line) + ")");
   }
   return settings;
 }
@@ -64,11 +67,8 @@ void SetCurrentPluginSettings(PluginSettings settings) { Current() = std::move(s
 void LoadPluginSettings() {
   const std::string path = PluginSettingsPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    Current() = PluginSettings();
-    return;
-  }
-  Current() = ReadPluginSettings(path);
+  Current() = std::filesystem::exists(path, ec) ? ReadPluginSettings(path) : PluginSettings();
+  ServiceNamespaceSettings() = Current().namespaces;
 }
 
 }  // namespace keldo

@@ -1,18 +1,26 @@
 // The settings of the plug-in libraries: the design-time log-in of the data
 // module's own connection and the role password that its after-connect
-// handler sets. They live in a file, never in the code: keldo-plugins.ini
-// beside the library (KELDO_SETTINGS names another file). The values are
-// secrets: nothing here logs or shows them.
+// handler sets, and the namespaces of the service clients. They live in a
+// file, never in the code: keldo-plugins.ini beside the library
+// (KELDO_SETTINGS names another file). The log-in values are secrets:
+// nothing here logs or shows them.
 //
-// The file, read with inih:
+// The file (IniFile.h):
 //   [database]
 //   server_name = ...     design-time SERVER NAME of Database1
 //   user_name = ...       design-time USER NAME
 //   password = ...        design-time PASSWORD
 //   role_password = ...   the password of the role KELDO_USER
+//   [services]
+//   service_namespace = http://tempuri.org/
+//   data_contract_base = ...   and the other keys of NamespaceSettings()
+//                              (platform/soap/Namespaces.h); a key left out
+//                              keeps the built-in namespace
 #pragma once
 
 #include <string>
+
+#include "platform/soap/Namespaces.h"
 
 namespace keldo {
 
@@ -21,6 +29,7 @@ struct PluginSettings {
   std::string user_name;
   std::string password;
   std::string role_password;
+  ServiceNamespaces namespaces;
 };
 
 inline constexpr const char* kSettingsFileName = "keldo-plugins.ini";
@@ -29,17 +38,20 @@ inline constexpr const char* kSettingsEnvironment = "KELDO_SETTINGS";
 // KELDO_SETTINGS when set, else keldo-plugins.ini in the folder of the
 // shared object (library or program) that holds this code.
 std::string PluginSettingsPath();
-// Reads a settings file; raises Exception (naming the file and line, never a
-// value) when it cannot be read or parsed. Unknown keys are ignored.
+// Reads a settings file; raises Exception (naming the file and the line or
+// key, never a value) when it cannot be read or parsed, or a namespace is
+// malformed. Unknown keys are ignored.
 PluginSettings ReadPluginSettings(const std::string& path);
 
 // The settings the library runs with: loaded at start-up by
 // LoadPluginSettings; empty until then, or when the file is missing.
 const PluginSettings& CurrentPluginSettings();
 void SetCurrentPluginSettings(PluginSettings settings);
-// Loads from PluginSettingsPath(); a missing file leaves empty settings
-// (only an own connection of Database1 needs them). Raises for a file that
-// exists and cannot be read.
+// Loads from PluginSettingsPath() and hands the namespaces to the service
+// clients (ServiceNamespaceSettings), before they register; a missing file
+// leaves empty log-in settings (only an own connection of Database1 needs
+// them) and the built-in namespaces. Raises for a file that exists and
+// cannot be read.
 void LoadPluginSettings();
 
 }  // namespace keldo

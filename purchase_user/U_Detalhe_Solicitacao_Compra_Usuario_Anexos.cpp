@@ -7,7 +7,8 @@
 // attachment always has a stored request. A viewed attachment is written
 // into a folder of this editor's own under the temporary folder, under the
 // file-name part of its stored name only, and opened with the desktop's
-// program, never run.
+// program, never run; without such a program the user is told where the
+// file lies.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -197,7 +198,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
   std::filesystem::remove(target);
   static_cast<TBlobField&>(Q_Anexos.FieldByName("anexo")).SaveToFile(target);
   last_viewed_path_ = target;
-  ShellOpenDocument(this, target);
+  if (!ShellOpenDocument(this, target)) {
+    MessageDlg("Não há programa neste computador para abrir este tipo de arquivo.\rO anexo foi gravado em:\r" + target,
+               mtInformation, {mbOK});
+  }
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -138,11 +139,13 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
                          "WHERE UPPER(username) = UPPER(:username)"};
 
   B_Pesquisa_Principal->SetEnabled(false);
-  b_legenda = MakeControl<TSpeedButton>(this, ToolBar1, "b_legenda");
-  b_legenda->SetCaption("&Legenda");
-  b_legenda->SetHint("Legenda das cores");
-  b_legenda->Font().SetColor(clNavy);
-  b_legenda->Font().SetStyle(TFontStyles{fsBold});
+  b_legenda = MakeToolBarButton(this, ToolBar1, "b_legenda", "&Legenda", "Legenda das cores", B_Print->Width(),
+                                B_Print->Layout());
+  // With the record actions, before the divider and "Sair", which stay last.
+  for (TControl* last : {static_cast<TControl*>(ToolButton2), static_cast<TControl*>(B_Sair)}) {
+    last->SetParent(nullptr);
+    last->SetParent(ToolBar1);
+  }
   b_legenda->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::b_legendaClick);
   B_Novo->OnClick = Bind(this, &TF_Solicitacao_Compra_Usuario::B_NovoClick);
   ExecutarConsulta1 = MakeMenuItem(this, PopupMenu1->Items(), "ExecutarConsulta1", "Executar Consulta", ShortCut(VK_F9));
@@ -203,28 +206,43 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   cxGridPrincipalDBTV->OptionsData.Inserting = false;
   cxGridPrincipalDBTV->OptionsData.Deleting = false;
   cxGridPrincipalDBTV->OptionsView.GroupByBox = false;
+  // Widths in pixels, which the listing takes as its own: whole titles and
+  // dates in its bold and plain 10 pt, and Empresa through Quantidade across
+  // a landscape page (1046 pixels with the 10-pixel gaps).
   struct GridColumn {
     const char* field;
     const char* caption;
+    int width;
     bool visible;
   };
   const GridColumn grid_columns[] = {
-      {"CODIGO_EMPRESA", "Empresa", true},        {"DESCRICAO_ORIGIEM", "Origem", true},
-      {"TIPO", "Tipo", true},                     {"DATA", "Data", true},
-      {"ID_SOLICITACAO_COMPRA", "Chave", true},   {"ANO_SOLICITACAO", "Ano", true},
-      {"NUMERO_SOLICITACAO", "Nº Solicitação", true}, {"CODIGO_MATERIAL", "Código", true},
-      {"MATERIAL", "Material", true},             {"QUANTIDADE", "Quantidade", true},
-      {"FAMILIA", "Família", true},               {"GRUPO", "Grupo", true},
-      {"UNIDADE_MEDIDA", "Und.", true},           {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "Obj. de Custo", true},
-      {"CODIGO_EMPENHO", "Conta Contábil", true}, {"DATA_APROVACAO", "Data Aprovação", true},
-      {"AUTORIZANTE", "Usuário Aprovação", true}, {"DATA_BAIXA", "DATA_BAIXA", false},
-      {"APROVADO", "APROVADO", false},            {"ORDEM_COMPRA", "ORDEM_COMPRA", false},
-      {"NUMERO_PROCESSO", "NUMERO_PROCESSO", false},
+      {"CODIGO_EMPRESA", "Empresa", 60, true},
+      {"DESCRICAO_ORIGIEM", "Origem", 160, true},
+      {"TIPO", "Tipo", 32, true},
+      {"DATA", "Data", 126, true},
+      {"ID_SOLICITACAO_COMPRA", "Chave", 48, true},
+      {"ANO_SOLICITACAO", "Ano", 32, true},
+      {"NUMERO_SOLICITACAO", "Nº Solicitação", 92, true},
+      {"CODIGO_MATERIAL", "Código", 50, true},
+      {"MATERIAL", "Material", 278, true},
+      {"QUANTIDADE", "Quantidade", 76, true},
+      {"FAMILIA", "Família", 170, true},
+      {"GRUPO", "Grupo", 170, true},
+      {"UNIDADE_MEDIDA", "Und.", 100, true},
+      {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "Obj. de Custo", 90, true},
+      {"CODIGO_EMPENHO", "Conta Contábil", 100, true},
+      {"DATA_APROVACAO", "Data Aprovação", 106, true},
+      {"AUTORIZANTE", "Usuário Aprovação", 126, true},
+      {"DATA_BAIXA", "DATA_BAIXA", 100, false},
+      {"APROVADO", "APROVADO", 100, false},
+      {"ORDEM_COMPRA", "ORDEM_COMPRA", 100, false},
+      {"NUMERO_PROCESSO", "NUMERO_PROCESSO", 100, false},
   };
   for (const GridColumn& c : grid_columns) {
     TcxGridDBColumn* column = cxGridPrincipalDBTV->CreateColumn(std::string("cxGridPrincipalDBTV") + c.field);
     column->SetFieldName(c.field);
     column->SetCaption(c.caption);
+    column->SetWidth(c.width);
     column->SetVisible(c.visible);
     column->Options.Editing = false;
   }

@@ -301,9 +301,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         q->ParamByName("codigo_material").SetValue(field("CODIGO_MATERIAL").Value());
         q->ParamByName("codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
         q->Open();
-        // A group without an account keeps the typed one: a null would
-        // only make the account rule below refuse the request.
-        if (!q->IsEmpty() && !q->FieldByName("codigo_conta_contabil").IsNull()) {
+        // A group without an account empties the request's, so that the
+        // account rule below refuses it rather than store the typed one.
+        if (!q->IsEmpty()) {
           field("CODIGO_EMPENHO").SetValue(q->FieldByName("codigo_conta_contabil").Value());
         }
       }

@@ -4,10 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/IniFile.h"
 #include "framework/PluginSettings.h"
 #include "framework/U_Erro.h"
 #include "framework/tests/support/FrameworkFixture.h"
@@ -103,14 +107,57 @@ TEST_F(DataModuleTest, GridsShowTheTranslationFilesTexts) {
   EXPECT_THAT(painted(), Contains(built_in_group_box));
 }
 
+// The file is read as the grid suite reads it: lines of any length, each
+// text whole; a line that is no entry is passed over, not the whole file.
+TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
+  const std::string long_text(300, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string no_data;  // GridNoDataInfo of the chosen language
+    std::string footer;   // GridFooterSum
+    int languages = 1;
+  };
+  const Case cases[] = {
+      {"a 300-character line", "[Portuguese]\nGridNoDataInfo=" + long_text + "\nGridFooterSum=Soma\n", long_text, "Soma"},
+      {"lines that are no entries", "[Portuguese]\nthis line is no entry\n[broken\n=no name\nGridFooterSum = Soma \n",
+       "<No data to display>", "Soma"},
+      {"CR LF, a byte-order mark, entries before the first language",
+       "\xEF\xBB\xBFGridFooterSum=none\r\n[Portuguese]\r\nGridFooterSum=Soma\r\n[Spanish]\r\nGridFooterSum=Suma;x\r\n",
+       "<No data to display>", "Suma;x", 2},
+      {"a language named twice",
+       "[Portuguese]\nGridFooterSum=Soma\n[Spanish]\nGridFooterSum=Suma\n[Portuguese]\nGridNoDataInfo=<Nenhum>\n",
+       "<No data to display>", "Suma", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.Write(kTranslationFileName, c.file);
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    EXPECT_TRUE(module->cxLocalizer->Active());
+    EXPECT_EQ(module->cxLocalizer->LanguageCount(), c.languages);
+    EXPECT_EQ(cxGetResourceString("GridNoDataInfo"), c.no_data);
+    EXPECT_EQ(cxGetResourceString("GridFooterSum"), c.footer);
+  }
+}
+
+// A translation file that cannot be read as one goes to the error dialog at
+// once, a FIFO without a writer too; the module stays, without the texts.
 TEST_F(DataModuleTest, AnUnreadableTranslationFileGoesToTheErrorHandlingAndTheModuleStays) {
-  TempFolder folder;
-  folder.Write(kTranslationFileName, "[Portuguese]\nthis line is no entry\n");
-  driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
-  TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
-  EXPECT_EQ(driver.UnusedAnswers(), 0);
-  EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
-  EXPECT_FALSE(module->cxLocalizer->Active());
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder folder;
+    make(folder.Path() + "/" + kTranslationFileName);
+    driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+    TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
+    EXPECT_FALSE(module->cxLocalizer->Active());
+  }
 }
 
 class OwnConnectionTest : public FrameworkTest {
@@ -206,8 +253,53 @@ TEST(PluginSettingsTest, TheEnvironmentNamesAnotherFileAndBadFilesAreRefusedWith
   unsetenv(kSettingsEnvironment);
 }
 
+// The namespaces of the service clients are settings of the file; a key
+// left out keeps its built-in value, and so does a missing file.
+TEST(PluginSettingsTest, TheServicesSectionGivesTheNamespacesAndRefusesAMalformedOneByItsKey) {
+  TempFolder folder;
+  const std::string good = folder.Write(
+      "good.ini", "[database]\nrole_password = ABC123\n[services]\ndata_contract_base = https://contracts.keldo.example\n");
+  const std::string bad = folder.Write("bad.ini", "[services]\nservice_namespace = https://services.keldo.example\n");
+  setenv(kSettingsEnvironment, good.c_str(), 1);
+  LoadPluginSettings();
+  EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, "https://contracts.keldo.example");
+  EXPECT_EQ(DataContractNamespace("Dominio"), "https://contracts.keldo.example/2004/07/Dominio");
+  EXPECT_EQ(ServiceNamespaceSettings().service, ServiceNamespaces().service);
+
+  setenv(kSettingsEnvironment, bad.c_str(), 1);
+  try {
+    LoadPluginSettings();
+    ADD_FAILURE() << "a malformed namespace was read";
+  } catch (const Exception& e) {
+    EXPECT_THAT(e.Message(), HasSubstr(bad));
+    EXPECT_THAT(e.Message(), HasSubstr("service_namespace"));
+    EXPECT_THAT(e.Message(), Not(HasSubstr("services.keldo.example")));
+  }
+
+  setenv(kSettingsEnvironment, (folder.Path() + "/none.ini").c_str(), 1);
+  LoadPluginSettings();
+  EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, ServiceNamespaces().data_contract_base);
+  unsetenv(kSettingsEnvironment);
+}
+
+// The shipped file names every namespace key, with its built-in value, for
+// whoever sets one.
+TEST(PluginSettingsTest, TheShippedFileListsEveryNamespaceKey) {
+  const std::string text = ReadRegularFile(kRepositorySettings);
+  const ServiceNamespaces defaults;
+  for (const NamespaceSetting& setting : NamespaceSettings()) {
+    EXPECT_THAT(text, HasSubstr(std::string(setting.key) + " = " + defaults.*setting.field));
+  }
+  EXPECT_EQ(ReadPluginSettings(kRepositorySettings).namespaces.service, defaults.service);
+}
+
 TEST(DesignTimeParamsTest, KeepTheirOrderWithTheSettingsInPlace) {
-  SetCurrentPluginSettings({"KELDO", "APP", "PW", "ROLE"});
+  PluginSettings settings;
+  settings.server_name = "KELDO";
+  settings.user_name = "APP";
+  settings.password = "PW";
+  settings.role_password = "ROLE";
+  SetCurrentPluginSettings(settings);
   const TStringList params = DesignTimeDatabaseParams();
   ASSERT_EQ(params.Count(), 21);
   EXPECT_EQ(params[0], "SERVER NAME=KELDO");

@@ -1,10 +1,13 @@
-// The namespace settings of the service clients: the default service
-// namespace (target namespace of the interfaces, ends in "/"), the
-// data-contract namespace base and the serialization namespace base. They
-// are settings, read when a client registers, so a caller that changes them
-// does so before the library's start-up registers anything.
+// The namespace settings of the service clients: the scheme and host parts
+// of their namespaces (the default service namespace, target namespace of
+// the interfaces, ends in "/"; the data-contract and serialization bases;
+// the partner services' namespaces). They are settings, read when a client
+// registers, so a caller that changes them does so before the library's
+// start-up registers anything; the plug-ins' start-up hands down those of
+// their settings file (section [services], the keys below).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +17,27 @@ struct ServiceNamespaces {
   std::string service = "http://tempuri.org/";
   std::string data_contract_base = "http://schemas.datacontract.org";
   std::string serialization_base = "http://schemas.microsoft.com";
+  std::string trip_programming = "http://sivira.example.com";
+  std::string freight_payment = "http://freight-payment.example.com";
+  std::string meat_traceability = "http://meat-trace.example.com";
 };
 
 ServiceNamespaces& ServiceNamespaceSettings();
+
+// One namespace setting: its key, where it goes, and whether it ends in "/"
+// (the service namespace, which names follow directly) or must not (a base
+// that paths follow).
+struct NamespaceSetting {
+  const char* key;
+  std::string ServiceNamespaces::*field;
+  bool final_slash;
+};
+std::span<const NamespaceSetting> NamespaceSettings();
+
+// Sets the namespace of a key of NamespaceSettings(); false for another key.
+// A value that is no "scheme://host[:port][/path]", or breaks the key's rule
+// for the final "/", raises Exception naming the key (not the value).
+bool SetNamespaceSetting(ServiceNamespaces& namespaces, std::string_view key, std::string_view value);
 
 // base + "/2004/07/" + the CLR namespace, which stays literal.
 std::string DataContractNamespace(std::string_view clr_namespace);

@@ -66,7 +66,9 @@ TClipboard& Clipboard() {
 
 std::string GetTempDir() { return Application().Backend().TempDir(); }
 
-void ShellOpenDocument(TCustomForm* owner, const std::string& path) { Application().Backend().OpenDocument(path); }
+bool ShellOpenDocument(TCustomForm* owner, const std::string& path) {
+  return Application().Backend().OpenDocument(path);
+}
 
 bool SpawnDefaultProgram(const std::string& path) {
   if (path.empty()) return false;

@@ -34,8 +34,9 @@ std::string GetTempDir();
 
 // Opens the file with the desktop's default program, as the shell's "open"
 // verb; `owner` is the window asking (may be nullptr). Goes through the
-// backend; the headless one records the path.
-void ShellOpenDocument(TCustomForm* owner, const std::string& path);
+// backend; the headless one records the path. False when no program took
+// the file, so that the caller can tell the user where it lies.
+bool ShellOpenDocument(TCustomForm* owner, const std::string& path);
 // The desktop's way, for backends: runs xdg-open with the path as its one
 // argument, without a shell (a relative path is made absolute first, so
 // that it can never read as an option). False when it could not be started.

@@ -289,8 +289,9 @@ class TApplicationBackend {
   virtual bool ExecutePrintDialog(TPrintDialog& dialog) = 0;
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
-  // Opens a file with the desktop's default program.
-  virtual void OpenDocument(const std::string& path) = 0;
+  // Opens a file with the desktop's default program; false when the
+  // desktop has no program to take it.
+  virtual bool OpenDocument(const std::string& path) = 0;
   virtual void Beep() = 0;
   // Lets the desktop handle what is waiting (ProcessMessages).
   virtual void ProcessEvents() {}

@@ -78,7 +78,12 @@ class THeadlessBackend : public TApplicationBackend {
   bool ExecutePrintDialog(TPrintDialog& dialog) override;
   std::string ClipboardText() override { return clipboard_; }
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
-  void OpenDocument(const std::string& path) override { opened_.push_back(path); }
+  bool OpenDocument(const std::string& path) override {
+    opened_.push_back(path);
+    return documents_open_;
+  }
+  // Whether OpenDocument finds a program from now on (it does at first).
+  void SetDocumentsOpen(bool value) { documents_open_ = value; }
   void Beep() override { ++beeps_; }
   void QuitRequested() override { ++quit_requests_; }
   void CursorChanged(TCursor cursor) override { cursors_.push_back(cursor); }
@@ -93,6 +98,7 @@ class THeadlessBackend : public TApplicationBackend {
     std::string expected_text;
   };
   bool strict_ = false;
+  bool documents_open_ = true;
   bool auto_confirm_ = false;
   std::deque<Answer> answers_;
   std::map<std::string, std::deque<TModalScript>> queued_scripts_;

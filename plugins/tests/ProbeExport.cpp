@@ -7,6 +7,7 @@
 
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
+#include "platform/soap/InvokeRegistry.h"
 #include "plugins/keldo_host.h"
 
 extern "C" {
@@ -17,6 +18,7 @@ extern "C" {
 //   "language"  the dispatcher's active language
 //   "globals"   "1" while the error dialog and the data module exist
 //   "handler"   "1" while the application has an exception handler
+//   "namespace I"  the target namespace the interface I was registered with
 KELDO_EXPORT size_t keldo_test_probe(const char* question, char* buffer, size_t size) {
   using namespace keldo;
   std::string answer;
@@ -26,6 +28,9 @@ KELDO_EXPORT size_t keldo_test_probe(const char* question, char* buffer, size_t 
     answer = std::to_string(DataModule_Library->siLangDispatcher_Main->ActiveLanguage());
   if (q == "globals") answer = (F_Erro && DataModule_Library) ? "1" : "0";
   if (q == "handler") answer = Application().OnException ? "1" : "0";
+  if (q.rfind("namespace ", 0) == 0) {
+    if (auto entry = InvRegistry().FindInterface(q.substr(10))) answer = entry->ns;
+  }
   if (buffer && size > 0) {
     const size_t n = answer.size() < size - 1 ? answer.size() : size - 1;
     std::memcpy(buffer, answer.data(), n);

@@ -114,6 +114,23 @@ TEST_F(AttachmentsTest, ViewingWritesTheFileNamePartIntoAFolderOfItsOwnAndOpensI
   });
 }
 
+// Without a program for the file's type the user learns where the file is.
+TEST_F(AttachmentsTest, ViewingWithoutAProgramTellsWhereTheFileWasWritten) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
+  AddAttachment(1, 900, "desenho.dwg", "linhas");
+  driver->Backend().SetDocumentsOpen(false);
+  ChangeRequest([&](Ed& ed) {
+    driver->SelectPage(ed.PageControl1, 1);
+    driver->AnswerDialog(mrOk, "O anexo foi gravado em:");
+    driver->Click(ed.B_VisualizaAnexo);
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    const std::string path = ed.LastViewedPath();
+    EXPECT_NE(driver->LastMessage().find(path), std::string::npos) << driver->LastMessage();
+    EXPECT_EQ(ReadFile(path), "linhas");
+    Leave(ed);
+  });
+}
+
 TEST_F(AttachmentsTest, DeletingAsksFirstAndNoKeepsTheFile) {
   AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
   AddAttachment(1, 900, "a.txt", "a");

@@ -1,10 +1,19 @@
 // The request list: what it opens on, which rows each state lists and how
-// they are drawn, the defaults of a new request, deleting.
+// they are drawn, the defaults of a new request, deleting, the legend and
+// the printed listing.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "framework/tests/support/LayoutCheck.h"
+#include "framework/tests/support/PdfText.h"
+#include "framework/tests/support/PreviewCapture.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
@@ -238,18 +247,86 @@ TEST_F(ListWindowTest, MaterialBlockedByItsLatestHistoryOrItsOwnSituation) {
   EXPECT_FALSE(window->Material_Bloqueado(Variant(int64_t{999999})));
 }
 
-TEST_F(ListWindowTest, LegendShowsSixStates) {
+// The legend opens from its tool-bar button, from the pop-up menu and by
+// Ctrl+L; the button is one of the tool bar's, before the divider and "Sair".
+TEST_F(ListWindowTest, LegendOpensFromItsButtonItsMenuItemAndCtrlL) {
   OpenWindow();
-  std::vector<std::string> captions;
-  driver.ExpectModal("TF_Solicitacao_Compra2_Novo_Legenda", [&](TCustomForm& form) {
-    auto& legend = static_cast<TF_Solicitacao_Compra2_Novo_Legenda&>(form);
-    for (TLabel* label : legend.Label) captions.push_back(label->Caption());
-    form.SetModalResult(mrCancel);
-  });
-  driver.ClickMenuItem(window->Legenda1);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Aguardando Aprovação", "Aprovadas", "Não Aprovadas", "Em Compra",
-                                                "Compradas", "Baixadas"}));
-  EXPECT_EQ(F_Solicitacao_Compra2_Novo_Legenda, nullptr);
+  TSpeedButton* button = window->b_legenda;
+  EXPECT_EQ(button->Caption(), "&Legenda");
+  EXPECT_EQ(button->Hint(), "Legenda das cores");
+  EXPECT_TRUE(button->ShowHint());
+  EXPECT_EQ(button->Font().Color(), clNavy);
+  EXPECT_TRUE(button->Font().Style().Contains(fsBold));
+  EXPECT_EQ(button->Width(), window->B_Print->Width());
+  EXPECT_EQ(button->Height(), window->B_Print->Height());
+  std::vector<std::string> bar;
+  for (int i = 0; i < window->ToolBar1->ControlCount(); ++i) bar.push_back(window->ToolBar1->Controls(i)->Name());
+  EXPECT_EQ(bar, (std::vector<std::string>{"B_Novo", "B_Altera", "B_Exclui", "ToolButton1", "B_Localiza",
+                                           "B_Pesquisa_Principal", "B_Filtro", "B_Print", "b_legenda", "ToolButton2",
+                                           "B_Sair"}));
+
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"button", [&] { driver.Click(button); }},
+      {"menu item", [&] { driver.ClickMenuItem(window->Legenda1); }},
+      {"Ctrl+L", [&] { driver.PressKey(window, 'L', {ssCtrl}); }},
+  };
+  for (const auto& [way, open] : ways) {
+    SCOPED_TRACE(way);
+    std::vector<std::string> captions;
+    driver.ExpectModal("TF_Solicitacao_Compra2_Novo_Legenda", [&](TCustomForm& form) {
+      auto& legend = static_cast<TF_Solicitacao_Compra2_Novo_Legenda&>(form);
+      for (TLabel* label : legend.Label) captions.push_back(label->Caption());
+      form.SetModalResult(mrCancel);
+    });
+    open();
+    EXPECT_EQ(captions, (std::vector<std::string>{"Aguardando Aprovação", "Aprovadas", "Não Aprovadas", "Em Compra",
+                                                  "Compradas", "Baixadas"}));
+    EXPECT_EQ(F_Solicitacao_Compra2_Novo_Legenda, nullptr);
+  }
+}
+
+// "Imprime" prints the grid as it is laid out: the page turns landscape and
+// holds Empresa through Material and Quantidade, every title and date whole.
+TEST_F(ListWindowTest, ListingHoldsEmpresaThroughMaterialWithWholeTitlesAndDates) {
+  AddRequest(1, 1, "P");
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET DATA = DATA + 0.5 + 5 / 86400.0");
+  db->Exec("UPDATE KELDO_MAT__MATERIAL SET NOME = 'REGISTRO GAVETA 3/4 ECONÔMICO' WHERE CODIGO_MATERIAL = " +
+           std::to_string(kFreeMaterial));
+  OpenWindow();
+  ASSERT_EQ(window->MainTable.RecordCount(), 1);
+  const std::string date = DateTimeToStr(window->MainTable.FieldByName("DATA").AsDateTime());
+  ASSERT_EQ(date.size(), 19u) << date;  // with the seconds
+
+  // The grid shows the whole date and every title.
+  THeadlessDevice metrics;
+  const TFont& font = window->cxGridPrincipal->Font();
+  for (TcxGridColumn* column : window->cxGridPrincipalDBTV->VisibleColumns()) {
+    EXPECT_LE(metrics.TextWidth(column->Caption(), font), column->Width()) << column->Caption();
+  }
+  EXPECT_LE(metrics.TextWidth(date, font), window->cxGridPrincipalDBTV->GetColumnByFieldName("DATA")->Width());
+
+  PreviewCapture capture;
+  driver.Click(window->B_Print);
+  ASSERT_EQ(capture.previews, 1);
+  const ReportPage& page = capture.pages[0]->Pages.at(0);
+  EXPECT_TRUE(page.Landscape);
+  const std::vector<std::string> texts = page.Texts();
+  for (const char* whole : {"Empresa", "Origem", "Tipo", "Data", "Chave", "Ano", "Nº Solicitação", "Código", "Material",
+                            "Quantidade", "SOLICITAÇÃO USUÁRIO", "REGISTRO GAVETA 3/4 ECONÔMICO"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), whole), texts.end()) << whole;
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), date), texts.end()) << date;
+
+  // And so does the printed file, as a reader finds it.
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("lista-usuario-" + std::to_string(getpid()) + ".pdf")).string();
+  WritePdf(*capture.pages[0], pdf);
+  const std::string text = PdfText(pdf);
+  std::filesystem::remove(pdf);
+  for (const char* word : {"Empresa", "Material", "Quantidade", "REGISTRO GAVETA 3/4 ECONÔMICO"}) {
+    EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+  }
+  EXPECT_NE(text.find(date), std::string::npos) << text;
 }
 
 // Freed either way, a window takes its editor along: the application's

@@ -180,6 +180,10 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
        // An account of the chart, but not a financial commitment.
        std::string(kAccountWithCostObjects) + "UPDATE KELDO_GER__EMPENHO SET TIPO_EMPENHO_FINANCEIRO = 0;",
        kDropAccount},
+      {"16 group without an account", kFreeMaterial, nullptr, "É necessário informar o Empenho !",
+       // The typed account 5001 is valid; the group's row is found, empty.
+       "UPDATE KELDO_MAT__GRUPO SET CONTA_CONTABIL = NULL WHERE CODIGO_GRUPO = 1",
+       "UPDATE KELDO_MAT__GRUPO SET CONTA_CONTABIL = 5002 WHERE CODIGO_GRUPO = 1"},
       {"17 commitment check", kFreeMaterial,
        [](SaveValidationTest&, TQuery& r) {
          r.FieldByName("TIPO").SetAsInteger(2);

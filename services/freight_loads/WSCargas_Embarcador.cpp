@@ -101,9 +101,9 @@ const ::keldo::PropertyInfo kFreteRota2Properties[] = {
     {"ValorFreteOperador", &::keldo::kXSDecimalTypeInfo, 1},
     {"ValorFreteTabelaFrete", &::keldo::kXSDecimalTypeInfo, 1},
     {"ValorPedagio", &::keldo::kXSDecimalTypeInfo, 1},
-    {"rotaSemFrete", &::keldo::builtin::kVariant, 1},
+    {"rotaSemFrete", &::keldo::builtin::kVariant, 5},
     {"situacao", &info::SituacaoRetornoFreteRota, 1},
-    {"tabelas", &::keldo::builtin::kVariant, 1},
+    {"tabelas", &::keldo::builtin::kVariant, 5},
 };
 ::keldo::TRemotable* NewFreteValor2() { return new FreteValor2; }
 ::keldo::TRemotable* NewFreteValor() { return new FreteValor; }

@@ -30,11 +30,6 @@ void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRo
   }
 }
 
-PartnerNamespaces& PartnerNamespaceSettings() {
-  static PartnerNamespaces settings;
-  return settings;
-}
-
 const TypeInfo kXMLDocumentTypeInfo{"IXMLDocument", TypeKind::Scalar};
 
 }  // namespace keldo::partners

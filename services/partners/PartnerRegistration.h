@@ -54,16 +54,6 @@ void RunOperationRows(const InterfaceTypeInfo& info, std::span<const OperationRo
                       std::span<const ParamRow> params, std::span<const std::string> namespaces,
                       TInvokableClassRegistry& registry);
 
-// Scheme and host parts of the partner services' namespaces; settings, read
-// when a unit registers. The default service namespace and the data-contract
-// base are the SOAP runtime's (ServiceNamespaceSettings).
-struct PartnerNamespaces {
-  std::string trip_programming = "http://sivira.example.com";
-  std::string freight_payment = "http://freight-payment.example.com";
-  std::string meat_traceability = "http://meat-trace.example.com";
-};
-PartnerNamespaces& PartnerNamespaceSettings();
-
 // A parsed XML document that several holders share; the last reference
 // frees it.
 struct XMLDocument {

@@ -9,6 +9,11 @@
 namespace keldo::U_AverbacaoSeguroATM {
 
 namespace {
+const ParamTypeInfo klistaErrosParams[] = {
+    {"usuario", &builtin::kString},
+    {"senha", &builtin::kString},
+    {"codatm", &builtin::kString},
+};
 const ParamTypeInfo kaverbaCTeParams[] = {
     {"usuario", &builtin::kString},
     {"senha", &builtin::kString},
@@ -90,7 +95,7 @@ const MethodTypeInfo kMethods[] = {
     {"averbaNFe", kaverbaNFeParams, std::size(kaverbaNFeParams), &builtin::kString},
     {"averbaNFe20", kaverbaNFeParams, std::size(kaverbaNFeParams), &builtin::kString},
     {"averbaATM", kaverbaATMParams, std::size(kaverbaATMParams), &builtin::kString},
-    {"listaErros", nullptr, 0, &builtin::kString},
+    {"listaErros", klistaErrosParams, std::size(klistaErrosParams), &builtin::kString},
     {"AddBackMail", kAddBackMailParams, std::size(kAddBackMailParams), &builtin::kString},
 };
 StartUpCounter counter;

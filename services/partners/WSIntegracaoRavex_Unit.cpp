@@ -3,6 +3,7 @@
 // service's own namespace. No operation records: none is needed.
 #include <string>
 
+#include "platform/soap/Namespaces.h"
 #include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerUnits.h"
 #include "services/partners/WSIntegracaoRavex.h"
@@ -14,7 +15,7 @@ StartUpCounter counter;
 }  // namespace
 
 void RegisterWSIntegracaoRavexInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
-  const std::string ns = partners::PartnerNamespaceSettings().trip_programming + "/sivirafull/Service.asmx";
+  const std::string ns = ServiceNamespaceSettings().trip_programming + "/sivirafull/Service.asmx";
   RegisterBinding(SiviraFullWebServiceSoapInfo, {ns, "utf-8", ns + "/%operationName%", true}, interfaces);
   RegisterBinding(SiviraFullWebServiceHttpGetInfo, {ns, "utf-8", "", false}, interfaces);
   RegisterBinding(SiviraFullWebServiceHttpPostInfo, {ns, "utf-8", "", false}, interfaces);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/soap/Namespaces.h"
 #include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
@@ -19,7 +20,7 @@ const InterfaceTypeInfo LeitorCarnesWSInfo{"LeitorCarnesWS", "{A48CE8A4-A109-2C0
                                            std::size(kMethods)};
 
 void RegisterWSIntegracaoSafeTraceInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry&) {
-  RegisterBinding(LeitorCarnesWSInfo, {partners::PartnerNamespaceSettings().meat_traceability + "/", "UTF-8", "", true},
+  RegisterBinding(LeitorCarnesWSInfo, {ServiceNamespaceSettings().meat_traceability + "/", "UTF-8", "", true},
                   interfaces);
 }
 

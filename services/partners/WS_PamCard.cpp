@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/soap/Annotation.h"
+#include "platform/soap/Namespaces.h"
 #include "platform/soap/StartUpCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerUnits.h"
@@ -62,7 +63,7 @@ bool requestTO::IsStored(std::size_t property_index) const {
 requestTO::~requestTO() { FreeOwnedItems(Ffields); }
 
 void RegisterWS_PamCardInto(TInvokableClassRegistry& interfaces, TRemotableTypeRegistry& types) {
-  const std::string ns = partners::PartnerNamespaceSettings().freight_payment;
+  const std::string ns = ServiceNamespaceSettings().freight_payment;
   RegisterBinding(WSTransacionalInfo, {ns, "", "", true}, interfaces);
   interfaces.RegisterMethodInfo(WSTransacionalInfo, "execute", "", MakeAnnotation("ReturnName", "return"),
                                 eoOptional | eoUnqualified);

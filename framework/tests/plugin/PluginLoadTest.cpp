@@ -3,7 +3,11 @@
 // libplugcompra_probe.so is plugcompra with one test-only export that shows
 // what the production libraries keep hidden.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "keldo_db/KeldoDatabase.h"
@@ -147,6 +151,46 @@ TEST_F(PluginLoadTest, AModelessWindowLeftOpenGoesWithTheLibraryAndLeavesNothing
   window(nullptr, 0);
   libexit();
   EXPECT_TRUE(library.Unload());
+}
+
+// The namespaces come from the settings file at load, before the service
+// clients register; one that is malformed is the error of the first DBSync,
+// naming its key and the file, not the value.
+TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneIsAnError) {
+  const std::string settings = (std::filesystem::temp_directory_path() /
+                                ("keldo-plugins-" + std::to_string(getpid()) + ".ini")).string();
+  auto write = [&](const std::string& text) { std::ofstream(settings) << text; };
+  setenv("KELDO_SETTINGS", settings.c_str(), 1);
+  write("[services]\nservice_namespace = https://services.keldo.example/\n"
+        "meat_traceability_namespace = https://carnes.keldo.example\n");
+  {
+    Library library(KELDO_PLUGCOMPRA_PROBE_PATH);
+    auto probe = library.Symbol<ProbeFn>("keldo_test_probe");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(Ask(probe, "namespace ICargas"), "https://services.keldo.example/");
+    EXPECT_EQ(Ask(probe, "namespace INFe"), "https://services.keldo.example/");
+    EXPECT_EQ(Ask(probe, "namespace LeitorCarnesWS"), "https://carnes.keldo.example/");
+    EXPECT_EQ(Ask(probe, "namespace ISDMCep"), "urn:U_SDM-ISDMCep");  // a literal
+    library.Symbol<keldo_libexit_fn>("LibExit")();
+    EXPECT_TRUE(library.Unload());
+  }
+  write("[services]\ndata_contract_base = schemas.datacontract.org\n");
+  {
+    Library library(KELDO_PLUGCOMPRA_PATH);
+    try {
+      library.Symbol<keldo_dbsync_fn>("DBSync")(nullptr, &handle, nullptr);
+      ADD_FAILURE() << "a malformed namespace was taken";
+    } catch (const std::exception& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("data_contract_base"), std::string::npos) << message;
+      EXPECT_NE(message.find(settings), std::string::npos) << message;
+      EXPECT_EQ(message.find("schemas.datacontract.org"), std::string::npos) << message;
+    }
+    library.Symbol<keldo_libexit_fn>("LibExit")();
+    EXPECT_TRUE(library.Unload());
+  }
+  unsetenv("KELDO_SETTINGS");
+  std::filesystem::remove(settings);
 }
 
 }  // namespace

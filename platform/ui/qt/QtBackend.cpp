@@ -364,9 +364,9 @@ std::string TQtBackend::ClipboardText() { return FromQt(QGuiApplication::clipboa
 
 void TQtBackend::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
 
-void TQtBackend::OpenDocument(const std::string& path) {
-  if (path.empty()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQt(path)).absoluteFilePath()));
+bool TQtBackend::OpenDocument(const std::string& path) {
+  if (path.empty()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ToQt(path)).absoluteFilePath()));
 }
 
 void TQtBackend::Beep() { QApplication::beep(); }

@@ -39,7 +39,7 @@ class TQtBackend : public TApplicationBackend {
   bool ExecutePrintDialog(TPrintDialog& dialog) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
-  void OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path) override;
   void Beep() override;
   void ProcessEvents() override;
   void MessagePosted() override;

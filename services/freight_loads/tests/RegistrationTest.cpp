@@ -301,6 +301,9 @@ TEST_F(Registered, ElementOptionsFollowTheKindOfElement) {
       {&info::CargaIntegracao2, "ExecaoCab", 5},            // boolean marked nillable
       {&info::CargaIntegracao2, "AcondicionamentoCarga", 5},  // enumeration marked nillable
       {&info::CargaIntegracao2, "TipoPagamento", 1},        // enumeration
+      {&info::FreteRota2, "rotaSemFrete", 5},               // untyped
+      {&info::FreteRota2, "tabelas", 5},                    // untyped
+      {&info::FreteRota2, "situacao", 1},                   // enumeration
       {&info::Booking2, "Reference", 4},                    // required string
       {&info::Booking2, "ModeOfTransport", 0},              // required int
       {&info::Booking2, "Status", 4},                       // required contract

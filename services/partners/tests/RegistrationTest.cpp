@@ -24,7 +24,7 @@ namespace {
 using RegisterInto = void (*)(TInvokableClassRegistry&, TRemotableTypeRegistry&);
 
 std::string Service() { return ServiceNamespaceSettings().service; }
-std::string Trip() { return partners::PartnerNamespaceSettings().trip_programming + "/sivirafull/Service.asmx"; }
+std::string Trip() { return ServiceNamespaceSettings().trip_programming + "/sivirafull/Service.asmx"; }
 std::string Apisul(const char* clr) { return DataContractNamespace(clr); }
 
 struct BindingCase {
@@ -54,7 +54,7 @@ TEST(Registration, EachInterfaceHasItsBinding) {
        &WSIntegracaoRavex::SiviraFullWebServiceHttpPostInfo, Trip, "utf-8", "Autenticar",
        [] { return std::string(); }, 0, 11, 0},
       {"PamCard", WS_PamCard::RegisterWS_PamCardInto, &WS_PamCard::WSTransacionalInfo,
-       [] { return partners::PartnerNamespaceSettings().freight_payment; }, "", "execute",
+       [] { return ServiceNamespaceSettings().freight_payment; }, "", "execute",
        [] { return std::string(); }, ioDocument, 1, 1},
       {"CEP", WS_CEP::RegisterWS_CEPInto, &WS_CEP::ISDMCepInfo, [] { return std::string("urn:U_SDM-ISDMCep"); },
        "utf-8", "ConsultaCep", [] { return std::string("urn:U_SDM-ISDMCep#ConsultaCep"); }, 0, 9, 0},
@@ -62,7 +62,7 @@ TEST(Registration, EachInterfaceHasItsBinding) {
        "utf-8", "AS_Execute", [] { return std::string("urn:U_SDM-ISDM#AS_Execute"); }, 0, 9, 0},
       {"SafeTrace", WSIntegracaoSafeTrace::RegisterWSIntegracaoSafeTraceInto,
        &WSIntegracaoSafeTrace::LeitorCarnesWSInfo,
-       [] { return partners::PartnerNamespaceSettings().meat_traceability + "/"; }, "UTF-8", "xml",
+       [] { return ServiceNamespaceSettings().meat_traceability + "/"; }, "UTF-8", "xml",
        [] { return std::string(); }, ioDocument, 1, 0},
       {"Visilog", U_RoterizacaoVisilogWS::RegisterU_RoterizacaoVisilogWSInto,
        &U_RoterizacaoVisilogWS::VisiLog_Rotas_PRO_WSSoapInfo, Service, "utf-8", "getRotasPer",
@@ -120,7 +120,7 @@ TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
       {&WS_MDE::ISDMInfo, 7, "XmlArmazenado", 2, &builtin::kString, &builtin::kByte},
       {&WS_CEP::ISDMCepInfo, 1, "AS_GetRecords", 7, &builtin::kInt, &builtin::kVariant},
       {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 4, "averbaATM", 49, &builtin::kString, &builtin::kString},
-      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 5, "listaErros", 0, nullptr, &builtin::kString},
+      {&U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo, 5, "listaErros", 3, nullptr, &builtin::kString},
   };
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +139,15 @@ TEST(Registration, OperationsAreTypedAsTheServicesDeclare) {
     for (std::size_t slot = 0; slot < plain->method_count; ++slot)
       for (std::size_t i = 0; i < plain->methods[slot].param_count; ++i)
         EXPECT_EQ(plain->methods[slot].params[i].type, &builtin::kString) << plain->methods[slot].name;
+  // Every endorsement operation, listaErros too, starts with the log-in.
+  const InterfaceTypeInfo& atm = U_AverbacaoSeguroATM::ATMWebSvrPortTypeInfo;
+  for (std::size_t slot = 0; slot < atm.method_count; ++slot) {
+    const MethodTypeInfo& m = atm.methods[slot];
+    ASSERT_GE(m.param_count, 3u) << m.name;
+    EXPECT_STREQ(m.params[0].name, "usuario") << m.name;
+    EXPECT_STREQ(m.params[1].name, "senha") << m.name;
+    EXPECT_STREQ(m.params[2].name, "codatm") << m.name;
+  }
   EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[0].name, "token");
   EXPECT_STREQ(ApisulLog::ISMPInfo.methods[4].params[2].name, "idSMP");
 }
@@ -276,7 +285,7 @@ TEST(Registration, LookUpsYieldTheFirstRegisteredType) {
   };
   const std::string model = Apisul("ApisulLog.Integracao.Modelo");
   const std::string presmp = Apisul("ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP");
-  const std::string pay = partners::PartnerNamespaceSettings().freight_payment;
+  const std::string pay = ServiceNamespaceSettings().freight_payment;
   const LookUp cases[] = {
       {model, "SMPModeloIntegracao", &ApisulLog::info::SMPModeloIntegracao2},
       {model, "BaseModeloIntegracao", &ApisulLog::info::BaseModeloIntegracao2},
