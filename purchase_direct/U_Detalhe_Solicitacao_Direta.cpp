@@ -228,12 +228,14 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   DBText_Familia = MakeControl<TDBText>(this, Panel2, "DBText_Familia");
   DBText_Familia->SetDataSource(material_source);
   DBText_Familia->SetDataField("FAMILIA");
-  DBText_Familia->SetBounds(kFieldLeft, top + 3, 150, 15);
-  label(Panel2, "Label_Grupo", "Grupo")->SetBounds(256, top + 3, 40, 13);
+  // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" each, the group's
+  // up to the figure boxes.
+  DBText_Familia->SetBounds(kFieldLeft, top + 3, 178, 15);
+  label(Panel2, "Label_Grupo", "Grupo")->SetBounds(280, top + 3, 32, 13);
   DBText_Grupo = MakeControl<TDBText>(this, Panel2, "DBText_Grupo");
   DBText_Grupo->SetDataSource(material_source);
   DBText_Grupo->SetDataField("GRUPO");
-  DBText_Grupo->SetBounds(300, top + 3, kFieldsRight - 300, 15);
+  DBText_Grupo->SetBounds(314, top + 3, 476 - 314, 15);
   top += 22;
   field_label(Panel2, "Label_Observacao", "Observação", top);
   DBMemo1 = MakeControl<TDBMemo>(this, Panel2, "DBMemo1");

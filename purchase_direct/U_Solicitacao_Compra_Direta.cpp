@@ -324,45 +324,64 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   b_executa->SetHint("Executa a consulta");
   b_executa->OnClick = Bind(this, &W::b_executaClick);
 
-  // Materials.
-  // A column sized by its field would take a name's 250 characters and push
-  // the columns after it out of sight: each column has its own width.
-  struct GridColumn {
+  // Materials: a read-only banded view, the material's figures in the
+  // first band and what the suggestion is made of in "Sugestão". Each
+  // column is as wide as its title with the sorting mark beside it, and as
+  // its typical value at the desktop's font; the horizontal scroll bar
+  // reaches the columns past the window's width.
+  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
+  cxGrid1->SetAlign(alTop);
+  cxGrid1->SetHeight(220);
+  TcxGridDBBandedTableView* view = cxGrid1->CreateView<TcxGridDBBandedTableView>("cxGrid1DBBandedTableView1");
+  cxGrid1DBBandedTableView1 = view;
+  view->DataController().SetDataSource(&DS_Material);
+  view->OptionsData.Editing = false;
+  view->OptionsData.Inserting = false;
+  view->OptionsData.Deleting = false;
+  view->OptionsView.GroupByBox = false;
+  view->Bands().Add();
+  view->Bands().Add()->SetCaption("Sugestão");
+  struct MaterialColumn {
     const char *field, *caption;
-    int width;
+    int band, width;
   };
-  auto grid_column = [](TDBGrid* grid, const GridColumn& c) {
-    TColumn* column = grid->Columns().Add();
+  const MaterialColumn material_columns[] = {
+      {"CODIGO_MATERIAL", "Código", 0, 56},
+      {"NOME", "Material", 0, 220},
+      {"CODIGO_UNIDADE_MEDIDA", "Unid", 0, 42},
+      {"CONSUMO_MES_ATUAL", "Mês Atual", 0, 68},
+      {"POSICAO", "Posição", 0, 66},
+      {"XYZ", "XYZ", 0, 40},
+      {"ESTOQUE_MINIMO", "Mínimo", 0, 66},
+      {"ESTOQUE_MAXIMO", "Máximo", 0, 66},
+      {"LEAD_TIME", "Lead Time", 0, 70},
+      {"MEDIA_CONSUMO", "Média Trimestre", 0, 98},
+      {"ESTOQUE_ATUAL", "Saldo", 0, 66},
+      {"OC_PENDENTE", "Ordem Compra Pendente", 1, 146},
+      {"CONSUMO_RESSUPRIMENTOS", "Consumo Ressuprimentos", 1, 150},
+      {"DISPONIVEL", "Disponível", 1, 70},
+      {"SUGESTAO_COMPRA", "Sugestão", 1, 70},
+  };
+  for (const MaterialColumn& c : material_columns) {
+    TcxGridDBBandedColumn* column = view->CreateColumn(std::string("cxGrid1DBBandedTableView1") + c.field);
     column->SetFieldName(c.field);
-    column->Title().Caption = c.caption;
+    column->SetCaption(c.caption);
     column->SetWidth(c.width);
-  };
-  DBGrid1 = MakeControl<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alTop);
-  DBGrid1->SetHeight(220);
-  DBGrid1->SetDataSource(&DS_Material);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetOptions(DBGrid1->Options() & ~unsigned(dgEditing));
-  const GridColumn material_columns[] = {
-      {"CODIGO_MATERIAL", "Código", 50}, {"NOME", "Material", 190}, {"CODIGO_UNIDADE_MEDIDA", "Unid", 32},
-      {"CONSUMO_MES_ATUAL", "Mês Atual", 55}, {"POSICAO", "Posição", 55}, {"XYZ", "XYZ", 30},
-      {"ESTOQUE_MINIMO", "Mínimo", 55}, {"ESTOQUE_MAXIMO", "Máximo", 55}, {"LEAD_TIME", "Lead Time", 55},
-      {"MEDIA_CONSUMO", "Média Trimestre", 80}, {"ESTOQUE_ATUAL", "Saldo", 55},
-      // The band "Sugestão".
-      {"OC_PENDENTE", "Ordem Compra Pendente", 70}, {"CONSUMO_RESSUPRIMENTOS", "Consumo Ressuprimentos", 70},
-      {"DISPONIVEL", "Disponível", 55}, {"SUGESTAO_COMPRA", "Sugestão", 55}};
-  for (const GridColumn& c : material_columns) grid_column(DBGrid1, c);
+    column->Options.Editing = false;
+    column->Position().BandIndex = c.band;
+  }
 
   GroupBox_Detalhes = MakeControl<TGroupBox>(this, this, "GroupBox_Detalhes");
   GroupBox_Detalhes->SetCaption("Detalhes do Material:");
   GroupBox_Detalhes->SetAlign(alTop);
   GroupBox_Detalhes->SetHeight(110);
   // Three columns of three texts, the observation at the right; the first
-  // column's texts are names, the others figures.
+  // column's texts are names (a family or group name as long as "EQUIPAMENTOS
+  // DE PROTEÇÃO" fits), the others figures.
   struct DetailColumn {
     int left, label_width, text_width;
   };
-  constexpr DetailColumn kDetailColumns[] = {{8, 130, 160}, {304, 140, 100}, {552, 110, 80}};
+  constexpr DetailColumn kDetailColumns[] = {{8, 118, 204}, {344, 132, 82}, {572, 92, 76}};
   int detail_index = 0;
   auto detail = [&](const char* caption_name, const char* caption, const char* name, const char* field) {
     const DetailColumn& column = kDetailColumns[detail_index / 3];
@@ -420,12 +439,23 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   DBGrid2->SetDataSource(&DS_Solicitacao_Compra);
   DBGrid2->SetReadOnly(true);
   DBGrid2->SetOptions((DBGrid2->Options() & ~unsigned(dgEditing)) | dgRowSelect | dgMultiSelect);
+  // A column sized by its field would take the name's characters and push
+  // the columns after it out of sight: each column has its own width.
+  struct GridColumn {
+    const char *field, *caption;
+    int width;
+  };
   const GridColumn request_columns[] = {
       {"CODIGO_EMPRESA", "Empresa", 55}, {"ANO_SOLICITACAO", "Ano", 40}, {"NUMERO_SOLICITACAO", "Solicitação", 70},
       {"CODIGO_MATERIAL", "Material", 60}, {"NOME", "Nome", 280}, {"QUANTIDADE", "Quantidade", 80},
-      {"ESTOQUE_ATUAL", "Estoque Atual", 90}, {"MEDIA_CONSUMO", "Consumo Trimestral", 100},
+      {"ESTOQUE_ATUAL", "Estoque Atual", 90}, {"MEDIA_CONSUMO", "Consumo Trimestral", 110},
       {"SUGESTAO_COMPRA", "Sugestão Compra", 100}};
-  for (const GridColumn& c : request_columns) grid_column(DBGrid2, c);
+  for (const GridColumn& c : request_columns) {
+    TColumn* column = DBGrid2->Columns().Add();
+    column->SetFieldName(c.field);
+    column->Title().Caption = c.caption;
+    column->SetWidth(c.width);
+  }
 
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");
@@ -792,7 +822,7 @@ void TF_Solicitacao_Compra_Direta::b_executaClick(TObject*) {
   Q_Material.ParamByName("PARAMETRO_ENT_DATA").SetAsDateTime(EncodeDate(base_year, base_month, 1));
   Q_Material.Open();
   Limpa_Dados(this);
-  FocusField(DBGrid1);
+  FocusField(cxGrid1);
 }
 
 void TF_Solicitacao_Compra_Direta::Q_MaterialAfterOpen(TDataSet& DataSet) {
@@ -931,7 +961,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela, b_remove, b_imprime, B_Altera}) {
     c->SetEnabled(true);
   }
-  FocusField(DBGrid1);
+  FocusField(cxGrid1);
 }
 
 void TF_Solicitacao_Compra_Direta::B_AlteraClick(TObject*) {

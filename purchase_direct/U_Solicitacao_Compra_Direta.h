@@ -17,6 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEdit.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -85,8 +86,10 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   TcxDateEdit* DateEdit3;
   TSpeedButton* b_executa;
 
-  // Materials, their details and the latest observation.
-  TDBGrid* DBGrid1;
+  // Materials, their details and the latest observation. The material grid
+  // is a banded view: the material's figures, then the band "Sugestão".
+  TcxGrid* cxGrid1;
+  TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
   TGroupBox* GroupBox_Detalhes;
   TDBText* DBText_Familia;
   TDBText* DBText_Grupo;

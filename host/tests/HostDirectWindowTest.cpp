@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <time.h>
 
 #include <string>
 
@@ -25,19 +24,10 @@ using testing::CountRows;
 using testing::Outcome;
 using testing::RunHost;
 using testing::ScratchDir;
+using testing::TypedDate;
 using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
-
-// A day as the date editors take it typed, days_back days before today.
-std::string TypedDate(int days_back) {
-  const time_t when = time(nullptr) - static_cast<time_t>(days_back) * 24 * 60 * 60;
-  tm local{};
-  localtime_r(&when, &local);
-  char text[16];
-  strftime(text, sizeof text, "%d/%m/%Y", &local);
-  return text;
-}
 
 using HostDirectWindow = testing::ChildWithoutLeakCheck;
 

@@ -1,6 +1,7 @@
-// What the script-driven runs of the real plug-ins share: the script file,
-// a measure of what a screenshot shows, the child's leak check, the host's
-// arguments and the count of request rows saved.
+// What the script-driven runs of the real plug-ins share: the script file
+// and the dates typed into it, a measure of what a screenshot shows, the
+// child's leak check, the host's arguments and the count of request rows
+// saved.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QSet>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,16 @@ inline std::vector<std::string> HostArgs(const std::filesystem::path& db, const 
 // The purchase requests of the database that match `where`.
 inline DbValue CountRows(const std::filesystem::path& db, const std::string& where) {
   return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
+}
+
+// A day as the date editors take it typed, days_back days before today.
+inline std::string TypedDate(int days_back) {
+  const time_t when = time(nullptr) - static_cast<time_t>(days_back) * 24 * 60 * 60;
+  tm local{};
+  localtime_r(&when, &local);
+  char text[16];
+  strftime(text, sizeof text, "%d/%m/%Y", &local);
+  return text;
 }
 
 inline void WriteScript(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }

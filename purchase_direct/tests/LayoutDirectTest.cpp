@@ -1,6 +1,6 @@
 // The direct request window and its detail dialog can be read: every control
-// has its place, and the material grid keeps its columns in sight once the
-// query has filled it.
+// has its place, and the request grid keeps its columns in sight once the
+// list holds a request.
 #include <gtest/gtest.h>
 
 #include "framework/tests/support/LayoutCheck.h"
@@ -24,30 +24,28 @@ TEST_F(LayoutDirectTest, EveryControlOfTheWindowHasItsPlace) {
 }
 
 // A column sized by its field (a name holds 250 characters) pushes the
-// columns after it out of the grid once the query opens.
+// columns after it out of the request grid once a request is listed; the
+// material grid's columns all show their fields.
 TEST_F(LayoutDirectTest, GridsKeepTheirColumnsInSightAfterTheQuery) {
   OpenWindow();
   RunQuery();
   ASSERT_FALSE(window->Q_Material.IsEmpty());
+  for (TcxGridColumn* column : window->cxGrid1DBBandedTableView1->VisibleColumns()) {
+    EXPECT_NE(column->Field(), nullptr) << column->DataBinding().FieldName;
+  }
   GoToMaterial(kUnblocked);
   driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
   driver.Click(window->b_adiciona);
   ASSERT_FALSE(window->Q_Solicitacao_Compra.IsEmpty());
-  struct Case {
-    TDBGrid* grid;
-    int columns;
-  };
-  for (const Case& c : {Case{window->DBGrid1, 15}, Case{window->DBGrid2, 9}}) {
-    SCOPED_TRACE(c.grid->Name());
-    ASSERT_EQ(c.grid->Columns().Count(), c.columns);
-    int right = 11;  // the row indicator
-    for (int i = 0; i < c.columns; ++i) {
-      TColumn* column = c.grid->Columns()[i];
-      EXPECT_NE(column->Field(), nullptr) << column->FieldName();
-      right += column->Width() + 1;
-    }
-    EXPECT_LE(right, c.grid->ClientWidth());
+  TDBGrid* grid = window->DBGrid2;
+  ASSERT_EQ(grid->Columns().Count(), 9);
+  int right = 11;  // the row indicator
+  for (int i = 0; i < grid->Columns().Count(); ++i) {
+    TColumn* column = grid->Columns()[i];
+    EXPECT_NE(column->Field(), nullptr) << column->FieldName();
+    right += column->Width() + 1;
   }
+  EXPECT_LE(right, grid->ClientWidth());
 }
 
 TEST_F(LayoutDirectTest, EveryControlOfTheDialogHasItsPlace) {
