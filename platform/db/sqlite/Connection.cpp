@@ -512,7 +512,7 @@ class Statement final : public SqliteStatement {
 
   bool Step() override {
     if (prepared_.empty()) return false;
-    if (prepared_.size() == 1) {
+    if (!block_) {
       sqlite3_stmt* stmt = prepared_[0].stmt;
       if (done_) return false;
       const bool first = !running_;
@@ -618,6 +618,10 @@ class Statement final : public SqliteStatement {
 
   int64_t Changes() const override { return changes_; }
 
+  bool RowsComputed() const override {
+    return row_stmt_ && sqlite3_stmt_status(row_stmt_, SQLITE_STMTSTATUS_SORT, 0) > 0;
+  }
+
  private:
   Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
       : core_(std::move(core)), entry_(std::move(entry)) {
@@ -627,6 +631,8 @@ class Statement final : public SqliteStatement {
     shown_parameter_names_ = &entry_->translation.parameter_names;
     changes_schema_ = entry_->changes_schema;
     prepared_ = core_->PrepareAll(*entry_);
+    // Several statements, or one call of a PL/SQL block: no rows.
+    block_ = prepared_.size() != 1 || entry_->translation.block;
     static const ColumnInfo kNoColumns;
     columns_ = prepared_.empty() ? &kNoColumns : prepared_.back().columns.get();
     ColumnsChanged();
@@ -654,7 +660,7 @@ class Statement final : public SqliteStatement {
 
   // The rows come from the last statement (a block has none).
   void ColumnsChanged() {
-    row_stmt_ = prepared_.empty() ? nullptr : prepared_.back().stmt;
+    row_stmt_ = block_ ? nullptr : prepared_.back().stmt;
     column_count_ = row_stmt_ ? static_cast<int>(columns_->names.size()) : 0;
   }
 
@@ -696,6 +702,7 @@ class Statement final : public SqliteStatement {
   bool done_ = false;
   bool running_ = false;
   bool changes_schema_ = false;
+  bool block_ = false;
   int64_t changes_ = 0;
 };
 

@@ -894,7 +894,8 @@ class Translator {
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
     if (tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE")) {
       Block(tokens, first);
-      result_.column_types.clear();  // a block has no rows
+      result_.column_types.clear();
+      result_.block = true;
     } else {
       std::vector<std::vector<Token>> pieces = SplitAt(tokens, 0, tokens.size());
       for (size_t k = 1; k < pieces.size(); ++k) {

@@ -44,6 +44,7 @@ struct Translation {
   // declares none (expressions): "NUMBER" or "DATE", "" otherwise. Empty
   // when the statement has no result or the columns could not be counted.
   std::vector<std::string> column_types;
+  bool block = false;  // a PL/SQL block: no rows, even of a single call
 };
 
 // Raises EDatabaseError naming the construct when the text cannot be translated.
