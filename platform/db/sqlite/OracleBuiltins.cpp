@@ -1140,9 +1140,15 @@ void LikeFn(sqlite3_context* ctx, int argc, Args argv) {
 // ---- Oracle's implicit conversions, which the translator writes where
 // Oracle converts: NULL stays NULL, a value already of the kind passes.
 
+// Oracle has no empty text: what SQLite holds as one is NULL.
+bool IsEmptyText(sqlite3_value* value) {
+  return sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) == 0;
+}
+
 // Text to number, as TO_NUMBER without a mask.
 void OraNum(sqlite3_context* ctx, int, Args argv) {
   if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+  if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
   bool integral = false;
   const double value = ParseNumber(TextOf(argv[0], nls), nls, &integral);
@@ -1152,6 +1158,7 @@ void OraNum(sqlite3_context* ctx, int, Args argv) {
 // Text to date, by the session's NLS_DATE_FORMAT.
 void OraDate(sqlite3_context* ctx, int, Args argv) {
   if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+  if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
   sqlite3_result_double(ctx, ParseDate(TextOf(argv[0], nls), nls.date_format, nls));
 }
@@ -1173,7 +1180,7 @@ void OraDateChar(sqlite3_context* ctx, int, Args argv) {
 // The right operand of a division: Oracle's NUMBER division is exact (SQLite
 // divides two integers as integers) and refuses a zero divisor.
 void OraDivisor(sqlite3_context* ctx, int, Args argv) {
-  if (IsNull(argv[0])) return sqlite3_result_null(ctx);
+  if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
   const double value = NumberOf(argv[0], SettingsOf(ctx));
   if (value == 0) Fail("ORA-01476: divisor is equal to zero");
   sqlite3_result_double(ctx, value);
