@@ -297,6 +297,19 @@ TEST(KeldoDatabase, StoredRequestsAreNumberedAndKeepTheirAttachmentsConsistent) 
   EXPECT_EQ(Number(*db, "SELECT CODIGO_EMPRESA FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 1"), 2);
 }
 
+// A database file of this test's own, gone with its WAL and journal files.
+struct TemporaryFile {
+  explicit TemporaryFile(const std::string& name)
+      : path((std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".db")).string()) {
+    Remove();
+  }
+  ~TemporaryFile() { Remove(); }
+  void Remove() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
+  }
+  const std::string path;
+};
+
 std::string RequestKeys(KeldoDatabase& db) {
   return Text(db, "SELECT group_concat(ID_SOLICITACAO_COMPRA) FROM (SELECT ID_SOLICITACAO_COMPRA FROM"
                   " KELDO_MAT__SOLICITACAO_COMPRA ORDER BY 1)").value_or("");
@@ -308,10 +321,9 @@ void AddRequest(KeldoDatabase& db, int number) {
 }
 
 TEST(KeldoDatabase, ADeletedRequestsKeyNeverComesBack) {
-  const auto path = std::filesystem::temp_directory_path() / ("keldo_key_test_" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(path);
+  const TemporaryFile file("keldo_key_test");
   {
-    auto db = KeldoDatabase::Open(path.string());
+    auto db = KeldoDatabase::Open(file.path);
     AddMaterialBase(*db);
     AddRequest(*db, 1);
     AddRequest(*db, 2);
@@ -321,19 +333,17 @@ TEST(KeldoDatabase, ADeletedRequestsKeyNeverComesBack) {
   }
   {
     // Another opening (another program) goes on from the sequence.
-    auto db = KeldoDatabase::Open(path.string());
+    auto db = KeldoDatabase::Open(file.path);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 3");
     AddRequest(*db, 4);
     EXPECT_EQ(RequestKeys(*db), "1,4");
   }
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
 }
 
 TEST(KeldoDatabase, AFileOfTheFirstVersionTakesItsKeysFromASequenceThatGoesOnFromItsLargest) {
-  const auto path = std::filesystem::temp_directory_path() / ("keldo_v1_test_" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(path);
+  const TemporaryFile file("keldo_v1_test");
   {
-    auto db = KeldoDatabase::Open(path.string());
+    auto db = KeldoDatabase::Open(file.path);
     AddMaterialBase(*db);
     // As the first version left it: keys MAX + 1, no sequence.
     db->Exec("DROP TRIGGER KELDO_MAT__SOLICITACAO_COMPRA_ID_TRG;"
@@ -347,7 +357,7 @@ TEST(KeldoDatabase, AFileOfTheFirstVersionTakesItsKeysFromASequenceThatGoesOnFro
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 3");
   }
   {
-    auto db = KeldoDatabase::Open(path.string());
+    auto db = KeldoDatabase::Open(file.path);
     EXPECT_EQ(Number(*db, "PRAGMA user_version"), kKeldoSchemaVersion);
     AddRequest(*db, 4);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 4");
@@ -356,22 +366,17 @@ TEST(KeldoDatabase, AFileOfTheFirstVersionTakesItsKeysFromASequenceThatGoesOnFro
     // from the largest key the file holds (2), and from there none returns.
     EXPECT_EQ(RequestKeys(*db), "1,2,4");
   }
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
 }
 
 TEST(KeldoDatabase, AFileOpensInWalModeSoThatReadersDoNotBlockWriters) {
-  const auto path = std::filesystem::temp_directory_path() / ("keldo_wal_test_" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(path);
-  {
-    auto db = KeldoDatabase::Open(path.string());
-    EXPECT_EQ(Text(*db, "PRAGMA journal_mode"), "wal");
-  }
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
+  const TemporaryFile file("keldo_wal_test");
+  EXPECT_EQ(Text(*KeldoDatabase::Open(file.path), "PRAGMA journal_mode"), "wal");
 }
 
 // What the user reads when the file cannot be the database.
 TEST(KeldoDatabase, OpeningNamesWhyAFileCannotBeTheDatabase) {
-  const auto path = std::filesystem::temp_directory_path() / ("keldo_open_test_" + std::to_string(::getpid()) + ".db");
+  const TemporaryFile file("keldo_open_test");
+  const std::filesystem::path path = file.path;
   auto message_of = [&]() -> std::string {
     try {
       KeldoDatabase::Open(path.string());
@@ -431,7 +436,6 @@ TEST(KeldoDatabase, OpeningNamesWhyAFileCannotBeTheDatabase) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
   sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(writer);
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path.string() + suffix);
 }
 
 TEST(KeldoDatabase, RequestViewListsOnlyTheUsersCompanies) {

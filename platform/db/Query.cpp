@@ -291,20 +291,21 @@ void TQuery::OpenCursor() {
 void TQuery::ReadAhead() {
   constexpr int kSortedRows = 100;
   const int rows = cursor_->RowsComputed() ? kSortedRows : 1;
-  for (int k = 0; k < rows && cursor_; ++k) {
-    bool has_row;
-    try {
-      has_row = cursor_->Step();
-    } catch (...) {
-      cursor_.reset();
-      throw;
-    }
-    if (!has_row) {
-      cursor_.reset();
-      return;
-    }
-    AddFetchedRow(true);
+  for (int k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
+}
+
+// The next row of the cursor; at the end, or on a failure, the cursor goes.
+bool TQuery::StepCursor() {
+  if (!cursor_) return false;
+  bool has_row;
+  try {
+    has_row = cursor_->Step();
+  } catch (...) {
+    cursor_.reset();
+    throw;
   }
+  if (!has_row) cursor_.reset();
+  return has_row;
 }
 
 void TQuery::AddFetchedRow(bool read_ahead) {
@@ -336,18 +337,7 @@ void TQuery::AddFetchedRow(bool read_ahead) {
 }
 
 bool TQuery::FetchRow() {
-  if (!cursor_) return false;
-  bool has_row;
-  try {
-    has_row = cursor_->Step();
-  } catch (...) {
-    cursor_.reset();
-    throw;
-  }
-  if (!has_row) {
-    cursor_.reset();
-    return false;
-  }
+  if (!StepCursor()) return false;
   AddFetchedRow();
   return true;
 }

@@ -141,6 +141,7 @@ class TQuery : public TDataSet {
   void BindParams(SqliteStatement& statement) const;
   void AddFetchedRow(bool read_ahead = false);
   void ReadAhead();
+  bool StepCursor();
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;

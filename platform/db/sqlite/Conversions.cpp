@@ -399,30 +399,8 @@ class Conversions {
     return columns;
   }
 
-  struct Clause {
-    std::string name;  // "", SELECT, FROM, WHERE, GROUP, HAVING, ORDER
-    Nodes nodes;       // keyword included
-  };
-
-  static std::vector<Clause> Clauses(Nodes& nodes) {
-    std::vector<Clause> clauses(1);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      Node& node = nodes[i];
-      std::string name;
-      if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
-        name = FoldIdentifier(node.token.text);
-      } else if (node.IsWord("GROUP") || node.IsWord("ORDER")) {
-        const size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("BY")) name = FoldIdentifier(node.token.text);
-      }
-      if (!name.empty()) clauses.push_back(Clause{name, {}});
-      clauses.back().nodes.push_back(std::move(node));
-    }
-    return clauses;
-  }
-
   Columns Select(Nodes& nodes, const Scope* outer, bool nested, const std::vector<ValueType>* targets) {
-    std::vector<Clause> clauses = Clauses(nodes);
+    std::vector<Clause> clauses = SplitClauses(nodes);
     Scope scope;
     scope.outer = outer;
     for (Clause& clause : clauses) {

@@ -126,6 +126,30 @@ std::string NameOf(const std::string& spelled) {
   return !spelled.empty() && spelled.front() == '"' ? UnquoteIdentifier(spelled) : spelled;
 }
 
+std::vector<Clause> SplitClauses(Nodes& nodes) {
+  std::vector<Clause> clauses(1);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node& node = nodes[i];
+    const size_t next = NextSignificant(nodes, i + 1);
+    const Node* follower = next < nodes.size() ? &nodes[next] : nullptr;
+    std::string name;
+    if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
+      name = FoldIdentifier(node.token.text);
+    } else if (node.IsWord("GROUP") || node.IsWord("ORDER")) {
+      if (follower && follower->IsWord("BY")) name = FoldIdentifier(node.token.text);
+    } else if (node.IsWord("CONNECT") || node.IsWord("START")) {
+      if (follower && (follower->IsWord("BY") || follower->IsWord("WITH"))) name = "CONNECT";
+    } else if (node.IsWord("LIMIT")) {
+      name = "LIMIT";
+    } else if (node.IsWord("WINDOW") || node.IsWord("FOR")) {
+      name = "OTHER";
+    }
+    if (!name.empty()) clauses.push_back(Clause{name, {}});
+    clauses.back().nodes.push_back(std::move(node));
+  }
+  return clauses;
+}
+
 void AppendCall(Nodes& out, const std::string& name, Nodes arguments, ValueType type) {
   out.push_back(Word(name));
   out.back().value_type = type;

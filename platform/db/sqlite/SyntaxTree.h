@@ -63,6 +63,14 @@ std::pair<std::string, std::string> SplitQualifier(const std::string& text);
 // The name a spelling stands for: quoted ones without their quotes.
 std::string NameOf(const std::string& spelled);
 
+// One clause of a query level, its keyword included.
+struct Clause {
+  std::string name;  // "" before SELECT; SELECT, FROM, WHERE, GROUP, HAVING, ORDER;
+                     // CONNECT (CONNECT BY, START WITH), LIMIT, OTHER (WINDOW, FOR)
+  Nodes nodes;
+};
+std::vector<Clause> SplitClauses(Nodes& nodes);  // moves the nodes into the clauses
+
 // Operands: a primary (a name, literal, parameter, call, group or CASE ...
 // END) possibly with a window; their extents in a node list.
 size_t OperandStart(const Nodes& nodes, size_t last);   // of the operand ending at `last`

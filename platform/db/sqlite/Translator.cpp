@@ -426,39 +426,6 @@ class StructuralPass {
     nodes = std::move(result);
   }
 
-  struct Clause {
-    std::string name;  // SELECT, FROM, WHERE, GROUP, HAVING, ORDER, OTHER
-    Nodes nodes;       // keyword included
-  };
-
-  std::vector<Clause> SplitClauses(Nodes& nodes) {
-    std::vector<Clause> clauses;
-    clauses.push_back(Clause{"", {}});
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      Node& node = nodes[i];
-      std::string name;
-      if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
-        name = FoldIdentifier(node.token.text);
-      } else if (node.IsWord("GROUP") || node.IsWord("ORDER")) {
-        size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("BY")) name = FoldIdentifier(node.token.text);
-      } else if (node.IsWord("CONNECT") || node.IsWord("START")) {
-        size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && (nodes[next].IsWord("BY") || nodes[next].IsWord("WITH"))) {
-          Refuse("CONNECT BY");
-        }
-      } else if (node.IsWord("LIMIT")) {
-        // Oracle has no LIMIT clause (it would read the word as an alias).
-        throw EDatabaseError("ORA-00933: SQL command not properly ended");
-      } else if (node.IsWord("WINDOW") || node.IsWord("FOR")) {
-        name = "OTHER";
-      }
-      if (!name.empty()) clauses.push_back(Clause{name, {}});
-      clauses.back().nodes.push_back(std::move(node));
-    }
-    return clauses;
-  }
-
   Clause* Find(std::vector<Clause>& clauses, std::string_view name) {
     for (Clause& clause : clauses) {
       if (clause.name == name) return &clause;
@@ -468,6 +435,11 @@ class StructuralPass {
 
   void SimpleSelect(Nodes& nodes) {
     std::vector<Clause> clauses = SplitClauses(nodes);
+    for (const Clause& clause : clauses) {
+      if (clause.name == "CONNECT") Refuse("CONNECT BY");
+      // Oracle has no LIMIT clause (it would read the word as an alias).
+      if (clause.name == "LIMIT") throw EDatabaseError("ORA-00933: SQL command not properly ended");
+    }
     // Oracle takes HAVING before GROUP BY; SQLite only after it.
     auto having = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "HAVING"; });
     auto group = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "GROUP"; });
