@@ -200,21 +200,29 @@ class Conversions {
     const size_t first = NextSignificant(nodes, 0);
     if (first == nodes.size()) return {};
     const Node& head = nodes[first];
+    std::vector<std::string> types;
     if (head.IsWord("SELECT")) {
-      std::vector<std::string> types;
       for (const Column& column : Query(nodes, nullptr, false, nullptr)) {
         types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
       }
-      return types;
-    }
-    if (head.IsWord("INSERT")) {
+    } else if (head.IsWord("INSERT")) {
       Insert(nodes, first);
     } else if (head.IsWord("UPDATE")) {
       Update(nodes, first);
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
     }
-    return {};
+    // What no pass typed (a WITH query, a view's DDL) still gets Oracle's `||`.
+    RemainingConcatenations(nodes);
+    return types;
+  }
+
+  void RemainingConcatenations(Nodes& nodes) {
+    static const Scope kNoScope;
+    for (Node& node : nodes) {
+      if (node.group) RemainingConcatenations(node.kids);
+    }
+    Concatenations(nodes, kNoScope);
   }
 
  private:
@@ -622,7 +630,8 @@ class Conversions {
   // operands and has no empty text; numbers and dates become Oracle's texts.
   void Concatenations(Nodes& nodes, const Scope& scope) {
     for (size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat) continue;
+      // The translation's own `||` (of a rewritten concatenation) is SQLite's already.
+      if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat || nodes[i].token.synthetic) continue;
       const size_t left_end = PrevSignificant(nodes, i);
       if (left_end == kNone || !IsOperand(nodes[left_end])) throw EDatabaseError("ORA-00936: missing expression before ||");
       const size_t start = LeftOperandStart(nodes, left_end);

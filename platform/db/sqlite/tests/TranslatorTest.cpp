@@ -181,6 +181,17 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
        {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
       {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
+      {"|| where no pass types it", "with q as (select a || b c from t) select c from q",
+       {"WITH Q AS (SELECT NULLIF(IFNULL(A,'')||IFNULL(B,''),'') C FROM T) SELECT C FROM Q"}},
+      {"exact division and text in arithmetic", "select a / 2 x, :p * 3 y from t",
+       {"SELECT A / ORA_DIVISOR(2) X, ORA_NUM(?1) * 3 Y FROM T"}},
+      {"a number column compared with a bound value, in a list and a range",
+       "select nome from keldo_mat.material m where codigo_material = :a and codigo_material in (:b, 2) "
+       "and codigo_material between :c and 9 and nome = :d",
+       {"SELECT NOME FROM KELDO_MAT__MATERIAL M WHERE CODIGO_MATERIAL = ORA_NUM(?1) AND CODIGO_MATERIAL IN "
+        "(ORA_NUM(?2), 2) AND CODIGO_MATERIAL BETWEEN ORA_NUM(?3) AND 9 AND NOME = ?4"}},
+      {"values stored into number columns", "update keldo_mat.estoque set saldo = :s, ativo = 1 where codigo_material = :m",
+       {"UPDATE KELDO_MAT__ESTOQUE AS ESTOQUE SET SALDO = ORA_NUM(?1), ATIVO = 1 WHERE CODIGO_MATERIAL = ORA_NUM(?2)"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
