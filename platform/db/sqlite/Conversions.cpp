@@ -170,7 +170,12 @@ Conversion ConversionOf(ValueType side, ValueType other) {
 }
 
 // Converts nodes[range] for a comparison with `other`; the change in size.
+// ORA_COERCE repeats the other side, so it takes only a plain column there:
+// a routine or an expression would run twice a row.
 long Convert(Nodes& nodes, Range range, Conversion conversion, const Nodes& other_nodes, Range other) {
+  if (conversion == Conversion::Coerce && !(other.first == other.last && IsWordNode(other_nodes[other.first]))) {
+    return 0;
+  }
   switch (conversion) {
     case Conversion::Number:
       return Wrap(nodes, range, "ORA_NUM", ValueType::Number);
