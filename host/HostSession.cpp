@@ -185,6 +185,9 @@ void HostSession::LogIn() {
                     " is no employee's database user (KELDO_RH.FUNCIONARIO.USERNAME); name one with --user NAME");
   db_->SetCompany(options_.company);
   db_->Session().language = options_.language;
+  // The session of a Brazilian installation, which the libraries' number
+  // and date formats rely on.
+  db_->SetNlsParameters();
   handle_ = keldo_db_handle{KELDO_DB_HANDLE_MAGIC, KELDO_DB_HANDLE_VERSION, db_->Handle(), database_user_.c_str()};
 }
 

@@ -721,6 +721,9 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
               " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
       db.Exec("UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(attachments) +
               " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS'");
+      // The keys were given as the numbers: the sequence goes on from them.
+      db.Exec("UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(options.requests) +
+              " WHERE NAME = 'KELDO_MAT.SQ_ID_SOLICITACAO_COMPRA'");
     }
 
     for (const auto& [name, sql] : deferred) db.Exec(sql);

@@ -19,6 +19,9 @@ namespace keldo {
 struct KeldoDatabase::Routines {
   explicit Routines(sqlite3* db, KeldoSession* session) : context(db, session) {}
   RoutineContext context;
+#ifdef KELDO_DB_WITH_DRIVER
+  std::shared_ptr<OracleNls> nls;  // the built-ins' session settings
+#endif
 };
 
 namespace {
@@ -36,13 +39,61 @@ void ExecOrThrow(sqlite3* db, const char* sql, const char* what) {
   }
 }
 
-bool HasSchema(sqlite3* db) {
+// What the file holds, read before anything is written to it.
+enum class Contents { Empty, Keldo, Foreign };
+
+// The cause of a failure to read the file, for the user.
+[[noreturn]] void FailReading(sqlite3* db, int rc) {
+  const std::string detail = sqlite3_errmsg(db);
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw std::runtime_error("the database is locked by another program (" + detail + ")");
+    case SQLITE_NOTADB:
+      throw std::runtime_error("the file is no SQLite database (" + detail + ")");
+    case SQLITE_CORRUPT:
+      throw std::runtime_error("the database file is damaged (" + detail + ")");
+    default:
+      throw std::runtime_error("cannot read the database (" + detail + ")");
+  }
+}
+
+Contents ContentsOf(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'KELDO_MAT__SOLICITACAO_COMPRA'", -1, &stmt,
-                     nullptr);
-  const bool found = stmt && sqlite3_step(stmt) == SQLITE_ROW;
+  int rc = sqlite3_prepare_v2(db,
+                              "SELECT COUNT(*), SUM(name = 'KELDO_MAT__SOLICITACAO_COMPRA') FROM sqlite_master"
+                              " WHERE type IN ('table', 'view')",
+                              -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW) {
+    sqlite3_finalize(stmt);
+    FailReading(db, rc);
+  }
+  const int64_t objects = sqlite3_column_int64(stmt, 0);
+  const bool keldo = sqlite3_column_int64(stmt, 1) > 0;
   sqlite3_finalize(stmt);
-  return found;
+  return keldo ? Contents::Keldo : objects == 0 ? Contents::Empty : Contents::Foreign;
+}
+
+int UserVersion(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+  const int version = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+  sqlite3_finalize(stmt);
+  return version;
+}
+
+// Runs the statements in one transaction, with the new schema version.
+void ChangeSchema(sqlite3* db, const char* sql, const char* what) {
+  ExecOrThrow(db, "BEGIN IMMEDIATE", what);
+  try {
+    ExecOrThrow(db, sql, what);
+    ExecOrThrow(db, ("PRAGMA user_version = " + std::to_string(kKeldoSchemaVersion)).c_str(), what);
+    ExecOrThrow(db, "COMMIT", what);
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 std::string Upper(std::string_view text) {
@@ -121,28 +172,46 @@ KeldoDatabase::~KeldoDatabase() {
 }
 
 void KeldoDatabase::Register() {
-  sqlite3_busy_timeout(db_, 5000);
+  // A lock held by another program is reported after a short wait, not after
+  // the long one that later statements get.
+  sqlite3_busy_timeout(db_, 1000);
+  const Contents contents = ContentsOf(db_);
+  if (contents == Contents::Foreign) {
+    throw std::runtime_error("the file is an SQLite database of something else, not a KELDO database");
+  }
   ExecOrThrow(db_, "PRAGMA foreign_keys = ON", "enabling foreign keys");
+  // Several programs work on one database: in WAL mode readers (an open
+  // window) never block a writer, nor a writer them. The mode stays with the
+  // file; while another program still has it open in the old mode the
+  // switch waits for a later opening.
+  sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
   // The list windows read large parts of big files in index order: mapped
   // pages make those reads memory reads.
   sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
-#ifdef KELDO_DB_WITH_DRIVER
-  RegisterOracleBuiltins(db_);
-#endif
   routines_ = std::make_unique<Routines>(db_, session_.get());
+#ifdef KELDO_DB_WITH_DRIVER
+  routines_->nls = RegisterOracleBuiltins(db_);
+  std::shared_ptr<OracleNls> nls = routines_->nls;
+  routines_->context.SetTextToNumber([nls](std::string_view text) { return ParseOracleNumber(text, *nls); });
+  routines_->context.SetNlsSetter([nls] { SetBrazilianNls(*nls); });
+#endif
   RegisterRoutines(db_, &routines_->context);
-  if (!HasSchema(db_)) {
-    ExecOrThrow(db_, "BEGIN", "creating the schema");
-    try {
-      ExecOrThrow(db_, schema::kCreateSchema, "creating the schema");
-      ExecOrThrow(db_, ("PRAGMA user_version = " + std::to_string(kKeldoSchemaVersion)).c_str(),
-                  "creating the schema");
-      ExecOrThrow(db_, "COMMIT", "creating the schema");
-    } catch (...) {
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
+  if (contents == Contents::Empty) {
+    ChangeSchema(db_, schema::kCreateSchema, "creating the schema");
+  } else if (UserVersion(db_) < 2) {
+    ChangeSchema(db_, schema::kUpgradeToVersion2, "upgrading the schema");
   }
+  sqlite3_busy_timeout(db_, 5000);
+}
+
+void KeldoDatabase::SetNlsParameters() { routines_->context.SetSessionNls(); }
+
+const OracleNls* KeldoDatabase::Nls() const {
+#ifdef KELDO_DB_WITH_DRIVER
+  return routines_->nls.get();
+#else
+  return nullptr;
+#endif
 }
 
 void KeldoDatabase::SetUser(std::string_view user) { session_->user = Upper(user); }

@@ -22,6 +22,8 @@ struct sqlite3;
 
 namespace keldo {
 
+struct OracleNls;
+
 // What the package state of KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL holds
 // between a failed accounting and GRAVA_INCONSISTENCIA.
 struct AccountingInconsistency {
@@ -53,8 +55,10 @@ using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string, std::
 class KeldoDatabase {
  public:
   // Opens (creating when new) a database file, or ":memory:", creates the
-  // schema when the file has none, and registers everything on the connection.
-  // Throws std::runtime_error with SQLite's message on failure.
+  // schema when the file is empty, and registers everything on the
+  // connection. Throws std::runtime_error naming the cause on failure: a
+  // file locked by another program, no SQLite database, damaged, or the
+  // database of something else (which is left untouched).
   static std::unique_ptr<KeldoDatabase> Open(const std::string& path);
   static std::unique_ptr<KeldoDatabase> OpenMemory() { return Open(":memory:"); }
   // Registers on a connection opened by someone else, which stays theirs and
@@ -77,6 +81,13 @@ class KeldoDatabase {
   void SetClockOffset(double days);            // e.g. 4.0 / 24 puts the server 4 hours ahead
   void SetFixedClock(std::optional<double> local_now);
   double ServerNow() const;                    // what SYSDATE answers
+  // What KELDO.SET_NLS_PARAMETERS sets: the session of a Brazilian
+  // installation (decimal comma, group point, DD/MM/YYYY, Portuguese). A
+  // session starts with Oracle's defaults (decimal point).
+  void SetNlsParameters();
+  // The session's NLS settings, as the built-ins read them (null when
+  // keldo_db is built without the driver).
+  const OracleNls* Nls() const;
 
   // Runs SQLite text (one or more statements; names as in docs/database.md).
   void Exec(const std::string& sqlite_sql);
@@ -117,7 +128,8 @@ struct RoutineInfo {
 };
 const std::vector<RoutineInfo>& KeldoRoutines();
 
-// The schema version written to PRAGMA user_version when the schema is created.
-constexpr int kKeldoSchemaVersion = 1;
+// The schema version written to PRAGMA user_version when the schema is
+// created or upgraded (2: request keys from a sequence).
+constexpr int kKeldoSchemaVersion = 2;
 
 }  // namespace keldo

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -83,7 +84,7 @@ class Lease {
 
 // ---------------------------------------------------------------- arguments
 
-std::optional<double> Number(sqlite3_value* value) {
+std::optional<double> Number(sqlite3_context* ctx, sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return std::nullopt;
@@ -93,15 +94,25 @@ std::optional<double> Number(sqlite3_value* value) {
     default:
       break;
   }
-  // Text that reads as a number is taken as Oracle converts it; an empty text is null.
+  // A text argument is read as Oracle converts it, by the session's NLS
+  // numeric characters; an empty text is null.
   const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
   if (!text || !*text) return std::nullopt;
-  if (sqlite3_value_numeric_type(value) == SQLITE_INTEGER || sqlite3_value_numeric_type(value) == SQLITE_FLOAT)
-    return sqlite3_value_double(value);
-  throw RoutineError("ORA-01722: invalid number");
+  return ContextOf(ctx).TextToNumber(text);
 }
 
-double CodeOrAll(sqlite3_value* value) { return Number(value).value_or(0.0); }
+double CodeOrAll(sqlite3_context* ctx, sqlite3_value* value) { return Number(ctx, value).value_or(0.0); }
+
+// A date argument: a day number within Oracle's dates (4712 BC to 9999).
+std::optional<double> DateArg(sqlite3_context* ctx, sqlite3_value* value) {
+  static const double first = daynum::FromCivil(-4712, 1, 1);
+  static const double end = daynum::FromCivil(10000, 1, 1);
+  const auto days = Number(ctx, value);
+  if (days && !(*days >= first && *days < end)) {
+    throw RoutineError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  }
+  return days;
+}
 
 std::optional<std::string> Text(sqlite3_value* value) {
   if (sqlite3_value_type(value) == SQLITE_NULL) return std::nullopt;
@@ -201,27 +212,27 @@ double Exits(RoutineContext& context, double material, double from, double to, d
 
 // KELDO_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(material, stockroom, date): balance at the end of the day.
 void EstoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[2]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[2]);
   if (!material || !date) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), CodeOrAll(argv[1]), 0));
+  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), CodeOrAll(ctx, argv[1]), 0));
 }
 
 // KELDO_MAT.ESTOQUE_ATUAL(material, date, company): balance of the company's stockrooms.
 void EstoqueAtual(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[1]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), 0, CodeOrAll(argv[2])));
+  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), 0, CodeOrAll(ctx, argv[2])));
 }
 
 void MovementsInRange(sqlite3_context* ctx, sqlite3_value** argv, const char* kind) {
-  const auto material = Number(argv[0]);
-  const auto from = Number(argv[1]);
-  const auto to = Number(argv[2]);
+  const auto material = Number(ctx, argv[0]);
+  const auto from = DateArg(ctx, argv[1]);
+  const auto to = DateArg(ctx, argv[2]);
   if (!material || !from || !to) return sqlite3_result_null(ctx);
   ResultNumber(ctx, Movements(ContextOf(ctx), *material, kind, daynum::Trunc(*from), DayAfter(*to), 0,
-                              CodeOrAll(argv[3]))
+                              CodeOrAll(ctx, argv[3]))
                         .quantity);
 }
 
@@ -232,8 +243,8 @@ void Entradas(sqlite3_context* ctx, int, sqlite3_value** argv) { MovementsInRang
 // KELDO_MAT.CONSUMO_MEDIO(material, date): weekly average of the exits of
 // every company in the 12 weeks (84 days) that end with the date's day.
 void ConsumoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[1]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   const double last = daynum::Trunc(*date);
   ResultNumber(ctx, Exits(ContextOf(ctx), *material, last - 83, last, 0, 0) / 12.0);
@@ -243,26 +254,26 @@ void ConsumoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // in the stockroom from the first of the date's month to the date ('AT'), or
 // in the whole month before ('AN').
 void ConsumoAcumulado(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[1]);
-  const auto date = Number(argv[2]);
+  const auto material = Number(ctx, argv[1]);
+  const auto date = DateArg(ctx, argv[2]);
   const auto which = Text(argv[3]);
   if (!material || !date || !which) return sqlite3_result_null(ctx);
   const double first = daynum::FirstOfMonth(*date);
   const std::string mode = Upper(Trim(*which));
   auto& context = ContextOf(ctx);
-  if (mode == "AT") return ResultNumber(ctx, Exits(context, *material, first, *date, CodeOrAll(argv[0]), 0));
+  if (mode == "AT") return ResultNumber(ctx, Exits(context, *material, first, *date, CodeOrAll(ctx, argv[0]), 0));
   if (mode == "AN")
-    return ResultNumber(ctx, Exits(context, *material, daynum::AddMonths(first, -1), first - 1, CodeOrAll(argv[0]), 0));
+    return ResultNumber(ctx, Exits(context, *material, daynum::AddMonths(first, -1), first - 1, CodeOrAll(ctx, argv[0]), 0));
   throw RoutineError("ORA-20002: CONSUMO_ACUMULADO: tipo de período inválido (use 'AT' ou 'AN'): " + *which);
 }
 
 // KELDO_MAT.CONSUMO_MEDIO_PERIODO_MES(material, from, to, months): the exits
 // of every company in the days from..to divided by the number of months.
 void ConsumoMedioPeriodoMes(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto from = Number(argv[1]);
-  const auto to = Number(argv[2]);
-  const auto months = Number(argv[3]);
+  const auto material = Number(ctx, argv[0]);
+  const auto from = DateArg(ctx, argv[1]);
+  const auto to = DateArg(ctx, argv[2]);
+  const auto months = Number(ctx, argv[3]);
   if (!material || !from || !to || !months || *months <= 0) return sqlite3_result_null(ctx);
   ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, 0) / *months);
 }
@@ -270,22 +281,22 @@ void ConsumoMedioPeriodoMes(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // KELDO_MAT.CONSUMO_MEDIO_PERIODO(material, from, to, company): daily average
 // of the company's exits over the days from..to.
 void ConsumoMedioPeriodo(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto from = Number(argv[1]);
-  const auto to = Number(argv[2]);
+  const auto material = Number(ctx, argv[0]);
+  const auto from = DateArg(ctx, argv[1]);
+  const auto to = DateArg(ctx, argv[2]);
   if (!material || !from || !to) return sqlite3_result_null(ctx);
   const double days = daynum::Trunc(*to) - daynum::Trunc(*from) + 1;
   if (days <= 0) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, CodeOrAll(argv[3])) / days);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, CodeOrAll(ctx, argv[3])) / days);
 }
 
 // KELDO_MAT.CUSTO_MEDIO(material, date, company): value over quantity of
 // every entry up to the date's day; null without entries.
 void CustoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[1]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
-  const Totals t = Movements(ContextOf(ctx), *material, "E", kBeginningOfTime, DayAfter(*date), 0, CodeOrAll(argv[2]));
+  const Totals t = Movements(ContextOf(ctx), *material, "E", kBeginningOfTime, DayAfter(*date), 0, CodeOrAll(ctx, argv[2]));
   if (t.quantity == 0) return sqlite3_result_null(ctx);
   ResultNumber(ctx, t.value / t.quantity);
 }
@@ -294,11 +305,11 @@ void CustoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // company): the company's exits in the three whole months before the date's
 // month, divided by 3.
 void ConsumoMedioTrimestre(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[1]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   const double first = daynum::FirstOfMonth(*date);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, daynum::AddMonths(first, -3), first - 1, 0, CodeOrAll(argv[2])) / 3.0);
+  ResultNumber(ctx, Exits(ContextOf(ctx), *material, daynum::AddMonths(first, -3), first - 1, 0, CodeOrAll(ctx, argv[2])) / 3.0);
 }
 
 // ---------------------------------------------------------------- requests and orders
@@ -317,12 +328,12 @@ const char* const kOpenRequests =
 
 // KELDO_MAT.PKG_SOLICITACAO_COMPRA.QUANTIDADE_SOLICITACAO(material, stockroom, company, date, year, number).
 void QuantidadeSolicitacao(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[3]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[3]);
   if (!material || !date) return sqlite3_result_null(ctx);
   Lease q(ContextOf(ctx), kOpenRequests);
-  q.Bind(1, *material).Bind(2, CodeOrAll(argv[1])).Bind(3, CodeOrAll(argv[2])).Bind(4, DayAfter(*date));
-  q.Bind(5, CodeOrAll(argv[4])).Bind(6, CodeOrAll(argv[5]));
+  q.Bind(1, *material).Bind(2, CodeOrAll(ctx, argv[1])).Bind(3, CodeOrAll(ctx, argv[2])).Bind(4, DayAfter(*date));
+  q.Bind(5, CodeOrAll(ctx, argv[4])).Bind(6, CodeOrAll(ctx, argv[5]));
   q.Step();
   ResultNumber(ctx, q.Number(0));
 }
@@ -335,11 +346,11 @@ const char* const kLastPrice =
 
 // KELDO_MAT.PKG_SOLICITACAO_COMPRA.VALOR_ULTIMA_COMPRA(material, date, company).
 void ValorUltimaCompra(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
-  const auto date = Number(argv[1]);
+  const auto material = Number(ctx, argv[0]);
+  const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   Lease q(ContextOf(ctx), kLastPrice);
-  q.Bind(1, *material).Bind(2, DayAfter(*date)).Bind(3, CodeOrAll(argv[2]));
+  q.Bind(1, *material).Bind(2, DayAfter(*date)).Bind(3, CodeOrAll(ctx, argv[2]));
   if (!q.Step() || q.IsNull(0)) return sqlite3_result_null(ctx);
   ResultNumber(ctx, q.Number(0));
 }
@@ -351,10 +362,10 @@ const char* const kPending =
 
 // KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(material [, company]).
 void QuantidadePendente(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  const auto material = Number(argv[0]);
+  const auto material = Number(ctx, argv[0]);
   if (!material) return sqlite3_result_null(ctx);
   Lease q(ContextOf(ctx), kPending);
-  q.Bind(1, *material).Bind(2, argc > 1 ? CodeOrAll(argv[1]) : 0.0);
+  q.Bind(1, *material).Bind(2, argc > 1 ? CodeOrAll(ctx, argv[1]) : 0.0);
   q.Step();
   ResultNumber(ctx, q.Number(0));
 }
@@ -364,7 +375,7 @@ void QuantidadePendente(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void GetEmpresa(sqlite3_context* ctx, int, sqlite3_value**) { ResultNumber(ctx, ContextOf(ctx).Session().company); }
 
 void SetEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  ContextOf(ctx).Session().company = Number(argv[0]);
+  ContextOf(ctx).Session().company = Number(ctx, argv[0]);
   sqlite3_result_null(ctx);
 }
 
@@ -388,8 +399,12 @@ void GetNoInsert(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 0
 void GetNoUpdate(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 1); }
 void GetNoDelete(sqlite3_context* ctx, int, sqlite3_value**) { Permission(ctx, 2); }
 
-// The session's national-language settings are fixed here: nothing to set.
-void SetNlsParameters(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+// The session of a Brazilian installation: decimal comma, group point,
+// dates DD/MM/YYYY, Portuguese names.
+void SetNlsParameters(sqlite3_context* ctx, int, sqlite3_value**) {
+  ContextOf(ctx).SetSessionNls();
+  sqlite3_result_null(ctx);
+}
 
 const char* const kCompanyPermission =
     "SELECT EXISTS (SELECT 1 FROM KELDO__USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)"
@@ -397,7 +412,7 @@ const char* const kCompanyPermission =
 
 // KELDO.PERMISSAO_EMPRESA(company): 1 when the user may see the company.
 void PermissaoEmpresa(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto company = Number(argv[0]);
+  const auto company = Number(ctx, argv[0]);
   if (!company) return sqlite3_result_int(ctx, 0);
   auto& context = ContextOf(ctx);
   Lease q(context, kCompanyPermission);
@@ -446,7 +461,7 @@ const char* const kHasChildren =
     "SELECT EXISTS (SELECT 1 FROM KELDO_FIS__CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1)";
 
 void PossuiFilhos(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto account = Number(argv[0]);
+  const auto account = Number(ctx, argv[0]);
   if (!account) return sqlite3_result_int(ctx, 0);
   Lease q(ContextOf(ctx), kHasChildren);
   q.Bind(1, *account);
@@ -458,9 +473,9 @@ void PossuiFilhos(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // what a failing accounting routine leaves in the package state.
 void AdicionaInconsistencia(sqlite3_context* ctx, int, sqlite3_value** argv) {
   AccountingInconsistency i;
-  i.codigo_empresa = CodeOrAll(argv[0]);
-  i.data = Number(argv[1]).value_or(0.0);
-  i.chave = CodeOrAll(argv[2]);
+  i.codigo_empresa = CodeOrAll(ctx, argv[0]);
+  i.data = Number(ctx, argv[1]).value_or(0.0);
+  i.chave = CodeOrAll(ctx, argv[2]);
   i.especie = Text(argv[3]).value_or("");
   i.documento = Text(argv[4]).value_or("");
   i.descricao_erro = Text(argv[5]).value_or("");
@@ -509,11 +524,7 @@ void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
 const char* const kNextValue =
     "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, IFNULL(?2, LAST_VALUE)) + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
 
-void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto name = Text(argv[0]);
-  if (!name) throw RoutineError("ORA-02289: sequence does not exist");
-  const std::string key = Upper(Trim(*name));
-  auto& context = ContextOf(ctx);
+double DrawNextValue(RoutineContext& context, const std::string& key) {
   auto& issued = context.IssuedSequenceValues();
   const auto last = issued.find(key);
   Lease q(context, kNextValue);
@@ -527,7 +538,46 @@ void OraNextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
   while (q.Step()) {
   }
   issued[key] = value;
-  ResultNumber(ctx, value);
+  return value;
+}
+
+std::string SequenceKey(sqlite3_value* name) {
+  const auto text = Text(name);
+  if (!text) throw RoutineError("ORA-02289: sequence does not exist");
+  return Upper(Trim(*text));
+}
+
+// ORA_NEXTVAL('SCHEMA.SEQ') draws a value; ORA_NEXTVAL('SCHEMA.SEQ',
+// statement, mention), as the translator writes it, gives every mention in
+// one row of a statement the same value, as Oracle does: a new value is
+// drawn when a mention comes again (the next row) or another statement asks.
+void OraNextval(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  const std::string key = SequenceKey(argv[0]);
+  auto& context = ContextOf(ctx);
+  if (argc < 3) return ResultNumber(ctx, DrawNextValue(context, key));
+  const int64_t statement = sqlite3_value_int64(argv[1]);
+  const int64_t mention = sqlite3_value_int64(argv[2]);
+  RoutineContext::SequenceRow& row = context.SequenceRows()[key];
+  const bool same_row = row.statement == statement &&
+                        std::find(row.mentions.begin(), row.mentions.end(), mention) == row.mentions.end();
+  if (!same_row) {
+    // Drawn first: a failure leaves the row as it was.
+    const double value = DrawNextValue(context, key);
+    row.statement = statement;
+    row.mentions.clear();
+    row.value = value;
+  }
+  row.mentions.push_back(mention);
+  ResultNumber(ctx, row.value);
+}
+
+// The value this session drew last; Oracle's error before the first.
+void OraCurrval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const std::string key = SequenceKey(argv[0]);
+  auto& issued = ContextOf(ctx).IssuedSequenceValues();
+  const auto last = issued.find(key);
+  if (last == issued.end()) throw RoutineError("ORA-08002: sequence " + key + ".CURRVAL is not yet defined in this session");
+  ResultNumber(ctx, last->second);
 }
 
 // ---------------------------------------------------------------- the table
@@ -583,12 +633,25 @@ const Definition kDefinitions[] = {
     {"", "ORA_SYSDATE", 0, Guarded<OraSysdate>, true},
     {"", "ORA_USER", 0, Guarded<OraUser>, true},
     {"", "ORA_NEXTVAL", 1, Guarded<OraNextval>},
+    {"", "ORA_NEXTVAL", 3, Guarded<OraNextval>},
+    {"", "ORA_CURRVAL", 1, Guarded<OraCurrval>},
 };
 
 }  // namespace
 
 RoutineContext::~RoutineContext() {
   for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+}
+
+double RoutineContext::TextToNumber(std::string_view text) const {
+  if (text_to_number_) return text_to_number_(text);
+  // Without the driver's settings: Oracle's default, a decimal point.
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  while (end && *end == ' ') ++end;
+  if (copy.empty() || !end || *end != '\0' || !std::isfinite(value)) throw RoutineError("ORA-01722: invalid number");
+  return value;
 }
 
 double RoutineContext::ServerNow() const {

@@ -5,9 +5,13 @@
 // statements prepared once and cached here.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,8 +41,30 @@ class RoutineContext {
   // in a transaction that is rolled back is still never handed out twice.
   std::map<std::string, double>& IssuedSequenceValues() { return issued_; }
 
+  // The row a sequence's value belongs to: the statement (its translation's
+  // token) and the mentions of the sequence that row has read.
+  struct SequenceRow {
+    int64_t statement = -1;
+    std::vector<int64_t> mentions;
+    double value = 0;
+  };
+  std::map<std::string, SequenceRow>& SequenceRows() { return rows_; }
+
+  // A text argument as a number, by the session's NLS settings (the
+  // driver's); throws with Oracle's text when it is none.
+  double TextToNumber(std::string_view text) const;
+  void SetTextToNumber(std::function<double(std::string_view)> reader) { text_to_number_ = std::move(reader); }
+  // What KELDO.SET_NLS_PARAMETERS sets.
+  void SetNlsSetter(std::function<void()> setter) { set_nls_ = std::move(setter); }
+  void SetSessionNls() const {
+    if (set_nls_) set_nls_();
+  }
+
  private:
   std::map<std::string, double> issued_;
+  std::map<std::string, SequenceRow> rows_;
+  std::function<double(std::string_view)> text_to_number_;
+  std::function<void()> set_nls_;
   sqlite3* db_;
   KeldoSession* session_;
   std::map<std::string, sqlite3_stmt*> cache_;

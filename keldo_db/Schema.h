@@ -4,5 +4,7 @@
 namespace keldo::schema {
 
 extern const char* const kCreateSchema;
+// From user_version 1 to 2: request keys from a sequence.
+extern const char* const kUpgradeToVersion2;
 
 }  // namespace keldo::schema

@@ -3,8 +3,10 @@
 //   keldo-sql DBFILE --create [--size N] [--materials M] [--seed S]
 //   keldo-sql DBFILE [--user NAME] [--company N] [--translate] [-p NAME=VALUE]... STATEMENT...
 //
-// Statements are Oracle text, run through the driver's translator; rows are
-// printed tab-separated under a header line. --translate prints the SQLite
+// Statements are Oracle text, run through the driver's translator in the
+// Brazilian session the host opens (KELDO.SET_NLS_PARAMETERS); rows are
+// printed tab-separated under a header line, numbers in full with the
+// session's decimal comma, dates as dates. --translate prints the SQLite
 // text instead. A failing statement prints the database's message and the
 // program exits with status 1.
 #include <cstdio>
@@ -21,6 +23,7 @@
 
 #ifndef KELDO_SQL_NO_DRIVER
 #include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/OracleBuiltins.h"
 #endif
 
 namespace {
@@ -68,8 +71,34 @@ void BindParameter(keldo::SqliteStatement& stmt, const std::string& name, const 
     stmt.BindText(index, value);
 }
 
+// What the database holds, as an Oracle console shows it: numbers in full
+// by the session's decimal character, dates as dates (declared, or typed by
+// the translation: SYSDATE, TRUNC(date), ...).
+void PrintValue(keldo::SqliteStatement& stmt, int c, const keldo::OracleNls& nls) {
+  switch (stmt.ColumnKindOf(c)) {
+    case keldo::ColumnKind::Null:
+      break;
+    case keldo::ColumnKind::Integer:
+    case keldo::ColumnKind::Real:
+      if (stmt.ColumnDeclType(c) == "DATE")
+        std::cout << FormatDate(stmt.ColumnReal(c));
+      else if (stmt.ColumnKindOf(c) == keldo::ColumnKind::Integer)
+        std::cout << stmt.ColumnInteger(c);
+      else
+        std::cout << keldo::OracleNumberText(stmt.ColumnReal(c), nls);
+      break;
+    case keldo::ColumnKind::Text:
+      std::cout << stmt.ColumnText(c);
+      break;
+    case keldo::ColumnKind::Blob:
+      std::cout << "<" << stmt.ColumnBlob(c).size() << " bytes>";
+      break;
+  }
+}
+
 void Run(keldo::SqliteConnection& connection, const std::string& text,
-         const std::vector<std::pair<std::string, std::string>>& params, bool translate_only) {
+         const std::vector<std::pair<std::string, std::string>>& params, bool translate_only,
+         const keldo::OracleNls& nls) {
   auto stmt = connection.Prepare(text);
   if (translate_only) {
     std::cout << stmt->SqliteText() << "\n";
@@ -86,25 +115,7 @@ void Run(keldo::SqliteConnection& connection, const std::string& text,
     }
     for (int c = 0; c < columns; ++c) {
       if (c) std::cout << "\t";
-      switch (stmt->ColumnKindOf(c)) {
-        case keldo::ColumnKind::Null:
-          break;
-        case keldo::ColumnKind::Integer:
-        case keldo::ColumnKind::Real:
-          if (stmt->ColumnDeclType(c) == "DATE")
-            std::cout << FormatDate(stmt->ColumnReal(c));
-          else if (stmt->ColumnKindOf(c) == keldo::ColumnKind::Integer)
-            std::cout << stmt->ColumnInteger(c);
-          else
-            std::cout << stmt->ColumnReal(c);
-          break;
-        case keldo::ColumnKind::Text:
-          std::cout << stmt->ColumnText(c);
-          break;
-        case keldo::ColumnKind::Blob:
-          std::cout << "<" << stmt->ColumnBlob(c).size() << " bytes>";
-          break;
-      }
+      PrintValue(*stmt, c, nls);
     }
     std::cout << "\n";
   }
@@ -167,8 +178,10 @@ int main(int argc, char** argv) {
     auto db = keldo::KeldoDatabase::Open(path);
     db->SetUser(user);
     db->SetCompany(company);
+    // The session a KELDO program works in: Brazilian.
+    db->SetNlsParameters();
     auto connection = keldo::SqliteConnection::Adopt(db->Handle());
-    for (const auto& text : statements) Run(*connection, text, params, translate);
+    for (const auto& text : statements) Run(*connection, text, params, translate, *db->Nls());
     return 0;
 #endif
   } catch (const std::exception& e) {

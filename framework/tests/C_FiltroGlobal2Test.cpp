@@ -116,7 +116,7 @@ TEST_F(FiltroGlobal2Test, EveryOperatorFiltersWithBoundValues) {
       {{"E", "NASCIMENTO", "DENTRO", "01/01/1990,01/01/1992", ""}, {"3", "1"}},
       // SQL typed into a value is only a value.
       {{"E", "NOME", "IGUAL", "x' OR '1' = '1", ""}, {}},
-      {{"E", "CODIGO", "DENTRO", "1) OR (1 = 1", ""}, {}},
+      {{"E", "NOME", "DENTRO", "1) OR (1 = 1", ""}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(Filter({c.criterion})) << c.criterion.campo << " " << c.criterion.operador;

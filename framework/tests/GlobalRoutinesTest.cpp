@@ -83,14 +83,14 @@ TEST_F(GlobalRoutinesTest, LookupValueBindsTheKeyAndAddsTheCondition) {
       {"CIDADE", "", 1, "Lages"},
       {"RAZAO_SOCIAL", "CIDADE IS NOT NULL", 1, "Uma"},
       {"RAZAO_SOCIAL", "CIDADE IS NOT NULL", 2, Variant()},
-      // The key is a value, never statement text.
-      {"RAZAO_SOCIAL", "", "1 OR 1 = 1", Variant()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LookupValue("KELDO_FIS.EMPRESA", c.column, "CODIGO_EMPRESA", c.condition, c.key), c.expected)
         << c.column << " " << c.condition << " " << c.key.AsString();
   }
   EXPECT_THROW(LookupValue("KELDO_FIS.EMPRESA", "NO_SUCH", "CODIGO_EMPRESA", "", 1), EDatabaseError);
+  // The key is a value, never statement text: the database reads it as a number and refuses it.
+  EXPECT_THROW(LookupValue("KELDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", "1 OR 1 = 1"), EDatabaseError);
 }
 
 TEST_F(GlobalRoutinesTest, ConfigValueReadsTheOneRowOrNull) {

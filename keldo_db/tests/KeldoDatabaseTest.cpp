@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -294,6 +295,147 @@ TEST(KeldoDatabase, StoredRequestsAreNumberedAndKeepTheirAttachmentsConsistent) 
                     "COMMIT;"),
             "");
   EXPECT_EQ(Number(*db, "SELECT CODIGO_EMPRESA FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 1"), 2);
+}
+
+// A database file of this test's own, gone with its WAL and journal files.
+struct TemporaryFile {
+  explicit TemporaryFile(const std::string& name)
+      : path((std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()) + ".db")).string()) {
+    Remove();
+  }
+  ~TemporaryFile() { Remove(); }
+  void Remove() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
+  }
+  const std::string path;
+};
+
+std::string RequestKeys(KeldoDatabase& db) {
+  return Text(db, "SELECT group_concat(ID_SOLICITACAO_COMPRA) FROM (SELECT ID_SOLICITACAO_COMPRA FROM"
+                  " KELDO_MAT__SOLICITACAO_COMPRA ORDER BY 1)").value_or("");
+}
+
+void AddRequest(KeldoDatabase& db, int number) {
+  db.Exec("INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, "
+          "CODIGO_MATERIAL) VALUES (2024, " + std::to_string(number) + ", 1, 100)");
+}
+
+TEST(KeldoDatabase, ADeletedRequestsKeyNeverComesBack) {
+  const TemporaryFile file("keldo_key_test");
+  {
+    auto db = KeldoDatabase::Open(file.path);
+    AddMaterialBase(*db);
+    AddRequest(*db, 1);
+    AddRequest(*db, 2);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 2");
+    AddRequest(*db, 3);
+    EXPECT_EQ(RequestKeys(*db), "1,3");
+  }
+  {
+    // Another opening (another program) goes on from the sequence.
+    auto db = KeldoDatabase::Open(file.path);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 3");
+    AddRequest(*db, 4);
+    EXPECT_EQ(RequestKeys(*db), "1,4");
+  }
+}
+
+TEST(KeldoDatabase, AFileOfTheFirstVersionTakesItsKeysFromASequenceThatGoesOnFromItsLargest) {
+  const TemporaryFile file("keldo_v1_test");
+  {
+    auto db = KeldoDatabase::Open(file.path);
+    AddMaterialBase(*db);
+    // As the first version left it: keys MAX + 1, no sequence.
+    db->Exec("DROP TRIGGER KELDO_MAT__SOLICITACAO_COMPRA_ID_TRG;"
+             "DELETE FROM KELDO_SEQUENCES WHERE NAME = 'KELDO_MAT.SQ_ID_SOLICITACAO_COMPRA';"
+             "CREATE TRIGGER KELDO_MAT__SOLICITACAO_COMPRA_ID_TRG AFTER INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
+             " WHEN NEW.ID_SOLICITACAO_COMPRA IS NULL BEGIN UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET"
+             " ID_SOLICITACAO_COMPRA = (SELECT IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) + 1 FROM"
+             " KELDO_MAT__SOLICITACAO_COMPRA) WHERE NUMERO_SOLICITACAO = NEW.NUMERO_SOLICITACAO; END;"
+             "PRAGMA user_version = 1;");
+    for (int n = 1; n <= 3; ++n) AddRequest(*db, n);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 3");
+  }
+  {
+    auto db = KeldoDatabase::Open(file.path);
+    EXPECT_EQ(Number(*db, "PRAGMA user_version"), kKeldoSchemaVersion);
+    AddRequest(*db, 4);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 4");
+    AddRequest(*db, 5);
+    // The first version kept no trace of deleted keys: the sequence goes on
+    // from the largest key the file holds (2), and from there none returns.
+    EXPECT_EQ(RequestKeys(*db), "1,2,4");
+  }
+}
+
+TEST(KeldoDatabase, AFileOpensInWalModeSoThatReadersDoNotBlockWriters) {
+  const TemporaryFile file("keldo_wal_test");
+  EXPECT_EQ(Text(*KeldoDatabase::Open(file.path), "PRAGMA journal_mode"), "wal");
+}
+
+// What the user reads when the file cannot be the database.
+TEST(KeldoDatabase, OpeningNamesWhyAFileCannotBeTheDatabase) {
+  const TemporaryFile file("keldo_open_test");
+  const std::filesystem::path path = file.path;
+  auto message_of = [&]() -> std::string {
+    try {
+      KeldoDatabase::Open(path.string());
+      return "opened";
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  };
+  auto write_file = [&](const std::string& bytes) {
+    std::filesystem::remove(path);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  };
+  auto raw = [&](const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return db;
+  };
+
+  write_file(std::string(8192, 'x'));
+  EXPECT_NE(message_of().find("no SQLite database"), std::string::npos) << message_of();
+
+  // An SQLite database of another program stays as it is.
+  std::filesystem::remove(path);
+  sqlite3_close(raw("CREATE TABLE CLIENTES (ID INTEGER)"));
+  EXPECT_NE(message_of().find("not a KELDO database"), std::string::npos) << message_of();
+  sqlite3* other = raw("SELECT 1");
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(other, "SELECT COUNT(*) FROM sqlite_master", -1, &count, nullptr);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+  sqlite3_finalize(count);
+  sqlite3_close(other);
+
+  // A KELDO file whose first page was overwritten.
+  std::filesystem::remove(path);
+  KeldoDatabase::Open(path.string()).reset();
+  sqlite3_close(raw("PRAGMA journal_mode = DELETE"));
+  {
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    std::fseek(file, 100, SEEK_SET);
+    const std::string garbage(3000, '\x7f');
+    std::fwrite(garbage.data(), 1, garbage.size(), file);
+    std::fclose(file);
+  }
+  EXPECT_NE(message_of().find("damaged"), std::string::npos) << message_of();
+
+  // Another program writing, in the journal mode that locks readers out:
+  // said at once, not after the long wait of a statement.
+  std::filesystem::remove(path);
+  KeldoDatabase::Open(path.string()).reset();
+  sqlite3* writer = raw("PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; DELETE FROM KELDO__CONFIG_KELDO;");
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_NE(message_of().find("locked by another program"), std::string::npos) << message_of();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+  sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
 }
 
 TEST(KeldoDatabase, RequestViewListsOnlyTheUsersCompanies) {

@@ -80,7 +80,36 @@ TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {
 
   // A second --create refuses to fill a database that has data.
   EXPECT_NE(KeldoSql({db.string(), "--create"}).status, 0);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+// What the database holds, as an Oracle console in the Brazilian session
+// shows it: every digit, the decimal comma, dates as dates.
+TEST(KeldoSql, PrintsNumbersInFullAndDatesAsDates) {
+  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_values_" + std::to_string(::getpid()) + ".db");
   std::filesystem::remove(db);
+  const struct {
+    const char* statement;
+    const char* printed;
+  } cases[] = {
+      {"select 1234567.89 x from dual", "X\n1234567,89\n"},
+      {"select 220700.45 x from dual", "X\n220700,45\n"},
+      {"select 7 / 2 x, 6 / 3 y, 1 / 3 z from dual", "X\tY\tZ\n3,5\t2\t,333333333333333\n"},
+      {"select to_date('14/06/2024 15:30', 'DD/MM/YYYY HH24:MI') d, trunc(to_date('14/06/2024', 'DD/MM/YYYY'), "
+       "'MONTH') m from dual",
+       "D\tM\n14/06/2024 15:30:00\t01/06/2024\n"},
+      {"select to_char(2.5) t from dual", "T\n2,5\n"},
+  };
+  for (const auto& c : cases) {
+    const Result printed = KeldoSql({db.string(), c.statement});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, c.printed) << c.statement;
+  }
+  // SYSDATE is a date too, not its day number (45000 and more).
+  const Result today = KeldoSql({db.string(), "select sysdate d from dual"});
+  EXPECT_EQ(today.out.rfind("D\n", 0), 0u) << today.out;
+  EXPECT_EQ(today.out.find('/'), 4u) << today.out;
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ struct Walk {
   std::unique_ptr<SqliteConnection> connection;
   std::map<std::string, std::string> facts;  // '$NAME' -> a number or "text:..."
 
-  Walk() {
+  explicit Walk(bool brazilian = false) {
     db = KeldoDatabase::OpenMemory();
+    if (brazilian) db->SetNlsParameters();
     DemoOptions options;
     options.requests = 800;
     options.materials = 200;
@@ -152,6 +153,17 @@ void Bind(SqliteStatement& stmt, const std::string& name, std::string value, Wal
   }
 }
 
+// The request list as it opens: company 0 (all), the four states ticked, the last year.
+void BindListParameters(SqliteStatement& stmt, const std::string& text, Walk& walk) {
+  if (text.find("filtro situacao") == std::string::npos) return;
+  const std::vector<std::pair<const char*, const char*>> list = {
+      {"CODIGO_EMPRESA", "0"}, {"AGUARDANDO", "text:S"}, {"APROVADA", "text:S"}, {"NAO_APROVADA", "text:N"},
+      {"EM_COMPRA", "text:S"}, {"COMPRADA", "text:N"},   {"BAIXADA", "text:N"},  {"UTILIZA_BAIXA", "1"}};
+  for (const auto& [name, value] : list) Bind(stmt, name, value, walk);
+  Bind(stmt, "DATA_INICIAL", std::to_string(kToday - 365), walk);
+  Bind(stmt, "DATA_FINAL", std::to_string(kToday), walk);
+}
+
 class StatementWalk : public ::testing::TestWithParam<Statement> {};
 
 }  // namespace
@@ -191,15 +203,7 @@ TEST_P(StatementWalk, RunsOnTheDemoData) {
     Bind(*stmt, name, value, walk);
     if (::testing::Test::HasFatalFailure()) return;
   }
-  if (text.find("filtro situacao") != std::string::npos) {
-    // The request list as it opens: company 0 (all), the four states ticked, the last year.
-    const std::vector<std::pair<const char*, const char*>> list = {
-        {"CODIGO_EMPRESA", "0"}, {"AGUARDANDO", "text:S"}, {"APROVADA", "text:S"}, {"NAO_APROVADA", "text:N"},
-        {"EM_COMPRA", "text:S"}, {"COMPRADA", "text:N"},   {"BAIXADA", "text:N"},  {"UTILIZA_BAIXA", "1"}};
-    for (const auto& [name, value] : list) Bind(*stmt, name, value, walk);
-    Bind(*stmt, "DATA_INICIAL", std::to_string(kToday - 365), walk);
-    Bind(*stmt, "DATA_FINAL", std::to_string(kToday), walk);
-  }
+  BindListParameters(*stmt, text, walk);
   int rows = 0;
   try {
     while (stmt->Step()) {
@@ -221,6 +225,46 @@ std::string CaseName(const ::testing::TestParamInfo<Statement>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, StatementWalk, ::testing::ValuesIn(walk::Statements()), CaseName);
+
+// Every row and column of every statement, as exact text.
+std::vector<std::string> EveryResult(Walk& walk) {
+  std::vector<std::string> results;
+  for (const Statement& s : walk::Statements()) {
+    std::string result = s.name;
+    try {
+      const std::string text = TextOf(s);
+      auto stmt = walk.connection->Prepare(text);
+      for (const auto& [name, value] : s.params) Bind(*stmt, name, value, walk);
+      BindListParameters(*stmt, text, walk);
+      while (stmt->Step()) {
+        result += "\n";
+        for (int c = 0; c < stmt->ColumnCount(); ++c) {
+          char number[40];
+          std::snprintf(number, sizeof number, "%.17g", stmt->ColumnReal(c));
+          const ColumnKind kind = stmt->ColumnKindOf(c);
+          result += kind == ColumnKind::Text ? std::string(stmt->ColumnText(c)) : kind == ColumnKind::Null ? "null" : number;
+          result += "|";
+        }
+      }
+      result += "\nchanges " + std::to_string(stmt->Changes());
+    } catch (const std::exception& e) {
+      result += std::string("\nerror ") + e.what();
+    }
+    results.push_back(result);
+  }
+  return results;
+}
+
+// The host's session is Brazilian (decimal comma): no statement of the
+// plug-ins may answer differently there, as none does on Oracle.
+TEST(StatementWalkSessions, EveryStatementAnswersAlikeInTheBrazilianSession) {
+  Walk american;
+  Walk brazilian(true);
+  const std::vector<std::string> expected = EveryResult(american);
+  const std::vector<std::string> results = EveryResult(brazilian);
+  ASSERT_EQ(results.size(), expected.size());
+  for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(results[k], expected[k]);
+}
 
 }  // namespace
 }  // namespace keldo

@@ -190,18 +190,38 @@ db_detail::RowBuilder& TDataSet::StartRow() {
   return builder_;
 }
 
-void TDataSet::FinishRow() {
+void TDataSet::FinishRow(bool read_ahead) {
   const unsigned char* row = builder_.Finish(arena_);
   const auto id = static_cast<uint32_t>(records_.size());
   records_.push_back(Record{row, RecordState::Unmodified, {}});
+  if (read_ahead) {
+    read_ahead_.push_back(id);
+    return;
+  }
   visible_.push_back(id);
   if (visible_before_changes_) visible_before_changes_->push_back(id);
+}
+
+bool TDataSet::NextRow() {
+  if (read_ahead_next_ < read_ahead_.size()) {
+    const uint32_t id = read_ahead_[read_ahead_next_++];
+    visible_.push_back(id);
+    if (visible_before_changes_) visible_before_changes_->push_back(id);
+    if (read_ahead_next_ == read_ahead_.size()) {
+      read_ahead_.clear();
+      read_ahead_next_ = 0;
+    }
+    return true;
+  }
+  return FetchRow();
 }
 
 void TDataSet::ClearData() {
   records_.clear();
   visible_.clear();
   visible_.shrink_to_fit();
+  read_ahead_.clear();
+  read_ahead_next_ = 0;
   visible_before_changes_.reset();
   pending_.clear();
   originals_.clear();
@@ -265,7 +285,7 @@ void TDataSet::CloseQuietly() {
 
 bool TDataSet::EnsureRow(size_t index) {
   while (visible_.size() <= index && !source_done_) {
-    if (!FetchRow()) source_done_ = true;
+    if (!NextRow()) source_done_ = true;
   }
   return index < visible_.size();
 }
@@ -273,7 +293,7 @@ bool TDataSet::EnsureRow(size_t index) {
 void TDataSet::FetchAll() {
   if (!Active()) return;
   while (!source_done_) {
-    if (!FetchRow()) source_done_ = true;
+    if (!NextRow()) source_done_ = true;
   }
 }
 

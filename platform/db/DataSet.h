@@ -185,7 +185,11 @@ class TDataSet {
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
   db_detail::RowBuilder& StartRow();
-  void FinishRow();
+  // A row read ahead is kept aside: the dataset shows it (FetchedCount,
+  // navigation) only when it gets that far, as if it were read then.
+  void FinishRow(bool read_ahead = false);
+  // The next row: one read ahead, else one more from the source.
+  bool NextRow();
 
   // Writes one change to the database (posts and deletes without cached
   // updates, and ApplyUpdates). `now` is null for a delete, `before` for an
@@ -262,6 +266,8 @@ class TDataSet {
   db_detail::RowBuilder builder_;
   db_detail::BlockList<Record> records_;
   std::vector<uint32_t> visible_;
+  std::vector<uint32_t> read_ahead_;  // not shown yet, in order from read_ahead_next_
+  size_t read_ahead_next_ = 0;
   std::optional<std::vector<uint32_t>> visible_before_changes_;
   std::vector<uint32_t> pending_;
   // The rows as read of the records with a pending cached change.

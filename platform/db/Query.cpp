@@ -276,12 +276,39 @@ void TQuery::OpenCursor() {
   database.AttachDataSet(this);
   if (has_row) {
     AddFetchedRow();
+    ReadAhead();
   } else {
     cursor_.reset();
   }
 }
 
-void TQuery::AddFetchedRow() {
+// A statement not read to its end keeps its read transaction open, and with
+// it the snapshot every later statement on the connection sees, for as long
+// as the query stays open. What costs (almost) nothing to read is read ahead
+// so that small results end at once and an idle window holds none: the next
+// row (a single-row result ends there), and the rows a sort has computed
+// already (combo lists), up to a bound. Large results stream as before.
+void TQuery::ReadAhead() {
+  constexpr int kSortedRows = 100;
+  const int rows = cursor_->RowsComputed() ? kSortedRows : 1;
+  for (int k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
+}
+
+// The next row of the cursor; at the end, or on a failure, the cursor goes.
+bool TQuery::StepCursor() {
+  if (!cursor_) return false;
+  bool has_row;
+  try {
+    has_row = cursor_->Step();
+  } catch (...) {
+    cursor_.reset();
+    throw;
+  }
+  if (!has_row) cursor_.reset();
+  return has_row;
+}
+
+void TQuery::AddFetchedRow(bool read_ahead) {
   row_values_.resize(static_cast<size_t>(ColumnCount()));
   cursor_->ReadRow(row_values_);
   db_detail::RowBuilder& row = StartRow();
@@ -306,22 +333,11 @@ void TQuery::AddFetchedRow() {
         break;
     }
   }
-  FinishRow();
+  FinishRow(read_ahead);
 }
 
 bool TQuery::FetchRow() {
-  if (!cursor_) return false;
-  bool has_row;
-  try {
-    has_row = cursor_->Step();
-  } catch (...) {
-    cursor_.reset();
-    throw;
-  }
-  if (!has_row) {
-    cursor_.reset();
-    return false;
-  }
+  if (!StepCursor()) return false;
   AddFetchedRow();
   return true;
 }

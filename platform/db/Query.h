@@ -139,7 +139,9 @@ class TQuery : public TDataSet {
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
   void BindParams(SqliteStatement& statement) const;
-  void AddFetchedRow();
+  void AddFetchedRow(bool read_ahead = false);
+  void ReadAhead();
+  bool StepCursor();
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;

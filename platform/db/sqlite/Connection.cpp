@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <map>
 #include <new>
 #include <set>
 #include <unordered_map>
 
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/OracleBuiltins.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -117,16 +119,30 @@ class HandleCatalog : public sqlite_dialect::Catalog {
   }
 
   std::vector<std::string> Columns(std::string_view table) override {
-    std::vector<std::string> columns;
+    std::vector<std::string> names;
+    for (const auto& [name, type] : ColumnTypes(table)) names.push_back(name);
+    return names;
+  }
+
+  // Read once per table until the schema changes: every translation asks.
+  std::vector<std::pair<std::string, std::string>> ColumnTypes(std::string_view table) override {
+    Load();
+    const std::string key = Upper(table);
+    auto found = columns_.find(key);
+    if (found != columns_.end()) return found->second;
+    std::vector<std::pair<std::string, std::string>> columns;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1)", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1)", -1, &stmt, nullptr) != SQLITE_OK) {
       return columns;
     }
     sqlite3_bind_text(stmt, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-      columns.push_back(Upper(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+      const unsigned char* type = sqlite3_column_text(stmt, 1);
+      columns.emplace_back(Upper(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
+                           type ? reinterpret_cast<const char*>(type) : "");
     }
     sqlite3_finalize(stmt);
+    if (!columns.empty()) columns_.emplace(key, columns);
     return columns;
   }
 
@@ -149,6 +165,7 @@ class HandleCatalog : public sqlite_dialect::Catalog {
   void LoadTables() {
     schema_version_ = SchemaVersion();
     tables_.clear();
+    columns_.clear();
     for (const char* sql : {"SELECT name FROM sqlite_schema WHERE type IN ('table','view')",
                             "SELECT name FROM sqlite_temp_schema WHERE type IN ('table','view')"}) {
       for (const std::string& name : Texts(sql)) tables_.insert(Upper(name));
@@ -196,6 +213,7 @@ class HandleCatalog : public sqlite_dialect::Catalog {
   std::set<std::string> tables_;
   std::set<std::string> functions_;
   std::set<std::string> schemas_;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> columns_;
 };
 
 // What a prepared statement reports of its result columns, kept with it in the pool.
@@ -211,14 +229,21 @@ struct Prepared {
   uint64_t generation = 0;  // of the translations it was prepared for
 };
 
-std::shared_ptr<const ColumnInfo> ColumnsOf(sqlite3_stmt* stmt) {
+// SQLite declares the types of plain columns; the translation knows those of
+// many expressions (a sum, a date function), which Oracle would declare too.
+std::shared_ptr<const ColumnInfo> ColumnsOf(sqlite3_stmt* stmt, const std::vector<std::string>& translated_types) {
   auto columns = std::make_shared<ColumnInfo>();
   const int count = sqlite3_column_count(stmt);
+  const bool translated = translated_types.size() == static_cast<size_t>(count);
   for (int c = 0; c < count; ++c) {
     const char* name = sqlite3_column_name(stmt, c);
     const char* type = sqlite3_column_decltype(stmt, c);
     columns->names.emplace_back(name ? name : "");
-    columns->types.emplace_back(type ? type : "");
+    if (type && *type) {
+      columns->types.emplace_back(type);
+    } else {
+      columns->types.emplace_back(translated ? translated_types[static_cast<size_t>(c)] : std::string());
+    }
   }
   return columns;
 }
@@ -306,7 +331,11 @@ class Core {
     std::vector<Prepared> set;
     set.reserve(entry.translation.statements.size());
     try {
-      for (const std::string& sqlite_text : entry.translation.statements) set.push_back(Prepare(sqlite_text));
+      static const std::vector<std::string> kNoTypes;
+      const std::vector<std::string>& statements = entry.translation.statements;
+      for (size_t k = 0; k < statements.size(); ++k) {
+        set.push_back(Prepare(statements[k], k + 1 == statements.size() ? entry.translation.column_types : kNoTypes));
+      }
     } catch (...) {
       for (Prepared& prepared : set) sqlite3_finalize(prepared.stmt);
       throw;
@@ -343,7 +372,7 @@ class Core {
   }
 
  private:
-  Prepared Prepare(const std::string& sqlite_text) {
+  Prepared Prepare(const std::string& sqlite_text, const std::vector<std::string>& column_types) {
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v3(db_, sqlite_text.c_str(), static_cast<int>(sqlite_text.size()),
@@ -361,7 +390,7 @@ class Core {
         throw EDatabaseError("ORA-00911: invalid character");
       }
     }
-    return Prepared{stmt, ColumnsOf(stmt), sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0), generation_};
+    return Prepared{stmt, ColumnsOf(stmt, column_types), sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0), generation_};
   }
 
   void Drop(Entry& entry) {
@@ -483,7 +512,7 @@ class Statement final : public SqliteStatement {
 
   bool Step() override {
     if (prepared_.empty()) return false;
-    if (prepared_.size() == 1) {
+    if (!block_) {
       sqlite3_stmt* stmt = prepared_[0].stmt;
       if (done_) return false;
       const bool first = !running_;
@@ -589,6 +618,10 @@ class Statement final : public SqliteStatement {
 
   int64_t Changes() const override { return changes_; }
 
+  bool RowsComputed() const override {
+    return row_stmt_ && sqlite3_stmt_status(row_stmt_, SQLITE_STMTSTATUS_SORT, 0) > 0;
+  }
+
  private:
   Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
       : core_(std::move(core)), entry_(std::move(entry)) {
@@ -598,6 +631,8 @@ class Statement final : public SqliteStatement {
     shown_parameter_names_ = &entry_->translation.parameter_names;
     changes_schema_ = entry_->changes_schema;
     prepared_ = core_->PrepareAll(*entry_);
+    // Several statements, or one call of a PL/SQL block: no rows.
+    block_ = prepared_.size() != 1 || entry_->translation.block;
     static const ColumnInfo kNoColumns;
     columns_ = prepared_.empty() ? &kNoColumns : prepared_.back().columns.get();
     ColumnsChanged();
@@ -614,7 +649,8 @@ class Statement final : public SqliteStatement {
     const int reprepares = sqlite3_stmt_status(prepared.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
     if (reprepares == prepared.reprepares) return;
     prepared.reprepares = reprepares;
-    prepared.columns = ColumnsOf(prepared.stmt);
+    static const std::vector<std::string> kNoTypes;
+    prepared.columns = ColumnsOf(prepared.stmt, k + 1 == prepared_.size() ? entry_->translation.column_types : kNoTypes);
     if (k + 1 == prepared_.size()) {
       columns_ = prepared.columns.get();
       ColumnsChanged();
@@ -624,7 +660,7 @@ class Statement final : public SqliteStatement {
 
   // The rows come from the last statement (a block has none).
   void ColumnsChanged() {
-    row_stmt_ = prepared_.empty() ? nullptr : prepared_.back().stmt;
+    row_stmt_ = block_ ? nullptr : prepared_.back().stmt;
     column_count_ = row_stmt_ ? static_cast<int>(columns_->names.size()) : 0;
   }
 
@@ -666,6 +702,7 @@ class Statement final : public SqliteStatement {
   bool done_ = false;
   bool running_ = false;
   bool changes_schema_ = false;
+  bool block_ = false;
   int64_t changes_ = 0;
 };
 
@@ -752,6 +789,20 @@ void RefuseQuotedStrings(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
+// The translations call the built-ins' conversions (ORA_NUM, ORA_CHAR, ...):
+// a handle the database side has not given them gets them with Oracle's
+// default settings. One that has them keeps its own, with its session's NLS.
+void EnsureBuiltins(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool present = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_function_list WHERE upper(name) = 'ORA_NUM'", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    present = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  if (!present) RegisterOracleBuiltins(db);
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
@@ -766,12 +817,19 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   sqlite3_extended_result_codes(db, 1);
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   RefuseQuotedStrings(db);
+  try {
+    RegisterOracleBuiltins(db);
+  } catch (...) {
+    sqlite3_close_v2(db);
+    throw;
+  }
   return std::make_unique<Connection>(db, true);
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle) {
   if (!handle) throw EDatabaseError("No database handle");
   RefuseQuotedStrings(handle);
+  EnsureBuiltins(handle);
   return std::make_unique<Connection>(handle, false);
 }
 

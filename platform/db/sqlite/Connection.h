@@ -73,6 +73,10 @@ class SqliteStatement {
   // Rows inserted, changed or deleted by the last run.
   virtual int64_t Changes() const = 0;
 
+  // The statement has computed its rows before handing out the first (it
+  // sorted them): the rest cost no more than copying.
+  virtual bool RowsComputed() const = 0;
+
  protected:
   std::string oracle_text_;
   std::string sqlite_text_;

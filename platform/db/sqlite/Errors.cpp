@@ -186,7 +186,43 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
   if (message.find("syntax error") != std::string::npos || starts("incomplete input")) {
     return "ORA-00933: SQL command not properly ended (" + message + ")";
   }
-  return message;
+  if (starts("unrecognized token: ")) return "ORA-00911: invalid character (" + AfterColon(message) + ")";
+  // SQLite's own limits, which Oracle's lie far beyond.
+  if (starts("parser stack overflow") || starts("Expression tree is too large") || starts("too many FROM clause terms") ||
+      starts("too many terms in compound SELECT")) {
+    return "ORA-00900: invalid SQL statement: too deeply nested for the database (" + message + ")";
+  }
+  if (starts("misuse of aggregate")) return "ORA-00934: group function is not allowed here (" + message + ")";
+  if (message.find("do not have the same number of result columns") != std::string::npos) {
+    return "ORA-01789: query block has incorrect number of result columns";
+  }
+  if (starts("sub-select returns")) return "ORA-00913: too many values";
+  switch (extended & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "ORA-01578: data block corrupted (" + message + ")";
+    case SQLITE_FULL:
+      return "ORA-01653: unable to extend the database (" + message + ")";
+    case SQLITE_READONLY:
+      return "ORA-16000: database open for read-only access (" + message + ")";
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      return "ORA-01115: IO error reading or writing the database file (" + message + ")";
+    case SQLITE_INTERRUPT:
+      return "ORA-01013: user requested cancel of current operation";
+    case SQLITE_NOMEM:
+      return "ORA-04030: out of process memory";
+    case SQLITE_MISMATCH:
+      return "ORA-00932: inconsistent datatypes (" + message + ")";
+    case SQLITE_TOOBIG:
+      return "ORA-01489: result of string concatenation is too long (" + message + ")";
+    case SQLITE_RANGE:
+      return "ORA-01006: bind variable does not exist";
+    case SQLITE_ERROR:
+      return "ORA-00900: invalid SQL statement (" + message + ")";
+    default:
+      return "ORA-00600: internal error code, arguments: [" + message + "]";
+  }
 }
 
 void RaiseDatabaseError(sqlite3* db, int rc, std::string_view sqlite_text) {

@@ -74,13 +74,7 @@ using oracle_date::DaysInMonth;
 using oracle_date::FromCivil;
 using oracle_date::ToCivil;
 
-// The session's NLS settings, shared by every function of one registration.
-struct Nls {
-  char decimal = '.';
-  char group = ',';
-  std::string date_format = "DD/MM/YYYY";
-  bool portuguese = false;
-};
+using Nls = OracleNls;
 
 // A failure inside a function, reported with Oracle's text.
 struct OracleError {
@@ -101,7 +95,7 @@ bool IsNumeric(sqlite3_value* value) {
 
 // Oracle's text of a number without a mask: no exponent below 1e15, no
 // trailing zeros, and no zero before the decimal point (.5).
-std::string NumberText(double value) {
+std::string NumberText(double value, const Nls& nls) {
   if (std::isnan(value) || std::isinf(value)) return value > 0 ? "~" : "-~";
   char buffer[64];
   if (value == std::floor(value) && std::fabs(value) < 1e18) {
@@ -118,15 +112,19 @@ std::string NumberText(double value) {
   }
   if (text.rfind("0.", 0) == 0) text.erase(0, 1);
   if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  for (char& c : text) {
+    if (c == '.') c = nls.decimal;
+  }
   return text;
 }
 
-std::string TextOf(sqlite3_value* value) {
+// A value as Oracle turns it into text: numbers by the session's decimal character.
+std::string TextOf(sqlite3_value* value, const Nls& nls) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
       return std::to_string(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-      return NumberText(sqlite3_value_double(value));
+      return NumberText(sqlite3_value_double(value), nls);
     case SQLITE_NULL:
       return {};
     default: {
@@ -137,6 +135,8 @@ std::string TextOf(sqlite3_value* value) {
   }
 }
 
+std::string TextOf(sqlite3_context* ctx, sqlite3_value* value) { return TextOf(value, SettingsOf(ctx)); }
+
 std::string Trimmed(std::string_view text) {
   size_t begin = 0, end = text.size();
   while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
@@ -144,27 +144,44 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(begin, end - begin));
 }
 
-// A text read as a number, Oracle's way: blanks around, the session's decimal
-// character or '.', an optional exponent.
+// A text read as a number, as Oracle's TO_NUMBER without a mask reads it:
+// blanks around, a sign, digits with at most one decimal character (the
+// session's only: in a ',.' session "2.5" is no number), an exponent.
 double ParseNumber(std::string_view raw, const Nls& nls, bool* integral = nullptr) {
-  std::string text = Trimmed(raw);
-  bool has_point = false;
-  for (char& c : text) {
-    if (c == nls.decimal || c == '.') {
-      c = '.';
-      has_point = true;
+  const std::string trimmed = Trimmed(raw);
+  std::string text;
+  text.reserve(trimmed.size());
+  size_t i = 0;
+  const size_t n = trimmed.size();
+  if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) text += trimmed[i++];
+  size_t digits = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = trimmed[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      text += c;
+      ++digits;
+    } else if (c == nls.decimal && !point) {
+      text += '.';
+      point = true;
+    } else {
+      break;
     }
   }
-  if (text.empty()) Fail("ORA-01722: invalid number");
-  for (char c : text) {
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) {
-      Fail("ORA-01722: invalid number");
-    }
+  bool exponent = false;
+  if (digits > 0 && i < n && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
+    text += 'e';
+    ++i;
+    if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) text += trimmed[i++];
+    size_t exponent_digits = 0;
+    for (; i < n && std::isdigit(static_cast<unsigned char>(trimmed[i])); ++i, ++exponent_digits) text += trimmed[i];
+    if (exponent_digits == 0) Fail("ORA-01722: invalid number");
+    exponent = true;
   }
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) Fail("ORA-01722: invalid number");
-  if (integral) *integral = !has_point && text.find_first_of("eE") == std::string::npos;
+  if (digits == 0 || i != n) Fail("ORA-01722: invalid number");
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
+  if (integral) *integral = !point && !exponent;
   return value;
 }
 
@@ -175,7 +192,7 @@ double NumberOf(sqlite3_value* value, const Nls& nls) {
     case SQLITE_FLOAT:
       return sqlite3_value_double(value);
     default:
-      return ParseNumber(TextOf(value), nls);
+      return ParseNumber(TextOf(value, nls), nls);
   }
 }
 
@@ -259,7 +276,16 @@ struct Moment {
   int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 
+// Oracle's dates run from 4712 BC to the end of 9999; a day number outside
+// (or no number at all) is no date.
+void CheckDay(double days) {
+  static const double first = FromCivil(-4712, 1, 1);
+  static const double end = FromCivil(10000, 1, 1);
+  if (!(days >= first && days < end)) Fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+}
+
 Moment Split(double days) {
+  CheckDay(days);
   Moment m;
   ToCivil(days, m.year, m.month, m.day);
   // One-second resolution, rounded so that 0.99999 day stays 23:59:59.
@@ -277,6 +303,7 @@ double Join(const Moment& m) { return FromCivil(m.year, m.month, m.day) + (m.hou
 double TimeFraction(double days) { return days - std::floor(days); }
 
 int DayOfWeek(double days) {  // 1 = Sunday
+  CheckDay(days);
   int64_t whole = static_cast<int64_t>(std::floor(days));
   // 1899-12-30 was a Saturday.
   return static_cast<int>(((whole % 7) + 7 + 6) % 7) + 1;
@@ -519,8 +546,9 @@ double ParseDate(std::string_view text, std::string_view mask, const Nls& nls) {
       t += 2;
       if (t < text.size() && text[t] == '.') ++t;
     } else if (element == "J") {
-      double julian = static_cast<double>(read_number(7));
-      ToCivil(julian - 2415019, m.year, m.month, m.day);
+      const double days = static_cast<double>(read_number(7)) - 2415019;
+      CheckDay(days);
+      ToCivil(days, m.year, m.month, m.day);
     } else {
       Fail("ORA-01821: date format not recognized");
     }
@@ -539,7 +567,7 @@ double ParseDate(std::string_view text, std::string_view mask, const Nls& nls) {
 
 double DateOf(sqlite3_value* value, const Nls& nls) {
   if (IsNumeric(value)) return sqlite3_value_double(value);
-  return ParseDate(TextOf(value), nls.date_format, nls);
+  return ParseDate(TextOf(value, nls), nls.date_format, nls);
 }
 
 double TruncDate(double days, std::string format) {
@@ -779,7 +807,24 @@ void Nvl(sqlite3_context* ctx, int, Args argv) { sqlite3_result_value(ctx, IsNul
 bool DecodeMatches(sqlite3_value* expr, sqlite3_value* search, const Nls& nls) {
   if (IsNull(expr) || IsNull(search)) return IsNull(expr) && IsNull(search);
   if (IsNumeric(expr)) return NumberOf(expr, nls) == NumberOf(search, nls);
-  return TextOf(expr) == TextOf(search);
+  return TextOf(expr, nls) == TextOf(search, nls);
+}
+
+// Oracle gives DECODE the type of its first result: a text chosen beside a
+// numeric first result is read as a number, a number beside a text first
+// result is written as text.
+void ResultAsFirst(sqlite3_context* ctx, sqlite3_value* first, sqlite3_value* chosen, const Nls& nls) {
+  const int first_type = sqlite3_value_type(first);
+  const int type = sqlite3_value_type(chosen);
+  if ((first_type == SQLITE_INTEGER || first_type == SQLITE_FLOAT) && type == SQLITE_TEXT) {
+    bool integral = false;
+    const double value = ParseNumber(TextOf(chosen, nls), nls, &integral);
+    return ResultNumber(ctx, value, integral);
+  }
+  if (first_type == SQLITE_TEXT && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+    return ResultText(ctx, TextOf(chosen, nls));
+  }
+  sqlite3_result_value(ctx, chosen);
 }
 
 void Decode(sqlite3_context* ctx, int argc, Args argv) {
@@ -787,13 +832,10 @@ void Decode(sqlite3_context* ctx, int argc, Args argv) {
   const Nls& nls = SettingsOf(ctx);
   int i = 1;
   for (; i + 1 < argc; i += 2) {
-    if (DecodeMatches(argv[0], argv[i], nls)) {
-      sqlite3_result_value(ctx, argv[i + 1]);
-      return;
-    }
+    if (DecodeMatches(argv[0], argv[i], nls)) return ResultAsFirst(ctx, argv[2], argv[i + 1], nls);
   }
   if (i < argc) {
-    sqlite3_result_value(ctx, argv[i]);
+    ResultAsFirst(ctx, argv[2], argv[i], nls);
   } else {
     sqlite3_result_null(ctx);
   }
@@ -804,7 +846,7 @@ void Decode(sqlite3_context* ctx, int argc, Args argv) {
 bool IsDateText(sqlite3_value* value, const Nls& nls) {
   if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
   try {
-    ParseNumber(TextOf(value), nls);
+    ParseNumber(TextOf(value, nls), nls);
     return false;
   } catch (const OracleError&) {
     return true;
@@ -816,7 +858,7 @@ void Trunc(sqlite3_context* ctx, int argc, Args argv) {
   const Nls& nls = SettingsOf(ctx);
   if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, std::floor(DateOf(argv[0], nls)));
   if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    return sqlite3_result_double(ctx, TruncDate(DateOf(argv[0], nls), TextOf(argv[1])));
+    return sqlite3_result_double(ctx, TruncDate(DateOf(argv[0], nls), TextOf(ctx, argv[1])));
   }
   const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
@@ -829,7 +871,7 @@ void Round(sqlite3_context* ctx, int argc, Args argv) {
   const Nls& nls = SettingsOf(ctx);
   if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), "DD"));
   if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), TextOf(argv[1])));
+    return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), TextOf(ctx, argv[1])));
   }
   const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
@@ -853,8 +895,8 @@ void LastDay(sqlite3_context* ctx, int argc, Args argv) {
 void ToChar(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0]) || (argc >= 2 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
-  if (argc == 1) return ResultText(ctx, TextOf(argv[0]));
-  const std::string mask = TextOf(argv[1]);
+  if (argc == 1) return ResultText(ctx, TextOf(ctx, argv[0]));
+  const std::string mask = TextOf(ctx, argv[1]);
   if (IsNumberMask(mask)) {
     return ResultText(ctx, FormatNumber(NumberOf(argv[0], nls), mask, nls));
   }
@@ -867,15 +909,15 @@ void ToDate(sqlite3_context* ctx, int argc, Args argv) {
   // A date already (a day number bound by the application).
   if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
   if (argc >= 2 && IsNull(argv[1])) return sqlite3_result_null(ctx);
-  const std::string mask = argc >= 2 ? TextOf(argv[1]) : nls.date_format;
-  sqlite3_result_double(ctx, ParseDate(TextOf(argv[0]), mask, nls));
+  const std::string mask = argc >= 2 ? TextOf(ctx, argv[1]) : nls.date_format;
+  sqlite3_result_double(ctx, ParseDate(TextOf(ctx, argv[0]), mask, nls));
 }
 
 void ToNumber(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0])) return sqlite3_result_null(ctx);
   if (IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
   const Nls& nls = SettingsOf(ctx);
-  std::string text = TextOf(argv[0]);
+  std::string text = TextOf(ctx, argv[0]);
   if (argc >= 2) {
     // With a mask, group separators and a currency sign may appear.
     std::string cleaned;
@@ -892,7 +934,7 @@ void ToNumber(sqlite3_context* ctx, int argc, Args argv) {
 void Substr(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
-  const std::string text = TextOf(argv[0]);
+  const std::string text = TextOf(ctx, argv[0]);
   const std::vector<size_t> starts = CharStarts(text);
   const int64_t length = static_cast<int64_t>(starts.size());
   int64_t position = IntegerOf(argv[1], nls);
@@ -911,8 +953,8 @@ void Substr(sqlite3_context* ctx, int argc, Args argv) {
 void Instr(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
-  const std::string text = TextOf(argv[0]);
-  const std::string needle = TextOf(argv[1]);
+  const std::string text = TextOf(ctx, argv[0]);
+  const std::string needle = TextOf(ctx, argv[1]);
   const int64_t position = argc >= 3 ? IntegerOf(argv[2], nls) : 1;
   const int64_t occurrence = argc >= 4 ? IntegerOf(argv[3], nls) : 1;
   if (occurrence < 1) Fail("ORA-01428: argument '" + std::to_string(occurrence) + "' is out of range");
@@ -936,12 +978,12 @@ void Instr(sqlite3_context* ctx, int argc, Args argv) {
 void Pad(sqlite3_context* ctx, int argc, Args argv, bool left) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
-  const std::string text = TextOf(argv[0]);
+  const std::string text = TextOf(ctx, argv[0]);
   const double wanted_raw = std::trunc(NumberOf(argv[1], nls));
   if (wanted_raw < 1) return sqlite3_result_null(ctx);
   if (wanted_raw > 32767) Fail("ORA-01489: result of string concatenation is too long");
   const size_t wanted = static_cast<size_t>(wanted_raw);
-  const std::string pad = argc == 3 ? TextOf(argv[2]) : std::string(" ");
+  const std::string pad = argc == 3 ? TextOf(ctx, argv[2]) : std::string(" ");
   const std::vector<size_t> starts = CharStarts(text);
   if (starts.size() >= wanted) return ResultText(ctx, Chars(text, starts, 0, wanted));
   const std::vector<size_t> pad_starts = CharStarts(pad);
@@ -956,17 +998,17 @@ void Rpad(sqlite3_context* ctx, int argc, Args argv) { Pad(ctx, argc, argv, fals
 
 void Upper(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-  ResultText(ctx, ChangeCase(TextOf(argv[0]), true));
+  ResultText(ctx, ChangeCase(TextOf(ctx, argv[0]), true));
 }
 void Lower(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-  ResultText(ctx, ChangeCase(TextOf(argv[0]), false));
+  ResultText(ctx, ChangeCase(TextOf(ctx, argv[0]), false));
 }
 
 void TrimSet(sqlite3_context* ctx, int argc, Args argv, bool leading, bool trailing) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-  const std::string text = TextOf(argv[0]);
-  const std::string set = argc == 2 ? TextOf(argv[1]) : std::string(" ");
+  const std::string text = TextOf(ctx, argv[0]);
+  const std::string set = argc == 2 ? TextOf(ctx, argv[1]) : std::string(" ");
   const std::vector<size_t> starts = CharStarts(text);
   const std::vector<size_t> set_starts = CharStarts(set);
   std::vector<std::string> members;
@@ -987,16 +1029,16 @@ void Rtrim(sqlite3_context* ctx, int argc, Args argv) { TrimSet(ctx, argc, argv,
 void Length(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) return sqlite3_result_int64(ctx, sqlite3_value_bytes(argv[0]));
-  const std::string text = TextOf(argv[0]);
+  const std::string text = TextOf(ctx, argv[0]);
   if (text.empty()) return sqlite3_result_null(ctx);
   sqlite3_result_int64(ctx, static_cast<int64_t>(CharStarts(text).size()));
 }
 
 void Replace(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-  std::string text = TextOf(argv[0]);
-  const std::string from = TextOf(argv[1]);
-  const std::string to = argc == 3 ? TextOf(argv[2]) : std::string();
+  std::string text = TextOf(ctx, argv[0]);
+  const std::string from = TextOf(ctx, argv[1]);
+  const std::string to = argc == 3 ? TextOf(ctx, argv[2]) : std::string();
   if (from.empty()) return ResultText(ctx, text);
   std::string result;
   size_t at = 0, found;
@@ -1011,7 +1053,7 @@ void Replace(sqlite3_context* ctx, int argc, Args argv) {
 
 void Concat(sqlite3_context* ctx, int argc, Args argv) {
   std::string result;
-  for (int i = 0; i < argc; ++i) result += TextOf(argv[i]);
+  for (int i = 0; i < argc; ++i) result += TextOf(ctx, argv[i]);
   ResultText(ctx, result);
 }
 
@@ -1033,9 +1075,9 @@ void Extreme(sqlite3_context* ctx, int argc, Args argv, bool greatest) {
     if (IsNumeric(argv[best])) return sqlite3_result_value(ctx, argv[best]);
     return ResultNumber(ctx, best_value, true);
   }
-  std::string best = TextOf(argv[0]);
+  std::string best = TextOf(ctx, argv[0]);
   for (int i = 1; i < argc; ++i) {
-    std::string value = TextOf(argv[i]);
+    std::string value = TextOf(ctx, argv[i]);
     if (greatest ? value > best : value < best) best = value;
   }
   ResultText(ctx, best);
@@ -1089,17 +1131,73 @@ void LikeFn(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   std::optional<std::string> escape;
   if (argc == 3) {
-    escape = TextOf(argv[2]);
+    escape = TextOf(ctx, argv[2]);
     if (CharStarts(*escape).size() != 1) Fail("ORA-01425: escape character must be character string of length 1");
   }
-  sqlite3_result_int(ctx, Like(TextOf(argv[0]), TextOf(argv[1]), escape) ? 1 : 0);
+  sqlite3_result_int(ctx, Like(TextOf(ctx, argv[0]), TextOf(ctx, argv[1]), escape) ? 1 : 0);
+}
+
+// ---- Oracle's implicit conversions, which the translator writes where
+// Oracle converts: NULL stays NULL, a value already of the kind passes.
+
+// Oracle has no empty text: what SQLite holds as one is NULL.
+bool IsEmptyText(sqlite3_value* value) {
+  return sqlite3_value_type(value) == SQLITE_TEXT && sqlite3_value_bytes(value) == 0;
+}
+
+// Text to number, as TO_NUMBER without a mask.
+void OraNum(sqlite3_context* ctx, int, Args argv) {
+  if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+  if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  bool integral = false;
+  const double value = ParseNumber(TextOf(argv[0], nls), nls, &integral);
+  ResultNumber(ctx, value, integral);
+}
+
+// Text to date, by the session's NLS_DATE_FORMAT.
+void OraDate(sqlite3_context* ctx, int, Args argv) {
+  if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+  if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  sqlite3_result_double(ctx, ParseDate(TextOf(argv[0], nls), nls.date_format, nls));
+}
+
+// Number to text, as TO_CHAR without a mask.
+void OraChar(sqlite3_context* ctx, int, Args argv) {
+  const int type = sqlite3_value_type(argv[0]);
+  if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
+  ResultText(ctx, TextOf(ctx, argv[0]));
+}
+
+// Date to text, by the session's NLS_DATE_FORMAT.
+void OraDateChar(sqlite3_context* ctx, int, Args argv) {
+  if (!IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+  const Nls& nls = SettingsOf(ctx);
+  ResultText(ctx, FormatDate(sqlite3_value_double(argv[0]), nls.date_format, nls));
+}
+
+// The right operand of a division: Oracle's NUMBER division is exact (SQLite
+// divides two integers as integers) and refuses a zero divisor.
+void OraDivisor(sqlite3_context* ctx, int, Args argv) {
+  if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  const double value = NumberOf(argv[0], SettingsOf(ctx));
+  if (value == 0) Fail("ORA-01476: divisor is equal to zero");
+  sqlite3_result_double(ctx, value);
+}
+
+// The second operand compared with the first, whose type is known only when
+// the statement runs: a text beside a number is read as a number.
+void OraCoerce(sqlite3_context* ctx, int, Args argv) {
+  if (IsNumeric(argv[0]) && sqlite3_value_type(argv[1]) == SQLITE_TEXT) return OraNum(ctx, 1, argv + 1);
+  sqlite3_result_value(ctx, argv[1]);
 }
 
 void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   Nls& nls = SettingsOf(ctx);
-  const std::string name = ChangeCase(Trimmed(TextOf(argv[0])), true);
-  const std::string value = TextOf(argv[1]);
+  const std::string name = ChangeCase(Trimmed(TextOf(ctx, argv[0])), true);
+  const std::string value = TextOf(ctx, argv[1]);
   if (name == "NLS_NUMERIC_CHARACTERS") {
     if (value.size() != 2 || value[0] == value[1]) Fail("ORA-12705: invalid NLS_NUMERIC_CHARACTERS value");
     nls.decimal = value[0];
@@ -1172,13 +1270,21 @@ const Builtin kBuiltins[] = {
     {"LIKE", 2, Guarded<LikeFn>, true},
     {"LIKE", 3, Guarded<LikeFn>, true},
     {"ORA_SET_NLS", 2, Guarded<SetNls>, false},
+    // Deterministic, so that a conversion of a bound value runs once per run
+    // of the statement, and only when a row needs it.
+    {"ORA_NUM", 1, Guarded<OraNum>, true},
+    {"ORA_DATE", 1, Guarded<OraDate>, true},
+    {"ORA_CHAR", 1, Guarded<OraChar>, true},
+    {"ORA_DATE_CHAR", 1, Guarded<OraDateChar>, true},
+    {"ORA_DIVISOR", 1, Guarded<OraDivisor>, true},
+    {"ORA_COERCE", 2, Guarded<OraCoerce>, true},
 };
 
 void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
 
 }  // namespace
 
-void RegisterOracleBuiltins(sqlite3* db) {
+std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
   auto settings = std::make_shared<Nls>();
   for (const Builtin& builtin : kBuiltins) {
     int flags = SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -1188,6 +1294,32 @@ void RegisterOracleBuiltins(sqlite3* db) {
       throw EDatabaseError(std::string("Cannot register the Oracle function ") + builtin.name + ": " +
                            sqlite3_errmsg(db));
     }
+  }
+  return settings;
+}
+
+void SetBrazilianNls(OracleNls& nls) {
+  nls.decimal = ',';
+  nls.group = '.';
+  nls.date_format = "DD/MM/YYYY";
+  nls.portuguese = true;
+}
+
+double ParseOracleNumber(std::string_view text, const OracleNls& nls, bool* integral) {
+  try {
+    return ParseNumber(text, nls, integral);
+  } catch (const OracleError& error) {
+    throw EDatabaseError(error.text);
+  }
+}
+
+std::string OracleNumberText(double value, const OracleNls& nls) { return NumberText(value, nls); }
+
+std::string OracleDateText(double days, std::string_view mask, const OracleNls& nls) {
+  try {
+    return FormatDate(days, mask, nls);
+  } catch (const OracleError& error) {
+    throw EDatabaseError(error.text);
   }
 }
 

@@ -6,20 +6,50 @@
 // Registered: NVL, DECODE, TRUNC, ROUND, ADD_MONTHS, LAST_DAY, TO_CHAR,
 // TO_DATE, TO_NUMBER, SUBSTR, INSTR, RPAD, LPAD, UPPER, LOWER, TRIM, LTRIM,
 // RTRIM, LENGTH, REPLACE, CONCAT, GREATEST, LEAST, MOD, ABS, CEIL, FLOOR, SIGN,
-// LIKE (case-sensitive, with ESCAPE), and ORA_SET_NLS(name, value) for the
+// LIKE (case-sensitive, with ESCAPE), ORA_SET_NLS(name, value) for the
 // session's NLS_NUMERIC_CHARACTERS (default ".,"), NLS_DATE_FORMAT (default
-// "DD/MM/YYYY") and NLS_DATE_LANGUAGE (AMERICAN or BRAZILIAN PORTUGUESE).
+// "DD/MM/YYYY") and NLS_DATE_LANGUAGE (AMERICAN or BRAZILIAN PORTUGUESE), and
+// the implicit conversions the translator writes where Oracle converts:
+// ORA_NUM (text to number), ORA_DATE (text to date), ORA_CHAR (number to
+// text), ORA_DATE_CHAR (date to text), ORA_DIVISOR (the exact, non-zero right
+// operand of a division) and ORA_COERCE(a, b) (b read as a number when a is one).
 // Errors carry Oracle's codes (ORA-01722 invalid number, ORA-018xx dates).
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
 namespace keldo {
 
-// Raises EDatabaseError when SQLite refuses a registration.
-void RegisterOracleBuiltins(sqlite3* db);
+// The session's national-language settings, shared by the built-ins of one
+// registration.
+struct OracleNls {
+  char decimal = '.';
+  char group = ',';
+  std::string date_format = "DD/MM/YYYY";
+  bool portuguese = false;  // NLS_DATE_LANGUAGE: month and day names
+};
+
+// Raises EDatabaseError when SQLite refuses a registration. The settings are
+// returned so that the database side can read and change them.
+std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db);
+
+// What a Brazilian session sets: decimal comma, group point, DD/MM/YYYY,
+// Portuguese names.
+void SetBrazilianNls(OracleNls& nls);
+
+// A text read as TO_NUMBER reads it without a mask; EDatabaseError
+// "ORA-01722: invalid number" when it is none. `integral`: no decimal
+// character and no exponent.
+double ParseOracleNumber(std::string_view text, const OracleNls& nls, bool* integral = nullptr);
+// A number as TO_CHAR writes it without a mask (".5", "1234567,89").
+std::string OracleNumberText(double value, const OracleNls& nls);
+// A day number as TO_CHAR(date, mask) writes it; EDatabaseError for a day
+// outside Oracle's dates.
+std::string OracleDateText(double days, std::string_view mask, const OracleNls& nls);
 
 namespace oracle_date {
 

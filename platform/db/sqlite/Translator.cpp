@@ -1,19 +1,26 @@
-// Oracle to SQLite, in two passes over the tokens of one statement:
+// Oracle to SQLite, in three passes over the tokens of one statement:
 //  - the lexical pass resolves names (schema-qualified tables, package
 //    routines, sequences, SYSDATE and USER), numbers the parameters, folds
-//    unquoted identifiers to upper case and turns '' into NULL;
+//    unquoted identifiers to upper case, turns '' into NULL and refuses the
+//    characters Oracle's SQL has no use for (SQLite's [names], `names`, ?1,
+//    @x and $x parameters);
 //  - the structural pass works on a tree of parenthesised groups, one query
 //    level at a time: FROM items get the alias Oracle lets them be named by,
 //    outer joins marked (+) become LEFT JOINs, HAVING moves after GROUP BY,
-//    `||` becomes NULL-safe and result columns get Oracle's headings.
+//    and result columns get Oracle's headings;
+//  - the conversions pass (Conversions.cpp) writes Oracle's implicit type
+//    conversions and exact division, and makes `||` NULL-safe.
 // Whatever it does not understand it refuses with EDatabaseError; it never
-// guesses a text that would run with another meaning.
+// guesses a text that would run with another meaning, and it refuses what
+// Oracle refuses and SQLite would run (ATTACH, PRAGMA, LIMIT, ...).
 #include "platform/db/sqlite/Translator.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "platform/db/sqlite/Conversions.h"
+#include "platform/db/sqlite/SyntaxTree.h"
 #include "platform/db/sqlite/Tokenizer.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -25,19 +32,35 @@ namespace {
   throw EDatabaseError("ORA-00900: invalid SQL statement: " + what + " is not supported");
 }
 
-Token MakeToken(TokenKind kind, std::string text) { return Token{kind, std::move(text), {}, {}}; }
-
 // ---------------------------------------------------------------------------
 // The lexical pass.
 
+// What Oracle's SQL and PL/SQL write between tokens; anything else (SQLite's
+// [ ] ` ? @ $, the % operator, ...) is ORA-00911.
+bool IsOraclePunctuation(std::string_view text) {
+  static constexpr std::string_view kAllowed[] = {"(", ")", ",", ".", "+", "-", "*", "/", "=", "<", ">", "<=",
+                                                  ">=", "<>", "!=", "^=", ";", ":=", "=>", "**", ".."};
+  return std::find(std::begin(kAllowed), std::end(kAllowed), text) != std::end(kAllowed);
+}
+
+// Identifies the statement a sequence value belongs to: every mention of a
+// sequence in one row of it shares one value (see ORA_NEXTVAL).
+uint64_t StatementToken(std::string_view text, size_t index) {
+  uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  hash = (hash ^ index) * 1099511628211ull;
+  return hash & 0x7fffffffffffffffull;
+}
+
 class LexicalPass {
  public:
-  LexicalPass(Catalog& catalog, std::vector<std::string>& parameter_names)
-      : catalog_(catalog), parameter_names_(parameter_names) {}
+  LexicalPass(Catalog& catalog, std::vector<std::string>& parameter_names, uint64_t statement_token = 0)
+      : catalog_(catalog), parameter_names_(parameter_names), statement_token_(statement_token) {}
 
   // `call` marks a procedure call of a PL/SQL block: its leading name is a routine.
   std::vector<Token> Run(const std::vector<Token>& in, bool call) {
     in_ = &in;
+    FindNextvals();
     std::vector<Token> out;
     out.reserve(in.size() + 8);
     for (size_t i = 0; i < in.size(); ++i) {
@@ -60,6 +83,7 @@ class LexicalPass {
           }
           break;
         case TokenKind::Punct:
+          if (!IsOraclePunctuation(token.text)) throw EDatabaseError("ORA-00911: invalid character " + token.text);
           // Oracle's other spelling of <>.
           out.push_back(token.text == "^=" ? MakeToken(TokenKind::Punct, "<>") : token);
           break;
@@ -84,6 +108,24 @@ class LexicalPass {
     std::string name;  // folded, or as written inside quotes
     bool quoted;
   };
+
+  // The sequences this statement draws NEXTVAL from: their CURRVAL in the
+  // same row is the same value, as Oracle has it.
+  void FindNextvals() {
+    const std::vector<Token>& in = *in_;
+    for (size_t i = 2; i < in.size(); ++i) {
+      if (!in[i].IsWord("NEXTVAL") || !in[i - 1].IsPunct(".")) continue;
+      std::string name;
+      for (size_t dot = i - 1; dot >= 1 && in[dot].IsPunct("."); dot -= 2) {
+        const Token& part = in[dot - 1];
+        if (part.kind != TokenKind::Word && part.kind != TokenKind::Quoted) break;
+        const std::string spelled = part.kind == TokenKind::Quoted ? UnquoteIdentifier(part.text) : FoldIdentifier(part.text);
+        name = name.empty() ? spelled : spelled + "." + name;
+        if (dot < 3) break;
+      }
+      nextval_sequences_.insert(name);
+    }
+  }
 
   int ParameterNumber(std::string_view raw) {
     std::string name = FoldIdentifier(raw);
@@ -120,6 +162,13 @@ class LexicalPass {
         continue;
       }
       break;
+    }
+    // SQLite's own tables and table-valued functions are nothing Oracle knows.
+    for (const Part& part : parts) {
+      if (part.name.rfind("SQLITE_", 0) == 0 || part.name.rfind("PRAGMA_", 0) == 0 ||
+          part.name.rfind("sqlite_", 0) == 0 || part.name.rfind("pragma_", 0) == 0) {
+        throw EDatabaseError("ORA-00942: table or view does not exist");
+      }
     }
     const bool star_follows = i + 1 < in.size() && in[i].IsPunct(".") && in[i + 1].IsPunct("*");
     const size_t next = NextSignificant(i);
@@ -172,14 +221,22 @@ class LexicalPass {
       for (size_t k = 0; k < last; ++k) sequence += (k ? "." : "") + parts[k].name;
       if (parts.size() > 3) throw EDatabaseError("ORA-02289: sequence does not exist");
       if (!catalog_.HasSequence(sequence)) throw EDatabaseError("ORA-02289: sequence does not exist");
-      std::string function = is_plain(last, "NEXTVAL") ? "ORA_NEXTVAL" : "ORA_CURRVAL";
-      emit(TokenKind::Word, function);
+      // NEXTVAL, and CURRVAL beside a NEXTVAL of its sequence, name the
+      // statement and the mention: one value per row for all mentions.
+      const bool drawn = is_plain(last, "NEXTVAL") || nextval_sequences_.count(sequence);
+      emit(TokenKind::Word, drawn ? "ORA_NEXTVAL" : "ORA_CURRVAL");
       out.back().original = parts[last].name;  // Oracle's heading: NEXTVAL
       out.push_back(MakeToken(TokenKind::Punct, "("));
       out.back().synthetic = true;
       std::string literal = "'";
       for (char c : sequence) literal += c == '\'' ? std::string("''") : std::string(1, c);
       out.push_back(MakeToken(TokenKind::String, literal + "'"));
+      if (drawn) {
+        out.push_back(MakeToken(TokenKind::Punct, ","));
+        out.push_back(MakeToken(TokenKind::Number, std::to_string(statement_token_)));
+        out.push_back(MakeToken(TokenKind::Punct, ","));
+        out.push_back(MakeToken(TokenKind::Number, std::to_string(++mentions_)));
+      }
       out.push_back(MakeToken(TokenKind::Punct, ")"));
       return i;
     }
@@ -225,150 +282,11 @@ class LexicalPass {
   Catalog& catalog_;
   std::vector<std::string>& parameter_names_;
   const std::vector<Token>* in_ = nullptr;
+  uint64_t statement_token_;
+  int mentions_ = 0;
+  std::set<std::string> nextval_sequences_;
 };
 
-// ---------------------------------------------------------------------------
-// The tree of parenthesised groups.
-
-struct Node {
-  Token token;              // a leaf; for a group its opening parenthesis
-  std::vector<Node> kids;   // a group's content, without its parentheses
-  bool group = false;
-
-  bool IsWord(std::string_view word) const { return !group && token.IsWord(word); }
-  bool IsPunct(std::string_view punct) const { return !group && token.IsPunct(punct); }
-  bool IsTrivia() const { return !group && token.IsTrivia(); }
-};
-
-using Nodes = std::vector<Node>;
-
-Node Leaf(Token token) {
-  Node node;
-  node.token = std::move(token);
-  return node;
-}
-
-// Every pass recurses along the nesting, so its depth is bounded.
-constexpr int kMaxNesting = 200;
-
-Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0) {
-  if (depth > kMaxNesting) throw EDatabaseError("ORA-00900: invalid SQL statement: parentheses nested too deep");
-  Nodes nodes;
-  while (i < tokens.size()) {
-    const Token& token = tokens[i++];
-    if (token.IsPunct("(")) {
-      Node group;
-      group.group = true;
-      group.token = token;
-      group.kids = BuildTree(tokens, i, true, depth + 1);
-      nodes.push_back(std::move(group));
-    } else if (token.IsPunct(")")) {
-      if (!nested) throw EDatabaseError("ORA-00933: SQL command not properly ended");
-      return nodes;
-    } else {
-      nodes.push_back(Leaf(token));
-    }
-  }
-  if (nested) throw EDatabaseError("ORA-00907: missing right parenthesis");
-  return nodes;
-}
-
-void Serialize(const Nodes& nodes, std::string& out) {
-  for (const Node& node : nodes) {
-    if (node.group) {
-      out += '(';
-      Serialize(node.kids, out);
-      out += ')';
-    } else {
-      out += node.token.text;
-    }
-  }
-}
-
-size_t NextSignificant(const Nodes& nodes, size_t i) {
-  if (i > nodes.size()) return nodes.size();
-  while (i < nodes.size() && nodes[i].IsTrivia()) ++i;
-  return i;
-}
-
-bool StartsWithSelect(const Nodes& nodes) {
-  size_t first = NextSignificant(nodes, 0);
-  return first < nodes.size() && (nodes[first].IsWord("SELECT") || nodes[first].IsWord("WITH"));
-}
-
-// ---------------------------------------------------------------------------
-// The structural pass.
-
-bool IsWordNode(const Node& node) {
-  return !node.group && (node.token.kind == TokenKind::Word || node.token.kind == TokenKind::Quoted);
-}
-
-Node Word(std::string text) {
-  Node node = Leaf(MakeToken(TokenKind::Word, std::move(text)));
-  node.token.synthetic = true;
-  return node;
-}
-
-Node Synthetic(TokenKind kind, std::string text) {
-  Node node = Leaf(MakeToken(kind, std::move(text)));
-  node.token.synthetic = true;
-  return node;
-}
-
-Node Group(Nodes kids) {
-  Node node;
-  node.group = true;
-  node.token = MakeToken(TokenKind::Punct, "(");
-  node.token.synthetic = true;
-  node.kids = std::move(kids);
-  return node;
-}
-
-// Words that end or begin a clause or an operand, never a function name or an alias.
-bool IsReserved(const Node& node) {
-  static const std::set<std::string> kReserved = {
-      "ALL",     "AND",    "ANY",       "AS",      "ASC",      "BETWEEN", "BY",     "CASE",   "CONNECT",
-      "CROSS",   "DESC",   "DISTINCT",  "ELSE",    "END",      "ESCAPE",  "EXCEPT", "EXISTS", "FOR",
-      "FROM",    "FULL",   "GROUP",     "HAVING",  "IN",       "INNER",   "INTERSECT", "INTO", "IS",
-      "JOIN",    "LEFT",   "LIKE",      "LIMIT",   "NATURAL",  "NOT",     "NULL",   "ON",     "OR",
-      "ORDER",   "OUTER",  "OVER",      "PRIOR",   "RIGHT",    "SELECT",  "SET",    "SOME",   "START",
-      "THEN",    "UNION",  "UNIQUE",    "UPDATE",  "USING",    "VALUES",  "WHEN",   "WHERE",  "WINDOW",
-      "WITH",    "DELETE", "INSERT",    "NULLS",   "FIRST",    "LAST",    "PARTITION"};
-  if (node.group || node.token.kind != TokenKind::Word) return false;
-  return kReserved.count(FoldIdentifier(node.token.text)) != 0;
-}
-
-// Index of the previous/next significant node, or npos.
-constexpr size_t kNone = static_cast<size_t>(-1);
-
-size_t PrevSignificant(const Nodes& nodes, size_t i) {
-  while (i > 0) {
-    --i;
-    if (!nodes[i].IsTrivia()) return i;
-  }
-  return kNone;
-}
-
-size_t NextOf(const Nodes& nodes, size_t i) {
-  size_t next = NextSignificant(nodes, i + 1);
-  return next < nodes.size() ? next : kNone;
-}
-
-// "Q.C" -> {"Q", "C"}; "C" -> {"", "C"}. Quoted parts keep their quotes.
-std::pair<std::string, std::string> SplitQualifier(const std::string& text) {
-  bool quoted = false;
-  size_t dot = std::string::npos;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '"') quoted = !quoted;
-    if (text[i] == '.' && !quoted) dot = i;
-  }
-  if (dot == std::string::npos) return {"", text};
-  return {text.substr(0, dot), text.substr(dot + 1)};
-}
-
-std::string NameOf(const std::string& spelled) {
-  return !spelled.empty() && spelled.front() == '"' ? UnquoteIdentifier(spelled) : spelled;
-}
 
 // Oracle's heading of an unnamed result column: the expression as written,
 // upper case outside quoted identifiers, without blanks and comments.
@@ -418,7 +336,6 @@ class StructuralPass {
           nodes.erase(nodes.begin() + static_cast<long>(i), nodes.end());
           Walk(query);
           nodes.insert(nodes.end(), query.begin(), query.end());
-          RewriteConcat(nodes);
           return;
         }
       }
@@ -448,7 +365,6 @@ class StructuralPass {
       if (node.group) Walk(node.kids);
     }
     RewriteTrim(nodes);
-    RewriteConcat(nodes);
   }
 
   // TRIM([LEADING|TRAILING|BOTH] [set] FROM text) -> LTRIM/RTRIM/TRIM(text, set).
@@ -510,36 +426,6 @@ class StructuralPass {
     nodes = std::move(result);
   }
 
-  struct Clause {
-    std::string name;  // SELECT, FROM, WHERE, GROUP, HAVING, ORDER, OTHER
-    Nodes nodes;       // keyword included
-  };
-
-  std::vector<Clause> SplitClauses(Nodes& nodes) {
-    std::vector<Clause> clauses;
-    clauses.push_back(Clause{"", {}});
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      Node& node = nodes[i];
-      std::string name;
-      if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
-        name = FoldIdentifier(node.token.text);
-      } else if (node.IsWord("GROUP") || node.IsWord("ORDER")) {
-        size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("BY")) name = FoldIdentifier(node.token.text);
-      } else if (node.IsWord("CONNECT") || node.IsWord("START")) {
-        size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && (nodes[next].IsWord("BY") || nodes[next].IsWord("WITH"))) {
-          Refuse("CONNECT BY");
-        }
-      } else if (node.IsWord("WINDOW") || node.IsWord("LIMIT") || node.IsWord("FOR")) {
-        name = "OTHER";
-      }
-      if (!name.empty()) clauses.push_back(Clause{name, {}});
-      clauses.back().nodes.push_back(std::move(node));
-    }
-    return clauses;
-  }
-
   Clause* Find(std::vector<Clause>& clauses, std::string_view name) {
     for (Clause& clause : clauses) {
       if (clause.name == name) return &clause;
@@ -549,6 +435,11 @@ class StructuralPass {
 
   void SimpleSelect(Nodes& nodes) {
     std::vector<Clause> clauses = SplitClauses(nodes);
+    for (const Clause& clause : clauses) {
+      if (clause.name == "CONNECT") Refuse("CONNECT BY");
+      // Oracle has no LIMIT clause (it would read the word as an alias).
+      if (clause.name == "LIMIT") throw EDatabaseError("ORA-00933: SQL command not properly ended");
+    }
     // Oracle takes HAVING before GROUP BY; SQLite only after it.
     auto having = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "HAVING"; });
     auto group = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "GROUP"; });
@@ -931,156 +822,6 @@ class StructuralPass {
     }
   }
 
-  // ---- `||`: Oracle skips NULL operands, SQLite's concatenation yields NULL.
-
-  // The operand that ends at `last` (inclusive): its first index.
-  static size_t OperandStart(const Nodes& nodes, size_t last) {
-    const Node& node = nodes[last];
-    if (node.group) {
-      size_t before = PrevSignificant(nodes, last);
-      if (before != kNone && IsWordNode(nodes[before]) && !IsReserved(nodes[before])) return before;
-      if (before != kNone && nodes[before].IsWord("OVER")) {
-        size_t call = PrevSignificant(nodes, before);
-        if (call != kNone && nodes[call].group) return OperandStart(nodes, call);
-      }
-      return last;
-    }
-    if (node.IsWord("END")) {
-      int depth = 0;
-      for (size_t i = last + 1; i-- > 0;) {
-        if (nodes[i].IsWord("END")) ++depth;
-        if (nodes[i].IsWord("CASE") && --depth == 0) return i;
-      }
-      throw EDatabaseError("ORA-00905: missing keyword CASE");
-    }
-    return last;
-  }
-
-  // The operand that starts at `first`: its last index.
-  static size_t OperandEnd(const Nodes& nodes, size_t first) {
-    const Node& node = nodes[first];
-    if (node.IsWord("CASE")) {
-      int depth = 0;
-      for (size_t i = first; i < nodes.size(); ++i) {
-        if (nodes[i].IsWord("CASE")) ++depth;
-        if (nodes[i].IsWord("END") && --depth == 0) return i;
-      }
-      throw EDatabaseError("ORA-00905: missing keyword END");
-    }
-    size_t end = first;
-    if (IsWordNode(node) && !IsReserved(node)) {
-      size_t next = NextOf(nodes, first);
-      if (next != kNone && nodes[next].group) end = next;
-    }
-    if (end != first || node.group) {
-      size_t over = NextOf(nodes, end);
-      if (over != kNone && nodes[over].IsWord("OVER")) {
-        size_t window = NextOf(nodes, over);
-        if (window != kNone && nodes[window].group) end = window;
-      }
-    }
-    return end;
-  }
-
-  static bool IsOperand(const Node& node) {
-    if (node.group) return true;
-    switch (node.token.kind) {
-      case TokenKind::Word:
-        return !IsReserved(node) || node.IsWord("NULL") || node.IsWord("END") || node.IsWord("CASE");
-      case TokenKind::Quoted:
-      case TokenKind::String:
-      case TokenKind::Number:
-      case TokenKind::Param:
-        return true;
-      default:
-        return false;
-    }
-  }
-
-  static bool IsArithmetic(const Node& node, bool additive) {
-    if (node.group || node.token.kind != TokenKind::Punct) return false;
-    const std::string& op = node.token.text;
-    return op == "*" || op == "/" || (additive && (op == "+" || op == "-"));
-  }
-
-  // Oracle gives || the precedence of + and -, SQLite a higher one: the left
-  // operand takes in the sums and products before it, the right one only the
-  // products after it (what follows applies to the whole concatenation).
-  static size_t LeftOperandStart(const Nodes& nodes, size_t last) {
-    size_t start = OperandStart(nodes, last);
-    for (;;) {
-      size_t op = PrevSignificant(nodes, start);
-      if (op == kNone || !IsArithmetic(nodes[op], true)) return start;
-      size_t before = PrevSignificant(nodes, op);
-      if (before != kNone && IsOperand(nodes[before]) && !nodes[before].IsWord("CASE")) {
-        start = OperandStart(nodes, before);
-        continue;
-      }
-      // A sign in front of the operand.
-      return nodes[op].token.text == "+" || nodes[op].token.text == "-" ? op : start;
-    }
-  }
-
-  static size_t SignedOperandEnd(const Nodes& nodes, size_t first) {
-    if (!nodes[first].group && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
-      size_t operand = NextOf(nodes, first);
-      if (operand == kNone || !IsOperand(nodes[operand])) throw EDatabaseError("ORA-00936: missing expression after ||");
-      first = operand;
-    }
-    return OperandEnd(nodes, first);
-  }
-
-  static size_t RightOperandEnd(const Nodes& nodes, size_t first) {
-    size_t end = SignedOperandEnd(nodes, first);
-    for (;;) {
-      size_t op = NextOf(nodes, end);
-      if (op == kNone || !IsArithmetic(nodes[op], false)) return end;
-      size_t next = NextOf(nodes, op);
-      if (next == kNone) return end;
-      end = SignedOperandEnd(nodes, next);
-    }
-  }
-
-  void RewriteConcat(Nodes& nodes) {
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat) continue;
-      size_t left_end = PrevSignificant(nodes, i);
-      if (left_end == kNone || !IsOperand(nodes[left_end])) throw EDatabaseError("ORA-00936: missing expression before ||");
-      size_t start = LeftOperandStart(nodes, left_end);
-      std::vector<Nodes> operands;
-      operands.emplace_back(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(left_end) + 1);
-      size_t end = left_end;
-      size_t op = i;
-      while (op != kNone && op < nodes.size() && !nodes[op].group && nodes[op].token.kind == TokenKind::Concat) {
-        size_t first = NextOf(nodes, op);
-        if (first == kNone || !(IsOperand(nodes[first]) || nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
-          throw EDatabaseError("ORA-00936: missing expression after ||");
-        }
-        end = RightOperandEnd(nodes, first);
-        operands.emplace_back(nodes.begin() + static_cast<long>(first), nodes.begin() + static_cast<long>(end) + 1);
-        op = NextOf(nodes, end);
-      }
-      // NULLIF(IFNULL(a,'') || IFNULL(b,'') ..., ''): Oracle's empty text is NULL.
-      Nodes inner;
-      for (size_t k = 0; k < operands.size(); ++k) {
-        if (k) inner.push_back(Synthetic(TokenKind::Concat, "||"));
-        Nodes args = std::move(operands[k]);
-        args.push_back(Synthetic(TokenKind::Punct, ","));
-        args.push_back(Synthetic(TokenKind::String, "''"));
-        inner.push_back(Word("IFNULL"));
-        inner.push_back(Group(std::move(args)));
-      }
-      inner.push_back(Synthetic(TokenKind::Punct, ","));
-      inner.push_back(Synthetic(TokenKind::String, "''"));
-      Nodes replacement;
-      replacement.push_back(Word("NULLIF"));
-      replacement.push_back(Group(std::move(inner)));
-      nodes.erase(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(end) + 1);
-      nodes.insert(nodes.begin() + static_cast<long>(start), replacement.begin(), replacement.end());
-      i = start + 1;
-    }
-  }
-
   Catalog& catalog_;
   std::map<std::string, std::vector<std::string>> columns_;
 };
@@ -1117,6 +858,7 @@ class Translator {
   explicit Translator(Catalog& catalog) : catalog_(catalog) {}
 
   Translation Run(std::string_view text) {
+    text_ = text;
     // SQLite would end the statement at a NUL and run only what comes before it.
     if (text.find('\0') != std::string_view::npos) throw EDatabaseError("ORA-00911: invalid character");
     std::vector<Token> tokens = Tokenize(text);
@@ -1124,6 +866,8 @@ class Translator {
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
     if (tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE")) {
       Block(tokens, first);
+      result_.column_types.clear();
+      result_.block = true;
     } else {
       std::vector<std::vector<Token>> pieces = SplitAt(tokens, 0, tokens.size());
       for (size_t k = 1; k < pieces.size(); ++k) {
@@ -1193,22 +937,74 @@ class Translator {
   void Plain(const std::vector<Token>& tokens) {
     size_t first = FirstSignificant(tokens);
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    if (tokens[first].IsWord("SET")) {
-      size_t next = FirstSignificant(tokens, first + 1);
-      // Roles are the server's concern; the stand-in database grants everything.
-      if (next < tokens.size() && tokens[next].IsWord("ROLE")) return;
+    const Token& head = tokens[first];
+    // SQLite's statements that Oracle does not have.
+    static constexpr std::string_view kSqliteOnly[] = {"ATTACH", "DETACH",  "PRAGMA", "VACUUM", "REINDEX", "ANALYZE",
+                                                       "REPLACE", "EXPLAIN", "END",    "RELEASE", "VALUES"};
+    for (std::string_view word : kSqliteOnly) {
+      if (head.IsWord(word)) throw EDatabaseError("ORA-00900: invalid SQL statement");
+    }
+    const size_t second = FirstSignificant(tokens, first + 1);
+    if (second < tokens.size() && tokens[second].IsWord("OR")) {
+      if (head.IsWord("INSERT")) throw EDatabaseError("ORA-00925: missing INTO keyword");
+      if (head.IsWord("UPDATE")) throw EDatabaseError("ORA-00971: missing SET keyword");
+    }
+    if (head.IsWord("SET")) {
+      // Roles are the server's concern; the stand-in database grants every
+      // role, so a well-formed SET ROLE is no statement (and its password
+      // goes nowhere).
+      if (second < tokens.size() && tokens[second].IsWord("ROLE")) return CheckSetRole(tokens, second + 1);
       Refuse("SET other than SET ROLE");
     }
-    std::vector<Token> lexed = LexicalPass(catalog_, result_.parameter_names).Run(tokens, false);
+    const size_t index = result_.statements.size();
+    std::vector<Token> lexed =
+        LexicalPass(catalog_, result_.parameter_names, StatementToken(text_, index)).Run(tokens, false);
     size_t i = 0;
     Nodes tree = BuildTree(lexed, i, false);
     StructuralPass(catalog_).Statement(tree);
+    result_.column_types = ConvertImplicitly(tree, catalog_);
     std::string text;
     Serialize(tree, text);
     result_.statements.push_back(std::move(text));
   }
 
+  // SET ROLE { NONE | ALL [EXCEPT role [, role]...] | role [IDENTIFIED BY password] [, ...] }
+  static void CheckSetRole(const std::vector<Token>& tokens, size_t from) {
+    std::vector<const Token*> words;
+    for (size_t i = from; i < tokens.size(); ++i) {
+      if (!tokens[i].IsTrivia()) words.push_back(&tokens[i]);
+    }
+    auto name = [](const Token* token) { return token->kind == TokenKind::Word || token->kind == TokenKind::Quoted; };
+    if (words.empty()) throw EDatabaseError("ORA-01937: missing or invalid role name");
+    size_t k = 0;
+    if (words[0]->IsWord("NONE")) {
+      k = 1;
+    } else {
+      bool except = false;
+      if (words[0]->IsWord("ALL")) {
+        k = 1;
+        if (k == words.size()) return;
+        if (!words[k]->IsWord("EXCEPT")) throw EDatabaseError("ORA-00933: SQL command not properly ended");
+        except = true;
+        ++k;
+      }
+      for (;;) {
+        if (k == words.size() || !name(words[k])) throw EDatabaseError("ORA-01937: missing or invalid role name");
+        ++k;
+        if (!except && k < words.size() && words[k]->IsWord("IDENTIFIED")) {
+          if (++k == words.size() || !words[k]->IsWord("BY")) throw EDatabaseError("ORA-00924: missing BY keyword");
+          if (++k == words.size() || !name(words[k])) throw EDatabaseError("ORA-00988: missing or invalid password(s)");
+          ++k;
+        }
+        if (k == words.size() || !words[k]->IsPunct(",")) break;
+        ++k;
+      }
+    }
+    if (k != words.size()) throw EDatabaseError("ORA-00933: SQL command not properly ended");
+  }
+
   Catalog& catalog_;
+  std::string_view text_;
   Translation result_;
 };
 

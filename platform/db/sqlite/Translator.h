@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keldo::sqlite_dialect {
@@ -23,6 +24,14 @@ class Catalog {
   virtual bool HasSequence(std::string_view oracle_name) = 0;
   // Declared column names of a table or view, upper case as declared; empty when unknown.
   virtual std::vector<std::string> Columns(std::string_view table) = 0;
+  // The same with each column's declared type ("NUMBER(15,4)", "DATE"; ""
+  // when it has none). Without types the conversions that depend on them are
+  // left to run time.
+  virtual std::vector<std::pair<std::string, std::string>> ColumnTypes(std::string_view table) {
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (std::string& name : Columns(table)) columns.emplace_back(std::move(name), std::string());
+    return columns;
+  }
 };
 
 struct Translation {
@@ -31,6 +40,11 @@ struct Translation {
   // ?N, N being the 1-based index into parameter_names.
   std::vector<std::string> statements;
   std::vector<std::string> parameter_names;  // upper case, first appearance order
+  // The result columns' types where the translation knows them and SQLite
+  // declares none (expressions): "NUMBER" or "DATE", "" otherwise. Empty
+  // when the statement has no result or the columns could not be counted.
+  std::vector<std::string> column_types;
+  bool block = false;  // a PL/SQL block: no rows, even of a single call
 };
 
 // Raises EDatabaseError naming the construct when the text cannot be translated.

@@ -112,8 +112,9 @@ TEST_F(QueryTest, ParameterValuesBindAsTheirTypes) {
   insert.ParamByName("b").LoadFromFile(path);
   insert.ExecSQL();
   std::filesystem::remove(path);
-  EXPECT_EQ(db.Scalar("SELECT COALESCE(T, 'null') || '|' || I || '|' || F || '|' || D || '|' || hex(B) FROM VALORES"),
-            "null|42|1.25|45000.25|010002");
+  EXPECT_EQ(db.Scalar("SELECT COALESCE(T, 'null') || '|' || I || '|' || F || '|' || TO_CHAR(D, 'DD/MM/YYYY HH24:MI') || "
+                      "'|' || hex(B) FROM VALORES"),
+            "null|42|1.25|15/03/2023 06:00|010002");
   insert.ParamByName("i").Clear();
   insert.ExecSQL();
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM VALORES WHERE I IS NULL"), "1");

@@ -179,6 +179,36 @@ TEST_F(BuiltinsTest, LikeIsCaseSensitiveAndKeepsEscape) {
               {"'ab' LIKE '%%b'", "1"}, {"'aXbYb' LIKE 'a%b'", "1"}, {"'aXbYc' LIKE 'a%b'", "0"});
 }
 
+// The conversions the translator writes where Oracle converts, in the
+// default session and in the Brazilian one.
+TEST_F(BuiltinsTest, ImplicitConversionsFollowTheSessionsNumericCharacters) {
+  CHECK_CASES({"ORA_NUM('2.5')", "real 2.5"}, {"ORA_NUM(' -3 ')", "-3"}, {"ORA_NUM('1e3')", "real 1000"},
+              {"ORA_NUM('2,5')", "error: ORA-01722: invalid number"}, {"ORA_NUM('')", "<null>"},
+              {"ORA_NUM(NULL)", "<null>"}, {"ORA_NUM(7)", "7"}, {"ORA_NUM('1.2.3')", "error: ORA-01722: invalid number"},
+              {"ORA_NUM('e5')", "error: ORA-01722: invalid number"}, {"ORA_CHAR(2.5)", "'2.5'"}, {"ORA_CHAR(3)", "'3'"},
+              {"ORA_CHAR('x')", "'x'"}, {"ORA_DIVISOR(4)", "real 4"}, {"ORA_DIVISOR('2')", "real 2"},
+              {"ORA_DIVISOR(0)", "error: ORA-01476: divisor is equal to zero"}, {"ORA_DIVISOR(NULL)", "<null>"},
+              {"ORA_COERCE(1, '2.5')", "real 2.5"}, {"ORA_COERCE('a', '2,5')", "'2,5'"},
+              {"ORA_DATE('05/03/2024')", "real 45356"}, {"ORA_DATE(45356.5)", "real 45356.5"},
+              {"ORA_DATE_CHAR(45356.5)", "'05/03/2024'"}, {"DECODE(1, 1, 5, 'x')", "5"},
+              {"DECODE(2, 1, 5, '7')", "7"}, {"DECODE(2, 1, 'a', 7)", "'7'"},
+              {"DECODE(2, 1, 5, 'x')", "error: ORA-01722: invalid number"});
+  Eval("ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', ',.')");
+  CHECK_CASES({"ORA_NUM('2,5')", "real 2.5"}, {"ORA_NUM('2.5')", "error: ORA-01722: invalid number"},
+              {"ORA_CHAR(2.5)", "'2,5'"}, {"ORA_CHAR(0.25)", "',25'"}, {"TO_CHAR(2.5)", "'2,5'"},
+              {"ORA_COERCE(1, '2,5')", "real 2.5"}, {"SUBSTR(2.5, 1)", "'2,5'"}, {"2.5 LIKE '2,%'", "1"},
+              {"ROUND('2,45', 1)", "real 2.5"});
+}
+
+// Day numbers far outside Oracle's years are refused, not overflowed.
+TEST_F(BuiltinsTest, DatesOutsideOraclesYearsAreRefused) {
+  const char* const refused = "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+  CHECK_CASES({"LAST_DAY(1e12)", refused}, {"LAST_DAY(-1e300)", refused}, {"TRUNC(1e15, 'MONTH')", refused},
+              {"ROUND(1e15, 'YYYY')", refused}, {"TO_CHAR(9.9e18, 'DD/MM/YYYY')", refused},
+              {"ADD_MONTHS(3e6, 1)", refused}, {"TO_CHAR(2958465.5, 'DD/MM/YYYY')", "'31/12/9999'"},
+              {"TO_DATE('9999999', 'J')", refused});
+}
+
 TEST_F(BuiltinsTest, SessionSettingsAreChecked) {
   CHECK_CASES({"ORA_SET_NLS('NLS_DATE_LANGUAGE', 'BRAZILIAN PORTUGUESE')", "1"},
               {"TO_CHAR(45356, 'DD MONTH YYYY')", "'05 MARÇO     2024'"},

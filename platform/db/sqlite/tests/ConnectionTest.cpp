@@ -42,6 +42,7 @@ class ConnectionTest : public ::testing::Test {
     sqlite3_create_function(handle, "ORA_SYSDATE", 0, SQLITE_UTF8, nullptr, StubSysdate, nullptr, nullptr);
     sqlite3_create_function(handle, "ORA_USER", 0, SQLITE_UTF8, nullptr, StubUser, nullptr, nullptr);
     sqlite3_create_function(handle, "ORA_NEXTVAL", 1, SQLITE_UTF8, &sequence, StubNextval, nullptr, nullptr);
+    sqlite3_create_function(handle, "ORA_NEXTVAL", 3, SQLITE_UTF8, &sequence, StubNextval, nullptr, nullptr);
     sqlite3_create_function(handle, "KELDO__PKG_KELDO__SET_EMPRESA", 1, SQLITE_UTF8, nullptr, StubSetEmpresa, nullptr,
                             nullptr);
     sqlite3_create_function(handle, "KELDO_FIS__PKG_INCONSISTENCIA_CONTABIL__GRAVA_INCONSISTENCIA", 0, SQLITE_UTF8,
@@ -142,7 +143,8 @@ TEST_F(ConnectionTest, ReportsColumnsAsOracleDoesWithTypesThroughViewsAndDerived
     types.push_back(q->ColumnDeclType(c));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"CODIGO_MATERIAL", "MATERIAL", "SALDO", "Ativo", "SYSDATE", "NVL(T.SALDO,0)"}));
-  EXPECT_EQ(types, (std::vector<std::string>{"NUMBER(10)", "VARCHAR2(60)", "NUMBER(15,4)", "NUMBER(1)", "", ""}));
+  // Expressions have the type Oracle gives them.
+  EXPECT_EQ(types, (std::vector<std::string>{"NUMBER(10)", "VARCHAR2(60)", "NUMBER(15,4)", "NUMBER(1)", "DATE", "NUMBER"}));
 }
 
 TEST_F(ConnectionTest, OuterJoinsGiveOracleRows) {
@@ -162,7 +164,7 @@ TEST_F(ConnectionTest, OuterJoinsGiveOracleRows) {
 TEST_F(ConnectionTest, ConcatenationSkipsNullsAndLikeIsCaseSensitive) {
   EXPECT_EQ(Rows("select '(' || to_char(codigo_material, '09') || ') ' || data_visto || nome n from keldo_mat.material "
                  "where nome like 'P%' order by 1"),
-            (std::vector<std::string>{"( 01) 45000.5PARAFUSO", "( 02) PORCA"}));
+            (std::vector<std::string>{"( 01) 15/03/2023PARAFUSO", "( 02) PORCA"}));
   EXPECT_EQ(Rows("select null || '' x from dual"), std::vector<std::string>{"<null>"});
   // Oracle computes 1 + 2 before concatenating, and the sum after it.
   EXPECT_EQ(Rows("select 1 + 2 || 'a' x, 1 || 2 + 3 y from dual"), std::vector<std::string>{"3a|15"});

@@ -32,7 +32,8 @@ class FuzzCatalog : public Catalog {
 
 const char* const kInserted[] = {"(", ")", "(+)", "||", ",", ";", "SELECT", "FROM", "WHERE", "AND", "OR", "BEGIN",
                                  "END", "HAVING", "GROUP", "BY", "JOIN", "ON", "CASE", "'", "\"", "--", "/*", ":x",
-                                 ":1", ".", "NEXTVAL", "KELDO.", "DELETE", "UNION", "BETWEEN", "OVER", "*", "''"};
+                                 ":1", ".", "NEXTVAL", "KELDO.", "DELETE", "UNION", "BETWEEN", "OVER", "*", "''",
+                                 "/", "+", "=", "'2,5'", "IN", "CASE", "WHEN", "THEN", "LIMIT", "?1", "["};
 
 std::string Mutate(const std::vector<Token>& tokens, std::mt19937& random) {
   std::vector<std::string> texts;

@@ -20,8 +20,18 @@ class StubCatalog : public Catalog {
   }
   bool HasSequence(std::string_view name) override { return name == "KELDO_MAT.SQ_SOLICITACAO_COMPRA"; }
   std::vector<std::string> Columns(std::string_view table) override {
-    if (table == "KELDO_MAT__ESTOQUE") return {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "ATIVO", "SALDO"};
-    if (table == "KELDO_MAT__MATERIAL") return {"CODIGO_MATERIAL", "NOME", "SITUACAO"};
+    std::vector<std::string> names;
+    for (const auto& [name, type] : ColumnTypes(table)) names.push_back(name);
+    return names;
+  }
+  std::vector<std::pair<std::string, std::string>> ColumnTypes(std::string_view table) override {
+    if (table == "KELDO_MAT__ESTOQUE") {
+      return {{"CODIGO_MATERIAL", "NUMBER(8)"}, {"CODIGO_ALMOXARIFADO", "NUMBER(4)"}, {"ATIVO", "NUMBER(1)"},
+              {"SALDO", "NUMBER(15,4)"}};
+    }
+    if (table == "KELDO_MAT__MATERIAL") {
+      return {{"CODIGO_MATERIAL", "NUMBER(8)"}, {"NOME", "VARCHAR2(120)"}, {"SITUACAO", "VARCHAR2(1)"}};
+    }
     return {};
   }
 
@@ -48,12 +58,26 @@ std::string Normalized(const std::string& text) {
   return out;
 }
 
+// The statement's token in a sequence value is a hash of its text: '#' here.
+std::string WithoutStatementToken(std::string text) {
+  for (size_t at = text.find("ORA_NEXTVAL("); at != std::string::npos; at = text.find("ORA_NEXTVAL(", at + 1)) {
+    const size_t comma = text.find(',', at);
+    const size_t close = text.find(')', at);
+    if (comma == std::string::npos || comma > close) continue;
+    const size_t end = text.find(',', comma + 1);
+    if (end != std::string::npos && end < close) text.replace(comma + 1, end - comma - 1, "#");
+  }
+  return text;
+}
+
 std::vector<std::string> Translate(const std::string& oracle, std::vector<std::string>* parameters = nullptr) {
   StubCatalog catalog;
   Translation translation = TranslateStatement(oracle, catalog);
   if (parameters) *parameters = translation.parameter_names;
   std::vector<std::string> statements;
-  for (const std::string& statement : translation.statements) statements.push_back(Normalized(statement));
+  for (const std::string& statement : translation.statements) {
+    statements.push_back(WithoutStatementToken(Normalized(statement)));
+  }
   return statements;
 }
 
@@ -76,14 +100,14 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "SELECT keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material) T FROM keldo_fis.empresa, "
        "keldo_mat.material m WHERE keldo.permissao_empresa(empresa.codigo_empresa) = 1",
        {"SELECT KELDO_MAT__PKG_SOLICITACAO_COMPRA__CONSUMO_MEDIO_TRIMESTRE(M.CODIGO_MATERIAL) T FROM "
-        "KELDO_FIS__EMPRESA EMPRESA, KELDO_MAT__MATERIAL M WHERE KELDO__PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1"}},
+        "KELDO_FIS__EMPRESA EMPRESA, KELDO_MAT__MATERIAL M WHERE ORA_NUM(KELDO__PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)) = 1"}},
       {"routine without parentheses inside NVL",
        "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT from DUAL",
        {"SELECT NVL(KELDO__PKG_KELDO__GET_NO_INSERT(),0) NO_INSERT FROM DUAL"}},
       {"SYSDATE and USER", "SELECT SYSDATE \"Data\", TRIM(USER) U FROM DUAL",
        {"SELECT ORA_SYSDATE() \"Data\", TRIM(ORA_USER()) U FROM DUAL"}},
       {"sequence", "SELECT /*PRG# 2075*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL",
-       {"SELECT /*PRG# 2075*/ ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA') \"NUMERO\" FROM DUAL"}},
+       {"SELECT /*PRG# 2075*/ ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA',#,1) \"NUMERO\" FROM DUAL"}},
       {"block of calls and a DELETE without FROM, no line breaks",
        "BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa);KELDO.SET_NLS_PARAMETERS;DELETE keldo_fis.empresa WHERE x = "
        ":EMPRESA;END;",
@@ -122,22 +146,23 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"HAVING before GROUP BY",
        "SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E HAVING ((:ESTOQUE = 1) AND SUM(E.S) <= 5) OR (:ESTOQUE = 0) "
        "GROUP BY M.C ORDER BY 1",
-       {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((?1 = 1) AND SUM(E.S) <= 5) OR (?1 = 0) "
+       {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((ORA_NUM(?1) = 1) AND SUM(E.S) <= 5) OR (ORA_NUM(?1) = 0) "
         "ORDER BY 1"}},
       {"NULL-safe concatenation", "select '('||to_char(c,'09')||') '||r razao_social from t",
        {"SELECT NULLIF(IFNULL('(','')||IFNULL(TO_CHAR(C,'09'),'')||IFNULL(') ','')||IFNULL(R,''),'') RAZAO_SOCIAL FROM "
         "T"}},
       {"concatenation of CASE and window function operands",
        "select a || case when b = 1 then 'x' end || count(*) over () c from t",
-       {"SELECT NULLIF(IFNULL(A,'')||IFNULL(CASE WHEN B = 1 THEN 'x' END,'')||IFNULL(COUNT(*) OVER (),''),'') C FROM "
+       {"SELECT NULLIF(IFNULL(A,'')||IFNULL(CASE WHEN B = 1 THEN 'x' END,'')||IFNULL(ORA_CHAR(COUNT(*) OVER ()),''),'') C FROM "
         "T"}},
       {"|| with Oracle's precedence beside + and -", "select a + 1 || b * 2 - 3 || - c x from t",
-       {"SELECT NULLIF(IFNULL(NULLIF(IFNULL(A + 1,'')||IFNULL(B * 2,''),'') - 3,'')||IFNULL(- C,''),'') X FROM T"}},
+       {"SELECT NULLIF(IFNULL(ORA_CHAR(NULLIF(IFNULL(ORA_CHAR(A + 1),'')||IFNULL(ORA_CHAR(B * 2),''),'') - 3),'')||"
+        "IFNULL(ORA_CHAR(- C),''),'') X FROM T"}},
       {"empty string is NULL", "select x from t where y = '' or z = 'a'",
        {"SELECT X FROM T WHERE Y = NULL OR Z = 'a'"}},
       {"identifiers fold to upper case, accents included; quoted ones stay",
        "select \"CÓDIGO\", código, \"Data\" from (select 1 \"CÓDIGO\", 2 \"Data\" from dual) where CÓDIGO = :c",
-       {"SELECT \"CÓDIGO\", CÓDIGO, \"Data\" FROM (SELECT 1 \"CÓDIGO\", 2 \"Data\" FROM DUAL) WHERE CÓDIGO = ?1"}},
+       {"SELECT \"CÓDIGO\", CÓDIGO, \"Data\" FROM (SELECT 1 \"CÓDIGO\", 2 \"Data\" FROM DUAL) WHERE CÓDIGO = ORA_NUM(?1)"}},
       {"derived table without alias", "select /*PRG# 2076*/ * from( select 0, 'x' n from dual )order by n",
        {"SELECT /*PRG# 2076*/ * FROM(SELECT 0 \"0\", 'x' N FROM DUAL) ORDER BY N"}},
       {"tags between keywords and a first line --virtual",
@@ -148,14 +173,25 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"headings of unnamed expressions",
        "select sysdate, nvl(m.nome, 'x'), m.nome, keldo_mat.sq_solicitacao_compra.nextval from keldo_mat.material m",
        {"SELECT ORA_SYSDATE() \"SYSDATE\", NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME, "
-        "ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA') \"NEXTVAL\" FROM KELDO_MAT__MATERIAL M"}},
+        "ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA',#,1) \"NEXTVAL\" FROM KELDO_MAT__MATERIAL M"}},
       {"MINUS", "select a from t minus select b from u", {"SELECT A FROM T EXCEPT SELECT B FROM U"}},
       {"INSERT ... VALUES", "INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (:ANO, 'x' || :OBS, SYSDATE)",
-       {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, NULLIF(IFNULL('x','')||IFNULL(?2,''),''), "
+       {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, NULLIF(IFNULL('x','')||IFNULL(ORA_CHAR(?2),''),''), "
         "ORA_SYSDATE())"}},
       {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
        {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
       {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
+      {"|| where no pass types it", "with q as (select a || b c from t) select c from q",
+       {"WITH Q AS (SELECT NULLIF(IFNULL(A,'')||IFNULL(B,''),'') C FROM T) SELECT C FROM Q"}},
+      {"exact division and text in arithmetic", "select a / 2 x, :p * 3 y from t",
+       {"SELECT A / ORA_DIVISOR(2) X, ORA_NUM(?1) * 3 Y FROM T"}},
+      {"a number column compared with a bound value, in a list and a range",
+       "select nome from keldo_mat.material m where codigo_material = :a and codigo_material in (:b, 2) "
+       "and codigo_material between :c and 9 and nome = :d",
+       {"SELECT NOME FROM KELDO_MAT__MATERIAL M WHERE CODIGO_MATERIAL = ORA_NUM(?1) AND CODIGO_MATERIAL IN "
+        "(ORA_NUM(?2), 2) AND CODIGO_MATERIAL BETWEEN ORA_NUM(?3) AND 9 AND NOME = ?4"}},
+      {"values stored into number columns", "update keldo_mat.estoque set saldo = :s, ativo = 1 where codigo_material = :m",
+       {"UPDATE KELDO_MAT__ESTOQUE AS ESTOQUE SET SALDO = ORA_NUM(?1), ATIVO = 1 WHERE CODIGO_MATERIAL = ORA_NUM(?2)"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},

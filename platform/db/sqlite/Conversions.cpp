@@ -1,0 +1,939 @@
+// Oracle converts implicitly where an operation needs another type: a text
+// compared with a number becomes a number (by the session's NLS numeric
+// characters; ORA-01722 when it is none), a text compared with a date a date
+// (NLS_DATE_FORMAT), a text in arithmetic or stored into a NUMBER column a
+// number, a number or date in a concatenation a text. SQLite compares a
+// number with a text by kind instead (every number is less than every text)
+// and reads '2,5' + 0 as 2, so these places get a conversion function of the
+// built-ins (ORA_NUM, ORA_DATE, ORA_CHAR, ORA_DATE_CHAR, ORA_COERCE), and
+// every division the exact ORA_DIVISOR.
+//
+// The pass types expressions from the schema: declared column types, through
+// views, derived tables (their select lists, `*` included) and correlated
+// subqueries; literals, parameters, arithmetic and the built-ins' results. A
+// conversion then wraps only the side that needs it, usually a bound value,
+// which the deterministic functions convert once per run and which keeps an
+// index on the column usable. Where one side's type is known only at run time
+// ORA_COERCE decides per row.
+//
+// It also checks where Oracle allows a sequence value (ORA-02287), and turns
+// `||` into SQLite's concatenation of Oracle's texts (NULL operands skipped).
+#include "platform/db/sqlite/Conversions.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/db/sqlite/Translator.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace keldo::sqlite_dialect {
+
+namespace {
+
+struct Column {
+  std::string name;
+  ValueType type;
+};
+using Columns = std::vector<Column>;
+
+// A FROM item: the names that qualify its columns, and the columns.
+struct Source {
+  std::vector<std::string> names;
+  const Columns* columns = nullptr;
+};
+
+struct Scope {
+  std::vector<Source> sources;
+  const Scope* outer = nullptr;  // of a correlated subquery
+};
+
+// A range of a node list, both ends included.
+struct Range {
+  size_t first;
+  size_t last;
+};
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+ValueType DeclaredType(std::string_view declared) {
+  const std::string type = Upper(declared);
+  auto starts = [&](std::string_view prefix) { return type.rfind(prefix, 0) == 0; };
+  for (std::string_view prefix : {"NUMBER", "INT", "FLOAT", "REAL", "DEC", "NUMERIC", "DOUBLE", "SMALLINT", "BIGINT"}) {
+    if (starts(prefix)) return ValueType::Number;
+  }
+  if (starts("DATE") || starts("TIMESTAMP")) return ValueType::Date;
+  for (std::string_view prefix : {"VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "CLOB", "NCLOB", "LONG", "TEXT"}) {
+    if (starts(prefix)) return ValueType::Text;
+  }
+  if (starts("BLOB") || starts("RAW")) return ValueType::Blob;
+  return ValueType::Unknown;
+}
+
+bool TextLike(ValueType type) { return type == ValueType::Text || type == ValueType::Param; }
+// What a conversion to a number or date may need to convert.
+bool MayBeText(ValueType type) { return TextLike(type) || type == ValueType::Unknown; }
+
+bool IsSequenceValue(const Node& node) { return node.IsWord("ORA_NEXTVAL") || node.IsWord("ORA_CURRVAL"); }
+
+bool ContainsSequenceValue(const Nodes& nodes) {
+  for (const Node& node : nodes) {
+    if (node.group ? ContainsSequenceValue(node.kids) : IsSequenceValue(node)) return true;
+  }
+  return false;
+}
+
+[[noreturn]] void SequenceNotAllowed() { throw EDatabaseError("ORA-02287: sequence number not allowed here"); }
+
+bool IsComparison(const Node& node) {
+  if (node.group || node.token.kind != TokenKind::Punct) return false;
+  const std::string& op = node.token.text;
+  return op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+// The end of an operand, where a binary operator may follow.
+bool EndsOperand(const Node& node) { return IsOperand(node) && !node.IsWord("CASE"); }
+
+// The expression that ends at `last`: the primaries joined by arithmetic
+// before it, and a sign in front.
+size_t ExpressionStart(const Nodes& nodes, size_t last) { return LeftOperandStart(nodes, last); }
+
+size_t ExpressionEnd(const Nodes& nodes, size_t first) {
+  size_t end = SignedOperandEnd(nodes, first);
+  for (;;) {
+    const size_t op = NextOf(nodes, end);
+    if (op == kNone || !IsArithmetic(nodes[op], true)) return end;
+    const size_t next = NextOf(nodes, op);
+    if (next == kNone || !(IsOperand(nodes[next]) || nodes[next].IsPunct("-") || nodes[next].IsPunct("+"))) return end;
+    end = SignedOperandEnd(nodes, next);
+  }
+}
+
+// The ranges of a comma-separated list (a group's content, a select list).
+std::vector<Range> ListItems(const Nodes& nodes, size_t from = 0) {
+  std::vector<Range> items;
+  size_t first = kNone;
+  size_t last = kNone;
+  for (size_t i = from; i <= nodes.size(); ++i) {
+    if (i == nodes.size() || nodes[i].IsPunct(",")) {
+      if (first != kNone) items.push_back({first, last});
+      first = last = kNone;
+      continue;
+    }
+    if (nodes[i].IsTrivia()) continue;
+    if (first == kNone) first = i;
+    last = i;
+  }
+  return items;
+}
+
+size_t Shifted(size_t index, long shift) { return static_cast<size_t>(static_cast<long>(index) + shift); }
+
+// Replaces nodes[first..last] by fn(nodes[first..last]); answers the change in size.
+long Wrap(Nodes& nodes, Range range, const std::string& function, ValueType type) {
+  Nodes inner(std::make_move_iterator(nodes.begin() + static_cast<long>(range.first)),
+              std::make_move_iterator(nodes.begin() + static_cast<long>(range.last) + 1));
+  Nodes call;
+  AppendCall(call, function, std::move(inner), type);
+  nodes.erase(nodes.begin() + static_cast<long>(range.first), nodes.begin() + static_cast<long>(range.last) + 1);
+  nodes.insert(nodes.begin() + static_cast<long>(range.first), std::make_move_iterator(call.begin()),
+               std::make_move_iterator(call.end()));
+  return 2 - static_cast<long>(range.last - range.first + 1);
+}
+
+// ORA_COERCE(other, nodes[range]): the other side's nodes are copied.
+long WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other) {
+  Nodes inner(other_nodes.begin() + static_cast<long>(other.first), other_nodes.begin() + static_cast<long>(other.last) + 1);
+  inner.push_back(Synthetic(TokenKind::Punct, ","));
+  inner.insert(inner.end(), std::make_move_iterator(nodes.begin() + static_cast<long>(range.first)),
+               std::make_move_iterator(nodes.begin() + static_cast<long>(range.last) + 1));
+  Nodes call;
+  AppendCall(call, "ORA_COERCE", std::move(inner), ValueType::Unknown);
+  nodes.erase(nodes.begin() + static_cast<long>(range.first), nodes.begin() + static_cast<long>(range.last) + 1);
+  nodes.insert(nodes.begin() + static_cast<long>(range.first), std::make_move_iterator(call.begin()),
+               std::make_move_iterator(call.end()));
+  return 2 - static_cast<long>(range.last - range.first + 1);
+}
+
+// What a comparison does to one side, seen from the other's type.
+enum class Conversion { None, Number, Date, Coerce };
+
+Conversion ConversionOf(ValueType side, ValueType other) {
+  if (other == ValueType::Number && MayBeText(side)) return Conversion::Number;
+  if (other == ValueType::Date && MayBeText(side)) return Conversion::Date;
+  if (other == ValueType::Unknown && TextLike(side)) return Conversion::Coerce;
+  return Conversion::None;
+}
+
+// Converts nodes[range] for a comparison with `other`; the change in size.
+// ORA_COERCE repeats the other side, so it takes only a plain column there:
+// a routine or an expression would run twice a row.
+long Convert(Nodes& nodes, Range range, Conversion conversion, const Nodes& other_nodes, Range other) {
+  if (conversion == Conversion::Coerce && !(other.first == other.last && IsWordNode(other_nodes[other.first]))) {
+    return 0;
+  }
+  switch (conversion) {
+    case Conversion::Number:
+      return Wrap(nodes, range, "ORA_NUM", ValueType::Number);
+    case Conversion::Date:
+      return Wrap(nodes, range, "ORA_DATE", ValueType::Date);
+    case Conversion::Coerce:
+      return WrapCoerce(nodes, range, other_nodes, other);
+    case Conversion::None:
+      break;
+  }
+  return 0;
+}
+
+// Oracle converts what is stored into a NUMBER or DATE column.
+long ConvertForStore(Nodes& nodes, Range range, ValueType target, ValueType value) {
+  if (!MayBeText(value)) return 0;
+  if (target == ValueType::Number) return Wrap(nodes, range, "ORA_NUM", ValueType::Number);
+  if (target == ValueType::Date) return Wrap(nodes, range, "ORA_DATE", ValueType::Date);
+  return 0;
+}
+
+class Conversions {
+ public:
+  explicit Conversions(Catalog& catalog) : catalog_(catalog) {}
+
+  std::vector<std::string> Statement(Nodes& nodes) {
+    const size_t first = NextSignificant(nodes, 0);
+    if (first == nodes.size()) return {};
+    const Node& head = nodes[first];
+    std::vector<std::string> types;
+    if (head.IsWord("SELECT")) {
+      for (const Column& column : Query(nodes, nullptr, false, nullptr)) {
+        types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
+      }
+    } else if (head.IsWord("INSERT")) {
+      Insert(nodes, first);
+    } else if (head.IsWord("UPDATE")) {
+      Update(nodes, first);
+    } else if (head.IsWord("DELETE")) {
+      Delete(nodes, first);
+    }
+    // What no pass typed (a WITH query, a view's DDL) still gets Oracle's `||`.
+    RemainingConcatenations(nodes);
+    return types;
+  }
+
+  void RemainingConcatenations(Nodes& nodes) {
+    static const Scope kNoScope;
+    for (Node& node : nodes) {
+      if (node.group) RemainingConcatenations(node.kids);
+    }
+    Concatenations(nodes, kNoScope);
+  }
+
+ private:
+  // ---- statements
+
+  void Insert(Nodes& nodes, size_t head) {
+    size_t into = NextOf(nodes, head);
+    if (into == kNone || !nodes[into].IsWord("INTO")) return;
+    const size_t table = NextOf(nodes, into);
+    if (table == kNone || nodes[table].group) return;
+    const Columns& columns = TableColumns(nodes[table].token.text);
+    std::vector<ValueType> targets;
+    size_t next = NextOf(nodes, table);
+    if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) next = NextOf(nodes, next);  // alias
+    if (next != kNone && nodes[next].group && !StartsWithSelect(nodes[next].kids)) {
+      for (Range item : ListItems(nodes[next].kids)) {
+        targets.push_back(TypeIn(columns, NameOf(SplitQualifier(nodes[next].kids[item.first].token.text).second)));
+      }
+      next = NextOf(nodes, next);
+    } else {
+      for (const Column& column : columns) targets.push_back(column.type);
+    }
+    if (next == kNone) return;
+    const Scope none;
+    if (nodes[next].IsWord("VALUES")) {
+      const size_t values = NextOf(nodes, next);
+      if (values == kNone || !nodes[values].group) return;
+      Nodes& list = nodes[values].kids;
+      Level(list, none);
+      std::vector<Range> items = ListItems(list);
+      for (size_t k = std::min(items.size(), targets.size()); k-- > 0;) {
+        ConvertForStore(list, items[k], targets[k], TypeOf(list, items[k], none));
+      }
+      return;
+    }
+    // INSERT ... SELECT: the query is the tail of the statement.
+    const size_t select = nodes[next].group ? kNone : next;
+    if (select == kNone || !nodes[select].IsWord("SELECT")) {
+      if (nodes[next].group && StartsWithSelect(nodes[next].kids)) Query(nodes[next].kids, nullptr, false, &targets);
+      return;
+    }
+    Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(select)), std::make_move_iterator(nodes.end()));
+    nodes.erase(nodes.begin() + static_cast<long>(select), nodes.end());
+    Query(query, nullptr, false, &targets);
+    nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+  }
+
+  // UPDATE table [AS alias] SET column = value, ... [WHERE ...]
+  void Update(Nodes& nodes, size_t head) {
+    const size_t table = NextOf(nodes, head);
+    if (table == kNone || nodes[table].group) return;
+    Scope scope;
+    size_t set = AddTable(nodes, table, scope);
+    if (set == kNone || !nodes[set].IsWord("SET")) return;
+    const Columns& columns = TableColumns(nodes[table].token.text);
+    size_t where = set + 1;
+    while (where < nodes.size() && !nodes[where].IsWord("WHERE")) ++where;
+    Nodes assignments(std::make_move_iterator(nodes.begin() + static_cast<long>(set) + 1),
+                      std::make_move_iterator(nodes.begin() + static_cast<long>(where)));
+    nodes.erase(nodes.begin() + static_cast<long>(set) + 1, nodes.begin() + static_cast<long>(where));
+    Nodes rebuilt;
+    Nodes item;
+    for (size_t i = 0; i <= assignments.size(); ++i) {
+      if (i < assignments.size() && !assignments[i].IsPunct(",")) {
+        item.push_back(std::move(assignments[i]));
+        continue;
+      }
+      Assignment(item, columns, scope);
+      rebuilt.insert(rebuilt.end(), std::make_move_iterator(item.begin()), std::make_move_iterator(item.end()));
+      item.clear();
+      if (i < assignments.size()) rebuilt.push_back(std::move(assignments[i]));
+    }
+    nodes.insert(nodes.begin() + static_cast<long>(set) + 1, std::make_move_iterator(rebuilt.begin()),
+                 std::make_move_iterator(rebuilt.end()));
+    Condition(nodes, scope);
+  }
+
+  void Assignment(Nodes& item, const Columns& columns, const Scope& scope) {
+    size_t equals = 0;
+    while (equals < item.size() && !item[equals].IsPunct("=")) ++equals;
+    const size_t target = NextSignificant(item, 0);
+    if (equals == item.size() || target >= equals || item[target].group) {
+      Level(item, scope);  // (a, b) = (SELECT ...) and the like: only what is inside
+      return;
+    }
+    Nodes value(std::make_move_iterator(item.begin() + static_cast<long>(equals) + 1), std::make_move_iterator(item.end()));
+    item.erase(item.begin() + static_cast<long>(equals) + 1, item.end());
+    Level(value, scope);
+    const size_t first = NextSignificant(value, 0);
+    if (first < value.size()) {
+      size_t last = value.size() - 1;
+      while (value[last].IsTrivia()) --last;
+      const Range range{first, last};
+      const ValueType target_type = TypeIn(columns, NameOf(SplitQualifier(item[target].token.text).second));
+      ConvertForStore(value, range, target_type, TypeOf(value, range, scope));
+    }
+    item.insert(item.end(), std::make_move_iterator(value.begin()), std::make_move_iterator(value.end()));
+  }
+
+  void Delete(Nodes& nodes, size_t head) {
+    const size_t from = NextOf(nodes, head);
+    if (from == kNone || !nodes[from].IsWord("FROM")) return;
+    const size_t table = NextOf(nodes, from);
+    if (table == kNone || nodes[table].group) return;
+    Scope scope;
+    AddTable(nodes, table, scope);
+    Condition(nodes, scope);
+  }
+
+  // The WHERE part of an UPDATE or DELETE, at the top of the statement.
+  void Condition(Nodes& nodes, const Scope& scope) {
+    size_t where = 0;
+    while (where < nodes.size() && !nodes[where].IsWord("WHERE")) ++where;
+    if (where == nodes.size()) return;
+    Nodes condition(std::make_move_iterator(nodes.begin() + static_cast<long>(where) + 1),
+                    std::make_move_iterator(nodes.end()));
+    nodes.erase(nodes.begin() + static_cast<long>(where) + 1, nodes.end());
+    if (ContainsNextval(condition)) SequenceNotAllowed();
+    Level(condition, scope);
+    nodes.insert(nodes.end(), std::make_move_iterator(condition.begin()), std::make_move_iterator(condition.end()));
+  }
+
+  static bool ContainsNextval(const Nodes& nodes) {
+    for (const Node& node : nodes) {
+      if (node.group ? ContainsNextval(node.kids) : node.IsWord("ORA_NEXTVAL")) return true;
+    }
+    return false;
+  }
+
+  // A table and its alias into the scope; answers the node after them.
+  size_t AddTable(const Nodes& nodes, size_t table, Scope& scope) {
+    Source source;
+    source.names.push_back(nodes[table].token.text);
+    if (!nodes[table].token.bare_name.empty()) source.names.push_back(NameOf(nodes[table].token.bare_name));
+    source.columns = &TableColumns(nodes[table].token.text);
+    size_t next = NextOf(nodes, table);
+    if (next != kNone && nodes[next].IsWord("AS")) next = NextOf(nodes, next);
+    if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
+      source.names.push_back(NameOf(nodes[next].token.text));
+      next = NextOf(nodes, next);
+    }
+    scope.sources.push_back(std::move(source));
+    return next;
+  }
+
+  // ---- queries
+
+  // A query, possibly compound: its result columns are its first branch's.
+  Columns Query(Nodes& nodes, const Scope* outer, bool nested, const std::vector<ValueType>* targets) {
+    const size_t first = NextSignificant(nodes, 0);
+    if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};  // WITH: left as written
+    std::vector<Nodes> branches(1);
+    std::vector<Nodes> operators;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (nodes[i].IsWord("UNION") || nodes[i].IsWord("INTERSECT") || nodes[i].IsWord("EXCEPT")) {
+        operators.emplace_back();
+        operators.back().push_back(std::move(nodes[i]));
+        const size_t next = NextSignificant(nodes, i + 1);
+        if (next < nodes.size() && nodes[next].IsWord("ALL")) {
+          for (size_t k = i + 1; k <= next; ++k) operators.back().push_back(std::move(nodes[k]));
+          i = next;
+        }
+        branches.emplace_back();
+        continue;
+      }
+      branches.back().push_back(std::move(nodes[i]));
+    }
+    if (branches.size() > 1) {
+      for (const Nodes& branch : branches) {
+        if (ContainsSequenceValue(branch)) SequenceNotAllowed();
+      }
+    }
+    Columns columns;
+    nodes.clear();
+    for (size_t b = 0; b < branches.size(); ++b) {
+      Columns branch_columns = Select(branches[b], outer, nested, targets);
+      if (b == 0) columns = std::move(branch_columns);
+      if (b > 0) nodes.insert(nodes.end(), std::make_move_iterator(operators[b - 1].begin()),
+                              std::make_move_iterator(operators[b - 1].end()));
+      nodes.insert(nodes.end(), std::make_move_iterator(branches[b].begin()), std::make_move_iterator(branches[b].end()));
+    }
+    return columns;
+  }
+
+  Columns Select(Nodes& nodes, const Scope* outer, bool nested, const std::vector<ValueType>* targets) {
+    std::vector<Clause> clauses = SplitClauses(nodes);
+    Scope scope;
+    scope.outer = outer;
+    for (Clause& clause : clauses) {
+      if (clause.name == "FROM") Sources(clause.nodes, scope);
+    }
+    Clause* select = nullptr;
+    for (Clause& clause : clauses) {
+      if (clause.name == "SELECT") select = &clause;
+      if (clause.name == "FROM") {
+        // The derived tables are done; what is left are join conditions.
+        for (Node& node : clause.nodes) {
+          if (node.group && !StartsWithSelect(node.kids)) Level(node.kids, scope);
+        }
+        Operations(clause.nodes, scope);
+      } else {
+        Level(clause.nodes, scope);
+      }
+    }
+    Columns columns;
+    if (select) columns = SelectList(select->nodes, scope, targets);
+    if (select && ContainsSequenceValue(select->nodes)) {
+      bool distinct = false;
+      const size_t after = NextSignificant(select->nodes, 1);
+      if (after < select->nodes.size()) {
+        distinct = select->nodes[after].IsWord("DISTINCT") || select->nodes[after].IsWord("UNIQUE");
+      }
+      bool elsewhere = false;
+      for (const Clause& clause : clauses) {
+        if (clause.name == "GROUP" || clause.name == "ORDER") elsewhere = true;
+        if ((clause.name == "WHERE" || clause.name == "HAVING" || clause.name == "FROM") &&
+            ContainsSequenceValue(clause.nodes)) {
+          elsewhere = true;
+        }
+      }
+      if (nested || distinct || elsewhere || SequenceInCase(select->nodes)) SequenceNotAllowed();
+    } else {
+      for (const Clause& clause : clauses) {
+        if (clause.name != "SELECT" && ContainsSequenceValue(clause.nodes)) SequenceNotAllowed();
+      }
+    }
+    nodes.clear();
+    for (Clause& clause : clauses) {
+      nodes.insert(nodes.end(), std::make_move_iterator(clause.nodes.begin()), std::make_move_iterator(clause.nodes.end()));
+    }
+    return columns;
+  }
+
+  // One value per row for every mention of a sequence: a mention that CASE
+  // may skip would break the count, so it is refused.
+  static bool SequenceInCase(const Nodes& nodes) {
+    int depth = 0;
+    for (const Node& node : nodes) {
+      if (node.IsWord("CASE")) ++depth;
+      if (node.IsWord("END") && depth > 0) --depth;
+      if (depth > 0 && (node.group ? ContainsSequenceValue(node.kids) : IsSequenceValue(node))) return true;
+      if (node.group && SequenceInCase(node.kids)) return true;
+    }
+    return false;
+  }
+
+  // The FROM items into the scope; derived tables are typed on the way.
+  void Sources(Nodes& nodes, Scope& scope) {
+    bool expect_source = true;
+    for (size_t i = 1; i < nodes.size(); ++i) {
+      Node& node = nodes[i];
+      if (node.IsTrivia()) continue;
+      if (node.IsPunct(",") || node.IsWord("JOIN")) {
+        expect_source = true;
+        continue;
+      }
+      if (!expect_source) continue;
+      expect_source = false;
+      Source source;
+      if (node.group) {
+        if (!StartsWithSelect(node.kids)) continue;
+        derived_.push_back(Query(node.kids, scope.outer, true, nullptr));
+        source.columns = &derived_.back();
+      } else if (IsWordNode(node)) {
+        source.names.push_back(node.token.text);
+        if (!node.token.bare_name.empty()) source.names.push_back(NameOf(node.token.bare_name));
+        source.columns = &TableColumns(node.token.text);
+      } else {
+        continue;
+      }
+      size_t next = NextOf(nodes, i);
+      if (next != kNone && nodes[next].IsWord("AS")) next = NextOf(nodes, next);
+      if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
+        source.names.push_back(NameOf(nodes[next].token.text));
+      }
+      scope.sources.push_back(std::move(source));
+    }
+  }
+
+  // The result columns, with `*` spelled out; for INSERT ... SELECT each
+  // item is converted for the column it goes to.
+  Columns SelectList(Nodes& nodes, const Scope& scope, const std::vector<ValueType>* targets) {
+    size_t start = NextSignificant(nodes, 1);
+    while (start < nodes.size() &&
+           (nodes[start].IsWord("DISTINCT") || nodes[start].IsWord("ALL") || nodes[start].IsWord("UNIQUE"))) {
+      start = NextSignificant(nodes, start + 1);
+    }
+    Columns columns;
+    std::vector<Range> items = ListItems(nodes, start);
+    std::vector<std::pair<Range, ValueType>> expressions;  // per item, for the targets
+    for (Range item : items) {
+      const Node& head = nodes[item.first];
+      if (head.IsPunct("*")) {
+        for (const Source& source : scope.sources) Append(columns, source);
+        expressions.push_back({item, ValueType::Unset});
+        continue;
+      }
+      if (item.last >= item.first + 2 && nodes[item.last].IsPunct("*") && IsWordNode(head)) {
+        const std::string qualifier = NameOf(head.token.text);
+        for (const Source& source : scope.sources) {
+          if (std::find(source.names.begin(), source.names.end(), qualifier) != source.names.end()) Append(columns, source);
+        }
+        expressions.push_back({item, ValueType::Unset});
+        continue;
+      }
+      Range expression = item;
+      std::string name;
+      const size_t before = PrevSignificant(nodes, item.last);
+      const Node& last = nodes[item.last];
+      if (item.last != item.first && IsWordNode(last) && !IsReserved(last) && before != kNone &&
+          (nodes[before].IsWord("AS") || (EndsOperand(nodes[before]) && !nodes[before].IsPunct(".")))) {
+        name = NameOf(last.token.text);
+        expression.last = nodes[before].IsWord("AS") ? PrevSignificant(nodes, before) : before;
+      } else if (item.last == item.first && IsWordNode(last)) {
+        name = NameOf(SplitQualifier(last.token.text).second);
+      }
+      const ValueType type = TypeOf(nodes, expression, scope);
+      columns.push_back({name, type});
+      expressions.push_back({expression, type});
+    }
+    if (targets) {
+      for (size_t k = std::min(expressions.size(), targets->size()); k-- > 0;) {
+        if (expressions[k].second == ValueType::Unset) continue;
+        ConvertForStore(nodes, expressions[k].first, (*targets)[k], expressions[k].second);
+      }
+    }
+    return columns;
+  }
+
+  static void Append(Columns& columns, const Source& source) {
+    if (source.columns) columns.insert(columns.end(), source.columns->begin(), source.columns->end());
+  }
+
+  // ---- one level of an expression list: its groups first, then its operators.
+
+  void Level(Nodes& nodes, const Scope& scope) {
+    for (Node& node : nodes) {
+      if (!node.group) continue;
+      if (StartsWithSelect(node.kids)) {
+        const Columns columns = Query(node.kids, &scope, true, nullptr);
+        node.value_type = columns.empty() ? ValueType::Unknown : columns.front().type;
+      } else {
+        Level(node.kids, scope);
+      }
+    }
+    Operations(nodes, scope);
+  }
+
+  void Operations(Nodes& nodes, const Scope& scope) {
+    Calls(nodes, scope);
+    Arithmetic(nodes, scope);
+    Concatenations(nodes, scope);
+    Comparisons(nodes, scope);
+    Betweens(nodes, scope);
+    Lists(nodes, scope);
+  }
+
+  // NVL gives its second argument the first one's type; TO_CHAR of a date
+  // without a mask writes it by NLS_DATE_FORMAT.
+  void Calls(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+      if (!IsWordNode(nodes[i]) || nodes[i].value_type != ValueType::Unset) continue;
+      const size_t args = NextOf(nodes, i);
+      if (args == kNone || !nodes[args].group) continue;
+      const std::string name = FoldIdentifier(nodes[i].token.text);
+      Nodes& kids = nodes[args].kids;
+      const std::vector<Range> arguments = ListItems(kids);
+      if (name == "NVL" && arguments.size() == 2) {
+        const ValueType first = TypeOf(kids, arguments[0], scope);
+        const ValueType second = TypeOf(kids, arguments[1], scope);
+        if ((first == ValueType::Number || first == ValueType::Date) && MayBeText(second)) {
+          ConvertForStore(kids, arguments[1], first, second);
+        }
+      } else if (name == "TO_CHAR" && arguments.size() == 1 && TypeOf(kids, arguments[0], scope) == ValueType::Date) {
+        nodes[i].token.text = "ORA_DATE_CHAR";
+        nodes[i].value_type = ValueType::Text;
+      }
+    }
+  }
+
+  // Oracle reads a text operand of arithmetic as a number; a division is
+  // exact and refuses zero.
+  void Arithmetic(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!IsArithmetic(nodes[i], true)) continue;
+      const size_t before = PrevSignificant(nodes, i);
+      const bool binary = before != kNone && EndsOperand(nodes[before]);
+      if (binary) {
+        const Range left{OperandStart(nodes, before), before};
+        if (MayBeText(PrimaryType(nodes, left, scope))) i = Shifted(i, Wrap(nodes, left, "ORA_NUM", ValueType::Number));
+      }
+      size_t first = NextOf(nodes, i);
+      while (first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) first = NextOf(nodes, first);
+      if (first == kNone || !IsOperand(nodes[first])) continue;
+      const Range right{first, OperandEnd(nodes, first)};
+      if (binary && nodes[i].IsPunct("/")) {
+        Wrap(nodes, right, "ORA_DIVISOR", ValueType::Number);
+      } else if (MayBeText(PrimaryType(nodes, right, scope))) {
+        Wrap(nodes, right, "ORA_NUM", ValueType::Number);
+      }
+    }
+  }
+
+  // `a || b` -> NULLIF(IFNULL(a,'')||IFNULL(b,''),''): Oracle skips NULL
+  // operands and has no empty text; numbers and dates become Oracle's texts.
+  void Concatenations(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      // The translation's own `||` (of a rewritten concatenation) is SQLite's already.
+      if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat || nodes[i].token.synthetic) continue;
+      const size_t left_end = PrevSignificant(nodes, i);
+      if (left_end == kNone || !IsOperand(nodes[left_end])) throw EDatabaseError("ORA-00936: missing expression before ||");
+      const size_t start = LeftOperandStart(nodes, left_end);
+      std::vector<Nodes> operands;
+      std::vector<ValueType> types;
+      types.push_back(TypeOf(nodes, {start, left_end}, scope));
+      operands.emplace_back(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(left_end) + 1);
+      size_t end = left_end;
+      size_t op = i;
+      while (op != kNone && op < nodes.size() && !nodes[op].group && nodes[op].token.kind == TokenKind::Concat) {
+        const size_t first = NextOf(nodes, op);
+        if (first == kNone || !(IsOperand(nodes[first]) || nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
+          throw EDatabaseError("ORA-00936: missing expression after ||");
+        }
+        end = RightOperandEnd(nodes, first);
+        types.push_back(TypeOf(nodes, {first, end}, scope));
+        operands.emplace_back(nodes.begin() + static_cast<long>(first), nodes.begin() + static_cast<long>(end) + 1);
+        op = NextOf(nodes, end);
+      }
+      Nodes inner;
+      for (size_t k = 0; k < operands.size(); ++k) {
+        if (k) inner.push_back(Synthetic(TokenKind::Concat, "||"));
+        Nodes operand = std::move(operands[k]);
+        if (types[k] == ValueType::Date) {
+          Nodes call;
+          AppendCall(call, "ORA_DATE_CHAR", std::move(operand), ValueType::Text);
+          operand = std::move(call);
+        } else if (types[k] == ValueType::Number || types[k] == ValueType::Param || types[k] == ValueType::Unknown) {
+          Nodes call;
+          AppendCall(call, "ORA_CHAR", std::move(operand), ValueType::Text);
+          operand = std::move(call);
+        }
+        operand.push_back(Synthetic(TokenKind::Punct, ","));
+        operand.push_back(Synthetic(TokenKind::String, "''"));
+        AppendCall(inner, "IFNULL", std::move(operand), ValueType::Text);
+      }
+      inner.push_back(Synthetic(TokenKind::Punct, ","));
+      inner.push_back(Synthetic(TokenKind::String, "''"));
+      Nodes replacement;
+      AppendCall(replacement, "NULLIF", std::move(inner), ValueType::Text);
+      nodes.erase(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(end) + 1);
+      nodes.insert(nodes.begin() + static_cast<long>(start), replacement.begin(), replacement.end());
+      i = start + 1;
+    }
+  }
+
+  void Comparisons(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!IsComparison(nodes[i])) continue;
+      const size_t left_last = PrevSignificant(nodes, i);
+      size_t right_first = NextOf(nodes, i);
+      if (left_last == kNone || right_first == kNone || !EndsOperand(nodes[left_last])) continue;
+      const Node& right_head = nodes[right_first];
+      if (right_head.IsWord("ANY") || right_head.IsWord("ALL") || right_head.IsWord("SOME")) continue;
+      if (!(IsOperand(right_head) || right_head.IsPunct("-") || right_head.IsPunct("+"))) continue;
+      Range left{ExpressionStart(nodes, left_last), left_last};
+      Range right{right_first, ExpressionEnd(nodes, right_first)};
+      const ValueType left_type = TypeOf(nodes, left, scope);
+      const ValueType right_type = TypeOf(nodes, right, scope);
+      // The right side first, so that the left one's indexes hold.
+      right.last += Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
+      const long shift = Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
+      i = Shifted(right.last, shift);
+    }
+  }
+
+  // x [NOT] BETWEEN a AND b: each bound is compared with x.
+  void Betweens(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!nodes[i].IsWord("BETWEEN")) continue;
+      size_t x_last = PrevSignificant(nodes, i);
+      if (x_last != kNone && nodes[x_last].IsWord("NOT")) x_last = PrevSignificant(nodes, x_last);
+      const size_t a_first = NextOf(nodes, i);
+      if (x_last == kNone || a_first == kNone || !EndsOperand(nodes[x_last])) continue;
+      const Range x{ExpressionStart(nodes, x_last), x_last};
+      const Range a{a_first, ExpressionEnd(nodes, a_first)};
+      const size_t and_word = NextOf(nodes, a.last);
+      if (and_word == kNone || !nodes[and_word].IsWord("AND")) continue;
+      const size_t b_first = NextOf(nodes, and_word);
+      if (b_first == kNone) continue;
+      const Range b{b_first, ExpressionEnd(nodes, b_first)};
+      const ValueType x_type = TypeOf(nodes, x, scope);
+      const ValueType a_type = TypeOf(nodes, a, scope);
+      const ValueType b_type = TypeOf(nodes, b, scope);
+      long shift = Convert(nodes, b, ConversionOf(b_type, x_type), nodes, x);
+      shift += Convert(nodes, a, ConversionOf(a_type, x_type), nodes, x);
+      Conversion own = ConversionOf(x_type, a_type);
+      if (own == Conversion::None || own == Conversion::Coerce) own = ConversionOf(x_type, b_type);
+      if (own == Conversion::Number || own == Conversion::Date) shift += Convert(nodes, x, own, nodes, x);
+      i = Shifted(b.last, shift);
+    }
+  }
+
+  // x [NOT] IN (a, b, ...): each item is compared with x.
+  void Lists(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!nodes[i].IsWord("IN")) continue;
+      const size_t list = NextOf(nodes, i);
+      size_t x_last = PrevSignificant(nodes, i);
+      if (x_last != kNone && nodes[x_last].IsWord("NOT")) x_last = PrevSignificant(nodes, x_last);
+      if (list == kNone || !nodes[list].group || x_last == kNone || !EndsOperand(nodes[x_last])) continue;
+      const Range x{ExpressionStart(nodes, x_last), x_last};
+      const ValueType x_type = TypeOf(nodes, x, scope);
+      Conversion own = Conversion::None;
+      if (StartsWithSelect(nodes[list].kids)) {
+        own = ConversionOf(x_type, nodes[list].value_type);
+      } else {
+        Nodes& kids = nodes[list].kids;
+        const std::vector<Range> items = ListItems(kids);
+        for (size_t k = items.size(); k-- > 0;) {
+          const ValueType item_type = TypeOf(kids, items[k], scope);
+          const Conversion item_own = ConversionOf(x_type, item_type);
+          if (item_own == Conversion::Number || item_own == Conversion::Date) own = item_own;
+          Convert(kids, items[k], ConversionOf(item_type, x_type), nodes, x);
+        }
+      }
+      if (own == Conversion::Number || own == Conversion::Date) i = Shifted(i, Convert(nodes, x, own, nodes, x));
+    }
+  }
+
+  // ---- types
+
+  ValueType TypeOf(const Nodes& nodes, Range range, const Scope& scope) {
+    if (range.first > range.last || range.last >= nodes.size()) return ValueType::Unknown;
+    size_t i = range.first;
+    bool signed_operand = false;
+    while (i < range.last && (nodes[i].IsPunct("-") || nodes[i].IsPunct("+") || nodes[i].IsTrivia())) {
+      signed_operand = signed_operand || !nodes[i].IsTrivia();
+      ++i;
+    }
+    if (nodes[i].IsWord("DISTINCT") || nodes[i].IsWord("ALL")) i = NextSignificant(nodes, i + 1);
+    if (i > range.last) return ValueType::Unknown;
+    size_t end = std::min(OperandEnd(nodes, i), range.last);
+    ValueType type = PrimaryType(nodes, {i, end}, scope);
+    if (signed_operand) type = ValueType::Number;
+    for (size_t op = NextOf(nodes, end); op != kNone && op <= range.last; op = NextOf(nodes, end)) {
+      if (!IsArithmetic(nodes[op], true)) return ValueType::Unknown;  // a condition, or something unknown
+      size_t next = NextOf(nodes, op);
+      while (next != kNone && next <= range.last && (nodes[next].IsPunct("-") || nodes[next].IsPunct("+"))) {
+        next = NextOf(nodes, next);
+      }
+      if (next == kNone || next > range.last) return ValueType::Unknown;
+      end = std::min(OperandEnd(nodes, next), range.last);
+      const ValueType operand = PrimaryType(nodes, {next, end}, scope);
+      type = Combined(type, nodes[op].token.text, operand);
+    }
+    return type;
+  }
+
+  static ValueType Combined(ValueType left, const std::string& op, ValueType right) {
+    if (op == "+" && (left == ValueType::Date || right == ValueType::Date)) return ValueType::Date;
+    if (op == "-" && left == ValueType::Date) return right == ValueType::Date ? ValueType::Number : ValueType::Date;
+    return ValueType::Number;
+  }
+
+  ValueType PrimaryType(const Nodes& nodes, Range range, const Scope& scope) {
+    const Node& node = nodes[range.first];
+    if (range.first != range.last) {
+      if (node.IsWord("CASE")) return CaseType(nodes, range, scope);
+      const size_t args = NextOf(nodes, range.first);
+      if (IsWordNode(node) && args != kNone && nodes[args].group) return CallType(node, nodes[args].kids, scope);
+      return ValueType::Unknown;
+    }
+    if (node.value_type != ValueType::Unset) return node.value_type;
+    if (node.group) {
+      if (StartsWithSelect(node.kids) || NextSignificant(node.kids, 0) == node.kids.size()) return ValueType::Unknown;
+      return TypeOf(node.kids, WholeOf(node.kids), scope);
+    }
+    switch (node.token.kind) {
+      case TokenKind::Number:
+        return ValueType::Number;
+      case TokenKind::String:
+        return ValueType::Text;
+      case TokenKind::Param:
+        return ValueType::Param;
+      case TokenKind::Word:
+        if (node.IsWord("NULL")) return ValueType::Null;
+        if (IsReserved(node)) return ValueType::Unknown;
+        return ColumnType(node.token.text, scope);
+      case TokenKind::Quoted:
+        return ColumnType(node.token.text, scope);
+      default:
+        return ValueType::Unknown;
+    }
+  }
+
+  static Range WholeOf(const Nodes& nodes) {
+    size_t first = NextSignificant(nodes, 0);
+    if (first == nodes.size()) return {0, 0};
+    size_t last = nodes.size() - 1;
+    while (last > first && nodes[last].IsTrivia()) --last;
+    return {first, last};
+  }
+
+  // The type of the first THEN's result.
+  ValueType CaseType(const Nodes& nodes, Range range, const Scope& scope) {
+    int depth = 0;
+    for (size_t i = range.first; i <= range.last; ++i) {
+      if (nodes[i].IsWord("CASE")) ++depth;
+      if (nodes[i].IsWord("END")) --depth;
+      if (depth != 1 || !nodes[i].IsWord("THEN")) continue;
+      const size_t first = NextOf(nodes, i);
+      if (first == kNone || first > range.last) break;
+      size_t last = first;
+      int inner = 0;
+      for (size_t k = first; k <= range.last; ++k) {
+        if (nodes[k].IsWord("CASE")) ++inner;
+        if (inner == 0 && (nodes[k].IsWord("WHEN") || nodes[k].IsWord("ELSE") || nodes[k].IsWord("END"))) break;
+        if (nodes[k].IsWord("END")) --inner;
+        if (!nodes[k].IsTrivia()) last = k;
+      }
+      return TypeOf(nodes, {first, last}, scope);
+    }
+    return ValueType::Unknown;
+  }
+
+  ValueType CallType(const Node& name_node, const Nodes& args, const Scope& scope) {
+    if (name_node.value_type != ValueType::Unset) return name_node.value_type;
+    static const std::map<std::string, ValueType> kResults = {
+        {"TO_NUMBER", ValueType::Number}, {"LENGTH", ValueType::Number},     {"INSTR", ValueType::Number},
+        {"ABS", ValueType::Number},       {"CEIL", ValueType::Number},       {"FLOOR", ValueType::Number},
+        {"SIGN", ValueType::Number},      {"MOD", ValueType::Number},        {"COUNT", ValueType::Number},
+        {"AVG", ValueType::Number},       {"ORA_NEXTVAL", ValueType::Number}, {"ORA_CURRVAL", ValueType::Number},
+        {"TO_DATE", ValueType::Date},     {"ADD_MONTHS", ValueType::Date},   {"LAST_DAY", ValueType::Date},
+        {"ORA_SYSDATE", ValueType::Date}, {"TO_CHAR", ValueType::Text},      {"SUBSTR", ValueType::Text},
+        {"UPPER", ValueType::Text},       {"LOWER", ValueType::Text},        {"TRIM", ValueType::Text},
+        {"LTRIM", ValueType::Text},       {"RTRIM", ValueType::Text},        {"LPAD", ValueType::Text},
+        {"RPAD", ValueType::Text},        {"REPLACE", ValueType::Text},      {"CONCAT", ValueType::Text},
+        {"ORA_USER", ValueType::Text},
+    };
+    const std::string name = FoldIdentifier(name_node.token.text);
+    if (auto found = kResults.find(name); found != kResults.end()) return found->second;
+    const std::vector<Range> arguments = ListItems(args);
+    auto argument = [&](size_t k) { return k < arguments.size() ? TypeOf(args, arguments[k], scope) : ValueType::Unknown; };
+    if (name == "SUM") {
+      const ValueType type = argument(0);
+      return type == ValueType::Number || type == ValueType::Unset ? type : ValueType::Unknown;
+    }
+    if (name == "MAX" || name == "MIN" || name == "GREATEST" || name == "LEAST") return argument(0);
+    if (name == "NVL" || name == "IFNULL" || name == "COALESCE") {
+      const ValueType first = argument(0);
+      return first == ValueType::Null ? argument(1) : first;
+    }
+    if (name == "DECODE") return argument(2);
+    if (name == "TRUNC" || name == "ROUND") {
+      if (arguments.size() == 2 && argument(1) == ValueType::Text) return ValueType::Date;
+      const ValueType first = argument(0);
+      return first == ValueType::Number || first == ValueType::Date ? first : ValueType::Unknown;
+    }
+    return ValueType::Unknown;
+  }
+
+  // Unset for a name no source has (an alias of the select list, a table the
+  // catalog does not know): nothing is converted on a guess.
+  ValueType ColumnType(const std::string& reference, const Scope& scope) {
+    const auto [qualifier_spelled, column_spelled] = SplitQualifier(reference);
+    const std::string qualifier = NameOf(qualifier_spelled);
+    const std::string column = NameOf(column_spelled);
+    for (const Scope* level = &scope; level; level = level->outer) {
+      for (const Source& source : level->sources) {
+        if (!qualifier.empty() &&
+            std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
+          continue;
+        }
+        if (!source.columns) continue;
+        for (const Column& candidate : *source.columns) {
+          if (candidate.name == column) return candidate.type;
+        }
+      }
+    }
+    return ValueType::Unset;
+  }
+
+  static ValueType TypeIn(const Columns& columns, const std::string& name) {
+    for (const Column& column : columns) {
+      if (column.name == name) return column.type;
+    }
+    return ValueType::Unknown;
+  }
+
+  const Columns& TableColumns(const std::string& table) {
+    auto found = tables_.find(table);
+    if (found != tables_.end()) return found->second;
+    Columns columns;
+    for (const auto& [name, declared] : catalog_.ColumnTypes(table)) columns.push_back({name, DeclaredType(declared)});
+    return tables_.emplace(table, std::move(columns)).first->second;
+  }
+
+  Catalog& catalog_;
+  std::map<std::string, Columns> tables_;
+  std::deque<Columns> derived_;  // the derived tables' columns; addresses stay put
+};
+
+}  // namespace
+
+std::vector<std::string> ConvertImplicitly(Nodes& statement, Catalog& catalog) {
+  return Conversions(catalog).Statement(statement);
+}
+
+}  // namespace keldo::sqlite_dialect

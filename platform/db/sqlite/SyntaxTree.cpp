@@ -1,0 +1,263 @@
+// The translator's tree and the operand extents its passes share.
+#include "platform/db/sqlite/SyntaxTree.h"
+
+#include <set>
+
+#include "platform/rtl/Exceptions.h"
+
+namespace keldo::sqlite_dialect {
+
+Token MakeToken(TokenKind kind, std::string text) { return Token{kind, std::move(text), {}, {}}; }
+
+Node Leaf(Token token) {
+  Node node;
+  node.token = std::move(token);
+  return node;
+}
+
+Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth) {
+  if (depth > kMaxNesting) throw EDatabaseError("ORA-00900: invalid SQL statement: parentheses nested too deep");
+  Nodes nodes;
+  while (i < tokens.size()) {
+    const Token& token = tokens[i++];
+    if (token.IsPunct("(")) {
+      Node group;
+      group.group = true;
+      group.token = token;
+      group.kids = BuildTree(tokens, i, true, depth + 1);
+      nodes.push_back(std::move(group));
+    } else if (token.IsPunct(")")) {
+      if (!nested) throw EDatabaseError("ORA-00933: SQL command not properly ended");
+      return nodes;
+    } else {
+      nodes.push_back(Leaf(token));
+    }
+  }
+  if (nested) throw EDatabaseError("ORA-00907: missing right parenthesis");
+  return nodes;
+}
+
+void Serialize(const Nodes& nodes, std::string& out) {
+  for (const Node& node : nodes) {
+    if (node.group) {
+      out += '(';
+      Serialize(node.kids, out);
+      out += ')';
+    } else {
+      out += node.token.text;
+    }
+  }
+}
+
+size_t NextSignificant(const Nodes& nodes, size_t i) {
+  if (i > nodes.size()) return nodes.size();
+  while (i < nodes.size() && nodes[i].IsTrivia()) ++i;
+  return i;
+}
+
+bool StartsWithSelect(const Nodes& nodes) {
+  size_t first = NextSignificant(nodes, 0);
+  return first < nodes.size() && (nodes[first].IsWord("SELECT") || nodes[first].IsWord("WITH"));
+}
+
+bool IsWordNode(const Node& node) {
+  return !node.group && (node.token.kind == TokenKind::Word || node.token.kind == TokenKind::Quoted);
+}
+
+Node Word(std::string text) {
+  Node node = Leaf(MakeToken(TokenKind::Word, std::move(text)));
+  node.token.synthetic = true;
+  return node;
+}
+
+Node Synthetic(TokenKind kind, std::string text) {
+  Node node = Leaf(MakeToken(kind, std::move(text)));
+  node.token.synthetic = true;
+  return node;
+}
+
+Node Group(Nodes kids) {
+  Node node;
+  node.group = true;
+  node.token = MakeToken(TokenKind::Punct, "(");
+  node.token.synthetic = true;
+  node.kids = std::move(kids);
+  return node;
+}
+
+bool IsReserved(const Node& node) {
+  static const std::set<std::string> kReserved = {
+      "ALL",     "AND",    "ANY",       "AS",      "ASC",      "BETWEEN", "BY",     "CASE",   "CONNECT",
+      "CROSS",   "DESC",   "DISTINCT",  "ELSE",    "END",      "ESCAPE",  "EXCEPT", "EXISTS", "FOR",
+      "FROM",    "FULL",   "GROUP",     "HAVING",  "IN",       "INNER",   "INTERSECT", "INTO", "IS",
+      "JOIN",    "LEFT",   "LIKE",      "LIMIT",   "NATURAL",  "NOT",     "NULL",   "ON",     "OR",
+      "ORDER",   "OUTER",  "OVER",      "PRIOR",   "RIGHT",    "SELECT",  "SET",    "SOME",   "START",
+      "THEN",    "UNION",  "UNIQUE",    "UPDATE",  "USING",    "VALUES",  "WHEN",   "WHERE",  "WINDOW",
+      "WITH",    "DELETE", "INSERT",    "NULLS",   "FIRST",    "LAST",    "PARTITION"};
+  if (node.group || node.token.kind != TokenKind::Word) return false;
+  return kReserved.count(FoldIdentifier(node.token.text)) != 0;
+}
+
+size_t PrevSignificant(const Nodes& nodes, size_t i) {
+  while (i > 0) {
+    --i;
+    if (!nodes[i].IsTrivia()) return i;
+  }
+  return kNone;
+}
+
+size_t NextOf(const Nodes& nodes, size_t i) {
+  size_t next = NextSignificant(nodes, i + 1);
+  return next < nodes.size() ? next : kNone;
+}
+
+std::pair<std::string, std::string> SplitQualifier(const std::string& text) {
+  bool quoted = false;
+  size_t dot = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (text[i] == '.' && !quoted) dot = i;
+  }
+  if (dot == std::string::npos) return {"", text};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+std::string NameOf(const std::string& spelled) {
+  return !spelled.empty() && spelled.front() == '"' ? UnquoteIdentifier(spelled) : spelled;
+}
+
+std::vector<Clause> SplitClauses(Nodes& nodes) {
+  std::vector<Clause> clauses(1);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node& node = nodes[i];
+    const size_t next = NextSignificant(nodes, i + 1);
+    const Node* follower = next < nodes.size() ? &nodes[next] : nullptr;
+    std::string name;
+    if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
+      name = FoldIdentifier(node.token.text);
+    } else if (node.IsWord("GROUP") || node.IsWord("ORDER")) {
+      if (follower && follower->IsWord("BY")) name = FoldIdentifier(node.token.text);
+    } else if (node.IsWord("CONNECT") || node.IsWord("START")) {
+      if (follower && (follower->IsWord("BY") || follower->IsWord("WITH"))) name = "CONNECT";
+    } else if (node.IsWord("LIMIT")) {
+      name = "LIMIT";
+    } else if (node.IsWord("WINDOW") || node.IsWord("FOR")) {
+      name = "OTHER";
+    }
+    if (!name.empty()) clauses.push_back(Clause{name, {}});
+    clauses.back().nodes.push_back(std::move(node));
+  }
+  return clauses;
+}
+
+void AppendCall(Nodes& out, const std::string& name, Nodes arguments, ValueType type) {
+  out.push_back(Word(name));
+  out.back().value_type = type;
+  out.push_back(Group(std::move(arguments)));
+}
+
+// The operand that ends at `last` (inclusive): its first index.
+size_t OperandStart(const Nodes& nodes, size_t last) {
+  const Node& node = nodes[last];
+  if (node.group) {
+    size_t before = PrevSignificant(nodes, last);
+    if (before != kNone && IsWordNode(nodes[before]) && !IsReserved(nodes[before])) return before;
+    if (before != kNone && nodes[before].IsWord("OVER")) {
+      size_t call = PrevSignificant(nodes, before);
+      if (call != kNone && nodes[call].group) return OperandStart(nodes, call);
+    }
+    return last;
+  }
+  if (node.IsWord("END")) {
+    int depth = 0;
+    for (size_t i = last + 1; i-- > 0;) {
+      if (nodes[i].IsWord("END")) ++depth;
+      if (nodes[i].IsWord("CASE") && --depth == 0) return i;
+    }
+    throw EDatabaseError("ORA-00905: missing keyword CASE");
+  }
+  return last;
+}
+
+// The operand that starts at `first`: its last index.
+size_t OperandEnd(const Nodes& nodes, size_t first) {
+  const Node& node = nodes[first];
+  if (node.IsWord("CASE")) {
+    int depth = 0;
+    for (size_t i = first; i < nodes.size(); ++i) {
+      if (nodes[i].IsWord("CASE")) ++depth;
+      if (nodes[i].IsWord("END") && --depth == 0) return i;
+    }
+    throw EDatabaseError("ORA-00905: missing keyword END");
+  }
+  size_t end = first;
+  if (IsWordNode(node) && !IsReserved(node)) {
+    size_t next = NextOf(nodes, first);
+    if (next != kNone && nodes[next].group) end = next;
+  }
+  if (end != first || node.group) {
+    size_t over = NextOf(nodes, end);
+    if (over != kNone && nodes[over].IsWord("OVER")) {
+      size_t window = NextOf(nodes, over);
+      if (window != kNone && nodes[window].group) end = window;
+    }
+  }
+  return end;
+}
+
+bool IsOperand(const Node& node) {
+  if (node.group) return true;
+  switch (node.token.kind) {
+    case TokenKind::Word:
+      return !IsReserved(node) || node.IsWord("NULL") || node.IsWord("END") || node.IsWord("CASE");
+    case TokenKind::Quoted:
+    case TokenKind::String:
+    case TokenKind::Number:
+    case TokenKind::Param:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsArithmetic(const Node& node, bool additive) {
+  if (node.group || node.token.kind != TokenKind::Punct) return false;
+  const std::string& op = node.token.text;
+  return op == "*" || op == "/" || (additive && (op == "+" || op == "-"));
+}
+
+size_t LeftOperandStart(const Nodes& nodes, size_t last) {
+  size_t start = OperandStart(nodes, last);
+  for (;;) {
+    size_t op = PrevSignificant(nodes, start);
+    if (op == kNone || !IsArithmetic(nodes[op], true)) return start;
+    size_t before = PrevSignificant(nodes, op);
+    if (before != kNone && IsOperand(nodes[before]) && !nodes[before].IsWord("CASE")) {
+      start = OperandStart(nodes, before);
+      continue;
+    }
+    // A sign in front of the operand.
+    return nodes[op].token.text == "+" || nodes[op].token.text == "-" ? op : start;
+  }
+}
+
+size_t SignedOperandEnd(const Nodes& nodes, size_t first) {
+  if (!nodes[first].group && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
+    size_t operand = NextOf(nodes, first);
+    if (operand == kNone || !IsOperand(nodes[operand])) throw EDatabaseError("ORA-00936: missing expression after ||");
+    first = operand;
+  }
+  return OperandEnd(nodes, first);
+}
+
+size_t RightOperandEnd(const Nodes& nodes, size_t first) {
+  size_t end = SignedOperandEnd(nodes, first);
+  for (;;) {
+    size_t op = NextOf(nodes, end);
+    if (op == kNone || !IsArithmetic(nodes[op], false)) return end;
+    size_t next = NextOf(nodes, op);
+    if (next == kNone) return end;
+    end = SignedOperandEnd(nodes, next);
+  }
+}
+}  // namespace keldo::sqlite_dialect
