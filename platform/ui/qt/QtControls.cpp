@@ -126,7 +126,7 @@ class TQtPanelPeer : public TQtPaintedPeer {
     }
     if (!panel_.Caption().empty()) {
       painter.setFont(widget_->font());
-      painter.setPen(ToQColor(panel_.Font().Color()));
+      painter.setPen(TextColor(widget_, panel_.Font().Color()));
       painter.drawText(r.adjusted(2, 0, -2, 0), HorizontalOf(panel_.Alignment()) | Qt::AlignVCenter,
                        PlainCaption(panel_.Caption()));
     }
@@ -783,7 +783,7 @@ class TQtStatusBarPeer : public TQtPaintedPeer {
     QRect r = widget_->rect();
     painter.fillRect(r, ToQColor(bar_.Color()));
     painter.setFont(widget_->font());
-    painter.setPen(ToQColor(bar_.Font().Color()));
+    painter.setPen(TextColor(widget_, bar_.Font().Color()));
     const QPalette& palette = widget_->palette();
     auto panel = [&](QRect box, const std::string& text, TAlignment alignment) {
       qDrawShadePanel(&painter, box, palette, true, 1);

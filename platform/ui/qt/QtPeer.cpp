@@ -47,6 +47,23 @@ void SetEntryColor(QWidget* widget, TColor color) {
   widget->setPalette(palette);
 }
 
+QColor DisabledTextColor() { return ToQColor(clGrayText); }
+
+void SetTextPalette(QWidget* widget, TColor color) {
+  QPalette palette = widget->palette();
+  QColor text = ToQColor(color);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, DisabledTextColor());
+  }
+  widget->setPalette(palette);
+}
+
+QColor TextColor(const QWidget* widget, TColor color) {
+  return widget && !widget->isEnabled() ? DisabledTextColor() : ToQColor(color);
+}
+
 QFont ToQFont(const TFont& font) {
   std::string name = font.Name();
   QString family = "Liberation Sans";
@@ -176,7 +193,7 @@ void TQtCanvasDevice::Draw(const TDrawOp& op) {
     case TDrawOp::TextOut: {
       if (op.brush.Style != bsClear) painter_.fillRect(rect, ToQColor(op.brush.Color));
       painter_.setFont(ToQFont(op.font));
-      painter_.setPen(ToQColor(op.font.Color()));
+      painter_.setPen(disabled_ ? DisabledTextColor() : ToQColor(op.font.Color()));
       QFontMetrics metrics(painter_.font());
       painter_.drawText(rect.left(), rect.top() + metrics.ascent(), ToQt(op.text));
       break;
@@ -219,7 +236,8 @@ int TQtCanvasDevice::TextHeight(const std::string& text, const TFont& font) {
 }
 
 void PaintWithCanvas(TControl& control, QPainter& painter) {
-  TQtCanvasDevice device(painter);
+  const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+  TQtCanvasDevice device(painter, widget && !widget->isEnabled());
   TCanvas canvas(&device);
   canvas.Font() = control.Font();
   canvas.Brush().Color = control.Color();
@@ -439,12 +457,7 @@ void TQtPeer::Sync(TPeerProperty property) {
       break;
     case TPeerProperty::Font: {
       w->setFont(ToQFont(control_.Font()));
-      QPalette palette = w->palette();
-      QColor text = ToQColor(control_.Font().Color());
-      palette.setColor(QPalette::WindowText, text);
-      palette.setColor(QPalette::Text, text);
-      palette.setColor(QPalette::ButtonText, text);
-      w->setPalette(palette);
+      SetTextPalette(w, control_.Font().Color());
       ApplyColor();
       break;
     }

@@ -51,6 +51,15 @@ inline std::string FromQt(const QString& text) { return text.toUtf8().toStdStrin
 QColor ToQColor(TColor color);
 // Paints the colour behind an entry's text (an edit's, a combo box's).
 void SetEntryColor(QWidget* widget, TColor color);
+// Text of a disabled control: the desktop's gray text, whatever the font says.
+QColor DisabledTextColor();
+// Gives the widget's text roles (window text, text, button text) the
+// model's font colour while it is enabled and the gray text while it is
+// disabled, so that a disabled control looks disabled.
+void SetTextPalette(QWidget* widget, TColor color);
+// The colour to draw a control's text in by hand: the model's colour, or
+// the gray text when the widget is disabled (by itself or by a parent).
+QColor TextColor(const QWidget* widget, TColor color);
 QFont ToQFont(const TFont& font);
 // The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
 QString PlainCaption(const std::string& caption);
@@ -71,16 +80,18 @@ int QtToModelPosition(const std::string& text, int position, bool crlf_as_one);
 // check the modal loop and the message queue. Nothing unwinds into Qt.
 void RunInput(TObject* sender, const std::function<void()>& action);
 
-// A canvas device on a QPainter, for self-painting controls.
+// A canvas device on a QPainter, for self-painting controls; a disabled
+// one draws its text in the gray text colour.
 class TQtCanvasDevice : public TCanvasDevice {
  public:
-  explicit TQtCanvasDevice(QPainter& painter) : painter_(painter) {}
+  explicit TQtCanvasDevice(QPainter& painter, bool disabled = false) : painter_(painter), disabled_(disabled) {}
   void Draw(const TDrawOp& op) override;
   int TextWidth(const std::string& text, const TFont& font) override;
   int TextHeight(const std::string& text, const TFont& font) override;
 
  private:
   QPainter& painter_;
+  bool disabled_;
 };
 
 // Paints `control` with a canvas on `painter`, as the model's PaintControl.

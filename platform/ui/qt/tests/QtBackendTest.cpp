@@ -459,6 +459,120 @@ TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
   EXPECT_EQ(Clipboard().AsText(), "Solicitação 12");
 }
 
+// A control the backend paints through the model's canvas, as the grid
+// suite's view is painted.
+class TCanvasText : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  void PaintControl(TCanvas& canvas) override {
+    canvas.Font().SetColor(clRed);
+    canvas.TextOut(4, 4, "Quantidade");
+  }
+};
+
+// A disabled control is drawn in the gray text, not in its font's colour:
+// each control is made twice, alike but for the second being disabled (by
+// itself, or by the panel it sits on).
+TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 520, 300);
+  auto* bar = MakeControl<TToolBar>(form, form, "ToolBar1");
+  bar->SetShowCaptions(true);
+  bar->SetButtonWidth(70);
+  auto* off_panel = MakeControl<TPanel>(form, form, "Panel1");
+  off_panel->SetBounds(260, 200, 250, 90);
+  off_panel->SetCaption("Painel");
+  struct Pair {
+    const char* kind;
+    TControl* on;
+    TControl* off;
+  };
+  std::vector<Pair> pairs;
+  int top = 40;
+  auto add = [&](const char* kind, auto make) {
+    TControl* on = make(form, "");
+    TControl* off = make(form, "2");
+    on->SetBounds(10, top, 110, 24);
+    off->SetBounds(130, top, 110, 24);
+    top += 30;
+    pairs.push_back({kind, on, off});
+  };
+  auto named = [](const char* base, const char* suffix) { return std::string(base) + suffix; };
+  add("button", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TButton>(f, f, named("Button", s));
+    c->SetCaption("&Gravar");
+    return c;
+  });
+  add("speed button", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TSpeedButton>(f, f, named("Speed", s));
+    c->SetCaption("&Localizar");
+    return c;
+  });
+  add("edit", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TEdit>(f, f, named("Edit", s));
+    c->SetText("1234");
+    return c;
+  });
+  add("combo box", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TComboBox>(f, f, named("Combo", s));
+    c->SetStyle(csDropDownList);
+    c->Items().Add("Parafuso");
+    c->SetItemIndex(0);
+    return c;
+  });
+  add("check box", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TCheckBox>(f, f, named("Check", s));
+    c->SetCaption("Prioridade");
+    return c;
+  });
+  add("control painted by the model", [&](TForm* f, const char* s) {
+    return MakeControl<TCanvasText>(f, f, named("Painted", s));
+  });
+  for (const char* s : {"", "2"}) {
+    auto* tool = MakeControl<TToolButton>(form, bar, named("Tool", s));
+    tool->SetCaption("&Novo");
+  }
+  pairs.push_back({"tool-bar button", bar->Controls(0), bar->Controls(1)});
+  // A label on a disabled panel is disabled with it.
+  auto* label_on = MakeControl<TLabel>(form, form, "Label1");
+  label_on->SetBounds(10, 210, 100, 16);
+  label_on->SetCaption("Material");
+  auto* label_off = MakeControl<TLabel>(form, off_panel, "Label2");
+  label_off->SetBounds(10, 10, 100, 16);
+  label_off->SetCaption("Material");
+  pairs.push_back({"label on a disabled panel", label_on, label_off});
+  for (const Pair& p : pairs) {
+    // Text easy to tell from a style's grays.
+    for (TControl* c : {p.on, p.off}) c->Font().SetColor(clRed);
+    if (p.off->Parent() != off_panel) p.off->SetEnabled(false);
+  }
+  off_panel->SetEnabled(false);
+  form->Show();
+  ProcessPendingEvents();
+
+  auto reds = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        QColor c(image.pixel(x, y));
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++count;
+      }
+    }
+    return count;
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.kind);
+    QImage on = WidgetOf(p.on)->grab().toImage();
+    QImage off = WidgetOf(p.off)->grab().toImage();
+    EXPECT_NE(on, off);
+    EXPECT_GT(reds(on), 5);
+    EXPECT_EQ(reds(off), 0);
+  }
+  // Enabled again, it takes its colour back.
+  pairs[0].off->SetEnabled(true);
+  EXPECT_GT(reds(WidgetOf(pairs[0].off)->grab().toImage()), 5);
+}
+
 // Every standard control on one window, as a person would look at it.
 TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   auto* form = Create<TForm>(&Application());
