@@ -364,13 +364,23 @@ void TCustomForm::SetModalResult(TModalResult result) { modal_result_ = result; 
 
 bool TCustomForm::ModalCheckpoint() {
   if (!modal_ || modal_ended_) return true;
+  if (checking_) return false;
   if (Application().Terminated() && modal_result_ == mrNone) modal_result_ = mrCancel;
   if (modal_result_ == mrNone) return false;
   TCloseAction action = caNone;
-  if (CloseQuery()) {
-    action = caHide;
-    DoClose(action);
+  TWeak<TCustomForm> self(this);
+  checking_ = true;
+  try {
+    if (CloseQuery()) {
+      action = caHide;
+      DoClose(action);
+    }
+  } catch (...) {
+    if (self) checking_ = false;
+    throw;
   }
+  if (!self) return true;
+  checking_ = false;
   if (action == caNone) {
     modal_result_ = mrNone;
     return false;
@@ -624,6 +634,38 @@ void TApplication::RunHandler(TObject* sender, const std::function<void()>& acti
     action();
   } catch (...) {
     HandleException(sender);
+  }
+}
+
+void TApplication::RunInput(TObject* sender, const std::function<void()>& action) {
+  try {
+    RunHandler(sender, action);
+  } catch (const EDriverFailure&) {
+    throw;
+  } catch (...) {
+    ShowUnhandled();
+  }
+}
+
+void TApplication::ShowUnhandled() {
+  try {
+    try {
+      throw;
+    } catch (const EDriverFailure&) {
+      throw;
+    } catch (const EAbort&) {
+      // Silent by definition.
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::exception& e) {
+      ShowException(Exception(e.what()));
+    } catch (...) {
+      ShowException(Exception("Unknown error"));
+    }
+  } catch (const EDriverFailure&) {
+    throw;
+  } catch (...) {
+    // Nobody is left to tell.
   }
 }
 

@@ -132,7 +132,9 @@ class TCustomForm : public TWinControl {
   void SetModalResult(TModalResult result);
   // The modal loop's check after each handled event: with a modal result
   // set, run OnCloseQuery and OnClose; a refusal clears the result. True
-  // when the modal showing is over.
+  // when the modal showing is over. A check that comes while the form's own
+  // check runs (from the loop of a dialog its close query shows) is no
+  // check: the question is asked once.
   bool ModalCheckpoint();
   bool ModalEnded() const { return modal_ended_; }
 
@@ -195,6 +197,7 @@ class TCustomForm : public TWinControl {
   bool active_ = false;
   bool modal_ = false;
   bool modal_ended_ = false;
+  bool checking_ = false;  // ModalCheckpoint is asking OnCloseQuery and OnClose
   bool form_destroying_ = false;
   TModalResult modal_result_ = mrNone;
   // A focus change under way, and where a nested SetFocus redirected it.
@@ -356,6 +359,15 @@ class TApplication : public TComponent {
   // Runs `action` as the event loop runs a handler: exceptions go to
   // HandleException.
   void RunHandler(TObject* sender, const std::function<void()>& action);
+  // Runs a piece of user input (a click, a key, a timer) as the event loop
+  // does: RunHandler, and what the exception handling itself raises (an
+  // OnException that fails) is shown with ShowUnhandled, so the user still
+  // sees a message. Only the test driver's failures escape.
+  void RunInput(TObject* sender, const std::function<void()>& action);
+  // Call inside a catch block, where the event loop has nobody left to hand
+  // the exception to: shows it with the standard message dialog (EAbort
+  // silent); what showing raises is dropped, but test-driver failures go on.
+  void ShowUnhandled();
 
   void PostMessage(std::function<void()> message);
   // Handles the waiting messages, also those posted meanwhile.

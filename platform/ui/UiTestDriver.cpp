@@ -54,7 +54,7 @@ TCustomForm* UiTestDriver::ActiveForm() const {
 }
 
 void UiTestDriver::Run(TObject* sender, const std::function<void()>& action) {
-  Application().RunHandler(sender, action);
+  Application().RunInput(sender, action);
   Checkpoint();
 }
 

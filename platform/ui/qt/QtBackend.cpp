@@ -180,7 +180,12 @@ void TQtBackend::ProcessQueue() {
     app.ProcessMessages();
   } catch (...) {
     // ProcessMessages hands handler failures to the exception handling;
-    // what escapes that cannot unwind through Qt.
+    // what that raises itself still reaches the user, and nothing unwinds
+    // through Qt.
+    try {
+      app.ShowUnhandled();
+    } catch (...) {
+    }
   }
   in_queue_ = false;
 }

@@ -164,10 +164,10 @@ int QtToModelPosition(const std::string& text, int position, bool crlf_as_one) {
 void RunInput(TObject* sender, const std::function<void()>& action) {
   ++g_input_depth;
   try {
-    Application().RunHandler(sender, action);
+    Application().RunInput(sender, action);
   } catch (...) {
-    // What the exception handling itself raised cannot go anywhere from an
-    // event of the desktop: unwinding through Qt's dispatch is undefined.
+    // Only a test driver's failure gets here; unwinding through Qt's
+    // dispatch is undefined.
   }
   --g_input_depth;
   if (auto* backend = dynamic_cast<TQtBackend*>(&Application().Backend())) backend->AfterInput();

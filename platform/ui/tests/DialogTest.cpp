@@ -106,6 +106,44 @@ TEST(Dialogs, AClickWhoseHandlerFailsShowsTheError) {
   EXPECT_EQ(driver.Dialogs().size(), 1u);
 }
 
+// The error dialog itself failing (its wording query, say) must not leave a
+// failed save without a message: what the exception handling raises is
+// shown as the standard message, as the event loop's last resort.
+TEST(Dialogs, AnExceptionOutOfTheExceptionHandlerStillReachesTheUser) {
+  UiTestDriver driver;
+  auto* form = new TForm(&Application());
+  auto* button = MakeControl<TButton>(form, form, "B_Grava");
+  button->OnClick = [](TObject*) { throw EDatabaseError("ORA-02291: integrity constraint violated"); };
+  form->Show();
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    const char* shown;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"a database error", [] { throw EDatabaseError("ORA-00942: table or view does not exist"); },
+       "ORA-00942: table or view does not exist"},
+      {"a standard exception", [] { throw std::runtime_error("bad_alloc"); }, "bad_alloc"},
+      {"a silent abort", [] { Abort(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t before = driver.Dialogs().size();
+    Application().OnException = [&c](TObject*, Exception&) { c.raise(); };
+    if (c.shown) driver.AnswerDialog(mrOk, c.shown);
+    driver.Click(button);
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    ASSERT_EQ(driver.Dialogs().size(), before + (c.shown ? 1 : 0));
+    if (c.shown) {
+      EXPECT_EQ(driver.Dialogs().back().dialog.kind, mtError);
+    }
+  }
+  // A test's failure still reaches the test.
+  Application().OnException = [](TObject*, Exception&) { throw EUiTestError("driver"); };
+  EXPECT_THROW(driver.Click(button), EUiTestError);
+  Application().OnException = nullptr;
+}
+
 TEST(Dialogs, UnattendedRunsAnswerAsEscWould) {
   RecreateApplication();  // the application's own backend: not strict
   struct Case {

@@ -29,6 +29,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
@@ -300,6 +301,52 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     EXPECT_EQ(texts, expected);
   }
   EXPECT_TRUE(form->Visible());
+}
+
+// Where the error dialog's own handling fails, the desktop still shows a
+// message: the save the user clicked did fail.
+TEST_F(QtBackendTest, AnExceptionOutOfTheExceptionHandlerShowsAMessage) {
+  TF_QtFixture* form = ShowFixture();
+  form->B_OK->OnClick = [](TObject*) { throw EDatabaseError("ORA-02291: integrity constraint violated"); };
+  Application().OnException = [](TObject*, Exception&) {
+    throw EDatabaseError("ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
+  };
+  QString shown;
+  QTimer::singleShot(30, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->buttons().front()->click();
+  });
+  QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
+  EXPECT_EQ(shown, "ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
+}
+
+// A close question that a driver's click leads to is asked once, though
+// the backend's poll runs the modal check from the question's own loop.
+TEST_F(QtBackendTest, TheCloseQuestionOfAModalWindowIsAskedOnce) {
+  auto* form = Create<TF_QtFixture>(&Application());
+  int asked = 0;
+  form->OnCloseQuery = [&asked](TObject*, bool& can_close) {
+    ++asked;
+    can_close = MessageDlg("Deseja sair?", mtConfirmation, mbYesNo) == mrYes;
+  };
+  UiTestDriver driver{UiTestDriver::RunningApplication{}};
+  QTimer::singleShot(30, [&] { driver.ClickMenuItem(form->Sair1); });
+  // Each question answered long after the backend's 50 ms poll had its turns.
+  QTimer answer;
+  answer.setInterval(300);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    for (QAbstractButton* b : box->buttons()) {
+      if (PlainCaption(FromQt(b->text())) == "Sim") b->click();
+    }
+  });
+  answer.start();
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 1);
+  form->Free();
 }
 
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
