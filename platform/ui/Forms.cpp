@@ -557,6 +557,42 @@ TModalResult ModalResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
+std::string ButtonCaptionOf(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes:
+      return "&Sim";
+    case mbNo:
+      return "&Não";
+    case mbOK:
+      return "OK";
+    case mbCancel:
+      return "&Cancelar";
+    case mbAbort:
+      return "&Abortar";
+    case mbRetry:
+      return "&Repetir";
+    case mbIgnore:
+      return "&Ignorar";
+    case mbAll:
+      return "&Todos";
+    case mbNoToAll:
+      return "Não para t&odos";
+    case mbYesToAll:
+      return "Sim para to&dos";
+    case mbHelp:
+      return "Ajuda";
+  }
+  return "OK";
+}
+
+TModalResult AnswerOfKey(TMsgDlgButtons buttons, Word key, TShiftState shift) {
+  if (shift.Contains(ssCtrl) || key < 'A' || key > 'Z') return mrNone;
+  for (TMsgDlgBtn button : buttons.List()) {
+    if (AcceleratorOf(ButtonCaptionOf(button)) == static_cast<Char>(key)) return ModalResultOf(button);
+  }
+  return mrNone;
+}
+
 std::string TApplicationBackend::TempDir() {
   const char* dir = std::getenv("TMPDIR");
   std::string path = dir && *dir ? dir : "/tmp";

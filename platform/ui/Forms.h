@@ -267,6 +267,14 @@ inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 inline constexpr TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel};
 
 TModalResult ModalResultOf(TMsgDlgBtn button);
+// A message dialog button's caption, with its accelerator: "&Sim", "&Não",
+// "OK", "&Cancelar", "&Abortar", "&Repetir", "&Ignorar", "&Todos",
+// "Não para t&odos", "Sim para to&dos", "Ajuda" (no two share a letter).
+std::string ButtonCaptionOf(TMsgDlgBtn button);
+// The answer a key gives a message dialog: the button whose accelerator is
+// the key's letter, typed with or without Alt (not with Ctrl), as a
+// desktop's message box takes it; mrNone when no button has that letter.
+TModalResult AnswerOfKey(TMsgDlgButtons buttons, Word key, TShiftState shift);
 
 // A message dialog as the backend is asked to show it.
 struct TMessageDialog {

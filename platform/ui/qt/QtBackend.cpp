@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,33 +32,38 @@ namespace keldo {
 
 namespace {
 
-QString ButtonText(TMsgDlgBtn button) {
-  switch (button) {
-    case mbYes:
-      return "Sim";
-    case mbNo:
-      return "Não";
-    case mbOK:
-      return "OK";
-    case mbCancel:
-      return "Cancelar";
-    case mbAbort:
-      return "Abortar";
-    case mbRetry:
-      return "Repetir";
-    case mbIgnore:
-      return "Ignorar";
-    case mbAll:
-      return "Todos";
-    case mbNoToAll:
-      return "Não para todos";
-    case mbYesToAll:
-      return "Sim para todos";
-    case mbHelp:
-      return "Ajuda";
+// A message box's buttons answer their accelerator letters, with or
+// without Alt, by the model's rule (AnswerOfKey), whatever widget of the
+// box has the focus; Qt's own mnemonics never get the key.
+class TAcceleratorFilter : public QObject {
+ public:
+  TAcceleratorFilter(QObject* parent, TMsgDlgButtons buttons,
+                     const std::vector<std::pair<QAbstractButton*, TModalResult>>& answers)
+      : QObject(parent), buttons_(buttons), answers_(answers) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) return false;
+    unsigned bits = 0;
+    if (key->modifiers().testFlag(Qt::ShiftModifier)) bits |= ssShift;
+    if (key->modifiers().testFlag(Qt::ControlModifier) || key->modifiers().testFlag(Qt::MetaModifier)) bits |= ssCtrl;
+    if (key->modifiers().testFlag(Qt::AltModifier)) bits |= ssAlt;
+    TModalResult answer =
+        AnswerOfKey(buttons_, static_cast<Word>('A' + key->key() - Qt::Key_A), TShiftState::FromBits(bits));
+    if (answer == mrNone) return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+      for (const auto& [button, result] : answers_) {
+        if (result == answer) button->click();
+      }
+    }
+    return true;
   }
-  return "OK";
-}
+
+ private:
+  TMsgDlgButtons buttons_;
+  const std::vector<std::pair<QAbstractButton*, TModalResult>>& answers_;
+};
 
 QMessageBox::ButtonRole RoleOf(TMsgDlgBtn button) {
   switch (button) {
@@ -247,7 +253,7 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   TModalResult escape_result = mrNone;
   for (TMsgDlgBtn b : buttons.List()) {
     if (b == mbHelp) continue;  // no help files on this desktop
-    QPushButton* button = box.addButton(ButtonText(b), RoleOf(b));
+    QPushButton* button = box.addButton(ToQt(ButtonCaptionOf(b)), RoleOf(b));
     answers.emplace_back(button, ModalResultOf(b));
   }
   // The first of Yes and OK is the default, else the first button.
@@ -272,6 +278,9 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   }
   if (default_button) box.setDefaultButton(default_button);
   if (escape_button) box.setEscapeButton(escape_button);
+  auto* accelerators = new TAcceleratorFilter(&box, buttons, answers);
+  box.installEventFilter(accelerators);
+  for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(accelerators);
   ArrowWhileAsking arrow(override_cursors_ > 0);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

@@ -95,21 +95,6 @@ QString PlainCaption(const std::string& caption) {
   return ToQt(out);
 }
 
-Char AcceleratorOf(const std::string& caption) {
-  std::u32string text = ToCodePoints(caption);
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != U'&') continue;
-    if (text[i + 1] == U'&') {
-      ++i;
-      continue;
-    }
-    Char c = text[i + 1];
-    if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
-    return c;
-  }
-  return 0;
-}
-
 QString ShortHint(const std::string& hint) {
   size_t bar = hint.find('|');
   return ToQt(bar == std::string::npos ? hint : hint.substr(0, bar));

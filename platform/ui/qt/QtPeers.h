@@ -63,8 +63,6 @@ QColor TextColor(const QWidget* widget, TColor color);
 QFont ToQFont(const TFont& font);
 // The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
 QString PlainCaption(const std::string& caption);
-// The accelerator letter of a caption, upper case, or 0.
-Char AcceleratorOf(const std::string& caption);
 // The short part of a hint ("short|long").
 QString ShortHint(const std::string& hint);
 // A picture's bytes as an image; a bitmap's bottom-left colour becomes

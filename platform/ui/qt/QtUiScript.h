@@ -22,7 +22,7 @@
 //   wait FORM                 FORM (class or name) is the window in front
 //   click NAME | dblclick NAME | focus NAME
 //   type NAME TEXT            focus NAME, type TEXT as keys ("\t" Tab, "\n" Enter)
-//   key KEY                   a key to the window in front: Enter, Tab, F3, Ctrl+S
+//   key KEY                   a key to the window or dialog in front: Enter, Tab, F3, Ctrl+S, S, Alt+N
 //   select NAME ITEM          a combo box item by text, or an index in a list control
 //   page NAME INDEX           a page of a page control
 //   menu NAME                 clicks a menu item of the window in front

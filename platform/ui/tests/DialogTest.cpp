@@ -2,6 +2,8 @@
 // application's exception handling, and the other backend services.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
@@ -19,6 +21,44 @@ TEST(Dialogs, AnswersComeFromTheQueueInOrder) {
   EXPECT_EQ(driver.Dialogs()[1].answer, mrCancel);
   EXPECT_EQ(driver.LastMessage(), "Dados alterados. Deseja gravar o registro?");
   EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// A user answers with a button's accelerator letter, with or without Alt.
+TEST(Dialogs, AcceleratorLettersAnswerAMessageDialog) {
+  UiTestDriver driver;
+  struct Case {
+    Word key;
+    TShiftState shift;
+    TMsgDlgButtons buttons;
+    TModalResult answer;  // mrNone: the key answers nothing
+  };
+  const Case cases[] = {
+      {'S', {}, mbYesNoCancel, mrYes},        {'N', {ssAlt}, mbYesNoCancel, mrNo},
+      {'C', {}, mbYesNoCancel, mrCancel},     {'C', {ssShift}, mbOKCancel, mrCancel},
+      {'D', {}, mbYesAllNoAllCancel, mrYesToAll},   {'O', {ssAlt}, mbYesAllNoAllCancel, mrNoToAll},
+      {'S', {ssCtrl}, mbYesNo, mrNone},       {'X', {}, mbYesNo, mrNone},
+      {'C', {}, mbYesNo, mrNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.key)));
+    EXPECT_EQ(AnswerOfKey(c.buttons, c.key, c.shift), c.answer);
+    if (c.answer == mrNone) {
+      driver.AnswerDialogWithKey(c.key, c.shift, "gravar");
+      EXPECT_THROW(MessageDlg("Deseja gravar?", mtConfirmation, c.buttons), EUnexpectedDialog);
+      continue;
+    }
+    driver.AnswerDialogWithKey(c.key, c.shift, "gravar");
+    EXPECT_EQ(MessageDlg("Deseja gravar?", mtConfirmation, c.buttons), c.answer);
+    EXPECT_EQ(driver.Dialogs().back().answer, c.answer);
+  }
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  // Every button of a dialog has a letter of its own, but OK and help.
+  std::set<Char> letters;
+  for (TMsgDlgBtn b : {mbYes, mbNo, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll}) {
+    EXPECT_TRUE(letters.insert(AcceleratorOf(ButtonCaptionOf(b))).second) << ButtonCaptionOf(b);
+  }
+  EXPECT_EQ(ButtonCaptionOf(mbNo), "&Não");
+  EXPECT_EQ(AcceleratorOf(ButtonCaptionOf(mbOK)), 0u);
 }
 
 TEST(Dialogs, UnexpectedDialogsFailWithTheirText) {

@@ -265,15 +265,19 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
   struct Case {
     TMsgDlgType kind;
     TMsgDlgButtons buttons;
-    const char* press;  // a button's text, or "Esc"
+    const char* press;  // a button's text, or the key typed: "Esc", "S", "Alt+N"
     QString caption;
     QStringList texts;
     TModalResult expected;
   };
   const Case cases[] = {
-      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"Sim", "Não"}, mrNo},
-      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"Sim", "Não", "Cancelar"}, mrCancel},
+      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
+      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
       {mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
+      // The accelerator letters answer, with or without Alt.
+      {mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
+      {mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
+      {mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
   };
   TF_QtFixture* form = ShowFixture();
   for (const Case& c : cases) {
@@ -285,12 +289,18 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
       ASSERT_NE(box, nullptr);
       caption = box->windowTitle();
       for (QAbstractButton* b : box->buttons()) texts << b->text();
-      if (QString(c.press) == "Esc") {
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      const QString press(c.press);
+      if (press == "Esc") {
         QTest::keyClick(box, Qt::Key_Escape);
-        return;
-      }
-      for (QAbstractButton* b : box->buttons()) {
-        if (b->text() == c.press) b->click();
+      } else if (press.size() == 1) {
+        QTest::keyClick(focus, press[0].toLatin1());
+      } else if (press.startsWith("Alt+")) {
+        QTest::keyClick(focus, press.back().toLatin1(), Qt::AltModifier);
+      } else {
+        for (QAbstractButton* b : box->buttons()) {
+          if (PlainCaption(FromQt(b->text())) == press) b->click();
+        }
       }
     });
     EXPECT_EQ(MessageDlg("Confirma?", c.kind, c.buttons, 0), c.expected);
