@@ -17,6 +17,19 @@ struct ApplicationGuard {
   ~ApplicationGuard() { DestroyApplication(); }
 };
 
+// Counts a nesting for the length of a scope, also when it is left by an
+// exception.
+class TDepth {
+ public:
+  explicit TDepth(int& depth) : depth_(depth) { ++depth_; }
+  ~TDepth() { --depth_; }
+  TDepth(const TDepth&) = delete;
+  TDepth& operator=(const TDepth&) = delete;
+
+ private:
+  int& depth_;
+};
+
 template <class T>
 void Erase(std::vector<T*>& list, const T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -634,6 +647,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(TObject* sender) {
+  TDepth showing(showing_exception_);
   try {
     throw;
   } catch (const EDriverFailure&) {
@@ -684,6 +698,7 @@ void TApplication::RunInput(TObject* sender, const std::function<void()>& action
 }
 
 void TApplication::ShowUnhandled() {
+  TDepth showing(showing_exception_);
   try {
     try {
       throw;

@@ -376,6 +376,9 @@ class TApplication : public TComponent {
   // the exception to: shows it with the standard message dialog (EAbort
   // silent); what showing raises is dropped, but test-driver failures go on.
   void ShowUnhandled();
+  // True while the exception handling shows an exception (OnException, the
+  // standard message): a window shown now is an error message.
+  bool ShowingException() const { return showing_exception_ > 0; }
 
   void PostMessage(std::function<void()> message);
   // Handles the waiting messages, also those posted meanwhile.
@@ -403,6 +406,7 @@ class TApplication : public TComponent {
   bool terminated_ = false;
   bool quit_requested_ = false;
   bool handle_allocated_ = false;
+  int showing_exception_ = 0;
   std::string title_;
   std::string exe_name_;
   std::deque<std::function<void()>> queue_;

@@ -226,6 +226,7 @@ void TQtBackend::RunModal(TCustomForm& form) {
 
 TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   QMessageBox box(DialogParent());
+  box.setProperty(kErrorWindowProperty, Application().ShowingException());
   box.setWindowTitle(ToQt(dialog.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(dialog.text));

@@ -22,6 +22,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Utf8.h"
 #include "platform/ui/qt/QtBackend.h"
+#include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtWidgets.h"
 
 namespace keldo {
@@ -795,6 +796,7 @@ void TQtFormPeer::ShowingChanged(bool showing) {
   if (widget_->isVisible()) return;
   ApplyWindowFlags();
   widget_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+  widget_->setProperty(kErrorWindowProperty, Application().ShowingException());
   if (!placed_) PlaceOnScreen();
   if (form_.WindowState() == wsMaximized) {
     widget_->showMaximized();
