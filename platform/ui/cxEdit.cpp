@@ -136,6 +136,9 @@ TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), bind
       throw EcxEditValidationError("Invalid date");
     }
     field->SetValue(value);
+    // The link does not echo its own write: the box shows the typed date
+    // from now on, also once it is left.
+    value_ = field->IsNull() ? Variant() : Variant(field->AsDateTime());
   };
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();

@@ -110,6 +110,9 @@ TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
   driver.Focus(other);
   EXPECT_EQ(query.State(), dsEdit);
   EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+  // Left, the box shows the date typed, not the one before.
+  EXPECT_EQ(bound->Text(), "10/04/2024");
+  EXPECT_EQ(bound->Date(), EncodeDate(2024, 4, 10));
   // A bad date is refused; the field keeps its value, the focus the edit.
   driver.AnswerDialog(mrOk, "Invalid date");
   driver.Type(bound, "99/99/2024");
