@@ -2,6 +2,7 @@
 #include "platform/ui/cxEdit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/rtl/DateTime.h"
@@ -94,6 +95,32 @@ std::string TcxCustomDateEdit::FormatValue(const Variant& value) const {
     return mask;
   }
   return Properties.ShowTime ? DateTimeToStr(value.AsDateTime()) : DateToStr(value.AsDateTime());
+}
+
+const TEditMask& TcxCustomDateEdit::Mask() const {
+  if (!Properties.MaskedInput || Properties.ShowTime) return TCustomMaskEdit::Mask();
+  const std::string& format = FormatSettings().ShortDateFormat;
+  if (format != date_mask_for_) {
+    // Two digits for a day or a month, four for a year, whatever the format
+    // writes; its separators stay.
+    std::string mask = "!";
+    for (size_t i = 0; i < format.size();) {
+      char c = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+      size_t run = 1;
+      while (i + run < format.size() && std::tolower(static_cast<unsigned char>(format[i + run])) == c) ++run;
+      if (c == 'd' || c == 'm') {
+        mask += "99";
+      } else if (c == 'y') {
+        mask += run > 2 ? "9999" : "99";
+      } else {
+        mask += std::string(run, format[i] == '/' ? '/' : format[i]);
+      }
+      i += run;
+    }
+    date_mask_ = TEditMask(mask + ";1; ");
+    date_mask_for_ = format;
+  }
+  return date_mask_;
 }
 
 void TcxCustomDateEdit::ShowValue() {

@@ -163,6 +163,28 @@ TEST_F(QtBackendTest, TypingReachesTheModelsText) {
   EXPECT_EQ(memo->textCursor().position(), 7);
 }
 
+// A masked edit on the desktop: the keys go into the mask's places, a
+// letter in a date is refused, and the widget shows the model's text.
+TEST_F(QtBackendTest, AMaskedEditRefusesWhatItsMaskDoesNotTake) {
+  TF_QtFixture* form = ShowFixture();
+  auto* masked = MakeControl<TMaskEdit>(form, form, "MaskEdit1");
+  masked->SetBounds(180, 200, 100, 22);
+  masked->SetEditMask("!99/99/9999;1;_");
+  ProcessPendingEvents();
+  auto* line = WidgetOf<QLineEdit>(masked);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "__/__/____");
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_TRUE(masked->Focused());
+  QTest::keyClicks(line, "1a5");
+  EXPECT_EQ(masked->Text(), "15/__/____");
+  EXPECT_EQ(line->text(), "15/__/____");
+  EXPECT_EQ(line->cursorPosition(), 3);
+  QTest::keyClicks(line, "/062024");
+  EXPECT_EQ(line->text(), "15/06/2024");
+  EXPECT_EQ(masked->MaskedText(), "15/06/2024");
+}
+
 TEST_F(QtBackendTest, ClickingAButtonRunsItsOnClickAndFocusesIt) {
   TF_QtFixture* form = ShowFixture();
   QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
