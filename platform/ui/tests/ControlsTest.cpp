@@ -132,6 +132,42 @@ TEST_F(ControlsTest, AMaskedEditTakesOnlyWhatItsMaskAllows) {
   EXPECT_EQ(edit->Text(), "31/12/2025");
 }
 
+// A speed button whose glyph is not loaded gets a standard picture from
+// what it is for: its hint, or its place beside a code field.
+TEST_F(ControlsTest, ASpeedButtonWithoutCaptionNamesItsStandardPicture) {
+  auto* code = MakeControl<TEdit>(form, form, "Edit1");
+  code->SetBounds(90, 10, 70, 21);
+  struct Case {
+    const char* caption;
+    const char* hint;
+    int left;  // 162 is just right of the edit
+    TStockGlyph glyph;
+  };
+  const Case cases[] = {
+      {"", "Primeira página", 10, sgFirst},   {"", "Página anterior", 10, sgPrior},
+      {"", "Próxima página", 10, sgNext},     {"", "Última página", 10, sgLast},
+      {"", "Next page", 10, sgNext},          {"", "Página siguiente", 10, sgNext},
+      {"", "Pesquisa o material", 10, sgSearch},
+      {"", "", 162, sgSearch},                // a code field's search button
+      {"", "", 200, sgNone},                  // far from the edit
+      {"...", "", 162, sgNone},               // its caption says it
+      {"", "Executa a consulta", 162, sgNone},  // its hint says something else
+      {"&Sair", "Fechar a janela", 10, sgNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + "|" + c.hint);
+    auto* button = MakeControl<TSpeedButton>(form, form, "");
+    button->SetCaption(c.caption);
+    button->SetHint(c.hint);
+    button->SetBounds(c.left, 10, 23, 22);
+    EXPECT_EQ(button->StockGlyph(), c.glyph);
+    button->Free();
+  }
+  auto* chosen = MakeControl<TSpeedButton>(form, form, "SpeedButton1");
+  chosen->SetStockGlyph(sgLast);
+  EXPECT_EQ(chosen->StockGlyph(), sgLast);
+}
+
 TEST_F(ControlsTest, OnlyTheActivePageCanHoldTheFocus) {
   auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
   auto* geral = MakeControl<TTabSheet>(form, nullptr, "TabGeral");

@@ -652,6 +652,48 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
   EXPECT_GT(reds(WidgetOf(pairs[0].off)->grab().toImage()), 5);
 }
 
+// Picture buttons whose glyphs are not loaded show a standard picture
+// instead of a clipped hint: the paging buttons, a code field's search.
+TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 100);
+  std::vector<TSpeedButton*> paging;
+  int left = 4;
+  for (const char* hint : {"Primeira página", "Página anterior", "Próxima página", "Última página"}) {
+    auto* button = MakeControl<TSpeedButton>(form, form, "");
+    button->SetFlat(true);
+    button->SetHint(hint);
+    button->SetBounds(left, 10, 23, 22);
+    left += 25;
+    paging.push_back(button);
+  }
+  auto* code = MakeControl<TEdit>(form, form, "Edit1");
+  code->SetBounds(10, 50, 70, 21);
+  auto* search = MakeControl<TSpeedButton>(form, form, "b_material");
+  search->SetBounds(82, 50, 23, 22);
+  auto* disabled = MakeControl<TSpeedButton>(form, form, "b_grupo");
+  disabled->SetBounds(120, 10, 23, 22);
+  disabled->SetHint("Primeira página");
+  disabled->SetEnabled(false);
+  form->Show();
+  ProcessPendingEvents();
+  std::vector<QImage> pictures;
+  for (TSpeedButton* button : paging) {
+    auto* widget = WidgetOf<QToolButton>(button);
+    EXPECT_TRUE(widget->text().isEmpty()) << button->Hint();
+    EXPECT_FALSE(widget->icon().isNull()) << button->Hint();
+    EXPECT_EQ(widget->toolTip(), ToQt(button->Hint()));
+    pictures.push_back(widget->grab().toImage());
+  }
+  // Four different pictures, and no two alike.
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  }
+  EXPECT_FALSE(WidgetOf<QToolButton>(search)->icon().isNull());
+  EXPECT_TRUE(WidgetOf<QToolButton>(search)->text().isEmpty());
+  EXPECT_NE(WidgetOf(disabled)->grab().toImage(), pictures[0]);  // grayed
+}
+
 // Every standard control on one window, as a person would look at it.
 TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   auto* form = Create<TForm>(&Application());
