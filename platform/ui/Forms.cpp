@@ -745,7 +745,15 @@ TModalResult TApplication::MessageBox(const std::string& text, const std::string
 }
 
 void TApplication::SetBackend(std::unique_ptr<TApplicationBackend> backend) {
-  if (backend) backend_ = std::move(backend);
+  if (!backend) return;
+  backend_ = std::move(backend);
+  backend_->LanguageChanged(language_);
+}
+
+void TApplication::SetLanguage(int language) {
+  if (language == language_) return;
+  language_ = language;
+  backend_->LanguageChanged(language);
 }
 
 }  // namespace keldo

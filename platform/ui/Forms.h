@@ -316,6 +316,9 @@ class TApplicationBackend {
   virtual void TimerChanged(TTimer& timer) {}
   virtual void TimerFreed(TTimer& timer) {}
   virtual std::string TempDir();
+  // The session's language changed (1 Portuguese, 2 Spanish, 3 English):
+  // the desktop's own dialogs (file, print) speak it from now on.
+  virtual void LanguageChanged(int language) {}
 };
 
 using TExceptionEvent = std::function<void(TObject* Sender, Exception& E)>;
@@ -354,6 +357,11 @@ class TApplication : public TComponent {
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
+  // The session's language, as the localisation dispatcher sets it (1
+  // Portuguese, the default; 2 Spanish; 3 English); the backend hears of
+  // it, also one installed later.
+  int Language() const { return language_; }
+  void SetLanguage(int language);
   // The host's program file; the host sets it.
   const std::string& ExeName() const { return exe_name_; }
   void SetExeName(const std::string& path) { exe_name_ = path; }
@@ -407,6 +415,7 @@ class TApplication : public TComponent {
   bool quit_requested_ = false;
   bool handle_allocated_ = false;
   int showing_exception_ = 0;
+  int language_ = 1;
   std::string title_;
   std::string exe_name_;
   std::deque<std::function<void()>> queue_;

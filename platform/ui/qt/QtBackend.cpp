@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -141,6 +143,7 @@ TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
 }
 
 TQtBackend::~TQtBackend() {
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
   script_.reset();
   poll_.reset();
   timers_.clear();
@@ -320,9 +323,12 @@ bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
 
 bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
   // Printing writes a PDF into the printer folder: the dialog chooses the
-  // folder and the copies, and confirms.
+  // folder and the copies, and confirms, in the session's language.
+  auto say = [this](const char* portuguese, const char* spanish, const char* english) {
+    return QString::fromUtf8(language_ == 2 ? spanish : language_ == 3 ? english : portuguese);
+  };
   QDialog box(DialogParent());
-  box.setWindowTitle("Imprimir");
+  box.setWindowTitle(say("Imprimir", "Imprimir", "Print"));
   auto* layout = new QVBoxLayout(&box);
   auto* form = new QFormLayout();
   layout->addLayout(form);
@@ -331,20 +337,20 @@ bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
     auto* row = new QHBoxLayout();
     folder = new QLineEdit(ToQt(PrinterFolder()), &box);
     folder->setMinimumWidth(280);
-    auto* browse = new QPushButton("Procurar...", &box);
-    QObject::connect(browse, &QPushButton::clicked, &box, [&box, folder] {
-      QString chosen = QFileDialog::getExistingDirectory(&box, "Pasta da impressora", folder->text(),
-                                                         QFileDialog::DontUseNativeDialog);
+    auto* browse = new QPushButton(say("Procurar...", "Examinar...", "Browse..."), &box);
+    QString title = say("Pasta da impressora", "Carpeta de la impresora", "Printer folder");
+    QObject::connect(browse, &QPushButton::clicked, &box, [&box, folder, title] {
+      QString chosen = QFileDialog::getExistingDirectory(&box, title, folder->text(), QFileDialog::DontUseNativeDialog);
       if (!chosen.isEmpty()) folder->setText(chosen);
     });
     row->addWidget(folder);
     row->addWidget(browse);
-    form->addRow("Pasta da impressora:", row);
+    form->addRow(title + ":", row);
   }
   auto* copies = new QSpinBox(&box);
   copies->setRange(1, 999);
   copies->setValue(std::max(1, dialog.Copies()));
-  form->addRow("Cópias:", copies);
+  form->addRow(say("Cópias:", "Copias:", "Copies:"), copies);
   QSpinBox* from = nullptr;
   QSpinBox* to = nullptr;
   if ((dialog.Options() & poPageNums) && dialog.MaxPage() > 0) {
@@ -353,12 +359,12 @@ bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
     for (QSpinBox* spin : {from, to}) spin->setRange(std::max(1, dialog.MinPage()), dialog.MaxPage());
     from->setValue(dialog.FromPage() > 0 ? dialog.FromPage() : std::max(1, dialog.MinPage()));
     to->setValue(dialog.ToPage() > 0 ? dialog.ToPage() : dialog.MaxPage());
-    form->addRow("Da página:", from);
-    form->addRow("Até a página:", to);
+    form->addRow(say("Da página:", "De la página:", "From page:"), from);
+    form->addRow(say("Até a página:", "Hasta la página:", "To page:"), to);
   }
   auto* buttons = new QDialogButtonBox(&box);
-  buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-  buttons->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  buttons->addButton(say("OK", "Aceptar", "OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(say("Cancelar", "Cancelar", "Cancel"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   layout->addWidget(buttons);
@@ -419,6 +425,20 @@ void TQtBackend::CursorChanged(TCursor cursor) {
 }
 
 void TQtBackend::TimerChanged(TTimer& timer) { SyncTimer(timer); }
+
+void TQtBackend::LanguageChanged(int language) {
+  language_ = language;
+  if (translator_) {
+    QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+  }
+  const char* locale = language == 2 ? "es" : language == 3 ? "en" : "pt_BR";
+  auto translator = std::make_unique<QTranslator>();
+  // Debian's qt6-translations-l10n puts them where Qt looks.
+  if (!translator->load(QString("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(translator.get());
+  translator_ = std::move(translator);
+}
 
 void TQtBackend::TimerFreed(TTimer& timer) {
   auto found = timers_.find(&timer);

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QScreen>
 #include <filesystem>
 #include <functional>
@@ -379,6 +382,50 @@ TEST_F(QtBackendTest, TheCloseQuestionOfAModalWindowIsAskedOnce) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(asked, 1);
   form->Free();
+}
+
+// Qt's own dialogs speak the session's language, as the dispatcher sets it.
+TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
+  TF_QtFixture* form = ShowFixture();
+  struct Case {
+    int language;
+    QString file_name_label;  // the file dialog's, from Qt's translations
+    QString cancel;           // the file dialog's cancel button
+    QString print_title;      // the print dialog's, the backend's own
+  };
+  const Case cases[] = {
+      {1, "&Nome do arquivo:", "Cancelar", "Imprimir"},
+      {2, "&Nombre de fichero:", "Cancelar", "Imprimir"},
+      {3, "File &name:", "Cancel", "Print"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Application().SetLanguage(c.language);
+    QString label, cancel, title;
+    QTimer::singleShot(30, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (auto* name = dialog->findChild<QLabel*>("fileNameLabel")) label = name->text();
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
+        if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
+      }
+      dialog->reject();
+    });
+    TOpenDialog open(form);
+    EXPECT_FALSE(open.Execute());
+    EXPECT_EQ(label, c.file_name_label);
+    EXPECT_EQ(cancel, c.cancel);
+    QTimer::singleShot(30, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      title = dialog->windowTitle();
+      dialog->reject();
+    });
+    TPrintDialog print(form);
+    EXPECT_FALSE(print.Execute());
+    EXPECT_EQ(title, c.print_title);
+  }
+  Application().SetLanguage(1);
 }
 
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
