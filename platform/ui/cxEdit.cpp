@@ -123,6 +123,11 @@ const TEditMask& TcxCustomDateEdit::Mask() const {
   return date_mask_;
 }
 
+void TcxCustomDateEdit::Loaded() {
+  TCustomMaskEdit::Loaded();
+  if (!pending_) ShowValue();
+}
+
 void TcxCustomDateEdit::ShowValue() {
   TFlagScope loading(loading_text_);
   TCustomMaskEdit::SetText(FormatValue(value_));

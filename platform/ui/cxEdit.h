@@ -84,6 +84,9 @@ class TcxCustomDateEdit : public TCustomMaskEdit {
 
   void FlushPendingEdit() override;
   void DoExit() override;
+  // The layout sets the properties after creating the edit: the value is
+  // shown again by them (an empty masked edit shows its mask).
+  void Loaded() override;
 
   TNotifyEvent OnEditValueChanged;
 

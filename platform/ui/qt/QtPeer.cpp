@@ -37,6 +37,14 @@ int g_input_depth = 0;
 
 // Conversions
 
+QRect FitInside(QRect frame, const QRect& area) {
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+  return frame;
+}
+
 QColor ToQColor(TColor color) {
   TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
@@ -670,13 +678,22 @@ void TQtFormPeer::ApplyColor() {
   client_->setPalette(palette);
 }
 
-void TQtFormPeer::ApplyBounds() {
+void TQtFormPeer::ApplyClientBounds() {
   int menu = MenuHeight();
   int width = std::max(1, form_.Width());
   int height = std::max(1, form_.Height());
   client_->setGeometry(0, menu, width, height);
   if (menu_bar_) menu_bar_->setGeometry(0, 0, width, menu);
+}
+
+void TQtFormPeer::ApplyBounds() {
+  ApplyClientBounds();
   if (syncing_) return;  // the window already has this size and place
+  // A maximised or minimised window is the desktop's to size and place.
+  if (widget_->isMaximized() || widget_->isMinimized() || widget_->isFullScreen()) return;
+  int menu = MenuHeight();
+  int width = std::max(1, form_.Width());
+  int height = std::max(1, form_.Height());
   syncing_ = true;
   bool fixed = form_.BorderStyle() != bsSizeable && form_.BorderStyle() != bsSizeToolWin;
   if (fixed) {
@@ -747,7 +764,14 @@ void TQtFormPeer::AttachMenu() {
 void TQtFormPeer::PlaceOnScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  QSize size = widget_->size();
+  // The frame the desktop adds, known once the window was shown; a title
+  // bar and borders are allowed for before.
+  QRect outer = widget_->frameGeometry(), inner = widget_->geometry();
+  QMargins frame = outer == inner ? QMargins(4, 30, 4, 4)
+                                  : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  int menu = MenuHeight();
+  QSize size(form_.Width() + frame.left() + frame.right(), form_.Height() + menu + frame.top() + frame.bottom());
   QRect over;
   switch (form_.Position()) {
     case poScreenCenter:
@@ -759,24 +783,32 @@ void TQtFormPeer::PlaceOnScreen() {
       TCustomForm* other = form_.Position() == poMainFormCenter ? Application().MainForm()
                                                                 : dynamic_cast<TCustomForm*>(form_.Owner());
       TQtPeer* peer = Of(other);
-      over = (peer && other != &form_ && peer->Widget() && peer->Widget()->isVisible()) ? peer->Widget()->geometry()
-                                                                                         : area;
+      over = (peer && other != &form_ && peer->Widget() && peer->Widget()->isVisible())
+                 ? peer->Widget()->frameGeometry()
+                 : area;
       break;
     }
     default:
       break;
   }
   placed_ = true;
-  if (over.isNull()) {
-    if (form_.Position() == poDesigned) widget_->move(form_.Left(), form_.Top());
-    return;
-  }
-  int x = std::max(area.left(), over.left() + (over.width() - size.width()) / 2);
-  int y = std::max(area.top(), over.top() + (over.height() - size.height()) / 2);
-  widget_->move(x, y);
-  // The model learns where the window went.
+  QPoint at = over.isNull() ? QPoint(form_.Left(), form_.Top())
+                            : QPoint(over.left() + (over.width() - size.width()) / 2,
+                                     over.top() + (over.height() - size.height()) / 2);
+  QRect fitted = FitInside(QRect(at, size), area);
   syncing_ = true;
-  form_.SetBounds(x, y, form_.Width(), form_.Height());
+  // The offscreen platform's screen is nobody's: there a window keeps the
+  // size it was made with, and only its place is kept inside.
+  if (fitted.size() != size && QGuiApplication::platformName() != "offscreen") {
+    form_.SetBounds(form_.Left(), form_.Top(), fitted.width() - frame.left() - frame.right(),
+                    fitted.height() - menu - frame.top() - frame.bottom());
+    syncing_ = false;
+    ApplyBounds();  // the smaller window, laid out again by the model
+    syncing_ = true;
+  }
+  widget_->move(fitted.topLeft());
+  // The model learns where the window went.
+  form_.SetBounds(fitted.left(), fitted.top(), form_.Width(), form_.Height());
   syncing_ = false;
 }
 
@@ -840,7 +872,9 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         syncing_ = true;
         form_.SetBounds(form_.Left(), form_.Top(), size.width(), height);
         syncing_ = false;
-        ApplyBounds();
+        // Only the inside: the window is where the desktop put it (moving
+        // it to the model's place would push a maximised one off the screen).
+        ApplyClientBounds();
         return false;
       }
       case QEvent::Move: {

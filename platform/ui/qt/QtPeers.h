@@ -69,6 +69,10 @@ QString ShortHint(const std::string& hint);
 // transparent when `transparent_bitmap` (glyphs and transparent images).
 QImage DecodePicture(const TPicture& picture, bool transparent_bitmap);
 
+// A window's frame moved (and made smaller when it is larger) so that it
+// lies inside `area`, a screen's free area.
+QRect FitInside(QRect frame, const QRect& area);
+
 // Positions in the model's text (code points, CR LF two of them) and in a
 // Qt text (UTF-16 units, a line break one unit when `crlf_as_one`).
 int ModelToQtPosition(const std::string& text, int position, bool crlf_as_one);
@@ -207,7 +211,12 @@ class TQtFormPeer : public TQtPeer {
  private:
   void ApplyWindowFlags();
   bool MenuAccelerator(Char letter);
+  // Where the window first shows: the model's position rule, and always
+  // inside the screen's free area (a window too large for a real screen is
+  // made to fit; the model learns its size and place).
   void PlaceOnScreen();
+  // The menu bar and the client area inside the window, at the model's size.
+  void ApplyClientBounds();
   void AttachMenu();
   int MenuHeight() const;
   TCustomForm& form_;

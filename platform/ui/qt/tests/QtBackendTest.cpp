@@ -741,6 +741,55 @@ TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
   EXPECT_NE(WidgetOf(disabled)->grab().toImage(), pictures[0]);  // grayed
 }
 
+// Windows open inside the screen: one larger than a screen is made to fit
+// it, one placed off it comes back, a maximised one stays where the desktop
+// put it.
+TEST_F(QtBackendTest, WindowsOpenInsideTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  struct Fit {
+    QRect frame;
+    QRect fitted;
+  };
+  const Fit fits[] = {
+      {QRect(-160, -90, 1600, 981), QRect(0, 0, 1280, 800)},  // the preview on a smaller screen
+      {QRect(1200, 700, 300, 200), QRect(980, 600, 300, 200)},
+      {QRect(-20, 40, 300, 200), QRect(0, 40, 300, 200)},
+      {QRect(100, 100, 300, 200), QRect(100, 100, 300, 200)},
+  };
+  for (const Fit& f : fits) EXPECT_EQ(FitInside(f.frame, screen), f.fitted) << f.frame.x() << "," << f.frame.y();
+
+  QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect bounds;
+    TPosition position;
+    TWindowState state;
+  };
+  const Case cases[] = {
+      {"placed off the screen", QRect(area.right() - 50, area.bottom() - 40, 300, 200), poDesigned, wsNormal},
+      {"maximised", QRect(0, 0, 300, 200), poScreenCenter, wsMaximized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = Create<TForm>(&Application());
+    form->SetBorderStyle(bsSizeable);
+    form->SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    form->SetPosition(c.position);
+    form->SetWindowState(c.state);
+    auto* panel = MakeControl<TPanel>(form, form, "Panel1");
+    panel->SetAlign(alClient);
+    form->Show();
+    ProcessPendingEvents();
+    QWidget* window = WidgetOf(form);
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    // The model knows the size it has, and its layout follows.
+    EXPECT_EQ(form->Width(), window->width());
+    EXPECT_EQ(WidgetOf(panel)->width(), window->width());
+    form->Free();
+    ProcessPendingEvents();
+  }
+}
+
 // Every standard control on one window, as a person would look at it.
 TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   auto* form = Create<TForm>(&Application());
@@ -823,9 +872,10 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   EXPECT_EQ(WidgetOf<QToolButton>(speed)->text(), "Filtro");
   bare->SetCaption("Executa");
   EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa");
-  // Centred on the screen, and the model knows where.
+  // Centred on the screen with its frame, and the model knows where.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(form->Left(), screen.left() + (screen.width() - window->width()) / 2);
+  EXPECT_NEAR(window->frameGeometry().center().x(), screen.center().x(), 4);
+  EXPECT_EQ(form->Left(), window->pos().x());
   std::string path = (std::filesystem::temp_directory_path() / "ui_qt_controls.png").string();
   ASSERT_TRUE(SaveScreenshot(*form, path));
 }
