@@ -105,10 +105,12 @@ QPixmap StockPixmap(TStockGlyph glyph, QColor color) {
   return pixmap;
 }
 
-QIcon StockIcon(TStockGlyph glyph, QColor color) {
+QIcon StockIcon(TStockGlyph glyph, QColor color, bool enabled) {
   QIcon icon;
-  icon.addPixmap(StockPixmap(glyph, color), QIcon::Normal);
-  icon.addPixmap(StockPixmap(glyph, DisabledTextColor()), QIcon::Disabled);
+  QPixmap shown = StockPixmap(glyph, enabled ? color : DisabledTextColor());
+  icon.addPixmap(shown, QIcon::Normal);
+  // Disabled only through its parent, it looks as it is: enabled.
+  icon.addPixmap(shown, QIcon::Disabled);
   return icon;
 }
 
@@ -186,7 +188,7 @@ class TQtPanelPeer : public TQtPaintedPeer {
     }
     if (!panel_.Caption().empty()) {
       painter.setFont(widget_->font());
-      painter.setPen(TextColor(widget_, panel_.Font().Color()));
+      painter.setPen(TextColor(panel_, panel_.Font().Color()));
       painter.drawText(r.adjusted(2, 0, -2, 0), HorizontalOf(panel_.Alignment()) | Qt::AlignVCenter,
                        PlainCaption(panel_.Caption()));
     }
@@ -729,13 +731,16 @@ class TQtSpeedButtonPeer : public TQtPeer {
     auto* button = static_cast<QToolButton*>(widget_.data());
     switch (property) {
       case TPeerProperty::Bounds:
+      case TPeerProperty::Enabled:
       case TPeerProperty::Font:
       case TPeerProperty::Text:
       case TPeerProperty::Hint:
       case TPeerProperty::Picture:
       case TPeerProperty::Selection:
       case TPeerProperty::Other: {
-        if (property == TPeerProperty::Bounds || property == TPeerProperty::Font) TQtPeer::Sync(property);
+        if (property == TPeerProperty::Bounds || property == TPeerProperty::Enabled ||
+            property == TPeerProperty::Font)
+          TQtPeer::Sync(property);
         QIcon icon = GlyphIcon(button_.Glyph(), button_.NumGlyphs());
         QSize icon_size;
         if (!icon.isNull()) {
@@ -743,7 +748,7 @@ class TQtSpeedButtonPeer : public TQtPeer {
           icon_size = QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height());
         } else if (TStockGlyph stock = button_.StockGlyph(); stock != sgNone) {
           // A picture button whose picture was not loaded: a standard one.
-          icon = StockIcon(stock, ToQColor(button_.Font().Color()));
+          icon = StockIcon(stock, ToQColor(button_.Font().Color()), button_.Enabled());
           icon_size = QSize(16, 16);
         }
         // Neither picture nor caption: it says what it does instead.
@@ -851,7 +856,7 @@ class TQtStatusBarPeer : public TQtPaintedPeer {
     QRect r = widget_->rect();
     painter.fillRect(r, ToQColor(bar_.Color()));
     painter.setFont(widget_->font());
-    painter.setPen(TextColor(widget_, bar_.Font().Color()));
+    painter.setPen(TextColor(bar_, bar_.Font().Color()));
     const QPalette& palette = widget_->palette();
     auto panel = [&](QRect box, const std::string& text, TAlignment alignment) {
       qDrawShadePanel(&painter, box, palette, true, 1);

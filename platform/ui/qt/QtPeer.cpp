@@ -58,19 +58,22 @@ void SetEntryColor(QWidget* widget, TColor color) {
 
 QColor DisabledTextColor() { return ToQColor(clGrayText); }
 
-void SetTextPalette(QWidget* widget, TColor color) {
+void SetTextPalette(QWidget* widget, TColor color, bool enabled) {
   QPalette palette = widget->palette();
   QColor text = ToQColor(color);
+  // The disabled group is what Qt uses whenever the widget is disabled,
+  // also only through its parent.
+  QColor disabled = enabled ? text : DisabledTextColor();
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Active, role, text);
-    palette.setColor(QPalette::Inactive, role, text);
-    palette.setColor(QPalette::Disabled, role, DisabledTextColor());
+    palette.setColor(QPalette::Active, role, enabled ? text : disabled);
+    palette.setColor(QPalette::Inactive, role, enabled ? text : disabled);
+    palette.setColor(QPalette::Disabled, role, disabled);
   }
   widget->setPalette(palette);
 }
 
-QColor TextColor(const QWidget* widget, TColor color) {
-  return widget && !widget->isEnabled() ? DisabledTextColor() : ToQColor(color);
+QColor TextColor(const TControl& control, TColor color) {
+  return control.Enabled() ? ToQColor(color) : DisabledTextColor();
 }
 
 QFont ToQFont(const TFont& font) {
@@ -230,8 +233,7 @@ int TQtCanvasDevice::TextHeight(const std::string& text, const TFont& font) {
 }
 
 void PaintWithCanvas(TControl& control, QPainter& painter) {
-  const auto* widget = dynamic_cast<const QWidget*>(painter.device());
-  TQtCanvasDevice device(painter, widget && !widget->isEnabled());
+  TQtCanvasDevice device(painter, !control.Enabled());
   TCanvas canvas(&device);
   canvas.Font() = control.Font();
   canvas.Brush().Color = control.Color();
@@ -445,13 +447,14 @@ void TQtPeer::Sync(TPeerProperty property) {
       break;
     case TPeerProperty::Enabled:
       w->setEnabled(control_.Enabled());
+      SetTextPalette(w, control_.Font().Color(), control_.Enabled());
       break;
     case TPeerProperty::Hint:
       w->setToolTip(ShortHint(control_.Hint()));
       break;
     case TPeerProperty::Font: {
       w->setFont(ToQFont(control_.Font()));
-      SetTextPalette(w, control_.Font().Color());
+      SetTextPalette(w, control_.Font().Color(), control_.Enabled());
       ApplyColor();
       break;
     }

@@ -54,12 +54,14 @@ void SetEntryColor(QWidget* widget, TColor color);
 // Text of a disabled control: the desktop's gray text, whatever the font says.
 QColor DisabledTextColor();
 // Gives the widget's text roles (window text, text, button text) the
-// model's font colour while it is enabled and the gray text while it is
-// disabled, so that a disabled control looks disabled.
-void SetTextPalette(QWidget* widget, TColor color);
-// The colour to draw a control's text in by hand: the model's colour, or
-// the gray text when the widget is disabled (by itself or by a parent).
-QColor TextColor(const QWidget* widget, TColor color);
+// model's font colour, or the gray text when the control is disabled. As
+// in the original, a control looks disabled when it is disabled itself, not
+// when only its container is (a disabled group's figures stay readable),
+// though Qt then still draws its frame as disabled.
+void SetTextPalette(QWidget* widget, TColor color, bool enabled);
+// The colour to draw a control's text in by hand: its font colour, or the
+// gray text when the control itself is disabled.
+QColor TextColor(const TControl& control, TColor color);
 QFont ToQFont(const TFont& font);
 // The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
 QString PlainCaption(const std::string& caption);

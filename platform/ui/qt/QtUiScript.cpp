@@ -34,8 +34,8 @@ namespace {
 constexpr int kTickMs = 20;
 constexpr int kDefaultTimeoutMs = 10000;
 
-const char* const kVerbs[] = {"wait", "click", "dblclick", "focus", "type", "key", "select", "page",
-                              "menu", "answer", "file", "screenshot", "close", "sleep", "timeout"};
+const char* const kVerbs[] = {"wait",   "click", "dblclick",   "focus", "type",  "key",   "select",  "page", "menu",
+                              "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect"};
 
 bool KnownVerb(const std::string& verb) {
   for (const char* known : kVerbs)
@@ -209,6 +209,7 @@ std::vector<TUiScriptAction> ParseUiScript(const std::string& text) {
     if (needs_name && action.name.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs an argument");
     bool needs_rest = action.verb == "type" || action.verb == "select" || action.verb == "page";
+    // "expect NAME" alone expects an empty text.
     if (needs_rest && action.rest.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs two arguments");
     if (action.verb == "key" && TextToShortCut(action.name) == 0)
@@ -307,8 +308,10 @@ void TQtUiScriptRunner::State::Step() {
       if (Waited() <= timeout_ms) return;
       std::string why = AtAction(action) + "nothing to act on after " + std::to_string(timeout_ms / 1000) + " s";
       if (TCustomForm* form = Front(); form && !DialogInFront()) {
-        if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name)))
+        if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name))) {
           if (const char* reason = UiTestDriver::UnusableReason(control)) why += "; " + action.name + " " + reason;
+          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->Text() + "\"";
+        }
       }
       if (QDialog* dialog = DialogInFront()) why += "; a dialog is in front: \"" + DialogText(dialog) + "\"";
       if (TCustomForm* form = Front()) {
@@ -381,6 +384,11 @@ bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
     auto* item = dynamic_cast<TMenuItem*>(FindOwned(*form, action.name));
     return item && item->Enabled();
   }
+  if (verb == "expect") {
+    // What the user sees in it, once it shows: waited for like any action.
+    auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
+    return control && control->Showing() && control->Text() == Unescape(action.rest);
+  }
   return Control(action) != nullptr;
 }
 
@@ -412,7 +420,7 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
     return;
   }
   TCustomForm* form = Front();
-  if (verb == "wait") return;
+  if (verb == "wait" || verb == "expect") return;
   if (verb == "screenshot") {
     std::string path = WholeArgument(action);
     if (!SaveScreenshot(*form, path)) throw std::runtime_error("cannot write the screenshot " + path);

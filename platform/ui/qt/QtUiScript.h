@@ -28,6 +28,7 @@
 //   menu NAME                 clicks a menu item of the window in front
 //   answer BUTTON [TEXT]      presses BUTTON of the dialog in front, whose text holds TEXT
 //   file PATH                 the file dialog in front takes PATH
+//   expect NAME TEXT          NAME (of the window in front) shows TEXT
 //   screenshot PATH           a PNG of the window in front
 //   close                     closes the window in front, as its close box
 //   sleep MS                  lets the event loop run for MS milliseconds

@@ -597,8 +597,9 @@ class TCanvasText : public TCustomControl {
 };
 
 // A disabled control is drawn in the gray text, not in its font's colour:
-// each control is made twice, alike but for the second being disabled (by
-// itself, or by the panel it sits on).
+// each control is made twice, alike but for the second being disabled. As
+// in the original, a control that is only on a disabled panel keeps its
+// colour.
 TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 520, 300);
@@ -659,18 +660,19 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
     tool->SetCaption("&Novo");
   }
   pairs.push_back({"tool-bar button", bar->Controls(0), bar->Controls(1)});
-  // A label on a disabled panel is disabled with it.
-  auto* label_on = MakeControl<TLabel>(form, form, "Label1");
-  label_on->SetBounds(10, 210, 100, 16);
-  label_on->SetCaption("Material");
-  auto* label_off = MakeControl<TLabel>(form, off_panel, "Label2");
-  label_off->SetBounds(10, 10, 100, 16);
-  label_off->SetCaption("Material");
-  pairs.push_back({"label on a disabled panel", label_on, label_off});
+  add("label", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TLabel>(f, f, named("Label", s));
+    c->SetCaption("Material");
+    return c;
+  });
+  auto* on_panel = MakeControl<TLabel>(form, off_panel, "Label3");
+  on_panel->SetBounds(10, 10, 100, 16);
+  on_panel->SetCaption("Material");
+  on_panel->Font().SetColor(clRed);
   for (const Pair& p : pairs) {
     // Text easy to tell from a style's grays.
     for (TControl* c : {p.on, p.off}) c->Font().SetColor(clRed);
-    if (p.off->Parent() != off_panel) p.off->SetEnabled(false);
+    p.off->SetEnabled(false);
   }
   off_panel->SetEnabled(false);
   form->Show();
@@ -697,6 +699,7 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
   // Enabled again, it takes its colour back.
   pairs[0].off->SetEnabled(true);
   EXPECT_GT(reds(WidgetOf(pairs[0].off)->grab().toImage()), 5);
+  EXPECT_GT(reds(WidgetOf(on_panel)->grab().toImage()), 5);
 }
 
 // Picture buttons whose glyphs are not loaded show a standard picture

@@ -120,6 +120,22 @@ TEST_F(QtUiScriptTest, AKeyAnswersTheDialogInFrontByItsLetter) {
   EXPECT_EQ(answers, (std::vector<TModalResult>{mrNo, mrCancel}));
 }
 
+TEST_F(QtUiScriptTest, ExpectChecksWhatAControlShows) {
+  auto masked = [](TF_Script& form) {
+    auto* date = MakeControl<TMaskEdit>(&form, &form, "MaskEdit1");
+    date->SetBounds(120, 10, 100, 21);
+    date->SetEditMask("!99/99/9999;1;_");
+  };
+  TUiScriptState state = Run("wait TF_Script\ntype MaskEdit1 1a5062026\nexpect MaskEdit1 15/06/2026\n", masked);
+  EXPECT_EQ(state.status, TUiScriptState::Status::Done) << state.message;
+  DestroyApplication();
+  state = Run("wait TF_Script\ntimeout 1\nexpect MaskEdit1 16/06/2026\n", masked);
+  EXPECT_EQ(state.status, TUiScriptState::Status::Failed);
+  EXPECT_NE(state.message.find("line 3 (expect MaskEdit1): nothing to act on after 1 s; MaskEdit1 shows \"__/__/____\""),
+            std::string::npos)
+      << state.message;
+}
+
 TEST_F(QtUiScriptTest, ClosingAModalWindowAsksItsQuestionOnce) {
   int asked = 0;
   TModalResult result = mrNone;
