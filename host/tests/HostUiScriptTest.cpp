@@ -29,6 +29,17 @@ using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
+// A new request in the editor: stockroom, a material stocked there,
+// quantity and the commitment of its group, each left with Tab so that its
+// check runs, as a user leaves it.
+const char* const kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
+                                "click B_Novo\n"
+                                "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                "type DBEdit13 11\\t\n"
+                                "type DBEdit2 18\\t\n"
+                                "type DBEdit3 3\\t\n"
+                                "type DBEdit14 5011\\t\n";
+
 using HostUiScript = testing::ChildWithoutLeakCheck;
 
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
@@ -38,16 +49,7 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   testing::CopySmallDemoDatabase(db);
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + list_png.string() + "\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      // Stockroom, a material stocked there, quantity and the
-                      // commitment of its group, each left with Tab so that its
-                      // check runs, as a user leaves it.
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
+                      "screenshot " + list_png.string() + "\n" + kNewRequest +
                       "type DBMemo1 pedido pelo roteiro\n"
                       "screenshot " + editor_png.string() + "\n"
                       "click B_Grava\n"
@@ -135,13 +137,7 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
   const fs::path db = dir / "keldo.db", script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
   testing::CopySmallDemoDatabase(db);
   std::ofstream(attachment) << "orçamento";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
+  WriteScript(script, std::string(kNewRequest) +
                       "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
                       "expect AdrockDBDateTimeEdit1 15/06/2026\n"
                       "page PageControl1 1\n"
@@ -155,12 +151,13 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
   const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   ASSERT_EQ(run.status, 0) << run.err;
   // 15/06/2026 is day 46188 of the date type.
-  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"), DbValue(int64_t{1}));
-  EXPECT_EQ(KeldoDatabase::Open(db.string())
-                ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
-                             " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
-                             " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 18"),
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
             DbValue(int64_t{1}));
+  const char* const attached =
+      "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
+      " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
+      " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 18";
+  EXPECT_EQ(KeldoDatabase::Open(db.string())->QueryValue(attached), DbValue(int64_t{1}));
 }
 
 // A failure whose error dialog cannot read its wording (the table is gone)

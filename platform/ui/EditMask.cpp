@@ -53,6 +53,16 @@ TEditMask::TEditMask(const std::string& mask) {
   if (fields.size() > 1 && fields[1] == U"0") save_literals_ = false;
   if (fields.size() > 2 && !fields[2].empty()) blank_ = fields[2][0];
   const std::u32string& text = fields[0];
+  struct Input {
+    Char mask;
+    Kind kind;
+    bool required;
+  };
+  static constexpr Input kInputs[] = {
+      {U'L', Kind::Letter, true}, {U'l', Kind::Letter, false},        {U'A', Kind::LetterOrDigit, true},
+      {U'a', Kind::LetterOrDigit, false}, {U'C', Kind::Any, true},    {U'c', Kind::Any, false},
+      {U'0', Kind::Digit, true},  {U'9', Kind::Digit, false},         {U'#', Kind::DigitOrSign, false},
+  };
   Case letter_case = Case::Keep;
   auto add = [&](Kind kind, bool required, Char literal = 0) {
     positions_.push_back({kind, required, letter_case, literal});
@@ -72,25 +82,6 @@ TEditMask::TEditMask(const std::string& mask) {
       case U'\\':
         if (i + 1 < text.size()) add(Kind::Literal, false, text[++i]);
         break;
-      case U'L':
-      case U'l':
-        add(Kind::Letter, c == U'L');
-        break;
-      case U'A':
-      case U'a':
-        add(Kind::LetterOrDigit, c == U'A');
-        break;
-      case U'C':
-      case U'c':
-        add(Kind::Any, c == U'C');
-        break;
-      case U'0':
-      case U'9':
-        add(Kind::Digit, c == U'0');
-        break;
-      case U'#':
-        add(Kind::DigitOrSign, false);
-        break;
       case U'/':
         add(Kind::Literal, false, static_cast<Char>(FormatSettings().DateSeparator));
         break;
@@ -100,9 +91,16 @@ TEditMask::TEditMask(const std::string& mask) {
       case U'_':
         add(Kind::Literal, false, U' ');
         break;
-      default:
-        add(Kind::Literal, false, c);
+      default: {
+        auto input =
+            std::find_if(std::begin(kInputs), std::end(kInputs), [c](const Input& in) { return in.mask == c; });
+        if (input == std::end(kInputs)) {
+          add(Kind::Literal, false, c);
+        } else {
+          add(input->kind, input->required);
+        }
         break;
+      }
     }
   }
 }

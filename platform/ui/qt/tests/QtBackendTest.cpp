@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -625,31 +626,24 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
     pairs.push_back({kind, on, off});
   };
   auto named = [](const char* base, const char* suffix) { return std::string(base) + suffix; };
-  add("button", [&](TForm* f, const char* s) {
-    auto* c = MakeControl<TButton>(f, f, named("Button", s));
-    c->SetCaption("&Gravar");
-    return c;
-  });
-  add("speed button", [&](TForm* f, const char* s) {
-    auto* c = MakeControl<TSpeedButton>(f, f, named("Speed", s));
-    c->SetCaption("&Localizar");
-    return c;
-  });
-  add("edit", [&](TForm* f, const char* s) {
-    auto* c = MakeControl<TEdit>(f, f, named("Edit", s));
-    c->SetText("1234");
-    return c;
-  });
+  // A control of class T with a text, named after its kind.
+  auto with_text = [&named]<class T>(std::type_identity<T>, const char* base, const char* text) {
+    return [&named, base, text](TForm* f, const char* s) {
+      auto* c = MakeControl<T>(f, f, named(base, s));
+      c->SetText(text);
+      return c;
+    };
+  };
+  add("button", with_text(std::type_identity<TButton>{}, "Button", "&Gravar"));
+  add("speed button", with_text(std::type_identity<TSpeedButton>{}, "Speed", "&Localizar"));
+  add("edit", with_text(std::type_identity<TEdit>{}, "Edit", "1234"));
+  add("check box", with_text(std::type_identity<TCheckBox>{}, "Check", "Prioridade"));
+  add("label", with_text(std::type_identity<TLabel>{}, "Label", "Material"));
   add("combo box", [&](TForm* f, const char* s) {
     auto* c = MakeControl<TComboBox>(f, f, named("Combo", s));
     c->SetStyle(csDropDownList);
     c->Items().Add("Parafuso");
     c->SetItemIndex(0);
-    return c;
-  });
-  add("check box", [&](TForm* f, const char* s) {
-    auto* c = MakeControl<TCheckBox>(f, f, named("Check", s));
-    c->SetCaption("Prioridade");
     return c;
   });
   add("control painted by the model", [&](TForm* f, const char* s) {
@@ -660,11 +654,6 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
     tool->SetCaption("&Novo");
   }
   pairs.push_back({"tool-bar button", bar->Controls(0), bar->Controls(1)});
-  add("label", [&](TForm* f, const char* s) {
-    auto* c = MakeControl<TLabel>(f, f, named("Label", s));
-    c->SetCaption("Material");
-    return c;
-  });
   auto* on_panel = MakeControl<TLabel>(form, off_panel, "Label3");
   on_panel->SetBounds(10, 10, 100, 16);
   on_panel->SetCaption("Material");

@@ -131,9 +131,8 @@ TEST_F(QtUiScriptTest, ExpectChecksWhatAControlShows) {
   DestroyApplication();
   state = Run("wait TF_Script\ntimeout 1\nexpect MaskEdit1 16/06/2026\n", masked);
   EXPECT_EQ(state.status, TUiScriptState::Status::Failed);
-  EXPECT_NE(state.message.find("line 3 (expect MaskEdit1): nothing to act on after 1 s; MaskEdit1 shows \"__/__/____\""),
-            std::string::npos)
-      << state.message;
+  const std::string why = "line 3 (expect MaskEdit1): nothing to act on after 1 s; MaskEdit1 shows \"__/__/____\"";
+  EXPECT_NE(state.message.find(why), std::string::npos) << state.message;
 }
 
 TEST_F(QtUiScriptTest, ClosingAModalWindowAsksItsQuestionOnce) {
