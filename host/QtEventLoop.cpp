@@ -20,6 +20,10 @@ constexpr int kWatchIntervalMs = 50;
 constexpr int kPaintDelayMs = 300;
 // How long the windows may stay after the script's last action.
 constexpr int kAfterScriptMs = 10000;
+// Closing the windows after a screenshot: one each turn, and how many
+// before the run gives up on windows that refuse to close.
+constexpr int kCloseIntervalMs = 100;
+constexpr int kMaxCloses = 50;
 
 bool Offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -99,15 +103,39 @@ void QtEventLoop::WatchForWindow() {
     watch_->stop();
     QTimer::singleShot(kPaintDelayMs, watch_, [this] {
       const std::string& path = *options_.screenshot;
-      screenshot_written_ = SaveActiveWindowScreenshot(path);
+      QWidget* window = ActiveQtWindow();
+      screenshot_written_ = SaveWidgetScreenshot(window, path);
       if (!screenshot_written_) messages_ << "keldo-host: cannot write the screenshot " << path << '\n';
-      // A modal window's own loop runs this; closing it asks the window
-      // model, as the title bar's close button does.
-      if (options_.close_after_screenshot)
-        if (QWidget* window = ActiveQtWindow()) window->close();
+      if (IsErrorWindow(window))
+        screenshot_fault_ = "the first window to show was an error message: \"" + WindowMessage(window) + "\"";
+      // A modal window's own loop runs this; closing asks the window
+      // model, as the title bar's close button does. What shows next (the
+      // library's window behind an error, a question) is closed too, so
+      // that an unattended run ends.
+      if (options_.close_after_screenshot) CloseEveryWindow();
     });
   });
   watch_->start();
+}
+
+void QtEventLoop::CloseEveryWindow() {
+  auto close_front = [this] {
+    QWidget* window = ActiveQtWindow();
+    if (!window || progress_) return;
+    if (++closes_ > kMaxCloses) {
+      messages_ << "keldo-host: the windows do not close after the screenshot (the last says \""
+                << WindowMessage(window) << "\")\n";
+      messages_.flush();
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    window->close();
+  };
+  closer_ = new QTimer(QCoreApplication::instance());
+  closer_->setInterval(kCloseIntervalMs);
+  QObject::connect(closer_, &QTimer::timeout, closer_, close_front);
+  closer_->start();
+  close_front();
 }
 
 void QtEventLoop::RunUntilQuit() {
@@ -122,6 +150,8 @@ void QtEventLoop::Stop() {
   ProcessPendingEvents();
   delete watch_;
   watch_ = nullptr;
+  delete closer_;
+  closer_ = nullptr;
   delete script_watch_;
   script_watch_ = nullptr;
   script_state_ = UiScriptState();

@@ -42,11 +42,17 @@ class QtEventLoop final : public EventLoop {
   FillProgressCallback Progress(FillProgressCallback fallback);
   // False when a screenshot was asked for and none was written.
   bool ScreenshotDone() const { return !options_.screenshot || screenshot_written_; }
+  // Why the screenshot is not the library's window (the first window to
+  // show was an error message, saying what); empty when it is.
+  const std::string& ScreenshotFault() const { return screenshot_fault_; }
   // Empty when no script was given or it ran to its end; else why not.
   std::string UiScriptFault() const;
 
  private:
   void WatchForWindow();
+  // Closes the window in front, and each one that shows after it, as the
+  // title bar's close button does, until none is left.
+  void CloseEveryWindow();
   void WatchUiScript();
   void ShowProgress(const FillProgress& progress);
 
@@ -55,6 +61,9 @@ class QtEventLoop final : public EventLoop {
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QProgressDialog> progress_;
   QTimer* watch_ = nullptr;  // owned by the application object
+  QTimer* closer_ = nullptr;  // likewise
+  int closes_ = 0;
+  std::string screenshot_fault_;
   QTimer* script_watch_ = nullptr;  // likewise
   TUiScriptState script_state_;     // as the application object went
   bool screenshot_written_ = false;

@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
     std::cerr << "keldo-host: no window showed, so there is no screenshot " << *screenshot << '\n';
     status = keldo::kHostExitFailure;
   }
+  if (status == keldo::kHostExitOk && !loop.ScreenshotFault().empty()) {
+    std::cerr << "keldo-host: " << loop.ScreenshotFault() << "; the screenshot " << *screenshot << " shows it\n";
+    status = keldo::kHostExitFailure;
+  }
   if (status == keldo::kHostExitOk && ui_script) {
     if (std::string fault = loop.UiScriptFault(); !fault.empty()) {
       std::cerr << "keldo-host: ui script " << *ui_script << ": " << fault << '\n';

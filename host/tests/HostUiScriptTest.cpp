@@ -8,6 +8,7 @@
 #include <QImage>
 #include <stdlib.h>
 
+#include <fstream>
 #include <string>
 
 #include "host/tests/TestSupport.h"
@@ -28,6 +29,17 @@ using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
+// A new request in the editor: stockroom, a material stocked there,
+// quantity and the commitment of its group, each left with Tab so that its
+// check runs, as a user leaves it.
+const char* const kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
+                                "click B_Novo\n"
+                                "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                "type DBEdit13 11\\t\n"
+                                "type DBEdit2 18\\t\n"
+                                "type DBEdit3 3\\t\n"
+                                "type DBEdit14 5011\\t\n";
+
 using HostUiScript = testing::ChildWithoutLeakCheck;
 
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
@@ -37,16 +49,7 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   testing::CopySmallDemoDatabase(db);
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + list_png.string() + "\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      // Stockroom, a material stocked there, quantity and the
-                      // commitment of its group, each left with Tab so that its
-                      // check runs, as a user leaves it.
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
+                      "screenshot " + list_png.string() + "\n" + kNewRequest +
                       "type DBMemo1 pedido pelo roteiro\n"
                       "screenshot " + editor_png.string() + "\n"
                       "click B_Grava\n"
@@ -94,6 +97,113 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   for (const auto& entry : fs::directory_iterator(printer)) pdfs.push_back(entry.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(testing::ReadFile(pdfs[0]).substr(0, 5), "%PDF-");
+}
+
+// The list window of a user who may insert and of one who may not: the
+// pictures differ where "Novo" is, and nowhere else.
+TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db";
+  testing::CopySmallDemoDatabase(db);
+  auto shoot = [&](int no_insert, const fs::path& png) {
+    KeldoDatabase::Open(db.string())
+        ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
+               " WHERE USUARIO = 'DEMO'");
+    const Outcome run = RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(),
+                                      KELDO_REAL_PLUGCOMPRA});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return QImage(QString::fromStdString(png.string()));
+  };
+  const QImage allowed = shoot(0, dir / "allowed.png");
+  const QImage refused = shoot(1, dir / "refused.png");
+  ASSERT_FALSE(allowed.isNull());
+  ASSERT_EQ(allowed.size(), refused.size());
+  QRect changed;
+  for (int y = 0; y < allowed.height(); ++y) {
+    for (int x = 0; x < allowed.width(); ++x) {
+      if (allowed.pixel(x, y) != refused.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(changed.isEmpty()) << "the disabled button looks like the enabled one";
+  // "Novo" leads the tool bar.
+  EXPECT_LT(changed.right(), 90);
+  EXPECT_LT(changed.bottom(), 45);
+}
+
+// In the editor: a date typed into the masked date box, a letter in it
+// refused, stays in its box once left and is saved; a file chosen in the file
+// dialog becomes an attachment; the delete question is answered No with its
+// letter, so the attachment stays.
+TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
+  testing::CopySmallDemoDatabase(db);
+  std::ofstream(attachment) << "orçamento";
+  WriteScript(script, std::string(kNewRequest) +
+                      "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
+                      "expect AdrockDBDateTimeEdit1 15/06/2026\n"
+                      "page PageControl1 1\n"
+                      "click B_AdicionaAnexo\n"
+                      "file " + attachment.string() + "\n"
+                      "click B_ExcluiAnexo\n"
+                      "key N\n"
+                      "click B_Sair\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 15/06/2026 is day 46188 of the date type.
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
+            DbValue(int64_t{1}));
+  const char* const attached =
+      "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
+      " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
+      " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 18";
+  EXPECT_EQ(KeldoDatabase::Open(db.string())->QueryValue(attached), DbValue(int64_t{1}));
+}
+
+// A failure whose error dialog cannot read its wording (the table is gone)
+// still shows a message; leaving the editor then asks its question once,
+// answered No with the letter.
+TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", script = dir / "error.txt";
+  testing::CopySmallDemoDatabase(db);
+  KeldoDatabase::Open(db.string())
+      ->Exec("DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
+  const DbValue requests = CountRows(db, "1 = 1");
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 11\\t\n"
+                      // The material check reads the blocking history.
+                      "type DBEdit2 18\\t\n"
+                      "answer OK table or view does not exist\n"
+                      "click B_Sair\n"
+                      "key N\n"
+                      "timeout 3\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "1 = 1"), requests);  // left without saving
+}
+
+// An unattended screenshot whose first window is the error dialog (the
+// list's view is missing) ends: the picture is taken, every window closed,
+// and the run says what the message was.
+TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", png = dir / "error.png";
+  testing::CopySmallDemoDatabase(db);
+  KeldoDatabase::Open(db.string())->Exec("DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
+  const Outcome run =
+      RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(), KELDO_REAL_PLUGCOMPRA});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("the first window to show was an error message: \"Tabela ou visão inexistente"));
+  const QImage picture(QString::fromStdString(png.string()));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_LT(picture.width(), 600);  // the error dialog, not the list window
 }
 
 TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {

@@ -36,7 +36,7 @@ bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
 TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
   link_.OnDataChange = [this] { ShowField(); };
   link_.OnUpdateData = [this] {
-    if (TField* field = Field()) field->SetText(Text());
+    if (TField* field = Field()) field->SetText(MaskedText());
   };
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();

@@ -1,6 +1,9 @@
 // Speed buttons, shapes, splitters and timers.
 #include "platform/ui/ExtCtrls.h"
 
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/StdCtrls.h"
+
 namespace keldo {
 
 void TSpeedButton::SetDown(bool value) {
@@ -29,6 +32,43 @@ void TSpeedButton::SetDown(bool value) {
       }
     }
   }
+}
+
+void TSpeedButton::SetStockGlyph(TStockGlyph value) {
+  if (value == stock_glyph_) return;
+  stock_glyph_ = value;
+  Changed(TPeerProperty::Picture);
+}
+
+TStockGlyph TSpeedButton::StockGlyph() const {
+  if (!Caption().empty()) return sgNone;
+  if (stock_glyph_ != sgNone) return stock_glyph_;
+  std::string hint = LowerCase(Hint());
+  auto says = [&hint](std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+      if (hint.find(word) != std::string::npos) return true;
+    }
+    return false;
+  };
+  // Accented capitals stay as they are in LowerCase: "Última" is "ltima".
+  if (says({"primeira", "primera", "first"})) return sgFirst;
+  if (says({"anterior", "previous", "prior"})) return sgPrior;
+  if (says({"próxima", "proxima", "siguiente", "next"})) return sgNext;
+  if (says({"ltima", "last"})) return sgLast;
+  if (says({"pesquis", "procur", "busca", "search", "find"})) return sgSearch;
+  if (!hint.empty()) return sgNone;
+  // A bare button right beside an edit searches for its code.
+  if (TWinControl* parent = Parent()) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      auto* edit = dynamic_cast<TCustomEdit*>(parent->Controls(i));
+      if (!edit || dynamic_cast<TCustomMemo*>(edit)) continue;
+      int gap = Left() - (edit->Left() + edit->Width());
+      bool beside = gap >= -2 && gap <= 8;
+      bool level = edit->Top() < Top() + Height() && Top() < edit->Top() + edit->Height();
+      if (beside && level) return sgSearch;
+    }
+  }
+  return sgNone;
 }
 
 void TSpeedButton::UserClick() {

@@ -54,6 +54,10 @@ class TBevel : public TGraphicControl {
   TBevelStyle style_ = bsLowered;
 };
 
+// The standard pictures a desktop draws on a speed button that has no
+// glyph loaded: paging (first, previous, next, last) and search.
+enum TStockGlyph { sgNone, sgFirst, sgPrior, sgNext, sgLast, sgSearch };
+
 // A button without a window: clicking it leaves the focus where it is.
 class TSpeedButton : public TGraphicControl {
   KELDO_CLASS(TSpeedButton, TGraphicControl)
@@ -78,10 +82,18 @@ class TSpeedButton : public TGraphicControl {
   void SetSpacing(int value) { spacing_ = value; }
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value) { transparent_ = value; }
+  // The standard picture for a button without a caption (used while its
+  // glyph is not loaded): the one set, else the one its hint names ("Primeira
+  // página", "Página anterior", "Próxima página", "Última página", "Pesquisa"
+  // ..., in the three languages), else search for a bare button just right
+  // of an edit, as the search button of a code field; sgNone otherwise.
+  TStockGlyph StockGlyph() const;
+  void SetStockGlyph(TStockGlyph value);
 
   void UserClick() override;
 
  private:
+  TStockGlyph stock_glyph_ = sgNone;
   bool flat_ = false;
   int group_index_ = 0;
   bool down_ = false;

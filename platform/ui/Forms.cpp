@@ -17,6 +17,19 @@ struct ApplicationGuard {
   ~ApplicationGuard() { DestroyApplication(); }
 };
 
+// Counts a nesting for the length of a scope, also when it is left by an
+// exception.
+class TDepth {
+ public:
+  explicit TDepth(int& depth) : depth_(depth) { ++depth_; }
+  ~TDepth() { --depth_; }
+  TDepth(const TDepth&) = delete;
+  TDepth& operator=(const TDepth&) = delete;
+
+ private:
+  int& depth_;
+};
+
 template <class T>
 void Erase(std::vector<T*>& list, const T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -364,13 +377,23 @@ void TCustomForm::SetModalResult(TModalResult result) { modal_result_ = result; 
 
 bool TCustomForm::ModalCheckpoint() {
   if (!modal_ || modal_ended_) return true;
+  if (checking_) return false;
   if (Application().Terminated() && modal_result_ == mrNone) modal_result_ = mrCancel;
   if (modal_result_ == mrNone) return false;
   TCloseAction action = caNone;
-  if (CloseQuery()) {
-    action = caHide;
-    DoClose(action);
+  TWeak<TCustomForm> self(this);
+  checking_ = true;
+  try {
+    if (CloseQuery()) {
+      action = caHide;
+      DoClose(action);
+    }
+  } catch (...) {
+    if (self) checking_ = false;
+    throw;
   }
+  if (!self) return true;
+  checking_ = false;
   if (action == caNone) {
     modal_result_ = mrNone;
     return false;
@@ -547,6 +570,42 @@ TModalResult ModalResultOf(TMsgDlgBtn button) {
   return mrNone;
 }
 
+std::string ButtonCaptionOf(TMsgDlgBtn button) {
+  switch (button) {
+    case mbYes:
+      return "&Sim";
+    case mbNo:
+      return "&Não";
+    case mbOK:
+      return "OK";
+    case mbCancel:
+      return "&Cancelar";
+    case mbAbort:
+      return "&Abortar";
+    case mbRetry:
+      return "&Repetir";
+    case mbIgnore:
+      return "&Ignorar";
+    case mbAll:
+      return "&Todos";
+    case mbNoToAll:
+      return "Não para t&odos";
+    case mbYesToAll:
+      return "Sim para to&dos";
+    case mbHelp:
+      return "Ajuda";
+  }
+  return "OK";
+}
+
+TModalResult AnswerOfKey(TMsgDlgButtons buttons, Word key, TShiftState shift) {
+  if (shift.Contains(ssCtrl) || key < 'A' || key > 'Z') return mrNone;
+  for (TMsgDlgBtn button : buttons.List()) {
+    if (AcceleratorOf(ButtonCaptionOf(button)) == static_cast<Char>(key)) return ModalResultOf(button);
+  }
+  return mrNone;
+}
+
 std::string TApplicationBackend::TempDir() {
   const char* dir = std::getenv("TMPDIR");
   std::string path = dir && *dir ? dir : "/tmp";
@@ -588,6 +647,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(TObject* sender) {
+  TDepth showing(showing_exception_);
   try {
     throw;
   } catch (const EDriverFailure&) {
@@ -627,6 +687,39 @@ void TApplication::RunHandler(TObject* sender, const std::function<void()>& acti
   }
 }
 
+void TApplication::RunInput(TObject* sender, const std::function<void()>& action) {
+  try {
+    RunHandler(sender, action);
+  } catch (const EDriverFailure&) {
+    throw;
+  } catch (...) {
+    ShowUnhandled();
+  }
+}
+
+void TApplication::ShowUnhandled() {
+  TDepth showing(showing_exception_);
+  try {
+    try {
+      throw;
+    } catch (const EDriverFailure&) {
+      throw;
+    } catch (const EAbort&) {
+      // Silent by definition.
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::exception& e) {
+      ShowException(Exception(e.what()));
+    } catch (...) {
+      ShowException(Exception("Unknown error"));
+    }
+  } catch (const EDriverFailure&) {
+    throw;
+  } catch (...) {
+    // Nobody is left to tell.
+  }
+}
+
 void TApplication::PostMessage(std::function<void()> message) {
   queue_.push_back(std::move(message));
   if (backend_) backend_->MessagePosted();
@@ -652,7 +745,15 @@ TModalResult TApplication::MessageBox(const std::string& text, const std::string
 }
 
 void TApplication::SetBackend(std::unique_ptr<TApplicationBackend> backend) {
-  if (backend) backend_ = std::move(backend);
+  if (!backend) return;
+  backend_ = std::move(backend);
+  backend_->LanguageChanged(language_);
+}
+
+void TApplication::SetLanguage(int language) {
+  if (language == language_) return;
+  language_ = language;
+  backend_->LanguageChanged(language);
 }
 
 }  // namespace keldo

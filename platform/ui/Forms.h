@@ -132,7 +132,9 @@ class TCustomForm : public TWinControl {
   void SetModalResult(TModalResult result);
   // The modal loop's check after each handled event: with a modal result
   // set, run OnCloseQuery and OnClose; a refusal clears the result. True
-  // when the modal showing is over.
+  // when the modal showing is over. A check that comes while the form's own
+  // check runs (from the loop of a dialog its close query shows) is no
+  // check: the question is asked once.
   bool ModalCheckpoint();
   bool ModalEnded() const { return modal_ended_; }
 
@@ -195,6 +197,7 @@ class TCustomForm : public TWinControl {
   bool active_ = false;
   bool modal_ = false;
   bool modal_ended_ = false;
+  bool checking_ = false;  // ModalCheckpoint is asking OnCloseQuery and OnClose
   bool form_destroying_ = false;
   TModalResult modal_result_ = mrNone;
   // A focus change under way, and where a nested SetFocus redirected it.
@@ -264,6 +267,14 @@ inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 inline constexpr TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel};
 
 TModalResult ModalResultOf(TMsgDlgBtn button);
+// A message dialog button's caption, with its accelerator: "&Sim", "&Não",
+// "OK", "&Cancelar", "&Abortar", "&Repetir", "&Ignorar", "&Todos",
+// "Não para t&odos", "Sim para to&dos", "Ajuda" (no two share a letter).
+std::string ButtonCaptionOf(TMsgDlgBtn button);
+// The answer a key gives a message dialog: the button whose accelerator is
+// the key's letter, typed with or without Alt (not with Ctrl), as a
+// desktop's message box takes it; mrNone when no button has that letter.
+TModalResult AnswerOfKey(TMsgDlgButtons buttons, Word key, TShiftState shift);
 
 // A message dialog as the backend is asked to show it.
 struct TMessageDialog {
@@ -306,6 +317,9 @@ class TApplicationBackend {
   virtual void TimerChanged(TTimer& timer) {}
   virtual void TimerFreed(TTimer& timer) {}
   virtual std::string TempDir();
+  // The session's language changed (1 Portuguese, 2 Spanish, 3 English):
+  // the desktop's own dialogs (file, print) speak it from now on.
+  virtual void LanguageChanged(int language) {}
 };
 
 using TExceptionEvent = std::function<void(TObject* Sender, Exception& E)>;
@@ -344,6 +358,11 @@ class TApplication : public TComponent {
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
+  // The session's language, as the localisation dispatcher sets it (1
+  // Portuguese, the default; 2 Spanish; 3 English); the backend hears of
+  // it, also one installed later.
+  int Language() const { return language_; }
+  void SetLanguage(int language);
   // The host's program file; the host sets it.
   const std::string& ExeName() const { return exe_name_; }
   void SetExeName(const std::string& path) { exe_name_ = path; }
@@ -357,6 +376,18 @@ class TApplication : public TComponent {
   // Runs `action` as the event loop runs a handler: exceptions go to
   // HandleException.
   void RunHandler(TObject* sender, const std::function<void()>& action);
+  // Runs a piece of user input (a click, a key, a timer) as the event loop
+  // does: RunHandler, and what the exception handling itself raises (an
+  // OnException that fails) is shown with ShowUnhandled, so the user still
+  // sees a message. Only the test driver's failures escape.
+  void RunInput(TObject* sender, const std::function<void()>& action);
+  // Call inside a catch block, where the event loop has nobody left to hand
+  // the exception to: shows it with the standard message dialog (EAbort
+  // silent); what showing raises is dropped, but test-driver failures go on.
+  void ShowUnhandled();
+  // True while the exception handling shows an exception (OnException, the
+  // standard message): a window shown now is an error message.
+  bool ShowingException() const { return showing_exception_ > 0; }
 
   void PostMessage(std::function<void()> message);
   // Handles the waiting messages, also those posted meanwhile.
@@ -384,6 +415,8 @@ class TApplication : public TComponent {
   bool terminated_ = false;
   bool quit_requested_ = false;
   bool handle_allocated_ = false;
+  int showing_exception_ = 0;
+  int language_ = 1;
   std::string title_;
   std::string exe_name_;
   std::deque<std::function<void()>> queue_;

@@ -26,7 +26,11 @@ bool IsAnswerOf(TModalResult answer, TMsgDlgButtons buttons) {
 }  // namespace
 
 void THeadlessBackend::QueueAnswer(TModalResult answer, std::string expected_text) {
-  answers_.push_back({answer, std::move(expected_text)});
+  answers_.push_back({answer, std::move(expected_text), 0, {}});
+}
+
+void THeadlessBackend::QueueKeyAnswer(Word key, TShiftState shift, std::string expected_text) {
+  answers_.push_back({mrNone, std::move(expected_text), key, shift});
 }
 
 void THeadlessBackend::QueueModalScript(const std::string& class_name, TModalScript script) {
@@ -103,6 +107,14 @@ TModalResult THeadlessBackend::ShowMessageDialog(const TMessageDialog& dialog) {
     if (!answer.expected_text.empty() && dialog.text.find(answer.expected_text) == std::string::npos) {
       dialogs_.push_back({dialog, mrNone});
       Fail("dialog \"" + dialog.text + "\" where \"" + answer.expected_text + "\" was expected");
+    }
+    if (answer.key != 0) {
+      answer.result = AnswerOfKey(dialog.buttons, answer.key, answer.shift);
+      if (answer.result == mrNone) {
+        dialogs_.push_back({dialog, mrNone});
+        Fail("the key " + ShortCutToText(ShortCut(answer.key, answer.shift)) + " answers no button of the dialog \"" +
+             dialog.text + "\"");
+      }
     }
     if (!IsAnswerOf(answer.result, dialog.buttons)) {
       dialogs_.push_back({dialog, mrNone});

@@ -52,6 +52,9 @@ class THeadlessBackend : public TApplicationBackend {
   // The next dialog gets `answer`; with `expected_text`, its text must
   // contain it.
   void QueueAnswer(TModalResult answer, std::string expected_text = {});
+  // The next dialog is answered by a key press (an accelerator letter,
+  // AnswerOfKey); a key that answers no button of it fails.
+  void QueueKeyAnswer(Word key, TShiftState shift, std::string expected_text = {});
   // Scripts run when ShowModal of a form of that class (by ClassName)
   // starts: a one-shot script first, else the standing one.
   void QueueModalScript(const std::string& class_name, TModalScript script);
@@ -96,6 +99,8 @@ class THeadlessBackend : public TApplicationBackend {
   struct Answer {
     TModalResult result;
     std::string expected_text;
+    Word key = 0;  // answered by this key instead
+    TShiftState shift;
   };
   bool strict_ = false;
   bool documents_open_ = true;

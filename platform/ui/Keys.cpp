@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Utf8.h"
 
 namespace keldo {
 
@@ -134,6 +135,21 @@ Char KeyToChar(Word key, TShiftState shift) {
   if (key >= '0' && key <= '9') return static_cast<Char>(key);
   if (key >= 'A' && key <= 'Z') {
     return static_cast<Char>(shift.Contains(ssShift) ? key : key - 'A' + 'a');
+  }
+  return 0;
+}
+
+Char AcceleratorOf(const std::string& caption) {
+  std::u32string text = ToCodePoints(caption);
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != U'&') continue;
+    if (text[i + 1] == U'&') {
+      ++i;
+      continue;
+    }
+    Char c = text[i + 1];
+    if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
+    return c;
   }
   return 0;
 }

@@ -88,4 +88,8 @@ TShortCut TextToShortCut(const std::string& text);
 // (Alt combinations, function and movement keys).
 Char KeyToChar(Word key, TShiftState shift);
 
+// The accelerator letter of a caption ("&Sim" -> 'S'; "&&" is a plain
+// ampersand), upper case for a-z; 0 when it has none.
+Char AcceleratorOf(const std::string& caption);
+
 }  // namespace keldo

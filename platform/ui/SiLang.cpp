@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Forms.h"
 
 namespace keldo {
 
@@ -11,6 +12,8 @@ TsiLangDispatcher::TsiLangDispatcher(TComponent* owner) : TComponent(owner) {}
 
 void TsiLangDispatcher::SetActiveLanguage(int language) {
   active_ = language;
+  // The desktop's own dialogs follow the session's language too.
+  if (TApplication* app = ApplicationIfAny()) app->SetLanguage(language);
   std::vector<TsiLang*> linked = linked_;
   for (TsiLang* lang : linked) lang->SetActiveLanguage(language);
 }

@@ -25,8 +25,9 @@ class TsiLangDispatcher : public TComponent {
   const std::vector<std::string>& LanguageNames() const { return names_; }
   int NumOfLanguages() const { return static_cast<int>(names_.size()); }
   int ActiveLanguage() const { return active_; }
-  // Every linked translation component follows. A number outside the
-  // languages is kept; translations then leave the texts as they are.
+  // Every linked translation component follows, and so does the
+  // application's language (the desktop's own dialogs). A number outside
+  // the languages is kept; translations then leave the texts as they are.
   void SetActiveLanguage(int language);
 
  protected:

@@ -104,9 +104,12 @@ void TCustomEdit::SetSelText(const std::string& inserted) {
   std::u32string text = ToCodePoints(Text());
   std::u32string piece = ToCodePoints(inserted);
   text.replace(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_), piece);
-  int caret = sel_start_ + static_cast<int>(piece.size());
-  TControl::SetText(ToUtf8(text));
-  sel_start_ = caret;
+  UserEdit(ToUtf8(text), sel_start_ + static_cast<int>(piece.size()));
+}
+
+void TCustomEdit::UserEdit(const std::string& text, int caret) {
+  TControl::SetText(text);
+  sel_start_ = std::clamp(caret, 0, TextLength());
   sel_length_ = 0;
   modified_ = true;
   Change();
@@ -221,6 +224,107 @@ void TCustomEdit::DefaultKeyPress(Char key) {
 void TCustomEdit::DoEnter() {
   if (auto_select_) SelectAll();
   TWinControl::DoEnter();
+}
+
+// TCustomMaskEdit
+
+void TCustomMaskEdit::SetEditMask(const std::string& mask) {
+  if (mask == edit_mask_) return;
+  std::string shown = MaskedText();
+  edit_mask_ = mask;
+  mask_ = TEditMask(mask);
+  TCustomEdit::SetText(IsMasked() ? ToUtf8(Mask().Format(ToCodePoints(shown))) : shown);
+}
+
+void TCustomMaskEdit::Reformat() {
+  if (IsMasked()) TCustomEdit::SetText(ToUtf8(Mask().Format(ToCodePoints(Text()))));
+}
+
+std::string TCustomMaskEdit::MaskedText() const {
+  if (!IsMasked()) return Text();
+  return ToUtf8(Mask().ReadBack(ToCodePoints(Text())));
+}
+
+void TCustomMaskEdit::SetText(const std::string& text) {
+  TCustomEdit::SetText(IsMasked() ? ToUtf8(Mask().Format(ToCodePoints(text))) : text);
+}
+
+bool TCustomMaskEdit::BlankSelection(std::u32string& text) const {
+  if (SelLength() == 0) return false;
+  for (int p = SelStart(); p < SelStart() + SelLength() && p < static_cast<int>(text.size()); ++p) {
+    if (!Mask().IsLiteral(p)) text[static_cast<size_t>(p)] = Mask().Blank();
+  }
+  return true;
+}
+
+void TCustomMaskEdit::TypeMasked(Char typed) {
+  const TEditMask& mask = Mask();
+  std::u32string text = ToCodePoints(Text());
+  if (static_cast<int>(text.size()) != mask.Length()) text = mask.Format(text);
+  std::u32string before = text;
+  BlankSelection(text);
+  int length = mask.Length();
+  int at = SelStart();
+  // An empty box fills from its start, wherever a click left the caret.
+  if (mask.ReadBack(text).empty()) at = 0;
+  // A literal typed where the caret stands on it, or just behind it.
+  for (int p = at; p < length && mask.IsLiteral(p); ++p) {
+    if (mask.Literal(p) == typed) return UserEdit(ToUtf8(text), mask.NextInput(p + 1));
+  }
+  if (at > 0 && mask.IsLiteral(at - 1) && mask.Literal(at - 1) == typed) {
+    if (text != before) UserEdit(ToUtf8(text), at);
+    return;
+  }
+  int p = mask.NextInput(at);
+  Char stored;
+  if (p < length && mask.Accepts(p, typed, stored)) {
+    text[static_cast<size_t>(p)] = stored;
+    return UserEdit(ToUtf8(text), mask.NextInput(p + 1));
+  }
+  // A separator typed early ("1/" for "01/"): past the next such literal.
+  for (int q = p; q < length; ++q) {
+    if (mask.IsLiteral(q) && mask.Literal(q) == typed) return UserEdit(ToUtf8(text), mask.NextInput(q + 1));
+  }
+  MessageBeep();
+}
+
+void TCustomMaskEdit::DefaultKeyDown(Word key, TShiftState shift) {
+  if (!IsMasked() || key != VK_DELETE) return TCustomEdit::DefaultKeyDown(key, shift);
+  if (ReadOnly()) return;
+  std::u32string text = ToCodePoints(Text());
+  int at = SelStart();
+  if (!BlankSelection(text)) {
+    if (at >= static_cast<int>(text.size())) return;
+    if (!Mask().IsLiteral(at)) text[static_cast<size_t>(at)] = Mask().Blank();
+  }
+  UserEdit(ToUtf8(text), at);
+}
+
+void TCustomMaskEdit::DefaultKeyPress(Char key) {
+  if (!IsMasked() || key == 3 || key == 1 || (key < 32 && key != 8 && key != 22 && key != 24)) {
+    return TCustomEdit::DefaultKeyPress(key);
+  }
+  if (ReadOnly()) return;
+  if (key == 22) {
+    for (Char c : Cased(ToCodePoints(Clipboard().AsText()))) {
+      if (c >= 32) TypeMasked(c);
+    }
+    return;
+  }
+  if (key == 24 || key == 8) {
+    if (key == 24) CopyToClipboard();
+    std::u32string text = ToCodePoints(Text());
+    int at = SelStart();
+    if (!BlankSelection(text)) {
+      if (key == 24) return;
+      int p = Mask().PreviousInput(at);
+      if (p < 0) return;
+      text[static_cast<size_t>(p)] = Mask().Blank();
+      at = p;
+    }
+    return UserEdit(ToUtf8(text), at);
+  }
+  TypeMasked(Cased(std::u32string(1, key))[0]);
 }
 
 // TCustomMemo

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/Forms.h"
 
 namespace keldo {
@@ -94,6 +95,8 @@ class TCustomEdit : public TWinControl {
   virtual void Change();
   // What a typed character becomes (the char case applied).
   std::u32string Cased(std::u32string text) const;
+  // The user's edit: the whole new text and where the caret goes.
+  void UserEdit(const std::string& text, int caret);
 
  private:
   bool read_only_ = false;
@@ -152,15 +155,43 @@ class TMemo : public TCustomMemo {
   using TCustomMemo::TCustomMemo;
 };
 
-// The mask is kept for the backend; input is not filtered by it.
+// A masked edit (EditMask.h). Its Text is what the box shows (the
+// original's EditText): one character per position of the mask, literals
+// in place, blanks where nothing is typed. Typing overwrites position by
+// position and skips the literals; a character its position does not take
+// is refused with a beep, except the literal a user types where it already
+// stands (the "/" of a date), and one typed early, which moves past it.
+// An empty box fills from its start, wherever the caret stands.
+// Backspace and Delete blank, never shift. MaskedText is the text read
+// back, which a data-aware edit writes into its field. Without a mask it
+// is a plain edit.
 class TCustomMaskEdit : public TCustomEdit {
   KELDO_CLASS(TCustomMaskEdit, TCustomEdit)
   using TCustomEdit::TCustomEdit;
   const std::string& EditMask() const { return edit_mask_; }
-  void SetEditMask(const std::string& mask) { edit_mask_ = mask; }
+  void SetEditMask(const std::string& mask);
+  bool IsMasked() const { return !Mask().Empty(); }
+  // The text as the mask reads it back (the original's Text); the text
+  // itself when there is no mask.
+  std::string MaskedText() const;
+
+  // Laid into the mask.
+  void SetText(const std::string& text) override;
+  void DefaultKeyDown(Word key, TShiftState shift) override;
+  void DefaultKeyPress(Char key) override;
+
+ protected:
+  // The mask in force: the edit mask's, or one a descendant derives.
+  virtual const TEditMask& Mask() const { return mask_; }
+  // Lays the text into the mask in force again (after it changed).
+  void Reformat();
 
  private:
+  void TypeMasked(Char typed);
+  // Blanks the input positions of the selection; true when there was one.
+  bool BlankSelection(std::u32string& text) const;
   std::string edit_mask_;
+  TEditMask mask_;
 };
 
 class TMaskEdit : public TCustomMaskEdit {

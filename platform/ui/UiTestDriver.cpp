@@ -28,6 +28,10 @@ void UiTestDriver::AnswerDialog(TModalResult answer, const std::string& expected
   Headless().QueueAnswer(answer, expected_text);
 }
 
+void UiTestDriver::AnswerDialogWithKey(Word key, TShiftState shift, const std::string& expected_text) {
+  Headless().QueueKeyAnswer(key, shift, expected_text);
+}
+
 void UiTestDriver::ExpectModal(const std::string& class_name, TModalScript script) {
   Headless().QueueModalScript(class_name, std::move(script));
 }
@@ -54,7 +58,7 @@ TCustomForm* UiTestDriver::ActiveForm() const {
 }
 
 void UiTestDriver::Run(TObject* sender, const std::function<void()>& action) {
-  Application().RunHandler(sender, action);
+  Application().RunInput(sender, action);
   Checkpoint();
 }
 

@@ -51,6 +51,9 @@ class UiTestDriver {
   // Dialog answers, in the order the dialogs come; `expected_text` must be
   // part of the dialog's text.
   void AnswerDialog(TModalResult answer, const std::string& expected_text = {});
+  // The next dialog is answered by pressing a key, as a user answers with
+  // a button's accelerator letter (S for "&Sim"), with or without Alt.
+  void AnswerDialogWithKey(Word key, TShiftState shift = {}, const std::string& expected_text = {});
   // Messages whose only button is OK need no answer.
   void AutoConfirmMessages(bool value = true) { Headless().SetAutoConfirmMessages(value); }
   // A script for the next ShowModal of a form of the class, and one for

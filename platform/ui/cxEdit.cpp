@@ -2,6 +2,7 @@
 #include "platform/ui/cxEdit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/rtl/DateTime.h"
@@ -96,6 +97,37 @@ std::string TcxCustomDateEdit::FormatValue(const Variant& value) const {
   return Properties.ShowTime ? DateTimeToStr(value.AsDateTime()) : DateToStr(value.AsDateTime());
 }
 
+const TEditMask& TcxCustomDateEdit::Mask() const {
+  if (!Properties.MaskedInput || Properties.ShowTime) return TCustomMaskEdit::Mask();
+  const std::string& format = FormatSettings().ShortDateFormat;
+  if (format != date_mask_for_) {
+    // Two digits for a day or a month, four for a year, whatever the format
+    // writes; its separators stay.
+    std::string mask = "!";
+    for (size_t i = 0; i < format.size();) {
+      char c = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+      size_t run = 1;
+      while (i + run < format.size() && std::tolower(static_cast<unsigned char>(format[i + run])) == c) ++run;
+      if (c == 'd' || c == 'm') {
+        mask += "99";
+      } else if (c == 'y') {
+        mask += run > 2 ? "9999" : "99";
+      } else {
+        mask += std::string(run, format[i] == '/' ? '/' : format[i]);
+      }
+      i += run;
+    }
+    date_mask_ = TEditMask(mask + ";1; ");
+    date_mask_for_ = format;
+  }
+  return date_mask_;
+}
+
+void TcxCustomDateEdit::Loaded() {
+  TCustomMaskEdit::Loaded();
+  if (!pending_) ShowValue();
+}
+
 void TcxCustomDateEdit::ShowValue() {
   TFlagScope loading(loading_text_);
   TCustomMaskEdit::SetText(FormatValue(value_));
@@ -136,6 +168,9 @@ TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), bind
       throw EcxEditValidationError("Invalid date");
     }
     field->SetValue(value);
+    // The link does not echo its own write: the box shows the typed date
+    // from now on, also once it is left.
+    value_ = field->IsNull() ? Variant() : Variant(field->AsDateTime());
   };
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();

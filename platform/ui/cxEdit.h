@@ -56,8 +56,9 @@ class EcxEditValidationError : public Exception {
 
 struct TcxDateEditProperties {
   bool ShowTime = false;  // show and keep the time of day
-  // Masked input: an empty edit shows the short date's mask with blanks
-  // for the digits ("  /  /    "); a text without digits is empty.
+  // Masked input (without the time): the short date's mask is enforced
+  // ("!99/99/9999;1; "), so an empty edit shows its blanks and separators
+  // ("  /  /    ") and only digits go in; a text without digits is empty.
   bool MaskedInput = false;
   bool ReadOnly = false;
   bool ImmediatePost = false;
@@ -83,15 +84,23 @@ class TcxCustomDateEdit : public TCustomMaskEdit {
 
   void FlushPendingEdit() override;
   void DoExit() override;
+  // The layout sets the properties after creating the edit: the value is
+  // shown again by them (an empty masked edit shows its mask).
+  void Loaded() override;
 
   TNotifyEvent OnEditValueChanged;
 
  protected:
   void Change() override;
+  const TEditMask& Mask() const override;
   void ShowValue();
   bool loading_text_ = false;
   bool pending_ = false;
   Variant value_;
+
+ private:
+  mutable TEditMask date_mask_;        // the mask of masked input
+  mutable std::string date_mask_for_;  // the short date format it was made from
 };
 
 class TcxDateEdit : public TcxCustomDateEdit {

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,33 +34,38 @@ namespace keldo {
 
 namespace {
 
-QString ButtonText(TMsgDlgBtn button) {
-  switch (button) {
-    case mbYes:
-      return "Sim";
-    case mbNo:
-      return "Não";
-    case mbOK:
-      return "OK";
-    case mbCancel:
-      return "Cancelar";
-    case mbAbort:
-      return "Abortar";
-    case mbRetry:
-      return "Repetir";
-    case mbIgnore:
-      return "Ignorar";
-    case mbAll:
-      return "Todos";
-    case mbNoToAll:
-      return "Não para todos";
-    case mbYesToAll:
-      return "Sim para todos";
-    case mbHelp:
-      return "Ajuda";
+// A message box's buttons answer their accelerator letters, with or
+// without Alt, by the model's rule (AnswerOfKey), whatever widget of the
+// box has the focus; Qt's own mnemonics never get the key.
+class TAcceleratorFilter : public QObject {
+ public:
+  TAcceleratorFilter(QObject* parent, TMsgDlgButtons buttons,
+                     const std::vector<std::pair<QAbstractButton*, TModalResult>>& answers)
+      : QObject(parent), buttons_(buttons), answers_(answers) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) return false;
+    unsigned bits = 0;
+    if (key->modifiers().testFlag(Qt::ShiftModifier)) bits |= ssShift;
+    if (key->modifiers().testFlag(Qt::ControlModifier) || key->modifiers().testFlag(Qt::MetaModifier)) bits |= ssCtrl;
+    if (key->modifiers().testFlag(Qt::AltModifier)) bits |= ssAlt;
+    TModalResult answer =
+        AnswerOfKey(buttons_, static_cast<Word>('A' + key->key() - Qt::Key_A), TShiftState::FromBits(bits));
+    if (answer == mrNone) return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+      for (const auto& [button, result] : answers_) {
+        if (result == answer) button->click();
+      }
+    }
+    return true;
   }
-  return "OK";
-}
+
+ private:
+  TMsgDlgButtons buttons_;
+  const std::vector<std::pair<QAbstractButton*, TModalResult>>& answers_;
+};
 
 QMessageBox::ButtonRole RoleOf(TMsgDlgBtn button) {
   switch (button) {
@@ -135,6 +143,7 @@ TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
 }
 
 TQtBackend::~TQtBackend() {
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
   script_.reset();
   poll_.reset();
   timers_.clear();
@@ -180,7 +189,12 @@ void TQtBackend::ProcessQueue() {
     app.ProcessMessages();
   } catch (...) {
     // ProcessMessages hands handler failures to the exception handling;
-    // what escapes that cannot unwind through Qt.
+    // what that raises itself still reaches the user, and nothing unwinds
+    // through Qt.
+    try {
+      app.ShowUnhandled();
+    } catch (...) {
+    }
   }
   in_queue_ = false;
 }
@@ -215,6 +229,7 @@ void TQtBackend::RunModal(TCustomForm& form) {
 
 TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   QMessageBox box(DialogParent());
+  box.setProperty(kErrorWindowProperty, Application().ShowingException());
   box.setWindowTitle(ToQt(dialog.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(dialog.text));
@@ -242,7 +257,7 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   TModalResult escape_result = mrNone;
   for (TMsgDlgBtn b : buttons.List()) {
     if (b == mbHelp) continue;  // no help files on this desktop
-    QPushButton* button = box.addButton(ButtonText(b), RoleOf(b));
+    QPushButton* button = box.addButton(ToQt(ButtonCaptionOf(b)), RoleOf(b));
     answers.emplace_back(button, ModalResultOf(b));
   }
   // The first of Yes and OK is the default, else the first button.
@@ -267,6 +282,9 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   }
   if (default_button) box.setDefaultButton(default_button);
   if (escape_button) box.setEscapeButton(escape_button);
+  auto* accelerators = new TAcceleratorFilter(&box, buttons, answers);
+  box.installEventFilter(accelerators);
+  for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(accelerators);
   ArrowWhileAsking arrow(override_cursors_ > 0);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
@@ -305,9 +323,12 @@ bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
 
 bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
   // Printing writes a PDF into the printer folder: the dialog chooses the
-  // folder and the copies, and confirms.
+  // folder and the copies, and confirms, in the session's language.
+  auto say = [this](const char* portuguese, const char* spanish, const char* english) {
+    return QString::fromUtf8(language_ == 2 ? spanish : language_ == 3 ? english : portuguese);
+  };
   QDialog box(DialogParent());
-  box.setWindowTitle("Imprimir");
+  box.setWindowTitle(say("Imprimir", "Imprimir", "Print"));
   auto* layout = new QVBoxLayout(&box);
   auto* form = new QFormLayout();
   layout->addLayout(form);
@@ -316,20 +337,20 @@ bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
     auto* row = new QHBoxLayout();
     folder = new QLineEdit(ToQt(PrinterFolder()), &box);
     folder->setMinimumWidth(280);
-    auto* browse = new QPushButton("Procurar...", &box);
-    QObject::connect(browse, &QPushButton::clicked, &box, [&box, folder] {
-      QString chosen = QFileDialog::getExistingDirectory(&box, "Pasta da impressora", folder->text(),
-                                                         QFileDialog::DontUseNativeDialog);
+    auto* browse = new QPushButton(say("Procurar...", "Examinar...", "Browse..."), &box);
+    QString title = say("Pasta da impressora", "Carpeta de la impresora", "Printer folder");
+    QObject::connect(browse, &QPushButton::clicked, &box, [&box, folder, title] {
+      QString chosen = QFileDialog::getExistingDirectory(&box, title, folder->text(), QFileDialog::DontUseNativeDialog);
       if (!chosen.isEmpty()) folder->setText(chosen);
     });
     row->addWidget(folder);
     row->addWidget(browse);
-    form->addRow("Pasta da impressora:", row);
+    form->addRow(title + ":", row);
   }
   auto* copies = new QSpinBox(&box);
   copies->setRange(1, 999);
   copies->setValue(std::max(1, dialog.Copies()));
-  form->addRow("Cópias:", copies);
+  form->addRow(say("Cópias:", "Copias:", "Copies:"), copies);
   QSpinBox* from = nullptr;
   QSpinBox* to = nullptr;
   if ((dialog.Options() & poPageNums) && dialog.MaxPage() > 0) {
@@ -338,12 +359,12 @@ bool TQtBackend::ExecutePrintDialog(TPrintDialog& dialog) {
     for (QSpinBox* spin : {from, to}) spin->setRange(std::max(1, dialog.MinPage()), dialog.MaxPage());
     from->setValue(dialog.FromPage() > 0 ? dialog.FromPage() : std::max(1, dialog.MinPage()));
     to->setValue(dialog.ToPage() > 0 ? dialog.ToPage() : dialog.MaxPage());
-    form->addRow("Da página:", from);
-    form->addRow("Até a página:", to);
+    form->addRow(say("Da página:", "De la página:", "From page:"), from);
+    form->addRow(say("Até a página:", "Hasta la página:", "To page:"), to);
   }
   auto* buttons = new QDialogButtonBox(&box);
-  buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-  buttons->addButton("Cancelar", QDialogButtonBox::RejectRole);
+  buttons->addButton(say("OK", "Aceptar", "OK"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(say("Cancelar", "Cancelar", "Cancel"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   layout->addWidget(buttons);
@@ -404,6 +425,20 @@ void TQtBackend::CursorChanged(TCursor cursor) {
 }
 
 void TQtBackend::TimerChanged(TTimer& timer) { SyncTimer(timer); }
+
+void TQtBackend::LanguageChanged(int language) {
+  language_ = language;
+  if (translator_) {
+    QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+  }
+  const char* locale = language == 2 ? "es" : language == 3 ? "en" : "pt_BR";
+  auto translator = std::make_unique<QTranslator>();
+  // Debian's qt6-translations-l10n puts them where Qt looks.
+  if (!translator->load(QString("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(translator.get());
+  translator_ = std::move(translator);
+}
 
 void TQtBackend::TimerFreed(TTimer& timer) {
   auto found = timers_.find(&timer);

@@ -20,6 +20,7 @@
 
 class QEventLoop;
 class QTimer;
+class QTranslator;
 class QWidget;
 
 namespace keldo {
@@ -47,6 +48,10 @@ class TQtBackend : public TApplicationBackend {
   void CursorChanged(TCursor cursor) override;
   void TimerChanged(TTimer& timer) override;
   void TimerFreed(TTimer& timer) override;
+  // Loads Qt's own translations for the language (pt_BR, es, en), so that
+  // Qt's file dialog speaks it; the print dialog's texts follow too.
+  void LanguageChanged(int language) override;
+  int Language() const { return language_; }
 
   // After each piece of user input (and on a short poll): runs the posted
   // messages and ends the innermost modal loop once its form is done.
@@ -93,6 +98,8 @@ class TQtBackend : public TApplicationBackend {
   std::vector<ModalLoop> modal_loops_;
   std::map<const TTimer*, TimerEntry> timers_;
   std::unique_ptr<QTimer> poll_;
+  std::unique_ptr<QTranslator> translator_;  // installed on Qt's application while this backend lives
+  int language_ = 1;
   int override_cursors_ = 0;
   bool in_queue_ = false;
   bool turn_pending_ = false;  // a posted message's turn is on its way

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +52,66 @@ QIcon GlyphIcon(const TPicture& glyph, int num_glyphs) {
   // Several glyphs side by side: the first is the normal one.
   if (num_glyphs > 1) image = image.copy(0, 0, image.width() / num_glyphs, image.height());
   return QIcon(QPixmap::fromImage(image));
+}
+
+// The standard pictures of speed buttons without a glyph, drawn here
+// rather than taken from anywhere: paging arrows and a magnifier, in the
+// button's text colour, and in the gray text while disabled.
+QPixmap StockPixmap(TStockGlyph glyph, QColor color) {
+  constexpr int kSize = 16;
+  QPixmap pixmap(kSize, kSize);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  auto triangle = [&painter](bool left, qreal x) {
+    QPolygonF shape;
+    if (left) {
+      shape << QPointF(x, 8) << QPointF(x + 6, 2.5) << QPointF(x + 6, 13.5);
+    } else {
+      shape << QPointF(x + 6, 8) << QPointF(x, 2.5) << QPointF(x, 13.5);
+    }
+    painter.drawPolygon(shape);
+  };
+  switch (glyph) {
+    case sgFirst:
+      painter.drawRect(QRectF(3, 2.5, 2, 11));
+      triangle(true, 6);
+      break;
+    case sgPrior:
+      triangle(true, 4.5);
+      break;
+    case sgNext:
+      triangle(false, 5.5);
+      break;
+    case sgLast:
+      triangle(false, 4);
+      painter.drawRect(QRectF(11, 2.5, 2, 11));
+      break;
+    case sgSearch: {
+      painter.setBrush(Qt::NoBrush);
+      QPen lens(color, 1.8);
+      painter.setPen(lens);
+      painter.drawEllipse(QRectF(2, 2, 8.5, 8.5));
+      QPen handle(color, 3, Qt::SolidLine, Qt::RoundCap);
+      painter.setPen(handle);
+      painter.drawLine(QPointF(10, 10), QPointF(13.5, 13.5));
+      break;
+    }
+    case sgNone:
+      break;
+  }
+  return pixmap;
+}
+
+QIcon StockIcon(TStockGlyph glyph, QColor color, bool enabled) {
+  QIcon icon;
+  QPixmap shown = StockPixmap(glyph, enabled ? color : DisabledTextColor());
+  icon.addPixmap(shown, QIcon::Normal);
+  // Disabled only through its parent, it looks as it is: enabled.
+  icon.addPixmap(shown, QIcon::Disabled);
+  return icon;
 }
 
 // The bounds the model's alignment gives the children of `container` when it
@@ -126,7 +188,7 @@ class TQtPanelPeer : public TQtPaintedPeer {
     }
     if (!panel_.Caption().empty()) {
       painter.setFont(widget_->font());
-      painter.setPen(ToQColor(panel_.Font().Color()));
+      painter.setPen(TextColor(panel_, panel_.Font().Color()));
       painter.drawText(r.adjusted(2, 0, -2, 0), HorizontalOf(panel_.Alignment()) | Qt::AlignVCenter,
                        PlainCaption(panel_.Caption()));
     }
@@ -668,22 +730,33 @@ class TQtSpeedButtonPeer : public TQtPeer {
   void Sync(TPeerProperty property) override {
     auto* button = static_cast<QToolButton*>(widget_.data());
     switch (property) {
+      case TPeerProperty::Bounds:
+      case TPeerProperty::Enabled:
+      case TPeerProperty::Font:
       case TPeerProperty::Text:
       case TPeerProperty::Hint:
       case TPeerProperty::Picture:
       case TPeerProperty::Selection:
       case TPeerProperty::Other: {
+        if (property == TPeerProperty::Bounds || property == TPeerProperty::Enabled ||
+            property == TPeerProperty::Font)
+          TQtPeer::Sync(property);
         QIcon icon = GlyphIcon(button_.Glyph(), button_.NumGlyphs());
-        // A picture button whose picture was not loaded would be blank: it
-        // says what it does instead.
+        QSize icon_size;
+        if (!icon.isNull()) {
+          QImage image = DecodePicture(button_.Glyph(), true);
+          icon_size = QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height());
+        } else if (TStockGlyph stock = button_.StockGlyph(); stock != sgNone) {
+          // A picture button whose picture was not loaded: a standard one.
+          icon = StockIcon(stock, ToQColor(button_.Font().Color()), button_.Enabled());
+          icon_size = QSize(16, 16);
+        }
+        // Neither picture nor caption: it says what it does instead.
         const bool bare = icon.isNull() && button_.Caption().empty();
         button->setText(ToQt(bare ? button_.Hint() : button_.Caption()));
         if (property == TPeerProperty::Hint) TQtPeer::Sync(property);  // the tool tip
         button->setIcon(icon);
-        if (!icon.isNull()) {
-          QImage image = DecodePicture(button_.Glyph(), true);
-          button->setIconSize(QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height()));
-        }
+        if (!icon.isNull()) button->setIconSize(icon_size);
         bool text = !button_.Caption().empty();
         button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
                                    : !text       ? Qt::ToolButtonIconOnly
@@ -783,7 +856,7 @@ class TQtStatusBarPeer : public TQtPaintedPeer {
     QRect r = widget_->rect();
     painter.fillRect(r, ToQColor(bar_.Color()));
     painter.setFont(widget_->font());
-    painter.setPen(ToQColor(bar_.Font().Color()));
+    painter.setPen(TextColor(bar_, bar_.Font().Color()));
     const QPalette& palette = widget_->palette();
     auto panel = [&](QRect box, const std::string& text, TAlignment alignment) {
       qDrawShadePanel(&painter, box, palette, true, 1);

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QVariant>
@@ -129,6 +133,26 @@ bool SaveScreenshot(const TControl& control, const std::string& path) {
 }
 
 bool SaveActiveWindowScreenshot(const std::string& path) { return SaveWidgetScreenshot(ActiveQtWindow(), path); }
+
+bool IsErrorWindow(const QWidget* window) { return window && window->property(kErrorWindowProperty).toBool(); }
+
+std::string WindowMessage(const QWidget* window) {
+  if (!window) return {};
+  if (auto* box = qobject_cast<const QMessageBox*>(window)) return FromQt(box->text());
+  QStringList parts;
+  for (const QWidget* child : window->findChildren<QWidget*>()) {
+    if (!child->isVisible()) continue;
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(child)) text = label->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(child)) text = plain->toPlainText();
+    if (auto* line = qobject_cast<const QLineEdit*>(child); line && line->isReadOnly()) text = line->text();
+    text = text.simplified();
+    if (!text.isEmpty()) parts << text;
+  }
+  QString all = parts.join(" | ");
+  if (all.size() > 300) all = all.left(300) + "...";
+  return FromQt(all);
+}
 
 void SetUiScript(const std::string& path) {
   QCoreApplication* app = QCoreApplication::instance();

@@ -71,6 +71,15 @@ inline constexpr const char* kUiScriptClaimedProperty = "keldoUiScriptClaimed";
 inline constexpr const char* kUiScriptStatusProperty = "keldoUiScriptStatus";
 inline constexpr const char* kUiScriptMessageProperty = "keldoUiScriptMessage";
 
+// Windows that the application's exception handling showed (the error
+// dialog, the standard error message) carry this property on their widget,
+// so that a host can tell an error message from the library's window.
+inline constexpr const char* kErrorWindowProperty = "keldoErrorWindow";
+bool IsErrorWindow(const QWidget* window);
+// The text a window shows to be read (a message box's text, the labels and
+// read-only texts of a window), shortened; for reporting what a window says.
+std::string WindowMessage(const QWidget* window);
+
 // Once a window shows, waits `delay_ms` for it to paint and writes its PNG
 // (from the event loop; the host keeps running it).
 void ScreenshotOnceShown(const std::string& path, int delay_ms = 300);

@@ -22,6 +22,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Utf8.h"
 #include "platform/ui/qt/QtBackend.h"
+#include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtWidgets.h"
 
 namespace keldo {
@@ -36,6 +37,14 @@ int g_input_depth = 0;
 
 // Conversions
 
+QRect FitInside(QRect frame, const QRect& area) {
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+  return frame;
+}
+
 QColor ToQColor(TColor color) {
   TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
@@ -45,6 +54,26 @@ void SetEntryColor(QWidget* widget, TColor color) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Base, ToQColor(color));
   widget->setPalette(palette);
+}
+
+QColor DisabledTextColor() { return ToQColor(clGrayText); }
+
+void SetTextPalette(QWidget* widget, TColor color, bool enabled) {
+  QPalette palette = widget->palette();
+  QColor text = ToQColor(color);
+  // The disabled group is what Qt uses whenever the widget is disabled,
+  // also only through its parent.
+  QColor disabled = enabled ? text : DisabledTextColor();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, enabled ? text : disabled);
+    palette.setColor(QPalette::Inactive, role, enabled ? text : disabled);
+    palette.setColor(QPalette::Disabled, role, disabled);
+  }
+  widget->setPalette(palette);
+}
+
+QColor TextColor(const TControl& control, TColor color) {
+  return control.Enabled() ? ToQColor(color) : DisabledTextColor();
 }
 
 QFont ToQFont(const TFont& font) {
@@ -76,21 +105,6 @@ QString PlainCaption(const std::string& caption) {
     out += caption[i];
   }
   return ToQt(out);
-}
-
-Char AcceleratorOf(const std::string& caption) {
-  std::u32string text = ToCodePoints(caption);
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != U'&') continue;
-    if (text[i + 1] == U'&') {
-      ++i;
-      continue;
-    }
-    Char c = text[i + 1];
-    if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
-    return c;
-  }
-  return 0;
 }
 
 QString ShortHint(const std::string& hint) {
@@ -147,10 +161,10 @@ int QtToModelPosition(const std::string& text, int position, bool crlf_as_one) {
 void RunInput(TObject* sender, const std::function<void()>& action) {
   ++g_input_depth;
   try {
-    Application().RunHandler(sender, action);
+    Application().RunInput(sender, action);
   } catch (...) {
-    // What the exception handling itself raised cannot go anywhere from an
-    // event of the desktop: unwinding through Qt's dispatch is undefined.
+    // Only a test driver's failure gets here; unwinding through Qt's
+    // dispatch is undefined.
   }
   --g_input_depth;
   if (auto* backend = dynamic_cast<TQtBackend*>(&Application().Backend())) backend->AfterInput();
@@ -176,7 +190,7 @@ void TQtCanvasDevice::Draw(const TDrawOp& op) {
     case TDrawOp::TextOut: {
       if (op.brush.Style != bsClear) painter_.fillRect(rect, ToQColor(op.brush.Color));
       painter_.setFont(ToQFont(op.font));
-      painter_.setPen(ToQColor(op.font.Color()));
+      painter_.setPen(disabled_ ? DisabledTextColor() : ToQColor(op.font.Color()));
       QFontMetrics metrics(painter_.font());
       painter_.drawText(rect.left(), rect.top() + metrics.ascent(), ToQt(op.text));
       break;
@@ -219,7 +233,7 @@ int TQtCanvasDevice::TextHeight(const std::string& text, const TFont& font) {
 }
 
 void PaintWithCanvas(TControl& control, QPainter& painter) {
-  TQtCanvasDevice device(painter);
+  TQtCanvasDevice device(painter, !control.Enabled());
   TCanvas canvas(&device);
   canvas.Font() = control.Font();
   canvas.Brush().Color = control.Color();
@@ -433,18 +447,14 @@ void TQtPeer::Sync(TPeerProperty property) {
       break;
     case TPeerProperty::Enabled:
       w->setEnabled(control_.Enabled());
+      SetTextPalette(w, control_.Font().Color(), control_.Enabled());
       break;
     case TPeerProperty::Hint:
       w->setToolTip(ShortHint(control_.Hint()));
       break;
     case TPeerProperty::Font: {
       w->setFont(ToQFont(control_.Font()));
-      QPalette palette = w->palette();
-      QColor text = ToQColor(control_.Font().Color());
-      palette.setColor(QPalette::WindowText, text);
-      palette.setColor(QPalette::Text, text);
-      palette.setColor(QPalette::ButtonText, text);
-      w->setPalette(palette);
+      SetTextPalette(w, control_.Font().Color(), control_.Enabled());
       ApplyColor();
       break;
     }
@@ -671,13 +681,22 @@ void TQtFormPeer::ApplyColor() {
   client_->setPalette(palette);
 }
 
-void TQtFormPeer::ApplyBounds() {
+void TQtFormPeer::ApplyClientBounds() {
   int menu = MenuHeight();
   int width = std::max(1, form_.Width());
   int height = std::max(1, form_.Height());
   client_->setGeometry(0, menu, width, height);
   if (menu_bar_) menu_bar_->setGeometry(0, 0, width, menu);
+}
+
+void TQtFormPeer::ApplyBounds() {
+  ApplyClientBounds();
   if (syncing_) return;  // the window already has this size and place
+  // A maximised or minimised window is the desktop's to size and place.
+  if (widget_->isMaximized() || widget_->isMinimized() || widget_->isFullScreen()) return;
+  int menu = MenuHeight();
+  int width = std::max(1, form_.Width());
+  int height = std::max(1, form_.Height());
   syncing_ = true;
   bool fixed = form_.BorderStyle() != bsSizeable && form_.BorderStyle() != bsSizeToolWin;
   if (fixed) {
@@ -748,7 +767,14 @@ void TQtFormPeer::AttachMenu() {
 void TQtFormPeer::PlaceOnScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  QSize size = widget_->size();
+  // The frame the desktop adds, known once the window was shown; a title
+  // bar and borders are allowed for before.
+  QRect outer = widget_->frameGeometry(), inner = widget_->geometry();
+  QMargins frame = outer == inner ? QMargins(4, 30, 4, 4)
+                                  : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  int menu = MenuHeight();
+  QSize size(form_.Width() + frame.left() + frame.right(), form_.Height() + menu + frame.top() + frame.bottom());
   QRect over;
   switch (form_.Position()) {
     case poScreenCenter:
@@ -760,24 +786,32 @@ void TQtFormPeer::PlaceOnScreen() {
       TCustomForm* other = form_.Position() == poMainFormCenter ? Application().MainForm()
                                                                 : dynamic_cast<TCustomForm*>(form_.Owner());
       TQtPeer* peer = Of(other);
-      over = (peer && other != &form_ && peer->Widget() && peer->Widget()->isVisible()) ? peer->Widget()->geometry()
-                                                                                         : area;
+      over = (peer && other != &form_ && peer->Widget() && peer->Widget()->isVisible())
+                 ? peer->Widget()->frameGeometry()
+                 : area;
       break;
     }
     default:
       break;
   }
   placed_ = true;
-  if (over.isNull()) {
-    if (form_.Position() == poDesigned) widget_->move(form_.Left(), form_.Top());
-    return;
-  }
-  int x = std::max(area.left(), over.left() + (over.width() - size.width()) / 2);
-  int y = std::max(area.top(), over.top() + (over.height() - size.height()) / 2);
-  widget_->move(x, y);
-  // The model learns where the window went.
+  QPoint at = over.isNull() ? QPoint(form_.Left(), form_.Top())
+                            : QPoint(over.left() + (over.width() - size.width()) / 2,
+                                     over.top() + (over.height() - size.height()) / 2);
+  QRect fitted = FitInside(QRect(at, size), area);
   syncing_ = true;
-  form_.SetBounds(x, y, form_.Width(), form_.Height());
+  // The offscreen platform's screen is nobody's: there a window keeps the
+  // size it was made with, and only its place is kept inside.
+  if (fitted.size() != size && QGuiApplication::platformName() != "offscreen") {
+    form_.SetBounds(form_.Left(), form_.Top(), fitted.width() - frame.left() - frame.right(),
+                    fitted.height() - menu - frame.top() - frame.bottom());
+    syncing_ = false;
+    ApplyBounds();  // the smaller window, laid out again by the model
+    syncing_ = true;
+  }
+  widget_->move(fitted.topLeft());
+  // The model learns where the window went.
+  form_.SetBounds(fitted.left(), fitted.top(), form_.Width(), form_.Height());
   syncing_ = false;
 }
 
@@ -797,6 +831,7 @@ void TQtFormPeer::ShowingChanged(bool showing) {
   if (widget_->isVisible()) return;
   ApplyWindowFlags();
   widget_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+  widget_->setProperty(kErrorWindowProperty, Application().ShowingException());
   if (!placed_) PlaceOnScreen();
   if (form_.WindowState() == wsMaximized) {
     widget_->showMaximized();
@@ -840,7 +875,9 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         syncing_ = true;
         form_.SetBounds(form_.Left(), form_.Top(), size.width(), height);
         syncing_ = false;
-        ApplyBounds();
+        // Only the inside: the window is where the desktop put it (moving
+        // it to the model's place would push a maximised one off the screen).
+        ApplyClientBounds();
         return false;
       }
       case QEvent::Move: {

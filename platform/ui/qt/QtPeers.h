@@ -51,16 +51,29 @@ inline std::string FromQt(const QString& text) { return text.toUtf8().toStdStrin
 QColor ToQColor(TColor color);
 // Paints the colour behind an entry's text (an edit's, a combo box's).
 void SetEntryColor(QWidget* widget, TColor color);
+// Text of a disabled control: the desktop's gray text, whatever the font says.
+QColor DisabledTextColor();
+// Gives the widget's text roles (window text, text, button text) the
+// model's font colour, or the gray text when the control is disabled. As
+// in the original, a control looks disabled when it is disabled itself, not
+// when only its container is (a disabled group's figures stay readable),
+// though Qt then still draws its frame as disabled.
+void SetTextPalette(QWidget* widget, TColor color, bool enabled);
+// The colour to draw a control's text in by hand: its font colour, or the
+// gray text when the control itself is disabled.
+QColor TextColor(const TControl& control, TColor color);
 QFont ToQFont(const TFont& font);
 // The caption without its accelerator marks ("&Sair" -> "Sair", "&&" -> "&").
 QString PlainCaption(const std::string& caption);
-// The accelerator letter of a caption, upper case, or 0.
-Char AcceleratorOf(const std::string& caption);
 // The short part of a hint ("short|long").
 QString ShortHint(const std::string& hint);
 // A picture's bytes as an image; a bitmap's bottom-left colour becomes
 // transparent when `transparent_bitmap` (glyphs and transparent images).
 QImage DecodePicture(const TPicture& picture, bool transparent_bitmap);
+
+// A window's frame moved (and made smaller when it is larger) so that it
+// lies inside `area`, a screen's free area.
+QRect FitInside(QRect frame, const QRect& area);
 
 // Positions in the model's text (code points, CR LF two of them) and in a
 // Qt text (UTF-16 units, a line break one unit when `crlf_as_one`).
@@ -71,16 +84,18 @@ int QtToModelPosition(const std::string& text, int position, bool crlf_as_one);
 // check the modal loop and the message queue. Nothing unwinds into Qt.
 void RunInput(TObject* sender, const std::function<void()>& action);
 
-// A canvas device on a QPainter, for self-painting controls.
+// A canvas device on a QPainter, for self-painting controls; a disabled
+// one draws its text in the gray text colour.
 class TQtCanvasDevice : public TCanvasDevice {
  public:
-  explicit TQtCanvasDevice(QPainter& painter) : painter_(painter) {}
+  explicit TQtCanvasDevice(QPainter& painter, bool disabled = false) : painter_(painter), disabled_(disabled) {}
   void Draw(const TDrawOp& op) override;
   int TextWidth(const std::string& text, const TFont& font) override;
   int TextHeight(const std::string& text, const TFont& font) override;
 
  private:
   QPainter& painter_;
+  bool disabled_;
 };
 
 // Paints `control` with a canvas on `painter`, as the model's PaintControl.
@@ -198,7 +213,12 @@ class TQtFormPeer : public TQtPeer {
  private:
   void ApplyWindowFlags();
   bool MenuAccelerator(Char letter);
+  // Where the window first shows: the model's position rule, and always
+  // inside the screen's free area (a window too large for a real screen is
+  // made to fit; the model learns its size and place).
   void PlaceOnScreen();
+  // The menu bar and the client area inside the window, at the model's size.
+  void ApplyClientBounds();
   void AttachMenu();
   int MenuHeight() const;
   TCustomForm& form_;

@@ -6,7 +6,11 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QVariant>
@@ -30,8 +34,8 @@ namespace {
 constexpr int kTickMs = 20;
 constexpr int kDefaultTimeoutMs = 10000;
 
-const char* const kVerbs[] = {"wait", "click", "dblclick", "focus", "type", "key", "select", "page",
-                              "menu", "answer", "file", "screenshot", "close", "sleep", "timeout"};
+const char* const kVerbs[] = {"wait",   "click", "dblclick",   "focus", "type",  "key",   "select",  "page", "menu",
+                              "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect"};
 
 bool KnownVerb(const std::string& verb) {
   for (const char* known : kVerbs)
@@ -56,14 +60,14 @@ std::string Unescape(const std::string& text) {
 // A backend dialog (message, file, print) in front, not a form's window.
 QDialog* DialogInFront() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
-// How deep the nested loops go: each modal form, and the dialogs over them
-// (a message over the report preview is one more).
+// How deep the nested loops go: each modal form, and each dialog over them
+// (a dialog can open one of its own: a file dialog's "not found").
 int LoopLevel() {
   int dialogs = 0;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (qobject_cast<QDialog*>(widget) && widget->isVisible() && widget->isModal()) ++dialogs;
   }
-  return static_cast<int>(Application().ModalForms().size()) * 2 + dialogs;
+  return static_cast<int>(Application().ModalForms().size()) + dialogs;
 }
 
 TComponent* FindOwned(const TComponent& owner, const std::string& name, int depth = 0) {
@@ -96,6 +100,86 @@ std::string WindowText(const TCustomForm& form) {
   return text.size() > 300 ? text.substr(0, 300) + "..." : text;
 }
 
+// A key of the model's codes as Qt's, with the text it types; for a key
+// pressed on a backend dialog, whose widgets are Qt's own.
+std::pair<int, QString> QtKeyOf(Word key, TShiftState shift) {
+  if (key >= 'A' && key <= 'Z') {
+    QChar letter(static_cast<char16_t>(shift.Contains(ssShift) ? key : key - 'A' + 'a'));
+    return {Qt::Key_A + (key - 'A'), shift.Contains(ssCtrl) ? QString() : QString(letter)};
+  }
+  if (key >= '0' && key <= '9') return {Qt::Key_0 + (key - '0'), QString(QChar(static_cast<char16_t>(key)))};
+  if (key >= VK_F1 && key <= VK_F12) return {Qt::Key_F1 + (key - VK_F1), {}};
+  switch (key) {
+    case VK_RETURN:
+      return {Qt::Key_Return, "\r"};
+    case VK_ESCAPE:
+      return {Qt::Key_Escape, {}};
+    case VK_TAB:
+      return {shift.Contains(ssShift) ? Qt::Key_Backtab : Qt::Key_Tab, {}};
+    case VK_SPACE:
+      return {Qt::Key_Space, " "};
+    case VK_LEFT:
+      return {Qt::Key_Left, {}};
+    case VK_RIGHT:
+      return {Qt::Key_Right, {}};
+    case VK_UP:
+      return {Qt::Key_Up, {}};
+    case VK_DOWN:
+      return {Qt::Key_Down, {}};
+    default:
+      return {0, {}};
+  }
+}
+
+// Presses and releases a key on the widget of a dialog that has the focus,
+// as the keyboard does.
+void PressDialogKey(QDialog* dialog, Word key, TShiftState shift) {
+  auto [qt_key, text] = QtKeyOf(key, shift);
+  if (qt_key == 0) throw std::runtime_error("the key cannot be pressed on a dialog");
+  Qt::KeyboardModifiers modifiers;
+  if (shift.Contains(ssShift)) modifiers |= Qt::ShiftModifier;
+  if (shift.Contains(ssCtrl)) modifiers |= Qt::ControlModifier;
+  if (shift.Contains(ssAlt)) modifiers |= Qt::AltModifier;
+  QWidget* focus = QApplication::focusWidget();
+  QPointer<QWidget> target = focus && dialog->isAncestorOf(focus) ? focus : dialog;
+  QKeyEvent shortcut(QEvent::ShortcutOverride, qt_key, modifiers, text);
+  QApplication::sendEvent(target, &shortcut);
+  QKeyEvent press(QEvent::KeyPress, qt_key, modifiers, text);
+  if (target) QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, qt_key, modifiers, text);
+  if (target) QApplication::sendEvent(target, &release);
+}
+
+// As a user fills a file dialog: the path typed over what the name box
+// holds, then its accept button. (Choosing the file by code leaves the name
+// box alone while it has the focus, and the dialog would not close.)
+void TypeIntoFileDialog(QFileDialog& dialog, const std::string& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (!name) {
+    dialog.selectFile(ToQt(path));
+    static_cast<QDialog&>(dialog).accept();  // public there
+    return;
+  }
+  name->setFocus(Qt::OtherFocusReason);
+  name->selectAll();
+  name->insert(ToQt(path));
+  QPointer<QFileDialog> alive(&dialog);
+  QAbstractButton* accept = nullptr;
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox")) {
+    for (QAbstractButton* button : buttons->buttons()) {
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) accept = button;
+    }
+  }
+  if (accept && accept->isEnabled()) {
+    accept->click();
+  } else {
+    static_cast<QDialog&>(dialog).accept();
+  }
+  // A file that is not there: the dialog says so and stays.
+  if (alive && alive->isVisible() && QApplication::activeModalWidget() == alive.data())
+    throw std::runtime_error("the file dialog did not take " + path);
+}
+
 std::string DialogText(const QDialog* dialog) {
   if (auto* box = qobject_cast<const QMessageBox*>(dialog)) return FromQt(box->text());
   return FromQt(dialog->windowTitle());
@@ -125,6 +209,7 @@ std::vector<TUiScriptAction> ParseUiScript(const std::string& text) {
     if (needs_name && action.name.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs an argument");
     bool needs_rest = action.verb == "type" || action.verb == "select" || action.verb == "page";
+    // "expect NAME" alone expects an empty text.
     if (needs_rest && action.rest.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs two arguments");
     if (action.verb == "key" && TextToShortCut(action.name) == 0)
@@ -223,8 +308,10 @@ void TQtUiScriptRunner::State::Step() {
       if (Waited() <= timeout_ms) return;
       std::string why = AtAction(action) + "nothing to act on after " + std::to_string(timeout_ms / 1000) + " s";
       if (TCustomForm* form = Front(); form && !DialogInFront()) {
-        if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name)))
+        if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name))) {
           if (const char* reason = UiTestDriver::UnusableReason(control)) why += "; " + action.name + " " + reason;
+          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->Text() + "\"";
+        }
       }
       if (QDialog* dialog = DialogInFront()) why += "; a dialog is in front: \"" + DialogText(dialog) + "\"";
       if (TCustomForm* form = Front()) {
@@ -267,7 +354,8 @@ bool TQtUiScriptRunner::State::TryNext() {
     return true;
   }
   // Dialog actions need their dialog; every other action waits for it to go.
-  bool dialog_action = action.verb == "answer" || action.verb == "file";
+  // A key goes to the dialog in front when there is one.
+  bool dialog_action = action.verb == "answer" || action.verb == "file" || (action.verb == "key" && DialogInFront());
   if (dialog_action != (DialogInFront() != nullptr)) return false;
   if (!Ready(action)) return false;
   if (trace) std::fprintf(stderr, "ui script: line %d %s %s\n", action.line, action.verb.c_str(), action.name.c_str());
@@ -287,7 +375,7 @@ bool TQtUiScriptRunner::State::TryNext() {
 
 bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
   const std::string& verb = action.verb;
-  if (verb == "answer" || verb == "file") return true;
+  if (verb == "answer" || verb == "file" || (verb == "key" && DialogInFront())) return true;
   TCustomForm* form = Front();
   if (!form) return false;
   if (verb == "wait") return form->ClassName() == action.name || form->Name() == action.name;
@@ -295,6 +383,11 @@ bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
   if (verb == "menu") {
     auto* item = dynamic_cast<TMenuItem*>(FindOwned(*form, action.name));
     return item && item->Enabled();
+  }
+  if (verb == "expect") {
+    // What the user sees in it, once it shows: waited for like any action.
+    auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
+    return control && control->Showing() && control->Text() == Unescape(action.rest);
   }
   return Control(action) != nullptr;
 }
@@ -313,16 +406,21 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
     }
     throw std::runtime_error("the dialog \"" + DialogText(dialog) + "\" has no button " + action.name);
   }
+  if (verb == "key" && DialogInFront()) {
+    Word key;
+    TShiftState shift;
+    ShortCutToKey(TextToShortCut(action.name), key, shift);
+    PressDialogKey(DialogInFront(), key, shift);
+    return;
+  }
   if (verb == "file") {
     auto* dialog = qobject_cast<QFileDialog*>(DialogInFront());
     if (!dialog) throw std::runtime_error("the dialog in front is no file dialog");
-    std::string path = WholeArgument(action);
-    dialog->selectFile(ToQt(path));
-    static_cast<QDialog*>(dialog)->accept();  // public there
+    TypeIntoFileDialog(*dialog, WholeArgument(action));
     return;
   }
   TCustomForm* form = Front();
-  if (verb == "wait") return;
+  if (verb == "wait" || verb == "expect") return;
   if (verb == "screenshot") {
     std::string path = WholeArgument(action);
     if (!SaveScreenshot(*form, path)) throw std::runtime_error("cannot write the screenshot " + path);

@@ -22,12 +22,13 @@
 //   wait FORM                 FORM (class or name) is the window in front
 //   click NAME | dblclick NAME | focus NAME
 //   type NAME TEXT            focus NAME, type TEXT as keys ("\t" Tab, "\n" Enter)
-//   key KEY                   a key to the window in front: Enter, Tab, F3, Ctrl+S
+//   key KEY                   a key to the window or dialog in front: Enter, Tab, F3, Ctrl+S, S, Alt+N
 //   select NAME ITEM          a combo box item by text, or an index in a list control
 //   page NAME INDEX           a page of a page control
 //   menu NAME                 clicks a menu item of the window in front
 //   answer BUTTON [TEXT]      presses BUTTON of the dialog in front, whose text holds TEXT
 //   file PATH                 the file dialog in front takes PATH
+//   expect NAME TEXT          NAME (of the window in front) shows TEXT
 //   screenshot PATH           a PNG of the window in front
 //   close                     closes the window in front, as its close box
 //   sleep MS                  lets the event loop run for MS milliseconds

@@ -67,6 +67,107 @@ TEST_F(ControlsTest, ComboBoxChoicesByCodeAndByTheUser) {
   EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
+// Masked edits: what the user types goes into the mask's positions,
+// literals stay in place, what a position does not take is refused.
+TEST_F(ControlsTest, AMaskedEditTakesOnlyWhatItsMaskAllows) {
+  auto* edit = MakeControl<TMaskEdit>(form, form, "MaskEdit1");
+  auto* other = MakeControl<TEdit>(form, form, "Edit1");
+  form->Show();
+  struct Case {
+    const char* mask;
+    const char* typed;
+    const char* shown;
+    const char* read_back;
+    int beeps;  // refused characters
+  };
+  const Case cases[] = {
+      {"!99/99/9999;1;_", "", "__/__/____", "", 0},
+      {"!99/99/9999;1;_", "15062024", "15/06/2024", "15/06/2024", 0},
+      {"!99/99/9999;1;_", "15/06/2024", "15/06/2024", "15/06/2024", 0},  // the separators where they stand
+      {"!99/99/9999;1;_", "1a5", "15/__/____", "15/  /    ", 1},            // a letter is refused
+      {"!99/99/9999;1;_", "1/6/2024", "1_/6_/2024", "1 /6 /2024", 0},        // early separators jump
+      {"!99/99/9999;1;_", "15062024999", "15/06/2024", "15/06/2024", 3},     // nothing past the end
+      {"00000;0;_", "12", "12___", "12", 0},                                  // literals not saved
+      {">LL-000;1;_", "ab1x", "AB-1__", "AB-1  ", 1},                         // case and classes
+      {"(99) 9999-9999;0; ", "1133334444", "(11) 3333-4444", "1133334444", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
+    edit->SetEditMask(c.mask);
+    edit->SetText("");
+    driver.Focus(other);
+    int beeps = driver.Beeps();
+    driver.Type(edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.shown);
+    EXPECT_EQ(edit->MaskedText(), c.read_back);
+    EXPECT_EQ(driver.Beeps() - beeps, c.beeps);
+  }
+  // Backspace and Delete blank a position and never shift the rest.
+  edit->SetEditMask("!99/99/9999;1;_");
+  driver.Focus(other);
+  driver.Type(edit, "15062024");
+  driver.PressKey(VK_HOME);
+  driver.PressKey(VK_RIGHT);
+  driver.PressKey(VK_DELETE);
+  EXPECT_EQ(edit->Text(), "1_/06/2024");
+  driver.PressKey(VK_END);
+  driver.PressKey(VK_BACK);
+  driver.PressKey(VK_BACK);
+  EXPECT_EQ(edit->Text(), "1_/06/20__");
+  EXPECT_EQ(edit->SelStart(), 8);
+  // Text set by code is laid into the mask, and so is a mask set on a text.
+  edit->SetText("05/03/2024");
+  EXPECT_EQ(edit->Text(), "05/03/2024");
+  auto* plain = MakeControl<TMaskEdit>(form, form, "MaskEdit2");
+  plain->SetText("123");
+  plain->SetEditMask("99999;0;_");
+  EXPECT_EQ(plain->Text(), "123__");
+  plain->SetEditMask("");
+  EXPECT_EQ(plain->Text(), "123");
+  // Pasting types each character.
+  Clipboard().SetAsText("3112x2025");
+  driver.Focus(other);
+  driver.Focus(edit);
+  driver.PressKey('V', {ssCtrl});
+  EXPECT_EQ(edit->Text(), "31/12/2025");
+}
+
+// A speed button whose glyph is not loaded gets a standard picture from
+// what it is for: its hint, or its place beside a code field.
+TEST_F(ControlsTest, ASpeedButtonWithoutCaptionNamesItsStandardPicture) {
+  auto* code = MakeControl<TEdit>(form, form, "Edit1");
+  code->SetBounds(90, 10, 70, 21);
+  struct Case {
+    const char* caption;
+    const char* hint;
+    int left;  // 162 is just right of the edit
+    TStockGlyph glyph;
+  };
+  const Case cases[] = {
+      {"", "Primeira página", 10, sgFirst},   {"", "Página anterior", 10, sgPrior},
+      {"", "Próxima página", 10, sgNext},     {"", "Última página", 10, sgLast},
+      {"", "Next page", 10, sgNext},          {"", "Página siguiente", 10, sgNext},
+      {"", "Pesquisa o material", 10, sgSearch},
+      {"", "", 162, sgSearch},                // a code field's search button
+      {"", "", 200, sgNone},                  // far from the edit
+      {"...", "", 162, sgNone},               // its caption says it
+      {"", "Executa a consulta", 162, sgNone},  // its hint says something else
+      {"&Sair", "Fechar a janela", 10, sgNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + "|" + c.hint);
+    auto* button = MakeControl<TSpeedButton>(form, form, "");
+    button->SetCaption(c.caption);
+    button->SetHint(c.hint);
+    button->SetBounds(c.left, 10, 23, 22);
+    EXPECT_EQ(button->StockGlyph(), c.glyph);
+    button->Free();
+  }
+  auto* chosen = MakeControl<TSpeedButton>(form, form, "SpeedButton1");
+  chosen->SetStockGlyph(sgLast);
+  EXPECT_EQ(chosen->StockGlyph(), sgLast);
+}
+
 TEST_F(ControlsTest, OnlyTheActivePageCanHoldTheFocus) {
   auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
   auto* geral = MakeControl<TTabSheet>(form, nullptr, "TabGeral");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/UiTestDriver.h"
 
@@ -122,6 +123,36 @@ TEST_F(DBCtrlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
   driver.TypeText(" e mais");
   requests.Post();
   EXPECT_EQ(requests.FieldByName("OBSERVACAO").AsString(), "primeira e mais");
+}
+
+// A masked data-aware edit writes what its mask reads back: a typed date,
+// or nothing at all when nothing is typed.
+TEST_F(DBCtrlsTest, AMaskedEditWritesTheTextItsMaskReadsBack) {
+  db.Exec("CREATE TABLE DAT (ID NUMBER(9), DATA DATE)");
+  db.Exec("INSERT INTO DAT VALUES (1, NULL)");
+  TQuery dates;
+  TDataSource ds_dates;
+  SetSql(dates, "SELECT ID, DATA FROM DAT");
+  dates.SetCachedUpdates(true);
+  ds_dates.SetDataSet(&dates);
+  dates.Open();
+  auto* date = MakeControl<TDBEdit>(form, form, "AdrockDBDateTimeEdit1");
+  date->SetEditMask("!99/99/9999;1;_");
+  date->SetDataSource(&ds_dates);
+  date->SetDataField("DATA");
+  EXPECT_EQ(date->Text(), "__/__/____");
+  driver.Type(date, "1506");
+  driver.TypeText("2024");
+  driver.Focus(form->DBEdit1);
+  EXPECT_EQ(dates.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 6, 15));
+  EXPECT_EQ(date->Text(), "15/06/2024");
+  // Emptied, the field is cleared rather than refused as no date.
+  driver.Focus(date);
+  driver.PressKey(VK_DELETE);
+  EXPECT_EQ(date->Text(), "__/__/____");
+  driver.Focus(form->DBEdit1);
+  EXPECT_TRUE(dates.FieldByName("DATA").IsNull());
+  FreeAndNil(date);
 }
 
 TEST_F(DBCtrlsTest, AValueTheFieldRefusesKeepsTheFocus) {

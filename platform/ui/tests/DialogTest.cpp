@@ -2,6 +2,8 @@
 // application's exception handling, and the other backend services.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
@@ -19,6 +21,44 @@ TEST(Dialogs, AnswersComeFromTheQueueInOrder) {
   EXPECT_EQ(driver.Dialogs()[1].answer, mrCancel);
   EXPECT_EQ(driver.LastMessage(), "Dados alterados. Deseja gravar o registro?");
   EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// A user answers with a button's accelerator letter, with or without Alt.
+TEST(Dialogs, AcceleratorLettersAnswerAMessageDialog) {
+  UiTestDriver driver;
+  struct Case {
+    Word key;
+    TShiftState shift;
+    TMsgDlgButtons buttons;
+    TModalResult answer;  // mrNone: the key answers nothing
+  };
+  const Case cases[] = {
+      {'S', {}, mbYesNoCancel, mrYes},        {'N', {ssAlt}, mbYesNoCancel, mrNo},
+      {'C', {}, mbYesNoCancel, mrCancel},     {'C', {ssShift}, mbOKCancel, mrCancel},
+      {'D', {}, mbYesAllNoAllCancel, mrYesToAll},   {'O', {ssAlt}, mbYesAllNoAllCancel, mrNoToAll},
+      {'S', {ssCtrl}, mbYesNo, mrNone},       {'X', {}, mbYesNo, mrNone},
+      {'C', {}, mbYesNo, mrNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.key)));
+    EXPECT_EQ(AnswerOfKey(c.buttons, c.key, c.shift), c.answer);
+    if (c.answer == mrNone) {
+      driver.AnswerDialogWithKey(c.key, c.shift, "gravar");
+      EXPECT_THROW(MessageDlg("Deseja gravar?", mtConfirmation, c.buttons), EUnexpectedDialog);
+      continue;
+    }
+    driver.AnswerDialogWithKey(c.key, c.shift, "gravar");
+    EXPECT_EQ(MessageDlg("Deseja gravar?", mtConfirmation, c.buttons), c.answer);
+    EXPECT_EQ(driver.Dialogs().back().answer, c.answer);
+  }
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  // Every button of a dialog has a letter of its own, but OK and help.
+  std::set<Char> letters;
+  for (TMsgDlgBtn b : {mbYes, mbNo, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll}) {
+    EXPECT_TRUE(letters.insert(AcceleratorOf(ButtonCaptionOf(b))).second) << ButtonCaptionOf(b);
+  }
+  EXPECT_EQ(ButtonCaptionOf(mbNo), "&Não");
+  EXPECT_EQ(AcceleratorOf(ButtonCaptionOf(mbOK)), 0u);
 }
 
 TEST(Dialogs, UnexpectedDialogsFailWithTheirText) {
@@ -104,6 +144,44 @@ TEST(Dialogs, AClickWhoseHandlerFailsShowsTheError) {
   button->OnClick = [](TObject*) { Abort(); };
   driver.Click(button);
   EXPECT_EQ(driver.Dialogs().size(), 1u);
+}
+
+// The error dialog itself failing (its wording query, say) must not leave a
+// failed save without a message: what the exception handling raises is
+// shown as the standard message, as the event loop's last resort.
+TEST(Dialogs, AnExceptionOutOfTheExceptionHandlerStillReachesTheUser) {
+  UiTestDriver driver;
+  auto* form = new TForm(&Application());
+  auto* button = MakeControl<TButton>(form, form, "B_Grava");
+  button->OnClick = [](TObject*) { throw EDatabaseError("ORA-02291: integrity constraint violated"); };
+  form->Show();
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    const char* shown;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"a database error", [] { throw EDatabaseError("ORA-00942: table or view does not exist"); },
+       "ORA-00942: table or view does not exist"},
+      {"a standard exception", [] { throw std::runtime_error("bad_alloc"); }, "bad_alloc"},
+      {"a silent abort", [] { Abort(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t before = driver.Dialogs().size();
+    Application().OnException = [&c](TObject*, Exception&) { c.raise(); };
+    if (c.shown) driver.AnswerDialog(mrOk, c.shown);
+    driver.Click(button);
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    ASSERT_EQ(driver.Dialogs().size(), before + (c.shown ? 1 : 0));
+    if (c.shown) {
+      EXPECT_EQ(driver.Dialogs().back().dialog.kind, mtError);
+    }
+  }
+  // A test's failure still reaches the test.
+  Application().OnException = [](TObject*, Exception&) { throw EUiTestError("driver"); };
+  EXPECT_THROW(driver.Click(button), EUiTestError);
+  Application().OnException = nullptr;
 }
 
 TEST(Dialogs, UnattendedRunsAnswerAsEscWould) {

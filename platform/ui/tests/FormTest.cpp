@@ -103,6 +103,29 @@ TEST_F(FormTest, CloseQueryRefusalKeepsTheModalWindowOpen) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "close query"), 3);
 }
 
+// A desktop runs the modal loop's check again from the loop of the dialog
+// that a close query shows: that check must not ask again.
+TEST_F(FormTest, TheCloseQuestionIsAskedOnceWhileItsDialogRunsTheLoop) {
+  auto* form = Create<TF_Entry>(&Application());
+  int asked = 0;
+  form->OnCloseQuery = [&](TObject*, bool& can_close) {
+    ++asked;
+    EXPECT_FALSE(form->ModalCheckpoint());  // what the dialog's loop does
+    can_close = MessageDlg("Deseja gravar?", mtConfirmation, mbYesNoCancel) != mrCancel;
+  };
+  driver.AnswerDialog(mrCancel, "gravar");
+  driver.AnswerDialog(mrNo, "gravar");
+  driver.ExpectModal("TF_Entry", [&](TCustomForm&) {
+    driver.Click(form->B_Sair);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(form->Visible());  // Cancel kept it open
+    driver.Click(form->B_Sair);
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
 TEST_F(FormTest, ModelessCloseActions) {
   TF_Logged* main = nullptr;
   Application().CreateForm(main, &log);

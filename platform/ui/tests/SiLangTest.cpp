@@ -78,6 +78,28 @@ TEST(SiLang, AWindowCreatedLaterStartsInTheActiveLanguage) {
   EXPECT_EQ(form->B_Novo->Caption(), "&Nuevo");
 }
 
+// The desktop's own dialogs (file, print) follow the session's language:
+// the backend hears of it, also one installed after the language was set.
+TEST(SiLang, TheBackendHearsTheSessionsLanguage) {
+  UiTestDriver driver;
+  class TLanguageBackend : public THeadlessBackend {
+   public:
+    explicit TLanguageBackend(std::vector<int>& heard) : heard_(heard) {}
+    void LanguageChanged(int language) override { heard_.push_back(language); }
+
+   private:
+    std::vector<int>& heard_;
+  };
+  TsiLangDispatcher dispatcher(nullptr);
+  dispatcher.SetActiveLanguage(2);
+  EXPECT_EQ(Application().Language(), 2);
+  std::vector<int> heard;
+  Application().SetBackend(std::make_unique<TLanguageBackend>(heard));
+  dispatcher.SetActiveLanguage(3);
+  dispatcher.SetActiveLanguage(3);
+  EXPECT_EQ(heard, (std::vector<int>{2, 3}));
+}
+
 TEST(SiLang, DispatcherAndWindowsMayGoInAnyOrder) {
   UiTestDriver driver;
   auto* dispatcher = new TsiLangDispatcher(&Application());

@@ -103,6 +103,31 @@ TEST_F(CxEditTest, ADateEditReadsWhatWasTypedWhenLeft) {
   EXPECT_TRUE(plain->EditValue().IsNull());
 }
 
+// A masked date edit as a layout makes it: the mask shows from the start,
+// only digits go in, and the separators stay where they are.
+TEST_F(CxEditTest, AMaskedDateEditShowsItsMaskAndTakesOnlyDigits) {
+  class TF_Periodo : public TForm {
+   public:
+    explicit TF_Periodo(TComponent* owner) : TForm(owner) {
+      DateEdit1 = MakeControl<TcxDateEdit>(this, this, "DateEdit1");
+      DateEdit1->Properties.MaskedInput = true;  // after the edit was made, as a layout does
+      Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+    }
+    TcxDateEdit* DateEdit1;
+    TEdit* Edit1;
+  };
+  auto* window = Create<TF_Periodo>(&Application());
+  window->Show();
+  EXPECT_EQ(window->DateEdit1->Text(), "  /  /    ");
+  int beeps = driver.Beeps();
+  driver.Type(window->DateEdit1, "1x5032024");
+  EXPECT_EQ(driver.Beeps(), beeps + 1);
+  EXPECT_EQ(window->DateEdit1->Text(), "15/03/2024");
+  driver.Focus(window->Edit1);
+  EXPECT_EQ(window->DateEdit1->Date(), EncodeDate(2024, 3, 15));
+  window->Free();
+}
+
 TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
   EXPECT_EQ(bound->Text(), "05/03/2024");
   driver.Type(bound, "10/04/2024");
@@ -110,6 +135,9 @@ TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
   driver.Focus(other);
   EXPECT_EQ(query.State(), dsEdit);
   EXPECT_EQ(query.FieldByName("DATA").AsDateTime(), EncodeDate(2024, 4, 10));
+  // Left, the box shows the date typed, not the one before.
+  EXPECT_EQ(bound->Text(), "10/04/2024");
+  EXPECT_EQ(bound->Date(), EncodeDate(2024, 4, 10));
   // A bad date is refused; the field keeps its value, the focus the edit.
   driver.AnswerDialog(mrOk, "Invalid date");
   driver.Type(bound, "99/99/2024");

@@ -21,14 +21,19 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QScreen>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
@@ -162,6 +167,28 @@ TEST_F(QtBackendTest, TypingReachesTheModelsText) {
   EXPECT_EQ(memo->textCursor().position(), 7);
 }
 
+// A masked edit on the desktop: the keys go into the mask's places, a
+// letter in a date is refused, and the widget shows the model's text.
+TEST_F(QtBackendTest, AMaskedEditRefusesWhatItsMaskDoesNotTake) {
+  TF_QtFixture* form = ShowFixture();
+  auto* masked = MakeControl<TMaskEdit>(form, form, "MaskEdit1");
+  masked->SetBounds(180, 200, 100, 22);
+  masked->SetEditMask("!99/99/9999;1;_");
+  ProcessPendingEvents();
+  auto* line = WidgetOf<QLineEdit>(masked);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "__/__/____");
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_TRUE(masked->Focused());
+  QTest::keyClicks(line, "1a5");
+  EXPECT_EQ(masked->Text(), "15/__/____");
+  EXPECT_EQ(line->text(), "15/__/____");
+  EXPECT_EQ(line->cursorPosition(), 3);
+  QTest::keyClicks(line, "/062024");
+  EXPECT_EQ(line->text(), "15/06/2024");
+  EXPECT_EQ(masked->MaskedText(), "15/06/2024");
+}
+
 TEST_F(QtBackendTest, ClickingAButtonRunsItsOnClickAndFocusesIt) {
   TF_QtFixture* form = ShowFixture();
   QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
@@ -264,15 +291,19 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
   struct Case {
     TMsgDlgType kind;
     TMsgDlgButtons buttons;
-    const char* press;  // a button's text, or "Esc"
+    const char* press;  // a button's text, or the key typed: "Esc", "S", "Alt+N"
     QString caption;
     QStringList texts;
     TModalResult expected;
   };
   const Case cases[] = {
-      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"Sim", "Não"}, mrNo},
-      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"Sim", "Não", "Cancelar"}, mrCancel},
+      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
+      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
       {mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
+      // The accelerator letters answer, with or without Alt.
+      {mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
+      {mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
+      {mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
   };
   TF_QtFixture* form = ShowFixture();
   for (const Case& c : cases) {
@@ -284,12 +315,18 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
       ASSERT_NE(box, nullptr);
       caption = box->windowTitle();
       for (QAbstractButton* b : box->buttons()) texts << b->text();
-      if (QString(c.press) == "Esc") {
+      QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      const QString press(c.press);
+      if (press == "Esc") {
         QTest::keyClick(box, Qt::Key_Escape);
-        return;
-      }
-      for (QAbstractButton* b : box->buttons()) {
-        if (b->text() == c.press) b->click();
+      } else if (press.size() == 1) {
+        QTest::keyClick(focus, press[0].toLatin1());
+      } else if (press.startsWith("Alt+")) {
+        QTest::keyClick(focus, press.back().toLatin1(), Qt::AltModifier);
+      } else {
+        for (QAbstractButton* b : box->buttons()) {
+          if (PlainCaption(FromQt(b->text())) == press) b->click();
+        }
       }
     });
     EXPECT_EQ(MessageDlg("Confirma?", c.kind, c.buttons, 0), c.expected);
@@ -300,6 +337,96 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     EXPECT_EQ(texts, expected);
   }
   EXPECT_TRUE(form->Visible());
+}
+
+// Where the error dialog's own handling fails, the desktop still shows a
+// message: the save the user clicked did fail.
+TEST_F(QtBackendTest, AnExceptionOutOfTheExceptionHandlerShowsAMessage) {
+  TF_QtFixture* form = ShowFixture();
+  form->B_OK->OnClick = [](TObject*) { throw EDatabaseError("ORA-02291: integrity constraint violated"); };
+  Application().OnException = [](TObject*, Exception&) {
+    throw EDatabaseError("ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
+  };
+  QString shown;
+  QTimer::singleShot(30, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->buttons().front()->click();
+  });
+  QTest::mouseClick(WidgetOf(form->B_OK), Qt::LeftButton);
+  EXPECT_EQ(shown, "ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
+}
+
+// A close question that a driver's click leads to is asked once, though
+// the backend's poll runs the modal check from the question's own loop.
+TEST_F(QtBackendTest, TheCloseQuestionOfAModalWindowIsAskedOnce) {
+  auto* form = Create<TF_QtFixture>(&Application());
+  int asked = 0;
+  form->OnCloseQuery = [&asked](TObject*, bool& can_close) {
+    ++asked;
+    can_close = MessageDlg("Deseja sair?", mtConfirmation, mbYesNo) == mrYes;
+  };
+  UiTestDriver driver{UiTestDriver::RunningApplication{}};
+  QTimer::singleShot(30, [&] { driver.ClickMenuItem(form->Sair1); });
+  // Each question answered long after the backend's 50 ms poll had its turns.
+  QTimer answer;
+  answer.setInterval(300);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    for (QAbstractButton* b : box->buttons()) {
+      if (PlainCaption(FromQt(b->text())) == "Sim") b->click();
+    }
+  });
+  answer.start();
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 1);
+  form->Free();
+}
+
+// Qt's own dialogs speak the session's language, as the dispatcher sets it.
+TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
+  TF_QtFixture* form = ShowFixture();
+  struct Case {
+    int language;
+    QString file_name_label;  // the file dialog's, from Qt's translations
+    QString cancel;           // the file dialog's cancel button
+    QString print_title;      // the print dialog's, the backend's own
+  };
+  const Case cases[] = {
+      {1, "&Nome do arquivo:", "Cancelar", "Imprimir"},
+      {2, "&Nombre de fichero:", "Cancelar", "Imprimir"},
+      {3, "File &name:", "Cancel", "Print"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Application().SetLanguage(c.language);
+    QString label, cancel, title;
+    QTimer::singleShot(30, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (auto* name = dialog->findChild<QLabel*>("fileNameLabel")) label = name->text();
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
+        if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
+      }
+      dialog->reject();
+    });
+    TOpenDialog open(form);
+    EXPECT_FALSE(open.Execute());
+    EXPECT_EQ(label, c.file_name_label);
+    EXPECT_EQ(cancel, c.cancel);
+    QTimer::singleShot(30, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      title = dialog->windowTitle();
+      dialog->reject();
+    });
+    TPrintDialog print(form);
+    EXPECT_FALSE(print.Execute());
+    EXPECT_EQ(title, c.print_title);
+  }
+  Application().SetLanguage(1);
 }
 
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
@@ -459,6 +586,202 @@ TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
   EXPECT_EQ(Clipboard().AsText(), "Solicitação 12");
 }
 
+// A control the backend paints through the model's canvas, as the grid
+// suite's view is painted.
+class TCanvasText : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  void PaintControl(TCanvas& canvas) override {
+    canvas.Font().SetColor(clRed);
+    canvas.TextOut(4, 4, "Quantidade");
+  }
+};
+
+// A disabled control is drawn in the gray text, not in its font's colour:
+// each control is made twice, alike but for the second being disabled. As
+// in the original, a control that is only on a disabled panel keeps its
+// colour.
+TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 520, 300);
+  auto* bar = MakeControl<TToolBar>(form, form, "ToolBar1");
+  bar->SetShowCaptions(true);
+  bar->SetButtonWidth(70);
+  auto* off_panel = MakeControl<TPanel>(form, form, "Panel1");
+  off_panel->SetBounds(260, 200, 250, 90);
+  off_panel->SetCaption("Painel");
+  struct Pair {
+    const char* kind;
+    TControl* on;
+    TControl* off;
+  };
+  std::vector<Pair> pairs;
+  int top = 40;
+  auto add = [&](const char* kind, auto make) {
+    TControl* on = make(form, "");
+    TControl* off = make(form, "2");
+    on->SetBounds(10, top, 110, 24);
+    off->SetBounds(130, top, 110, 24);
+    top += 30;
+    pairs.push_back({kind, on, off});
+  };
+  auto named = [](const char* base, const char* suffix) { return std::string(base) + suffix; };
+  // A control of class T with a text, named after its kind.
+  auto with_text = [&named]<class T>(std::type_identity<T>, const char* base, const char* text) {
+    return [&named, base, text](TForm* f, const char* s) {
+      auto* c = MakeControl<T>(f, f, named(base, s));
+      c->SetText(text);
+      return c;
+    };
+  };
+  add("button", with_text(std::type_identity<TButton>{}, "Button", "&Gravar"));
+  add("speed button", with_text(std::type_identity<TSpeedButton>{}, "Speed", "&Localizar"));
+  add("edit", with_text(std::type_identity<TEdit>{}, "Edit", "1234"));
+  add("check box", with_text(std::type_identity<TCheckBox>{}, "Check", "Prioridade"));
+  add("label", with_text(std::type_identity<TLabel>{}, "Label", "Material"));
+  add("combo box", [&](TForm* f, const char* s) {
+    auto* c = MakeControl<TComboBox>(f, f, named("Combo", s));
+    c->SetStyle(csDropDownList);
+    c->Items().Add("Parafuso");
+    c->SetItemIndex(0);
+    return c;
+  });
+  add("control painted by the model", [&](TForm* f, const char* s) {
+    return MakeControl<TCanvasText>(f, f, named("Painted", s));
+  });
+  for (const char* s : {"", "2"}) {
+    auto* tool = MakeControl<TToolButton>(form, bar, named("Tool", s));
+    tool->SetCaption("&Novo");
+  }
+  pairs.push_back({"tool-bar button", bar->Controls(0), bar->Controls(1)});
+  auto* on_panel = MakeControl<TLabel>(form, off_panel, "Label3");
+  on_panel->SetBounds(10, 10, 100, 16);
+  on_panel->SetCaption("Material");
+  on_panel->Font().SetColor(clRed);
+  for (const Pair& p : pairs) {
+    // Text easy to tell from a style's grays.
+    for (TControl* c : {p.on, p.off}) c->Font().SetColor(clRed);
+    p.off->SetEnabled(false);
+  }
+  off_panel->SetEnabled(false);
+  form->Show();
+  ProcessPendingEvents();
+
+  auto reds = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        QColor c(image.pixel(x, y));
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++count;
+      }
+    }
+    return count;
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.kind);
+    QImage on = WidgetOf(p.on)->grab().toImage();
+    QImage off = WidgetOf(p.off)->grab().toImage();
+    EXPECT_NE(on, off);
+    EXPECT_GT(reds(on), 5);
+    EXPECT_EQ(reds(off), 0);
+  }
+  // Enabled again, it takes its colour back.
+  pairs[0].off->SetEnabled(true);
+  EXPECT_GT(reds(WidgetOf(pairs[0].off)->grab().toImage()), 5);
+  EXPECT_GT(reds(WidgetOf(on_panel)->grab().toImage()), 5);
+}
+
+// Picture buttons whose glyphs are not loaded show a standard picture
+// instead of a clipped hint: the paging buttons, a code field's search.
+TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 100);
+  std::vector<TSpeedButton*> paging;
+  int left = 4;
+  for (const char* hint : {"Primeira página", "Página anterior", "Próxima página", "Última página"}) {
+    auto* button = MakeControl<TSpeedButton>(form, form, "");
+    button->SetFlat(true);
+    button->SetHint(hint);
+    button->SetBounds(left, 10, 23, 22);
+    left += 25;
+    paging.push_back(button);
+  }
+  auto* code = MakeControl<TEdit>(form, form, "Edit1");
+  code->SetBounds(10, 50, 70, 21);
+  auto* search = MakeControl<TSpeedButton>(form, form, "b_material");
+  search->SetBounds(82, 50, 23, 22);
+  auto* disabled = MakeControl<TSpeedButton>(form, form, "b_grupo");
+  disabled->SetBounds(120, 10, 23, 22);
+  disabled->SetHint("Primeira página");
+  disabled->SetEnabled(false);
+  form->Show();
+  ProcessPendingEvents();
+  std::vector<QImage> pictures;
+  for (TSpeedButton* button : paging) {
+    auto* widget = WidgetOf<QToolButton>(button);
+    EXPECT_TRUE(widget->text().isEmpty()) << button->Hint();
+    EXPECT_FALSE(widget->icon().isNull()) << button->Hint();
+    EXPECT_EQ(widget->toolTip(), ToQt(button->Hint()));
+    pictures.push_back(widget->grab().toImage());
+  }
+  // Four different pictures, and no two alike.
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  }
+  EXPECT_FALSE(WidgetOf<QToolButton>(search)->icon().isNull());
+  EXPECT_TRUE(WidgetOf<QToolButton>(search)->text().isEmpty());
+  EXPECT_NE(WidgetOf(disabled)->grab().toImage(), pictures[0]);  // grayed
+}
+
+// Windows open inside the screen: one larger than a screen is made to fit
+// it, one placed off it comes back, a maximised one stays where the desktop
+// put it.
+TEST_F(QtBackendTest, WindowsOpenInsideTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  struct Fit {
+    QRect frame;
+    QRect fitted;
+  };
+  const Fit fits[] = {
+      {QRect(-160, -90, 1600, 981), QRect(0, 0, 1280, 800)},  // the preview on a smaller screen
+      {QRect(1200, 700, 300, 200), QRect(980, 600, 300, 200)},
+      {QRect(-20, 40, 300, 200), QRect(0, 40, 300, 200)},
+      {QRect(100, 100, 300, 200), QRect(100, 100, 300, 200)},
+  };
+  for (const Fit& f : fits) EXPECT_EQ(FitInside(f.frame, screen), f.fitted) << f.frame.x() << "," << f.frame.y();
+
+  QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect bounds;
+    TPosition position;
+    TWindowState state;
+  };
+  const Case cases[] = {
+      {"placed off the screen", QRect(area.right() - 50, area.bottom() - 40, 300, 200), poDesigned, wsNormal},
+      {"maximised", QRect(0, 0, 300, 200), poScreenCenter, wsMaximized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = Create<TForm>(&Application());
+    form->SetBorderStyle(bsSizeable);
+    form->SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    form->SetPosition(c.position);
+    form->SetWindowState(c.state);
+    auto* panel = MakeControl<TPanel>(form, form, "Panel1");
+    panel->SetAlign(alClient);
+    form->Show();
+    ProcessPendingEvents();
+    QWidget* window = WidgetOf(form);
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    // The model knows the size it has, and its layout follows.
+    EXPECT_EQ(form->Width(), window->width());
+    EXPECT_EQ(WidgetOf(panel)->width(), window->width());
+    form->Free();
+    ProcessPendingEvents();
+  }
+}
+
 // Every standard control on one window, as a person would look at it.
 TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   auto* form = Create<TForm>(&Application());
@@ -541,9 +864,10 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   EXPECT_EQ(WidgetOf<QToolButton>(speed)->text(), "Filtro");
   bare->SetCaption("Executa");
   EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa");
-  // Centred on the screen, and the model knows where.
+  // Centred on the screen with its frame, and the model knows where.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(form->Left(), screen.left() + (screen.width() - window->width()) / 2);
+  EXPECT_NEAR(window->frameGeometry().center().x(), screen.center().x(), 4);
+  EXPECT_EQ(form->Left(), window->pos().x());
   std::string path = (std::filesystem::temp_directory_path() / "ui_qt_controls.png").string();
   ASSERT_TRUE(SaveScreenshot(*form, path));
 }
