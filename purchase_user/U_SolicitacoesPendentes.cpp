@@ -71,20 +71,27 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consu
   Q_SolicitacoesPendentes.AfterOpen = [this](TDataSet& ds) { Q_SolicitacoesPendentesAfterOpen(ds); };
   DS_SolicitacoesPendentes.SetName("DS_SolicitacoesPendentes");
   DS_SolicitacoesPendentes.SetDataSet(&Q_SolicitacoesPendentes);
-  cxGrid1 = MakeControl<TDBGrid>(this, this, "cxGrid1");
+  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
-  cxGrid1->SetReadOnly(true);
-  cxGrid1->SetDataSource(&DS_SolicitacoesPendentes);
+  cxGrid1DBTableView1 = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController().SetDataSource(&DS_SolicitacoesPendentes);
+  cxGrid1DBTableView1->OptionsData.Editing = false;
+  cxGrid1DBTableView1->OptionsData.Inserting = false;
+  cxGrid1DBTableView1->OptionsData.Deleting = false;
+  cxGrid1DBTableView1->OptionsView.GroupByBox = false;
+  cxGrid1DBTableView1->OptionsView.Footer = true;
   const char* const columns[][2] = {{"CODIGO_EMPRESA", "Empresa"},
                                     {"DATA", "Data"},
                                     {"ANO_SOLICITACAO", "Ano"},
                                     {"NUMERO_SOLICITACAO", "Número"},
                                     {"QUANTIDADE", "Quantidade"}};
   for (const auto& c : columns) {
-    TColumn* column = cxGrid1->Columns().Add();
+    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c[0]);
     column->SetFieldName(c[0]);
-    column->Title().Caption = c[1];
+    column->SetCaption(c[1]);
   }
+  cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(
+      cxGrid1DBTableView1->GetColumnByFieldName("QUANTIDADE"), skSum, " ,0.00;- ,0.00");
 }
 
 TF_SolicitacoesPendentes::~TF_SolicitacoesPendentes() {
@@ -111,16 +118,5 @@ void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(TDataSet& DataSe
     quantidade->SetDisplayFormat("###,##0.00");
   }
 }
-
-double TF_SolicitacoesPendentes::FooterSum() {
-  TQuery& q = Q_SolicitacoesPendentes;
-  double sum = 0;
-  if (!q.Active()) return sum;
-  for (q.First(); !q.Eof(); q.Next()) sum += q.FieldByName("QUANTIDADE").AsFloat();
-  q.First();
-  return sum;
-}
-
-std::string TF_SolicitacoesPendentes::FooterText() { return FormatFloat(" ,0.00;- ,0.00", FooterSum()); }
 
 }  // namespace keldo
