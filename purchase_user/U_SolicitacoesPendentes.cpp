@@ -80,15 +80,20 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consu
   cxGrid1DBTableView1->OptionsData.Deleting = false;
   cxGrid1DBTableView1->OptionsView.GroupByBox = false;
   cxGrid1DBTableView1->OptionsView.Footer = true;
-  const char* const columns[][2] = {{"CODIGO_EMPRESA", "Empresa"},
-                                    {"DATA", "Data"},
-                                    {"ANO_SOLICITACAO", "Ano"},
-                                    {"NUMERO_SOLICITACAO", "Número"},
-                                    {"QUANTIDADE", "Quantidade"}};
-  for (const auto& c : columns) {
-    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c[0]);
-    column->SetFieldName(c[0]);
-    column->SetCaption(c[1]);
+  // Wide enough for whole titles, dates with their seconds and the total.
+  struct PendingColumn {
+    const char* field;
+    const char* caption;
+    int width;
+  };
+  for (const PendingColumn& c : {PendingColumn{"CODIGO_EMPRESA", "Empresa", 60}, PendingColumn{"DATA", "Data", 126},
+                                 PendingColumn{"ANO_SOLICITACAO", "Ano", 40},
+                                 PendingColumn{"NUMERO_SOLICITACAO", "Número", 70},
+                                 PendingColumn{"QUANTIDADE", "Quantidade", 90}}) {
+    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c.field);
+    column->SetFieldName(c.field);
+    column->SetCaption(c.caption);
+    column->SetWidth(c.width);
   }
   cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(
       cxGrid1DBTableView1->GetColumnByFieldName("QUANTIDADE"), skSum, " ,0.00;- ,0.00");

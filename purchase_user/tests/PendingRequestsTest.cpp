@@ -86,6 +86,25 @@ TEST_F(PendingRequestsTest, WithWriteOffAWrittenOffRequestShowsZero) {
   EXPECT_EQ(List(kNoStockMaterial, 0), Rows{});
 }
 
+// Every title, date (with its seconds) and the total whole in its column.
+TEST_F(PendingRequestsTest, ColumnsHoldTheirTitlesDatesAndTotal) {
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 123456.5, DATA = DATA + 0.5 + 5 / 86400.0");
+  List(kFreeMaterial, 0);
+  TQuery& q = F_SolicitacoesPendentes->Q_SolicitacoesPendentes;
+  ASSERT_FALSE(q.IsEmpty());
+  TcxGridDBTableView* view = F_SolicitacoesPendentes->cxGrid1DBTableView1;
+  const TFont& font = F_SolicitacoesPendentes->cxGrid1->Font();
+  THeadlessDevice metrics;
+  for (TcxGridColumn* column : view->VisibleColumns()) {
+    EXPECT_LE(metrics.TextWidth(column->Caption(), font), column->Width()) << column->Caption();
+  }
+  const std::string date = q.FieldByName("DATA").DisplayText();
+  ASSERT_EQ(date.size(), 19u) << date;
+  EXPECT_LE(metrics.TextWidth(date, font), view->GetColumnByFieldName("DATA")->Width());
+  EXPECT_EQ(Footer(), " 370.369,50");
+  EXPECT_LE(metrics.TextWidth(Footer(), font), view->GetColumnByFieldName("QUANTIDADE")->Width());
+}
+
 TEST_F(PendingRequestsTest, AnotherConfigurationValueListsNothing) {
   db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 2");
   EXPECT_EQ(List(kFreeMaterial, 0), Rows{});
