@@ -17,6 +17,7 @@
 #include "framework/PluginSettings.h"
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
+#include "framework/U_Relatorio_Default5.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
@@ -99,6 +100,7 @@ void LibraryMain() {
   F_Erro = Create<TF_Erro>(&Application());
   DataModule_Library = Create<TDataModule_Library>(&Application());
   FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+  UsePrintedFileMessage();
 }
 
 void DBSyncBody(sqlite3* connection) {

@@ -1,6 +1,10 @@
 #include "framework/U_Relatorio_Default5.h"
 
+#include <string>
+
 #include "framework/GlobalRoutines.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/ui/Dialogs.h"
 
 namespace keldo {
 
@@ -76,5 +80,20 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
 
 void TF_Relatorio_Default5::QuickRepBeforePrint(TCustomQuickRep*, bool&) { LoadCompanyLogoOnce(*QRImage1); }
 void TF_Relatorio_Default5::QRBand2BeforePrint(TQRCustomBand*, bool&) { LoadCompanyLogoOnce(*QRImage1); }
+
+namespace {
+
+std::string PrintedFileMessage(const std::string& path) {
+  if (GlobalReportSettings().PrintCommand.empty()) return "Relatório gravado no arquivo:\r" + path;
+  return "Relatório enviado para impressão. Arquivo gravado:\r" + path;
+}
+
+}  // namespace
+
+void UsePrintedFileMessage() {
+  GlobalReportSettings().PrintedHandler = [](const std::string& path) {
+    MessageDlg(PrintedFileMessage(path), mtInformation, {mbOK});
+  };
+}
 
 }  // namespace keldo

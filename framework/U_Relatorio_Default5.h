@@ -29,4 +29,10 @@ class TF_Relatorio_Default5 : public TQuickRep {
   void QRBand2BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
 };
 
+// Every report this library prints, from any print button or preview,
+// then tells the user in a message which PDF it wrote (and that it went to
+// the print command, when one is set). Installed by the library's main
+// block.
+void UsePrintedFileMessage();
+
 }  // namespace keldo

@@ -1,13 +1,15 @@
 // TppViewerControl: the report viewer as a control of a window. It owns a
 // TppViewer model (pages, zoom, scroll bars, status, events); its size is
-// the viewer's visible area. It paints the current page's items through the
-// canvas (so any backend's painted peer shows the page), and a peer that can
-// show an image takes the exact rendering from CurrentPageImage(). Paging,
-// zooming and scrolling go to Viewer(); whoever changes them invalidates.
+// the viewer's visible area. The page shows as the report layer renders it
+// (texts, lines, boxes and pictures, as it prints): a picture of the current
+// page at the viewer's zoom, placed DeadSpace pixels in and moved by the
+// scroll bars. Paging, zooming and scrolling go to Viewer(); whoever changes
+// them calls ShowPage().
 #pragma once
 
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
 
 namespace keldo {
 
@@ -18,16 +20,31 @@ class TppViewerControl : public TCustomControl {
   TppViewer& Viewer() { return viewer_; }
   const TppViewer& Viewer() const { return viewer_; }
 
+  // Brings the shown page up to the viewer's page, zoom and scroll
+  // position. The page is drawn again only when the page, the zoom or the
+  // report's drawing changed; scrolling only moves it.
+  void ShowPage();
   // What the control shows: the current page at the viewer's zoom.
-  PageImage CurrentPageImage() const { return viewer_.CurrentPageImage(); }
+  const PageImage& CurrentPageImage() const { return image_; }
+  // The picture of the page (a bitmap of CurrentPageImage()), at its place.
+  TImage* Sheet() const { return sheet_; }
 
   void SetBounds(int left, int top, int width, int height) override;
-  // The scroll box: the sheet at its scrolled place with the page's texts,
-  // lines and boxes at the viewer's zoom (pictures only framed).
+  // The dead space around the sheet, and the sheet's frame.
   void PaintControl(TCanvas& canvas) override;
 
  private:
+  struct Drawn {
+    const ReportPage* page = nullptr;
+    int drawing = -1;
+    double scale = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+
   TppViewer viewer_;
+  TImage* sheet_;
+  PageImage image_;
+  Drawn drawn_;
 };
 
 }  // namespace keldo

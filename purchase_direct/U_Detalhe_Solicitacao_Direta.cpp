@@ -3,7 +3,8 @@
 // Saving and leaving live in U_Detalhe_Solicitacao_Direta_Grava.cpp.
 //
 // A failed check shows its message, puts the focus back into its field and
-// aborts silently, which also stops its caller (the showing, the save).
+// aborts silently, which also stops its caller (the save); the showing goes
+// on past a refusal and gives the refused field the focus at its end.
 // Codes typed by the user are bound as parameters, in the searches too.
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 
@@ -398,6 +399,50 @@ void TF_Detalhe_Solicitacao_Direta::ApplyWorkOrderByType() {
 // --- Showing ------------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
+  showing_ = true;
+  refused_while_showing_ = focus_when_shown_ = nullptr;
+  try {
+    ShowingSteps();
+  } catch (...) {
+    showing_ = false;
+    throw;
+  }
+  showing_ = false;
+  // A later step may have disabled the refused field (no right to change
+  // the commitment): the focus then goes where the showing put it.
+  TWinControl* refused = refused_while_showing_;
+  FocusField(refused && refused->CanFocus() ? refused : focus_when_shown_);
+}
+
+void TF_Detalhe_Solicitacao_Direta::CheckWhileShowing(void (TF_Detalhe_Solicitacao_Direta::*check)(TObject*),
+                                                      TWinControl* field) {
+  try {
+    (this->*check)(field);
+  } catch (const EAbort&) {
+    // The refusal was shown and its field noted; the showing goes on.
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::Refuse(TWinControl* field) {
+  FocusBack(field);
+  Abort();
+}
+
+void TF_Detalhe_Solicitacao_Direta::FocusBack(TWinControl* field) {
+  if (!showing_) {
+    FocusField(field);
+  } else if (!refused_while_showing_) {
+    refused_while_showing_ = field;
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::FocusWhenShown(TWinControl* field) {
+  // Moving the focus now would run the exit checks of the field left.
+  if (field->CanFocus()) focus_when_shown_ = field;
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
+  using D = TF_Detalhe_Solicitacao_Direta;
   TF_Solicitacao_Compra_Direta& window = Window();
   TDataSet& list = List();
   // 1.
@@ -424,7 +469,7 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
       Row("CODIGO_EMPENHO")
           .SetValue(Q_Verifica_conta_contabil.IsEmpty() ? Variant(int64_t{0})
                                                         : Q_Verifica_conta_contabil.FieldByName("CÓDIGO").Value());
-      DBEdit14Exit(DBEdit14);
+      CheckWhileShowing(&D::DBEdit14Exit, DBEdit14);
     }
   }
 
@@ -439,7 +484,7 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
   Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
   Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
   if (VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
-    edtOrdemServicoExit(edtOrdemServico);
+    CheckWhileShowing(&D::edtOrdemServicoExit, edtOrdemServico);
   } else {
     txtOrdemServico->SetCaption("");
   }
@@ -451,7 +496,7 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
                       Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
                       VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()), VariantOrZero(Row("ANO_SOLICITACAO").Value()),
                       VariantOrZero(Row("NUMERO_SOLICITACAO").Value()));
-  FocusField(AdrockDBRadioGroup1);
+  FocusWhenShown(AdrockDBRadioGroup1);
   cb_Prioridade->SetChecked(VariantOrZero(Row("PRIORIDADE").Value()) == 1);
 
   // 6.
@@ -476,12 +521,12 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
     Label29->SetVisible(true);
     if (Trim(window.Edit4->Text()) != "0") {
       Row("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(window.Edit4));
-      DBEdit13Exit(DBEdit13);
+      CheckWhileShowing(&D::DBEdit13Exit, DBEdit13);
     } else {
       Label29->SetCaption("");
     }
     Panel2->SetAlign(alBottom);
-    FocusField(DBEdit13);
+    FocusWhenShown(DBEdit13);
   }
 
   // 7.
@@ -518,7 +563,7 @@ void TF_Detalhe_Solicitacao_Direta::FormShow(TObject*) {
   DBEdit1->SetEnabled(company_editable);
   b_Empresa->SetEnabled(company_editable);
   DBEdit1->SetColor(company_editable ? clWindow : clMenu);
-  if (replicated && window.situacao != "A") FocusField(DBEdit1);
+  if (replicated && window.situacao != "A") FocusWhenShown(DBEdit1);
 
   // 10, 11.
   plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
@@ -607,7 +652,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg("Almoxarifado não pertence a empresa selecionada!", mtCustom, {mbOK});
-    FocusAndAbort(DBEdit13);
+    Refuse(DBEdit13);
   }
   Row("CODIGO_ALMOXARIFADO").SetValue(q->FieldByName("CODIGO_ALMOXARIFADO").Value());
   Label29->SetCaption(q->FieldByName("NOME").AsString());
@@ -631,7 +676,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
   if (!Q_Pesquisa_Material.IsEmpty() && VariantOrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
     MessageDlg("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
                mtError, {mbOK});
-    FocusAndAbort(DBEdit2);
+    Refuse(DBEdit2);
   }
 }
 
@@ -643,7 +688,7 @@ void TF_Detalhe_Solicitacao_Direta::AdrockDBDateTimeEdit1Exit(TObject* Sender) {
 void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
   if (VariantOrZero(Row("QUANTIDADE").Value()) != 0) return;
   MessageDlg("É necessario digitar a quantidade !", mtInformation, {mbOK});
-  FocusField(DBEdit3);
+  FocusBack(DBEdit3);
 }
 
 void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenho) {
@@ -685,7 +730,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
     if (q->IsEmpty()) {
       MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
       Label18->SetCaption("");
-      FocusAndAbort(DBEdit14);
+      Refuse(DBEdit14);
     }
     Label18->SetCaption(q->FieldByName("descricao").AsString());
   }
@@ -697,7 +742,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
     q->Open();
     if (!q->IsEmpty() && VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
       MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
-      FocusAndAbort(DBEdit14);
+      Refuse(DBEdit14);
     }
   }
   auto material = NewLibraryQuery({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
@@ -733,7 +778,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   auto shown = [&](const char* name) { return has_row ? window.Q_Material.FieldByName(name).AsString() : std::string(); };
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, shown("NOME"), shown("GRUPO")), mtWarning, {mbOK});
   Label18->SetCaption("");
-  FocusAndAbort(DBEdit14);
+  Refuse(DBEdit14);
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
@@ -756,7 +801,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
   active->Open();
   if (active->IsEmpty() || VariantOrZero(active->FieldByName("ativo").Value()) == 0) {
     MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
-    FocusAndAbort(DBEdit12);
+    Refuse(DBEdit12);
   }
 }
 
@@ -775,7 +820,7 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
     return;
   }
   MessageDlg("Ordem de Serviço Inexistente ou Encerrada!", mtError, {mbOK});
-  FocusField(edtOrdemServico);
+  FocusBack(edtOrdemServico);
   txtOrdemServico->SetCaption("");
 }
 

@@ -133,8 +133,23 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // The save without the leave; false when a check or the question refused.
   bool Save();
 
+  // The showing runs field checks that may refuse. A refusal there is shown
+  // at once, but the showing goes on to fill the rest of the dialog; the
+  // refused field (the first one) takes the focus once the showing is over.
+  void ShowingSteps();
+  void CheckWhileShowing(void (TF_Detalhe_Solicitacao_Direta::*check)(TObject*), TWinControl* field);
+  // A check's refusal: the field keeps the focus and the exit is aborted.
+  [[noreturn]] void Refuse(TWinControl* field);
+  // A check's warning that only sends the focus back.
+  void FocusBack(TWinControl* field);
+  // The focus a step of the showing asks for, given once it is over.
+  void FocusWhenShown(TWinControl* field);
+
   bool verifica_empenho = false;
   int utiliza_baixa_ = 0;
+  bool showing_ = false;
+  TWinControl* refused_while_showing_ = nullptr;
+  TWinControl* focus_when_shown_ = nullptr;
 };
 
 extern TF_Detalhe_Solicitacao_Direta* F_Detalhe_Solicitacao_Direta;

@@ -11,12 +11,14 @@ namespace keldo {
 
 namespace {
 
+// The paging buttons stand beside the panel's caption, clear of it, each
+// room for its picture.
 TSpeedButton* PageButton(TForm* form, TPanel* panel, const std::string& name, const std::string& hint, int left) {
   auto* button = MakeControl<TSpeedButton>(form, panel, name);
   button->SetFlat(true);
   button->SetHint(hint);
   button->SetShowHint(true);
-  button->SetBounds(left, 14, 23, 22);
+  button->SetBounds(left, 8, 24, 24);
   return button;
 }
 
@@ -25,41 +27,17 @@ TSpeedButton* PageButton(TForm* form, TPanel* panel, const std::string& name, co
 TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
   SetName("F_Preview");
   SetCaption("Visualização");
-  SetWindowState(wsMaximized);
-  SetPosition(poScreenCenter);
+  // The size it takes back from maximized; maximized last, so that it is
+  // not placed after it.
   SetBounds(0, 0, 1024, 740);
+  SetPosition(poScreenCenter);
+  SetWindowState(wsMaximized);
 
   ToolBar1 = MakeControl<TToolBar>(this, this, "ToolBar1");
   ToolBar1->SetAlign(alTop);
   ToolBar1->SetHeight(44);
   ToolBar1->SetColor(clWhite);
-  // The page field leads the tab order: its entry draws the report.
-  Panel1 = MakeControl<TPanel>(this, ToolBar1, "Panel1");
-  Panel1->SetCaption("Paginação");
-  Panel1->SetBounds(160, 0, 170, 40);
-  SpeedButton3 = PageButton(this, Panel1, "SpeedButton3", "Primeira página", 4);
-  SpeedButton4 = PageButton(this, Panel1, "SpeedButton4", "Página anterior", 27);
-  NumEdit1 = MakeControl<TNumEdit>(this, Panel1, "NumEdit1");
-  NumEdit1->SetBounds(52, 14, 64, 21);
-  NumEdit1->SetHint("Ir para a página ...");
-  NumEdit1->SetShowHint(true);
-  NumEdit1->SetAlignment(taCenter);
-  NumEdit1->SetDecimals(0);
-  NumEdit1->SetShowSeparator(true);
-  SpeedButton5 = PageButton(this, Panel1, "SpeedButton5", "Próxima página", 118);
-  SpeedButton6 = PageButton(this, Panel1, "SpeedButton6", "Última página", 141);
-  Panel2 = MakeControl<TPanel>(this, ToolBar1, "Panel2");
-  Panel2->SetCaption("Zoom");
-  Panel2->SetBounds(334, 0, 150, 40);
-  AdrockComboBox1 = MakeControl<TComboBox>(this, Panel2, "AdrockComboBox1");
-  AdrockComboBox1->SetBounds(6, 14, 138, 21);
-  AdrockComboBox1->SetStyle(csDropDownList);
-  AdrockComboBox1->SetHint("Zoom");
-  AdrockComboBox1->SetShowHint(true);
-  for (const char* item : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
-                           "100%", "150%"}) {
-    AdrockComboBox1->Items().Add(item);
-  }
+  // The tool bar lays its controls out in the order they are made.
   B_Sair = MakeControl<TSpeedButton>(this, ToolBar1, "B_Sair");
   B_Sair->SetCaption("&Sair");
   B_Sair->SetHint("Fechar a janela");
@@ -72,6 +50,37 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
   B_Imprime->SetBounds(75, 0, 75, 40);
   ToolButton1 = MakeControl<TToolButton>(this, ToolBar1, "ToolButton1");
   ToolButton1->SetStyle(tbsDivider);
+  // The captions "Paginação" and "Zoom" stand at the left of their panels,
+  // the controls to their right. The page field leads the tab order: its
+  // entry draws the report.
+  Panel1 = MakeControl<TPanel>(this, ToolBar1, "Panel1");
+  Panel1->SetCaption("Paginação");
+  Panel1->SetAlignment(taLeftJustify);
+  Panel1->SetBounds(158, 0, 236, 40);
+  SpeedButton3 = PageButton(this, Panel1, "SpeedButton3", "Primeira página", 72);
+  SpeedButton4 = PageButton(this, Panel1, "SpeedButton4", "Página anterior", 98);
+  NumEdit1 = MakeControl<TNumEdit>(this, Panel1, "NumEdit1");
+  NumEdit1->SetBounds(125, 10, 52, 21);
+  NumEdit1->SetHint("Ir para a página ...");
+  NumEdit1->SetShowHint(true);
+  NumEdit1->SetAlignment(taCenter);
+  NumEdit1->SetDecimals(0);
+  NumEdit1->SetShowSeparator(true);
+  SpeedButton5 = PageButton(this, Panel1, "SpeedButton5", "Próxima página", 180);
+  SpeedButton6 = PageButton(this, Panel1, "SpeedButton6", "Última página", 206);
+  Panel2 = MakeControl<TPanel>(this, ToolBar1, "Panel2");
+  Panel2->SetCaption("Zoom");
+  Panel2->SetAlignment(taLeftJustify);
+  Panel2->SetBounds(394, 0, 190, 40);
+  AdrockComboBox1 = MakeControl<TComboBox>(this, Panel2, "AdrockComboBox1");
+  AdrockComboBox1->SetBounds(44, 10, 140, 21);
+  AdrockComboBox1->SetStyle(csDropDownList);
+  AdrockComboBox1->SetHint("Zoom");
+  AdrockComboBox1->SetShowHint(true);
+  for (const char* item : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%",
+                           "100%", "150%"}) {
+    AdrockComboBox1->Items().Add(item);
+  }
 
   Panel3 = MakeControl<TPanel>(this, this, "Panel3");
   Panel3->SetAlign(alBottom);
@@ -134,12 +143,12 @@ void TF_Preview::NumEdit1Enter(TObject*) {
   if (Executed) return;
   if (TppReport* report = ppViewer1->Viewer().Report()) report->PrintToDevices();
   Executed = true;
-  ppViewer1->Invalidate();
+  ppViewer1->ShowPage();
 }
 
 void TF_Preview::NumEdit1Exit(TObject*) {
   ppViewer1->Viewer().GotoPage(static_cast<int>(std::trunc(NumEdit1->Value())));
-  ppViewer1->Invalidate();
+  ppViewer1->ShowPage();
 }
 
 void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
@@ -199,12 +208,12 @@ void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
   }
   // The scroll box took the key; the field's caret stays.
   Key = 0;
-  ppViewer1->Invalidate();
+  ppViewer1->ShowPage();
 }
 
 void TF_Preview::ppViewer1PageChange(TppViewer* Sender) {
   NumEdit1->SetValue(Sender->AbsolutePageNo());
-  ppViewer1->Invalidate();
+  ppViewer1->ShowPage();
 }
 
 void TF_Preview::ppViewer1StatusChange(TppViewer* Sender) { L_Status->SetCaption(Sender->Status()); }
@@ -230,7 +239,7 @@ void TF_Preview::AdrockComboBox1Change(TObject*) {
   } else if (!zoom.empty() && zoom.back() == '%') {
     viewer.SetZoomPercentage(static_cast<int>(StrToIntDef(zoom.substr(0, zoom.size() - 1), 100)));
   }
-  ppViewer1->Invalidate();
+  ppViewer1->ShowPage();
   NumEdit1->SetFocus();
 }
 

@@ -93,9 +93,8 @@ CodeField MakeCodeField(TForm* form, const std::string& caption, const std::stri
   return f;
 }
 
-// The field's text as an integer; an empty field is 0.
-int64_t TextAsInteger(const TNumEdit* edit) { return edit->Text().empty() ? 0 : StrToInt(edit->Text()); }
-
+// A code field's value as the numeric edit itself reads its text: an empty
+// field and a lone "-" are 0.
 int64_t WholeValue(const TNumEdit* edit) { return static_cast<int64_t>(std::trunc(edit->Value())); }
 
 void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}); }
@@ -224,10 +223,10 @@ void TF_Rel_Solicitacao_Material_Compra::B_VisualizaClick(TObject* Sender) {
   Q_Solicitacao.ParamByName("data_inicial").SetAsDateTime(DateEdit1->Date());
   Q_Solicitacao.ParamByName("data_final").SetAsDateTime(DateEdit2->Date());
   if (!situacao) {
-    Q_Solicitacao.ParamByName("funcionario").SetAsInteger(TextAsInteger(Edit1));
-    Q_Solicitacao.ParamByName("material").SetAsInteger(TextAsInteger(Edit2));
-    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(TextAsInteger(Edit3));
-    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(TextAsInteger(Edit4));
+    Q_Solicitacao.ParamByName("funcionario").SetAsInteger(WholeValue(Edit1));
+    Q_Solicitacao.ParamByName("material").SetAsInteger(WholeValue(Edit2));
+    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(WholeValue(Edit3));
+    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(WholeValue(Edit4));
     Q_Solicitacao.ParamByName("codigo_familia").SetAsInteger(std::max<int64_t>(WholeValue(Edit5), 0));
     Q_Solicitacao.ParamByName("codigo_grupo").SetAsInteger(std::max<int64_t>(WholeValue(Edit6), 0));
   } else {

@@ -12,17 +12,22 @@ struct Column {
   const char* mask;
 };
 
-// Left to right, as the column header band names them.
+// Left to right, as the column header band names them. The dates are
+// dates and times: their columns hold "dd/mm/yyyy hh:nn:ss" at the detail's
+// size.
 constexpr Column kColumns[] = {
     {"Empresa", "CODIGO_EMPRESA", 0, 50, TextAlign::Right, ""},
-    {"Data", "DATA", 60, 80, TextAlign::Left, ""},
-    {"Solicitação", "NUMERO_SOLICITACAO", 150, 70, TextAlign::Right, ""},
-    {"Código", "CODIGO_MATERIAL", 230, 60, TextAlign::Right, ""},
-    {"Material", "MATERIAL", 300, 420, TextAlign::Left, ""},
+    {"Data", "DATA", 60, 120, TextAlign::Left, ""},
+    {"Solicitação", "NUMERO_SOLICITACAO", 190, 70, TextAlign::Right, ""},
+    {"Código", "CODIGO_MATERIAL", 270, 60, TextAlign::Right, ""},
+    {"Material", "MATERIAL", 340, 380, TextAlign::Left, ""},
     {"Qtde.", "QUANTIDADE", 730, 80, TextAlign::Right, ""},
     {"Valor", "VALOR_UNITARIO", 820, 90, TextAlign::Right, "###,##0.00"},
     {"Prazo de Entrega", "PRAZO_ENTREGA", 920, 120, TextAlign::Left, ""},
 };
+
+// Where the requester's name starts: past "Solicitante:" in its bold font.
+constexpr double kRequesterLeft = 90;
 
 }  // namespace
 
@@ -71,7 +76,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   QRDBText_SOLICITANTE = QRGroup1->Add<TQRDBText>("QRDBText_SOLICITANTE");
   QRDBText_SOLICITANTE->DataSet = rows;
   QRDBText_SOLICITANTE->DataField = "SOLICITANTE";
-  QRDBText_SOLICITANTE->Left = 70;
+  QRDBText_SOLICITANTE->Left = kRequesterLeft;
   QRDBText_SOLICITANTE->Top = 3;
   QRDBText_SOLICITANTE->Font.Bold = true;
 

@@ -26,10 +26,12 @@ TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta = nullptr;
 
 namespace {
 
-// The period condition put at "/*FILTRO*/".
+// The period condition put at "/*FILTRO*/". Movements carry a time, and
+// the period's dates are bare days: a movement counts by its day, or the
+// end day's movements would fall outside.
 const char* const kPeriodCondition =
     " AND EXISTS (SELECT 1 FROM KELDO_MAT.CONTA_CORRENTE_ESTOQUE WHERE CONTA_CORRENTE_ESTOQUE.CODIGO_MATERIAL = "
-    "M.CODIGO_MATERIAL AND CONTA_CORRENTE_ESTOQUE.DATA_SALDO BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
+    "M.CODIGO_MATERIAL AND TRUNC(CONTA_CORRENTE_ESTOQUE.DATA_SALDO) BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
 
 const char* const kWarehouse =
     "DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO)";
@@ -162,15 +164,17 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     const char* name;
     int text_size;  // 0: a number; -1: a date and time
   };
+  // The texts the dialog stores keep what their table columns hold
+  // (OBSERVACAO 1024, MARCA 60), or a typed text would be cut at the save.
   const ListColumn list_columns[] = {
       {"ANO_SOLICITACAO", 0},  {"NUMERO_SOLICITACAO", 0}, {"CODIGO_EMPENHO", 0},
       {"CODIGO_OBJETO_CUSTO", 0}, {"CODIGO_OBJETO_CUSTO_ORCAMENTO", 0}, {"ANO_PROCESSO_COMPRA", 0},
       {"NUMERO_PROCESSO", 0},  {"PREVISAO_ENTREGA", -1},   {"DATA", -1},
-      {"CODIGO_EMPRESA", 0},   {"OBSERVACAO", 237},        {"CODIGO_UNIDADE_MEDIDA", 3},
+      {"CODIGO_EMPRESA", 0},   {"OBSERVACAO", 1024},       {"CODIGO_UNIDADE_MEDIDA", 3},
       {"CODIGO_FUNCIONARIO", 0}, {"CODIGO_MATERIAL", 0},   {"NOME", 44},
       {"ESTOQUE_ATUAL", 0},    {"MEDIA_CONSUMO", 0},       {"SUGESTAO_COMPRA", 0},
       {"QUANTIDADE", 0},       {"APROVADO", 1},            {"AUTORIZANTE", 18},
-      {"MARCA", 18},           {"CODIGO_USUARIO", 0},      {"TIPO", 0},
+      {"MARCA", 60},           {"CODIGO_USUARIO", 0},      {"TIPO", 0},
       {"FORMA", 0},            {"CODIGO_ANTIGO", 0},       {"USO_INTERNO", 393},
       {"PRIORIDADE", 0},       {"CODIGO_ALMOXARIFADO", 0}, {"SEQUENCIAL_ORDEM_SERVICO", 0},
       {"DESCRICAO_ORDEM_SERVICO", 45},
@@ -219,6 +223,7 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
                " WHERE Numero_Solicitacao = :numero_solicitacao", "   AND Ano_Solicitacao = :ano_solicitacao"});
 
   // Tool bar.
+  B_Sair->SetHint("Sair da tela");
   b_imprime_solicitacao = MakeToolBarButton(this, ToolBar1, "b_imprime_solicitacao", "&Relatório",
                                             "Exibe filtro para relatório", 80, blGlyphTop);
   b_imprime = MakeToolBarButton(this, ToolBar1, "b_imprime", "&Imprime Resumo", "Imprime Resumo", 100, blGlyphTop);
@@ -428,6 +433,9 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
 
   // The observation report.
   ppDBPipeline1.Name = "ppDBPipeline1";
+  ppReport1.Name = "ppReport1";
+  // Names the printed file.
+  ppReport1.ReportTitle = "Observação de Material";
   ppDBPipeline1.DataSource = DataBinding(&DS_Observacao_Material);
   ppReport1.DataPipeline = &ppDBPipeline1;
   ppReport1.DeviceType = "Screen";
@@ -435,7 +443,11 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   ppReport1.Page.LeftMargin = ppReport1.Page.RightMargin = 6.35;
   ppReport1.Page.TopMargin = ppReport1.Page.BottomMargin = 6.35;
   {
+    // The header holds the logo and title, the material under "Código" and
+    // "Detalhe", and the title of the observations the detail rows print:
+    // it is as tall as its items, so that none reaches into the rows.
     TppHeaderBand* header = ppReport1.HeaderBand();
+    header->Height = 132;
     ppImage1 = header->Add<TppImage>("ppImage1");
     Place(*ppImage1, 0, 0, 120, 60);
     auto* title = header->Add<TppLabel>("ppLabel1");
@@ -443,36 +455,40 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     title->Font.Name = "Arial";
     title->Font.Size = 20;
     title->Font.Bold = true;
-    Place(*title, 200, 10, 400, 30);
-    int left = 0;
-    for (const char* caption : {"Código", "Detalhe", "Observação"}) {
-      auto* heading = header->Add<TppLabel>();
-      heading->Caption = caption;
-      Place(*heading, left, 80, 100, 16);
-      left += 110;
-    }
+    Place(*title, 200, 14, 500, 32);
+    auto heading = [&](const char* name, const char* caption, double left, double top) {
+      auto* label = header->Add<TppLabel>(name);
+      label->Caption = caption;
+      label->Font.Bold = true;
+      Place(*label, left, top, 100, 17);
+    };
+    heading("ppLabel2", "Código", 0, 70);
+    heading("ppLabel3", "Detalhe", 110, 70);
     auto* code = header->Add<TppDBText>("ppDBText1");
     code->DataPipeline = &ppDBPipeline1;
     code->DataField = "CODIGO_MATERIAL";
-    Place(*code, 0, 100, 100, 16);
+    Place(*code, 0, 88, 100, 17);
     auto* name = header->Add<TppDBText>("ppDBText2");
     name->DataPipeline = &ppDBPipeline1;
     name->DataField = "NOME";
-    Place(*name, 110, 100, 500, 16);
+    Place(*name, 110, 88, 600, 17);
+    heading("ppLabel4", "Observação", 0, 112);
     auto* memo = ppReport1.DetailBand()->Add<TppDBMemo>("ppDBMemo1");
     memo->DataPipeline = &ppDBPipeline1;
     memo->DataField = "OBSERVACAO";
-    Place(*memo, 0, 0, 700, 16);
+    Place(*memo, 0, 0, 700, 17);
+    ppReport1.DetailBand()->Height = 20;
     TppFooterBand* footer = ppReport1.FooterBand();
-    auto* company = footer->Add<TppLabel>();
+    footer->Height = 20;
+    auto* company = footer->Add<TppLabel>("ppLabel5");
     company->Caption = "KELDO - Sistemas Coporativos";
-    Place(*company, 0, 0, 300, 16);
-    auto* printed = footer->Add<TppSystemVariable>();
+    Place(*company, 0, 2, 300, 17);
+    auto* printed = footer->Add<TppSystemVariable>("ppSystemVariable1");
     printed->VarType = vtPrintDateTime;
-    Place(*printed, 320, 0, 160, 16);
-    auto* page = footer->Add<TppSystemVariable>();
+    Place(*printed, 320, 2, 160, 17);
+    auto* page = footer->Add<TppSystemVariable>("ppSystemVariable2");
     page->VarType = vtPageSetDesc;
-    Place(*page, 560, 0, 140, 16);
+    Place(*page, 560, 2, 140, 17);
   }
   ppReport1.BeforePrint = [this](TppReport* report) { ppReport1BeforePrint(nullptr); };
 
@@ -683,7 +699,10 @@ void TF_Solicitacao_Compra_Direta::Edit4Exit(TObject*) {
   const Variant name = LookupValue("KELDO_MAT.V_ALMOXARIFADO", "Nome", "Codigo_almoxarifado", "", Variant(code));
   if (name.IsNull()) {
     MessageDlg("Almoxarifado não cadastrado ou inativo no Sistema!", mtError, {mbOK});
-    Edit4->SetText("");
+    // The refused code goes; the field then reads as "all" again, so that
+    // the next exit and the query read a number.
+    Edit4->SetText("0");
+    Label8->SetCaption("<Todos>");
     Abort();
   }
   Label8->SetCaption(name.AsString());

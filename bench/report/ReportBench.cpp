@@ -1,7 +1,7 @@
 // A 10,000-row listing of six columns written as PDF: the band report
 // engine (layout into drawn items, then output) against a plain cairo loop
 // that draws the same texts at the same positions. Target: the engine
-// within 2 times the plain loop.
+// within 2 times the plain loop. And a preview's page picture.
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/report/QuickRep.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/report/ReportRows.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -220,9 +221,25 @@ void BM_BandReportListingLayoutOnly(benchmark::State& state) {
   }
 }
 
+// What a preview window does when the user turns a page or zooms: the page
+// rendered at page width on a 1366-pixel screen and handed over as a
+// bitmap.
+// Target: well under 100 ms a page, so that paging feels immediate.
+void BM_PreviewPagePicture(benchmark::State& state) {
+  Listing listing;
+  listing.rep.Prepare();
+  const ReportPage& page = listing.rep.Prepared().Pages.at(0);
+  const double scale = (1366 - 60) / page.WidthPixels;
+  for (auto _ : state) {
+    const PageImage image = RenderPage(page, scale);
+    benchmark::DoNotOptimize(EncodeBmp(image).size());
+  }
+}
+
 BENCHMARK(BM_PlainCairoListingToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BandReportListingToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BandReportListingLayoutOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PreviewPagePicture)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace keldo

@@ -202,6 +202,7 @@ TEST_F(ErroTest, TheListsPrintButtonPrintsTheReport) {
   GlobalReportSettings().PrinterDir = printer.Path();
   driver.ExpectModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm& shown) {
     auto& form = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(shown);
+    driver.AnswerDialog(mrOk, "Relatório gravado no arquivo:");
     driver.Click(form.B_Imprime);
     EXPECT_EQ(form.Relatorio.DeviceType, "Printer");
     form.Close();
@@ -209,7 +210,11 @@ TEST_F(ErroTest, TheListsPrintButtonPrintsTheReport) {
   Raise("CTB_ONLINE");
   GlobalReportSettings().PrinterDir = printer_dir;
   int pdfs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(printer.Path())) pdfs += entry.path().extension() == ".pdf";
+  for (const auto& entry : std::filesystem::directory_iterator(printer.Path())) {
+    if (entry.path().extension() != ".pdf") continue;
+    ++pdfs;
+    EXPECT_THAT(driver.LastMessage(), ::testing::HasSubstr(entry.path().string()));  // the user is told the file
+  }
   EXPECT_EQ(pdfs, 1);
 }
 

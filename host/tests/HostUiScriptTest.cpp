@@ -61,6 +61,8 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "click B_Print\n"
                       "answer Imprimir\n"
+                      // The print names the file it wrote.
+                      "answer OK Relatório gravado no arquivo:\n"
                       "answer Fechar\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");

@@ -2,14 +2,17 @@
 // page: page header (on the first page only with Options.FirstPageHeader),
 // title (first page), column header, then the body (group headers, details,
 // group footers, summary), and the page footer at the foot of the page (on
-// the last page only with Options.LastPageFooter). Texts that need the page
-// count are completed in a second pass over the finished pages.
+// the last page only with Options.LastPageFooter). A group footer that does
+// not fit below its group's last detail takes that detail along to the next
+// page. Texts that need the page count are completed in a second pass over
+// the finished pages.
 #include "platform/report/BandReport.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/report/LayoutRun.h"
 #include "platform/report/ReportExpression.h"
@@ -619,6 +622,7 @@ void LayoutRun::StartPage() {
     if (ReportBand* title = BandOfType(rbTitle)) PrintBand(title);
   if (ReportBand* columns = BandOfType(rbColumnHeader)) PrintBand(columns);
   page_has_body_ = false;
+  body_top_ = y_;
 }
 
 void LayoutRun::EndPage(bool last) {
@@ -705,6 +709,7 @@ void LayoutRun::Place(BandOutput& out) {
     y_ += out.height;
     return;
   }
+  if (type == rbGroupFooter && out.height > footer_top_ - y_ + 1e-6) CarryTailToNextPage();
   // A band that does not fit starts a new page, unless the page holds no
   // body yet; one that is taller than a page breaks between its lines.
   if (out.height > footer_top_ - y_ + 1e-6 && page_has_body_) {
@@ -744,9 +749,55 @@ void LayoutRun::Place(BandOutput& out) {
     EndPage(false);
     StartPage();
   }
+  const size_t item = out_.Pages.back().Items.size(), deferred = deferred_.size();
+  const double top = y_;
   Emit(out, from, out.height, first, y_);
   y_ += out.height - from;
   page_has_body_ = true;
+  NoteTail(type, first, item, deferred, top);
+}
+
+void LayoutRun::NoteTail(TQRBandType type, bool whole, size_t item, size_t deferred, double top) {
+  if (type == rbDetail) {
+    tail_ = whole ? Tail{true, out_.Pages.size() - 1, item, deferred, top} : Tail{};
+  } else if (type != rbGroupFooter || !whole) {
+    tail_.valid = false;
+  }
+}
+
+bool LayoutRun::CarryTailToNextPage() {
+  // Only a tail below other body rows: alone on its page it would go on
+  // to an empty one.
+  if (!tail_.valid || tail_.page + 1 != out_.Pages.size() || tail_.top <= body_top_ + 1e-6) return false;
+  const Tail tail = tail_;
+  std::vector<DrawnItem>& items = out_.Pages.back().Items;
+  std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(tail.item)),
+                               std::make_move_iterator(items.end()));
+  items.resize(tail.item);
+  std::vector<PlacedDeferred> moved_deferred(deferred_.begin() + static_cast<std::ptrdiff_t>(tail.deferred),
+                                             deferred_.end());
+  deferred_.resize(tail.deferred);
+  const double height = y_ - tail.top;
+  y_ = tail.top;
+  EndPage(false);
+  StartPage();
+  std::vector<DrawnItem>& now = out_.Pages.back().Items;
+  const size_t first_item = now.size();
+  const double shift = y_ - tail.top;
+  for (DrawnItem& item : moved) {
+    item.Top += shift;
+    if (item.Kind == DrawnKind::Text) item.Baseline += shift;
+    now.push_back(std::move(item));
+  }
+  for (PlacedDeferred d : moved_deferred) {
+    d.page = out_.Pages.size() - 1;
+    d.item = first_item + (d.item - tail.item);
+    deferred_.push_back(d);
+  }
+  tail_ = Tail{true, out_.Pages.size() - 1, first_item, deferred_.size() - moved_deferred.size(), y_};
+  y_ += height;
+  page_has_body_ = true;
+  return true;
 }
 
 void LayoutRun::CompleteDeferred() {

@@ -64,6 +64,8 @@ class LayoutRun {
   BandOutput Render(ReportBand* band);
   void Place(BandOutput& out);
   void Emit(BandOutput& out, double from, double to, bool first, double at_y);
+  void NoteTail(TQRBandType type, bool whole, size_t item, size_t deferred, double top);
+  bool CarryTailToNextPage();
   void CompleteDeferred();
 
   BandReport& report_;
@@ -73,6 +75,15 @@ class LayoutRun {
   double footer_top_ = 0;
   bool page_has_body_ = false;
   bool page_open_ = false;
+  double body_top_ = 0;  // where the page's body begins, below its headers
+  // The last detail band of the page and the group footers placed after
+  // it: a group footer that no longer fits takes them to the next page, so
+  // that it never stands there alone.
+  struct Tail {
+    bool valid = false;
+    size_t page = 0, item = 0, deferred = 0;
+    double top = 0;
+  } tail_;
   int detail_no_ = 0;
   std::deque<FontState> fonts_;  // references handed out stay valid
   std::vector<PlacedDeferred> deferred_;

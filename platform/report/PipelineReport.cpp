@@ -212,6 +212,7 @@ void TppViewer::GotoPage(int page) {
 }
 
 void TppViewer::PagesDrawn() {
+  ++drawings_;
   page_ = 0;
   if (PageCount() == 0) {
     UpdateScrollRanges();

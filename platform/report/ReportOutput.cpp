@@ -8,6 +8,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -279,6 +280,32 @@ Bytes EncodePng(const PageImage& image) {
   const cairo_status_t status = cairo_surface_write_to_png_stream(s, AppendPng, &out);
   cairo_surface_destroy(s);
   Check(status, "Cannot encode a page image");
+  return out;
+}
+
+Bytes EncodeBmp(const PageImage& image) {
+  constexpr size_t kHeader = 14 + 40;
+  const size_t row = static_cast<size_t>(image.Width) * 4;
+  Bytes out(kHeader + row * static_cast<size_t>(image.Height), 0);
+  auto put = [&](size_t at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put(2, static_cast<uint32_t>(out.size()), 4);
+  put(10, kHeader, 4);
+  put(14, 40, 4);
+  put(18, static_cast<uint32_t>(image.Width), 4);
+  put(22, static_cast<uint32_t>(-image.Height), 4);  // negative: top-down
+  put(26, 1, 2);
+  put(28, 32, 2);
+  put(34, static_cast<uint32_t>(row * image.Height), 4);
+  // cairo's native ARGB32 is B, G, R, A in memory here, as a bitmap keeps
+  // its pixels; the page is opaque, so premultiplied is plain.
+  static_assert(std::endian::native == std::endian::little, "pixels are copied as a bitmap stores them");
+  for (int y = 0; y < image.Height; ++y) {
+    std::memcpy(&out[kHeader + row * y], &image.Data[static_cast<size_t>(image.Stride) * y], row);
+  }
   return out;
 }
 

@@ -29,6 +29,10 @@ struct PageImage {
 
 PageImage RenderPage(const ReportPage& page, double scale, uint32_t paper_color = report_color::White);
 Bytes EncodePng(const PageImage& image);
+// An uncompressed 32-bit bitmap, rows top-down: a copy of the pixels behind
+// a header, for handing a page to a window at once (PNG's compression takes
+// ten times the drawing of a page).
+Bytes EncodeBmp(const PageImage& image);
 void WritePng(const PageImage& image, const std::string& path);
 
 }  // namespace keldo

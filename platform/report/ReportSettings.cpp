@@ -121,6 +121,7 @@ std::string PrintToPrinter(const PreparedReport& pages, const std::string& title
   }
   WritePdf(pages, path);
   if (!settings.PrintCommand.empty()) RunPrintCommand(settings.PrintCommand, path);
+  if (settings.PrintedHandler) settings.PrintedHandler(path);
   return path;
 }
 

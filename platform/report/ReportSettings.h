@@ -33,6 +33,11 @@ struct ReportSettings {
   // else empty: the PDF is only written.
   std::vector<std::string> PrintCommand;
   std::function<void(const ReportPreviewRequest&)> PreviewHandler;
+  // Told the path of every report printed, once the file is written and
+  // the print command ran, so that the user learns where it went. The
+  // framework installs one that names the file in a message; without one
+  // a print tells nobody.
+  std::function<void(const std::string& path)> PrintedHandler;
   // The clock that system data print ("date and time of printing").
   std::function<TDateTime()> Clock;
 };
@@ -41,9 +46,10 @@ struct ReportSettings {
 ReportSettings& GlobalReportSettings();
 
 // Writes the pages as a PDF into the printer folder (created when missing),
-// runs the print command on it and returns the file's path. The title only
-// names the file, reduced to letters, digits, '-' and '_'. Raises Exception
-// when the file cannot be written or the command fails.
+// runs the print command on it, tells the printed handler and returns the
+// file's path. The title only names the file, reduced to letters, digits,
+// '-' and '_'. Raises Exception when the file cannot be written or the
+// command fails (the handler is then not told).
 std::string PrintToPrinter(const PreparedReport& pages, const std::string& title);
 // The part of a printed file's name that its title gives: letters, digits,
 // '-' and '_' only, accented letters as their base letter, blanks as '_'.

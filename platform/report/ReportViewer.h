@@ -76,6 +76,9 @@ class TppViewer {
   void LastPage() { GotoPage(PageCount()); }
 
   const std::string& Status() const { return status_; }
+  // Counts the drawings of pages onto the viewer, so that a window knows
+  // when the pages it shows were laid out again.
+  int Drawings() const { return drawings_; }
 
   // The page shown, nullptr without pages.
   const ReportPage* CurrentPage() const;
@@ -102,6 +105,7 @@ class TppViewer {
   int zoom_percentage_ = 100;
   int client_width_ = 1024, client_height_ = 700;
   int page_ = 0;
+  int drawings_ = 0;
   std::string status_;
 };
 

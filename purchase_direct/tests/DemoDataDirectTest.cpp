@@ -96,5 +96,40 @@ TEST_F(DemoDataDirectTest, EveryBranchOfAddingHasAMaterial) {
   }
 }
 
+// Material 37's group offers only commitment 5011, which the demo has
+// deactivated: the dialog says so and still shows the whole request.
+TEST_F(DemoDataDirectTest, TheDialogOfAMaterialWithADeactivatedCommitmentCompletesItsShowing) {
+  Application().CreateForm(F_Solicitacao_Compra_Direta);
+  window = F_Solicitacao_Compra_Direta;
+  window->Show();
+  driver.Type(window->Edit1, "37");
+  driver.Focus(window->Edit5);
+  driver.Click(window->b_executa);
+  ASSERT_EQ(window->Q_Material.RecordCount(), 1);
+  bool shown = false;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    shown = true;
+    TF_Detalhe_Solicitacao_Direta& d = *F_Detalhe_Solicitacao_Direta;
+    TDataSet& row = window->Q_Solicitacao_Compra;
+    EXPECT_EQ(row.FieldByName("CODIGO_EMPENHO").AsInteger(), 5011);
+    EXPECT_THAT(driver.Messages(), ::testing::Contains(std::string("Empenho Desativado!!")));
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+    // Every figure came from the database ("0.00" is only the layout's text).
+    for (TLabel* figure : {d.stEstoqueInicial, d.stEstoqueMinimo, d.stEstoqueMaximo, d.stConsumoAtual,
+                           d.stOrdensPendentes, d.stPrecoUltimaCompra}) {
+      EXPECT_NE(figure->Caption(), "0.00") << figure->Name();
+    }
+    EXPECT_FALSE(d.Label8->Caption().empty());
+    EXPECT_FALSE(d.Label18->Caption().empty());
+    EXPECT_FALSE(d.Label21->Caption().empty());
+    EXPECT_FALSE(d.edtOrdemServico->Enabled());
+    EXPECT_TRUE(d.DBEdit13->Visible());  // the demo uses write-off
+    driver.AnswerDialog(mrNo, "Dados alterados");
+    driver.Click(d.B_Sair);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace keldo::testing

@@ -3,12 +3,16 @@
 // window; and the window's observation list and report prints.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
+#include "platform/report/ReportPicture.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
@@ -16,6 +20,7 @@
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
+#include "purchase_direct/tests/support/ReportCheck.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo::testing {
@@ -25,6 +30,10 @@ using ::testing::ElementsAre;
 
 class DetalheSolicitacaoDiretaTest : public DirectWindowTest {
  protected:
+  ~DetalheSolicitacaoDiretaTest() override { GlobalReportSettings().PrinterDir = saved_printer_dir_; }
+  const std::string saved_printer_dir_ = GlobalReportSettings().PrinterDir;
+  std::filesystem::path printer_dir_;
+
   // Adds a request for the material and runs the script in the dialog; the
   // dialog is then left without saving.
   void InDialog(int material, const std::function<void(TF_Detalhe_Solicitacao_Direta&)>& script) {
@@ -57,6 +66,75 @@ TEST_F(DetalheSolicitacaoDiretaTest, UnifiedChartHidesTheBudgetGroupOfAStockRequ
     EXPECT_EQ(d.Label15->Caption(), "Empenho");
     EXPECT_TRUE(d.GroupBox1->Visible());
   });
+}
+
+// A check that refuses while the dialog is being shown does not cut the
+// showing short: figures, names, the delivery date and the field states are
+// all set, the refused field has the focus, and the save still asks about
+// the pending orders.
+TEST_F(DetalheSolicitacaoDiretaTest, ShowingCompletesPastARefusedCheck) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 1");
+  db->Insert("KELDO_MAT.ALMOXARIFADO", {{"CODIGO_ALMOXARIFADO", int64_t{20}}, {"NOME", std::string("OUTRA")},
+                                        {"CODIGO_EMPRESA", int64_t{2}}});
+  db->Insert("KELDO_FIS.CONTA_CONTABIL",
+             {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", int64_t{5001}}});
+  struct Case {
+    const char *setup, *undo;  // SQLite
+    const char* window_warehouse;
+    const char* message;
+    TDBEdit* TF_Detalhe_Solicitacao_Direta::*refused;
+    const char* valid;  // typed into the refused field before saving
+    // The figures of the request's warehouse ("0.00" is only the layout's
+    // text: "0,00" was computed); orders pending ask at the save.
+    const char *orders, *maximum;
+  };
+  const Case cases[] = {
+      // The group's own commitment is the stock request's first allowed one.
+      {"UPDATE KELDO_GER__EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 5001",
+       "UPDATE KELDO_GER__EMPENHO SET ATIVO = 1", "0", "Empenho Desativado!!",
+       &TF_Detalhe_Solicitacao_Direta::DBEdit14, "5002", "20,00", "300,00"},
+      {"UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1",
+       "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 0", "20",
+       "Almoxarifado não pertence a empresa selecionada!", &TF_Detalhe_Solicitacao_Direta::DBEdit13, "10", "0,00",
+       "0,00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    db->Exec(c.setup);
+    OpenWindow();
+    RunQuery();
+    driver.Type(window->Edit4, c.window_warehouse);
+    driver.Focus(window->Edit1);
+    GoToMaterial(kSuggested);
+    int64_t numero = 0;
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      TF_Detalhe_Solicitacao_Direta& d = Dialog();
+      TDataSet& row = window->Q_Solicitacao_Compra;
+      numero = row.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+      EXPECT_THAT(driver.Messages(), ::testing::Contains(std::string(c.message)));
+      EXPECT_EQ(d.ActiveControl(), d.*c.refused);
+      EXPECT_EQ(d.stOrdensPendentes->Caption(), c.orders);
+      EXPECT_EQ(d.stEstoqueMaximo->Caption(), c.maximum);
+      EXPECT_EQ(d.Label8->Caption(), "EMPRESA 1");
+      EXPECT_EQ(d.Label21->Caption(), "DEMO USER");
+      EXPECT_EQ(row.FieldByName("PREVISAO_ENTREGA").AsDateTime().Days(), Today() + 3);
+      EXPECT_FALSE(d.AdrockDBDateTimeEdit2->Enabled());
+      EXPECT_FALSE(d.edtOrdemServico->Enabled());  // a stock request
+      EXPECT_EQ(d.Label15->Caption(), "Empenho");
+
+      (d.*c.refused)->SetText("");
+      driver.TypeText(c.valid);
+      if (std::string(c.orders) != "0,00") {
+        driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+      }
+      driver.Click(d.b_grava);
+      EXPECT_NE(d.ModalResult(), mrNone) << driver.LastMessage();
+    });
+    driver.Click(window->b_adiciona);
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_EQ(StoredNumber(numero, "PREVISAO_ENTREGA"), Today() + 3);
+    db->Exec(c.undo);
+  }
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObjectWasLeft) {
@@ -232,6 +310,92 @@ TEST_F(DetalheSolicitacaoDiretaTest, AllObservationsAndTheirPreview) {
   EXPECT_TRUE(previewed);
   EXPECT_TRUE(window->ppReport1.AllowPrintToFile);
   EXPECT_EQ(window->ppReport1.DeviceType, "Screen");
+}
+
+// Greenish pixels (the demo logo's band) in a rectangle of a picture.
+int LogoPixels(const ReportPicture& picture, int left, int top, int width, int height) {
+  int count = 0;
+  for (int y = std::max(top, 0); y < std::min(top + height, picture.Height()); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + width, picture.Width()); ++x) {
+      const uint32_t p = picture.Pixels()[static_cast<size_t>(y * picture.Width() + x)];
+      const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      count += g > r + 50 && g > b;
+    }
+  }
+  return count;
+}
+
+std::string Hex(const std::vector<unsigned char>& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+// The observation report as the user previews and prints it: its header
+// holds the titles and the material apart from the observations on every
+// page, the preview shows the page with the company's logo drawn, and the
+// print names its file.
+TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportPreviewAndPrint) {
+  db->Exec("UPDATE KELDO_FIS__EMPRESA SET LOGOTIPO = X'" + Hex(DemoLogoBitmap(48, 24)) + "' WHERE CODIGO_EMPRESA = 1");
+  for (int i = 3; i <= 80; ++i) {
+    std::string text = "Observação " + std::to_string(i);
+    if (i % 9 == 0) {
+      for (int w = 0; w < 40; ++w) text += " fornecedor";
+    }
+    db->Insert("KELDO_MAT.OBSERVACAO_MATERIAL", {{"ID_OBSERVACAO_MATERIAL", int64_t{i}},
+                                                 {"CODIGO_MATERIAL", int64_t{kSuggested}}, {"OBSERVACAO", text}});
+  }
+  printer_dir_ = std::filesystem::temp_directory_path() / ("keldo-direct-obs-" + std::to_string(::getpid()));
+  GlobalReportSettings().PrinterDir = printer_dir_.string();
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kSuggested);
+  bool previewed = false;
+  driver.ExpectModal("TF_Solicitacao_Compra_Direta_Observacao", [&](TCustomForm& form) {
+    driver.ExpectModal("TF_Preview", [&](TCustomForm& shown) {
+      previewed = true;
+      auto& preview = static_cast<TF_Preview&>(shown);
+      const PreparedReport& pages = window->ppReport1.Prepared();
+      ASSERT_GE(pages.PageCount(), 2);
+      EXPECT_THAT(report_check::OverlappingTexts(pages), ::testing::IsEmpty());
+      for (const ReportPage& page : pages.Pages) {
+        const auto title = page.ItemsNamed("ppLabel4");  // "Observação"
+        ASSERT_EQ(title.size(), 1u) << page.Number;
+        for (const DrawnItem* row : page.ItemsNamed("ppDBMemo1")) EXPECT_GE(row->Top, title[0]->Top + title[0]->Height);
+      }
+
+      // The sheet shown is the page as it prints, the logo drawn at its place.
+      TppViewerControl& viewer = *preview.ppViewer1;
+      const PageImage& image = viewer.CurrentPageImage();
+      const auto sheet = ReportPicture::FromBytes(viewer.Sheet()->Picture().Data());
+      ASSERT_EQ(sheet->Width(), image.Width);
+      const ReportPage& first = pages.Pages[0];
+      const DrawnItem& logo = *first.ItemsNamed("ppImage1").at(0);
+      ASSERT_EQ(logo.Kind, DrawnKind::Image);
+      const double scale = viewer.Viewer().Scale();
+      const int left = static_cast<int>((first.MarginLeftPixels + logo.Left) * scale);
+      const int top = static_cast<int>((first.MarginTopPixels + logo.Top) * scale);
+      const int width = static_cast<int>(logo.Width * scale), height = static_cast<int>(logo.Height * scale);
+      EXPECT_GT(LogoPixels(*sheet, left, top, width, height), width * height / 2);
+      EXPECT_EQ(viewer.Sheet()->Left(), viewer.Viewer().DeadSpace);
+
+      driver.Click(preview.B_Imprime);
+      ASSERT_FALSE(preview.LastPrintPath().empty());
+      EXPECT_EQ(driver.LastMessage(), "Relatório gravado no arquivo:\r" + preview.LastPrintPath());
+      EXPECT_THAT(report_check::OverlappingPdfWords(preview.LastPrintPath()), ::testing::IsEmpty());
+      preview.SetModalResult(mrOk);
+    });
+    driver.Click(static_cast<TF_Solicitacao_Compra_Direta_Observacao&>(form).SpeedButton1);
+    form.SetModalResult(mrOk);
+  });
+  driver.Click(window->SpeedButton1);
+  EXPECT_TRUE(previewed);
+  std::error_code ec;
+  std::filesystem::remove_all(printer_dir_, ec);
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportLoadsTheLogoOnceAndPrintsWithoutOne) {

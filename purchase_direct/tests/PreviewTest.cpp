@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "framework/U_Relatorio_Default5.h"
 #include "platform/report/PipelineReport.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/ui/UiTestDriver.h"
 #include "purchase_direct/U_Preview.h"
@@ -201,32 +204,41 @@ TEST_F(PreviewTest, PrintingWritesTheReportToThePrinterFolder) {
   EXPECT_EQ(drawn, 1);  // printing reuses the drawn pages
 }
 
-TEST_F(PreviewTest, TheViewerControlShowsTheCurrentPage) {
+TEST_F(PreviewTest, TheViewerControlShowsThePageAsItPrints) {
   Run([&](TF_Preview& f) {
     TppViewerControl* control = f.ppViewer1;
     EXPECT_EQ(Viewer().ClientWidth(), control->Width());
     EXPECT_EQ(Viewer().ClientHeight(), control->Height());
-    PageImage image = control->CurrentPageImage();
-    EXPECT_GT(image.Width, 0);
-    // The page is framed DeadSpace pixels in, as wide as the zoom makes it.
-    std::vector<TDrawOp> ops = driver.Paint(control);
-    auto frame = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.kind == TDrawOp::FrameRect; });
-    ASSERT_NE(frame, ops.end());
-    EXPECT_EQ(frame->rect.Left, 30);
-    EXPECT_EQ(frame->rect.Right - frame->rect.Left, image.Width);
-    // and the page's texts are painted on it, scaled with the zoom.
-    auto text = std::find_if(ops.begin(), ops.end(),
-                             [](const TDrawOp& op) { return op.kind == TDrawOp::TextOut && op.text == "Observação 1"; });
-    ASSERT_NE(text, ops.end());
-    EXPECT_GT(text->rect.Left, frame->rect.Left);
+    // The sheet is the page's rendering at the zoom, DeadSpace pixels in.
+    TImage* sheet = control->Sheet();
+    ASSERT_TRUE(sheet->Visible());
+    const PageImage& image = control->CurrentPageImage();
+    EXPECT_EQ(image.Width, static_cast<int>(std::lround(Viewer().CurrentPage()->WidthPixels * Viewer().Scale())));
+    EXPECT_EQ(sheet->Picture().Data(), EncodeBmp(Viewer().CurrentPageImage()));
+    EXPECT_EQ(sheet->Left(), 30);
+    EXPECT_EQ(sheet->Top(), 30);
+    EXPECT_EQ(sheet->Width(), image.Width);
+    EXPECT_GT(image.CountDarkPixels(), 100);  // the rows' text
 
-    driver.PressKey(VK_NEXT);  // scrolling moves the page up
-    std::vector<TDrawOp> scrolled = driver.Paint(control);
-    auto moved = std::find_if(scrolled.begin(), scrolled.end(),
-                              [](const TDrawOp& op) { return op.kind == TDrawOp::FrameRect; });
-    ASSERT_NE(moved, scrolled.end());
-    EXPECT_EQ(moved->rect.Top, frame->rect.Top - Viewer().VertScrollBar.Position());
+    driver.PressKey(VK_NEXT);  // scrolling moves the sheet up
+    EXPECT_EQ(sheet->Top(), 30 - Viewer().VertScrollBar.Position());
+    const Bytes page_one = sheet->Picture().Data();
+    driver.Click(f.SpeedButton5);
+    EXPECT_NE(sheet->Picture().Data(), page_one);
+    EXPECT_EQ(sheet->Top(), 30);  // a new page shows from its top
+    driver.Select(f.AdrockComboBox1, "50%");
+    EXPECT_EQ(sheet->Width(), static_cast<int>(std::lround(Viewer().CurrentPage()->WidthPixels * 0.5)));
   });
+}
+
+TEST_F(PreviewTest, PrintingTellsWhereTheFileWent) {
+  UsePrintedFileMessage();
+  driver.AutoConfirmMessages();
+  Run([&](TF_Preview& f) {
+    driver.Click(f.B_Imprime);
+    EXPECT_EQ(driver.LastMessage(), "Relatório gravado no arquivo:\r" + f.LastPrintPath());
+  });
+  GlobalReportSettings().PrintedHandler = nullptr;
 }
 
 }  // namespace

@@ -158,12 +158,31 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheCodeFieldsFilterTheListing) {
   EXPECT_THAT(Listed(), ElementsAre("9"));
 }
 
+// The numeric edit reads a lone "-" as 0, and so does the report: it runs
+// over every code.
+TEST_F(RelSolicitacaoMaterialCompraTest, ALoneMinusInACodeFieldReadsAsAll) {
+  Period("01/03/2026", "31/03/2026");
+  for (int kind : {0, 1}) {
+    driver->Select(form->RadioGroup1, kind);
+    for (TNumEdit* field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4}) {
+      SCOPED_TRACE(field->Name() + (kind ? " Situação" : " Processo de Compra"));
+      Enter(field, "-");
+      EXPECT_EQ(field->Text(), "-");
+      const std::vector<std::string> all = kind ? std::vector<std::string>{"5"} : std::vector<std::string>{"2", "1", "3"};
+      EXPECT_EQ(Listed(), all);
+      Enter(field, "");
+    }
+  }
+}
+
 TEST_F(RelSolicitacaoMaterialCompraTest, PrintingWritesAPdfAndShowsNoPreview) {
   Period("01/03/2026", "31/03/2026");
   driver->Click(form->B_Imprime);
   EXPECT_TRUE(Previews().empty());
   ASSERT_EQ(PrintedFiles().size(), 1u);
   EXPECT_THAT(PrintedFiles()[0], ::testing::EndsWith(".pdf"));
+  // The user is told where the file went.
+  EXPECT_EQ(driver->LastMessage(), "Relatório gravado no arquivo:\r" + PrintedFiles()[0]);
 }
 
 TEST_F(RelSolicitacaoMaterialCompraTest, AnEmptyListingIsNeitherPreviewedNorPrinted) {

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "purchase_direct/U_Relatorio_Solicitacao_Compra.h"
 #include "purchase_direct/U_Relatorio_Solicitacao_Material_Compra.h"
+#include "purchase_direct/tests/support/ReportCheck.h"
 #include "purchase_direct/tests/support/ReportsFixture.h"
 
 namespace keldo {
@@ -125,6 +126,17 @@ class MaterialReportTest : public ReportsTest {
            " 'Pano' MATERIAL, 2 QUANTIDADE, " + std::to_string(valor) + " VALOR_UNITARIO, 46121 PRAZO_ENTREGA, '" +
            solicitante + "' SOLICITANTE";
   }
+  // The stored requests, as the report window's query reads them.
+  void OpenStored() {
+    q.SetName("Q_Solicitacao");
+    q.SetDatabaseName("Data_Base");
+    q.SQL() = {"SELECT S.CODIGO_EMPRESA, S.DATA, S.NUMERO_SOLICITACAO, S.CODIGO_MATERIAL, M.NOME MATERIAL,",
+               "S.QUANTIDADE, S.QUANTIDADE VALOR_UNITARIO, S.PREVISAO_ENTREGA PRAZO_ENTREGA, F.NOME SOLICITANTE",
+               "FROM KELDO_MAT.SOLICITACAO_COMPRA S, KELDO_RH.FUNCIONARIO F, KELDO_MAT.MATERIAL M",
+               "WHERE S.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO AND S.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
+               "ORDER BY F.NOME, S.NUMERO_SOLICITACAO"};
+    q.Open();
+  }
   TQuery q;
 };
 
@@ -160,6 +172,51 @@ TEST_F(MaterialReportTest, TwoRequestersMakeTwoGroupsWithTotalsAndOneGrandTotal)
       sequence.push_back(t.text);
   }
   EXPECT_THAT(sequence, ElementsAre("Ana", "1", "2", "30,50", "Bruno", "3", "1.234,25", "1.264,75"));
+}
+
+// Every text readable where it prints: the requester after its caption,
+// whole dates and times, no text over another, in the pages and in the PDF;
+// and wherever the page breaks, a group's total follows one of its rows.
+TEST_F(MaterialReportTest, TextsPrintClearOfEachOtherWhereverThePageBreaks) {
+  AddEmployee(7, "Ana Beatriz Fagundes de Albuquerque");
+  AddEmployee(8, "Bruno");
+  AddMaterial(100, "Pano de chão alvejado");
+  const TDateTime at = EncodeDateTime(2026, 3, 10, 10, 50, 7, 0);
+  for (int i = 1; i <= 3; ++i) AddRequest({.numero = 1000 + i, .material = 100, .funcionario = 8, .data = at});
+  bool pdf_checked = false;
+  int ana = 0;
+  for (int rows = 30; rows <= 42; ++rows) {
+    SCOPED_TRACE(rows);
+    while (ana < rows) AddRequest({.numero = ++ana, .material = 100, .funcionario = 7, .data = at});
+    q.Close();
+    OpenStored();
+    TF_Relatorio_Solicitacao_Material_Compra report(&q);
+    ASSERT_TRUE(report.Prepare());
+    const PreparedReport& pages = report.Prepared();
+    EXPECT_THAT(report_check::OverlappingTexts(pages), ::testing::IsEmpty());
+    for (const ReportPage& page : pages.Pages) {
+      const auto captions = page.ItemsNamed("QRLabel_Solicitante");
+      const auto names = page.ItemsNamed("QRDBText_SOLICITANTE");
+      ASSERT_EQ(captions.size(), names.size());
+      for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_GE(names[i]->Left, captions[i]->Left + captions[i]->Width + 4) << names[i]->Text;
+      }
+      for (const DrawnItem* date : page.ItemsNamed("QRDBText2")) EXPECT_EQ(date->Text, "10/03/2026 10:50:07");
+      for (const DrawnItem* due : page.ItemsNamed("QRDBText8")) EXPECT_EQ(due->Text, "09/04/2026 10:50:07");
+      const auto numbers = page.ItemsNamed("QRDBText3");
+      for (const DrawnItem* total : page.ItemsNamed("QRExpr1")) {
+        EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [&](const DrawnItem* n) { return n->Top < total->Top; }))
+            << "a total alone on page " << page.Number;
+      }
+    }
+    if (pages.PageCount() > 1 && !pdf_checked) {
+      pdf_checked = true;
+      const std::string pdf = printer_dir + "/material.pdf";
+      ASSERT_TRUE(report.SaveToPDF(pdf));
+      EXPECT_THAT(report_check::OverlappingPdfWords(pdf), ::testing::IsEmpty());
+    }
+  }
+  EXPECT_TRUE(pdf_checked);
 }
 
 TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {

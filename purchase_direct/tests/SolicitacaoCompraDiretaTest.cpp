@@ -129,6 +129,28 @@ TEST_F(SolicitacaoCompraDiretaTest, PeriodIsCheckedAndKeepsMaterialsWithMovement
   EXPECT_EQ(ListedMaterials().size(), 6u);
 }
 
+// Movements carry a time: a period of one day lists that day's movements.
+TEST_F(SolicitacaoCompraDiretaTest, APeriodCountsTheWholeOfItsLastDay) {
+  db->Insert("KELDO_MAT.CONTA_CORRENTE_ESTOQUE",
+             {{"ID_CONTA_CORRENTE_ESTOQUE", int64_t{50}}, {"CODIGO_EMPRESA", int64_t{1}},
+              {"CODIGO_ALMOXARIFADO", int64_t{10}}, {"CODIGO_MATERIAL", int64_t{kUnblocked}},
+              {"DATA_SALDO", Today() - 2 + 0.75}, {"TIPO_MOVIMENTO", std::string("S")}, {"QUANTIDADE", 1.0},
+              {"VALOR", 2.0}});
+  OpenWindow();
+  driver.Click(window->CheckBox2);
+  struct Case {
+    double from, to;
+    std::vector<int> listed;
+  };
+  for (const Case& c : {Case{Today() - 2, Today() - 2, {kUnblocked}}, Case{Today() - 3, Today() - 2, {kUnblocked}},
+                        Case{Today() - 1, Today() - 1, {}}}) {
+    window->DateEdit1->SetDate(TDateTime(c.from));
+    window->DateEdit2->SetDate(TDateTime(c.to));
+    RunQuery();
+    EXPECT_EQ(ListedMaterials(), c.listed) << Today() - c.from << " to " << Today() - c.to << " days back";
+  }
+}
+
 TEST_F(SolicitacaoCompraDiretaTest, MaterialsThatCannotBeBoughtAreRefused) {
   OpenWindow();
   RunQuery();
@@ -362,6 +384,22 @@ TEST_F(SolicitacaoCompraDiretaTest, WithWriteOffTheDialogChecksAndStoresTheWareh
   EXPECT_EQ(Stored(numero, "CODIGO_ALMOXARIFADO"), DbValue(int64_t{10}));
 }
 
+TEST_F(SolicitacaoCompraDiretaTest, LongTextsAreStoredWhole) {
+  OpenWindow();
+  RunQuery();
+  std::string observation;
+  for (int i = 0; observation.size() < 300; ++i) observation += "obs " + std::to_string(i % 10) + " ";
+  observation.resize(300);
+  const std::string brand(60, 'M');
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Type(d.DBMemo1, observation);
+    driver.Type(d.DBEdit5, brand);
+  });
+  EXPECT_EQ(Stored(numero, "OBSERVACAO"), DbValue(observation));
+  EXPECT_EQ(Stored(numero, "MARCA"), DbValue(brand));
+  EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("OBSERVACAO").AsString(), observation);
+}
+
 TEST_F(SolicitacaoCompraDiretaTest, SummaryNeedsASelectedRequest) {
   OpenWindow();
   RunQuery();
@@ -400,6 +438,24 @@ TEST_F(SolicitacaoCompraDiretaTest, CodeFieldChecks) {
   driver.Type(window->Edit1, "100");
   driver.Focus(window->Edit5);
   EXPECT_EQ(window->Label5->Caption(), "A SUGERIDO");
+}
+
+// The refused warehouse leaves a code the later exits and the query read.
+TEST_F(SolicitacaoCompraDiretaTest, ARefusedWarehouseLeavesTheFilterUsable) {
+  OpenWindow();
+  EXPECT_EQ(window->B_Sair->Hint(), "Sair da tela");
+  driver.Type(window->Edit4, "77");
+  driver.Focus(window->Edit1);
+  EXPECT_EQ(driver.LastMessage(), "Almoxarifado não cadastrado ou inativo no Sistema!");
+  EXPECT_EQ(window->ActiveControl(), window->Edit4);
+  EXPECT_EQ(window->Edit4->Text(), "0");
+  EXPECT_EQ(window->Label8->Caption(), "<Todos>");
+  const size_t messages = driver.Messages().size();
+  driver.Focus(window->Edit1);
+  EXPECT_EQ(window->ActiveControl(), window->Edit1);
+  RunQuery();
+  EXPECT_EQ(ListedMaterials().size(), 6u);
+  EXPECT_EQ(driver.Messages().size(), messages);
 }
 
 TEST_F(SolicitacaoCompraDiretaTest, SearchesWriteTheChosenCodeAndCheckIt) {

@@ -7,6 +7,7 @@
 #include "platform/report/tests/ReportFixtures.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 namespace {
@@ -322,6 +323,36 @@ TEST(Groups, EachRequesterGetsItsTotalAndTheSummaryTheirSum) {
       "CARLA",        "1.234.567,50",   "Total",  "CARLA",        "1.234.567,50", "TOTAL GERAL",
       "1.234.603,25"};
   EXPECT_EQ(AllTexts(r.rep.Prepared()), expected);
+}
+
+// Wherever the page breaks, a group's footer follows one of its rows on its
+// page: one that no longer fits takes the group's last row along.
+TEST(Groups, AFooterNeverStartsAPageAlone) {
+  bool carried = false;
+  for (int rows = 55; rows <= 75; ++rows) {
+    SCOPED_TRACE(rows);
+    std::vector<std::pair<std::string, double>> values(static_cast<size_t>(rows), {"ANA", 1});
+    values.insert(values.end(), {{"BRUNO", 2}, {"BRUNO", 3}});
+    PurchaseReport r(values);
+    ASSERT_TRUE(r.rep.Prepare());
+    const PreparedReport& pages = r.rep.Prepared();
+    int printed = 0;
+    for (const ReportPage& page : pages.Pages) {
+      const auto values_on_page = page.ItemsNamed("VALOR_UNITARIO");
+      printed += static_cast<int>(values_on_page.size());
+      for (const DrawnItem* total : page.ItemsNamed("Total")) {
+        const auto above = std::count_if(values_on_page.begin(), values_on_page.end(),
+                                         [&](const DrawnItem* v) { return v->Top < total->Top; });
+        EXPECT_GT(above, 0) << "page " << page.Number;
+        if (page.Number > 1 && above == 1 && total == page.ItemsNamed("Total").front()) carried = true;
+      }
+    }
+    EXPECT_EQ(printed, rows + 2);
+    const std::vector<std::string> texts = AllTexts(pages);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Total"), 2);
+    EXPECT_EQ(texts.back(), FormatFloat("#,###,###,##0.00", rows + 5));
+  }
+  EXPECT_TRUE(carried) << "no row count put the break before a footer";
 }
 
 TEST(Groups, SummaryOfNoRowsPrintsZero) {

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/report/PipelineReport.h"
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/report/ReportPicture.h"
 #include "platform/report/ReportSettings.h"
+#include "platform/report/ReportViewer.h"
 #include "platform/report/tests/ReportFixtures.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -154,6 +158,16 @@ TEST(Picture, BlobLogoDrawsIntoThePage) {
   // Top-left quarter of the stretched logo is blue.
   const uint32_t px = image.Pixel(static_cast<int>(page.MarginLeftPixels) + 5, static_cast<int>(page.MarginTopPixels) + 5);
   EXPECT_EQ(px & 0xFFFFFF, 0x0000FFu);
+
+  // The bitmap a window shows the page with holds its pixels as drawn.
+  const auto decoded = ReportPicture::FromBytes(EncodeBmp(image));
+  ASSERT_EQ(decoded->Width(), image.Width);
+  ASSERT_EQ(decoded->Height(), image.Height);
+  int differing = 0;
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x)
+      differing += decoded->Pixels()[static_cast<size_t>(y * image.Width + x)] != image.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 struct PrinterFolder : testing::Test {
@@ -182,6 +196,39 @@ TEST_F(PrinterFolder, PrintWritesAPdfAndHandsItToTheCommand) {
   EXPECT_EQ(name.find_first_of(" ;$()/"), std::string::npos) << name;
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(copies) / name));
   EXPECT_NE(RunTool({"pdftotext", path, "-"}).find("Luva de raspa 2"), std::string::npos);
+}
+
+// Every way of printing tells the printed handler the file it wrote, once
+// the file is there; a print that fails tells nothing.
+TEST_F(PrinterFolder, EveryPrintTellsItsFile) {
+  MemoryRows rows = MaterialRows(2);
+  MaterialListing l(&rows);
+  std::vector<std::string> told;
+  GlobalReportSettings().PrintedHandler = [&](const std::string& path) {
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    told.push_back(path);
+  };
+  GlobalReportSettings().PreviewHandler = [](const ReportPreviewRequest& request) { request.Print(); };
+  TppViewer viewer;
+  viewer.SetPages(&l.rep.Prepared());
+  const std::vector<std::function<std::string()>> prints = {
+      [&] { return l.rep.Print(); },
+      [&] {
+        l.rep.Preview();
+        return told.empty() ? std::string() : told.back();
+      },
+      [&] { return viewer.Print(); },
+  };
+  for (size_t i = 0; i < prints.size(); ++i) {
+    const size_t before = told.size();
+    const std::string path = prints[i]();
+    ASSERT_EQ(told.size(), before + 1) << "print " << i;
+    EXPECT_EQ(told.back(), path);
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::path(dir));
+  }
+  GlobalReportSettings().PrintCommand = {"false"};
+  EXPECT_THROW(l.rep.Print(), Exception);
+  EXPECT_EQ(told.size(), prints.size());
 }
 
 TEST(PrintedFileName, KeepsTheTitlesLettersWithoutTheirAccents) {

@@ -56,9 +56,14 @@ std::string Unescape(const std::string& text) {
 // A backend dialog (message, file, print) in front, not a form's window.
 QDialog* DialogInFront() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
 
-// How deep the nested loops go: each modal form, and a dialog over them.
+// How deep the nested loops go: each modal form, and the dialogs over them
+// (a message over the report preview is one more).
 int LoopLevel() {
-  return static_cast<int>(Application().ModalForms().size()) * 2 + (DialogInFront() ? 1 : 0);
+  int dialogs = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QDialog*>(widget) && widget->isVisible() && widget->isModal()) ++dialogs;
+  }
+  return static_cast<int>(Application().ModalForms().size()) * 2 + dialogs;
 }
 
 TComponent* FindOwned(const TComponent& owner, const std::string& name, int depth = 0) {

@@ -84,6 +84,8 @@ TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
   QString status_one, status_two;
   QImage page_one, page_two;
   bool printed = false;
+  std::string told;  // what the print tells the user
+  GlobalReportSettings().PrintedHandler = [&](const std::string& path) { told = path; };
   OnPreview([&](QDialog& dialog) {
     auto* page = dialog.findChild<QLabel*>("page");
     auto* status = dialog.findChild<QLabel*>("status");
@@ -108,6 +110,8 @@ TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
   EXPECT_NE(page_one, page_two);
   EXPECT_GT(page_one.width(), 100);
   EXPECT_TRUE(printed);
+  EXPECT_EQ(std::filesystem::path(told).parent_path(), printer_dir_);
+  EXPECT_TRUE(std::filesystem::exists(told));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
