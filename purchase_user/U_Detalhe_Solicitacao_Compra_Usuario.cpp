@@ -18,6 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/GridColumns.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -415,23 +416,11 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   cxGrid5DBTableView1->OptionsView.GroupByBox = false;
   cxGrid5DBTableView1->OptionsBehavior.FocusCellOnTab = true;
   cxGrid5DBTableView1->OptionsBehavior.GoToNextCellOnEnter = true;
-  struct AttachmentColumn {
-    const char* field;
-    const char* caption;
-    int width;
-    bool editing;
-  };
-  for (const AttachmentColumn& c : {AttachmentColumn{"OBSERVACAO", "Descrição", 280, true},
-                                    AttachmentColumn{"NOME_ARQUIVO", "Nome Arquivo", 200, false},
-                                    AttachmentColumn{"ENVIAR_FORNECEDOR", "Envia p/ Fornecedor", 110, true},
-                                    AttachmentColumn{"USUARIO", "Usuário", 80, false},
-                                    AttachmentColumn{"DATA", "Data", 70, false}}) {
-    TcxGridDBColumn* column = cxGrid5DBTableView1->CreateColumn(std::string("cxGrid5DBTableView1") + c.field);
-    column->SetFieldName(c.field);
-    column->SetCaption(c.caption);
-    column->SetWidth(c.width);
-    column->Options.Editing = c.editing;
-  }
+  AddGridColumns(*cxGrid5DBTableView1, {{"OBSERVACAO", "Descrição", 280, true, true},
+                                        {"NOME_ARQUIVO", "Nome Arquivo", 200},
+                                        {"ENVIAR_FORNECEDOR", "Envia p/ Fornecedor", 110, true, true},
+                                        {"USUARIO", "Usuário", 80},
+                                        {"DATA", "Data", 70}});
   TcxGridColumn* enviar = cxGrid5DBTableView1->GetColumnByFieldName("ENVIAR_FORNECEDOR");
   enviar->SetPropertiesClassName("TcxCheckBoxProperties");
   enviar->Properties.ValueChecked = "1";

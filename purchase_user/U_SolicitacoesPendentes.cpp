@@ -2,6 +2,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
+#include "purchase_user/GridColumns.h"
 
 namespace keldo {
 
@@ -81,20 +82,11 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consu
   cxGrid1DBTableView1->OptionsView.GroupByBox = false;
   cxGrid1DBTableView1->OptionsView.Footer = true;
   // Wide enough for whole titles, dates with their seconds and the total.
-  struct PendingColumn {
-    const char* field;
-    const char* caption;
-    int width;
-  };
-  for (const PendingColumn& c : {PendingColumn{"CODIGO_EMPRESA", "Empresa", 60}, PendingColumn{"DATA", "Data", 126},
-                                 PendingColumn{"ANO_SOLICITACAO", "Ano", 40},
-                                 PendingColumn{"NUMERO_SOLICITACAO", "Número", 70},
-                                 PendingColumn{"QUANTIDADE", "Quantidade", 90}}) {
-    TcxGridDBColumn* column = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c.field);
-    column->SetFieldName(c.field);
-    column->SetCaption(c.caption);
-    column->SetWidth(c.width);
-  }
+  AddGridColumns(*cxGrid1DBTableView1, {{"CODIGO_EMPRESA", "Empresa", 60},
+                                        {"DATA", "Data", 126},
+                                        {"ANO_SOLICITACAO", "Ano", 40},
+                                        {"NUMERO_SOLICITACAO", "Número", 70},
+                                        {"QUANTIDADE", "Quantidade", 90}});
   cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(
       cxGrid1DBTableView1->GetColumnByFieldName("QUANTIDADE"), skSum, " ,0.00;- ,0.00");
 }

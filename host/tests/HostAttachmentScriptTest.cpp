@@ -35,8 +35,10 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
                       "click B_Novo\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
+                      // A stockroom without a cost object of its own, so the
+                      // user's stays and the request saves a second time.
+                      "type DBEdit13 12\\t\n"
+                      "type DBEdit2 6\\t\n"
                       "type DBEdit3 3\\t\n"
                       "type DBEdit14 5011\\t\n"
                       "type DBMemo1 anexo pelo roteiro\n"

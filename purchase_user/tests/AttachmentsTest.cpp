@@ -164,6 +164,25 @@ TEST_F(AttachmentsTest, WithoutTheRightToChangeTheGridChangesNothing) {
   EXPECT_EQ(Stored(1, "OBSERVACAO"), "");
 }
 
+// Saving after adding a file saves the request again, as it stands.
+TEST_F(AttachmentsTest, ARequestSavedAfterAddingAFileIsSavedAgain) {
+  const std::string file = scratch.Write("orcamento.pdf", "pdf");
+  int64_t numero = 0;
+  NewRequest([&](Ed& ed) {
+    FillRequest(ed, "3");
+    numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
+    driver->SelectPage(ed.PageControl1, 1);
+    driver->AnswerOpenDialog(file);
+    driver->Click(ed.B_AdicionaAnexo);
+    ASSERT_EQ(ed.Q_Anexos.RecordCount(), 1);
+    driver->Click(ed.B_Grava);
+    EXPECT_EQ(driver->Dialogs().size(), 0u) << driver->LastMessage();
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = " +
+                  std::to_string(numero)),
+            1);
+}
+
 TEST_F(AttachmentsTest, ARequestThatFailsItsSaveGetsNoAttachment) {
   NewRequest([&](Ed& ed) {
     FillRequest(ed, "0");
