@@ -18,7 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
-#include "purchase_user/GridColumns.h"
+#include "purchase_user/GridViews.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -409,11 +409,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   // buttons and the menu.
   cxGrid5 = MakeControl<TcxGrid>(this, TabAnexos, "cxGrid5");
   cxGrid5->SetAlign(alClient);
-  cxGrid5DBTableView1 = cxGrid5->CreateView<TcxGridDBTableView>("cxGrid5DBTableView1");
-  cxGrid5DBTableView1->DataController().SetDataSource(&DS_Anexos);
-  cxGrid5DBTableView1->OptionsData.Inserting = false;
-  cxGrid5DBTableView1->OptionsData.Deleting = false;
-  cxGrid5DBTableView1->OptionsView.GroupByBox = false;
+  cxGrid5DBTableView1 = MakeGridView(*cxGrid5, "cxGrid5DBTableView1", DS_Anexos, true);
   cxGrid5DBTableView1->OptionsBehavior.FocusCellOnTab = true;
   cxGrid5DBTableView1->OptionsBehavior.GoToNextCellOnEnter = true;
   AddGridColumns(*cxGrid5DBTableView1, {{"OBSERVACAO", "Descrição", 280, true, true},

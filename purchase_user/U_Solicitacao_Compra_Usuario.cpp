@@ -11,7 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/GridColumns.h"
+#include "purchase_user/GridViews.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 
@@ -200,13 +200,8 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
 
   cxGridPrincipal = MakeControl<TcxGrid>(this, this, "cxGridPrincipal");
   cxGridPrincipal->SetAlign(alClient);
-  cxGridPrincipalDBTV = cxGridPrincipal->CreateView<TcxGridDBTableView>("cxGridPrincipalDBTV");
-  cxGridPrincipalDBTV->DataController().SetDataSource(&DS_MainTable);
+  cxGridPrincipalDBTV = MakeGridView(*cxGridPrincipal, "cxGridPrincipalDBTV", DS_MainTable, false);
   cxGridPrincipalDBTV->DataController().DataModeController.GridMode = true;
-  cxGridPrincipalDBTV->OptionsData.Editing = false;
-  cxGridPrincipalDBTV->OptionsData.Inserting = false;
-  cxGridPrincipalDBTV->OptionsData.Deleting = false;
-  cxGridPrincipalDBTV->OptionsView.GroupByBox = false;
   // Widths in pixels, which the listing takes as its own: whole titles and
   // dates in its bold and plain 10 pt, and Empresa through Quantidade across
   // a landscape page (1046 pixels with the 10-pixel gaps).

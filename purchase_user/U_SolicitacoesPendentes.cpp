@@ -2,7 +2,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/GridColumns.h"
+#include "purchase_user/GridViews.h"
 
 namespace keldo {
 
@@ -74,12 +74,7 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consu
   DS_SolicitacoesPendentes.SetDataSet(&Q_SolicitacoesPendentes);
   cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
-  cxGrid1DBTableView1 = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
-  cxGrid1DBTableView1->DataController().SetDataSource(&DS_SolicitacoesPendentes);
-  cxGrid1DBTableView1->OptionsData.Editing = false;
-  cxGrid1DBTableView1->OptionsData.Inserting = false;
-  cxGrid1DBTableView1->OptionsData.Deleting = false;
-  cxGrid1DBTableView1->OptionsView.GroupByBox = false;
+  cxGrid1DBTableView1 = MakeGridView(*cxGrid1, "cxGrid1DBTableView1", DS_SolicitacoesPendentes, false);
   cxGrid1DBTableView1->OptionsView.Footer = true;
   // Wide enough for whole titles, dates with their seconds and the total.
   AddGridColumns(*cxGrid1DBTableView1, {{"CODIGO_EMPRESA", "Empresa", 60},

@@ -52,7 +52,7 @@ class AttachmentsTest : public EditorTest {
   }
 };
 
-TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndADescriptionIsStoredOnLeaving) {
+TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndEveryDescriptionTypedIsStored) {
   const std::string file = scratch.Write("orcamento.pdf", std::string("%PDF\0binary\xff", 12));
   const std::string photo = scratch.Write("foto.png", "png");
   int64_t numero = 0;
@@ -78,7 +78,9 @@ TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndADescriptionIsStoredOn
     EXPECT_EQ(ed.Q_Anexos.State(), dsEdit);
     driver->Focus(ed.cxGrid5);
     driver->TypeText("Foto da peça");
-    Leave(ed);
+    // Saved again, as it stands; the closing posts the description.
+    driver->Click(ed.B_Grava);
+    EXPECT_TRUE(driver->Dialogs().empty()) << driver->LastMessage();
   });
   const std::string where = " FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
                             std::to_string(numero) + " AND NOME_ARQUIVO = 'orcamento.pdf'";
@@ -162,25 +164,6 @@ TEST_F(AttachmentsTest, WithoutTheRightToChangeTheGridChangesNothing) {
   });
   EXPECT_EQ(Stored(1, "ENVIAR_FORNECEDOR"), "1");
   EXPECT_EQ(Stored(1, "OBSERVACAO"), "");
-}
-
-// Saving after adding a file saves the request again, as it stands.
-TEST_F(AttachmentsTest, ARequestSavedAfterAddingAFileIsSavedAgain) {
-  const std::string file = scratch.Write("orcamento.pdf", "pdf");
-  int64_t numero = 0;
-  NewRequest([&](Ed& ed) {
-    FillRequest(ed, "3");
-    numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
-    driver->SelectPage(ed.PageControl1, 1);
-    driver->AnswerOpenDialog(file);
-    driver->Click(ed.B_AdicionaAnexo);
-    ASSERT_EQ(ed.Q_Anexos.RecordCount(), 1);
-    driver->Click(ed.B_Grava);
-    EXPECT_EQ(driver->Dialogs().size(), 0u) << driver->LastMessage();
-  });
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = " +
-                  std::to_string(numero)),
-            1);
 }
 
 TEST_F(AttachmentsTest, ARequestThatFailsItsSaveGetsNoAttachment) {

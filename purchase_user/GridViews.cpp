@@ -1,10 +1,18 @@
-#include "purchase_user/GridColumns.h"
-
-#include <string>
+#include "purchase_user/GridViews.h"
 
 #include "platform/ui/cxGrid.h"
 
 namespace keldo {
+
+TcxGridDBTableView* MakeGridView(TcxGrid& grid, const std::string& name, TDataSource& source, bool editing) {
+  auto* view = grid.CreateView<TcxGridDBTableView>(name);
+  view->DataController().SetDataSource(&source);
+  view->OptionsData.Editing = editing;
+  view->OptionsData.Inserting = false;
+  view->OptionsData.Deleting = false;
+  view->OptionsView.GroupByBox = false;
+  return view;
+}
 
 void AddGridColumns(TcxGridDBTableView& view, std::initializer_list<TGridColumnLayout> columns) {
   for (const TGridColumnLayout& c : columns) {
