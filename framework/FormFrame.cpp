@@ -114,10 +114,20 @@ bool MoveGridToNextColumn(TWinControl* control) {
   return true;
 }
 
+namespace {
+
+// The grid suite's views move on Enter when the key goes down, before the
+// window sees the character; such a grid wants Enter for itself.
+bool GridMovesOnEnter(TWinControl* control) {
+  return control && control->InheritsFrom("TcxGrid") && control->WantsKey(VK_RETURN, {});
+}
+
+}  // namespace
+
 void SingleFormEnterKey(TCustomForm& form, Char& key, bool memo_keeps_enter) {
   if (key != 13) return;
   TWinControl* active = form.ActiveControl();
-  if (MoveGridToNextColumn(active)) return;
+  if (MoveGridToNextColumn(active) || GridMovesOnEnter(active)) return;
   if (memo_keeps_enter && active && active->InheritsFrom("TCustomMemo")) return;
   key = 0;
   form.SelectNext(active, true, true);

@@ -73,9 +73,10 @@ TSpeedButton* MakeToolBarButton(TForm* form, TToolBar* tool_bar, const std::stri
 
 // The Enter key of a single window (character 13; other keys pass): in a DB
 // grid the selected column moves to the next one, wrapping, and the key is
-// left for the grid; in a memo, when `memo_keeps_enter`, nothing happens;
-// otherwise the key is swallowed and the focus goes to the next control in
-// tab order.
+// left for the grid; a grid-suite grid that goes from cell to cell on Enter
+// has moved already and keeps the key; in a memo, when `memo_keeps_enter`,
+// nothing happens; otherwise the key is swallowed and the focus goes to the
+// next control in tab order.
 void SingleFormEnterKey(TCustomForm& form, Char& key, bool memo_keeps_enter);
 
 // Moves a DB grid's selected column to the next one, from the last back to

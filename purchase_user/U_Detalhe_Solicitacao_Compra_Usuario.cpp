@@ -18,6 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/GridViews.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -403,26 +404,24 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   B_VisualizaAnexo->SetHint("Visualizar Anexo");
   B_VisualizaAnexo->SetCaption("Visualiza");
   B_VisualizaAnexo->SetBounds(172, 3, 80, 24);
-  cxGrid5 = MakeControl<TDBGrid>(this, TabAnexos, "cxGrid5");
+  // The description is typed and the flag ticked in the grid; both are
+  // written at once (Q_AnexosAfterPost). Rows come and go only through the
+  // buttons and the menu.
+  cxGrid5 = MakeControl<TcxGrid>(this, TabAnexos, "cxGrid5");
   cxGrid5->SetAlign(alClient);
-  cxGrid5->SetDataSource(&DS_Anexos);
-  struct AttachmentColumn {
-    const char* field;
-    const char* title;
-    int width;
-    bool read_only;
-  };
-  for (const AttachmentColumn& c : {AttachmentColumn{"OBSERVACAO", "Descrição", 280, false},
-                                    AttachmentColumn{"NOME_ARQUIVO", "Nome Arquivo", 200, true},
-                                    AttachmentColumn{"ENVIAR_FORNECEDOR", "Envia p/ Fornecedor", 110, false},
-                                    AttachmentColumn{"USUARIO", "Usuário", 80, true},
-                                    AttachmentColumn{"DATA", "Data", 70, true}}) {
-    TColumn* column = cxGrid5->Columns().Add();
-    column->SetFieldName(c.field);
-    column->Title().Caption = c.title;
-    column->SetWidth(c.width);
-    column->SetReadOnly(c.read_only);
-  }
+  cxGrid5DBTableView1 = MakeGridView(*cxGrid5, "cxGrid5DBTableView1", DS_Anexos, true);
+  cxGrid5DBTableView1->OptionsBehavior.FocusCellOnTab = true;
+  cxGrid5DBTableView1->OptionsBehavior.GoToNextCellOnEnter = true;
+  AddGridColumns(*cxGrid5DBTableView1, {{"OBSERVACAO", "Descrição", 280, true, true},
+                                        {"NOME_ARQUIVO", "Nome Arquivo", 200},
+                                        {"ENVIAR_FORNECEDOR", "Envia p/ Fornecedor", 110, true, true},
+                                        {"USUARIO", "Usuário", 80},
+                                        {"DATA", "Data", 70}});
+  TcxGridColumn* enviar = cxGrid5DBTableView1->GetColumnByFieldName("ENVIAR_FORNECEDOR");
+  enviar->SetPropertiesClassName("TcxCheckBoxProperties");
+  enviar->Properties.ValueChecked = "1";
+  enviar->Properties.ValueUnchecked = "0";
+  enviar->Properties.ImmediatePost = true;
   cxGrid5->SetPopupMenu(PopupMenu2);
   Modifica1->SetVisible(false);
   Visualiza1 = MakeMenuItem(this, PopupMenu2->Items(), "Visualiza1", "Visualiza Anexo");
@@ -559,6 +558,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
     ShowConsumptionGroup(true);
   }
   ApplyWorkOrderByType();
+  // The base's lock covers data grids only; a user who may not change a
+  // request may not change its attachments either, which the grid writes
+  // at once.
+  cxGrid5DBTableView1->OptionsData.Editing = !NO_Update;
   ReopenAttachments();
 
   TF_DetailGrid2::FormShow(Sender);

@@ -19,6 +19,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxEdit.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -107,7 +108,8 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   TSpeedButton* B_SolicitacoesPendentes = nullptr;
 
   // Page "Anexos".
-  TDBGrid* cxGrid5 = nullptr;
+  TcxGrid* cxGrid5 = nullptr;
+  TcxGridDBTableView* cxGrid5DBTableView1 = nullptr;
   TPanel* pnlCteCad = nullptr;
   TSpeedButton* B_AdicionaAnexo = nullptr;
   TSpeedButton* B_ExcluiAnexo = nullptr;
@@ -177,6 +179,10 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   bool RowBeingChanged() const;
   void ShowConsumptionGroup(bool shown);
   void ApplyWorkOrderByType();
+  // Stores a description or tick still pending in the attachment list (a
+  // keyless new row is dropped), so that reading the list again or leaving
+  // loses nothing typed.
+  void PostPendingAttachment();
   void ReopenAttachments();
 
   int full_height_ = 660;

@@ -116,7 +116,16 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(TObject
 
 // --- Attachments ----------------------------------------------------------
 
+void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
+  if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
+    Q_Anexos.Cancel();
+  } else if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) {
+    Q_Anexos.Post();
+  }
+}
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
+  PostPendingAttachment();
   Q_Anexos.Close();
   Q_Anexos.ParamByName("ano_solicitacao").SetValue(Row("ano_solicitacao").Value());
   Q_Anexos.ParamByName("numero_solicitacao").SetValue(Row("numero_solicitacao").Value());
@@ -140,6 +149,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
     Altera();
   }
 
+  Variant added;
   if (OD_Anexos->Execute()) {
     const std::string path = OD_Anexos->FileName();
     const std::string name = Trim(std::filesystem::path(path).filename().string());
@@ -153,8 +163,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
                   "values",
                   "(:id_solicitacao_compra_anexos, :ano_solicitacao, :numero_solicitacao, :nome_arquivo, :anexo,",
                   ":enviar_fornecedor, :usuario, :data)"};
-      q->ParamByName("id_solicitacao_compra_anexos")
-          .SetAsFloat(NextSequenceValue("KELDO_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS"));
+      const double id = NextSequenceValue("KELDO_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS");
+      q->ParamByName("id_solicitacao_compra_anexos").SetAsFloat(id);
       q->ParamByName("ano_solicitacao").SetValue(list_table.FieldByName("ano_solicitacao").Value());
       q->ParamByName("numero_solicitacao").SetValue(list_table.FieldByName("numero_solicitacao").Value());
       q->ParamByName("anexo").LoadFromFile(path, ftBlob);
@@ -163,10 +173,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
       q->ParamByName("usuario").SetAsString(DatabaseUser());
       q->ParamByName("data").SetAsDateTime(DateOf(ServerDate()));
       q->ExecSQL();
+      added = id;
     }
   }
 
   ReopenAttachments();
+  // The file just added is the one whose description comes next.
+  if (!added.IsNull()) Q_Anexos.Locate("id_solicitacao_compra_anexos", {added});
   // An empty list has no row to describe: editing it would open a new row
   // without a key, which must never be stored.
   if (!Q_Anexos.IsEmpty()) Q_Anexos.Edit();
@@ -177,7 +190,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
   if (Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) return;
   if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();
-  Q_Anexos.Delete();
+  cxGrid5DBTableView1->DataController().DeleteFocused();
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
@@ -206,11 +219,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
-    Q_Anexos.Cancel();
-  } else if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) {
-    Q_Anexos.Post();
-  }
+  PostPendingAttachment();
 }
 
 // --- Pre-filled creation ----------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "purchase_user/GridViews.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 
@@ -199,53 +200,32 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
 
   cxGridPrincipal = MakeControl<TcxGrid>(this, this, "cxGridPrincipal");
   cxGridPrincipal->SetAlign(alClient);
-  cxGridPrincipalDBTV = cxGridPrincipal->CreateView<TcxGridDBTableView>("cxGridPrincipalDBTV");
-  cxGridPrincipalDBTV->DataController().SetDataSource(&DS_MainTable);
+  cxGridPrincipalDBTV = MakeGridView(*cxGridPrincipal, "cxGridPrincipalDBTV", DS_MainTable, false);
   cxGridPrincipalDBTV->DataController().DataModeController.GridMode = true;
-  cxGridPrincipalDBTV->OptionsData.Editing = false;
-  cxGridPrincipalDBTV->OptionsData.Inserting = false;
-  cxGridPrincipalDBTV->OptionsData.Deleting = false;
-  cxGridPrincipalDBTV->OptionsView.GroupByBox = false;
   // Widths in pixels, which the listing takes as its own: whole titles and
   // dates in its bold and plain 10 pt, and Empresa through Quantidade across
   // a landscape page (1046 pixels with the 10-pixel gaps).
-  struct GridColumn {
-    const char* field;
-    const char* caption;
-    int width;
-    bool visible;
-  };
-  const GridColumn grid_columns[] = {
-      {"CODIGO_EMPRESA", "Empresa", 60, true},
-      {"DESCRICAO_ORIGIEM", "Origem", 160, true},
-      {"TIPO", "Tipo", 32, true},
-      {"DATA", "Data", 126, true},
-      {"ID_SOLICITACAO_COMPRA", "Chave", 48, true},
-      {"ANO_SOLICITACAO", "Ano", 32, true},
-      {"NUMERO_SOLICITACAO", "Nº Solicitação", 92, true},
-      {"CODIGO_MATERIAL", "Código", 50, true},
-      {"MATERIAL", "Material", 278, true},
-      {"QUANTIDADE", "Quantidade", 76, true},
-      {"FAMILIA", "Família", 170, true},
-      {"GRUPO", "Grupo", 170, true},
-      {"UNIDADE_MEDIDA", "Und.", 100, true},
-      {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "Obj. de Custo", 90, true},
-      {"CODIGO_EMPENHO", "Conta Contábil", 100, true},
-      {"DATA_APROVACAO", "Data Aprovação", 106, true},
-      {"AUTORIZANTE", "Usuário Aprovação", 126, true},
-      {"DATA_BAIXA", "DATA_BAIXA", 100, false},
-      {"APROVADO", "APROVADO", 100, false},
-      {"ORDEM_COMPRA", "ORDEM_COMPRA", 100, false},
-      {"NUMERO_PROCESSO", "NUMERO_PROCESSO", 100, false},
-  };
-  for (const GridColumn& c : grid_columns) {
-    TcxGridDBColumn* column = cxGridPrincipalDBTV->CreateColumn(std::string("cxGridPrincipalDBTV") + c.field);
-    column->SetFieldName(c.field);
-    column->SetCaption(c.caption);
-    column->SetWidth(c.width);
-    column->SetVisible(c.visible);
-    column->Options.Editing = false;
-  }
+  AddGridColumns(*cxGridPrincipalDBTV, {{"CODIGO_EMPRESA", "Empresa", 60},
+                                        {"DESCRICAO_ORIGIEM", "Origem", 160},
+                                        {"TIPO", "Tipo", 32},
+                                        {"DATA", "Data", 126},
+                                        {"ID_SOLICITACAO_COMPRA", "Chave", 48},
+                                        {"ANO_SOLICITACAO", "Ano", 32},
+                                        {"NUMERO_SOLICITACAO", "Nº Solicitação", 92},
+                                        {"CODIGO_MATERIAL", "Código", 50},
+                                        {"MATERIAL", "Material", 278},
+                                        {"QUANTIDADE", "Quantidade", 76},
+                                        {"FAMILIA", "Família", 170},
+                                        {"GRUPO", "Grupo", 170},
+                                        {"UNIDADE_MEDIDA", "Und.", 100},
+                                        {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "Obj. de Custo", 90},
+                                        {"CODIGO_EMPENHO", "Conta Contábil", 100},
+                                        {"DATA_APROVACAO", "Data Aprovação", 106},
+                                        {"AUTORIZANTE", "Usuário Aprovação", 126},
+                                        {"DATA_BAIXA", "DATA_BAIXA", 100, false},
+                                        {"APROVADO", "APROVADO", 100, false},
+                                        {"ORDEM_COMPRA", "ORDEM_COMPRA", 100, false},
+                                        {"NUMERO_PROCESSO", "NUMERO_PROCESSO", 100, false}});
   auto column = [this](const char* field) {
     return static_cast<TcxGridDBColumn*>(cxGridPrincipalDBTV->GetColumnByFieldName(field));
   };

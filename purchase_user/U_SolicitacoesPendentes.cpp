@@ -2,6 +2,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
+#include "purchase_user/GridViews.h"
 
 namespace keldo {
 
@@ -71,20 +72,18 @@ TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consu
   Q_SolicitacoesPendentes.AfterOpen = [this](TDataSet& ds) { Q_SolicitacoesPendentesAfterOpen(ds); };
   DS_SolicitacoesPendentes.SetName("DS_SolicitacoesPendentes");
   DS_SolicitacoesPendentes.SetDataSet(&Q_SolicitacoesPendentes);
-  cxGrid1 = MakeControl<TDBGrid>(this, this, "cxGrid1");
+  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
-  cxGrid1->SetReadOnly(true);
-  cxGrid1->SetDataSource(&DS_SolicitacoesPendentes);
-  const char* const columns[][2] = {{"CODIGO_EMPRESA", "Empresa"},
-                                    {"DATA", "Data"},
-                                    {"ANO_SOLICITACAO", "Ano"},
-                                    {"NUMERO_SOLICITACAO", "Número"},
-                                    {"QUANTIDADE", "Quantidade"}};
-  for (const auto& c : columns) {
-    TColumn* column = cxGrid1->Columns().Add();
-    column->SetFieldName(c[0]);
-    column->Title().Caption = c[1];
-  }
+  cxGrid1DBTableView1 = MakeGridView(*cxGrid1, "cxGrid1DBTableView1", DS_SolicitacoesPendentes, false);
+  cxGrid1DBTableView1->OptionsView.Footer = true;
+  // Wide enough for whole titles, dates with their seconds and the total.
+  AddGridColumns(*cxGrid1DBTableView1, {{"CODIGO_EMPRESA", "Empresa", 60},
+                                        {"DATA", "Data", 126},
+                                        {"ANO_SOLICITACAO", "Ano", 40},
+                                        {"NUMERO_SOLICITACAO", "Número", 70},
+                                        {"QUANTIDADE", "Quantidade", 90}});
+  cxGrid1DBTableView1->DataController().Summary().FooterSummaryItems().Add(
+      cxGrid1DBTableView1->GetColumnByFieldName("QUANTIDADE"), skSum, " ,0.00;- ,0.00");
 }
 
 TF_SolicitacoesPendentes::~TF_SolicitacoesPendentes() {
@@ -111,16 +110,5 @@ void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(TDataSet& DataSe
     quantidade->SetDisplayFormat("###,##0.00");
   }
 }
-
-double TF_SolicitacoesPendentes::FooterSum() {
-  TQuery& q = Q_SolicitacoesPendentes;
-  double sum = 0;
-  if (!q.Active()) return sum;
-  for (q.First(); !q.Eof(); q.Next()) sum += q.FieldByName("QUANTIDADE").AsFloat();
-  q.First();
-  return sum;
-}
-
-std::string TF_SolicitacoesPendentes::FooterText() { return FormatFloat(" ,0.00;- ,0.00", FooterSum()); }
 
 }  // namespace keldo

@@ -7,7 +7,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/DBGrids.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
@@ -18,17 +18,14 @@ class TF_SolicitacoesPendentes : public TF_Consult_Form5 {
 
   TQuery Q_SolicitacoesPendentes;
   TDataSource DS_SolicitacoesPendentes;
-  TDBGrid* cxGrid1;
+  TcxGrid* cxGrid1;
+  TcxGridDBTableView* cxGrid1DBTableView1;
 
   // A company or stockroom of 0 means all; the year and number name the
   // request being edited.
   void atualiza_Grid(double p_codigo_material, double p_codigo_empresa, double p_codigo_almoxarifado,
                      TDateTime p_data_base, double p_ano_solicitacao, double p_numero_solicitacao);
   virtual void Q_SolicitacoesPendentesAfterOpen(TDataSet& DataSet);
-
-  // The footer's sum of QUANTIDADE over the listed rows, and its text.
-  double FooterSum();
-  std::string FooterText();
 };
 
 extern TF_SolicitacoesPendentes* F_SolicitacoesPendentes;

@@ -12,6 +12,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 namespace {
@@ -164,6 +165,68 @@ TEST_F(SingleFormTest, EnterInADBGridMovesToTheNextColumnWrapping) {
   EXPECT_EQ(columns, (std::vector<int>{1, 2, 0, 1}));
   EXPECT_EQ(form->ActiveControl(), form->DBGrid1);  // the focus stays in the grid
   form->Free();
+}
+
+// A window of either family with a grid-suite grid over the companies and
+// an edit after it.
+template <class Base>
+class TF_GradeCx : public Base {
+ public:
+  explicit TF_GradeCx(TComponent* owner) : Base(owner) {
+    Q_Empresas = NewLibraryQuery();
+    Q_Empresas->SQL() = {"SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE", "  FROM KELDO_FIS.EMPRESA",
+                         " ORDER BY CODIGO_EMPRESA"};
+    DS_Empresas = std::make_unique<TDataSource>(Q_Empresas.get());
+    cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
+    cxGrid1->SetBounds(0, 40, 400, 200);
+    View = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
+    View->DataController().SetDataSource(DS_Empresas.get());
+    for (const char* field : {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CIDADE"}) {
+      View->CreateColumn(std::string("cxGrid1DBTableView1") + field)->SetFieldName(field);
+    }
+    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
+  }
+  ~TF_GradeCx() override { View->DataController().SetDataSource(nullptr); }
+  std::unique_ptr<TQuery> Q_Empresas;
+  std::unique_ptr<TDataSource> DS_Empresas;
+  TcxGrid* cxGrid1;
+  TcxGridDBTableView* View;
+  TEdit* Edit1;
+};
+
+// Enter in a grid-suite grid that goes from cell to cell: the grid moves,
+// the window leaves the focus there; a grid that does not keeps the rule
+// for other controls.
+template <class Form>
+void GridEnterRuleOf(UiTestDriver& driver) {
+  for (const bool cell_to_cell : {true, false}) {
+    SCOPED_TRACE(cell_to_cell);
+    auto* form = Create<Form>(&Application());
+    form->View->OptionsBehavior.GoToNextCellOnEnter = cell_to_cell;
+    form->Q_Empresas->Open();
+    form->Show();
+    driver.Focus(form->cxGrid1);
+    std::vector<std::pair<int, int>> cells;  // (row, column)
+    for (int i = 0; i < 3 && form->ActiveControl() == form->cxGrid1; ++i) {
+      driver.PressKey(VK_RETURN);
+      cells.emplace_back(form->View->Controller().FocusedRowIndex(),
+                         form->View->Controller().FocusedColumn()->Index());
+    }
+    if (cell_to_cell) {
+      EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 0}}));
+      EXPECT_EQ(form->ActiveControl(), form->cxGrid1);
+    } else {
+      EXPECT_EQ(form->ActiveControl(), form->Edit1);
+    }
+    form->Free();
+  }
+}
+
+TEST_F(SingleFormTest, EnterInAGridSuiteGridGoesFromCellToCellWhenItsViewDoes) {
+  AddCompany(1, "Uma");
+  AddCompany(2, "Duas");
+  GridEnterRuleOf<TF_GradeCx<TF_Single_Form>>(driver);
+  GridEnterRuleOf<TF_GradeCx<TF_Single_Form5>>(driver);
 }
 
 TEST_F(SingleFormTest, TitleClicksOnTwoColumnsLeaveOneSortPart) {

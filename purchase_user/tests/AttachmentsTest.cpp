@@ -39,10 +39,22 @@ class AttachmentsTest : public EditorTest {
                 {"USUARIO", std::string("DEMO")},
                 {"DATA", DateOf(Now()).Days()}});
   }
+  // A click on a cell of the attachment grid, as the desktop hands it over:
+  // the grid takes the focus, then the cell the click.
+  void ClickCell(Ed& ed, int row, const std::string& field) {
+    driver->Focus(ed.cxGrid5);
+    TcxGridDBTableView* view = ed.cxGrid5DBTableView1;
+    Application().RunHandler(ed.cxGrid5, [&] { view->UserCellClick(row, view->GetColumnByFieldName(field)); });
+  }
+  std::string Stored(int64_t id, const std::string& column) {
+    return Text("SELECT " + column + " FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = " +
+                std::to_string(id));
+  }
 };
 
-TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndADescriptionIsStoredOnLeaving) {
+TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndEveryDescriptionTypedIsStored) {
   const std::string file = scratch.Write("orcamento.pdf", std::string("%PDF\0binary\xff", 12));
+  const std::string photo = scratch.Write("foto.png", "png");
   int64_t numero = 0;
   NewRequest([&](Ed& ed) {
     FillRequest(ed, "3");
@@ -55,19 +67,103 @@ TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndADescriptionIsStoredOn
               1);
     ASSERT_EQ(ed.Q_Anexos.RecordCount(), 1);
     EXPECT_EQ(ed.Q_Anexos.State(), dsEdit);
-    // The description typed into the grid's row.
-    ed.Q_Anexos.FieldByName("OBSERVACAO").SetAsString("Orçamento do fornecedor");
-    Leave(ed);
+    // The description typed into the grid's row, not posted yet; adding the
+    // next file keeps it, and the new file's row is the one to describe.
+    ClickCell(ed, 0, "OBSERVACAO");
+    driver->TypeText("Orçamento do fornecedor");
+    driver->AnswerOpenDialog(photo);
+    driver->Click(ed.B_AdicionaAnexo);
+    ASSERT_EQ(ed.Q_Anexos.RecordCount(), 2);
+    EXPECT_EQ(ed.Q_Anexos.FieldByName("NOME_ARQUIVO").AsString(), "foto.png");
+    EXPECT_EQ(ed.Q_Anexos.State(), dsEdit);
+    driver->Focus(ed.cxGrid5);
+    driver->TypeText("Foto da peça");
+    // Saved again, as it stands; the closing posts the description.
+    driver->Click(ed.B_Grava);
+    EXPECT_TRUE(driver->Dialogs().empty()) << driver->LastMessage();
   });
   const std::string where = " FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
-                            std::to_string(numero);
+                            std::to_string(numero) + " AND NOME_ARQUIVO = 'orcamento.pdf'";
   EXPECT_EQ(Count("SELECT COUNT(*)" + where), 1);
-  EXPECT_EQ(Text("SELECT NOME_ARQUIVO" + where), "orcamento.pdf");
   EXPECT_EQ(Text("SELECT ANEXO" + where), ReadFile(file));
   EXPECT_EQ(Count("SELECT ENVIAR_FORNECEDOR" + where), 1);
   EXPECT_EQ(Text("SELECT USUARIO" + where), "DEMO");
   EXPECT_EQ(Count("SELECT DATA" + where), static_cast<int64_t>(std::floor(db->ServerNow())));
   EXPECT_EQ(Text("SELECT OBSERVACAO" + where), "Orçamento do fornecedor");
+  EXPECT_EQ(Text("SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE NOME_ARQUIVO = 'foto.png'"),
+            "Foto da peça");
+}
+
+// The grid as the user meets it: the description typed in its cell, the
+// file name shown only, Tab and Enter from cell to cell and into the next
+// row, a tick of "Envia p/ Fornecedor" written the moment it is clicked.
+// Every post reaches the table at once and leaves nothing cached.
+TEST_F(AttachmentsTest, TheGridWritesADescriptionAndATickAtOnce) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
+  AddAttachment(1, 900, "orcamento.pdf", "a");
+  AddAttachment(2, 900, "foto.png", "b");
+  ChangeRequest([&](Ed& ed) {
+    TcxGridDBTableView* view = ed.cxGrid5DBTableView1;
+    auto focused = [&] { return view->Controller().FocusedColumn()->DataBinding().FieldName; };
+    driver->SelectPage(ed.PageControl1, 1);
+    ASSERT_EQ(view->ViewData().RowCount(), 2);
+    EXPECT_EQ(view->GetColumnByFieldName("ENVIAR_FORNECEDOR")->PropertiesClassName(), "TcxCheckBoxProperties");
+
+    ClickCell(ed, 0, "OBSERVACAO");
+    ASSERT_TRUE(view->Controller().IsEditing());
+    driver->TypeText("Cotação");
+    driver->PressKey(VK_TAB);
+    EXPECT_EQ(focused(), "NOME_ARQUIVO");
+    driver->TypeText("x");  // the file name cannot be typed over
+    EXPECT_FALSE(view->Controller().IsEditing());
+    // Enter goes on in the grid as Tab does; the window's Enter rule leaves
+    // the focus there.
+    std::vector<std::string> cells;
+    for (int i = 0; i < 4; ++i) {
+      driver->PressKey(VK_RETURN);
+      cells.push_back(focused());
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"ENVIAR_FORNECEDOR", "USUARIO", "DATA", "OBSERVACAO"}));
+    EXPECT_EQ(ed.ActiveControl(), ed.cxGrid5);
+    // Into the next row: the first one was posted and written.
+    EXPECT_EQ(view->Controller().FocusedRowIndex(), 1);
+    EXPECT_EQ(Stored(1, "OBSERVACAO"), "Cotação");
+    EXPECT_EQ(Stored(1, "NOME_ARQUIVO"), "orcamento.pdf");
+
+    // A click on the box ticks it off and writes the row at once; Space
+    // ticks it on again.
+    ClickCell(ed, 1, "ENVIAR_FORNECEDOR");
+    EXPECT_EQ(Stored(2, "ENVIAR_FORNECEDOR"), "0");
+    EXPECT_EQ(ed.Q_Anexos.State(), dsBrowse);
+    EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+    driver->PressKey(VK_SPACE);
+    EXPECT_EQ(Stored(2, "ENVIAR_FORNECEDOR"), "1");
+    ClickCell(ed, 0, "ENVIAR_FORNECEDOR");
+    EXPECT_EQ(Stored(1, "ENVIAR_FORNECEDOR"), "0");
+    EXPECT_EQ(Stored(1, "OBSERVACAO"), "Cotação");
+    Leave(ed);
+  });
+  // Not undone by leaving without saving the request.
+  EXPECT_EQ(Stored(1, "ENVIAR_FORNECEDOR"), "0");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);
+}
+
+// A user who may not change requests may not change their attachments in
+// the grid either.
+TEST_F(AttachmentsTest, WithoutTheRightToChangeTheGridChangesNothing) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
+  AddAttachment(1, 900, "orcamento.pdf", "a");
+  db->SetPermissions(0, 1, 0);
+  ChangeRequest([&](Ed& ed) {
+    driver->SelectPage(ed.PageControl1, 1);
+    ClickCell(ed, 0, "ENVIAR_FORNECEDOR");
+    ClickCell(ed, 0, "OBSERVACAO");
+    driver->TypeText("Cotação");
+    EXPECT_FALSE(ed.cxGrid5DBTableView1->Controller().IsEditing());
+    Leave(ed);
+  });
+  EXPECT_EQ(Stored(1, "ENVIAR_FORNECEDOR"), "1");
+  EXPECT_EQ(Stored(1, "OBSERVACAO"), "");
 }
 
 TEST_F(AttachmentsTest, ARequestThatFailsItsSaveGetsNoAttachment) {

@@ -1,4 +1,5 @@
 // The open requests of a material, with write-off in use and not.
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -36,7 +37,31 @@ class PendingRequestsTest : public RequestListTest {
       rows.emplace_back(static_cast<int>(q.FieldByName("NUMERO_SOLICITACAO").AsInteger()),
                         q.FieldByName("QUANTIDADE").AsFloat());
     }
+    q.First();
     return rows;
+  }
+
+  // The footer's text, checked to be what the grid draws under its rows.
+  std::string Footer() {
+    TcxGridDBTableView* view = F_SolicitacoesPendentes->cxGrid1DBTableView1;
+    const std::string text = view->DataController().Summary().FooterSummaryTexts(0);
+    const auto ops = driver.Paint(F_SolicitacoesPendentes->cxGrid1);
+    int lowest_cell = 0;
+    const TDrawOp* footer = nullptr;
+    for (const TDrawOp& op : ops) {
+      if (op.kind != TDrawOp::TextOut) continue;
+      if (!text.empty() && op.text == text) {
+        footer = &op;
+      } else if (!op.text.empty()) {
+        lowest_cell = std::max(lowest_cell, op.rect.Top);
+      }
+    }
+    if (text.empty()) return text;
+    EXPECT_NE(footer, nullptr) << text;
+    if (footer) {
+      EXPECT_GT(footer->rect.Top, lowest_cell);
+    }
+    return text;
   }
 };
 
@@ -44,9 +69,11 @@ using Rows = std::vector<std::pair<int, double>>;
 
 TEST_F(PendingRequestsTest, WithoutWriteOffListsOpenRequestsButTheEditedOne) {
   EXPECT_EQ(List(kFreeMaterial, 0), (Rows{{6, 1}, {1, 1}, {2, 1}}));
+  EXPECT_EQ(Footer(), " 3,00");
   EXPECT_EQ(List(kFreeMaterial, 2), (Rows{{2, 1}}));
+  EXPECT_EQ(Footer(), " 1,00");
   EXPECT_EQ(List(kFreeMaterial, 0, 20), Rows{});
-  EXPECT_EQ(F_SolicitacoesPendentes->FooterText(), " 0,00");
+  EXPECT_EQ(Footer(), "");  // no rows, no sum
   EXPECT_EQ(List(kNoStockMaterial, 0), (Rows{{8, 1}}));
 }
 
@@ -54,9 +81,28 @@ TEST_F(PendingRequestsTest, WithWriteOffAWrittenOffRequestShowsZero) {
   db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
   // The order leaves request 5 in, and the edited request is not left out.
   EXPECT_EQ(List(kFreeMaterial, 0), (Rows{{6, 0}, {5, 1}, {1, 1}, {7, 1}, {2, 1}}));
-  EXPECT_EQ(F_SolicitacoesPendentes->FooterText(), " 4,00");
+  EXPECT_EQ(Footer(), " 4,00");  // the zero row counts
   EXPECT_EQ(F_SolicitacoesPendentes->Q_SolicitacoesPendentes.FieldByName("QUANTIDADE").DisplayText(), "0,00");  // request 6, first
   EXPECT_EQ(List(kNoStockMaterial, 0), Rows{});
+}
+
+// Every title, date (with its seconds) and the total whole in its column.
+TEST_F(PendingRequestsTest, ColumnsHoldTheirTitlesDatesAndTotal) {
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 123456.5, DATA = DATA + 0.5 + 5 / 86400.0");
+  List(kFreeMaterial, 0);
+  TQuery& q = F_SolicitacoesPendentes->Q_SolicitacoesPendentes;
+  ASSERT_FALSE(q.IsEmpty());
+  TcxGridDBTableView* view = F_SolicitacoesPendentes->cxGrid1DBTableView1;
+  const TFont& font = F_SolicitacoesPendentes->cxGrid1->Font();
+  THeadlessDevice metrics;
+  for (TcxGridColumn* column : view->VisibleColumns()) {
+    EXPECT_LE(metrics.TextWidth(column->Caption(), font), column->Width()) << column->Caption();
+  }
+  const std::string date = q.FieldByName("DATA").DisplayText();
+  ASSERT_EQ(date.size(), 19u) << date;
+  EXPECT_LE(metrics.TextWidth(date, font), view->GetColumnByFieldName("DATA")->Width());
+  EXPECT_EQ(Footer(), " 370.369,50");
+  EXPECT_LE(metrics.TextWidth(Footer(), font), view->GetColumnByFieldName("QUANTIDADE")->Width());
 }
 
 TEST_F(PendingRequestsTest, AnotherConfigurationValueListsNothing) {

@@ -1,0 +1,80 @@
+// keldo-host with the real libplugcompra.so on the offscreen platform: a
+// new request gets a file through the file dialog, its description typed
+// and its "send to the supplier" box ticked off in the attachment grid,
+// and the saved attachment row is found in the database.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Outcome;
+using testing::RunHost;
+using testing::ScratchDir;
+using testing::WriteScript;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+using HostAttachmentScript = testing::ChildWithoutLeakCheck;
+
+TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInTheGrid) {
+  ScratchDir dir;
+  const fs::path db = dir / "keldo.db", script = dir / "attachment.txt", file = dir / "orcamento.pdf";
+  const fs::path grid_png = dir / "anexos.png";
+  testing::CopySmallDemoDatabase(db);
+  const std::string content("%PDF-1.4\0orcamento\xff", 19);
+  WriteScript(file, content);
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      // A stockroom without a cost object of its own, so the
+                      // user's stays and the request saves a second time.
+                      "type DBEdit13 12\\t\n"
+                      "type DBEdit2 6\\t\n"
+                      "type DBEdit3 3\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 anexo pelo roteiro\n"
+                      // Adding saves the request first, then asks for the file.
+                      "page PageControl1 1\n"
+                      "click B_AdicionaAnexo\n"
+                      "file " + file.string() + "\n"
+                      // The new file's row: its description, Tab over the file
+                      // name to the box, Space ticks it off.
+                      "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
+                      "key Space\n"
+                      "screenshot " + grid_png.string() + "\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  auto database = KeldoDatabase::Open(db.string());
+  const std::string attachment =
+      " FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS a JOIN KELDO_MAT__SOLICITACAO_COMPRA s"
+      " ON s.ANO_SOLICITACAO = a.ANO_SOLICITACAO AND s.NUMERO_SOLICITACAO = a.NUMERO_SOLICITACAO"
+      " WHERE s.OBSERVACAO = 'anexo pelo roteiro'";
+  EXPECT_EQ(database->QueryValue("SELECT COUNT(*)" + attachment), DbValue(int64_t{1}));
+  EXPECT_EQ(database->QueryValue("SELECT a.NOME_ARQUIVO" + attachment), DbValue(std::string("orcamento.pdf")));
+  EXPECT_EQ(database->QueryValue("SELECT a.OBSERVACAO" + attachment), DbValue(std::string("Orçamento pelo roteiro")));
+  EXPECT_EQ(database->QueryValue("SELECT CAST(a.ENVIAR_FORNECEDOR AS INTEGER)" + attachment), DbValue(int64_t{0}));
+  EXPECT_EQ(database->QueryValue("SELECT a.ANEXO" + attachment),
+            DbValue(std::vector<unsigned char>(content.begin(), content.end())));
+
+  const QImage grid(QString::fromStdString(grid_png.string()));
+  ASSERT_FALSE(grid.isNull());
+  EXPECT_GT(testing::Colours(grid, grid.rect()), 8);
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo

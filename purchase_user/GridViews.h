@@ -1,0 +1,30 @@
+// The grid-suite views of the request windows and their columns: one column
+// per field, named after the view and the field, so that the translation
+// components and the listing find them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace keldo {
+
+class TDataSource;
+class TcxGrid;
+class TcxGridDBTableView;
+
+// A table view on the grid over the source, without the group-by box. It
+// never inserts or deletes rows (the windows' buttons do); `editing` lets
+// its editable columns be typed or ticked.
+TcxGridDBTableView* MakeGridView(TcxGrid& grid, const std::string& name, TDataSource& source, bool editing);
+
+struct TGridColumnLayout {
+  const char* field;
+  const char* caption;
+  int width;
+  bool visible = true;
+  bool editing = false;  // typed or ticked in its cell
+};
+
+void AddGridColumns(TcxGridDBTableView& view, std::initializer_list<TGridColumnLayout> columns);
+
+}  // namespace keldo
