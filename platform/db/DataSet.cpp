@@ -94,7 +94,7 @@ TField& TFields::operator[](int index) const {
 
 TField* TFields::FindField(const std::string& name) const {
   for (const auto& field : list_) {
-    if (SameText(field->FieldName(), name)) return field.get();
+    if (field->FieldName().size() == name.size() && SameText(field->FieldName(), name)) return field.get();
   }
   return nullptr;
 }
@@ -152,21 +152,22 @@ void TDataSet::RemoveField(TField& field) {
 }
 
 int TDataSet::DefineColumn(const std::string& name, TFieldType type, int size) {
+  auto taken = [&](const std::string& candidate) {
+    return std::any_of(column_names_.begin(), column_names_.end(), [&](const std::string& c) {
+      return c.size() == candidate.size() && SameText(c, candidate);
+    });
+  };
   // Two columns of one name: the second is NAME_1, as the original names it.
   std::string unique = name;
-  for (int n = 1; std::any_of(column_names_.begin(), column_names_.end(),
-                              [&](const std::string& c) { return SameText(c, unique); });
-       ++n) {
-    unique = name + "_" + std::to_string(n);
-  }
+  for (int n = 1; taken(unique); ++n) unique = name + "_" + std::to_string(n);
   const int column = columns_++;
-  column_names_.push_back(unique);
   if (!persistent_fields_) {
     auto field = MakeField(unique, type, size);
     field->dataset_ = this;
     field->column_ = column;
     fields_.list_.push_back(std::move(field));
   }
+  column_names_.push_back(std::move(unique));
   return column;
 }
 
@@ -185,13 +186,9 @@ void TDataSet::BindFields() {
   }
 }
 
-db_detail::RowBuilder& TDataSet::StartRow() {
-  builder_.Start(columns_);
-  return builder_;
-}
-
-void TDataSet::FinishRow(bool read_ahead) {
-  const unsigned char* row = builder_.Finish(arena_);
+void TDataSet::AddRow(std::span<const db_detail::Cell> cells, bool read_ahead) {
+  if (cells.size() != static_cast<size_t>(columns_)) Fail("Row of the wrong number of columns");
+  const unsigned char* row = db_detail::PackRow(cells, arena_);
   const auto id = static_cast<uint32_t>(records_.size());
   records_.push_back(Record{row, RecordState::Unmodified, {}});
   if (read_ahead) {
@@ -218,8 +215,12 @@ bool TDataSet::NextRow() {
 
 void TDataSet::ClearData() {
   records_.clear();
-  visible_.clear();
-  visible_.shrink_to_fit();
+  // A large result's list goes with it; a small one's is kept for the next.
+  if (visible_.capacity() > 65536) {
+    std::vector<uint32_t>().swap(visible_);
+  } else {
+    visible_.clear();
+  }
   read_ahead_.clear();
   read_ahead_next_ = 0;
   visible_before_changes_.reset();
@@ -638,9 +639,9 @@ void TDataSet::LoadEditBuffer() {
 }
 
 const unsigned char* TDataSet::PackEditBuffer() {
-  builder_.Start(columns_);
-  for (int c = 0; c < columns_; ++c) builder_.Set(c, CellFromVariant(edit_buffer_[static_cast<size_t>(c)]));
-  return builder_.Finish(arena_);
+  pack_cells_.resize(static_cast<size_t>(columns_));
+  for (size_t c = 0; c < pack_cells_.size(); ++c) pack_cells_[c] = CellFromVariant(edit_buffer_[c]);
+  return db_detail::PackRow(pack_cells_, arena_);
 }
 
 // Editing.

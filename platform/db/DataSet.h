@@ -184,10 +184,10 @@ class TDataSet {
   virtual void CloseCursor() {}
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
-  db_detail::RowBuilder& StartRow();
-  // A row read ahead is kept aside: the dataset shows it (FetchedCount,
-  // navigation) only when it gets that far, as if it were read then.
-  void FinishRow(bool read_ahead = false);
+  // A row of ColumnCount cells. A row read ahead is kept aside: the dataset
+  // shows it (FetchedCount, navigation) only when it gets that far, as if it
+  // were read then.
+  void AddRow(std::span<const db_detail::Cell> cells, bool read_ahead = false);
   // The next row: one read ahead, else one more from the source.
   bool NextRow();
 
@@ -263,7 +263,7 @@ class TDataSet {
   std::vector<std::string> column_names_;
 
   db_detail::RowArena arena_;
-  db_detail::RowBuilder builder_;
+  std::vector<db_detail::Cell> pack_cells_;  // scratch of PackEditBuffer
   db_detail::BlockList<Record> records_;
   std::vector<uint32_t> visible_;
   std::vector<uint32_t> read_ahead_;  // not shown yet, in order from read_ahead_next_

@@ -2,7 +2,10 @@
 // reaches them, changes written through the update object.
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string_view>
 
 #include "platform/db/Database.h"
 #include "platform/db/sqlite/Connection.h"
@@ -18,15 +21,31 @@ struct ColumnType {
   int size;
 };
 
+bool SameWord(std::string_view a, const char* b) {
+  const size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != static_cast<unsigned char>(b[i])) return false;
+  }
+  return true;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
 // The field class a column gets, from its declared type in Oracle's words,
 // or for an expression from the kind of its first value: numbers come as
-// reals, as the Oracle driver gives NUMBER expressions.
-ColumnType ColumnTypeOf(const std::string& declared, ColumnKind first_value) {
-  const std::string decl = UpperCase(Trim(declared));
+// reals, as the Oracle driver gives NUMBER expressions. Asked again on every
+// open, so it reads the text in place.
+ColumnType ColumnTypeOf(std::string_view declared, ColumnKind first_value) {
+  const std::string_view decl = TrimBlanks(declared);
   const size_t paren = decl.find('(');
-  const std::string word = Trim(decl.substr(0, paren));
+  const std::string_view word = TrimBlanks(decl.substr(0, paren));
   int precision = -1, scale = -1;
-  if (paren != std::string::npos) {
+  if (paren != std::string_view::npos) {
     size_t i = paren + 1;
     auto number = [&]() {
       while (i < decl.size() && decl[i] == ' ') ++i;
@@ -47,7 +66,7 @@ ColumnType ColumnTypeOf(const std::string& declared, ColumnKind first_value) {
   }
   auto is = [&](std::initializer_list<const char*> words) {
     for (const char* w : words) {
-      if (word == w) return true;
+      if (SameWord(word, w)) return true;
     }
     return false;
   };
@@ -230,7 +249,9 @@ TDatabase& TQuery::ResolveDatabase() {
 }
 
 std::unique_ptr<SqliteStatement> TQuery::PrepareStatement(TDatabase& database, const std::string& text) {
-  if (Trim(text).empty()) Fail("No SQL statement available");
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
+    Fail("No SQL statement available");
+  }
   return database.Connection().Prepare(text);
 }
 
@@ -308,32 +329,27 @@ bool TQuery::StepCursor() {
   return has_row;
 }
 
+static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(ColumnKind::Null) &&
+              static_cast<int>(db_detail::CellKind::Integer) == static_cast<int>(ColumnKind::Integer) &&
+              static_cast<int>(db_detail::CellKind::Real) == static_cast<int>(ColumnKind::Real) &&
+              static_cast<int>(db_detail::CellKind::Text) == static_cast<int>(ColumnKind::Text) &&
+              static_cast<int>(db_detail::CellKind::Blob) == static_cast<int>(ColumnKind::Blob));
+
 void TQuery::AddFetchedRow(bool read_ahead) {
-  row_values_.resize(static_cast<size_t>(ColumnCount()));
+  const auto columns = static_cast<size_t>(ColumnCount());
+  row_values_.resize(columns);
+  row_cells_.resize(columns);
   cursor_->ReadRow(row_values_);
-  db_detail::RowBuilder& row = StartRow();
-  for (size_t c = 0; c < row_values_.size(); ++c) {
+  for (size_t c = 0; c < columns; ++c) {
     const ColumnValue& value = row_values_[c];
-    const int column = static_cast<int>(c);
-    switch (value.kind) {
-      case ColumnKind::Null:
-        row.SetNull(column);
-        break;
-      case ColumnKind::Integer:
-        row.SetInteger(column, value.integer);
-        break;
-      case ColumnKind::Real:
-        row.SetReal(column, value.real);
-        break;
-      case ColumnKind::Text:
-        row.SetText(column, value.Text());
-        break;
-      case ColumnKind::Blob:
-        row.SetBlob(column, value.bytes);
-        break;
-    }
+    db_detail::Cell& cell = row_cells_[c];
+    // Both name the kinds in one order.
+    cell.kind = static_cast<db_detail::CellKind>(value.kind);
+    cell.integer = value.integer;
+    cell.real = value.real;
+    cell.bytes = value.Text();
   }
-  FinishRow(read_ahead);
+  AddRow(row_cells_, read_ahead);
 }
 
 bool TQuery::FetchRow() {

@@ -152,6 +152,7 @@ class TQuery : public TDataSet {
   TDatabase* open_database_ = nullptr;
   std::unique_ptr<SqliteStatement> cursor_;
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
+  std::vector<db_detail::Cell> row_cells_;
 };
 
 }  // namespace keldo

@@ -76,76 +76,113 @@ void RowArena::Clear() {
   held_ = 0;
 }
 
-void RowBuilder::Start(int columns) {
-  columns_ = columns;
-  next_ = 0;
-  kinds_.resize(static_cast<size_t>(columns));
-  offsets_.resize(static_cast<size_t>(columns) + 1);
-  data_.clear();
+namespace {
+
+size_t IntegerSize(int64_t value) {
+  if (value >= INT8_MIN && value <= INT8_MAX) return 1;
+  if (value >= INT16_MIN && value <= INT16_MAX) return 2;
+  if (value >= INT32_MIN && value <= INT32_MAX) return 4;
+  return 8;
 }
 
-void RowBuilder::OutOfOrder(int column) const {
-  throw EDatabaseError("Row column " + std::to_string(column) + " set out of order");
-}
-
-void RowBuilder::SetInteger(int column, int64_t value) {
-  Next(column, CellKind::Integer);
-  if (value >= INT8_MIN && value <= INT8_MAX) {
-    const auto v = static_cast<int8_t>(value);
-    Append(&v, 1);
-  } else if (value >= INT16_MIN && value <= INT16_MAX) {
-    const auto v = static_cast<int16_t>(value);
-    Append(&v, 2);
-  } else if (value >= INT32_MIN && value <= INT32_MAX) {
-    const auto v = static_cast<int32_t>(value);
-    Append(&v, 4);
-  } else {
-    Append(&value, 8);
-  }
-}
-
-void RowBuilder::Set(int column, const Cell& cell) {
+size_t CellSize(const Cell& cell) {
   switch (cell.kind) {
     case CellKind::Null:
-      SetNull(column);
-      break;
+      return 0;
     case CellKind::Integer:
-      SetInteger(column, cell.integer);
-      break;
+      return IntegerSize(cell.integer);
     case CellKind::Real:
-      SetReal(column, cell.real);
-      break;
+      return 8;
     case CellKind::Text:
-      SetText(column, cell.bytes);
-      break;
     case CellKind::Blob:
-      SetBlob(column, std::span(reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()));
+      return cell.bytes.size();
+  }
+  return 0;
+}
+
+void WriteInteger(unsigned char* out, int64_t value, size_t size) {
+  switch (size) {
+    case 1: {
+      const auto v = static_cast<int8_t>(value);
+      std::memcpy(out, &v, 1);
+      break;
+    }
+    case 2: {
+      const auto v = static_cast<int16_t>(value);
+      std::memcpy(out, &v, 2);
+      break;
+    }
+    case 4: {
+      const auto v = static_cast<int32_t>(value);
+      std::memcpy(out, &v, 4);
+      break;
+    }
+    default:
+      std::memcpy(out, &value, 8);
       break;
   }
 }
 
-const unsigned char* RowBuilder::Finish(RowArena& arena) {
-  if (next_ != columns_) throw EDatabaseError("Row finished with columns missing");
-  if (data_.size() > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
-  offsets_[static_cast<size_t>(columns_)] = static_cast<uint32_t>(data_.size());
-  const bool wide = data_.size() > UINT16_MAX;
-  const size_t header = 1 + kinds_.size() + offsets_.size() * (wide ? 4 : 2);
-  unsigned char* block = arena.Allocate(header + data_.size());
-  unsigned char* out = block;
-  *out++ = wide ? 1 : 0;
-  std::memcpy(out, kinds_.data(), kinds_.size());
-  out += kinds_.size();
-  for (uint32_t offset : offsets_) {
-    if (wide) {
-      std::memcpy(out, &offset, 4);
-      out += 4;
-    } else {
-      const auto narrow = static_cast<uint16_t>(offset);
-      std::memcpy(out, &narrow, 2);
-      out += 2;
-    }
+}  // namespace
+
+const unsigned char* PackRow(std::span<const Cell> cells, RowArena& arena) {
+  const size_t columns = cells.size();
+  // The sizes, worked out once: rows of up to 64 columns need no allocation.
+  constexpr size_t kOnStack = 64;
+  size_t on_stack[kOnStack];
+  std::vector<size_t> on_heap;
+  size_t* sizes = on_stack;
+  if (columns > kOnStack) {
+    on_heap.resize(columns);
+    sizes = on_heap.data();
   }
-  if (!data_.empty()) std::memcpy(out, data_.data(), data_.size());
+  size_t data_size = 0;
+  for (size_t c = 0; c < columns; ++c) {
+    sizes[c] = CellSize(cells[c]);
+    data_size += sizes[c];
+  }
+  if (data_size > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
+  const bool wide = data_size > UINT16_MAX;
+  const size_t header = 1 + columns + (columns + 1) * (wide ? 4 : 2);
+  unsigned char* block = arena.Allocate(header + data_size);
+  block[0] = wide ? 1 : 0;
+  unsigned char* kinds = block + 1;
+  unsigned char* offsets = kinds + columns;
+  unsigned char* out = block + header;
+  for (size_t c = 0; c < columns; ++c) kinds[c] = static_cast<unsigned char>(cells[c].kind);
+  if (wide) {
+    uint32_t offset = 0;
+    for (size_t c = 0; c < columns; ++c) {
+      std::memcpy(offsets + c * 4, &offset, 4);
+      offset += static_cast<uint32_t>(sizes[c]);
+    }
+    std::memcpy(offsets + columns * 4, &offset, 4);
+  } else {
+    uint16_t offset = 0;
+    for (size_t c = 0; c < columns; ++c) {
+      std::memcpy(offsets + c * 2, &offset, 2);
+      offset = static_cast<uint16_t>(offset + sizes[c]);
+    }
+    std::memcpy(offsets + columns * 2, &offset, 2);
+  }
+  for (size_t c = 0; c < columns; ++c) {
+    const Cell& cell = cells[c];
+    switch (cell.kind) {
+      case CellKind::Null:
+        break;
+      case CellKind::Integer:
+        WriteInteger(out, cell.integer, sizes[c]);
+        break;
+      case CellKind::Real:
+        std::memcpy(out, &cell.real, 8);
+        break;
+      case CellKind::Text:
+      case CellKind::Blob:
+        if (sizes[c]) std::memcpy(out, cell.bytes.data(), sizes[c]);
+        break;
+    }
+    out += sizes[c];
+  }
   return block;
 }
 

@@ -127,47 +127,8 @@ class BlockList {
   size_t size_ = 0;
 };
 
-// Builds one packed row at a time, its columns in order, in scratch
-// buffers, then copies it into the arena.
-class RowBuilder {
- public:
-  void Start(int columns);
-  void SetNull(int column) { Next(column, CellKind::Null); }
-  void SetInteger(int column, int64_t value);
-  void SetReal(int column, double value) {
-    Next(column, CellKind::Real);
-    Append(&value, 8);
-  }
-  void SetText(int column, std::string_view text) {
-    Next(column, CellKind::Text);
-    Append(text.data(), text.size());
-  }
-  void SetBlob(int column, std::span<const unsigned char> bytes) {
-    Next(column, CellKind::Blob);
-    Append(bytes.data(), bytes.size());
-  }
-  void Set(int column, const Cell& cell);
-  const unsigned char* Finish(RowArena& arena);
-
- private:
-  void Next(int column, CellKind kind) {
-    // Columns come in order; the offset of each is where its data begins.
-    if (column != next_ || column >= columns_) OutOfOrder(column);
-    kinds_[static_cast<size_t>(column)] = static_cast<unsigned char>(kind);
-    offsets_[static_cast<size_t>(column)] = static_cast<uint32_t>(data_.size());
-    ++next_;
-  }
-  [[noreturn]] void OutOfOrder(int column) const;
-  void Append(const void* bytes, size_t size) {
-    const auto* from = static_cast<const unsigned char*>(bytes);
-    data_.insert(data_.end(), from, from + size);
-  }
-
-  int columns_ = 0;
-  int next_ = 0;
-  std::vector<unsigned char> kinds_;
-  std::vector<uint32_t> offsets_;
-  std::vector<unsigned char> data_;
-};
+// Packs a whole row into the arena in one go: its size is known before a
+// byte is written, so nothing is copied twice.
+const unsigned char* PackRow(std::span<const Cell> cells, RowArena& arena);
 
 }  // namespace keldo::db_detail
