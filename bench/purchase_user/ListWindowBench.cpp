@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/BestTimes.h"
 #include "framework/LibraryMain.h"
@@ -119,7 +120,8 @@ void BM_ShowListWindowViewDetached(benchmark::State& state) {
 BENCHMARK(BM_ShowListWindowViewDetached)->Unit(benchmark::kMillisecond);
 
 // The main statement run through the plain driver with the window's first
-// filter, its first screen read; answers the rows read.
+// filter, its first screen read: each row's values taken in one driver call,
+// as anything that shows them must. Answers the rows read.
 int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStringList& lines, double today) {
   std::string text;
   for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
@@ -136,8 +138,13 @@ int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStri
   flag("EM_COMPRA", "S");
   flag("COMPRADA", "N");
   flag("BAIXADA", "N");
+  std::vector<keldo::ColumnValue> values(static_cast<size_t>(stmt->ColumnCount()));
   int64_t rows = 0;
-  for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) ++rows;
+  for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) {
+    stmt->ReadRow(values);
+    benchmark::DoNotOptimize(values.data());
+    ++rows;
+  }
   return rows;
 }
 
