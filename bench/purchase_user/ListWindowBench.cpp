@@ -121,8 +121,10 @@ BENCHMARK(BM_ShowListWindowViewDetached)->Unit(benchmark::kMillisecond);
 
 // The main statement run through the plain driver with the window's first
 // filter, its first screen read: each row's values taken in one driver call,
-// as anything that shows them must. Answers the rows read.
-int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStringList& lines, double today) {
+// as anything that shows them must (or, for reference, the rows only stepped
+// over). Answers the rows read.
+int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStringList& lines, double today,
+                         bool read_values = true) {
   std::string text;
   for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
   auto stmt = connection.Prepare(text);
@@ -141,7 +143,7 @@ int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStri
   std::vector<keldo::ColumnValue> values(static_cast<size_t>(stmt->ColumnCount()));
   int64_t rows = 0;
   for (int i = 0; i < kFirstScreen && stmt->Step(); ++i) {
-    stmt->ReadRow(values);
+    if (read_values) stmt->ReadRow(values);
     benchmark::DoNotOptimize(values.data());
     ++rows;
   }
@@ -158,6 +160,17 @@ void BM_MainQueryThroughDriver(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_MainQueryStepsOnly(benchmark::State& state) {
+  keldo::KeldoDatabase& db = Demo();
+  auto connection = keldo::SqliteConnection::Adopt(db.Handle());
+  const keldo::TStringList lines = keldo::MainTableStatement();
+  const double today = std::floor(db.ServerNow());
+  int64_t rows = 0;
+  for (auto _ : state) rows += RunMainStatement(*connection, lines, today, false);
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainQueryStepsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The column a user sorts the list by, ascending and descending in turn.
 constexpr const char* kSortField = "MATERIAL";
@@ -200,6 +213,8 @@ BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitio
 int main(int argc, char** argv) {
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
     best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
+    best.PrintRatio("list window shown / main query, its rows only stepped", "BM_MainQueryStepsOnly",
+                    "BM_ShowListWindow", 0);
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
   });
   return keldo::RunInterleaved(argc, argv, reporter);
