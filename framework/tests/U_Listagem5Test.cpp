@@ -4,18 +4,15 @@
 // and on the PDF as poppler reads it.
 #include "framework/U_Listagem5.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "framework/tests/support/ListagemTestGrid.h"
+#include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PeopleDatabase.h"
 
 namespace keldo::testing {
@@ -49,22 +46,6 @@ class Listagem5Test : public ::testing::Test {
   std::unique_ptr<TQuery> query_;
   std::unique_ptr<ListagemTestGrid> grid_;
 };
-
-// Runs pdftotext -bbox on the file (no shell) and returns its XHTML.
-std::string PdfBoxes(const std::string& pdf) {
-  const std::string out = pdf + ".html";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp("pdftotext", "pdftotext", "-bbox", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // xMax of the first word in the PDF with this text; -1 when absent.
 double WordRight(const std::string& boxes, const std::string& word) {
@@ -105,7 +86,6 @@ TEST_F(Listagem5Test, ColumnsSitTenPixelsApartOnAPortraitPage) {
   EXPECT_NEAR(WordLeft(boxes, "Cidade"), margin + 321 * 0.75, 2.0);
   EXPECT_NEAR(WordLeft(boxes, "Curitiba"), margin + 321 * 0.75, 2.0);
   std::filesystem::remove(pdf);
-  std::filesystem::remove(pdf + ".html");
 }
 
 TEST_F(Listagem5Test, OverflowTurnsLandscapeAndMovesTheFooterItems) {
@@ -128,7 +108,6 @@ TEST_F(Listagem5Test, OverflowTurnsLandscapeAndMovesTheFooterItems) {
   EXPECT_NE(boxes.find("<page width=\"841"), std::string::npos) << boxes.substr(0, 400);
   EXPECT_NEAR(WordLeft(boxes, "Cidade"), 28.35 + 821 * 0.75, 2.0);
   std::filesystem::remove(pdf);
-  std::filesystem::remove(pdf + ".html");
 }
 
 TEST_F(Listagem5Test, AColumnWiderThanLandscapeIsDroppedAndTheNextTakesItsPlace) {
