@@ -5,6 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditSupport.h"
 #include "platform/ui/Utf8.h"
 
 namespace keldo {
@@ -557,13 +558,7 @@ void TCustomComboBox::Change() {
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
-  if (value == dropped_down_) return;
-  dropped_down_ = value;
-  if (value) {
-    if (OnDropDown) OnDropDown(this);
-  } else if (OnCloseUp) {
-    OnCloseUp(this);
-  }
+  edit_detail::SetDroppedDown(this, dropped_down_, value, OnDropDown, OnCloseUp);
 }
 
 void TCustomComboBox::SelectByUser(int index) {
