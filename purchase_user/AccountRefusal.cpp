@@ -5,6 +5,7 @@
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace keldo {
@@ -44,6 +45,30 @@ std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material
          ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
          "grupo deste material(Grupo: " +
          group + ").";
+}
+
+Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenho) {
+  binding.Close();
+  binding.ParamByName("familia").SetValue(material.FieldByName("codigo_familia").Value());
+  binding.ParamByName("grupo").SetValue(material.FieldByName("codigo_grupo").Value());
+  binding.ParamByName("empenho").SetAsInteger(empenho);
+  binding.Open();
+  if (binding.IsEmpty()) return Variant();
+  return binding.FieldByName("CODIGO_OBJETO_CUSTO").Value();
+}
+
+TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source) {
+  auto* group = MakeControl<TDBRadioGroup>(editor, parent, "AdrockDBRadioGroup1");
+  group->SetCaption("Tipo Solicitação");
+  group->SetColumns(2);
+  group->SetTabStop(false);
+  group->Items().Add("Estoque");
+  group->Items().Add("Aplicação Direta");
+  group->Values().Add("1");
+  group->Values().Add("2");
+  group->SetDataSource(source);
+  group->SetDataField("TIPO");
+  return group;
 }
 
 void ApplyWorkOrderByType(const TDBRadioGroup& type, TDBEdit& work_order, TSpeedButton& lookup, TLabel& shown,
