@@ -481,12 +481,8 @@ bool TDBLookupComboBox::WantsKey(Word key, TShiftState shift) const {
 }
 
 void TDBLookupComboBox::DefaultKeyDown(Word key, TShiftState shift) {
-  if (key == VK_DOWN && shift.Contains(ssAlt)) {
-    SetDroppedDown(!dropped_down_);
-    return;
-  }
-  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
-    SetDroppedDown(false);
+  if (const std::optional<bool> dropped = edit_detail::DroppedDownByKey(key, shift, dropped_down_)) {
+    SetDroppedDown(*dropped);
     return;
   }
   if (key != VK_UP && key != VK_DOWN) return;

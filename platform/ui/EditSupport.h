@@ -5,6 +5,8 @@
 // business code.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Classes.h"
 #include "platform/ui/Keys.h"
 
@@ -43,6 +45,14 @@ inline bool IsGridMoveKey(Word key) {
     default:
       return false;
   }
+}
+
+// The drop-down state a key asks a list for: Alt+Down turns it over, Enter
+// and Esc close an open list; nullopt for every other key.
+inline std::optional<bool> DroppedDownByKey(Word key, TShiftState shift, bool dropped_down) {
+  if (key == VK_DOWN && shift.Contains(ssAlt)) return !dropped_down;
+  if (dropped_down && (key == VK_RETURN || key == VK_ESCAPE)) return false;
+  return std::nullopt;
 }
 
 // Opens or closes a drop-down list whose state `dropped_down` holds; a

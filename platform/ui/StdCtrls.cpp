@@ -581,12 +581,8 @@ bool TCustomComboBox::WantsKey(Word key, TShiftState shift) const {
 }
 
 void TCustomComboBox::DefaultKeyDown(Word key, TShiftState shift) {
-  if (key == VK_DOWN && shift.Contains(ssAlt)) {
-    SetDroppedDown(!dropped_down_);
-    return;
-  }
-  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
-    SetDroppedDown(false);
+  if (const std::optional<bool> dropped = edit_detail::DroppedDownByKey(key, shift, dropped_down_)) {
+    SetDroppedDown(*dropped);
     return;
   }
   if (key == VK_DOWN || key == VK_RIGHT) {
