@@ -2,6 +2,26 @@
 
 namespace keldo {
 
+void SetCompanyPageOptions(TQuickRep& report) {
+  report.Options.FirstPageHeader = true;
+  report.Options.LastPageFooter = true;
+  report.PreviewInitialState = wsMaximized;
+  report.PreviewZoomToFit = true;
+  report.PreviewDefaultSaveType = "PDF";
+}
+
+TQRBand* AddPageHeaderBand(TQuickRep& report) {
+  TQRBand* band = report.AddBand(rbPageHeader, "QRBand2");
+  band->Height = 56;
+  return band;
+}
+
+TQRBand* AddPageFooterBand(TQuickRep& report) {
+  TQRBand* band = report.AddBand(rbPageFooter, "QRBand4");
+  band->Height = 24;
+  return band;
+}
+
 TQRImage* AddCompanyLogo(TQRBand* band, const std::string& name) {
   auto* logo = band->Add<TQRImage>(name);
   logo->Width = 145;
@@ -30,21 +50,28 @@ TQRShape* AddPageLine(TQRBand* band, const std::string& name, double top) {
   return line;
 }
 
+namespace {
+
+template <typename Item>
+Item* AddFooterItem(TQRBand* band, const std::string& name, double left) {
+  auto* item = band->Add<Item>(name);
+  item->Left = left;
+  item->Top = 6;
+  item->Font.Size = 8;
+  return item;
+}
+
+}  // namespace
+
 TQRLabel* AddFooterText(TQRBand* band, const std::string& name, const std::string& caption, double left) {
-  auto* text = band->Add<TQRLabel>(name);
+  auto* text = AddFooterItem<TQRLabel>(band, name, left);
   text->Caption = caption;
-  text->Left = left;
-  text->Top = 6;
-  text->Font.Size = 8;
   return text;
 }
 
 TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType data, double left) {
-  auto* text = band->Add<TQRSysData>(name);
+  auto* text = AddFooterItem<TQRSysData>(band, name, left);
   text->Data = data;
-  text->Left = left;
-  text->Top = 6;
-  text->Font.Size = 8;
   return text;
 }
 

@@ -10,6 +10,14 @@
 
 namespace keldo {
 
+// What both frames set alike: the page header on the first page and the
+// page footer on the last; the preview maximised, fitted, saving PDF.
+void SetCompanyPageOptions(TQuickRep& report);
+// The page header band QRBand2, 56 high, and the page footer band QRBand4,
+// 24 high.
+TQRBand* AddPageHeaderBand(TQuickRep& report);
+TQRBand* AddPageFooterBand(TQuickRep& report);
+
 // The company's logo at the band's top left, 145 by 47, stretched.
 TQRImage* AddCompanyLogo(TQRBand* band, const std::string& name);
 // "Título do Relatório" in Arial 14, 8 down, right-aligned to the band.

@@ -16,21 +16,15 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
   Page.Columns = 1;
   Zoom = 100;
   PrintIfEmpty = true;
-  Options.FirstPageHeader = true;
-  Options.LastPageFooter = true;
-  PreviewInitialState = wsMaximized;
-  PreviewZoomToFit = true;
-  PreviewDefaultSaveType = "PDF";
+  SetCompanyPageOptions(*this);
 
-  QRBand2 = AddBand(rbPageHeader, "QRBand2");
-  QRBand2->Height = 56;
+  QRBand2 = AddPageHeaderBand(*this);
   QRLabel1 = AddReportTitle(QRBand2, "QRLabel1");
   QRImage1 = AddCompanyLogo(QRBand2, "QRImage1");
   QRShape2 = AddPageLine(QRBand2, "QRShape2", 50);
   QRShape2->Width = 718;
 
-  QRBand4 = AddBand(rbPageFooter, "QRBand4");
-  QRBand4->Height = 24;
+  QRBand4 = AddPageFooterBand(*this);
   ShapeRodape = AddPageLine(QRBand4, "ShapeRodape", 0);
   ShapeRodape->Width = 718;
   QRLabel4 = AddFooterText(QRBand4, "QRLabel4", " KELDO - Sistemas Corporativos", 0);

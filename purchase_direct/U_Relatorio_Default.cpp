@@ -10,20 +10,14 @@ TF_Relatorio_Default::TF_Relatorio_Default() {
   ReportTitle = "Título do Relatório";
   Page.Orientation = poPortrait;
   PrintIfEmpty = false;
-  Options.FirstPageHeader = true;
-  Options.LastPageFooter = true;
-  PreviewInitialState = wsMaximized;
-  PreviewZoomToFit = true;
-  PreviewDefaultSaveType = "PDF";
+  SetCompanyPageOptions(*this);
 
-  QRBand2 = AddBand(rbPageHeader, "QRBand2");
-  QRBand2->Height = 56;
+  QRBand2 = AddPageHeaderBand(*this);
   QRImage1 = AddCompanyLogo(QRBand2, "QRImage1");
   QRLabel1 = AddReportTitle(QRBand2, "QRLabel1");
   QRShape1 = AddPageLine(QRBand2, "QRShape1", 50);
 
-  QRBand4 = AddBand(rbPageFooter, "QRBand4");
-  QRBand4->Height = 24;
+  QRBand4 = AddPageFooterBand(*this);
   QRShape2 = AddPageLine(QRBand4, "QRShape2", 0);
   QRLabel4 = AddFooterText(QRBand4, "QRLabel4", "KELDO - Sistemas Corporativos", 0);
   QRLabel2 = AddFooterText(QRBand4, "QRLabel2", "Emissão:", 400);
