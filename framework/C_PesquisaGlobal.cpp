@@ -18,11 +18,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   SetName("F_PesquisaGlobal");
   SetPosition(poScreenCenter);
 
-  const SearchDialogTop top = BuildSearchDialogTop(this);
-  Panel_ToolBar = top.bar.Panel_ToolBar;
-  B_OK = top.bar.B_OK;
-  B_Cancela = top.bar.B_Cancela;
-  Panel1 = top.Panel1;
+  SearchDialogTop::operator=(BuildSearchDialogTop(this));
   Label1 = MakeControl<TLabel>(this, Panel1, "Label1");
   Label1->SetCaption("Modo de Pesquisa:");
   Label1->SetBounds(4, 34, 90, 13);

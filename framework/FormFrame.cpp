@@ -25,8 +25,8 @@ OkCancelBar BuildOkCancelBar(TForm* form) {
 SearchDialogTop BuildSearchDialogTop(TForm* form) {
   form->SetCaption("Pesquisa ");
   form->SetBounds(0, 0, 560, 400);
-  SearchDialogTop top{};
-  top.bar = BuildOkCancelBar(form);
+  const OkCancelBar bar = BuildOkCancelBar(form);
+  SearchDialogTop top{bar.Panel_ToolBar, bar.B_OK, bar.B_Cancela, nullptr};
   top.Panel1 = MakeControl<TPanel>(form, form, "Panel1");
   top.Panel1->SetAlign(alTop);
   top.Panel1->SetHeight(60);

@@ -40,7 +40,9 @@ OkCancelBar BuildOkCancelBar(TForm* form);
 // The top of a search dialog: caption "Pesquisa ", 560 by 400, the OK and
 // Cancela bar, and under it the search panel Panel1 that each dialog fills.
 struct SearchDialogTop {
-  OkCancelBar bar;
+  TPanel* Panel_ToolBar;
+  TSpeedButton* B_OK;
+  TSpeedButton* B_Cancela;
   TPanel* Panel1;
 };
 SearchDialogTop BuildSearchDialogTop(TForm* form);

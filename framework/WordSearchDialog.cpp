@@ -18,11 +18,7 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
     : TForm(owner) {
   SetName(name);
 
-  const SearchDialogTop top = BuildSearchDialogTop(this);
-  Panel_ToolBar = top.bar.Panel_ToolBar;
-  B_OK = top.bar.B_OK;
-  B_Cancela = top.bar.B_Cancela;
-  Panel1 = top.Panel1;
+  SearchDialogTop::operator=(BuildSearchDialogTop(this));
   ComboBox1 = MakeControl<TComboBox>(this, Panel1, "ComboBox1");
   ComboBox1->SetStyle(csDropDownList);
   ComboBox1->SetBounds(4, 6, 150, 21);
