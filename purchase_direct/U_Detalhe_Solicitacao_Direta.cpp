@@ -21,6 +21,7 @@
 #include "platform/ui/Keys.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
@@ -510,11 +511,8 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     auto lead = NewLibraryQuery({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
     lead->Open();
     if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
-      Q_Lead_Time.Close();
-      Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
-      Q_Lead_Time.Open();
-      const double days = Q_Lead_Time.IsEmpty() ? 0 : VariantOrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
-      Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
+      Row("PREVISAO_ENTREGA")
+          .SetAsDateTime(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").AsDateTime()));
       AdrockDBDateTimeEdit2->SetEnabled(false);
     } else {
       AdrockDBDateTimeEdit2->SetEnabled(true);

@@ -5,7 +5,6 @@
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace keldo {
@@ -55,20 +54,6 @@ Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenh
   binding.Open();
   if (binding.IsEmpty()) return Variant();
   return binding.FieldByName("CODIGO_OBJETO_CUSTO").Value();
-}
-
-TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source) {
-  auto* group = MakeControl<TDBRadioGroup>(editor, parent, "AdrockDBRadioGroup1");
-  group->SetCaption("Tipo Solicitação");
-  group->SetColumns(2);
-  group->SetTabStop(false);
-  group->Items().Add("Estoque");
-  group->Items().Add("Aplicação Direta");
-  group->Values().Add("1");
-  group->Values().Add("2");
-  group->SetDataSource(source);
-  group->SetDataField("TIPO");
-  return group;
 }
 
 void ApplyWorkOrderByType(const TDBRadioGroup& type, TDBEdit& work_order, TSpeedButton& lookup, TLabel& shown,

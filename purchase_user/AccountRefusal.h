@@ -1,8 +1,7 @@
 // The allowed-accounts check of a request's editor and why the commitment
 // (or ledger account) typed into it is refused, the cost object that comes
-// with the commitment, and the request type group with the work-order
-// fields that follow it; shared by the user's and the direct request
-// editors.
+// with the commitment, and the work-order fields that follow the request's
+// type; shared by the user's and the direct request editors.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +11,13 @@
 namespace keldo {
 
 class TDataSet;
-class TDataSource;
 class TDBEdit;
 class TDBRadioGroup;
 class TField;
-class TForm;
 class TLabel;
 class TQuery;
 class TSpeedButton;
 class TStringList;
-class TWinControl;
 class Variant;
 
 // The allowed-accounts query's statement: the editor's own account lines
@@ -43,11 +39,6 @@ std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material
 // family and group of `material` and the commitment `empenho`; Null when it
 // gives none.
 Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenho);
-
-// "Tipo Solicitação", the editor's AdrockDBRadioGroup1: "Estoque" (1) or
-// "Aplicação Direta" (2) in two columns, bound to TIPO of `source`; the
-// editor places it.
-TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source);
 
 // A request of type 0 (stock) takes no work order: its fields are disabled
 // and, on a row being changed (`changed_work_order` answers its field, or
