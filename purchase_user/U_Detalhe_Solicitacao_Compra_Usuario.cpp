@@ -97,14 +97,14 @@ Variant SearchLookup(const std::string& sql, const std::vector<std::pair<std::st
   return F_PesquisaGlobal5->Open(sql, 1, default_field, 3, pgWordSearch, "");
 }
 
+}  // namespace
+
 std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
                          const Variant& grupo) {
   return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
          familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
          grupo.AsString() + ")";
 }
-
-}  // namespace
 
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
     : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
