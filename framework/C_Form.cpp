@@ -3,10 +3,7 @@
 namespace keldo {
 
 TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
-  SetBorderStyle(bsSizeable);
-  SetBorderIcons({biSystemMenu, biMinimize});
-  SetKeyPreview(true);
-  const LeaveParts leave = BuildLeaveParts(this, ToolBar1, {"Cerra la pantalla", "&Salir", 80, blGlyphLeft, 2});
+  const LeaveParts leave = BuildSingleFormFrame(this, ToolBar1, {"Cerra la pantalla", "&Salir", 80, blGlyphLeft, 2});
   B_Sair = leave.B_Sair;
   PopupMenu3 = leave.PopupMenu3;
   Sair1 = leave.Sair1;

@@ -3,11 +3,8 @@
 namespace keldo {
 
 TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner) {
-  SetBorderStyle(bsSizeable);
-  SetBorderIcons({biSystemMenu, biMinimize});
-  SetKeyPreview(true);
   Font().SetColor(clBlack);
-  const LeaveParts leave = BuildLeaveParts(this, ToolBar1, {"Fechar a tela", "&Sair", 65, blGlyphTop, 1});
+  const LeaveParts leave = BuildSingleFormFrame(this, ToolBar1, {"Fechar a tela", "&Sair", 65, blGlyphTop, 1});
   B_Sair = leave.B_Sair;
   PopupMenu3 = leave.PopupMenu3;
   Sair1 = leave.Sair1;

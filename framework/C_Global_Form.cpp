@@ -3,11 +3,7 @@
 namespace keldo {
 
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
-  SetCaption("<Inserir um Título>");
-  SetBorderStyle(bsSingle);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 640, 480);
-  const ToolBarFrame frame = BuildToolBarFrame(this);
+  const ToolBarFrame frame = BuildGlobalFormFrame(this);
   Panel_ToolBar = frame.Panel_ToolBar;
   Bevel_Panel = frame.Bevel_Panel;
   Panel_TopToolBar = frame.Panel_TopToolBar;

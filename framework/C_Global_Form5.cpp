@@ -3,12 +3,8 @@
 namespace keldo {
 
 TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner) {
-  SetCaption("<Inserir um Título>");
-  SetBorderStyle(bsSingle);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 640, 480);
   Font().SetColor(clWhite);
-  const ToolBarFrame frame = BuildToolBarFrame(this);
+  const ToolBarFrame frame = BuildGlobalFormFrame(this);
   Panel_ToolBar = frame.Panel_ToolBar;
   Bevel_Panel = frame.Bevel_Panel;
   Panel_TopToolBar = frame.Panel_TopToolBar;

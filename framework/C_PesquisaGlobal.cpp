@@ -16,18 +16,9 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   SetName("F_PesquisaGlobal");
-  SetCaption("Pesquisa ");
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 560, 400);
 
-  const OkCancelBar bar = BuildOkCancelBar(this);
-  Panel_ToolBar = bar.Panel_ToolBar;
-  B_OK = bar.B_OK;
-  B_Cancela = bar.B_Cancela;
-
-  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
-  Panel1->SetAlign(alTop);
-  Panel1->SetHeight(60);
+  SearchDialogTop::operator=(BuildSearchDialogTop(this));
   Label1 = MakeControl<TLabel>(this, Panel1, "Label1");
   Label1->SetCaption("Modo de Pesquisa:");
   Label1->SetBounds(4, 34, 90, 13);

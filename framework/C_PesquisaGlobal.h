@@ -18,17 +18,15 @@
 
 namespace keldo {
 
-// The result part (Query, DataSource1, DBGrid1, PopupMenu1 and its items)
-// comes from SearchResults, built as every search dialog builds it.
-class TF_PesquisaGlobal : public TForm, public SearchResults {
+// The tool bar and search panel (Panel_ToolBar, B_OK, B_Cancela, Panel1)
+// come from SearchDialogTop, the result part (Query, DataSource1, DBGrid1,
+// PopupMenu1 and its items) from SearchResults, built as every search dialog
+// builds them.
+class TF_PesquisaGlobal : public TForm, public SearchDialogTop, public SearchResults {
   KELDO_CLASS(TF_PesquisaGlobal, TForm)
  public:
   explicit TF_PesquisaGlobal(TComponent* owner);
 
-  TPanel* Panel_ToolBar;
-  TSpeedButton* B_OK;
-  TSpeedButton* B_Cancela;
-  TPanel* Panel1;
   TLabel* Label1;
   TEdit* Word_Search;
   TSpeedButton* B_Pesquisa;

@@ -22,6 +22,17 @@ OkCancelBar BuildOkCancelBar(TForm* form) {
   return bar;
 }
 
+SearchDialogTop BuildSearchDialogTop(TForm* form) {
+  form->SetCaption("Pesquisa ");
+  form->SetBounds(0, 0, 560, 400);
+  const OkCancelBar bar = BuildOkCancelBar(form);
+  SearchDialogTop top{bar.Panel_ToolBar, bar.B_OK, bar.B_Cancela, nullptr};
+  top.Panel1 = MakeControl<TPanel>(form, form, "Panel1");
+  top.Panel1->SetAlign(alTop);
+  top.Panel1->SetHeight(60);
+  return top;
+}
+
 SearchResults BuildSearchResults(TForm* form, const std::string& search_caption) {
   SearchResults results{};
   results.Query = std::make_unique<TQuery>();
@@ -76,6 +87,14 @@ ToolBarFrame BuildToolBarFrame(TForm* form) {
   return frame;
 }
 
+ToolBarFrame BuildGlobalFormFrame(TForm* form) {
+  form->SetCaption("<Inserir um Título>");
+  form->SetBorderStyle(bsSingle);
+  form->SetPosition(poScreenCenter);
+  form->SetBounds(0, 0, 640, 480);
+  return BuildToolBarFrame(form);
+}
+
 TSpeedButton* MakeToolBarButton(TForm* form, TToolBar* tool_bar, const std::string& name,
                                 const std::string& caption, const std::string& hint, int width,
                                 TButtonLayout layout) {
@@ -104,6 +123,13 @@ LeaveParts BuildLeaveParts(TForm* form, TToolBar* tool_bar, const LeaveLook& loo
   parts.Sair1 = MakeMenuItem(form, parts.PopupMenu3->Items(), "Sair1", look.menu_caption, ShortCut(VK_ESCAPE));
   form->SetPopupMenu(parts.PopupMenu3);
   return parts;
+}
+
+LeaveParts BuildSingleFormFrame(TForm* form, TToolBar* tool_bar, const LeaveLook& look) {
+  form->SetBorderStyle(bsSizeable);
+  form->SetBorderIcons({biSystemMenu, biMinimize});
+  form->SetKeyPreview(true);
+  return BuildLeaveParts(form, tool_bar, look);
 }
 
 bool MoveGridToNextColumn(TWinControl* control) {

@@ -24,6 +24,9 @@ struct ToolBarFrame {
   TToolBar* ToolBar1;
 };
 ToolBarFrame BuildToolBarFrame(TForm* form);
+// The window both roots start as: caption "<Inserir um Título>", a single
+// border, centred, 640 by 480, with the tool bar frame.
+ToolBarFrame BuildGlobalFormFrame(TForm* form);
 
 // The white tool bar with "&OK" and "&Cancela" of the search and filter
 // dialogs.
@@ -33,6 +36,16 @@ struct OkCancelBar {
   TSpeedButton* B_Cancela;
 };
 OkCancelBar BuildOkCancelBar(TForm* form);
+
+// The top of a search dialog: caption "Pesquisa ", 560 by 400, the OK and
+// Cancela bar, and under it the search panel Panel1 that each dialog fills.
+struct SearchDialogTop {
+  TPanel* Panel_ToolBar;
+  TSpeedButton* B_OK;
+  TSpeedButton* B_Cancela;
+  TPanel* Panel1;
+};
+SearchDialogTop BuildSearchDialogTop(TForm* form);
 
 class TDBGrid;
 
@@ -65,6 +78,10 @@ struct LeaveLook {
   int num_glyphs;
 };
 LeaveParts BuildLeaveParts(TForm* form, TToolBar* tool_bar, const LeaveLook& look);
+// A single window of either family: sizeable, with the system menu and the
+// minimise button, its keys seen by the window first (for the Enter-key
+// rule), and the leave parts.
+LeaveParts BuildSingleFormFrame(TForm* form, TToolBar* tool_bar, const LeaveLook& look);
 
 // A navy bold flat tool-bar button, as the bases lay them out.
 TSpeedButton* MakeToolBarButton(TForm* form, TToolBar* tool_bar, const std::string& name,

@@ -38,6 +38,16 @@ ReportFont ReportFontOf(double size, bool bold) {
   return font;
 }
 
+// A footer item in plain 8 points, 10 down at `left`.
+template <typename Item>
+Item* AddFooterItem(TppFooterBand* footer, const std::string& name, double left) {
+  auto* item = footer->Add<Item>(name);
+  item->Font = ReportFontOf(8, false);
+  item->Left = left;
+  item->Top = 10;
+  return item;
+}
+
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TComponent* owner)
@@ -181,26 +191,10 @@ void TF_ProcessarContabilizacaoInconsistencia::BuildReport() {
   system_name->Caption = "KELDO";
   system_name->Font = ReportFontOf(8, true);
   system_name->Top = 10;
-  auto* issued = footer->Add<TppLabel>("ppLabelEmissao");
-  issued->Caption = "Emissão:";
-  issued->Font = ReportFontOf(8, false);
-  issued->Left = 420;
-  issued->Top = 10;
-  auto* issue_date = footer->Add<TppSystemVariable>("ppSystemVariableData");
-  issue_date->VarType = vtDate;
-  issue_date->Font = ReportFontOf(8, false);
-  issue_date->Left = 470;
-  issue_date->Top = 10;
-  auto* page = footer->Add<TppLabel>("ppLabelPagina");
-  page->Caption = "Pag.:";
-  page->Font = ReportFontOf(8, false);
-  page->Left = 640;
-  page->Top = 10;
-  auto* page_number = footer->Add<TppSystemVariable>("ppSystemVariablePagina");
-  page_number->VarType = vtPageNo;
-  page_number->Font = ReportFontOf(8, false);
-  page_number->Left = 672;
-  page_number->Top = 10;
+  AddFooterItem<TppLabel>(footer, "ppLabelEmissao", 420)->Caption = "Emissão:";
+  AddFooterItem<TppSystemVariable>(footer, "ppSystemVariableData", 470)->VarType = vtDate;
+  AddFooterItem<TppLabel>(footer, "ppLabelPagina", 640)->Caption = "Pag.:";
+  AddFooterItem<TppSystemVariable>(footer, "ppSystemVariablePagina", 672)->VarType = vtPageNo;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::AfterConstruction() {

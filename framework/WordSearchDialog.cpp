@@ -17,17 +17,8 @@ TWordSearchDialog::TWordSearchDialog(TComponent* owner, const std::string& name,
                                      const std::vector<std::string>& operators)
     : TForm(owner) {
   SetName(name);
-  SetCaption("Pesquisa ");
-  SetBounds(0, 0, 560, 400);
 
-  const OkCancelBar bar = BuildOkCancelBar(this);
-  Panel_ToolBar = bar.Panel_ToolBar;
-  B_OK = bar.B_OK;
-  B_Cancela = bar.B_Cancela;
-
-  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
-  Panel1->SetAlign(alTop);
-  Panel1->SetHeight(60);
+  SearchDialogTop::operator=(BuildSearchDialogTop(this));
   ComboBox1 = MakeControl<TComboBox>(this, Panel1, "ComboBox1");
   ComboBox1->SetStyle(csDropDownList);
   ComboBox1->SetBounds(4, 6, 150, 21);

@@ -41,15 +41,13 @@ class THourGlass {
   TCursor previous_;
 };
 
-// The result part (Query, DataSource1, DBGrid1, PopupMenu1 and its items)
-// comes from SearchResults, built as every search dialog builds it.
-class TWordSearchDialog : public TForm, public SearchResults {
+// The tool bar and search panel (Panel_ToolBar, B_OK, B_Cancela, Panel1)
+// come from SearchDialogTop, the result part (Query, DataSource1, DBGrid1,
+// PopupMenu1 and its items) from SearchResults, built as every search dialog
+// builds them.
+class TWordSearchDialog : public TForm, public SearchDialogTop, public SearchResults {
   KELDO_CLASS(TWordSearchDialog, TForm)
  public:
-  TPanel* Panel_ToolBar;
-  TSpeedButton* B_OK;
-  TSpeedButton* B_Cancela;
-  TPanel* Panel1;
   TComboBox* ComboBox1;
   TComboBox* ComboBox2;
   TEdit* Word_Search;

@@ -12,6 +12,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/FieldControls.h"
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/Exceptions.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Keys.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
@@ -128,56 +130,33 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
   TDataSource* material_source = window ? &window->DS_Material : nullptr;
-  auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
-    auto* control = MakeControl<TDBEdit>(this, parent, name);
-    control->SetDataSource(source);
-    control->SetDataField(field);
-    return control;
-  };
-  auto button = [this](TWinControl* parent, const char* name) {
-    auto* control = MakeControl<TSpeedButton>(this, parent, name);
-    control->SetCaption("...");
-    return control;
-  };
-  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
-    auto* control = MakeControl<TLabel>(this, parent, name);
-    control->SetCaption(caption);
-    return control;
-  };
+  const FieldControls controls(this, source);
+  const FieldControls material_controls(this, material_source);
 
   Panel1 = MakeControl<TPanel>(this, this, "Panel1");
   Panel1->SetAlign(alTop);
   Panel1->SetHeight(90);
-  AdrockDBRadioGroup1 = MakeControl<TDBRadioGroup>(this, Panel1, "AdrockDBRadioGroup1");
-  AdrockDBRadioGroup1->SetCaption("Tipo Solicitação");
-  AdrockDBRadioGroup1->SetColumns(2);
-  AdrockDBRadioGroup1->SetTabStop(false);
-  AdrockDBRadioGroup1->Items().Add("Estoque");
-  AdrockDBRadioGroup1->Items().Add("Aplicação Direta");
-  AdrockDBRadioGroup1->Values().Add("1");
-  AdrockDBRadioGroup1->Values().Add("2");
-  AdrockDBRadioGroup1->SetDataSource(source);
-  AdrockDBRadioGroup1->SetDataField("TIPO");
+  AdrockDBRadioGroup1 = MakeRequestTypeGroup(this, Panel1, source);
   AdrockDBRadioGroup1->SetBounds(8, 4, 300, 44);
-  label(Panel1, "Label_Empresa", "Empresa")->SetBounds(320, 9, 60, 13);
-  DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
+  controls.Label(Panel1, "Label_Empresa", "Empresa")->SetBounds(320, 9, 60, 13);
+  DBEdit1 = controls.Edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
   DBEdit1->SetBounds(384, 6, 56, 21);
-  b_Empresa = button(Panel1, "b_Empresa");
+  b_Empresa = controls.LookupButton(Panel1, "b_Empresa");
   b_Empresa->SetBounds(442, 6, 21, 21);
-  Label8 = label(Panel1, "Label8", "");
+  Label8 = controls.Label(Panel1, "Label8", "");
   Label8->SetBounds(468, 9, 290, 13);
-  label(Panel1, "Label_Solicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
-  DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
+  controls.Label(Panel1, "Label_Solicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
+  DBEdit8 = controls.Edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
   DBEdit8->SetEnabled(false);
   DBEdit8->SetBounds(96, 58, 44, 21);
-  DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
+  DBEdit7 = controls.Edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
   DBEdit7->SetEnabled(false);
   DBEdit7->SetBounds(144, 58, 80, 21);
-  SpeedButton2 = button(Panel1, "SpeedButton2");
+  SpeedButton2 = controls.LookupButton(Panel1, "SpeedButton2");
   SpeedButton2->SetEnabled(false);
   SpeedButton2->SetBounds(226, 58, 21, 21);
-  label(Panel1, "Label_Data", "Data")->SetBounds(320, 61, 60, 13);
-  AdrockDBDateTimeEdit1 = edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
+  controls.Label(Panel1, "Label_Data", "Data")->SetBounds(320, 61, 60, 13);
+  AdrockDBDateTimeEdit1 = controls.Edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
   AdrockDBDateTimeEdit1->SetBounds(384, 58, 100, 21);
   AdrockDBDateTimeEdit1->SetEditMask("!99/99/9999;1;_");
 
@@ -200,16 +179,16 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   // Fields in one column, labels left of them; the figures to their right.
   constexpr int kFieldLeft = 96, kFieldsRight = 462, kTextLeft = kFieldLeft + 90;
   auto field_label = [&](TWinControl* parent, const char* name, const char* caption, int top) {
-    TLabel* control = label(parent, name, caption);
+    TLabel* control = controls.Label(parent, name, caption);
     control->SetBounds(8, top + 3, kFieldLeft - 12, 13);
     return control;
   };
   Label_Almoxarifado = field_label(TabGeral, "Label_Almoxarifado", "Almoxarifado", 8);
-  DBEdit13 = edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
+  DBEdit13 = controls.Edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
   DBEdit13->SetBounds(kFieldLeft, 8, 62, 21);
-  B_Almoxarifado = button(TabGeral, "B_Almoxarifado");
+  B_Almoxarifado = controls.LookupButton(TabGeral, "B_Almoxarifado");
   B_Almoxarifado->SetBounds(kFieldLeft + 64, 8, 21, 21);
-  Label29 = label(TabGeral, "Label29", "");
+  Label29 = controls.Label(TabGeral, "Label29", "");
   Label29->SetBounds(kTextLeft, 11, kFieldsRight - kTextLeft, 13);
 
   Panel2 = MakeControl<TPanel>(this, TabGeral, "Panel2");
@@ -217,24 +196,20 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   Panel2->SetHeight(kPanel2Height);
   int top = 6;
   field_label(Panel2, "Label_Material", "Material", top);
-  DBEdit2 = edit(Panel2, "DBEdit2", "CODIGO_MATERIAL");
+  DBEdit2 = controls.Edit(Panel2, "DBEdit2", "CODIGO_MATERIAL");
   DBEdit2->SetEnabled(false);
   DBEdit2->SetBounds(kFieldLeft, top, 62, 21);
-  DBEdit4 = edit(Panel2, "DBEdit4", "NOME");
+  DBEdit4 = controls.Edit(Panel2, "DBEdit4", "NOME");
   DBEdit4->SetReadOnly(true);
   DBEdit4->SetBounds(kFieldLeft + 66, top, kFieldsRight - kFieldLeft - 66, 21);
   top += 25;
   field_label(Panel2, "Label_Familia", "Familia", top);
-  DBText_Familia = MakeControl<TDBText>(this, Panel2, "DBText_Familia");
-  DBText_Familia->SetDataSource(material_source);
-  DBText_Familia->SetDataField("FAMILIA");
+  DBText_Familia = material_controls.Text(Panel2, "DBText_Familia", "FAMILIA");
   // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" each, the group's
   // up to the figure boxes.
   DBText_Familia->SetBounds(kFieldLeft, top + 3, 178, 15);
-  label(Panel2, "Label_Grupo", "Grupo")->SetBounds(280, top + 3, 32, 13);
-  DBText_Grupo = MakeControl<TDBText>(this, Panel2, "DBText_Grupo");
-  DBText_Grupo->SetDataSource(material_source);
-  DBText_Grupo->SetDataField("GRUPO");
+  controls.Label(Panel2, "Label_Grupo", "Grupo")->SetBounds(280, top + 3, 32, 13);
+  DBText_Grupo = material_controls.Text(Panel2, "DBText_Grupo", "GRUPO");
   DBText_Grupo->SetBounds(314, top + 3, 476 - 314, 15);
   top += 22;
   field_label(Panel2, "Label_Observacao", "Observação", top);
@@ -245,33 +220,33 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   DBMemo1->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 60);
   top += 65;
   field_label(Panel2, "Label_Marca", "Marca", top);
-  DBEdit5 = edit(Panel2, "DBEdit5", "MARCA");
+  DBEdit5 = controls.Edit(Panel2, "DBEdit5", "MARCA");
   DBEdit5->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 21);
   top += 25;
   field_label(Panel2, "Label_Qtde", "Qtde", top);
-  DBEdit3 = edit(Panel2, "DBEdit3", "QUANTIDADE");
+  DBEdit3 = controls.Edit(Panel2, "DBEdit3", "QUANTIDADE");
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
-  DBEdit10 = edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
+  DBEdit10 = controls.Edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
   DBEdit10->SetReadOnly(true);
   DBEdit10->SetBounds(kFieldLeft + 84, top, 40, 21);
-  label(Panel2, "Label_PrevEntrega", "Prev. Entrega")->SetBounds(256, top + 3, 100, 13);
-  AdrockDBDateTimeEdit2 = edit(Panel2, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
+  controls.Label(Panel2, "Label_PrevEntrega", "Prev. Entrega")->SetBounds(256, top + 3, 100, 13);
+  AdrockDBDateTimeEdit2 = controls.Edit(Panel2, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
   AdrockDBDateTimeEdit2->SetEditMask("!99/99/9999;1;_");
   AdrockDBDateTimeEdit2->SetBounds(kFieldsRight - 100, top, 100, 21);
   top += 25;
   field_label(Panel2, "Label_Solicitante", "Solicitante", top);
-  DBEdit11 = edit(Panel2, "DBEdit11", "CODIGO_FUNCIONARIO");
+  DBEdit11 = controls.Edit(Panel2, "DBEdit11", "CODIGO_FUNCIONARIO");
   DBEdit11->SetEnabled(false);
   DBEdit11->SetBounds(kFieldLeft, top, 62, 21);
-  Label21 = label(Panel2, "Label21", "");
+  Label21 = controls.Label(Panel2, "Label21", "");
   Label21->SetBounds(kFieldLeft + 66, top + 3, kFieldsRight - kFieldLeft - 66, 13);
   top += 25;
   field_label(Panel2, "Label_OrdemServico", "Ordem Serviço", top);
-  edtOrdemServico = edit(Panel2, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
+  edtOrdemServico = controls.Edit(Panel2, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
   edtOrdemServico->SetBounds(kFieldLeft, top, 62, 21);
-  btnOrdemServico = button(Panel2, "btnOrdemServico");
+  btnOrdemServico = controls.LookupButton(Panel2, "btnOrdemServico");
   btnOrdemServico->SetBounds(kFieldLeft + 64, top, 21, 21);
-  txtOrdemServico = label(Panel2, "txtOrdemServico", "");
+  txtOrdemServico = controls.Label(Panel2, "txtOrdemServico", "");
   txtOrdemServico->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 13);
   top += 25;
   field_label(Panel2, "Label_UsoInterno", "Uso Interno", top);
@@ -293,8 +268,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   int figure_row = 0;
   auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
     const int row_top = 20 + (figure_row++ % 3) * 22;
-    label(group, caption_name, caption)->SetBounds(8, row_top, 130, 13);
-    TLabel* value = label(group, name, "0.00");
+    controls.Label(group, caption_name, caption)->SetBounds(8, row_top, 130, 13);
+    TLabel* value = controls.Label(group, name, "0.00");
     value->SetAlignment(taRightJustify);
     value->SetBounds(140, row_top, 90, 13);
     return value;
@@ -317,7 +292,7 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   pendentes->SetBounds(kFiguresLeft, 12 + 2 * kFiguresHeight, kFiguresWidth, kFiguresHeight);
   stSolicitacoesPendentes =
       figure(pendentes, "Label_SolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
-  B_SolicitacoesPendentes = button(pendentes, "B_SolicitacoesPendentes");
+  B_SolicitacoesPendentes = controls.LookupButton(pendentes, "B_SolicitacoesPendentes");
   B_SolicitacoesPendentes->SetBounds(236, 17, 21, 19);
   stOrdensPendentes = figure(pendentes, "Label_OrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
   stPrecoUltimaCompra = figure(pendentes, "Label_PrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
@@ -327,18 +302,18 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   GroupBox1->SetAlign(alBottom);
   GroupBox1->SetHeight(70);
   Label15 = field_label(GroupBox1, "Label15", "Empenho", 18);
-  DBEdit14 = edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
+  DBEdit14 = controls.Edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
   DBEdit14->SetBounds(kFieldLeft, 18, 62, 21);
-  SpeedButton5 = button(GroupBox1, "SpeedButton5");
+  SpeedButton5 = controls.LookupButton(GroupBox1, "SpeedButton5");
   SpeedButton5->SetBounds(kFieldLeft + 64, 18, 21, 21);
-  Label18 = label(GroupBox1, "Label18", "");
+  Label18 = controls.Label(GroupBox1, "Label18", "");
   Label18->SetBounds(kTextLeft, 21, 400, 13);
   field_label(GroupBox1, "Label_ObjetoCusto", "Objeto Custo", 43);
-  DBEdit12 = edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
+  DBEdit12 = controls.Edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
   DBEdit12->SetBounds(kFieldLeft, 43, 62, 21);
-  SpeedButton4 = button(GroupBox1, "SpeedButton4");
+  SpeedButton4 = controls.LookupButton(GroupBox1, "SpeedButton4");
   SpeedButton4->SetBounds(kFieldLeft + 64, 43, 21, 21);
-  Label17 = label(GroupBox1, "Label17", "");
+  Label17 = controls.Label(GroupBox1, "Label17", "");
   Label17->SetBounds(kTextLeft, 46, 400, 13);
 
   OnShow = Bind(this, &D::FormShow);
@@ -536,11 +511,8 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     auto lead = NewLibraryQuery({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
     lead->Open();
     if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
-      Q_Lead_Time.Close();
-      Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
-      Q_Lead_Time.Open();
-      const double days = Q_Lead_Time.IsEmpty() ? 0 : VariantOrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
-      Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
+      Row("PREVISAO_ENTREGA")
+          .SetAsDateTime(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").AsDateTime()));
       AdrockDBDateTimeEdit2->SetEnabled(false);
     } else {
       AdrockDBDateTimeEdit2->SetEnabled(true);
@@ -754,13 +726,9 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   if (!unified) {
     material->Open();
     if (material->IsEmpty()) return;
-    Q_Checagem3.Close();
-    Q_Checagem3.ParamByName("familia").SetValue(material->FieldByName("codigo_familia").Value());
-    Q_Checagem3.ParamByName("grupo").SetValue(material->FieldByName("codigo_grupo").Value());
-    Q_Checagem3.ParamByName("empenho").SetAsInteger(code);
-    Q_Checagem3.Open();
-    if (!Q_Checagem3.IsEmpty() && !Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, code);
+    if (!cost_object.IsNull()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object);
       DBEdit12Exit(DBEdit12);
     }
     return;

@@ -1,6 +1,7 @@
 #include "purchase_direct/U_Relatorio_Default.h"
 
 #include "framework/GlobalRoutines.h"
+#include "framework/ReportPageParts.h"
 
 namespace keldo {
 
@@ -9,61 +10,22 @@ TF_Relatorio_Default::TF_Relatorio_Default() {
   ReportTitle = "Título do Relatório";
   Page.Orientation = poPortrait;
   PrintIfEmpty = false;
-  Options.FirstPageHeader = true;
-  Options.LastPageFooter = true;
-  PreviewInitialState = wsMaximized;
-  PreviewZoomToFit = true;
-  PreviewDefaultSaveType = "PDF";
+  SetCompanyPageOptions(*this);
 
-  QRBand2 = AddBand(rbPageHeader, "QRBand2");
-  QRBand2->Height = 56;
-  QRImage1 = QRBand2->Add<TQRImage>("QRImage1");
-  QRImage1->Width = 145;
-  QRImage1->Height = 47;
-  QRImage1->Stretch = true;
-  QRLabel1 = QRBand2->Add<TQRLabel>("QRLabel1");
-  QRLabel1->Caption = "Título do Relatório";
-  QRLabel1->Font.Name = "Arial";
-  QRLabel1->Font.Size = 14;
-  QRLabel1->Alignment = TextAlign::Right;
-  QRLabel1->AlignToBand = true;
-  QRLabel1->Top = 8;
-  QRLabel1->Height = 24;
-  QRShape1 = QRBand2->Add<TQRShape>("QRShape1");
-  QRShape1->Shape = qrsHorLine;
-  QRShape1->Top = 50;
-  QRShape1->Height = 4;
+  QRBand2 = AddPageHeaderBand(*this);
+  QRImage1 = AddCompanyLogo(QRBand2, "QRImage1");
+  QRLabel1 = AddReportTitle(QRBand2, "QRLabel1");
+  QRShape1 = AddPageLine(QRBand2, "QRShape1", 50);
 
-  QRBand4 = AddBand(rbPageFooter, "QRBand4");
-  QRBand4->Height = 24;
-  QRShape2 = QRBand4->Add<TQRShape>("QRShape2");
-  QRShape2->Shape = qrsHorLine;
-  QRShape2->Height = 4;
-  QRLabel4 = QRBand4->Add<TQRLabel>("QRLabel4");
-  QRLabel4->Caption = "KELDO - Sistemas Corporativos";
-  QRLabel4->Top = 6;
-  QRLabel4->Font.Size = 8;
-  QRLabel2 = QRBand4->Add<TQRLabel>("QRLabel2");
-  QRLabel2->Caption = "Emissão:";
-  QRLabel2->Left = 400;
-  QRLabel2->Top = 6;
-  QRLabel2->Font.Size = 8;
-  QRSysData1 = QRBand4->Add<TQRSysData>("QRSysData1");
-  QRSysData1->Data = qrsDateTime;
-  QRSysData1->Left = 446;
-  QRSysData1->Top = 6;
-  QRSysData1->Font.Size = 8;
-  QRLabel3 = QRBand4->Add<TQRLabel>("QRLabel3");
-  QRLabel3->Caption = "Página:";
-  QRLabel3->Left = 600;
-  QRLabel3->Top = 6;
-  QRLabel3->Font.Size = 8;
-  QRSysData2 = QRBand4->Add<TQRSysData>("QRSysData2");
-  QRSysData2->Data = qrsPageNumber;
-  QRSysData2->Top = 6;
+  QRBand4 = AddPageFooterBand(*this);
+  QRShape2 = AddPageLine(QRBand4, "QRShape2", 0);
+  QRLabel4 = AddFooterText(QRBand4, "QRLabel4", "KELDO - Sistemas Corporativos", 0);
+  QRLabel2 = AddFooterText(QRBand4, "QRLabel2", "Emissão:", 400);
+  QRSysData1 = AddFooterData(QRBand4, "QRSysData1", qrsDateTime, 446);
+  QRLabel3 = AddFooterText(QRBand4, "QRLabel3", "Página:", 600);
+  QRSysData2 = AddFooterData(QRBand4, "QRSysData2", qrsPageNumber, 0);
   QRSysData2->Alignment = TextAlign::Right;
   QRSysData2->AlignToBand = true;
-  QRSysData2->Font.Size = 8;
 
   BeforePrint = [this](TCustomQuickRep* sender, bool& print) { F_Relatorio_DefaultBeforePrint(sender, print); };
 }

@@ -46,6 +46,16 @@ std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material
          group + ").";
 }
 
+Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenho) {
+  binding.Close();
+  binding.ParamByName("familia").SetValue(material.FieldByName("codigo_familia").Value());
+  binding.ParamByName("grupo").SetValue(material.FieldByName("codigo_grupo").Value());
+  binding.ParamByName("empenho").SetAsInteger(empenho);
+  binding.Open();
+  if (binding.IsEmpty()) return Variant();
+  return binding.FieldByName("CODIGO_OBJETO_CUSTO").Value();
+}
+
 void ApplyWorkOrderByType(const TDBRadioGroup& type, TDBEdit& work_order, TSpeedButton& lookup, TLabel& shown,
                           const std::function<TField*()>& changed_work_order) {
   if (type.ItemIndex() == 0) {

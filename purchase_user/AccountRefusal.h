@@ -1,9 +1,10 @@
 // The allowed-accounts check of a request's editor and why the commitment
-// (or ledger account) typed into it is refused, with the work-order fields
-// that follow the request's type; shared by the user's and the direct
-// request editors.
+// (or ledger account) typed into it is refused, the cost object that comes
+// with the commitment, and the work-order fields that follow the request's
+// type; shared by the user's and the direct request editors.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,11 @@ void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant&
 // exist, "1" in its rows when the account is the company's but not one the
 // material's group allows.
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group);
+
+// The cost object that `binding` (the editor's Q_Checagem3) gives for the
+// family and group of `material` and the commitment `empenho`; Null when it
+// gives none.
+Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenho);
 
 // A request of type 0 (stock) takes no work order: its fields are disabled
 // and, on a row being changed (`changed_work_order` answers its field, or

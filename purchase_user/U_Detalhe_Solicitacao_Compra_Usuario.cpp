@@ -13,12 +13,14 @@
 #include <memory>
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/FieldControls.h"
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
 #include "purchase_user/GridViews.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -95,14 +97,14 @@ Variant SearchLookup(const std::string& sql, const std::vector<std::pair<std::st
   return F_PesquisaGlobal5->Open(sql, 1, default_field, 3, pgWordSearch, "");
 }
 
+}  // namespace
+
 std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
                          const Variant& grupo) {
   return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
          familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
          grupo.AsString() + ")";
 }
-
-}  // namespace
 
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
     : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
@@ -162,34 +164,13 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(AllowedAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
-  auto edit = [this, source](TWinControl* parent, const char* name, const char* field) {
-    auto* control = MakeControl<TDBEdit>(this, parent, name);
-    control->SetDataSource(source);
-    control->SetDataField(field);
-    return control;
-  };
+  const FieldControls controls(this, source);
   // Date only, typed into the short date's mask.
   auto date_edit = [this, source](TWinControl* parent, const char* name, const char* field) {
     auto* control = MakeControl<TcxDBDateEdit>(this, parent, name);
     control->Properties.MaskedInput = true;
     control->SetDataSource(source);
     control->SetDataField(field);
-    return control;
-  };
-  auto text = [this, source](TWinControl* parent, const char* name, const char* field) {
-    auto* control = MakeControl<TDBText>(this, parent, name);
-    control->SetDataSource(source);
-    control->SetDataField(field);
-    return control;
-  };
-  auto button = [this](TWinControl* parent, const char* name) {
-    auto* control = MakeControl<TSpeedButton>(this, parent, name);
-    control->SetCaption("...");
-    return control;
-  };
-  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
-    auto* control = MakeControl<TLabel>(this, parent, name);
-    control->SetCaption(caption);
     return control;
   };
 
@@ -199,30 +180,21 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   // Labels sit left of their fields, 3 pixels lower than the 21-pixel edits
   // so that the texts line up; a code field has its look-up button and the
   // looked-up text to its right.
-  AdrockDBRadioGroup1 = MakeControl<TDBRadioGroup>(this, Panel1, "AdrockDBRadioGroup1");
+  AdrockDBRadioGroup1 = MakeRequestTypeGroup(this, Panel1, source);
   AdrockDBRadioGroup1->SetBounds(8, 4, 240, 44);
-  AdrockDBRadioGroup1->SetCaption("Tipo Solicitação");
-  AdrockDBRadioGroup1->SetColumns(2);
-  AdrockDBRadioGroup1->SetTabStop(false);
-  AdrockDBRadioGroup1->Items().Add("Estoque");
-  AdrockDBRadioGroup1->Items().Add("Aplicação Direta");
-  AdrockDBRadioGroup1->Values().Add("1");
-  AdrockDBRadioGroup1->Values().Add("2");
-  AdrockDBRadioGroup1->SetDataSource(source);
-  AdrockDBRadioGroup1->SetDataField("TIPO");
-  label(Panel1, "LabelEmpresa", "Empresa")->SetBounds(260, 23, 60, 13);
-  DBEdit1 = edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
+  controls.Label(Panel1, "LabelEmpresa", "Empresa")->SetBounds(260, 23, 60, 13);
+  DBEdit1 = controls.Edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
   DBEdit1->SetBounds(324, 20, 56, 21);
-  b_Empresa = button(Panel1, "b_Empresa");
+  b_Empresa = controls.LookupButton(Panel1, "b_Empresa");
   b_Empresa->SetBounds(382, 20, 21, 21);
-  DBTxtEmpresa = text(Panel1, "DBTxtEmpresa", "RAZAO_SOCIAL");
+  DBTxtEmpresa = controls.Text(Panel1, "DBTxtEmpresa", "RAZAO_SOCIAL");
   DBTxtEmpresa->SetBounds(408, 23, 360, 15);
-  label(Panel1, "LabelSolicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
-  DBEdit8 = edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
+  controls.Label(Panel1, "LabelSolicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
+  DBEdit8 = controls.Edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
   DBEdit8->SetBounds(96, 58, 44, 21);
-  DBEdit7 = edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
+  DBEdit7 = controls.Edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
   DBEdit7->SetBounds(144, 58, 80, 21);
-  label(Panel1, "LabelData", "Data")->SetBounds(260, 61, 60, 13);
+  controls.Label(Panel1, "LabelData", "Data")->SetBounds(260, 61, 60, 13);
   AdrockDBDateTimeEdit1 = date_edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
   AdrockDBDateTimeEdit1->SetBounds(324, 58, 100, 21);
 
@@ -241,7 +213,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   constexpr int kFieldLeft = 92, kTextLeft = 182, kFieldsRight = 484, kRow = 26;
   auto code_row = [&](int top, TWinControl* parent, const char* label_name, const char* caption, TDBEdit* field,
                       TSpeedButton* lookup, TControl* looked_up) {
-    TLabel* field_label = label(parent, label_name, caption);
+    TLabel* field_label = controls.Label(parent, label_name, caption);
     field_label->SetBounds(8, top + 3, kFieldLeft - 12, 13);
     field->SetBounds(kFieldLeft, top, 62, 21);
     lookup->SetBounds(kFieldLeft + 64, top, 21, 21);
@@ -249,54 +221,54 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
     return field_label;
   };
   int top = 8;
-  DBEdit13 = edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
-  B_Almoxarifado = button(TabGeral, "B_Almoxarifado");
-  DBTxtAlmoxarifado = text(TabGeral, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO");
+  DBEdit13 = controls.Edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
+  B_Almoxarifado = controls.LookupButton(TabGeral, "B_Almoxarifado");
+  DBTxtAlmoxarifado = controls.Text(TabGeral, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO");
   code_row(top, TabGeral, "LabelAlmoxarifado", "Almoxarifado", DBEdit13, B_Almoxarifado, DBTxtAlmoxarifado);
   top += kRow;
-  DBEdit2 = edit(TabGeral, "DBEdit2", "CODIGO_MATERIAL");
-  SpeedButton6 = button(TabGeral, "SpeedButton6");
-  DBTxtMaterial = text(TabGeral, "DBTxtMaterial", "MATERIAL");
+  DBEdit2 = controls.Edit(TabGeral, "DBEdit2", "CODIGO_MATERIAL");
+  SpeedButton6 = controls.LookupButton(TabGeral, "SpeedButton6");
+  DBTxtMaterial = controls.Text(TabGeral, "DBTxtMaterial", "MATERIAL");
   code_row(top, TabGeral, "LabelMaterial", "Material", DBEdit2, SpeedButton6, DBTxtMaterial);
   top += kRow;
-  label(TabGeral, "LabelFamilia", "Família")->SetBounds(8, top, kFieldLeft - 12, 13);
-  DBText2 = text(TabGeral, "DBText2", "FAMILIA");
+  controls.Label(TabGeral, "LabelFamilia", "Família")->SetBounds(8, top, kFieldLeft - 12, 13);
+  DBText2 = controls.Text(TabGeral, "DBText2", "FAMILIA");
   DBText2->SetBounds(kFieldLeft, top, 150, 15);
-  label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(250, top, 40, 13);
-  DBText3 = text(TabGeral, "DBText3", "GRUPO");
+  controls.Label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(250, top, 40, 13);
+  DBText3 = controls.Text(TabGeral, "DBText3", "GRUPO");
   DBText3->SetBounds(294, top, kFieldsRight - 294, 15);
   top += 22;
-  label(TabGeral, "LabelObservacao", "Observação")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+  controls.Label(TabGeral, "LabelObservacao", "Observação")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo1 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo1");
   DBMemo1->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 100);
   top += 106;
   DBMemo1->SetDataSource(source);
   DBMemo1->SetDataField("OBSERVACAO");
   DBMemo1->SetMaxLength(1024);
-  label(TabGeral, "LabelMarca", "Marca")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBEdit5 = edit(TabGeral, "DBEdit5", "MARCA");
+  controls.Label(TabGeral, "LabelMarca", "Marca")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+  DBEdit5 = controls.Edit(TabGeral, "DBEdit5", "MARCA");
   DBEdit5->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 21);
   top += kRow;
-  label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBEdit3 = edit(TabGeral, "DBEdit3", "QUANTIDADE");
+  controls.Label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+  DBEdit3 = controls.Edit(TabGeral, "DBEdit3", "QUANTIDADE");
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
-  DBTxtQuantidade = text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
+  DBTxtQuantidade = controls.Text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
   DBTxtQuantidade->SetBounds(kFieldLeft + 84, top + 3, 110, 15);
-  label(TabGeral, "LabelPrevEntrega", "Prev. Entrega")->SetBounds(294, top + 3, 84, 13);
+  controls.Label(TabGeral, "LabelPrevEntrega", "Prev. Entrega")->SetBounds(294, top + 3, 84, 13);
   AdrockDBDateTimeEdit2 = date_edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
   AdrockDBDateTimeEdit2->SetBounds(kFieldsRight - 100, top, 100, 21);
   top += kRow;
-  DBEdit11 = edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
-  b_usuario = button(TabGeral, "b_usuario");
-  DBTxtSolicitante = text(TabGeral, "DBTxtSolicitante", "NOME_FUNCIONARIO");
+  DBEdit11 = controls.Edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
+  b_usuario = controls.LookupButton(TabGeral, "b_usuario");
+  DBTxtSolicitante = controls.Text(TabGeral, "DBTxtSolicitante", "NOME_FUNCIONARIO");
   code_row(top, TabGeral, "LabelSolicitante", "Solicitante", DBEdit11, b_usuario, DBTxtSolicitante);
   top += kRow;
-  edtOrdemServico = edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
-  btnOrdemServico = button(TabGeral, "btnOrdemServico");
-  txtOrdemServico = label(TabGeral, "txtOrdemServico", "");
+  edtOrdemServico = controls.Edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
+  btnOrdemServico = controls.LookupButton(TabGeral, "btnOrdemServico");
+  txtOrdemServico = controls.Label(TabGeral, "txtOrdemServico", "");
   code_row(top, TabGeral, "LabelOrdemServico", "Ordem Serviço", edtOrdemServico, btnOrdemServico, txtOrdemServico);
   top += kRow;
-  label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
+  controls.Label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
   DBMemo2->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 72);
   top += 78;
@@ -315,14 +287,14 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   GroupBox1->SetCaption("Classificação Consumo");
   GroupBox1->SetAlign(alBottom);
   GroupBox1->SetHeight(72);
-  DBEdit14 = edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
-  SpeedButton5 = button(GroupBox1, "SpeedButton5");
-  DBText1 = text(GroupBox1, "DBText1", "DESCRICAO_EMPENHO");
+  DBEdit14 = controls.Edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
+  SpeedButton5 = controls.LookupButton(GroupBox1, "SpeedButton5");
+  DBText1 = controls.Text(GroupBox1, "DBText1", "DESCRICAO_EMPENHO");
   Label15 = code_row(18, GroupBox1, "Label15", "Empenho", DBEdit14, SpeedButton5, DBText1);
   DBText1->SetWidth(580);
-  DBEdit12 = edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
-  SpeedButton4 = button(GroupBox1, "SpeedButton4");
-  DBText4 = text(GroupBox1, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO");
+  DBEdit12 = controls.Edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
+  SpeedButton4 = controls.LookupButton(GroupBox1, "SpeedButton4");
+  DBText4 = controls.Text(GroupBox1, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO");
   code_row(18 + kRow, GroupBox1, "LabelObjetoCusto", "Objeto Custo", DBEdit12, SpeedButton4, DBText4);
   DBText4->SetWidth(580);
 
@@ -331,8 +303,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   int figure_row = 0;
   auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
     const int row_top = 20 + (figure_row++ % 3) * kFigureRow;
-    label(group, caption_name, caption)->SetBounds(8, row_top, 140, 13);
-    TLabel* value = label(group, name, "0,00");
+    controls.Label(group, caption_name, caption)->SetBounds(8, row_top, 140, 13);
+    TLabel* value = controls.Label(group, name, "0,00");
     value->SetAlignment(taRightJustify);
     value->SetBounds(150, row_top, 90, 13);
     return value;
@@ -358,8 +330,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   stOrdensPendentes = figure(GroupBox2, "LabelOrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
   stPrecoUltimaCompra =
       figure(GroupBox2, "LabelPrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
-  B_SolicitacoesPendentes = MakeControl<TSpeedButton>(this, GroupBox2, "B_SolicitacoesPendentes");
-  B_SolicitacoesPendentes->SetCaption("...");
+  B_SolicitacoesPendentes = controls.LookupButton(GroupBox2, "B_SolicitacoesPendentes");
   B_SolicitacoesPendentes->SetBounds(244, 17, 21, 19);
   B_SolicitacoesPendentes->SetVisible(false);
 
@@ -757,11 +728,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   auto lead = NewLibraryQuery({"SELECT /*PRG #1598*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
   lead->Open();
   if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
-    Q_Lead_Time.Close();
-    Q_Lead_Time.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
-    Q_Lead_Time.Open();
-    const double days = Q_Lead_Time.IsEmpty() ? 0 : VariantOrZero(Q_Lead_Time.FieldByName("LEAD_TIME").Value());
-    Row("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(Row("DATA").AsDateTime().Days() + days));
+    Row("PREVISAO_ENTREGA")
+        .SetAsDateTime(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").AsDateTime()));
     AdrockDBDateTimeEdit2->SetEnabled(false);
   } else {
     AdrockDBDateTimeEdit2->SetEnabled(true);
@@ -825,13 +793,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
     material->Open();
     if (material->IsEmpty()) return;
-    Q_Checagem3.Close();
-    Q_Checagem3.ParamByName("familia").SetValue(material->FieldByName("codigo_familia").Value());
-    Q_Checagem3.ParamByName("grupo").SetValue(material->FieldByName("codigo_grupo").Value());
-    Q_Checagem3.ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
-    Q_Checagem3.Open();
-    if (!Q_Checagem3.IsEmpty() && !Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").IsNull()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Checagem3.FieldByName("CODIGO_OBJETO_CUSTO").Value());
+    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, static_cast<int64_t>(TextAsNumber(DBEdit14)));
+    if (!cost_object.IsNull()) {
+      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object);
       DBEdit12Exit(DBEdit12);
     }
     return;

@@ -197,5 +197,9 @@ extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuar
 std::string FigureText(double value);
 // Whether a figure shows zero, written with either decimal separator.
 bool IsZeroFigure(const std::string& text);
+// The refusal of a material whose group is inactive, naming its family and
+// group; the material check and the save rules both give it.
+std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
+                         const Variant& grupo);
 
 }  // namespace keldo

@@ -23,13 +23,6 @@ namespace {
   Abort();
 }
 
-std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
-                         const Variant& grupo) {
-  return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
-         familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
-         grupo.AsString() + ")";
-}
-
 }  // namespace
 
 void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {

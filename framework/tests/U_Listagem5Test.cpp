@@ -4,18 +4,15 @@
 // and on the PDF as poppler reads it.
 #include "framework/U_Listagem5.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "framework/tests/support/ListagemTestGrid.h"
+#include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PeopleDatabase.h"
 
 namespace keldo::testing {
@@ -45,26 +42,20 @@ class Listagem5Test : public ::testing::Test {
     for (int i = 0; i < band->ControlCount(); ++i) out.push_back(band->Controls(i)->Left);
     return out;
   }
+  // The word boxes of the listing saved as a PDF, which is removed again;
+  // empty when it could not be saved or read.
+  static std::string SavedPdfBoxes(TF_Listagem5& listing, const std::string& name) {
+    const std::string pdf =
+        (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".pdf")).string();
+    EXPECT_TRUE(listing.SaveToPDF(pdf));
+    std::string boxes = PdfBoxes(pdf);
+    std::filesystem::remove(pdf);
+    return boxes;
+  }
   std::unique_ptr<PeopleDatabase> people_;
   std::unique_ptr<TQuery> query_;
   std::unique_ptr<ListagemTestGrid> grid_;
 };
-
-// Runs pdftotext -bbox on the file (no shell) and returns its XHTML.
-std::string PdfBoxes(const std::string& pdf) {
-  const std::string out = pdf + ".html";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp("pdftotext", "pdftotext", "-bbox", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // xMax of the first word in the PDF with this text; -1 when absent.
 double WordRight(const std::string& boxes, const std::string& word) {
@@ -93,9 +84,7 @@ TEST_F(Listagem5Test, ColumnsSitTenPixelsApartOnAPortraitPage) {
   EXPECT_EQ(listing.Page.Orientation, poPortrait);
   EXPECT_EQ(listing.QRLabel5->Left, 400);
 
-  const std::string pdf = (std::filesystem::temp_directory_path() / ("listagem-" + std::to_string(getpid()) + ".pdf")).string();
-  ASSERT_TRUE(listing.SaveToPDF(pdf));
-  const std::string boxes = PdfBoxes(pdf);
+  const std::string boxes = SavedPdfBoxes(listing, "listagem");
   ASSERT_NE(boxes.find("<page width=\"595"), std::string::npos) << boxes.substr(0, 400);
   // Report pixels are 0.75 pt, from the 10 mm margin (28.35 pt).
   const double margin = 28.35;
@@ -104,8 +93,6 @@ TEST_F(Listagem5Test, ColumnsSitTenPixelsApartOnAPortraitPage) {
   EXPECT_NEAR(WordLeft(boxes, "Nome"), margin + 111 * 0.75, 2.0);
   EXPECT_NEAR(WordLeft(boxes, "Cidade"), margin + 321 * 0.75, 2.0);
   EXPECT_NEAR(WordLeft(boxes, "Curitiba"), margin + 321 * 0.75, 2.0);
-  std::filesystem::remove(pdf);
-  std::filesystem::remove(pdf + ".html");
 }
 
 TEST_F(Listagem5Test, OverflowTurnsLandscapeAndMovesTheFooterItems) {
@@ -122,13 +109,9 @@ TEST_F(Listagem5Test, OverflowTurnsLandscapeAndMovesTheFooterItems) {
   EXPECT_EQ(listing.QRSysData2->Left, 680 + 328);
   EXPECT_EQ(listing.QRLabel4->Left, 0);
 
-  const std::string pdf = (std::filesystem::temp_directory_path() / ("listagem-l-" + std::to_string(getpid()) + ".pdf")).string();
-  ASSERT_TRUE(listing.SaveToPDF(pdf));
-  const std::string boxes = PdfBoxes(pdf);
+  const std::string boxes = SavedPdfBoxes(listing, "listagem-l");
   EXPECT_NE(boxes.find("<page width=\"841"), std::string::npos) << boxes.substr(0, 400);
   EXPECT_NEAR(WordLeft(boxes, "Cidade"), 28.35 + 821 * 0.75, 2.0);
-  std::filesystem::remove(pdf);
-  std::filesystem::remove(pdf + ".html");
 }
 
 TEST_F(Listagem5Test, AColumnWiderThanLandscapeIsDroppedAndTheNextTakesItsPlace) {

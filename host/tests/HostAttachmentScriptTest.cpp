@@ -17,19 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Outcome;
-using testing::RunHost;
-using testing::ScratchDir;
 using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostAttachmentScript = testing::ChildWithoutLeakCheck;
+using HostAttachmentScript = testing::ScriptedHostTest;
 
 TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInTheGrid) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "attachment.txt", file = dir / "orcamento.pdf";
+  const fs::path script = dir / "attachment.txt", file = dir / "orcamento.pdf";
   const fs::path grid_png = dir / "anexos.png";
-  testing::CopySmallDemoDatabase(db);
   const std::string content("%PDF-1.4\0orcamento\xff", 19);
   WriteScript(file, content);
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
@@ -54,7 +50,7 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
                       "click B_Grava\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   ASSERT_EQ(run.status, 0) << run.err;
 
   auto database = KeldoDatabase::Open(db.string());

@@ -36,13 +36,11 @@ bool Text(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue()
 // The demo company's logo: a green band (red 20, green 120) with a white "K".
 bool LogoGreen(const QColor& c) { return c.red() < 60 && c.green() > 100 && c.green() < 140 && c.blue() < 120; }
 
-using HostDirectPreview = testing::ChildWithoutLeakCheck;
+using HostDirectPreview = testing::ScriptedHostTest;
 
 TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
-  testing::ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "direct-preview.txt";
+  const fs::path script = dir / "direct-preview.txt";
   const fs::path grid_png = dir / "grid.png", summary_png = dir / "summary.png", preview_png = dir / "preview.png";
-  testing::CopySmallDemoDatabase(db);
   // Material 13 is released, buyable and unblocked, with an active
   // commitment; material 12 has two observations. Both moved stock in the
   // last year.
@@ -84,7 +82,7 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
                       "close\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
-  const testing::Outcome run = testing::RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
+  const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
   EXPECT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));

@@ -22,20 +22,16 @@ using ::testing::Not;
 using testing::Colours;
 using testing::CountRows;
 using testing::Outcome;
-using testing::RunHost;
-using testing::ScratchDir;
 using testing::TypedDate;
 using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostDirectWindow = testing::ChildWithoutLeakCheck;
+using HostDirectWindow = testing::ScriptedHostTest;
 
 TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "direct-request.txt";
+  const fs::path script = dir / "direct-request.txt";
   const fs::path window_png = dir / "window.png", dialog_png = dir / "dialog.png";
-  testing::CopySmallDemoDatabase(db);
   // Material 13 is released, buyable and unblocked, and its group's
   // commitment is active, so the dialog opens without a warning; the
   // demo's stock movements of the last two years fall in the period.
@@ -57,7 +53,7 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
                       "click b_grava\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
   EXPECT_EQ(CountRows(db, material), DbValue(int64_t{1}));
@@ -79,11 +75,9 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
 // The window's Timer1 goes with the window; its Qt timer is deleted after
 // the library is unloaded, which must not reach back into the library.
 TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "close.txt";
-  testing::CopySmallDemoDatabase(db);
+  const fs::path script = dir / "close.txt";
   WriteScript(script, "wait TF_Solicitacao_Compra_Direta\nclose\n");
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;
 }
 

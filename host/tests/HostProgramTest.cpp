@@ -16,14 +16,39 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::ReadFile;
-using testing::ScratchDir;
-
 using testing::Outcome;
+using testing::ReadFile;
 using testing::RunHost;
 
-TEST(HostProgram, HelpAndBadCommandLines) {
-  ScratchDir dir;
+// keldo-host on the test's copy of the demo database; the fake plug-ins
+// write their record into `log`.
+class HostProgram : public testing::DemoDatabaseTest {
+ protected:
+  void SetUp() override {
+    DemoDatabaseTest::SetUp();
+    setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("KELDO_FAKE_PLUGIN_LOG"); }
+
+  // A run on the database with the fake plug-ins' folder, then `args`.
+  Outcome RunWithFakes(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunHost(dir, all);
+  }
+
+  // The steps of the fake plug-in's record, without the rows it read.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const auto& line : testing::ReadLines(log))
+      if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
+    return steps;
+  }
+
+  const fs::path log = dir / "plugin.log";
+};
+
+TEST_F(HostProgram, HelpAndBadCommandLines) {
   const Outcome help = RunHost(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, StartsWith("Usage: keldo-host [options] [LIBRARY]\n"));
@@ -34,20 +59,11 @@ TEST(HostProgram, HelpAndBadCommandLines) {
   EXPECT_THAT(bad.err, StartsWith("keldo-host: --language needs a whole number from 1 to 3, not \"9\"\nUsage: "));
 }
 
-TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
-  testing::CopySmallDemoDatabase(db);
-  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
-
-  const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
-                                    "--headless", "--modeless", "plugcompra_2"});
+TEST_F(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
+  const Outcome run = RunWithFakes({"--headless", "--modeless", "plugcompra_2"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  std::vector<std::string> steps;
-  for (const auto& line : testing::ReadLines(log))
-    if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
-  EXPECT_THAT(steps, ElementsAre("load plugcompra_2", "DBSync user=DEMO", "window ex_solicitacao_compra_direta modal=0",
+  EXPECT_THAT(Steps(), ElementsAre("load plugcompra_2", "DBSync user=DEMO", "window ex_solicitacao_compra_direta modal=0",
                                  "LibExit", "unload plugcompra_2"));
 
   // A library that is nowhere on the search path (the real plug-ins may be
@@ -56,67 +72,47 @@ TEST(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
                                         "libkeldo_not_built.so"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libkeldo_not_built.so (looked in "));
-  unsetenv("KELDO_FAKE_PLUGIN_LOG");
-}
-
-// The steps of the fake plug-in's record, without the rows it read.
-std::vector<std::string> Steps(const fs::path& log) {
-  std::vector<std::string> steps;
-  for (const auto& line : testing::ReadLines(log))
-    if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
-  return steps;
 }
 
 // The default loop is Qt's: the application object exists around the
 // library's life, and a run whose library shows no window ends at once.
-TEST(HostProgram, TheQtLoopKeepsTheLibrarysLifeInOrder) {
+TEST_F(HostProgram, TheQtLoopKeepsTheLibrarysLifeInOrder) {
 #ifndef KELDO_HOST_QT
   GTEST_SKIP() << "keldo-host is built without the desktop";
 #endif
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
-  testing::CopySmallDemoDatabase(db);
-  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   for (const char* mode : {"--modeless", "--modal"}) {
     SCOPED_TRACE(mode);
     fs::remove(log);
-    const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
-                                      mode, "plugcompra"});
+    const Outcome run = RunWithFakes({mode, "plugcompra"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("the window runs offscreen"));
     const std::string window = std::string("window ex_solicitacao_compra_usuario modal=") +
                                (std::string(mode) == "--modal" ? "1" : "0");
-    EXPECT_THAT(Steps(log), ElementsAre("load plugcompra", "DBSync user=DEMO", window, "LibExit", "unload plugcompra"));
+    EXPECT_THAT(Steps(), ElementsAre("load plugcompra", "DBSync user=DEMO", window, "LibExit", "unload plugcompra"));
   }
 
   // No window to take a picture of is a failed run, not a silent one.
   fs::remove(log);
   const fs::path png = dir / "window.png";
-  const Outcome shot = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
-                                     "--screenshot", png.string(), "plugcompra"});
+  const Outcome shot = RunWithFakes({"--screenshot", png.string(), "plugcompra"});
   EXPECT_EQ(shot.status, 1);
   EXPECT_THAT(shot.err, HasSubstr("its screenshot goes to " + png.string()));
   EXPECT_THAT(shot.err, HasSubstr("keldo-host: no window showed, so there is no screenshot " + png.string()));
   EXPECT_FALSE(fs::exists(png));
-  EXPECT_THAT(Steps(log), ElementsAre("load plugcompra", "DBSync user=DEMO", "window ex_solicitacao_compra_usuario modal=1",
+  EXPECT_THAT(Steps(), ElementsAre("load plugcompra", "DBSync user=DEMO", "window ex_solicitacao_compra_usuario modal=1",
                                       "LibExit", "unload plugcompra"));
   unsetenv("QT_QPA_PLATFORM");
-  unsetenv("KELDO_FAKE_PLUGIN_LOG");
 }
 
 // An unattended run with a real window: its picture is taken from inside the
 // window's own modal loop (or the host's loop), then the window is closed so
 // that the run ends.
-TEST(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
+TEST_F(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
 #ifndef KELDO_HOST_QT
   GTEST_SKIP() << "keldo-host is built without the desktop";
 #endif
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", log = dir / "plugin.log";
-  testing::CopySmallDemoDatabase(db);
-  setenv("KELDO_FAKE_PLUGIN_LOG", log.c_str(), 1);
   struct Case {
     const char* mode;
     std::vector<std::string> steps;
@@ -134,15 +130,13 @@ TEST(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
     fs::remove(log);
     const fs::path png = dir / "window.png";
     fs::remove(png);
-    const Outcome run = RunHost(dir, {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
-                                      "--offscreen", "--screenshot", png.string(), "--export", "ex_fake_window",
-                                      c.mode, "libfake_qt_window.so"});
+    const Outcome run = RunWithFakes(
+        {"--offscreen", "--screenshot", png.string(), "--export", "ex_fake_window", c.mode, "libfake_qt_window.so"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, HasSubstr("keldo-host: the window runs offscreen; its screenshot goes to " + png.string()));
     EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(Steps(log), c.steps);
+    EXPECT_EQ(Steps(), c.steps);
   }
-  unsetenv("KELDO_FAKE_PLUGIN_LOG");
 }
 
 }  // namespace

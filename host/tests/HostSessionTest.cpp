@@ -23,7 +23,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::kFakePluginDir;
 using testing::ReadLines;
-using testing::ScratchDir;
 
 // Writes what the host asks of its event loop into the plug-in's record, so
 // that one list shows both sides in order.
@@ -39,10 +38,10 @@ class RecordingLoop final : public EventLoop {
   fs::path log_;
 };
 
-class HostSessionTest : public ::testing::Test {
+class HostSessionTest : public testing::DemoDatabaseTest {
  protected:
   void SetUp() override {
-    testing::CopySmallDemoDatabase(db_);
+    DemoDatabaseTest::SetUp();
     setenv("KELDO_FAKE_PLUGIN_LOG", log_.c_str(), 1);
     unsetenv("KELDO_FAKE_PLUGIN_THROW");
   }
@@ -54,15 +53,15 @@ class HostSessionTest : public ::testing::Test {
   // The command line, on this test's database and with the fake plug-ins.
   HostOptions Options(const std::vector<std::string>& args) {
     HostOptions options = ParseHostOptions(args);
-    if (!options.database) options.database = db_.string();
+    if (!options.database) options.database = db.string();
     options.plugin_dirs.push_back(kFakePluginDir.string());
     return options;
   }
 
   HostEnvironment Environment() {
     HostEnvironment environment;
-    environment.executable_dir = dir_ / "bin";
-    environment.home = (dir_ / "home").string();
+    environment.executable_dir = dir / "bin";
+    environment.home = (dir / "home").string();
     return environment;
   }
 
@@ -84,9 +83,7 @@ class HostSessionTest : public ::testing::Test {
     return steps;
   }
 
-  ScratchDir dir_;
-  const fs::path db_ = dir_ / "keldo.db";
-  const fs::path log_ = dir_ / "plugin.log";
+  const fs::path log_ = dir / "plugin.log";
   std::ostringstream messages_;
 };
 
@@ -95,7 +92,7 @@ TEST_F(HostSessionTest, ModalRunGoesLoadDBSyncWindowLibExitUnload) {
   ASSERT_EQ(Run(Options({}), &loop), kHostExitOk) << messages_.str();
   EXPECT_THAT(Log(), ElementsAre("loop start", "load plugcompra", "DBSync user=DEMO", "session DEMO|1",
                                  "bde *BDE*LANGUAGE|1|1", "bde *BDE*USER NAME|2|DEMO",
-                                 "bde *BDE*SERVER NAME|3|" + db_.string(), "bde *BDE*DEFAULT COMPANY|4|1",
+                                 "bde *BDE*SERVER NAME|3|" + db.string(), "bde *BDE*DEFAULT COMPANY|4|1",
                                  "window ex_solicitacao_compra_usuario modal=1", "LibExit", "unload plugcompra",
                                  "loop stop"));
   EXPECT_EQ(messages_.str(), "");
@@ -108,7 +105,7 @@ TEST_F(HostSessionTest, ModelessRunWaitsForTheEventLoopWithTheChosenSession) {
       << messages_.str();
   EXPECT_THAT(Log(), ElementsAre("loop start", "load plugcompra_2", "DBSync user=ADMIN", "session ADMIN|2",
                                  "bde *BDE*LANGUAGE|1|3", "bde *BDE*USER NAME|2|ADMIN",
-                                 "bde *BDE*SERVER NAME|3|" + db_.string(), "bde *BDE*DEFAULT COMPANY|4|2",
+                                 "bde *BDE*SERVER NAME|3|" + db.string(), "bde *BDE*DEFAULT COMPANY|4|2",
                                  "window ex_solicitacao_compra_direta modal=0", "loop run", "LibExit",
                                  "unload plugcompra_2", "loop stop"));
 }
@@ -124,9 +121,9 @@ TEST_F(HostSessionTest, AnExceptionOutOfTheEventLoopStillEndsWithLibExit) {
 
 TEST_F(HostSessionTest, ParametersLeftByAnEarlierRunAreReplacedAndOtherRowsKept) {
   {
-    auto db = KeldoDatabase::Open(db_.string());
-    db->Exec("INSERT INTO KELDO__KELDO_SESSION VALUES ('*BDE*LANGUAGE', 0, '2'), ('*BDE*PASSWORD', 9, 'x'),"
-             " ('OTHER*BDE*', 1, 'kept')");
+    auto database = KeldoDatabase::Open(db.string());
+    database->Exec("INSERT INTO KELDO__KELDO_SESSION VALUES ('*BDE*LANGUAGE', 0, '2'), ('*BDE*PASSWORD', 9, 'x'),"
+                   " ('OTHER*BDE*', 1, 'kept')");
   }
   ASSERT_EQ(Run(Options({"--export", "ex_fake_window", (kFakePluginDir / "libplugcompra.so").string()})), kHostExitOk)
       << messages_.str();
@@ -134,15 +131,15 @@ TEST_F(HostSessionTest, ParametersLeftByAnEarlierRunAreReplacedAndOtherRowsKept)
   for (const auto& line : Log())
     if (line.rfind("bde ", 0) == 0) rows.push_back(line);
   EXPECT_THAT(rows, ElementsAre("bde *BDE*LANGUAGE|1|1", "bde *BDE*USER NAME|2|DEMO",
-                                "bde *BDE*SERVER NAME|3|" + db_.string(), "bde *BDE*DEFAULT COMPANY|4|1"));
+                                "bde *BDE*SERVER NAME|3|" + db.string(), "bde *BDE*DEFAULT COMPANY|4|1"));
   EXPECT_THAT(Log(), ::testing::Contains("window ex_fake_window modal=1"));
-  auto db = KeldoDatabase::Open(db_.string());
-  EXPECT_EQ(db->QueryValue("SELECT C_VALUE FROM KELDO__KELDO_SESSION WHERE NAME = 'OTHER*BDE*'"), DbValue("kept"));
+  auto database = KeldoDatabase::Open(db.string());
+  EXPECT_EQ(database->QueryValue("SELECT C_VALUE FROM KELDO__KELDO_SESSION WHERE NAME = 'OTHER*BDE*'"), DbValue("kept"));
 }
 
 TEST_F(HostSessionTest, FailuresEndWithAMessageAndLibExitWheneverTheLibraryLoaded) {
   const std::string no_dbsync = (kFakePluginDir / "libfake_no_dbsync.so").string();
-  std::ofstream(dir_ / "garbage.db") << "this is not a database, it only has a name like one\n";
+  std::ofstream(dir / "garbage.db") << "this is not a database, it only has a name like one\n";
   struct Case {
     std::vector<std::string> args;
     const char* throw_in;  // the fake plug-in's step that throws
@@ -164,10 +161,10 @@ TEST_F(HostSessionTest, FailuresEndWithAMessageAndLibExitWheneverTheLibraryLoade
        {"load", "DBSync", "window", "LibExit", "unload"}},
       {{"--user", "nobody"}, nullptr,
        "keldo-host: the user NOBODY is no employee's database user (KELDO_RH.FUNCIONARIO.USERNAME)", {}},
-      {{"--database", (dir_ / "missing" / "k.db").string()}, nullptr,
-       "keldo-host: cannot open the database " + (dir_ / "missing" / "k.db").string() + ": ", {}},
-      {{"--database", (dir_ / "garbage.db").string()}, nullptr,
-       "keldo-host: cannot open the database " + (dir_ / "garbage.db").string() + ": ", {}},
+      {{"--database", (dir / "missing" / "k.db").string()}, nullptr,
+       "keldo-host: cannot open the database " + (dir / "missing" / "k.db").string() + ": ", {}},
+      {{"--database", (dir / "garbage.db").string()}, nullptr,
+       "keldo-host: cannot open the database " + (dir / "garbage.db").string() + ": ", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + (c.throw_in ? std::string(" throwing in ") + c.throw_in : ""));
@@ -195,7 +192,7 @@ TEST_F(HostSessionTest, ALibraryThatDlcloseCannotUnloadIsReportedButNoFailure) {
 TEST_F(HostSessionTest, ANewDatabaseInTheDataFolderIsFilledWithProgressOnce) {
   HostOptions options = Options({"--demo-requests", "30", "--demo-materials", "30"});
   options.database.reset();
-  const fs::path expected = dir_ / "home/.local/share/keldo/demo.db";
+  const fs::path expected = dir / "home/.local/share/keldo/demo.db";
   std::vector<FillProgress> reports;
   ASSERT_EQ(Run(options, nullptr, [&](const FillProgress& p) { reports.push_back(p); }), kHostExitOk)
       << messages_.str();
@@ -212,8 +209,8 @@ TEST_F(HostSessionTest, ANewDatabaseInTheDataFolderIsFilledWithProgressOnce) {
   EXPECT_TRUE(reports.back().finished);
   EXPECT_THAT(Log(), ::testing::Contains("bde *BDE*SERVER NAME|3|" + expected.string()));
   {
-    auto db = KeldoDatabase::Open(expected.string());
-    EXPECT_EQ(db->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), DbValue(int64_t{30}));
+    auto database = KeldoDatabase::Open(expected.string());
+    EXPECT_EQ(database->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), DbValue(int64_t{30}));
   }
 
   reports.clear();

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using testing::Outcome;
 using testing::RunHost;
-using testing::ScratchDir;
 using testing::WriteScript;
 using testing::Colours;
 using testing::CountRows;
@@ -40,13 +39,11 @@ const char* const kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
                                 "type DBEdit3 3\\t\n"
                                 "type DBEdit14 5011\\t\n";
 
-using HostUiScript = testing::ChildWithoutLeakCheck;
+using HostUiScript = testing::ScriptedHostTest;
 
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "new-request.txt";
+  const fs::path script = dir / "new-request.txt";
   const fs::path list_png = dir / "list.png", editor_png = dir / "editor.png";
-  testing::CopySmallDemoDatabase(db);
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
                       "screenshot " + list_png.string() + "\n" + kNewRequest +
@@ -71,7 +68,7 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
                       "close\n");
   const fs::path printer = dir / "printer";
   setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   unsetenv("KELDO_PRINTER_DIR");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
@@ -102,9 +99,6 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
 // The list window of a user who may insert and of one who may not: the
 // pictures differ where "Novo" is, and nowhere else.
 TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db";
-  testing::CopySmallDemoDatabase(db);
   auto shoot = [&](int no_insert, const fs::path& png) {
     KeldoDatabase::Open(db.string())
         ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
@@ -135,9 +129,7 @@ TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
 // dialog becomes an attachment; the delete question is answered No with its
 // letter, so the attachment stays.
 TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
-  testing::CopySmallDemoDatabase(db);
+  const fs::path script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
   std::ofstream(attachment) << "orçamento";
   WriteScript(script, std::string(kNewRequest) +
                       "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
@@ -150,7 +142,7 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
                       "click B_Sair\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   ASSERT_EQ(run.status, 0) << run.err;
   // 15/06/2026 is day 46188 of the date type.
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
@@ -166,9 +158,7 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
 // still shows a message; leaving the editor then asks its question once,
 // answered No with the letter.
 TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "error.txt";
-  testing::CopySmallDemoDatabase(db);
+  const fs::path script = dir / "error.txt";
   KeldoDatabase::Open(db.string())
       ->Exec("DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
   const DbValue requests = CountRows(db, "1 = 1");
@@ -184,7 +174,7 @@ TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
                       "timeout 3\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");
-  const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "1 = 1"), requests);  // left without saving
 }
@@ -193,9 +183,7 @@ TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
 // list's view is missing) ends: the picture is taken, every window closed,
 // and the run says what the message was.
 TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", png = dir / "error.png";
-  testing::CopySmallDemoDatabase(db);
+  const fs::path png = dir / "error.png";
   KeldoDatabase::Open(db.string())->Exec("DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
   const Outcome run =
       RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(), KELDO_REAL_PLUGCOMPRA});
@@ -207,9 +195,7 @@ TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
 }
 
 TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
-  ScratchDir dir;
-  const fs::path db = dir / "keldo.db", script = dir / "bad.txt";
-  testing::CopySmallDemoDatabase(db);
+  const fs::path script = dir / "bad.txt";
   struct Case {
     const char* script;
     const char* message;
@@ -223,7 +209,7 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     WriteScript(script, c.script);
-    const Outcome run = RunHost(dir, testing::HostArgs(db, script, KELDO_REAL_PLUGCOMPRA));
+    const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr(c.message));
   }

@@ -1,6 +1,6 @@
 // What the host's tests share: a scratch folder per test, a small demo
-// database made once per run and copied for each test, and the fake
-// plug-in's record.
+// database made once per run and copied for each test, the fake plug-in's
+// record and a run of the keldo-host program.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,16 @@ class ScratchDir {
 
 // A copy of a small demo database (a few dozen requests) at `path`.
 void CopySmallDemoDatabase(const std::filesystem::path& path);
+
+// A test that runs the host on its own copy of the small demo database,
+// `db`, in its scratch folder `dir`.
+class DemoDatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CopySmallDemoDatabase(db); }
+
+  ScratchDir dir;
+  const std::filesystem::path db = dir / "keldo.db";
+};
 
 // The lines the fake plug-ins wrote to `log`; none when it does not exist.
 std::vector<std::string> ReadLines(const std::filesystem::path& log);

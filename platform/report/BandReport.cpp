@@ -41,6 +41,16 @@ DrawnItem LineItem(double x1, double y1, double x2, double y2, double pen_width,
   return l;
 }
 
+// The column of `rows` that the data printable `name` prints `field` from;
+// -1 without rows, field or open rows (a closed dataset has no fields yet:
+// it prints nothing). A field the rows lack is an error.
+int BoundField(const std::string& name, ReportRows* rows, const std::string& field) {
+  if (!rows || field.empty() || !rows->Active()) return -1;
+  const int index = rows->FieldIndex(field);
+  if (index < 0) throw Exception(name + ": field " + field + " not found in " + rows->Name());
+  return index;
+}
+
 }  // namespace
 
 // ---- page setup ----
@@ -213,11 +223,7 @@ std::string ReportMemo::PrintText(LayoutRun&) {
 
 void ReportDataText::Bind(LayoutRun&) {
   bound_ = Rows();
-  field_ = -1;
-  // A closed dataset has no fields yet; it prints nothing.
-  if (!bound_ || DataField.empty() || !bound_->Active()) return;
-  field_ = bound_->FieldIndex(DataField);
-  if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
+  field_ = BoundField(Name, bound_, DataField);
 }
 
 std::string ReportDataText::PrintText(LayoutRun&) {
@@ -410,11 +416,7 @@ void ReportImage::Draw(LayoutRun& run, BandOutput& out) {
 
 void ReportDataImage::Bind(LayoutRun&) {
   bound_ = Rows();
-  field_ = -1;
-  // A closed dataset has no fields yet; it prints nothing.
-  if (!bound_ || DataField.empty() || !bound_->Active()) return;
-  field_ = bound_->FieldIndex(DataField);
-  if (field_ < 0) throw Exception(Name + ": field " + DataField + " not found in " + bound_->Name());
+  field_ = BoundField(Name, bound_, DataField);
 }
 
 void ReportDataImage::Draw(LayoutRun& run, BandOutput& out) {

@@ -25,6 +25,16 @@ std::vector<std::string> SplitValues(const std::string& values) {
 
 }  // namespace
 
+void TFieldBinding::SetDataSource(TDataSource* source) {
+  link_.SetDataSource(source);
+  ShowField();
+}
+
+void TFieldBinding::SetDataField(const std::string& name) {
+  link_.SetFieldName(name);
+  ShowField();
+}
+
 bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
   TField* field = Field();
   if (!field || control_read_only || field->ReadOnly()) return false;
@@ -41,16 +51,6 @@ TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();
   };
-}
-
-void TDBEdit::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBEdit::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
 }
 
 void TDBEdit::SetReadOnly(bool value) {
@@ -119,16 +119,6 @@ TDBText::TDBText(TComponent* owner) : TCustomLabel(owner) {
   link_.OnDataChange = [this] { ShowField(); };
 }
 
-void TDBText::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBText::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
-}
-
 void TDBText::ShowField() {
   TField* field = Field();
   SetCaption(field ? field->DisplayText() : std::string());
@@ -144,16 +134,6 @@ TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();
   };
-}
-
-void TDBMemo::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBMemo::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
 }
 
 void TDBMemo::SetReadOnly(bool value) {
@@ -211,16 +191,6 @@ TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
   };
 }
 
-void TDBCheckBox::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBCheckBox::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
-}
-
 void TDBCheckBox::SetValueChecked(const std::string& value) {
   value_checked_ = value;
   ShowField();
@@ -274,16 +244,6 @@ TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();
   };
-}
-
-void TDBComboBox::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBComboBox::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
 }
 
 void TDBComboBox::SetReadOnly(bool value) {
@@ -340,16 +300,6 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
     if (CanFocus()) SetFocus();
   };
   values_.OnChange = [this] { ShowField(); };
-}
-
-void TDBRadioGroup::SetDataSource(TDataSource* source) {
-  link_.SetDataSource(source);
-  ShowField();
-}
-
-void TDBRadioGroup::SetDataField(const std::string& name) {
-  link_.SetFieldName(name);
-  ShowField();
 }
 
 void TDBRadioGroup::SetReadOnly(bool value) {
@@ -499,13 +449,7 @@ int TDBLookupComboBox::CurrentIndex() {
 }
 
 void TDBLookupComboBox::SetDroppedDown(bool value) {
-  if (value == dropped_down_) return;
-  dropped_down_ = value;
-  if (value) {
-    if (OnDropDown) OnDropDown(this);
-  } else if (OnCloseUp) {
-    OnCloseUp(this);
-  }
+  edit_detail::SetDroppedDown(this, dropped_down_, value, OnDropDown, OnCloseUp);
 }
 
 bool TDBLookupComboBox::UserSelect(int index) {
@@ -537,12 +481,8 @@ bool TDBLookupComboBox::WantsKey(Word key, TShiftState shift) const {
 }
 
 void TDBLookupComboBox::DefaultKeyDown(Word key, TShiftState shift) {
-  if (key == VK_DOWN && shift.Contains(ssAlt)) {
-    SetDroppedDown(!dropped_down_);
-    return;
-  }
-  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
-    SetDroppedDown(false);
+  if (const std::optional<bool> dropped = edit_detail::DroppedDownByKey(key, shift, dropped_down_)) {
+    SetDroppedDown(*dropped);
     return;
   }
   if (key != VK_UP && key != VK_DOWN) return;

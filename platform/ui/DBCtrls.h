@@ -20,12 +20,20 @@ namespace keldo {
 // The link and the bookkeeping every field control shares.
 class TFieldBinding {
  public:
+  virtual ~TFieldBinding() = default;
+
   TDataSource* DataSource() const { return link_.DataSource(); }
+  // A new source or field is shown at once.
+  void SetDataSource(TDataSource* source);
   const std::string& DataField() const { return link_.FieldName(); }
+  void SetDataField(const std::string& name);
   TField* Field() const { return link_.Field(); }
   TFieldDataLink& DataLink() { return link_; }
 
  protected:
+  // Shows the field of the current record, or nothing without one.
+  virtual void ShowField() {}
+
   // The user may change the field now: there is one, neither it nor the
   // control is read-only, and its dataset is (or could be put) in edit
   // state.
@@ -38,8 +46,6 @@ class TFieldBinding {
 class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
   KELDO_CLASS(TDBEdit, TCustomMaskEdit)
   explicit TDBEdit(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
   void SetReadOnly(bool value) override;
   // The user may change the text now: the field exists and the dataset is
   // (or could be put) in edit state.
@@ -55,25 +61,21 @@ class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
   void Change() override;
 
  private:
-  void ShowField();
+  void ShowField() override;
 };
 
 // A label showing the field's display text.
 class TDBText : public TCustomLabel, public TFieldBinding {
   KELDO_CLASS(TDBText, TCustomLabel)
   explicit TDBText(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
 
  private:
-  void ShowField();
+  void ShowField() override;
 };
 
 class TDBMemo : public TCustomMemo, public TFieldBinding {
   KELDO_CLASS(TDBMemo, TCustomMemo)
   explicit TDBMemo(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
   void SetReadOnly(bool value) override;
   bool CanModify();
 
@@ -85,7 +87,7 @@ class TDBMemo : public TCustomMemo, public TFieldBinding {
   void Change() override;
 
  private:
-  void ShowField();
+  void ShowField() override;
 };
 
 // Ticked when the field's text is one of ValueChecked (';'-separated, a-z
@@ -93,8 +95,6 @@ class TDBMemo : public TCustomMemo, public TFieldBinding {
 class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
   KELDO_CLASS(TDBCheckBox, TCustomCheckBox)
   explicit TDBCheckBox(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
   const std::string& ValueChecked() const { return value_checked_; }
   void SetValueChecked(const std::string& value);
   const std::string& ValueUnchecked() const { return value_unchecked_; }
@@ -107,7 +107,7 @@ class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
   void FlushPendingEdit() override;
 
  private:
-  void ShowField();
+  void ShowField() override;
   std::string value_checked_ = "True";
   std::string value_unchecked_ = "False";
   bool read_only_ = false;
@@ -116,8 +116,6 @@ class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
 class TDBComboBox : public TCustomComboBox, public TFieldBinding {
   KELDO_CLASS(TDBComboBox, TCustomComboBox)
   explicit TDBComboBox(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool value);
 
@@ -131,7 +129,7 @@ class TDBComboBox : public TCustomComboBox, public TFieldBinding {
 
  private:
   bool CanModify();
-  void ShowField();
+  void ShowField() override;
   bool read_only_ = false;
 };
 
@@ -142,8 +140,6 @@ class TDBComboBox : public TCustomComboBox, public TFieldBinding {
 class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
   KELDO_CLASS(TDBRadioGroup, TCustomRadioGroup)
   explicit TDBRadioGroup(TComponent* owner);
-  void SetDataSource(TDataSource* source);
-  void SetDataField(const std::string& name);
   TStrings& Values() { return values_; }
   // The value of the chosen item ("" when none).
   std::string Value() const;
@@ -158,7 +154,7 @@ class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
 
  private:
   std::string ValueOf(int index) const;
-  void ShowField();
+  void ShowField() override;
   TStrings values_;
   bool read_only_ = false;
   bool showing_field_ = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/EditSupport.h"
 #include "platform/ui/Forms.h"
 
 namespace keldo {
@@ -216,21 +217,8 @@ bool TCustomDBGrid::UserSelect(int row) {
 }
 
 bool TCustomDBGrid::WantsKey(Word key, TShiftState shift) const {
-  switch (key) {
-    case VK_UP:
-    case VK_DOWN:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_HOME:
-    case VK_END:
-    case VK_PRIOR:
-    case VK_NEXT:
-      return true;
-    case VK_TAB:
-      return (options_ & dgTabs) != 0 && !shift.Contains(ssCtrl);
-    default:
-      return false;
-  }
+  if (edit_detail::IsGridMoveKey(key)) return true;
+  return key == VK_TAB && (options_ & dgTabs) != 0 && !shift.Contains(ssCtrl);
 }
 
 void TCustomDBGrid::MoveRecord(int distance) {

@@ -1,8 +1,13 @@
-// What the data-aware edits of both families (DBCtrls and cxEdit) share
-// inside this layer: the guard that marks a field's value being shown, and
-// which typed characters change an edit's text. Not for business code.
+// What the controls of both families (StdCtrls and DBCtrls, DBGrids and
+// cxGrid, cxEdit) share inside this layer: the guard that marks a field's
+// value being shown, which typed characters change an edit's text, the keys
+// a grid moves by, and a drop-down list's opening and closing. Not for
+// business code.
 #pragma once
 
+#include <optional>
+
+#include "platform/ui/Classes.h"
 #include "platform/ui/Keys.h"
 
 namespace keldo::edit_detail {
@@ -23,5 +28,44 @@ class TFlagScope {
 
 // A printable character, Backspace, Ctrl+V or Ctrl+X.
 inline bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
+
+// The arrows, Home, End, Page Up and Page Down: a grid of either family
+// keeps them to move through its cells.
+inline bool IsGridMoveKey(Word key) {
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The drop-down state a key asks a list for: Alt+Down turns it over, Enter
+// and Esc close an open list; nullopt for every other key.
+inline std::optional<bool> DroppedDownByKey(Word key, TShiftState shift, bool dropped_down) {
+  if (key == VK_DOWN && shift.Contains(ssAlt)) return !dropped_down;
+  if (dropped_down && (key == VK_RETURN || key == VK_ESCAPE)) return false;
+  return std::nullopt;
+}
+
+// Opens or closes a drop-down list whose state `dropped_down` holds; a
+// change fires the list's drop-down or close-up event.
+inline void SetDroppedDown(TObject* sender, bool& dropped_down, bool value, const TNotifyEvent& on_drop_down,
+                           const TNotifyEvent& on_close_up) {
+  if (value == dropped_down) return;
+  dropped_down = value;
+  if (value) {
+    if (on_drop_down) on_drop_down(sender);
+  } else if (on_close_up) {
+    on_close_up(sender);
+  }
+}
 
 }  // namespace keldo::edit_detail

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditSupport.h"
 #include "platform/ui/Utf8.h"
 
 namespace keldo {
@@ -557,13 +558,7 @@ void TCustomComboBox::Change() {
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
-  if (value == dropped_down_) return;
-  dropped_down_ = value;
-  if (value) {
-    if (OnDropDown) OnDropDown(this);
-  } else if (OnCloseUp) {
-    OnCloseUp(this);
-  }
+  edit_detail::SetDroppedDown(this, dropped_down_, value, OnDropDown, OnCloseUp);
 }
 
 void TCustomComboBox::SelectByUser(int index) {
@@ -586,12 +581,8 @@ bool TCustomComboBox::WantsKey(Word key, TShiftState shift) const {
 }
 
 void TCustomComboBox::DefaultKeyDown(Word key, TShiftState shift) {
-  if (key == VK_DOWN && shift.Contains(ssAlt)) {
-    SetDroppedDown(!dropped_down_);
-    return;
-  }
-  if (dropped_down_ && (key == VK_RETURN || key == VK_ESCAPE)) {
-    SetDroppedDown(false);
+  if (const std::optional<bool> dropped = edit_detail::DroppedDownByKey(key, shift, dropped_down_)) {
+    SetDroppedDown(*dropped);
     return;
   }
   if (key == VK_DOWN || key == VK_RIGHT) {

@@ -147,7 +147,7 @@ class TcxDBDateEdit : public TcxCustomDateEdit, public TFieldBinding {
   void FlushPendingEdit() override;
 
  private:
-  void ShowField();
+  void ShowField() override;
   TcxDBEditDataBinding binding_;
 };
 
@@ -232,7 +232,7 @@ class TcxDBRadioGroup : public TcxCustomRadioGroup, public TFieldBinding {
 
  private:
   bool CanModify();
-  void ShowField();
+  void ShowField() override;
   TcxDBEditDataBinding binding_;
 };
 

@@ -1731,19 +1731,7 @@ void TcxGrid::ViewChanged(TPeerProperty property) {
 
 bool TcxGrid::WantsKey(Word key, TShiftState shift) const {
   if (TcxCustomGridView* view = ActiveView(); view && view->WantsKey(key, shift)) return true;
-  switch (key) {
-    case VK_UP:
-    case VK_DOWN:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_HOME:
-    case VK_END:
-    case VK_PRIOR:
-    case VK_NEXT:
-      return true;
-    default:
-      return false;
-  }
+  return edit_detail::IsGridMoveKey(key);
 }
 
 void TcxGrid::DefaultKeyDown(Word key, TShiftState shift) {

@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "framework/LibraryMain.h"
+#include "framework/U_Erro.h"
+#include "platform/rtl/DateTime.h"
 
 namespace keldo::testing {
 
@@ -25,6 +28,25 @@ void FrameworkTest::WriteSessionRow(const std::string& name, int order, const st
   db->Insert("KELDO.KELDO_SESSION",
              {{"NAME", "*BDE*" + name}, {"N_VALUE", int64_t{order}}, {"C_VALUE", value}});
 }
+
+void FailOnErrorDialog(UiTestDriver& driver) {
+  driver.OnModal("TF_Erro", [](TCustomForm& form) {
+    ADD_FAILURE() << "error dialog: " << static_cast<TF_Erro&>(form).TechnicalMessage();
+    form.SetModalResult(mrOk);
+  });
+}
+
+PluginLibraryTest::PluginLibraryTest() {
+  db->SetUser("demo");
+  db->SetCompany(1);
+  FailOnErrorDialog(driver);
+}
+
+int64_t PluginLibraryTest::Count(const std::string& sqlite_table, const std::string& where) {
+  return std::get<int64_t>(db->QueryValue("SELECT COUNT(*) FROM " + sqlite_table + " WHERE " + where));
+}
+
+double PluginLibraryTest::Today() const { return std::floor(Date().Days()); }
 
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "keldo-framework-XXXXXX").string();

@@ -26,6 +26,22 @@ class FrameworkTest : public ::testing::Test {
   UiTestDriver driver;
 };
 
+// An error dialog the driver meets fails the test with its technical text,
+// and is closed.
+void FailOnErrorDialog(UiTestDriver& driver);
+
+// A plug-in's windows as its library runs them: the framework with the user
+// DEMO connected to company 1, and an error dialog failing the test.
+class PluginLibraryTest : public FrameworkTest {
+ public:
+  PluginLibraryTest();
+
+  // The rows of a table, named as SQLite holds it, that match `where`.
+  int64_t Count(const std::string& sqlite_table, const std::string& where = "1=1");
+  // Today's day number, without the time.
+  double Today() const;
+};
+
 // A folder of its own under the temporary folder, removed with the object.
 class TempFolder {
  public:

@@ -5,12 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace keldo {
-class TDataSet;
-class TDBGrid;
-class TcxGridDBTableView;
-class TcxGridDBBandedTableView;
-}  // namespace keldo
+// Declares the grid classes without their headers.
+#include "framework/ListagemColumns.h"
 
 namespace keldo::testing {
 

@@ -1,36 +1,22 @@
-// The text of a PDF as poppler's pdftotext reads it (-layout), so that a
-// test sees what a reader of the printed file sees. Header-only, for the
-// window tests of any layer above the framework.
+// What poppler's pdftotext reads in a PDF, so that a test sees what a reader
+// of the printed file sees: its text as laid out, or its words with their
+// boxes. For the window tests of any layer above the framework.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 namespace keldo::testing {
 
-// Empty when pdftotext cannot read the file (or is missing).
-inline std::string PdfText(const std::string& pdf) {
-  const std::string out = pdf + ".txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp("pdftotext", "pdftotext", "-layout", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (pid > 0) waitpid(pid, &status, 0);
-  std::stringstream text;
-  {
-    std::ifstream in(out);
-    text << in.rdbuf();
-  }
-  std::error_code ignored;
-  std::filesystem::remove(out, ignored);
-  return text.str();
-}
+// What `pdftotext <option> pdf` writes (run without a shell); nullopt when
+// it cannot read the file or is missing.
+std::optional<std::string> RunPdfToText(const std::string& pdf, const std::string& option);
+
+// The text as laid out (-layout); empty when pdftotext cannot read the file.
+std::string PdfText(const std::string& pdf);
+
+// The words with their boxes in points (-bbox, XHTML); empty when pdftotext
+// cannot read the file.
+std::string PdfBoxes(const std::string& pdf);
 
 }  // namespace keldo::testing

@@ -4,20 +4,19 @@
 
 #include <algorithm>
 
-#include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
 
-using testing::MemoryDatabase;
 using testing::SetSql;
 
 // The filter dialog's shape: criteria kept only in a query's cache, a
 // navigator with insert and delete, eight panels of two fields.
-class CriteriaTest : public ::testing::Test {
+class CriteriaTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE CRIT (CAMPO VARCHAR2(30), VALOR1 VARCHAR2(40))");
@@ -47,13 +46,7 @@ class CriteriaTest : public ::testing::Test {
     query.Open();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
 
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
   TDBNavigator* navigator = nullptr;
   TDBCtrlGrid* ctrl_grid = nullptr;
   TDBEdit* campo = nullptr;

@@ -3,17 +3,16 @@
 // what it paints.
 #include <gtest/gtest.h>
 
-#include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
 
-using testing::MemoryDatabase;
 using testing::SetSql;
 
-class DBGridTest : public ::testing::Test {
+class DBGridTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1))");
@@ -28,12 +27,6 @@ class DBGridTest : public ::testing::Test {
     query.Open();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
   TDBGrid* grid = nullptr;
 };
 

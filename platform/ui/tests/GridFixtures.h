@@ -1,5 +1,6 @@
-// What the grid suite's tests share: a table view on a grid, over a data
-// source, and its columns.
+// What the data-aware control tests share: a window over a query of a
+// memory database; for the grid suite's tests a table view on a grid, over
+// the data source, and its columns.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ inline TcxGridDBColumn* AddGridColumn(TcxGridDBTableView* view, const std::strin
   return column;
 }
 
-// A model test's window with a grid over a query of a memory database; the
-// test's SetUp builds them.
-class CxGridWindowTest : public ::testing::Test {
+// A model test's window over a query of a memory database and its data
+// source; the test's SetUp builds them.
+class DataWindowTest : public ::testing::Test {
  protected:
   void TearDown() override { FreeAndNil(form); }
 
@@ -42,6 +43,11 @@ class CxGridWindowTest : public ::testing::Test {
   TDataSource source;
   UiTestDriver driver;
   TForm* form = nullptr;
+};
+
+// The same window with a grid and its table view.
+class CxGridWindowTest : public DataWindowTest {
+ protected:
   TcxGrid* grid = nullptr;
   TcxGridDBTableView* view = nullptr;
 };

@@ -3,19 +3,18 @@
 // shown and written), and their class names.
 #include <gtest/gtest.h>
 
-#include "platform/db/tests/TestDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/cxEdit.h"
+#include "platform/ui/tests/GridFixtures.h"
 
 namespace keldo {
 namespace {
 
-using testing::MemoryDatabase;
 using testing::SetSql;
 
-class CxEditTest : public ::testing::Test {
+class CxEditTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE SOL (ID NUMBER(9), DATA DATE, TIPO NUMBER(1))");
@@ -41,13 +40,7 @@ class CxEditTest : public ::testing::Test {
     query.Post();
     form->Show();
   }
-  void TearDown() override { FreeAndNil(form); }
 
-  MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  UiTestDriver driver;
-  TForm* form = nullptr;
   TcxDateEdit* plain = nullptr;
   TcxDBDateEdit* bound = nullptr;
   TcxDBRadioGroup* type = nullptr;

@@ -2,40 +2,12 @@
 
 #include <cmath>
 
-#include "framework/LibraryMain.h"
-#include "framework/U_Erro.h"
+#include "framework/tests/support/RowValues.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 
 namespace keldo::testing {
-
-namespace {
-
-using Row = std::vector<std::pair<std::string, DbValue>>;
-int64_t I(int64_t v) { return v; }
-std::string S(const std::string& v) { return v; }
-
-}  // namespace
-
-DirectLibraryTest::DirectLibraryTest() : db(KeldoDatabase::OpenMemory()) {
-  db->SetUser("demo");
-  db->SetCompany(1);
-  LibraryMain();
-  DBSyncBody(db->Handle());
-  driver.OnModal("TF_Erro", [](TCustomForm& form) {
-    ADD_FAILURE() << "error dialog: " << static_cast<TF_Erro&>(form).TechnicalMessage();
-    form.SetModalResult(mrOk);
-  });
-}
-
-DirectLibraryTest::~DirectLibraryTest() { LibExitBody(); }
-
-double DirectLibraryTest::Today() const { return std::floor(Date().Days()); }
-
-int64_t DirectLibraryTest::Count(const std::string& sqlite_table, const std::string& where) {
-  return std::get<int64_t>(db->QueryValue("SELECT COUNT(*) FROM " + sqlite_table + " WHERE " + where));
-}
 
 DirectWindowTest::DirectWindowTest() {
   KeldoDatabase& d = *db;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/tests/support/FrameworkFixture.h"
 #include "keldo_db/KeldoDatabase.h"
-#include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
 class TF_Solicitacao_Compra_Direta;
@@ -18,17 +18,7 @@ class TF_Detalhe_Solicitacao_Direta;
 
 namespace keldo::testing {
 
-class DirectLibraryTest : public ::testing::Test {
- public:
-  DirectLibraryTest();
-  ~DirectLibraryTest() override;
-
-  int64_t Count(const std::string& sqlite_table, const std::string& where = "1=1");
-  double Today() const;
-
-  std::unique_ptr<KeldoDatabase> db;
-  UiTestDriver driver;
-};
+using DirectLibraryTest = PluginLibraryTest;
 
 // Materials of the window fixture; every one has an active stock row in
 // stockroom 10 (company 1) and class X unless told otherwise.

@@ -1,14 +1,11 @@
 #include "purchase_direct/tests/support/ReportCheck.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <optional>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
+
+#include "framework/tests/support/PdfText.h"
 
 namespace keldo::report_check {
 
@@ -55,22 +52,11 @@ std::vector<std::string> OverlappingTexts(const PreparedReport& report) {
 }
 
 std::vector<std::string> OverlappingPdfWords(const std::string& pdf) {
-  const std::string out = pdf + ".bbox.html";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execlp("pdftotext", "pdftotext", "-bbox", pdf.c_str(), out.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("pdftotext failed on " + pdf);
-  std::ifstream in(out);
-  std::stringstream html;
-  html << in.rdbuf();
-  std::remove(out.c_str());
+  const std::optional<std::string> html = testing::RunPdfToText(pdf, "-bbox");
+  if (!html) throw std::runtime_error("pdftotext failed on " + pdf);
 
   std::vector<std::string> found;
-  const std::string text = html.str();
+  const std::string& text = *html;
   const std::regex page_re("<page [^>]*>");
   const std::regex word_re(
       "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");

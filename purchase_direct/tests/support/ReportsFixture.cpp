@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "framework/LibraryMain.h"
-#include "framework/U_Erro.h"
+#include "framework/tests/support/FrameworkFixture.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportSettings.h"
 
@@ -48,10 +48,7 @@ ReportsTest::ReportsTest() : db(KeldoDatabase::OpenMemory()) {
   LibraryMain();
   DBSyncBody(db->Handle());
   // A database error fails the test with its technical text.
-  driver->OnModal("TF_Erro", [](TCustomForm& form) {
-    ADD_FAILURE() << "error dialog: " << static_cast<TF_Erro&>(form).TechnicalMessage();
-    form.SetModalResult(mrOk);
-  });
+  testing::FailOnErrorDialog(*driver);
 
   std::string pattern = (std::filesystem::temp_directory_path() / "keldo-reports-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

@@ -9,7 +9,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/GlobalRoutines.h"
 #include "framework/LibraryMain.h"
-#include "framework/U_Erro.h"
+#include "framework/tests/support/FrameworkFixture.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Keys.h"
 
@@ -55,10 +55,7 @@ EditorTest::EditorTest() : db(KeldoDatabase::OpenMemory()) {
     own_search_dialog_ = true;
   }
   // A database error fails the test with its technical text.
-  driver->OnModal("TF_Erro", [](TCustomForm& form) {
-    ADD_FAILURE() << "error dialog: " << static_cast<TF_Erro&>(form).TechnicalMessage();
-    form.SetModalResult(mrOk);
-  });
+  testing::FailOnErrorDialog(*driver);
 }
 
 EditorTest::~EditorTest() {

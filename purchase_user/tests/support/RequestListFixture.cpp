@@ -1,25 +1,10 @@
 #include "purchase_user/tests/support/RequestListFixture.h"
 
-#include <cmath>
-
-#include "framework/LibraryMain.h"
-#include "framework/U_Erro.h"
-#include "platform/rtl/DateTime.h"
+#include "framework/tests/support/RowValues.h"
 
 namespace keldo::testing {
 
-namespace {
-
-using Row = std::vector<std::pair<std::string, DbValue>>;
-
-int64_t I(int64_t v) { return v; }
-std::string S(const std::string& v) { return v; }
-
-}  // namespace
-
-RequestListTest::RequestListTest() : db(KeldoDatabase::OpenMemory()) {
-  db->SetUser("demo");
-  db->SetCompany(1);
+RequestListTest::RequestListTest() {
   KeldoDatabase& d = *db;
   for (int c : {1, 2, 3}) {
     d.Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", I(c)}, {"RAZAO_SOCIAL", S("EMPRESA " + std::to_string(c))}});
@@ -75,18 +60,7 @@ RequestListTest::RequestListTest() : db(KeldoDatabase::OpenMemory()) {
   d.Insert("KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL", {{"ID_HISTORICO_BLOQUEIO_MATERIAL", I(1)},
                                                       {"CODIGO_MATERIAL", I(kBlockedMaterial)},
                                                       {"DATA", 45000.0}, {"TIPO", S("B")}});
-  LibraryMain();
-  DBSyncBody(db->Handle());
-  // An error dialog is a failure of the test, with the technical text.
-  driver.OnModal("TF_Erro", [](TCustomForm& form) {
-    ADD_FAILURE() << "error dialog: " << static_cast<TF_Erro&>(form).TechnicalMessage();
-    form.SetModalResult(mrOk);
-  });
 }
-
-RequestListTest::~RequestListTest() { LibExitBody(); }
-
-double RequestListTest::Today() const { return std::floor(Date().Days()); }
 
 TF_Solicitacao_Compra_Usuario& RequestListTest::OpenWindow() {
   Application().CreateForm(F_Solicitacao_Compra_Usuario);
@@ -109,8 +83,7 @@ void RequestListTest::AddRequest(int numero, int empresa, const std::string& apr
 }
 
 int64_t RequestListTest::CountRequests(const std::string& where) {
-  DbValue v = db->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
-  return std::get<int64_t>(v);
+  return Count("KELDO_MAT__SOLICITACAO_COMPRA", where);
 }
 
 }  // namespace keldo::testing

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/tests/support/FrameworkFixture.h"
 #include "keldo_db/KeldoDatabase.h"
-#include "platform/ui/UiTestDriver.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -30,10 +30,9 @@ enum FixtureMaterial : int {
   kOddConfirmMaterial = 109,  // identification CONFIRMA 2
 };
 
-class RequestListTest : public ::testing::Test {
+class RequestListTest : public PluginLibraryTest {
  public:
   RequestListTest();
-  ~RequestListTest() override;
 
   // Creates and shows the list window modeless, as the export does.
   TF_Solicitacao_Compra_Usuario& OpenWindow();
@@ -44,10 +43,7 @@ class RequestListTest : public ::testing::Test {
                   DbValue numero_processo = nullptr, int64_t ordem_compra = 0, DbValue data_baixa = nullptr,
                   int material = kFreeMaterial);
   int64_t CountRequests(const std::string& where = "1=1");
-  double Today() const;
 
-  std::unique_ptr<KeldoDatabase> db;
-  UiTestDriver driver;
   TF_Solicitacao_Compra_Usuario* window = nullptr;
 };
 
