@@ -15,8 +15,10 @@
 #include "framework/tests/support/PreviewCapture.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/tests/PictureButtonCheck.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
+#include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
 namespace keldo::testing {
@@ -308,6 +310,17 @@ TEST_F(ListWindowTest, TheLegendIsAsLargeAsItsRows) {
     form.SetModalResult(mrCancel);
   });
   driver.Click(window->b_legenda);
+}
+
+// A picture button whose picture this build does not load shows a
+// standard one, or says what it does with its caption: none shows blank or
+// with its hint squeezed in, in the list, its editor, the pending requests,
+// the legend and the library's own dialogs.
+TEST_F(ListWindowTest, EveryPictureButtonShowsACaptionOrAPicture) {
+  OpenWindow();
+  Create<TF_SolicitacoesPendentes>(&Application());
+  Create<TF_Solicitacao_Compra2_Novo_Legenda>(&Application());
+  EXPECT_GT(ExpectPictureButtonsShown(Application()), 30);
 }
 
 // "Imprime" prints the grid as it is laid out: the page turns landscape and
