@@ -8,6 +8,8 @@
 // are destroyed at unload and may still need the application object).
 #pragma once
 
+#include <string>
+
 namespace keldo {
 
 class EventLoop {
@@ -19,6 +21,10 @@ class EventLoop {
   // (closing the plug-in's main window posts one to this thread).
   virtual void RunUntilQuit() = 0;
   virtual void Stop() {}
+  // A step failed while the loop runs (the database, the log-in, one of the
+  // library's exports): the session has written `message` on its stream; a
+  // desktop shows it to the user as well, who may see no terminal.
+  virtual void ShowFailure(const std::string& message) {}
 };
 
 // No display: a modeless window has nobody to close it, so there is nothing

@@ -122,10 +122,16 @@ int HostSession::Run() {
     const fs::path database = DatabasePath();
 
     LoopRun loop(loop_);
-    OpenDatabase(database);
-    LogIn();
-    WriteSessionParameters(database);
-    const bool ok = RunLibrary(library, *window_export);
+    bool ok = false;
+    try {
+      OpenDatabase(database);
+      LogIn();
+      WriteSessionParameters(database);
+      ok = RunLibrary(library, *window_export);
+    } catch (const std::exception& e) {
+      loop_.ShowFailure(e.what());
+      throw;
+    }
     db_.reset();
     return ok ? kHostExitOk : kHostExitFailure;
   } catch (const std::exception& e) {
@@ -227,7 +233,7 @@ bool HostSession::RunLibrary(const fs::path& path, const std::string& window_exp
                                     {window_export, window != nullptr}})
     if (!found) missing += (missing.empty() ? "" : ", ") + name;
   if (!missing.empty()) {
-    messages_ << "keldo-host: the library " << path.string() << " does not export " << missing << '\n';
+    Fail("the library " + path.string() + " does not export " + missing);
     if (libexit) Call("LibExit", libexit);
     Unload(library);
     return false;
@@ -246,11 +252,16 @@ bool HostSession::Call(const std::string& step, const std::function<void()>& bod
     body();
     return true;
   } catch (const std::exception& e) {
-    messages_ << "keldo-host: " << step << " failed: " << e.what() << '\n';
+    Fail(step + " failed: " + e.what());
   } catch (...) {
-    messages_ << "keldo-host: " << step << " failed with an exception that is no std::exception\n";
+    Fail(step + " failed with an exception that is no std::exception");
   }
   return false;
+}
+
+void HostSession::Fail(const std::string& message) {
+  messages_ << "keldo-host: " << message << '\n';
+  loop_.ShowFailure(message);
 }
 
 bool HostSession::Unload(PluginLibrary& library) {

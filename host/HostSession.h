@@ -72,6 +72,8 @@ class HostSession {
   bool RunLibrary(const std::filesystem::path& path, const std::string& window_export);
   // Runs one step of the library; reports what escapes it.
   bool Call(const std::string& step, const std::function<void()>& body);
+  // A failure of the library's life: on the messages, and shown by the loop.
+  void Fail(const std::string& message);
   bool Unload(PluginLibrary& library);
 
   HostOptions options_;

@@ -1,6 +1,7 @@
 #include "host/QtEventLoop.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -51,6 +52,14 @@ void QtEventLoop::Start() {
     SetUiScript(std::filesystem::absolute(*options_.ui_script).string());
     WatchUiScript();
   }
+}
+
+void QtEventLoop::ShowFailure(const std::string& message) {
+  // Only where someone sees it and can answer: an unattended run (offscreen,
+  // a screenshot, a script) has nobody to close the box, and its stderr.
+  if (!QtApplicationPresent() || Offscreen() || options_.screenshot || options_.ui_script) return;
+  QMessageBox box(QMessageBox::Critical, "keldo-host", QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
 }
 
 void QtEventLoop::WatchUiScript() {

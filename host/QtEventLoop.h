@@ -37,6 +37,8 @@ class QtEventLoop final : public EventLoop {
   void Start() override;
   void RunUntilQuit() override;
   void Stop() override;
+  // A message box, unless the run is unattended.
+  void ShowFailure(const std::string& message) override;
 
   // A progress bar while Qt is up; `fallback` (the text) otherwise.
   FillProgressCallback Progress(FillProgressCallback fallback);

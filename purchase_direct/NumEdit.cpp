@@ -41,7 +41,7 @@ double ParseNumEditText(const std::string& text, char decimal_separator) {
   return value;
 }
 
-TNumEdit::TNumEdit(TComponent* owner) : TCustomEdit(owner) {}
+TNumEdit::TNumEdit(TComponent* owner) : TCustomEdit(owner) { TCustomEdit::SetAlignment(taRightJustify); }
 
 double TNumEdit::Value() const {
   if (!Name().empty() && Text() == Name()) return 0;
@@ -73,9 +73,8 @@ void TNumEdit::SetDecimals(int value) {
 }
 
 void TNumEdit::SetAlignment(TAlignment value) {
-  if (value == FAlignment) return;
-  FAlignment = value;
-  Changed(TPeerProperty::Other);
+  if (value == Alignment()) return;
+  TCustomEdit::SetAlignment(value);
   SelectAllIfFocused();
   Invalidate();
 }
@@ -230,8 +229,8 @@ void TNumEdit::PaintControl(TCanvas& canvas) {
 
   const int width = canvas.TextWidth(text);
   int x = area.Left + left_margin;
-  if (FAlignment == taRightJustify) x = area.Right - width - left_margin - 1;
-  if (FAlignment == taCenter) x = (area.Left + area.Right - width) / 2;
+  if (Alignment() == taRightJustify) x = area.Right - width - left_margin - 1;
+  if (Alignment() == taCenter) x = (area.Left + area.Right - width) / 2;
 
   canvas.Brush().Color = Color();
   canvas.Brush().Style = bsSolid;

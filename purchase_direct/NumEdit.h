@@ -18,7 +18,7 @@ class TNumEdit : public TCustomEdit {
   KELDO_CLASS(TNumEdit, TCustomEdit)
   explicit TNumEdit(TComponent* owner);
 
-  TAlignment Alignment() const { return FAlignment; }
+  // Kept as the edit's own alignment, which the desktop shows.
   void SetAlignment(TAlignment value);
   int Decimals() const { return FDecimals; }
   void SetDecimals(int value);
@@ -55,7 +55,6 @@ class TNumEdit : public TCustomEdit {
   void SelectAllIfFocused();
   bool KeyAllowed(char32_t key) const;
 
-  TAlignment FAlignment = taRightJustify;
   int FDecimals = 2;
   double FMaxValue = 0;
   double FMinValue = 0;

@@ -23,6 +23,11 @@ TF_Solicitacao_Compra2_Novo_Legenda::TF_Solicitacao_Compra2_Novo_Legenda(TCompon
     Label[i]->SetBounds(30, top - 2, 160, 14);
     Label[i]->SetCaption(rows[i].caption);
   }
+  // As large as its rows, with the margin they keep on the left, rather
+  // than the base's size for a window of fields.
+  const TLabel* last = Label[5];
+  SetClientWidth(last->Left() + last->Width() + Shape[5]->Left());
+  SetClientHeight(last->Top() + last->Height() + Shape[5]->Left());
 }
 
 }  // namespace keldo

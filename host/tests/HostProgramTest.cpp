@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/tests/TestSupport.h"
@@ -72,6 +75,49 @@ TEST_F(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
                                         "libkeldo_not_built.so"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libkeldo_not_built.so (looked in "));
+}
+
+// The grid suite's own texts lie beside the program, where the libraries
+// read them (the folder of the host's program file), in Portuguese: every
+// text the grids show or ask with, none left in the suite's English.
+TEST(HostGridTexts, LieBesideTheProgramInPortuguese) {
+  const fs::path file = fs::path(KELDO_HOST_PROGRAM).parent_path() / "traducaodevexpress.ini";
+  ASSERT_TRUE(fs::is_regular_file(file)) << file;
+  std::vector<std::string> sections;
+  std::map<std::string, std::string> texts;  // of the first section
+  std::istringstream lines(ReadFile(file));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line[0] == '[') {
+      sections.push_back(line.substr(1, line.find(']') - 1));
+      continue;
+    }
+    const size_t equals = line.find('=');
+    ASSERT_NE(equals, std::string::npos) << line;
+    if (sections.size() == 1) texts[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  // The libraries take the second language, else the last: the only one.
+  EXPECT_THAT(sections, ElementsAre("Portuguese"));
+  const std::pair<const char*, const char*> english[] = {
+      {"GridNoDataInfo", "<No data to display>"},
+      {"GridGroupByBoxCaption", "Drag a column header here to group by that column"},
+      {"GridFilterIsEmpty", "<Filter is Empty>"},
+      {"GridCustomizationFormCaption", "Customization"},
+      {"GridDeletingConfirmationCaption", "Confirm"},
+      {"GridDeletingFocusedConfirmationText", "Delete record?"},
+      {"GridDeletingSelectedConfirmationText", "Delete all selected records?"},
+      {"GridSortAscending", "Sort Ascending"},
+      {"GridSortDescending", "Sort Descending"},
+      {"GridFooterCount", "Count"},
+      {"GridFooterSum", "Sum"},
+  };
+  for (const auto& [id, built_in] : english) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(texts.count(id), 1u);
+    EXPECT_FALSE(texts[id].empty());
+    EXPECT_NE(texts[id], built_in);
+  }
+  EXPECT_EQ(texts["GridNoDataInfo"], "<Nenhum registro para exibir>");
 }
 
 // The default loop is Qt's: the application object exists around the

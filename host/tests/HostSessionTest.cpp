@@ -177,6 +177,49 @@ TEST_F(HostSessionTest, FailuresEndWithAMessageAndLibExitWheneverTheLibraryLoade
   }
 }
 
+// What fails while the loop runs reaches the loop too, which on a desktop
+// shows it: the same words as on the messages, once; a run that goes well
+// shows nothing.
+TEST_F(HostSessionTest, FailuresWhileTheLoopRunsAreShownByTheLoop) {
+  class FailureLoop final : public EventLoop {
+   public:
+    void RunUntilQuit() override {}
+    void ShowFailure(const std::string& message) override { shown.push_back(message); }
+    std::vector<std::string> shown;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const char* throw_in;
+    const char* shown;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {{}, nullptr, nullptr},
+      {{}, "DBSync", "DBSync failed: fake failure in DBSync"},
+      {{},
+       "ex_solicitacao_compra_usuario",
+       "ex_solicitacao_compra_usuario failed: fake failure in ex_solicitacao_compra_usuario"},
+      {{"--modeless"}, "LibExit", "LibExit failed: fake failure in LibExit"},
+      {{"--export", "ex_missing"}, nullptr, "does not export ex_missing"},
+      {{"--user", "nobody"}, nullptr, "the user NOBODY is no employee's database user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args) + (c.throw_in ? std::string(" throwing in ") + c.throw_in : ""));
+    if (c.throw_in) setenv("KELDO_FAKE_PLUGIN_THROW", c.throw_in, 1);
+    FailureLoop loop;
+    const int status = Run(Options(c.args), &loop);
+    unsetenv("KELDO_FAKE_PLUGIN_THROW");
+    if (!c.shown) {
+      EXPECT_EQ(status, kHostExitOk);
+      EXPECT_THAT(loop.shown, ::testing::IsEmpty());
+      continue;
+    }
+    EXPECT_EQ(status, kHostExitFailure);
+    ASSERT_EQ(loop.shown.size(), 1u);
+    EXPECT_THAT(loop.shown[0], HasSubstr(c.shown));
+    EXPECT_THAT(messages_.str(), HasSubstr("keldo-host: " + loop.shown[0] + "\n"));
+  }
+}
+
 TEST_F(HostSessionTest, ALibraryThatDlcloseCannotUnloadIsReportedButNoFailure) {
 #if defined(__clang__)
   GTEST_SKIP() << "only GCC gives the fake plug-in unique symbols";

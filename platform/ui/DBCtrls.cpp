@@ -69,6 +69,13 @@ void TDBEdit::ShowField() {
   // While the user edits, the field's edit text; otherwise its display text.
   std::string text = !field ? std::string() : Focused() ? field->Text() : field->DisplayText();
   TCustomMaskEdit::SetText(text);
+  AlignToField(Focused());
+}
+
+void TDBEdit::AlignToField(bool editing) {
+  const TField* field = Field();
+  const bool number = field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
+  SetAlignment(number && !editing ? taRightJustify : taLeftJustify);
 }
 
 void TDBEdit::Change() {
@@ -101,6 +108,7 @@ void TDBEdit::DoExit() {
   // Left: the display text again.
   TFlagScope loading(loading_);
   if (TField* field = Field()) TCustomMaskEdit::SetText(field->DisplayText());
+  AlignToField(false);  // still the focused control while it exits
 }
 
 void TDBEdit::FlushPendingEdit() {

@@ -62,6 +62,9 @@ class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
 
  private:
   void ShowField() override;
+  // A number stands right while it is not being edited and left while it
+  // is; other fields stand left.
+  void AlignToField(bool editing);
 };
 
 // A label showing the field's display text.

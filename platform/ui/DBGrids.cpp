@@ -38,6 +38,12 @@ int TColumn::Width() const {
   return characters * per_char + 4;
 }
 
+TAlignment TColumn::Alignment() const {
+  if (alignment_) return *alignment_;
+  const TField* field = Field();
+  return field && (field->DataType() == ftInteger || field->DataType() == ftFloat) ? taRightJustify : taLeftJustify;
+}
+
 void TColumn::SetWidth(int width) {
   width_ = width;
   grid_.Invalidate();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ class TColumn {
   void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  TAlignment Alignment() const { return alignment_; }
+  // The one set, else the field's: numbers right, everything else left.
+  TAlignment Alignment() const;
   void SetAlignment(TAlignment value) { alignment_ = value; }
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool value) { read_only_ = value; }
@@ -58,7 +60,7 @@ class TColumn {
   TColumnTitle title_;
   int width_ = -1;
   bool visible_ = true;
-  TAlignment alignment_ = taLeftJustify;
+  std::optional<TAlignment> alignment_;
   bool read_only_ = false;
 };
 

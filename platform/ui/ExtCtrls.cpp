@@ -56,6 +56,11 @@ TStockGlyph TSpeedButton::StockGlyph() const {
   if (says({"próxima", "proxima", "siguiente", "next"})) return sgNext;
   if (says({"ltima", "last"})) return sgLast;
   if (says({"pesquis", "procur", "busca", "search", "find"})) return sgSearch;
+  if (says({"executa", "ejecuta", "execute", "run "})) return sgExecute;
+  // Before "all": "Desmarcar Todos" names all rows too.
+  if (says({"inverte", "invierte", "invertir", "invert"})) return sgInvertSelection;
+  if (says({"desmarca", "deselec", "unselect", "clear selection"})) return sgSelectNone;
+  if (says({"selecionar todos", "seleccionar todos", "marcar todos", "select all"})) return sgSelectAll;
   if (!hint.empty()) return sgNone;
   // A bare button right beside an edit searches for its code.
   if (TWinControl* parent = Parent()) {

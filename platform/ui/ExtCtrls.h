@@ -55,8 +55,20 @@ class TBevel : public TGraphicControl {
 };
 
 // The standard pictures a desktop draws on a speed button that has no
-// glyph loaded: paging (first, previous, next, last) and search.
-enum TStockGlyph { sgNone, sgFirst, sgPrior, sgNext, sgLast, sgSearch };
+// glyph loaded: paging (first, previous, next, last), search, running a
+// query, and choosing all rows of a list, none, or the others.
+enum TStockGlyph {
+  sgNone,
+  sgFirst,
+  sgPrior,
+  sgNext,
+  sgLast,
+  sgSearch,
+  sgExecute,
+  sgSelectAll,
+  sgSelectNone,
+  sgInvertSelection
+};
 
 // A button without a window: clicking it leaves the focus where it is.
 class TSpeedButton : public TGraphicControl {
@@ -84,9 +96,11 @@ class TSpeedButton : public TGraphicControl {
   void SetTransparent(bool value) { transparent_ = value; }
   // The standard picture for a button without a caption (used while its
   // glyph is not loaded): the one set, else the one its hint names ("Primeira
-  // página", "Página anterior", "Próxima página", "Última página", "Pesquisa"
-  // ..., in the three languages), else search for a bare button just right
-  // of an edit, as the search button of a code field; sgNone otherwise.
+  // página", "Página anterior", "Próxima página", "Última página", "Pesquisa",
+  // "Executa a consulta", "Selecionar Todos", "Desmarcar Todos", "Inverter
+  // Seleção" ..., in the three languages), else search for a bare button
+  // just right of an edit, as the search button of a code field; sgNone
+  // otherwise.
   TStockGlyph StockGlyph() const;
   void SetStockGlyph(TStockGlyph value);
 

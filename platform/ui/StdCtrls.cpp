@@ -79,6 +79,12 @@ void TCustomEdit::SetReadOnly(bool value) {
   Changed(TPeerProperty::ReadOnly);
 }
 
+void TCustomEdit::SetAlignment(TAlignment value) {
+  if (value == alignment_) return;
+  alignment_ = value;
+  Changed(TPeerProperty::Other);
+}
+
 void TCustomEdit::SetCharCase(TEditCharCase value) {
   char_case_ = value;
   if (value == ecUpperCase) SetText(UpperCase(Text()));

@@ -62,6 +62,9 @@ class TCustomEdit : public TWinControl {
   void SetAutoSelect(bool value) { auto_select_ = value; }
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle value) { border_style_ = value; }
+  // Where the text stands in the box: a numeric edit right-aligns.
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
   // Set by the user's editing (typing, pasting, SetSelText), cleared when
   // code sets the text.
   bool Modified() const { return modified_; }
@@ -105,6 +108,7 @@ class TCustomEdit : public TWinControl {
   Char password_char_ = 0;
   bool auto_select_ = true;
   TBorderStyle border_style_ = bsSingle;
+  TAlignment alignment_ = taLeftJustify;
   bool modified_ = false;
   int sel_start_ = 0;
   int sel_length_ = 0;

@@ -995,9 +995,10 @@ TcxCustomGridHitTest TcxCustomGridTableView::GetHitTest(int x, int y) const {
   } else if (y >= layout.footer_top) {
     hit.HitTestCode = htFooter;
   } else {
+    // The row only partly shown under the last whole one counts too.
     const int screen_row = (y - layout.rows_top) / row_height;
     const int row = controller_.TopRowIndex() + screen_row;
-    if (screen_row < layout.visible_rows && row < view_data_.RecordCount()) {
+    if (screen_row <= layout.visible_rows && row < view_data_.RecordCount()) {
       hit.HitTestCode = htCell;
       hit.RowIndex = row;
     } else {
@@ -1522,7 +1523,11 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
   const int focused_record = controller_.FocusedRecordIndex();
   const bool grid_focused = Control() && Control()->Focused();
   const TcxGridEditingController& editing = controller_.editing_;
-  for (int row = controller_.top_row_; row < rows && row < controller_.top_row_ + layout.visible_rows; ++row) {
+  // The room under the last whole row shows the next one in part, clipped
+  // above the footer, rather than an empty strip.
+  canvas.SetClipRect(Rect(layout.left, bounds.Top, layout.right, layout.footer_top));
+  for (int row = controller_.top_row_;
+       row < rows && row <= controller_.top_row_ + layout.visible_rows && top < layout.footer_top; ++row) {
     int record_index = RowToRecord(row);
     TcxCustomGridRecord* record = Record(record_index);
     bool focused_row = record_index == focused_record;
@@ -1563,6 +1568,7 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
     }
     top += height;
   }
+  canvas.SetClipRect(Rect(layout.left, bounds.Top, layout.right, layout.bottom));
   if (OptionsView.Footer) PaintFooter(canvas, columns, layout);
   canvas.SetClipRect(saved_clip);
   if (layout.vert_bar) {

@@ -6,8 +6,12 @@
 #include "framework/tests/support/LayoutCheck.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/tests/PictureButtonCheck.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
+#include "purchase_direct/U_Preview.h"
+#include "purchase_direct/U_Rel_Solicitacao_Material_Compra.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
 
 namespace keldo::testing {
@@ -46,6 +50,18 @@ TEST_F(LayoutDirectTest, GridsKeepTheirColumnsInSightAfterTheQuery) {
     right += column->Width() + 1;
   }
   EXPECT_LE(right, grid->ClientWidth());
+}
+
+// A picture button whose picture this build does not load shows a
+// standard one, or says what it does with its caption: none shows blank or
+// with its hint squeezed in, in the window, its dialogs, the report dialog
+// and its search, the preview and the library's own dialogs.
+TEST_F(LayoutDirectTest, EveryPictureButtonShowsACaptionOrAPicture) {
+  OpenWindow();
+  Create<TF_Rel_Solicitacao_Material_Compra>(&Application());
+  Create<TF_Preview>(&Application());
+  Create<TF_Solicitacao_Compra_Direta_Observacao>(&Application());
+  EXPECT_GT(ExpectPictureButtonsShown(Application()), 40);
 }
 
 TEST_F(LayoutDirectTest, EveryControlOfTheDialogHasItsPlace) {

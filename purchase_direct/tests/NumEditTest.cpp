@@ -70,6 +70,15 @@ TEST_F(NumEditTest, EnteringShowsPlainDecimalsAndLeavingPaintsSeparators) {
   EXPECT_EQ(edit->DisplayText(), "1234,50");
 }
 
+// The alignment is the edit's own, which a desktop's edit shows: right
+// unless told otherwise.
+TEST_F(NumEditTest, ItsAlignmentIsTheEditsOwn) {
+  const TCustomEdit& as_edit = *edit;
+  EXPECT_EQ(as_edit.Alignment(), taRightJustify);
+  edit->SetAlignment(taCenter);
+  EXPECT_EQ(as_edit.Alignment(), taCenter);
+}
+
 TEST_F(NumEditTest, AFocusedControlLeavesThePaintingToTheEdit) {
   driver.Focus(edit);
   std::vector<TDrawOp> ops = driver.Paint(edit);

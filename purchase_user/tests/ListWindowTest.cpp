@@ -15,8 +15,10 @@
 #include "framework/tests/support/PreviewCapture.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/tests/PictureButtonCheck.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
+#include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
 namespace keldo::testing {
@@ -283,6 +285,42 @@ TEST_F(ListWindowTest, LegendOpensFromItsButtonItsMenuItemAndCtrlL) {
                                                   "Compradas", "Baixadas"}));
     EXPECT_EQ(F_Solicitacao_Compra2_Novo_Legenda, nullptr);
   }
+}
+
+// The legend's window is as large as its rows: all of them show, and no
+// empty half of a screen around them.
+TEST_F(ListWindowTest, TheLegendIsAsLargeAsItsRows) {
+  OpenWindow();
+  driver.ExpectModal("TF_Solicitacao_Compra2_Novo_Legenda", [&](TCustomForm& form) {
+    auto& legend = static_cast<TF_Solicitacao_Compra2_Novo_Legenda&>(form);
+    int right = 0, bottom = 0;
+    for (int i = 0; i < legend.ControlCount(); ++i) {
+      const TControl* c = legend.Controls(i);
+      if (c->Align() != alNone) continue;  // the tool bar, as wide as the window
+      right = std::max(right, c->Left() + c->Width());
+      bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    EXPECT_EQ(bottom, legend.Label[5]->Top() + legend.Label[5]->Height());
+    EXPECT_GE(legend.ClientWidth(), right);
+    EXPECT_GE(legend.ClientHeight(), bottom);
+    EXPECT_LE(legend.ClientWidth(), right + 24);
+    EXPECT_LE(legend.ClientHeight(), bottom + 24);
+    // The rows start below the tool bar.
+    EXPECT_LE(legend.Panel_ToolBar->Top() + legend.Panel_ToolBar->Height(), legend.Label[0]->Top());
+    form.SetModalResult(mrCancel);
+  });
+  driver.Click(window->b_legenda);
+}
+
+// A picture button whose picture this build does not load shows a
+// standard one, or says what it does with its caption: none shows blank or
+// with its hint squeezed in, in the list, its editor, the pending requests,
+// the legend and the library's own dialogs.
+TEST_F(ListWindowTest, EveryPictureButtonShowsACaptionOrAPicture) {
+  OpenWindow();
+  Create<TF_SolicitacoesPendentes>(&Application());
+  Create<TF_Solicitacao_Compra2_Novo_Legenda>(&Application());
+  EXPECT_GT(ExpectPictureButtonsShown(Application()), 30);
 }
 
 // "Imprime" prints the grid as it is laid out: the page turns landscape and

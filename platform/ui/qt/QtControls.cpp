@@ -55,14 +55,16 @@ QIcon GlyphIcon(const TPicture& glyph, int num_glyphs) {
 }
 
 // The standard pictures of speed buttons without a glyph, drawn here
-// rather than taken from anywhere: paging arrows and a magnifier, in the
-// button's text colour, and in the gray text while disabled.
-QPixmap StockPixmap(TStockGlyph glyph, QColor color) {
-  constexpr int kSize = 16;
-  QPixmap pixmap(kSize, kSize);
+// rather than taken from anywhere: paging arrows, a magnifier, a lightning
+// bolt for running a query, and check boxes for choosing rows, in the
+// button's text colour, and in the gray text while disabled. Drawn on a
+// 16-pixel grid and scaled to `size`.
+QPixmap StockPixmap(TStockGlyph glyph, QColor color, int size) {
+  QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 16.0, size / 16.0);
   painter.setPen(Qt::NoPen);
   painter.setBrush(color);
   auto triangle = [&painter](bool left, qreal x) {
@@ -99,15 +101,39 @@ QPixmap StockPixmap(TStockGlyph glyph, QColor color) {
       painter.drawLine(QPointF(10, 10), QPointF(13.5, 13.5));
       break;
     }
+    case sgExecute: {
+      QPolygonF bolt;
+      bolt << QPointF(10, 1) << QPointF(3.5, 9) << QPointF(7.5, 9) << QPointF(5.5, 15) << QPointF(12.5, 6.5)
+           << QPointF(8.5, 6.5) << QPointF(11, 1);
+      painter.drawPolygon(bolt);
+      break;
+    }
+    case sgSelectAll:
+    case sgSelectNone:
+    case sgInvertSelection: {
+      // Two rows' boxes: both ticked, both empty, or one of each.
+      const QRectF boxes[2] = {QRectF(1.5, 1.5, 7, 7), QRectF(7.5, 7.5, 7, 7)};
+      for (int i = 0; i < 2; ++i) {
+        const bool ticked = glyph == sgSelectAll || (glyph == sgInvertSelection && i == 0);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(color, 1));
+        painter.drawRect(boxes[i]);
+        if (!ticked) continue;
+        const QPointF at = boxes[i].topLeft();
+        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF() << at + QPointF(1.5, 3.5) << at + QPointF(3, 5.2) << at + QPointF(5.8, 1.6));
+      }
+      break;
+    }
     case sgNone:
       break;
   }
   return pixmap;
 }
 
-QIcon StockIcon(TStockGlyph glyph, QColor color, bool enabled) {
+QIcon StockIcon(TStockGlyph glyph, QColor color, bool enabled, int size) {
   QIcon icon;
-  QPixmap shown = StockPixmap(glyph, enabled ? color : DisabledTextColor());
+  QPixmap shown = StockPixmap(glyph, enabled ? color : DisabledTextColor(), size);
   icon.addPixmap(shown, QIcon::Normal);
   // Disabled only through its parent, it looks as it is: enabled.
   icon.addPixmap(shown, QIcon::Disabled);
@@ -327,6 +353,7 @@ class TQtEditPeer : public TQtPeer {
         Line()->setReadOnly(edit_.ReadOnly());
         Line()->setEchoMode(edit_.PasswordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
         Line()->setFrame(edit_.BorderStyle() == bsSingle);
+        Line()->setAlignment(HorizontalOf(edit_.Alignment()) | Qt::AlignVCenter);
         break;
       default:
         TQtPeer::Sync(property);
@@ -487,18 +514,29 @@ class TQtButtonPeer : public TQtPeer {
   TButton& button_;
 };
 
-class TQtCheckBoxPeer : public TQtPeer {
+// Peers whose widget is a button that changes only through the model: its
+// click is the user's click on the control.
+template <class Button>
+class TQtClickPeer : public TQtPeer {
  public:
-  TQtCheckBoxPeer(TCustomCheckBox& box) : TQtPeer(box), box_(box) {}
+  using TQtPeer::TQtPeer;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override {
-    auto* box = new TQtModelButton<QCheckBox>(parent, this);
-    Connect(box, &QCheckBox::clicked, [this] { UserClick(); });
-    return box;
+    auto* button = new TQtModelButton<Button>(parent, this);
+    Connect(button, &Button::clicked, [this] { UserClick(); });
+    return button;
   }
+  Button* ButtonWidget() const { return static_cast<Button*>(widget_.data()); }
+};
+
+class TQtCheckBoxPeer : public TQtClickPeer<QCheckBox> {
+ public:
+  TQtCheckBoxPeer(TCustomCheckBox& box) : TQtClickPeer(box), box_(box) {}
+
+ protected:
   void Sync(TPeerProperty property) override {
-    auto* box = static_cast<QCheckBox*>(widget_.data());
+    QCheckBox* box = ButtonWidget();
     switch (property) {
       case TPeerProperty::Text:
         box->setText(ToQt(box_.Caption()));
@@ -520,19 +558,18 @@ class TQtCheckBoxPeer : public TQtPeer {
   TCustomCheckBox& box_;
 };
 
-class TQtRadioButtonPeer : public TQtPeer {
+class TQtRadioButtonPeer : public TQtClickPeer<QRadioButton> {
  public:
-  TQtRadioButtonPeer(TRadioButton& radio) : TQtPeer(radio), radio_(radio) {}
+  TQtRadioButtonPeer(TRadioButton& radio) : TQtClickPeer(radio), radio_(radio) {}
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override {
-    auto* radio = new TQtModelButton<QRadioButton>(parent, this);
-    radio->setAutoExclusive(false);
-    Connect(radio, &QRadioButton::clicked, [this] { UserClick(); });
+    QWidget* radio = TQtClickPeer::CreateWidget(parent);
+    static_cast<QRadioButton*>(radio)->setAutoExclusive(false);
     return radio;
   }
   void Sync(TPeerProperty property) override {
-    auto* radio = static_cast<QRadioButton*>(widget_.data());
+    QRadioButton* radio = ButtonWidget();
     switch (property) {
       case TPeerProperty::Text:
         radio->setText(ToQt(radio_.Caption()));
@@ -717,18 +754,13 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
   std::vector<QPointer<QRadioButton>> buttons_;
 };
 
-class TQtSpeedButtonPeer : public TQtPeer {
+class TQtSpeedButtonPeer : public TQtClickPeer<QToolButton> {
  public:
-  TQtSpeedButtonPeer(TSpeedButton& button) : TQtPeer(button), button_(button) {}
+  TQtSpeedButtonPeer(TSpeedButton& button) : TQtClickPeer(button), button_(button) {}
 
  protected:
-  QWidget* CreateWidget(QWidget* parent) override {
-    auto* button = new TQtModelButton<QToolButton>(parent, this);
-    Connect(button, &QToolButton::clicked, [this] { UserClick(); });
-    return button;
-  }
   void Sync(TPeerProperty property) override {
-    auto* button = static_cast<QToolButton*>(widget_.data());
+    QToolButton* button = ButtonWidget();
     switch (property) {
       case TPeerProperty::Bounds:
       case TPeerProperty::Enabled:
@@ -747,9 +779,11 @@ class TQtSpeedButtonPeer : public TQtPeer {
           QImage image = DecodePicture(button_.Glyph(), true);
           icon_size = QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height());
         } else if (TStockGlyph stock = button_.StockGlyph(); stock != sgNone) {
-          // A picture button whose picture was not loaded: a standard one.
-          icon = StockIcon(stock, ToQColor(button_.Font().Color()), button_.Enabled());
-          icon_size = QSize(16, 16);
+          // A picture button whose picture was not loaded: a standard one,
+          // larger on a large button.
+          const int side = std::min(button_.Width(), button_.Height()) >= 40 ? 32 : 16;
+          icon = StockIcon(stock, ToQColor(button_.Font().Color()), button_.Enabled(), side);
+          icon_size = QSize(side, side);
         }
         // Neither picture nor caption: it says what it does instead.
         const bool bare = icon.isNull() && button_.Caption().empty();
@@ -777,18 +811,13 @@ class TQtSpeedButtonPeer : public TQtPeer {
   TSpeedButton& button_;
 };
 
-class TQtToolButtonPeer : public TQtPeer {
+class TQtToolButtonPeer : public TQtClickPeer<QToolButton> {
  public:
-  TQtToolButtonPeer(TToolButton& button) : TQtPeer(button), button_(button) {}
+  TQtToolButtonPeer(TToolButton& button) : TQtClickPeer(button), button_(button) {}
 
  protected:
-  QWidget* CreateWidget(QWidget* parent) override {
-    auto* button = new TQtModelButton<QToolButton>(parent, this);
-    Connect(button, &QToolButton::clicked, [this] { UserClick(); });
-    return button;
-  }
   void Sync(TPeerProperty property) override {
-    auto* button = static_cast<QToolButton*>(widget_.data());
+    QToolButton* button = ButtonWidget();
     auto* bar = dynamic_cast<TToolBar*>(button_.Parent());
     switch (property) {
       case TPeerProperty::Text:

@@ -170,13 +170,13 @@ class TQtDBGridPeer : public TQtPeer {
  private:
   TQtGridWidget* Grid() const { return static_cast<TQtGridWidget*>(widget_.data()); }
   int RowHeight() const { return QFontMetrics(ToQFont(grid_.Font())).height() + 3; }
+  // A row and the line under it.
+  int RowStep() const { return RowHeight() + ((grid_.Options() & dgRowLines) ? 1 : 0); }
   int TitleHeight() const {
     return (grid_.Options() & dgTitles) ? QFontMetrics(ToQFont(grid_.TitleFont())).height() + 4 : 0;
   }
   int IndicatorWidth() const { return (grid_.Options() & dgIndicator) ? 12 : 0; }
-  int VisibleRows() const {
-    return std::max(1, (Grid()->viewport()->height() - TitleHeight()) / RowHeight());
-  }
+  int VisibleRows() const { return std::max(1, (Grid()->viewport()->height() - TitleHeight()) / RowStep()); }
   int RecordCount() const {
     TDataSet* dataset = grid_.DataSet();
     return dataset && dataset->Active() ? dataset->RecordCount() : 0;
@@ -226,14 +226,13 @@ class TQtDBGridPeer : public TQtPeer {
     QColor lines(192, 192, 192);
     if (title_height > 0) {
       painter.setFont(ToQFont(grid_.TitleFont()));
-      painter.setPen(ToQColor(grid_.TitleFont().Color()));
       if (indicator > 0) qDrawShadePanel(&painter, QRect(0, 0, indicator, title_height), palette, false, 1,
                                          &palette.brush(QPalette::Button));
       int left = indicator + dx;
       for (TColumn* column : columns) {
         QRect cell(left, 0, column->Width() + 1, title_height);
         qDrawShadePanel(&painter, cell, palette, false, 1, &palette.brush(QPalette::Button));
-        painter.setPen(ToQColor(grid_.TitleFont().Color()));
+        painter.setPen(TextColor(grid_, grid_.TitleFont().Color()));
         painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | HorizontalOf(column->Title().Alignment),
                          ToQt(column->TitleCaption()));
         left += column->Width() + 1;
@@ -273,7 +272,7 @@ class TQtDBGridPeer : public TQtPeer {
         bool highlight = marked || (is_current && focused &&
                                     (row_select || static_cast<int>(i) == grid_.SelectedIndex()));
         painter.fillRect(cell, highlight ? ToQColor(clHighlight) : ToQColor(grid_.Color()));
-        painter.setPen(highlight ? ToQColor(clHighlightText) : ToQColor(grid_.Font().Color()));
+        painter.setPen(highlight ? ToQColor(clHighlightText) : TextColor(grid_, grid_.Font().Color()));
         TField* field = column->Field();
         std::string text = field ? dataset->RecordDisplayText(recno, *field) : std::string();
         painter.save();
@@ -308,8 +307,7 @@ class TQtDBGridPeer : public TQtPeer {
       if (column_index >= 0) RunInput(grid, [grid, column_index] { grid->UserTitleClick(column_index); });
       return;
     }
-    int row_step = RowHeight() + ((grid_.Options() & dgRowLines) ? 1 : 0);
-    int row = top_ + (at.y() - TitleHeight()) / row_step;
+    int row = top_ + (at.y() - TitleHeight()) / RowStep();
     if (row >= RecordCount()) return;
     RunInput(grid, [grid, row, column_index] { grid->UserCellClick(row, column_index); });
   }

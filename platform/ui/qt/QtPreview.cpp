@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -34,6 +35,21 @@ const ZoomChoice kZooms[] = {{"Página inteira", TQtPreviewPages::kZoomWholePage
                              {"100%", 100},
                              {"150%", 150},
                              {"200%", 200}};
+
+// Where the window opens, and what it takes back from maximised: 900 by
+// 700 centred on the screen it opens on, with room for the desktop's frame
+// (a title bar and borders), made smaller where the screen's free area is.
+// The frame's place and the inside's size, as move() and resize() take them.
+void PlacePreview(QWidget& window, const QWidget* parent) {
+  QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QMargins frame(4, 30, 4, 4);
+  QRect outer(QPoint(0, 0), QSize(900, 700).grownBy(frame));
+  outer.moveCenter(area.center());
+  outer = FitInside(outer, area);
+  window.resize(outer.marginsRemoved(frame).size());
+  window.move(outer.topLeft());
+}
 
 class PreviewDialog : public QDialog {
  public:
@@ -67,7 +83,7 @@ class PreviewDialog : public QDialog {
     status_ = new QLabel(this);
     status_->setObjectName("status");
     layout->addWidget(status_);
-    resize(900, 700);
+    PlacePreview(*this, parent);
     if (options.maximized) setWindowState(windowState() | Qt::WindowMaximized);
     Zoom();
   }

@@ -144,14 +144,25 @@ TEST_F(ControlsTest, ASpeedButtonWithoutCaptionNamesItsStandardPicture) {
     TStockGlyph glyph;
   };
   const Case cases[] = {
-      {"", "Primeira página", 10, sgFirst},   {"", "Página anterior", 10, sgPrior},
-      {"", "Próxima página", 10, sgNext},     {"", "Última página", 10, sgLast},
-      {"", "Next page", 10, sgNext},          {"", "Página siguiente", 10, sgNext},
+      {"", "Primeira página", 10, sgFirst},
+      {"", "Página anterior", 10, sgPrior},
+      {"", "Próxima página", 10, sgNext},
+      {"", "Última página", 10, sgLast},
+      {"", "Next page", 10, sgNext},
+      {"", "Página siguiente", 10, sgNext},
       {"", "Pesquisa o material", 10, sgSearch},
-      {"", "", 162, sgSearch},                // a code field's search button
-      {"", "", 200, sgNone},                  // far from the edit
-      {"...", "", 162, sgNone},               // its caption says it
-      {"", "Executa a consulta", 162, sgNone},  // its hint says something else
+      {"", "Executa a consulta", 10, sgExecute},
+      {"", "Ejecuta la consulta", 10, sgExecute},
+      {"", "Selecionar Todos", 10, sgSelectAll},
+      {"", "Select all", 10, sgSelectAll},
+      {"", "Desmarcar Todos", 10, sgSelectNone},
+      {"", "Deselect all", 10, sgSelectNone},
+      {"", "Inverter Seleção", 10, sgInvertSelection},
+      {"", "Invertir selección", 10, sgInvertSelection},
+      {"", "", 162, sgSearch},                    // a code field's search button
+      {"", "", 200, sgNone},                      // far from the edit
+      {"...", "", 162, sgNone},                   // its caption says it
+      {"", "Recalcula os valores", 162, sgNone},  // its hint says something else
       {"&Sair", "Fechar a janela", 10, sgNone},
   };
   for (const Case& c : cases) {

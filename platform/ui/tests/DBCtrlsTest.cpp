@@ -110,6 +110,25 @@ TEST_F(DBCtrlsTest, AFormatGivenAfterOpeningIsShownAtOnce) {
   EXPECT_EQ(form->DBEdit1->Text(), "10,00");
 }
 
+// As in the original, an edit of a number shows it right-aligned, and
+// left-aligned while the user edits it; a text field stands left.
+TEST_F(DBCtrlsTest, ANumberStandsRightExceptWhileItIsEdited) {
+  auto* text = MakeControl<TDBEdit>(form, form, "DBEdit2");
+  text->SetDataSource(&ds_requests);
+  text->SetDataField("OBSERVACAO");
+  EXPECT_EQ(text->Alignment(), taLeftJustify);
+  driver.Focus(text);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taRightJustify);
+  driver.Focus(form->DBEdit1);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taLeftJustify);
+  driver.Focus(text);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taRightJustify);
+  EXPECT_EQ(text->Alignment(), taLeftJustify);
+  // Without a field it is a plain edit.
+  form->DBEdit1->SetDataField("");
+  EXPECT_EQ(form->DBEdit1->Alignment(), taLeftJustify);
+}
+
 TEST_F(DBCtrlsTest, TypingEditsTheRecordAndLeavingWritesTheField) {
   driver.Type(form->DBEdit1, "35");
   EXPECT_EQ(requests.State(), dsEdit);

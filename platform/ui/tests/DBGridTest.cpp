@@ -49,6 +49,28 @@ TEST_F(DBGridTest, ColumnsFollowTheFieldsUntilTheLayoutGivesItsOwn) {
   EXPECT_EQ(active->Width(), 0);  // hidden: no width
 }
 
+// A column aligns as its field does, numbers right, unless the layout says
+// otherwise; the painted figures stand at the cell's right.
+TEST_F(DBGridTest, NumbersStandRightUnlessTheColumnSaysOtherwise) {
+  TColumn* code = grid->Columns()[0];
+  TColumn* name = grid->Columns()[1];
+  EXPECT_EQ(code->Alignment(), taRightJustify);
+  EXPECT_EQ(name->Alignment(), taLeftJustify);
+  auto ops = driver.Paint(grid);
+  auto x_of = [&ops](const std::string& text) {
+    for (const auto& op : ops) {
+      if (op.kind == TDrawOp::TextOut && op.text == text) return op.rect.Left;
+    }
+    return -1;
+  };
+  EXPECT_GT(x_of("1"), 12 + code->Width() / 2);
+  code->SetAlignment(taLeftJustify);
+  EXPECT_EQ(code->Alignment(), taLeftJustify);
+  TColumn* missing = grid->Columns().Add();
+  missing->SetFieldName("NADA");
+  EXPECT_EQ(missing->Alignment(), taLeftJustify);  // no field: no number
+}
+
 TEST_F(DBGridTest, KeysMoveTheRecordAndTheSelectedColumn) {
   driver.Focus(grid);
   struct Step {

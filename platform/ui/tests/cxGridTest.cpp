@@ -197,13 +197,22 @@ TEST_F(CxGridTest, FooterSummariesCountAndSumWithTheirFormats) {
   EXPECT_EQ(view->ItemCount(), 3);
 }
 
-TEST_F(CxGridTest, OnlyTheRowsTheHeightHoldsArePaintedAndTheFocusStaysInThem) {
-  // Header plus two rows of 19 pixels.
+TEST_F(CxGridTest, TheRowsTheHeightHoldsArePaintedTheNextInPartAndTheFocusStaysInTheWholeOnes) {
+  // Header plus two rows of 19 pixels, and 5 pixels of the third.
   grid->SetHeight(3 * view->RowHeight() + 5);
   EXPECT_EQ(view->VisibleRowCount(), 2);
   auto ops = driver.Paint(grid);
   EXPECT_NE(DrawnOp(ops, "PORCA"), nullptr);
-  EXPECT_EQ(DrawnOp(ops, "ARRUELA"), nullptr);
+  // The third row fills the room under the second, cut at the grid's bottom.
+  const TDrawOp* part = DrawnOp(ops, "ARRUELA");
+  ASSERT_NE(part, nullptr);
+  ASSERT_TRUE(part->clip.has_value());
+  EXPECT_EQ(part->clip->Bottom, grid->Height());
+  EXPECT_EQ(DrawnOp(ops, "BUCHA"), nullptr);
+  // A click on it focuses its row, which then scrolls into view.
+  const int part_y = 3 * view->RowHeight() + 2;
+  EXPECT_EQ(view->GetHitTest(40, part_y).HitTestCode, htCell);
+  EXPECT_EQ(view->GetHitTest(40, part_y).RowIndex, 2);
   query.Last();
   EXPECT_EQ(view->Controller().TopRowIndex(), 2);
   ops = driver.Paint(grid);
@@ -401,10 +410,11 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   };
   auto ops = driver.Paint(grid);
   EXPECT_EQ(query.FetchedCount(), kBuffer);
-  EXPECT_EQ(drawn_records.size(), static_cast<size_t>(kScreen));
-  EXPECT_EQ(*drawn_records.rbegin(), kScreen - 1);
+  // The whole rows and the one in part under them, which opening read.
+  EXPECT_EQ(drawn_records.size(), static_cast<size_t>(kScreen + 1));
+  EXPECT_EQ(*drawn_records.rbegin(), kScreen);
   EXPECT_NE(DrawnOp(ops, "ITEM 10000"), nullptr);
-  EXPECT_EQ(DrawnOp(ops, "ITEM " + std::to_string(kRows - kScreen)), nullptr);
+  EXPECT_EQ(DrawnOp(ops, "ITEM " + std::to_string(kRows - kScreen - 1)), nullptr);
   const TDrawOp* red = DrawnOp(ops, "ITEM 9999");
   ASSERT_NE(red, nullptr);
   EXPECT_EQ(red->font.Color(), clRed);

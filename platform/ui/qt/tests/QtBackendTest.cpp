@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
+#include "platform/ui/qt/QtPreview.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
 
 namespace keldo {
@@ -691,14 +693,36 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
   EXPECT_GT(reds(WidgetOf(on_panel)->grab().toImage()), 5);
 }
 
-// Picture buttons whose glyphs are not loaded show a standard picture
-// instead of a clipped hint: the paging buttons, a code field's search.
-TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
+// An edit shows its text where the model's alignment says: numbers
+// right-aligned, and a change later shows at once.
+TEST_F(QtBackendTest, EditsShowTheirTextWithTheirAlignment) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 300, 100);
+  auto* plain = MakeControl<TEdit>(form, form, "Edit1");
+  plain->SetBounds(10, 10, 120, 21);
+  auto* number = MakeControl<TEdit>(form, form, "Edit2");
+  number->SetBounds(10, 40, 120, 21);
+  number->SetAlignment(taRightJustify);
+  number->SetText("1234");
+  form->Show();
+  ProcessPendingEvents();
+  auto horizontal = [](TEdit* edit) { return WidgetOf<QLineEdit>(edit)->alignment() & Qt::AlignHorizontal_Mask; };
+  EXPECT_EQ(horizontal(plain), Qt::AlignLeft);
+  EXPECT_EQ(horizontal(number), Qt::AlignRight);
+  plain->SetAlignment(taCenter);
+  EXPECT_EQ(horizontal(plain), Qt::AlignHCenter);
+}
+
+// Picture buttons whose glyphs are not loaded show a standard picture
+// instead of a clipped hint: the paging buttons, running a query, the
+// choice of a list's rows, a code field's search.
+TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 480, 100);
   std::vector<TSpeedButton*> paging;
   int left = 4;
-  for (const char* hint : {"Primeira página", "Página anterior", "Próxima página", "Última página"}) {
+  for (const char* hint : {"Primeira página", "Página anterior", "Próxima página", "Última página", "Selecionar Todos",
+                           "Desmarcar Todos", "Inverter Seleção"}) {
     auto* button = MakeControl<TSpeedButton>(form, form, "");
     button->SetFlat(true);
     button->SetHint(hint);
@@ -706,6 +730,11 @@ TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
     left += 25;
     paging.push_back(button);
   }
+  // A large button gets a large picture.
+  auto* run = MakeControl<TSpeedButton>(form, form, "b_executa");
+  run->SetHint("Executa a consulta");
+  run->SetBounds(left + 10, 10, 130, 48);
+  paging.push_back(run);
   auto* code = MakeControl<TEdit>(form, form, "Edit1");
   code->SetBounds(10, 50, 70, 21);
   auto* search = MakeControl<TSpeedButton>(form, form, "b_material");
@@ -724,13 +753,48 @@ TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
     EXPECT_EQ(widget->toolTip(), ToQt(button->Hint()));
     pictures.push_back(widget->grab().toImage());
   }
-  // Four different pictures, and no two alike.
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  // No two pictures alike.
+  for (size_t i = 0; i + 1 < paging.size(); ++i) {
+    for (size_t j = i + 1; j + 1 < paging.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
   }
+  EXPECT_EQ(WidgetOf<QToolButton>(run)->iconSize(), QSize(32, 32));
   EXPECT_FALSE(WidgetOf<QToolButton>(search)->icon().isNull());
   EXPECT_TRUE(WidgetOf<QToolButton>(search)->text().isEmpty());
   EXPECT_NE(WidgetOf(disabled)->grab().toImage(), pictures[0]);  // grayed
+}
+
+// The report preview, restored from maximised or shown so, opens at its
+// size where the screen has room and inside the screen's free area where it
+// has not (the offscreen screen is narrower than 900 with a frame).
+TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
+  class OnePage : public TQtPreviewPages {
+   public:
+    int PageCount() const override { return 1; }
+    int Page() const override { return 1; }
+    void GotoPage(int) override {}
+    void SetZoom(int) override {}
+    void SetClientSize(int, int) override {}
+    QImage PageImage() const override {
+      QImage page(210, 297, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      return page;
+    }
+    std::string Status() const override { return "Página 1 de 1"; }
+    void Print() override {}
+  } pages;
+  QRect shown;
+  QTimer::singleShot(30, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->geometry();
+    dialog->accept();
+  });
+  ShowQtPreview(pages, {"Visualização", false, true});
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+  EXPECT_EQ(shown.width(), std::min(900, area.width() - 8));
+  EXPECT_EQ(shown.height(), std::min(700, area.height() - 34));
+  EXPECT_NEAR(shown.center().x(), area.center().x(), 6);
 }
 
 // Windows open inside the screen: one larger than a screen is made to fit
@@ -828,7 +892,7 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   speed->SetFlat(true);
   auto* bare = MakeControl<TSpeedButton>(form, left, "SpeedButton2");  // a picture button without its picture
   bare->SetBounds(70, 150, 80, 24);
-  bare->SetHint("Executa a consulta");
+  bare->SetHint("Recalcula os valores");  // names no standard picture
   auto* bevel = MakeControl<TBevel>(form, left, "Bevel1");
   bevel->SetBounds(8, 180, 140, 2);
   bevel->SetShape(bsTopLine);
@@ -860,10 +924,10 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(2))->geometry().left(), 68);
   EXPECT_EQ(WidgetOf(tool_bar_buttons->Controls(0))->toolTip(), "Dica");
   EXPECT_EQ(WidgetOf<QComboBox>(combo)->currentText(), "Porca");
-  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa a consulta");
+  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Recalcula os valores");
   EXPECT_EQ(WidgetOf<QToolButton>(speed)->text(), "Filtro");
-  bare->SetCaption("Executa");
-  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Executa");
+  bare->SetCaption("Recalcula");
+  EXPECT_EQ(WidgetOf<QToolButton>(bare)->text(), "Recalcula");
   // Centred on the screen with its frame, and the model knows where.
   QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_NEAR(window->frameGeometry().center().x(), screen.center().x(), 4);

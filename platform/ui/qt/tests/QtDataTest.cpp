@@ -14,6 +14,7 @@
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
@@ -105,6 +106,35 @@ TEST_F(QtGridTest, ATitleClickNamesItsColumn) {
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0], "NOME");
   EXPECT_EQ(query.RecNo(), 1);
+}
+
+// As every control, the grid looks disabled when it is disabled itself: its
+// titles and cells in the gray text; on a disabled panel it keeps its
+// colours.
+TEST_F(QtGridTest, ADisabledGridDrawsItsTextsGray) {
+  grid->Font().SetColor(clRed);
+  grid->TitleFont().SetColor(clRed);
+  auto reds = [this] {
+    const QImage image = View()->viewport()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c(image.pixel(x, y));
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++count;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(reds(), 50);
+  grid->SetEnabled(false);
+  EXPECT_EQ(reds(), 0);
+  grid->SetEnabled(true);
+  auto* panel = MakeControl<TPanel>(form, form, "Panel1");
+  panel->SetAlign(alClient);
+  grid->SetParent(panel);
+  panel->SetEnabled(false);
+  ProcessPendingEvents();
+  EXPECT_GT(reds(), 50);
 }
 
 // A window filled by a grid whose view shows a query, on the desktop.
