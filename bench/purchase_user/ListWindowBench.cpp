@@ -150,26 +150,20 @@ int64_t RunMainStatement(keldo::SqliteConnection& connection, const keldo::TStri
   return rows;
 }
 
-void BM_MainQueryThroughDriver(benchmark::State& state) {
+void RunMainQueryThroughDriver(benchmark::State& state, bool read_values) {
   keldo::KeldoDatabase& db = Demo();
   auto connection = keldo::SqliteConnection::Adopt(db.Handle());
   const keldo::TStringList lines = keldo::MainTableStatement();
   const double today = std::floor(db.ServerNow());
   int64_t rows = 0;
-  for (auto _ : state) rows += RunMainStatement(*connection, lines, today);
+  for (auto _ : state) rows += RunMainStatement(*connection, lines, today, read_values);
   state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
+
+void BM_MainQueryThroughDriver(benchmark::State& state) { RunMainQueryThroughDriver(state, true); }
 BENCHMARK(BM_MainQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_MainQueryStepsOnly(benchmark::State& state) {
-  keldo::KeldoDatabase& db = Demo();
-  auto connection = keldo::SqliteConnection::Adopt(db.Handle());
-  const keldo::TStringList lines = keldo::MainTableStatement();
-  const double today = std::floor(db.ServerNow());
-  int64_t rows = 0;
-  for (auto _ : state) rows += RunMainStatement(*connection, lines, today, false);
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
-}
+void BM_MainQueryStepsOnly(benchmark::State& state) { RunMainQueryThroughDriver(state, false); }
 BENCHMARK(BM_MainQueryStepsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The column a user sorts the list by, ascending and descending in turn.
