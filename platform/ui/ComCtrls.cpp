@@ -112,6 +112,12 @@ void TTabSheet::SetTabVisible(bool value) {
 
 TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
 
+TRect TPageControl::AlignRect() const {
+  TRect area = ClientRect();
+  area.Top = std::min(kTabRowHeight, area.Bottom);
+  return area;
+}
+
 TTabSheet* TPageControl::Pages(int index) const {
   if (index < 0 || index >= PageCount()) {
     throw EComponentError("Page index out of bounds (" + std::to_string(index) + ")");

@@ -123,6 +123,9 @@ class TPageControl : public TWinControl {
   // A sheet's caption or tab visibility changed: the tabs show it.
   void TabsChanged() { Changed(TPeerProperty::Items); }
   void DefaultKeyDown(Word key, TShiftState shift) override;
+  // The sheets fill what the row of tabs leaves.
+  static constexpr int kTabRowHeight = 24;
+  TRect AlignRect() const override;
 
   TNotifyEvent OnChange;
   TTabChangingEvent OnChanging;

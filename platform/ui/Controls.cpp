@@ -372,7 +372,7 @@ void TWinControl::AlignControls() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{aligning_};
-  TRect area = ClientRect();
+  TRect area = AlignRect();
   auto place = [](TControl* c, int l, int t, int w, int h) { c->SetBounds(l, t, std::max(w, 0), std::max(h, 0)); };
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {

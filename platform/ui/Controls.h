@@ -272,8 +272,10 @@ class TWinControl : public TControl {
   // the key handling; true when the control acted on the key.
   virtual bool DialogKey(Word key, TShiftState shift) { return false; }
 
-  // Lays out the aligned children (top, bottom, left, right, then client).
+  // Lays out the aligned children (top, bottom, left, right, then client)
+  // in AlignRect: the client area less what the control draws itself there.
   void AlignControls();
+  virtual TRect AlignRect() const { return ClientRect(); }
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;

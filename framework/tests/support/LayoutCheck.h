@@ -17,16 +17,13 @@
 namespace keldo::testing {
 
 namespace {
-// A sheet shows below its page control's tabs, which take about this much
-// of the height the sheet has in the model.
-constexpr int kTabStrip = 32;
 // A check box's square and the gap to its caption.
 constexpr int kCheckSquare = 18;
 }  // namespace
 
 // Checks the container and, through them, the containers inside it (a page
 // control's sheets are checked one by one by the caller). On a tab sheet the
-// controls that are not aligned must end above the tab strip's share.
+// controls that are not aligned must end above the bottom-aligned ones.
 inline void ExpectLaidOut(const TWinControl& parent) {
   SCOPED_TRACE(parent.Name());
   std::vector<const TControl*> shown;
@@ -35,7 +32,6 @@ inline void ExpectLaidOut(const TWinControl& parent) {
   }
   int free_bottom = parent.ClientHeight();
   if (dynamic_cast<const TTabSheet*>(&parent)) {
-    free_bottom -= kTabStrip;
     for (const TControl* c : shown) {
       if (c->Align() == alBottom) free_bottom -= c->Height();
     }

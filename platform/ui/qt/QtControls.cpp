@@ -950,7 +950,8 @@ class TQtPageControlPeer : public TQtPeer {
   void ApplyBounds() override {
     TQtPeer::ApplyBounds();
     int width = pages_.Width(), height = pages_.Height();
-    int tab_height = tabs_->sizeHint().height();
+    // The model lays the sheets out below a row of its own height.
+    int tab_height = std::min(TPageControl::kTabRowHeight, height);
     tabs_->setGeometry(0, 0, width, tab_height);
     area_->setGeometry(0, tab_height, width, std::max(0, height - tab_height));
     LayoutChildren();

@@ -476,6 +476,9 @@ TEST_F(QtBackendTest, PageTabsFollowTheModelAndAskIt) {
   second->SetCaption("Itens");
   auto* grid_area = MakeControl<TPanel>(form, second, "Panel2");
   grid_area->SetAlign(alClient);
+  auto* buttons = MakeControl<TPanel>(form, second, "Panel3");
+  buttons->SetAlign(alBottom);
+  buttons->SetHeight(30);
   bool allow = false;
   pages->OnChanging = [&allow](TObject*, bool& a) { a = allow; };
   form->Show();
@@ -491,10 +494,15 @@ TEST_F(QtBackendTest, PageTabsFollowTheModelAndAskIt) {
   EXPECT_EQ(pages->ActivePage(), second);
   EXPECT_TRUE(WidgetOf(second)->isVisible());
   EXPECT_FALSE(WidgetOf(first)->isVisible());
-  // The sheet's client-aligned panel fills the page area below the tabs.
+  // The sheet's panels share the page area below the tabs: the bottom one
+  // ends at the area's foot, in sight, and the client one fills the rest.
   QWidget* area = WidgetOf(second);
-  EXPECT_EQ(WidgetOf(grid_area)->geometry(), QRect(QPoint(0, 0), area->size()));
   EXPECT_EQ(area->height(), 200 - tabs->height());
+  // The model lays the sheet's controls out in the room the desktop gives.
+  EXPECT_EQ(second->Height(), area->height());
+  EXPECT_EQ(buttons->Top() + buttons->Height(), area->height());
+  EXPECT_EQ(WidgetOf(buttons)->geometry(), QRect(0, area->height() - 30, area->width(), 30));
+  EXPECT_EQ(WidgetOf(grid_area)->geometry(), QRect(0, 0, area->width(), area->height() - 30));
 }
 
 TEST_F(QtBackendTest, TimersRunOnQtTimersUntilDisabledOrFreed) {
