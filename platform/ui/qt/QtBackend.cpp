@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +434,8 @@ void TQtBackend::LanguageChanged(int language) {
     translator_.reset();
   }
   const char* locale = language == 2 ? "es" : language == 3 ? "en" : "pt_BR";
+  // Qt's own dialogs also write dates, numbers and units the session's way.
+  QLocale::setDefault(QLocale(language == 2 ? "es_ES" : language == 3 ? "en_US" : "pt_BR"));
   auto translator = std::make_unique<QTranslator>();
   // Debian's qt6-translations-l10n puts them where Qt looks.
   if (!translator->load(QString("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;

@@ -7,10 +7,12 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -395,15 +397,17 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     QString file_name_label;  // the file dialog's, from Qt's translations
     QString cancel;           // the file dialog's cancel button
     QString print_title;      // the print dialog's, the backend's own
+    QString date;             // a date as Qt's dialogs write it
   };
   const Case cases[] = {
-      {1, "&Nome do arquivo:", "Cancelar", "Imprimir"},
-      {2, "&Nombre de fichero:", "Cancelar", "Imprimir"},
-      {3, "File &name:", "Cancel", "Print"},
+      {1, "&Nome do arquivo:", "Cancelar", "Imprimir", "16/12/2026"},
+      {2, "&Nombre de fichero:", "Cancelar", "Imprimir", "16/12/26"},
+      {3, "File &name:", "Cancel", "Print", "12/16/26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Application().SetLanguage(c.language);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
     QString label, cancel, title;
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
