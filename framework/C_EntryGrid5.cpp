@@ -172,9 +172,6 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
 }
 
 void TF_EntryGrid5::SortGridModeViewsByQuery() {
-  // Views are made with the window; a show looks again only if more came.
-  if (sort_scanned_components_ == ComponentCount()) return;
-  sort_scanned_components_ = ComponentCount();
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* view = dynamic_cast<TcxGridTableView*>(Components(i));
     if (!view || view->OnColumnHeaderClick || view->Name().empty() || !view->DataController().IsGridMode() ||

@@ -124,7 +124,6 @@ class TF_EntryGrid5 : public TForm {
 
  private:
   void SortGridModeViewsByQuery();
-  int sort_scanned_components_ = -1;  // components seen by the last scan
   TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
   bool NO_Insert = false;
   bool NO_Update = false;

@@ -19,6 +19,7 @@
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
+#include "purchase_user/GridViews.h"
 
 namespace keldo {
 
@@ -334,11 +335,7 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   cxGrid1->SetHeight(220);
   TcxGridDBBandedTableView* view = cxGrid1->CreateView<TcxGridDBBandedTableView>("cxGrid1DBBandedTableView1");
   cxGrid1DBBandedTableView1 = view;
-  view->DataController().SetDataSource(&DS_Material);
-  view->OptionsData.Editing = false;
-  view->OptionsData.Inserting = false;
-  view->OptionsData.Deleting = false;
-  view->OptionsView.GroupByBox = false;
+  SetUpGridView(*view, DS_Material, false);
   view->Bands().Add();
   view->Bands().Add()->SetCaption("Sugestão");
   struct MaterialColumn {

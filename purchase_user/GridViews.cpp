@@ -4,13 +4,17 @@
 
 namespace keldo {
 
+void SetUpGridView(TcxCustomGridTableView& view, TDataSource& source, bool editing) {
+  view.DataController().SetDataSource(&source);
+  view.OptionsData.Editing = editing;
+  view.OptionsData.Inserting = false;
+  view.OptionsData.Deleting = false;
+  view.OptionsView.GroupByBox = false;
+}
+
 TcxGridDBTableView* MakeGridView(TcxGrid& grid, const std::string& name, TDataSource& source, bool editing) {
   auto* view = grid.CreateView<TcxGridDBTableView>(name);
-  view->DataController().SetDataSource(&source);
-  view->OptionsData.Editing = editing;
-  view->OptionsData.Inserting = false;
-  view->OptionsData.Deleting = false;
-  view->OptionsView.GroupByBox = false;
+  SetUpGridView(*view, source, editing);
   return view;
 }
 

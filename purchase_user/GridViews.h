@@ -10,11 +10,14 @@ namespace keldo {
 
 class TDataSource;
 class TcxGrid;
+class TcxCustomGridTableView;
 class TcxGridDBTableView;
 
-// A table view on the grid over the source, without the group-by box. It
-// never inserts or deletes rows (the windows' buttons do); `editing` lets
-// its editable columns be typed or ticked.
+// A view over the source, without the group-by box. It never inserts or
+// deletes rows (the windows' buttons do); `editing` lets its editable
+// columns be typed or ticked.
+void SetUpGridView(TcxCustomGridTableView& view, TDataSource& source, bool editing);
+// A table view so set up on the grid.
 TcxGridDBTableView* MakeGridView(TcxGrid& grid, const std::string& name, TDataSource& source, bool editing);
 
 struct TGridColumnLayout {

@@ -94,7 +94,7 @@ TField& TFields::operator[](int index) const {
 
 TField* TFields::FindField(const std::string& name) const {
   for (const auto& field : list_) {
-    if (field->FieldName().size() == name.size() && SameText(field->FieldName(), name)) return field.get();
+    if (SameText(field->FieldName(), name)) return field.get();
   }
   return nullptr;
 }
@@ -153,9 +153,8 @@ void TDataSet::RemoveField(TField& field) {
 
 int TDataSet::DefineColumn(const std::string& name, TFieldType type, int size) {
   auto taken = [&](const std::string& candidate) {
-    return std::any_of(column_names_.begin(), column_names_.end(), [&](const std::string& c) {
-      return c.size() == candidate.size() && SameText(c, candidate);
-    });
+    return std::any_of(column_names_.begin(), column_names_.end(),
+                       [&](const std::string& c) { return SameText(c, candidate); });
   };
   // Two columns of one name: the second is NAME_1, as the original names it.
   std::string unique = name;

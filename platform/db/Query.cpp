@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string_view>
 
 #include "platform/db/Database.h"
@@ -21,29 +20,14 @@ struct ColumnType {
   int size;
 };
 
-bool SameWord(std::string_view a, const char* b) {
-  const size_t n = std::strlen(b);
-  if (a.size() != n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != static_cast<unsigned char>(b[i])) return false;
-  }
-  return true;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The field class a column gets, from its declared type in Oracle's words,
 // or for an expression from the kind of its first value: numbers come as
 // reals, as the Oracle driver gives NUMBER expressions. Asked again on every
 // open, so it reads the text in place.
 ColumnType ColumnTypeOf(std::string_view declared, ColumnKind first_value) {
-  const std::string_view decl = TrimBlanks(declared);
+  const std::string_view decl = TrimView(declared);
   const size_t paren = decl.find('(');
-  const std::string_view word = TrimBlanks(decl.substr(0, paren));
+  const std::string_view word = TrimView(decl.substr(0, paren));
   int precision = -1, scale = -1;
   if (paren != std::string_view::npos) {
     size_t i = paren + 1;
@@ -66,7 +50,7 @@ ColumnType ColumnTypeOf(std::string_view declared, ColumnKind first_value) {
   }
   auto is = [&](std::initializer_list<const char*> words) {
     for (const char* w : words) {
-      if (SameWord(word, w)) return true;
+      if (SameText(word, w)) return true;
     }
     return false;
   };
@@ -249,9 +233,7 @@ TDatabase& TQuery::ResolveDatabase() {
 }
 
 std::unique_ptr<SqliteStatement> TQuery::PrepareStatement(TDatabase& database, const std::string& text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
-    Fail("No SQL statement available");
-  }
+  if (TrimView(text).empty()) Fail("No SQL statement available");
   return database.Connection().Prepare(text);
 }
 

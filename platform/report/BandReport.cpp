@@ -767,10 +767,10 @@ void LayoutRun::NoteTail(TQRBandType type, bool whole, size_t item, size_t defer
   }
 }
 
-bool LayoutRun::CarryTailToNextPage() {
+void LayoutRun::CarryTailToNextPage() {
   // Only a tail below other body rows: alone on its page it would go on
   // to an empty one.
-  if (!tail_.valid || tail_.page + 1 != out_.Pages.size() || tail_.top <= body_top_ + 1e-6) return false;
+  if (!tail_.valid || tail_.page + 1 != out_.Pages.size() || tail_.top <= body_top_ + 1e-6) return;
   const Tail tail = tail_;
   std::vector<DrawnItem>& items = out_.Pages.back().Items;
   std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(tail.item)),
@@ -799,7 +799,6 @@ bool LayoutRun::CarryTailToNextPage() {
   tail_ = Tail{true, out_.Pages.size() - 1, first_item, deferred_.size() - moved_deferred.size(), y_};
   y_ += height;
   page_has_body_ = true;
-  return true;
 }
 
 void LayoutRun::CompleteDeferred() {

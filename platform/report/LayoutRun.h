@@ -65,7 +65,7 @@ class LayoutRun {
   void Place(BandOutput& out);
   void Emit(BandOutput& out, double from, double to, bool first, double at_y);
   void NoteTail(TQRBandType type, bool whole, size_t item, size_t deferred, double top);
-  bool CarryTailToNextPage();
+  void CarryTailToNextPage();
   void CompleteDeferred();
 
   BandReport& report_;

@@ -540,8 +540,10 @@ int CompareText(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && CompareText(a, b) == 0;
+std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && is_blank_or_control(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank_or_control(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 std::string TrimLeft(const std::string& text) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/FormatSettings.h"
 
@@ -41,11 +43,22 @@ int64_t StrToIntDef(const std::string& text, int64_t fallback);
 // Only the letters a-z / A-Z change case; accented letters stay as they are.
 std::string UpperCase(const std::string& text);
 std::string LowerCase(const std::string& text);
-bool SameText(const std::string& a, const std::string& b);  // equal ignoring a-z case
+// Equal ignoring a-z case; inline, as it runs in every look-up by name.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
 int CompareText(const std::string& a, const std::string& b);
 
 // Blanks and control characters at the ends.
 std::string Trim(const std::string& text);
+std::string_view TrimView(std::string_view text);  // the same, in place
 std::string TrimLeft(const std::string& text);
 std::string TrimRight(const std::string& text);
 

@@ -74,7 +74,7 @@ void TDBEdit::ShowField() {
 
 void TDBEdit::AlignToField(bool editing) {
   const TField* field = Field();
-  const bool number = field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
+  const bool number = edit_detail::IsNumericField(field);
   SetAlignment(number && !editing ? taRightJustify : taLeftJustify);
 }
 

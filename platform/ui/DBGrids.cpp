@@ -41,7 +41,7 @@ int TColumn::Width() const {
 TAlignment TColumn::Alignment() const {
   if (alignment_) return *alignment_;
   const TField* field = Field();
-  return field && (field->DataType() == ftInteger || field->DataType() == ftFloat) ? taRightJustify : taLeftJustify;
+  return edit_detail::IsNumericField(field) ? taRightJustify : taLeftJustify;
 }
 
 void TColumn::SetWidth(int width) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "platform/db/Fields.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Keys.h"
 
@@ -25,6 +26,11 @@ class TFlagScope {
   bool& flag_;
   bool saved_;
 };
+
+// A field whose values stand right in edits and grids.
+inline bool IsNumericField(const TField* field) {
+  return field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
+}
 
 // A printable character, Backspace, Ctrl+V or Ctrl+X.
 inline bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }

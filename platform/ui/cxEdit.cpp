@@ -157,7 +157,7 @@ void TcxCustomDateEdit::DoExit() {
 
 // TcxDBDateEdit
 
-TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), binding_(link_, [this] { ShowField(); }) {
+TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), binding_(*this) {
   link_.OnDataChange = [this] { ShowField(); };
   link_.OnUpdateData = [this] {
     TField* field = Field();
@@ -296,7 +296,7 @@ void TcxCustomRadioGroup::Click() {
 
 // TcxDBRadioGroup
 
-TcxDBRadioGroup::TcxDBRadioGroup(TComponent* owner) : TcxCustomRadioGroup(owner), binding_(link_, [this] { ShowField(); }) {
+TcxDBRadioGroup::TcxDBRadioGroup(TComponent* owner) : TcxCustomRadioGroup(owner), binding_(*this) {
   link_.OnDataChange = [this] { ShowField(); };
   link_.OnFocusControl = [this] {
     if (CanFocus()) SetFocus();

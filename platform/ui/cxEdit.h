@@ -110,33 +110,25 @@ class TcxDateEdit : public TcxCustomDateEdit {
 
 class TcxDBDateEdit;
 
-// DataBinding of the data-aware editors: the data source and the field.
+// DataBinding of the data-aware editors: the data source and the field, as
+// the editor's own binding holds them.
 class TcxDBEditDataBinding {
  public:
-  TcxDBEditDataBinding(TFieldDataLink& link, std::function<void()> changed) : link_(link), changed_(std::move(changed)) {}
-  TDataSource* DataSource() const { return link_.DataSource(); }
-  void SetDataSource(TDataSource* source) {
-    link_.SetDataSource(source);
-    changed_();
-  }
-  const std::string& DataField() const { return link_.FieldName(); }
-  void SetDataField(const std::string& name) {
-    link_.SetFieldName(name);
-    changed_();
-  }
-  TField* Field() const { return link_.Field(); }
+  explicit TcxDBEditDataBinding(TFieldBinding& binding) : binding_(binding) {}
+  TDataSource* DataSource() const { return binding_.DataSource(); }
+  void SetDataSource(TDataSource* source) { binding_.SetDataSource(source); }
+  const std::string& DataField() const { return binding_.DataField(); }
+  void SetDataField(const std::string& name) { binding_.SetDataField(name); }
+  TField* Field() const { return binding_.Field(); }
 
  private:
-  TFieldDataLink& link_;
-  std::function<void()> changed_;
+  TFieldBinding& binding_;
 };
 
 class TcxDBDateEdit : public TcxCustomDateEdit, public TFieldBinding {
   KELDO_CLASS(TcxDBDateEdit, TcxCustomDateEdit)
   explicit TcxDBDateEdit(TComponent* owner);
   TcxDBEditDataBinding* DataBinding() { return &binding_; }
-  void SetDataSource(TDataSource* source) { binding_.SetDataSource(source); }
-  void SetDataField(const std::string& name) { binding_.SetDataField(name); }
   void SetReadOnly(bool value) override;
   bool CanModify();
   // From code: writes the field (putting the dataset into edit state).
@@ -217,8 +209,6 @@ class TcxDBRadioGroup : public TcxCustomRadioGroup, public TFieldBinding {
   KELDO_CLASS(TcxDBRadioGroup, TcxCustomRadioGroup)
   explicit TcxDBRadioGroup(TComponent* owner);
   TcxDBEditDataBinding* DataBinding() { return &binding_; }
-  void SetDataSource(TDataSource* source) { binding_.SetDataSource(source); }
-  void SetDataField(const std::string& name) { binding_.SetDataField(name); }
   void SetEditValue(const Variant& value) override;
   // A choice (the user's, or code's) writes the field first; refused when
   // the dataset cannot change.

@@ -29,10 +29,6 @@ int TextPixels(const std::string& text, const TFont& font) {
   return characters * CharWidth(font);
 }
 
-bool IsNumericField(const TField* field) {
-  return field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
-}
-
 void Fire(TcxCustomGridTableView& view) {
   if (view.OnSelectionChanged) view.OnSelectionChanged(&view);
 }
@@ -1432,7 +1428,7 @@ void TcxCustomGridTableView::PaintDataCell(TCanvas& canvas, TcxGridColumn* colum
     return;
   }
   TAlignment alignment = column->Properties.Alignment;
-  if (alignment == taLeftJustify && IsNumericField(column->Field())) alignment = taRightJustify;
+  if (alignment == taLeftJustify && edit_detail::IsNumericField(column->Field())) alignment = taRightJustify;
   int text_width = canvas.TextWidth(text);
   int x = alignment == taRightJustify ? cell.Right - 2 - text_width
           : alignment == taCenter     ? cell.Left + (cell.Width() - text_width) / 2

@@ -79,13 +79,17 @@ bool TextLike(ValueType type) { return type == ValueType::Text || type == ValueT
 bool MayBeText(ValueType type) { return TextLike(type) || type == ValueType::Unknown; }
 
 bool IsSequenceValue(const Node& node) { return node.IsWord("ORA_NEXTVAL") || node.IsWord("ORA_CURRVAL"); }
+bool IsNextval(const Node& node) { return node.IsWord("ORA_NEXTVAL"); }
 
-bool ContainsSequenceValue(const Nodes& nodes) {
+// A node, at any depth, that `is` tells.
+bool ContainsNode(const Nodes& nodes, bool (*is)(const Node&)) {
   for (const Node& node : nodes) {
-    if (node.group ? ContainsSequenceValue(node.kids) : IsSequenceValue(node)) return true;
+    if (node.group ? ContainsNode(node.kids, is) : is(node)) return true;
   }
   return false;
 }
+
+bool ContainsSequenceValue(const Nodes& nodes) { return ContainsNode(nodes, IsSequenceValue); }
 
 [[noreturn]] void SequenceNotAllowed() { throw EDatabaseError("ORA-02287: sequence number not allowed here"); }
 
@@ -345,16 +349,9 @@ class Conversions {
     Nodes condition(std::make_move_iterator(nodes.begin() + static_cast<long>(where) + 1),
                     std::make_move_iterator(nodes.end()));
     nodes.erase(nodes.begin() + static_cast<long>(where) + 1, nodes.end());
-    if (ContainsNextval(condition)) SequenceNotAllowed();
+    if (ContainsNode(condition, IsNextval)) SequenceNotAllowed();
     Level(condition, scope);
     nodes.insert(nodes.end(), std::make_move_iterator(condition.begin()), std::make_move_iterator(condition.end()));
-  }
-
-  static bool ContainsNextval(const Nodes& nodes) {
-    for (const Node& node : nodes) {
-      if (node.group ? ContainsNextval(node.kids) : node.IsWord("ORA_NEXTVAL")) return true;
-    }
-    return false;
   }
 
   // A table and its alias into the scope; answers the node after them.

@@ -47,12 +47,10 @@ class TAcceleratorFilter : public QObject {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z) return false;
-    unsigned bits = 0;
-    if (key->modifiers().testFlag(Qt::ShiftModifier)) bits |= ssShift;
-    if (key->modifiers().testFlag(Qt::ControlModifier) || key->modifiers().testFlag(Qt::MetaModifier)) bits |= ssCtrl;
-    if (key->modifiers().testFlag(Qt::AltModifier)) bits |= ssAlt;
-    TModalResult answer =
-        AnswerOfKey(buttons_, static_cast<Word>('A' + key->key() - Qt::Key_A), TShiftState::FromBits(bits));
+    TShiftState shift = ShiftOf(key->modifiers());
+    // Meta held counts as Control.
+    if (key->modifiers().testFlag(Qt::MetaModifier)) shift = shift | ssCtrl;
+    TModalResult answer = AnswerOfKey(buttons_, VirtualKeyOf(*key), shift);
     if (answer == mrNone) return false;
     event->accept();
     if (event->type() == QEvent::KeyPress) {

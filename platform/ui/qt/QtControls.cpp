@@ -773,11 +773,13 @@ class TQtSpeedButtonPeer : public TQtClickPeer<QToolButton> {
         if (property == TPeerProperty::Bounds || property == TPeerProperty::Enabled ||
             property == TPeerProperty::Font)
           TQtPeer::Sync(property);
+        // A loaded picture does not depend on the button's size.
+        if (property == TPeerProperty::Bounds && glyph_icon_) break;
         QIcon icon = GlyphIcon(button_.Glyph(), button_.NumGlyphs());
+        glyph_icon_ = !icon.isNull();
         QSize icon_size;
-        if (!icon.isNull()) {
-          QImage image = DecodePicture(button_.Glyph(), true);
-          icon_size = QSize(image.width() / std::max(1, button_.NumGlyphs()), image.height());
+        if (glyph_icon_) {
+          icon_size = icon.availableSizes().value(0);
         } else if (TStockGlyph stock = button_.StockGlyph(); stock != sgNone) {
           // A picture button whose picture was not loaded: a standard one,
           // larger on a large button.
@@ -809,6 +811,7 @@ class TQtSpeedButtonPeer : public TQtClickPeer<QToolButton> {
 
  private:
   TSpeedButton& button_;
+  bool glyph_icon_ = false;  // the icon is the button's own picture
 };
 
 class TQtToolButtonPeer : public TQtClickPeer<QToolButton> {

@@ -60,14 +60,11 @@ QColor DisabledTextColor() { return ToQColor(clGrayText); }
 
 void SetTextPalette(QWidget* widget, TColor color, bool enabled) {
   QPalette palette = widget->palette();
-  QColor text = ToQColor(color);
-  // The disabled group is what Qt uses whenever the widget is disabled,
-  // also only through its parent.
-  QColor disabled = enabled ? text : DisabledTextColor();
+  // Every group, the disabled one included: Qt uses that whenever the widget
+  // is disabled, also only through its parent, which keeps the colour.
+  const QColor shown = enabled ? ToQColor(color) : DisabledTextColor();
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Active, role, enabled ? text : disabled);
-    palette.setColor(QPalette::Inactive, role, enabled ? text : disabled);
-    palette.setColor(QPalette::Disabled, role, disabled);
+    palette.setColor(role, shown);
   }
   widget->setPalette(palette);
 }
@@ -257,6 +254,8 @@ class TQtInputFilter : public QObject {
   TQtPeer* peer_;
 };
 
+}  // namespace
+
 Word VirtualKeyOf(const QKeyEvent& event) {
   int key = event.key();
   bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
@@ -326,6 +325,8 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
   if (modifiers.testFlag(Qt::AltModifier)) bits |= ssAlt;
   return TShiftState::FromBits(bits);
 }
+
+namespace {
 
 void DeliverKeyEvent(TCustomForm& form, const QKeyEvent& event) {
   Word key = VirtualKeyOf(event);
@@ -770,7 +771,7 @@ void TQtFormPeer::PlaceOnScreen() {
   // The frame the desktop adds, known once the window was shown; a title
   // bar and borders are allowed for before.
   QRect outer = widget_->frameGeometry(), inner = widget_->geometry();
-  QMargins frame = outer == inner ? QMargins(4, 30, 4, 4)
+  QMargins frame = outer == inner ? kAssumedWindowFrame
                                   : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
   int menu = MenuHeight();

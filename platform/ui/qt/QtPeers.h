@@ -24,6 +24,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -74,6 +76,13 @@ QImage DecodePicture(const TPicture& picture, bool transparent_bitmap);
 // A window's frame moved (and made smaller when it is larger) so that it
 // lies inside `area`, a screen's free area.
 QRect FitInside(QRect frame, const QRect& area);
+// A Qt key as the model's virtual key, and Qt's modifiers as its shift state.
+Word VirtualKeyOf(const QKeyEvent& event);
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+
+// The frame a desktop adds (a title bar and borders), allowed for before a
+// window has shown its own.
+inline const QMargins kAssumedWindowFrame{4, 30, 4, 4};
 
 // Positions in the model's text (code points, CR LF two of them) and in a
 // Qt text (UTF-16 units, a line break one unit when `crlf_as_one`).

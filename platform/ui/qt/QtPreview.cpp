@@ -43,7 +43,7 @@ const ZoomChoice kZooms[] = {{"Página inteira", TQtPreviewPages::kZoomWholePage
 void PlacePreview(QWidget& window, const QWidget* parent) {
   QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QMargins frame(4, 30, 4, 4);
+  const QMargins& frame = kAssumedWindowFrame;
   QRect outer(QPoint(0, 0), QSize(900, 700).grownBy(frame));
   outer.moveCenter(area.center());
   outer = FitInside(outer, area);
