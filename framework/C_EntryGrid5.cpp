@@ -126,7 +126,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
     siLang_F_EntryGrid5->AddTranslation(t.button, "Caption", t.texts);
     if (t.item) siLang_F_EntryGrid5->AddTranslation(t.item, "Caption", t.texts);
   }
-  siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado", "Report"});
+  siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado ", "Report "});
   if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
 
   B_Altera->OnClick = Bind(this, &TF_EntryGrid5::B_AlteraClick);

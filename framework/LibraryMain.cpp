@@ -103,8 +103,12 @@ void LibraryMain() {
   UsePrintedFileMessage();
 }
 
-void DBSyncBody(sqlite3* connection) {
+void CheckStartUp() {
   if (!StartUpError().empty()) throw Exception("The library could not start: " + StartUpError());
+}
+
+void DBSyncBody(sqlite3* connection) {
+  CheckStartUp();
   if (!connection) throw Exception("DBSync: the database handle holds no open connection");
   if (!DataModule_Library || !F_Erro) {
     throw Exception("DBSync: the library's global objects are gone (LibExit was called)");

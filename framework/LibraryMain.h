@@ -53,11 +53,16 @@ void LibExitBody();
 // server's clock (the window is destroyed afterwards), or modeless.
 void ShowPluginForm(TCustomForm* form, bool modal);
 
+// Raises the start-up's own error, if it failed: what the library runs
+// after that would fail for want of what the start-up did not build.
+void CheckStartUp();
+
 // The pattern of a window export: the application object creates the
 // library's main window into its variable, ShowPluginForm shows it. After a
 // modal showing the variable is cleared, since the window is gone.
 template <class T>
 void ExportWindow(T*& window_variable, bool modal) {
+  CheckStartUp();
   Application().CreateForm(window_variable);
   TCustomForm* form = window_variable;
   ShowPluginForm(form, modal);
@@ -65,8 +70,8 @@ void ExportWindow(T*& window_variable, bool modal) {
 }
 
 // Start-up and shut-down, for the library's constructor and destructor
-// functions. Start-up never raises: a failure is kept and reported by the
-// next DBSync (StartUpError).
+// functions. Start-up never raises: a failure is kept and reported by every
+// DBSync and window export (StartUpError, CheckStartUp).
 void LibraryStartUp(const std::vector<LibraryUnit>& units);
 void LibraryShutDown();
 const std::string& StartUpError();

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "framework/IniFile.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 
@@ -20,6 +22,32 @@ PluginSettings& Current() {
 
 // Any address inside this shared object.
 void Anchor() {}
+
+struct DatabaseKey {
+  const char* key;
+  std::string PluginSettings::*field;
+};
+
+constexpr DatabaseKey kDatabaseKeys[] = {
+    {"server_name", &PluginSettings::server_name},
+    {"user_name", &PluginSettings::user_name},
+    {"password", &PluginSettings::password},
+    {"role_password", &PluginSettings::role_password},
+};
+
+const DatabaseKey* FindDatabaseKey(std::string_view name) {
+  for (const DatabaseKey& key : kDatabaseKeys) {
+    if (SameText(name, key.key)) return &key;
+  }
+  return nullptr;
+}
+
+const NamespaceSetting* FindNamespaceKey(std::string_view name) {
+  for (const NamespaceSetting& setting : NamespaceSettings()) {
+    if (SameText(name, setting.key)) return &setting;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -35,21 +63,32 @@ std::string PluginSettingsPath() {
 PluginSettings ReadPluginSettings(const std::string& path) {
   const std::string text = ReadRegularFile(path);
   PluginSettings settings;
+  // Section and key names ignore case, and the first of a key given twice
+  // counts, as the desktop library's INI reader has it. Canonical names of
+  // the keys read so far:
+  std::set<std::string> given;
   int bad_line = 0;
   ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
-                    if (section == "services") {
-                      try {
-                        SetNamespaceSetting(settings.namespaces, name, value);
-                      } catch (const Exception& e) {
-                        throw Exception("The settings file " + path + ": [services] " + e.Message());
-                      }
+                    const bool database = SameText(section, "database");
+                    if (!database && !SameText(section, "services")) return;  // not ours
+                    const char* const section_name = database ? "database" : "services";
+                    const DatabaseKey* database_key = database ? FindDatabaseKey(name) : nullptr;
+                    const NamespaceSetting* namespace_key = database ? nullptr : FindNamespaceKey(name);
+                    const char* key = database_key ? database_key->key : namespace_key ? namespace_key->key : nullptr;
+                    if (!key) {
+                      throw Exception("The settings file " + path + ": [" + section_name + "] has no key " +
+                                      std::string(name));
+                    }
+                    if (!given.insert(std::string(section_name) + "." + key).second) return;
+                    if (database_key) {
+                      settings.*database_key->field = value;
                       return;
                     }
-                    if (section != "database") return;
-                    if (name == "server_name") settings.server_name = value;
-                    else if (name == "user_name") settings.user_name = value;
-                    else if (name == "password") settings.password = value;
-                    else if (name == "role_password") settings.role_password = value;
+                    try {
+                      SetNamespaceSetting(settings.namespaces, key, value);
+                    } catch (const Exception& e) {
+                      throw Exception("The settings file " + path + ": [services] " + e.Message());
+                    }
                   },
                   [&](int line) {
                     if (bad_line == 0) bad_line = line;

@@ -16,6 +16,8 @@
 //   data_contract_base = ...   and the other keys of NamespaceSettings()
 //                              (platform/soap/Namespaces.h); a key left out
 //                              keeps the built-in namespace
+// Section and key names ignore case; of a key given twice the first counts;
+// other sections are passed over.
 #pragma once
 
 #include <string>
@@ -39,8 +41,8 @@ inline constexpr const char* kSettingsEnvironment = "KELDO_SETTINGS";
 // shared object (library or program) that holds this code.
 std::string PluginSettingsPath();
 // Reads a settings file; raises Exception (naming the file and the line or
-// key, never a value) when it cannot be read or parsed, or a namespace is
-// malformed. Unknown keys are ignored.
+// key, never a value) when it cannot be read or parsed, a key of [database]
+// or [services] is unknown, or a namespace is malformed.
 PluginSettings ReadPluginSettings(const std::string& path);
 
 // The settings the library runs with: loaded at start-up by

@@ -125,6 +125,8 @@ TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
       {"CR LF, a byte-order mark, entries before the first language",
        "\xEF\xBB\xBFGridFooterSum=none\r\n[Portuguese]\r\nGridFooterSum=Soma\r\n[Spanish]\r\nGridFooterSum=Suma;x\r\n",
        "<No data to display>", "Suma;x", 2},
+      // The settings' rule for unknown keys is not the translation file's.
+      {"ids no grid knows", "[Portuguese]\nGridNoSuchText=x\nGridFooterSum=Soma\n", "<No data to display>", "Soma"},
       {"a language named twice",
        "[Portuguese]\nGridFooterSum=Soma\n[Spanish]\nGridFooterSum=Suma\n[Portuguese]\nGridNoDataInfo=<Nenhum>\n",
        "<No data to display>", "Suma", 2},
@@ -280,6 +282,61 @@ TEST(PluginSettingsTest, TheServicesSectionGivesTheNamespacesAndRefusesAMalforme
   LoadPluginSettings();
   EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, ServiceNamespaces().data_contract_base);
   unsetenv(kSettingsEnvironment);
+}
+
+// The file is read as the desktop library's INI reader reads it: names in
+// any case, the first of a key given twice; but a key that [database] or
+// [services] does not know is refused by its name, never passed over.
+TEST(PluginSettingsTest, NamesIgnoreCaseTheFirstOfAKeyCountsAndAnUnknownKeyIsRefused) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* error;  // nullptr: read
+    const char* role_password = "";
+    const char* service = "http://tempuri.org/";
+    const char* firm = "Cliente";
+  };
+  const Case cases[] = {
+      {"names in another case",
+       "[DATABASE]\nRole_Password = ABC123\n[Services]\nService_Namespace = https://s.keldo.example/\n"
+       "CUSTOMER_FIRM = Keldo\n",
+       nullptr, "ABC123", "https://s.keldo.example/", "Keldo"},
+      {"a key given twice, also in a section named twice",
+       "[database]\nrole_password = FIRST1\nrole_password = SECOND2\n[services]\n"
+       "service_namespace = https://a.keldo.example/\n[Database]\nROLE_PASSWORD = THIRD3\n[services]\n"
+       "Service_Namespace = no namespace\n",
+       nullptr, "FIRST1", "https://a.keldo.example/"},
+      {"another program's section", "[other]\nservice_namspace = x\n", nullptr},
+      {"a misspelt namespace key", "[services]\nservice_namspace = https://s.keldo.example/\n",
+       "[services] has no key service_namspace"},
+      {"a misspelt log-in key", "[Database]\npasswd = SECRET99\n", "[database] has no key passwd"},
+      {"a namespace with a path", "[services]\nfreight_payment_namespace = https://pay.keldo.example/api/v1\n",
+       "[services] freight_payment_namespace is not"},
+      {"a firm's name that is no segment", "[services]\ncustomer_firm = Keldo.Sul\n", "[services] customer_firm is not"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.Write("keldo-plugins.ini", c.file);
+    try {
+      const PluginSettings settings = ReadPluginSettings(path);
+      EXPECT_EQ(c.error, nullptr) << "read";
+      EXPECT_EQ(settings.role_password, c.role_password);
+      EXPECT_EQ(settings.namespaces.service, c.service);
+      EXPECT_EQ(settings.namespaces.customer_firm, c.firm);
+    } catch (const Exception& e) {
+      std::string message = e.Message();
+      if (!c.error) {
+        ADD_FAILURE() << message;
+        continue;
+      }
+      const size_t file = message.find(path);
+      ASSERT_NE(file, std::string::npos) << message;
+      message.erase(file, path.size());
+      EXPECT_THAT(message, HasSubstr(c.error));
+      for (const char* value : {"SECRET99", "keldo.example", "Sul"}) EXPECT_THAT(message, Not(HasSubstr(value)));
+    }
+  }
 }
 
 // The shipped file names every namespace key, with its built-in value, for

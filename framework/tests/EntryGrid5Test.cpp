@@ -2,14 +2,18 @@
 // permissions, the enabling of the record actions, shortcuts and captions,
 // sorting at the marker lines and the copying of criteria rows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/BasesFixture.h"
+#include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PreviewCapture.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
 
@@ -50,7 +54,7 @@ TEST_F(EntryGrid5Test, PermissionsDecideNewAndDeleteWhateverTheButtonsWere) {
   };
   AddRow(1, "PARAFUSO");
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "no_insert " << c.no_insert.value_or(-1) << " no_delete "
+    SCOPED_TRACE(::testing::Message() << "no_insert " << c.no_insert.value_or(-1) << " no_delete "
                                     << c.no_delete.value_or(-1));
     db->SetPermissions(c.no_insert, 0, c.no_delete);
     auto* list = Create<TF_TesteLista>(&Application());
@@ -155,8 +159,8 @@ TEST_F(EntryGrid5Test, CaptionsFollowTheLanguage) {
     const char* listagem;
   };
   const Case cases[] = {
-      {3, "&New", "&Find", "E&xit", "Report"},
-      {2, "&Nuevo", "En&contra", "&Salir", "Listado"},
+      {3, "&New", "&Find", "E&xit", "Report "},
+      {2, "&Nuevo", "En&contra", "&Salir", "Listado "},
       {1, "&Novo", "&Localiza", "&Sair", "Listagem "},
   };
   for (const Case& c : cases) {
@@ -297,9 +301,25 @@ TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithout
   EXPECT_TRUE(capture.Shows("NOME"));
   EXPECT_TRUE(capture.Shows("CORRENTE"));
 
-  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
-  driver->Click(list->B_Print);
-  EXPECT_TRUE(capture.Shows("ReportItens"));
+  // One blank between the title and the caption in every language, on the
+  // page and in the printed file as a reader finds it.
+  struct Case {
+    int language;
+    const char* title;
+  };
+  for (const Case& c : {Case{1, "Listagem Itens"}, Case{2, "Listado Itens"}, Case{3, "Report Itens"}}) {
+    SCOPED_TRACE(c.title);
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.language);
+    driver->Click(list->B_Print);
+    EXPECT_TRUE(capture.Shows(c.title));
+    const std::string pdf = (std::filesystem::temp_directory_path() /
+                             ("listagem-" + std::to_string(getpid()) + "-" + std::to_string(c.language) + ".pdf"))
+                                .string();
+    WritePdf(*capture.pages.back(), pdf);
+    const std::string text = testing::PdfText(pdf);
+    std::filesystem::remove(pdf);
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+  }
 }
 
 TEST_F(EntryGrid5Test, GridViewHeaderClicksSortTheQueryAscendingThenDescending) {

@@ -4,46 +4,106 @@
 #include <array>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 
 namespace {
 
-constexpr std::array<NamespaceSetting, 6> kSettings = {{
-    {"service_namespace", &ServiceNamespaces::service, true},
-    {"data_contract_base", &ServiceNamespaces::data_contract_base, false},
-    {"serialization_base", &ServiceNamespaces::serialization_base, false},
-    {"trip_programming_namespace", &ServiceNamespaces::trip_programming, false},
-    {"freight_payment_namespace", &ServiceNamespaces::freight_payment, false},
-    {"meat_traceability_namespace", &ServiceNamespaces::meat_traceability, false},
+constexpr std::array<NamespaceSetting, 7> kSettings = {{
+    {"service_namespace", &ServiceNamespaces::service, NamespaceForm::SchemeHostSlash},
+    {"data_contract_base", &ServiceNamespaces::data_contract_base, NamespaceForm::SchemeHost},
+    {"serialization_base", &ServiceNamespaces::serialization_base, NamespaceForm::SchemeHost},
+    {"trip_programming_namespace", &ServiceNamespaces::trip_programming, NamespaceForm::SchemeHost},
+    {"freight_payment_namespace", &ServiceNamespaces::freight_payment, NamespaceForm::SchemeHost},
+    {"meat_traceability_namespace", &ServiceNamespaces::meat_traceability, NamespaceForm::SchemeHost},
+    {"customer_firm", &ServiceNamespaces::customer_firm, NamespaceForm::ClrSegment},
 }};
 
 bool Alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// scheme "://" host [":" port] [path], the path of URI characters only: no
-// blanks, quotes, angle brackets, query or fragment.
-bool IsNamespaceBase(std::string_view value) {
-  size_t i = 0;
-  if (value.empty() || !Alpha(value[0])) return false;
-  while (i < value.size() && (Alpha(value[i]) || Digit(value[i]) || value[i] == '+' || value[i] == '-' || value[i] == '.')) ++i;
-  if (value.substr(i, 3) != "://") return false;
-  i += 3;
-  const size_t host = i;
-  while (i < value.size() && (Alpha(value[i]) || Digit(value[i]) || value[i] == '-' || value[i] == '.')) ++i;
-  if (i == host || value[host] == '.' || value[host] == '-') return false;
-  if (i < value.size() && value[i] == ':') {
-    const size_t port = ++i;
-    while (i < value.size() && Digit(value[i])) ++i;
-    if (i == port || i - port > 5) return false;
-  }
-  if (i < value.size() && value[i] != '/') return false;
-  for (; i < value.size(); ++i) {
-    const char c = value[i];
-    const bool allowed = Alpha(c) || Digit(c) || std::string_view("-._~/:@!$&'()*+,;=%").find(c) != std::string_view::npos;
-    if (!allowed) return false;
+bool IsScheme(std::string_view text) {
+  if (text.empty() || !Alpha(text[0])) return false;
+  for (char c : text) {
+    if (!Alpha(c) && !Digit(c) && c != '+' && c != '-' && c != '.') return false;
   }
   return true;
+}
+
+// A host name or an IPv4 address: labels of 1 to 63 letters, digits and
+// "-", the "-" never first or last; no empty label, so no trailing dot.
+bool IsHost(std::string_view text) {
+  if (text.empty() || text.size() > 253) return false;
+  for (;;) {
+    const size_t dot = text.find('.');
+    const std::string_view label = text.substr(0, dot);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label) {
+      if (!Alpha(c) && !Digit(c) && c != '-') return false;
+    }
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
+  }
+}
+
+bool IsPort(std::string_view text) {
+  if (text.empty() || text.size() > 5) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    if (!Digit(c)) return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value <= 65535;
+}
+
+// scheme "://" host [":" port], then "/" when the form asks for it and
+// nothing else: no path, query or fragment.
+bool IsSchemeAndHost(std::string_view value, bool final_slash) {
+  if (final_slash) {
+    if (value.empty() || value.back() != '/') return false;
+    value.remove_suffix(1);
+  }
+  const size_t separator = value.find("://");
+  if (separator == std::string_view::npos || !IsScheme(value.substr(0, separator))) return false;
+  std::string_view authority = value.substr(separator + 3);
+  if (const size_t colon = authority.find(':'); colon != std::string_view::npos) {
+    if (!IsPort(authority.substr(colon + 1))) return false;
+    authority = authority.substr(0, colon);
+  }
+  return IsHost(authority);
+}
+
+bool IsClrSegment(std::string_view value) {
+  if (value.empty() || Digit(value[0])) return false;
+  for (char c : value) {
+    if (!Alpha(c) && !Digit(c) && c != '_') return false;
+  }
+  return true;
+}
+
+bool HasForm(std::string_view value, NamespaceForm form) {
+  switch (form) {
+    case NamespaceForm::SchemeHostSlash:
+      return IsSchemeAndHost(value, true);
+    case NamespaceForm::SchemeHost:
+      return IsSchemeAndHost(value, false);
+    case NamespaceForm::ClrSegment:
+      return IsClrSegment(value);
+  }
+  return false;
+}
+
+const char* FormText(NamespaceForm form) {
+  switch (form) {
+    case NamespaceForm::SchemeHostSlash:
+      return "is not a namespace of the form scheme://host[:port]/ (no path)";
+    case NamespaceForm::SchemeHost:
+      return "is not a namespace of the form scheme://host[:port] (no path, no final \"/\")";
+    case NamespaceForm::ClrSegment:
+      return "is not one segment of a namespace (letters, digits and \"_\", not starting with a digit)";
+  }
+  return "";
 }
 
 }  // namespace
@@ -57,12 +117,8 @@ std::span<const NamespaceSetting> NamespaceSettings() { return kSettings; }
 
 bool SetNamespaceSetting(ServiceNamespaces& namespaces, std::string_view key, std::string_view value) {
   for (const NamespaceSetting& setting : kSettings) {
-    if (key != setting.key) continue;
-    const bool slash = !value.empty() && value.back() == '/';
-    if (!IsNamespaceBase(value) || slash != setting.final_slash) {
-      throw Exception(std::string(setting.key) + " is not a namespace of the form scheme://host[:port][/path]" +
-                      (setting.final_slash ? " ending in \"/\"" : " without a final \"/\""));
-    }
+    if (!SameText(key, setting.key)) continue;
+    if (!HasForm(value, setting.form)) throw Exception(std::string(setting.key) + " " + FormText(setting.form));
     namespaces.*setting.field = std::string(value);
     return true;
   }

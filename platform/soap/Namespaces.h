@@ -1,10 +1,12 @@
 // The namespace settings of the service clients: the scheme and host parts
 // of their namespaces (the default service namespace, target namespace of
 // the interfaces, ends in "/"; the data-contract and serialization bases;
-// the partner services' namespaces). They are settings, read when a client
-// registers, so a caller that changes them does so before the library's
-// start-up registers anything; the plug-ins' start-up hands down those of
-// their settings file (section [services], the keys below).
+// the partner services' namespaces), and the customer firm's name that
+// ends the CLR namespace of the freight-load service's customer REST types.
+// They are settings, read when a client registers, so a caller that changes
+// them does so before the library's start-up registers anything; the
+// plug-ins' start-up hands down those of their settings file (section
+// [services], the keys below).
 #pragma once
 
 #include <span>
@@ -20,23 +22,30 @@ struct ServiceNamespaces {
   std::string trip_programming = "http://sivira.example.com";
   std::string freight_payment = "http://freight-payment.example.com";
   std::string meat_traceability = "http://meat-trace.example.com";
+  std::string customer_firm = "Cliente";
 };
 
 ServiceNamespaces& ServiceNamespaceSettings();
 
-// One namespace setting: its key, where it goes, and whether it ends in "/"
-// (the service namespace, which names follow directly) or must not (a base
-// that paths follow).
+// What a setting may hold. Every namespace is a scheme and a host, never a
+// path: the service namespace ends in "/" (names follow it directly), a
+// base has no final "/" (paths follow it). The firm's name is one segment of
+// a CLR namespace: letters, digits and "_", not starting with a digit.
+enum class NamespaceForm { SchemeHostSlash, SchemeHost, ClrSegment };
+
+// One setting: its key, where it goes, and its form.
 struct NamespaceSetting {
   const char* key;
   std::string ServiceNamespaces::*field;
-  bool final_slash;
+  NamespaceForm form;
 };
 std::span<const NamespaceSetting> NamespaceSettings();
 
-// Sets the namespace of a key of NamespaceSettings(); false for another key.
-// A value that is no "scheme://host[:port][/path]", or breaks the key's rule
-// for the final "/", raises Exception naming the key (not the value).
+// Sets the value of a key of NamespaceSettings(), the key matched without
+// regard to case; false for another key. A value not of the key's form
+// raises Exception naming the key (not the value). A host is dot-separated
+// labels of letters, digits and "-" (none empty, none starting or ending in
+// "-"), a port 0 to 65535.
 bool SetNamespaceSetting(ServiceNamespaces& namespaces, std::string_view key, std::string_view value);
 
 // base + "/2004/07/" + the CLR namespace, which stays literal.

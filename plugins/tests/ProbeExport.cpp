@@ -8,6 +8,7 @@
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
 #include "platform/soap/InvokeRegistry.h"
+#include "platform/soap/TypeRegistry.h"
 #include "plugins/keldo_host.h"
 
 extern "C" {
@@ -19,6 +20,8 @@ extern "C" {
 //   "globals"   "1" while the error dialog and the data module exist
 //   "handler"   "1" while the application has an exception handler
 //   "namespace I"  the target namespace the interface I was registered with
+//   "type NS X"    the class first registered under namespace NS and XML
+//                  name X
 KELDO_EXPORT size_t keldo_test_probe(const char* question, char* buffer, size_t size) {
   using namespace keldo;
   std::string answer;
@@ -30,6 +33,12 @@ KELDO_EXPORT size_t keldo_test_probe(const char* question, char* buffer, size_t 
   if (q == "handler") answer = Application().OnException ? "1" : "0";
   if (q.rfind("namespace ", 0) == 0) {
     if (auto entry = InvRegistry().FindInterface(q.substr(10))) answer = entry->ns;
+  }
+  if (q.rfind("type ", 0) == 0) {
+    const size_t blank = q.rfind(' ');
+    if (const TypeInfo* type = RemTypeRegistry().FindType(q.substr(5, blank - 5), q.substr(blank + 1))) {
+      answer = type->name;
+    }
   }
   if (buffer && size > 0) {
     const size_t n = answer.size() < size - 1 ? answer.size() : size - 1;

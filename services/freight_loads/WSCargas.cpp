@@ -19,10 +19,7 @@ StartUpCounter init_counter;
 
 }  // namespace
 
-std::string& CustomerRestSegment() {
-  static std::string segment = "Cliente";
-  return segment;
-}
+const std::string& CustomerRestSegment() { return ServiceNamespaceSettings().customer_firm; }
 
 std::string WSCargasClrNamespace(std::uint8_t ns) {
   if (ns == kCustomerRest) return "Dominio.ObjetosDeValor.WebService.Rest." + CustomerRestSegment();

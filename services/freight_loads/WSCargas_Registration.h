@@ -39,8 +39,9 @@ struct TypeRegistration {
 };
 
 // The setting that completes the customer REST namespace
-// "Dominio.ObjetosDeValor.WebService.Rest." + segment.
-std::string& CustomerRestSegment();
+// "Dominio.ObjetosDeValor.WebService.Rest." + segment: the customer firm's
+// name (ServiceNamespaces::customer_firm).
+const std::string& CustomerRestSegment();
 // The XML namespace of a row's reference (data-contract namespace,
 // serialization arrays, or empty for kNoNamespace).
 std::string WSCargasNamespace(std::uint8_t ns);

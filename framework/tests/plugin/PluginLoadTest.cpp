@@ -153,16 +153,18 @@ TEST_F(PluginLoadTest, AModelessWindowLeftOpenGoesWithTheLibraryAndLeavesNothing
   EXPECT_TRUE(library.Unload());
 }
 
-// The namespaces come from the settings file at load, before the service
-// clients register; one that is malformed is the error of the first DBSync,
-// naming its key and the file, not the value.
+// The namespaces and the customer firm's name come from the settings file at
+// load, before the service clients register; one that is malformed is the
+// error of DBSync and of the window export, naming its key and the file, not
+// the value.
 TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneIsAnError) {
   const std::string settings = (std::filesystem::temp_directory_path() /
                                 ("keldo-plugins-" + std::to_string(getpid()) + ".ini")).string();
   auto write = [&](const std::string& text) { std::ofstream(settings) << text; };
   setenv("KELDO_SETTINGS", settings.c_str(), 1);
-  write("[services]\nservice_namespace = https://services.keldo.example/\n"
-        "meat_traceability_namespace = https://carnes.keldo.example\n");
+  write("[Services]\nService_Namespace = https://services.keldo.example/\n"
+        "meat_traceability_namespace = https://carnes.keldo.example\ncustomer_firm = KeldoSul\n"
+        "customer_firm = Other\n");
   {
     Library library(KELDO_PLUGCOMPRA_PROBE_PATH);
     auto probe = library.Symbol<ProbeFn>("keldo_test_probe");
@@ -171,6 +173,11 @@ TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneI
     EXPECT_EQ(Ask(probe, "namespace INFe"), "https://services.keldo.example/");
     EXPECT_EQ(Ask(probe, "namespace LeitorCarnesWS"), "https://carnes.keldo.example/");
     EXPECT_EQ(Ask(probe, "namespace ISDMCep"), "urn:U_SDM-ISDMCep");  // a literal
+    // The customer firm's name ends the namespace of its REST types.
+    const std::string rest = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Rest.";
+    EXPECT_EQ(Ask(probe, ("type " + rest + "KeldoSul Pedido").c_str()), "Pedido5");
+    EXPECT_EQ(Ask(probe, ("type " + rest + "KeldoSul ArrayOfStage").c_str()), "ArrayOfStage");
+    EXPECT_EQ(Ask(probe, ("type " + rest + "Cliente Pedido").c_str()), "");
     library.Symbol<keldo_libexit_fn>("LibExit")();
     EXPECT_TRUE(library.Unload());
   }
@@ -185,6 +192,18 @@ TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneI
       EXPECT_NE(message.find("data_contract_base"), std::string::npos) << message;
       EXPECT_NE(message.find(settings), std::string::npos) << message;
       EXPECT_EQ(message.find("schemas.datacontract.org"), std::string::npos) << message;
+    }
+    // The window export reports the same cause, not what its absence leads to.
+    for (bool modal : {true, false}) {
+      try {
+        library.Symbol<keldo_window_export_fn>("ex_solicitacao_compra_usuario")(nullptr, modal ? 1 : 0);
+        ADD_FAILURE() << "a window opened after a failed start-up";
+      } catch (const std::exception& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("could not start"), std::string::npos) << message;
+        EXPECT_NE(message.find("data_contract_base"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Data_Base"), std::string::npos) << message;
+      }
     }
     library.Symbol<keldo_libexit_fn>("LibExit")();
     EXPECT_TRUE(library.Unload());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 namespace {
@@ -17,20 +18,43 @@ TEST(NamespaceSettings, AValueIsTakenOnlyInTheFormOfItsKey) {
   };
   const Case cases[] = {
       {"service_namespace", "http://tempuri.org/", true},
-      {"service_namespace", "https://services.keldo.example:8443/cargas/", true},
-      {"service_namespace", "https://services.keldo.example", false},  // names follow it directly
+      {"Service_Namespace", "https://services.keldo.example:8443/", true},  // keys ignore case
+      {"service_namespace", "https://services.keldo.example", false},        // names follow it directly
+      {"service_namespace", "https://services.keldo.example:8443/cargas/", false},  // scheme and host only
+      {"service_namespace", "http://tempuri.org/%operationName%/", false},
+      {"service_namespace", "http://tempuri.org/%4/", false},
+      {"service_namespace", "http://tempuri.org//", false},
       {"data_contract_base", "https://contracts.keldo.example", true},
       {"data_contract_base", "https://contracts.keldo.example/", false},  // paths follow it
+      {"data_contract_base", "https://contracts.keldo.example/x", false},
       {"meat_traceability_namespace", "http://10.0.0.7:8080", true},
+      {"trip_programming_namespace", "http://sivira.keldo.example:65535", true},
+      {"trip_programming_namespace", "http://sivira.keldo.example:65536", false},
+      {"trip_programming_namespace", "http://sivira.keldo.example:99999", false},
+      {"freight_payment_namespace", "https://pay.keldo.example", true},
+      {"freight_payment_namespace", "https://pay.keldo.example/api/v1", false},  // host only, no path
       {"freight_payment_namespace", "", false},
       {"freight_payment_namespace", "freight-payment.example.com", false},
       {"freight_payment_namespace", "http://", false},
       {"freight_payment_namespace", "http://.example.com", false},
+      {"freight_payment_namespace", "http://svc..example", false},
+      {"freight_payment_namespace", "http://svc..example.", false},
+      {"freight_payment_namespace", "http://svc.example.", false},
+      {"freight_payment_namespace", "http://-svc.example", false},
+      {"freight_payment_namespace", "http://svc-.example", false},
+      {"freight_payment_namespace", "http://pay%41.example", false},
       {"freight_payment_namespace", "http://pay.example.com:", false},
       {"freight_payment_namespace", "http://pay example.com", false},
-      {"freight_payment_namespace", "http://pay.example.com/a\"b", false},
-      {"freight_payment_namespace", "http://pay.example.com/x?y=1", false},
+      {"freight_payment_namespace", "http://user@pay.example.com", false},
+      {"freight_payment_namespace", "http://pay.example.com?y=1", false},
+      {"freight_payment_namespace", "http://pay.example.com#x", false},
       {"serialization_base", "1http://schemas.microsoft.com", false},
+      {"customer_firm", "Keldo_2", true},
+      {"customer_firm", "", false},
+      {"customer_firm", "2Keldo", false},
+      {"customer_firm", "Keldo.Sul", false},  // one segment
+      {"customer_firm", "Keldo Sul", false},
+      {"customer_firm", "Keldo/Sul", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);
@@ -39,7 +63,7 @@ TEST(NamespaceSettings, AValueIsTakenOnlyInTheFormOfItsKey) {
       EXPECT_TRUE(SetNamespaceSetting(namespaces, c.key, c.value));
       bool found = false;
       for (const NamespaceSetting& s : NamespaceSettings()) {
-        if (std::string(s.key) == c.key) {
+        if (SameText(s.key, c.key)) {
           EXPECT_EQ(namespaces.*s.field, c.value);
           found = true;
         }
@@ -52,6 +76,7 @@ TEST(NamespaceSettings, AValueIsTakenOnlyInTheFormOfItsKey) {
       ADD_FAILURE() << "taken";
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message().rfind(c.key, 0), 0u) << e.Message();
+      EXPECT_EQ(e.Message().find("is not"), std::string(c.key).size() + 1) << e.Message();
       if (*c.value) {
         EXPECT_EQ(e.Message().find(c.value), std::string::npos) << e.Message();
       }
@@ -60,6 +85,19 @@ TEST(NamespaceSettings, AValueIsTakenOnlyInTheFormOfItsKey) {
   }
   ServiceNamespaces namespaces;
   EXPECT_FALSE(SetNamespaceSetting(namespaces, "endpoint", "http://x.example"));
+}
+
+// The built-in values are of their keys' forms: a settings file that
+// writes them out changes nothing.
+TEST(NamespaceSettings, EveryBuiltInValueIsOfItsKeysForm) {
+  const ServiceNamespaces defaults;
+  for (const NamespaceSetting& setting : NamespaceSettings()) {
+    SCOPED_TRACE(setting.key);
+    ServiceNamespaces namespaces;
+    EXPECT_TRUE(SetNamespaceSetting(namespaces, setting.key, defaults.*setting.field));
+    EXPECT_EQ(namespaces.*setting.field, defaults.*setting.field);
+  }
+  EXPECT_EQ(defaults.customer_firm, "Cliente");
 }
 
 TEST(NamespaceSettings, TheBasesMakeTheContractAndSerializationNamespaces) {

@@ -436,6 +436,7 @@ class TQtMemoPeer : public TQtEditPeer {
       case TPeerProperty::ReadOnly:
       case TPeerProperty::Other:
         Text()->setReadOnly(memo_.ReadOnly());
+        Text()->setFrameShape(memo_.BorderStyle() == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
         Text()->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         Text()->setVerticalScrollBarPolicy(memo_.ScrollBars() == ssVertical || memo_.ScrollBars() == ssBoth
                                                ? Qt::ScrollBarAlwaysOn

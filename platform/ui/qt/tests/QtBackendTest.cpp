@@ -725,6 +725,29 @@ TEST_F(QtBackendTest, EditsShowTheirTextWithTheirAlignment) {
   EXPECT_EQ(horizontal(plain), Qt::AlignHCenter);
 }
 
+// A memo or edit without a border (the error dialog's message) is drawn
+// without a frame; with one, framed.
+TEST_F(QtBackendTest, EditsAndMemosFollowTheirBorderStyle) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 200);
+  auto* framed_memo = MakeControl<TMemo>(form, form, "Memo1");
+  framed_memo->SetBounds(10, 10, 120, 60);
+  auto* bare_memo = MakeControl<TMemo>(form, form, "Memo2");
+  bare_memo->SetBounds(150, 10, 120, 60);
+  bare_memo->SetBorderStyle(bsNone);
+  auto* framed_edit = MakeControl<TEdit>(form, form, "Edit1");
+  framed_edit->SetBounds(10, 100, 120, 21);
+  auto* bare_edit = MakeControl<TEdit>(form, form, "Edit2");
+  bare_edit->SetBounds(150, 100, 120, 21);
+  bare_edit->SetBorderStyle(bsNone);
+  form->Show();
+  ProcessPendingEvents();
+  EXPECT_NE(WidgetOf<QPlainTextEdit>(framed_memo)->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(WidgetOf<QPlainTextEdit>(bare_memo)->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(WidgetOf<QLineEdit>(framed_edit)->hasFrame());
+  EXPECT_FALSE(WidgetOf<QLineEdit>(bare_edit)->hasFrame());
+}
+
 // Picture buttons whose glyphs are not loaded show a standard picture
 // instead of a clipped hint: the paging buttons, running a query, the
 // choice of a list's rows, a code field's search.
