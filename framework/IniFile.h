@@ -7,6 +7,9 @@
 //   name = value       an entry; name and value without the spaces around
 //                      them, the value kept as it stands after the first '='
 //
+// Names are handed on as written and every entry in file order: matching
+// them without regard to case, and taking the first of a name given twice,
+// as the desktop library does, is the caller's (PluginSettings.h).
 // Lines end in LF or CR LF; a UTF-8 byte-order mark at the start is skipped.
 // Any other line (no '=', an empty name, a '[' without its ']') is
 // malformed: the reader reports its number and goes on.
