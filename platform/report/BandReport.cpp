@@ -640,7 +640,9 @@ BandOutput LayoutRun::Render(ReportBand* band) {
   out.band = band;
   out.width = band->Width();
   out.height = band->Height;
-  std::vector<DrawnPrintable> drawn;
+  // Kept between bands: a layout renders one per row.
+  std::vector<DrawnPrintable>& drawn = drawn_;
+  drawn.clear();
   bool stretched = false;
   for (const auto& p : band->printables_) {
     if (!p->Enabled || !p->Visible) continue;

@@ -108,6 +108,7 @@ class LayoutRun {
   std::deque<FontState> fonts_;  // references handed out stay valid
   std::vector<PlacedDeferred> deferred_;
   std::vector<ReportRows*> known_rows_;
+  std::vector<DrawnPrintable> drawn_;
 };
 
 // Where a text of width text_width sits in a box.
