@@ -2,6 +2,7 @@
 #include "purchase_direct/GlobalRoutines.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "framework/GlobalRoutines.h"
@@ -61,6 +62,12 @@ void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::stri
   sql.BeginUpdate();
   for (int i = 0; i < sql.Count(); ++i) sql.Set(i, GlobalRoutines::ReplaceAllText(sql[i], marker, replacement));
   sql.EndUpdate();
+}
+
+bool TryWholeCode(double value, int64_t& code) {
+  if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0) return false;
+  code = static_cast<int64_t>(std::trunc(value));
+  return true;
 }
 
 }  // namespace keldo

@@ -3,6 +3,7 @@
 // and the replacement of a marker text in a query's statement lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace keldo {
@@ -29,5 +30,10 @@ std::string ReplaceAllText(const std::string& text, const std::string& sought, c
 // split over two lines stays). The query re-reads its parameters from the new
 // text, so bind values after the replacement.
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement);
+
+// A typed code as a whole number, its fraction dropped. False for a value no
+// code can be (not finite, or past the 64-bit integers): converting it would
+// overflow, and the field refuses it as an invalid code instead.
+bool TryWholeCode(double value, int64_t& code);
 
 }  // namespace keldo

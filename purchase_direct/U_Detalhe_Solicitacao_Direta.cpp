@@ -19,6 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
+#include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
 #include "purchase_user/RequestEditorRules.h"
@@ -32,6 +33,10 @@ TF_Detalhe_Solicitacao_Direta* F_Detalhe_Solicitacao_Direta = nullptr;
 namespace {
 
 Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); }
+
+// The typed code; false for a number no code can be (the field's check then
+// refuses it as a code that does not exist).
+bool TypedCode(const TCustomEdit* edit, int64_t& code) { return TryWholeCode(TextAsNumber(edit), code); }
 
 std::string LeafAccountOfCompany(const std::string& number, const std::string& company) {
   return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
@@ -81,7 +86,8 @@ TStringList AllowedAccountLines(bool with_message) {
 
 }  // namespace
 
-TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) : TForm(owner) {
+TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
+    : TForm(owner), DS_Pesquisa_Material(&Q_Pesquisa_Material) {
   using D = TF_Detalhe_Solicitacao_Direta;
   SetName("F_Detalhe_Solicitacao_Direta");
   SetCaption("Detalhe Solicitacao Compra");
@@ -98,7 +104,7 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   LayoutQuery(Q_Pesquisa_Material, "Q_Pesquisa_Material",
               {"SELECT /*PRG# 1599*/ MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME MATERIAL, MATERIAL.CODIGO_FAMILIA,",
                "MATERIAL.CODIGO_GRUPO, MATERIAL.CODIGO_UNIDADE_MEDIDA, FAMILIA.NOME FAMILIA, GRUPO.NOME GRUPO,",
-               "IDENTIFICACAO.COMPRA EFETUA_COMPRA",
+               "IDENTIFICACAO.COMPRA EFETUA_COMPRA, MATERIAL.APLICACAO_DIRETA",
                "FROM KELDO_MAT.MATERIAL, KELDO_MAT.FAMILIA, KELDO_MAT.GRUPO, KELDO_MAT.IDENTIFICACAO",
                "WHERE (MATERIAL.CODIGO_FAMILIA = FAMILIA.CODIGO_FAMILIA)",
                "AND   (MATERIAL.CODIGO_FAMILIA = GRUPO.CODIGO_FAMILIA)",
@@ -129,9 +135,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
-  TDataSource* material_source = window ? &window->DS_Material : nullptr;
   const FieldControls controls(this, source);
-  const FieldControls material_controls(this, material_source);
+  const FieldControls material_controls(this, &DS_Pesquisa_Material);
 
   Panel1 = MakeControl<TPanel>(this, this, "Panel1");
   Panel1->SetAlign(alTop);
@@ -317,6 +322,7 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner) 
   Label17->SetBounds(kTextLeft, 46, 400, 13);
 
   OnShow = Bind(this, &D::FormShow);
+  OnCloseQuery = Bind(this, &D::FormCloseQuery);
   OnKeyPress = Bind(this, &D::FormKeyPress);
   AdrockDBRadioGroup1->OnClick = Bind(this, &D::AdrockDBRadioGroup1Click);
   b_Empresa->OnClick = Bind(this, &D::b_EmpresaClick);
@@ -358,6 +364,13 @@ TField& TF_Detalhe_Solicitacao_Direta::Row(const std::string& name) const { retu
 bool TF_Detalhe_Solicitacao_Direta::RowBeingChanged() const {
   const TDataSetState state = List().State();
   return state == dsInsert || state == dsEdit;
+}
+
+bool TF_Detalhe_Solicitacao_Direta::OpenRequestMaterial() {
+  Q_Pesquisa_Material.Close();
+  Q_Pesquisa_Material.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
+  Q_Pesquisa_Material.Open();
+  return !Q_Pesquisa_Material.IsEmpty();
 }
 
 void TF_Detalhe_Solicitacao_Direta::ApplyBudgetGroup() {
@@ -426,11 +439,10 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   if (list.State() != dsEdit && list.State() != dsInsert) list.Edit();
   verifica_empenho = false;
 
-  // 2, 3.
-  TQuery& material = window.Q_Material;
-  const bool has_material = material.Active() && !material.IsEmpty();
-  const Variant familia = has_material ? material.FieldByName("CODIGO_FAMILIA").Value() : Variant();
-  const Variant grupo = has_material ? material.FieldByName("CODIGO_GRUPO").Value() : Variant();
+  // 2, 3. The family and group are the request's material's.
+  const bool has_material = OpenRequestMaterial();
+  const Variant familia = has_material ? Q_Pesquisa_Material.FieldByName("CODIGO_FAMILIA").Value() : Variant();
+  const Variant grupo = has_material ? Q_Pesquisa_Material.FieldByName("CODIGO_GRUPO").Value() : Variant();
   Q_Checagem.Close();
   Q_Checagem.ParamByName("familia").SetValue(familia);
   Q_Checagem.ParamByName("grupo").SetValue(grupo);
@@ -633,9 +645,9 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
-  TQuery& material = Window().Q_Material;
-  if (material.Active() && !material.IsEmpty()) {
-    const double direta = VariantOrZero(material.FieldByName("APLICACAO_DIRETA").Value());
+  const bool found = OpenRequestMaterial();
+  if (found) {
+    const double direta = VariantOrZero(Q_Pesquisa_Material.FieldByName("APLICACAO_DIRETA").Value());
     const int type = AdrockDBRadioGroup1->ItemIndex();
     if ((type == 0 && direta == 1) || (type == 1 && direta == 0)) {
       MessageDlg("Material imcompatível com o tipo de solicitação\rPara o tipo de soliticação:\r1) ESTOQUE: "
@@ -644,10 +656,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
                  mtError, {mbOK});
     }
   }
-  Q_Pesquisa_Material.Close();
-  Q_Pesquisa_Material.ParamByName("material").SetValue(Row("CODIGO_MATERIAL").Value());
-  Q_Pesquisa_Material.Open();
-  if (!Q_Pesquisa_Material.IsEmpty() && VariantOrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
+  if (found && VariantOrZero(Q_Pesquisa_Material.FieldByName("EFETUA_COMPRA").Value()) == 0) {
     MessageDlg("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
                mtError, {mbOK});
     Refuse(DBEdit2);
@@ -693,7 +702,12 @@ void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenh
 void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   if (EditEmpty(DBEdit14)) return;
   const bool unified = plano_contas_unificado != 0;
-  const int64_t code = static_cast<int64_t>(TextAsNumber(DBEdit14));
+  int64_t code = 0;
+  if (!TypedCode(DBEdit14, code)) {
+    MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+    Label18->SetCaption("");
+    Refuse(DBEdit14);
+  }
   // 1.
   if (verifica_empenho) {
     if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
@@ -744,9 +758,9 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(code), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
   OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
-  const bool has_row = window.Q_Material.Active() && !window.Q_Material.IsEmpty();
-  auto shown = [&](const char* name) { return has_row ? window.Q_Material.FieldByName(name).AsString() : std::string(); };
-  MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, shown("NOME"), shown("GRUPO")), mtWarning, {mbOK});
+  const bool has_row = OpenRequestMaterial();
+  auto shown = [&](const char* name) { return has_row ? Q_Pesquisa_Material.FieldByName(name).AsString() : std::string(); };
+  MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, shown("MATERIAL"), shown("GRUPO")), mtWarning, {mbOK});
   Label18->SetCaption("");
   Refuse(DBEdit14);
 }
@@ -754,12 +768,13 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
 void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
   verifica_empenho = true;
   if (EditEmpty(DBEdit12)) return;
-  const int64_t code = static_cast<int64_t>(TextAsNumber(DBEdit12));
+  int64_t code = 0;
+  const bool whole = TypedCode(DBEdit12, code);
   auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ Descricao FROM KELDO_GER.Objeto_Custo",
                   "WHERE Codigo_Objeto_Custo = :objeto"});
   q->ParamByName("objeto").SetAsInteger(code);
-  q->Open();
-  if (q->IsEmpty()) {
+  if (whole) q->Open();
+  if (!whole || q->IsEmpty()) {
     MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
     Label17->SetCaption("");
   } else {
@@ -783,9 +798,11 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
   auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico FROM keldo_man.ordem_servico os",
                   "WHERE os.data_pre_encerramento IS NULL AND os.data_encerramento IS NULL",
                   "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
-  q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
-  q->Open();
-  if (!q->IsEmpty()) {
+  int64_t code = 0;
+  const bool whole = TypedCode(edtOrdemServico, code);
+  q->ParamByName("sequencial_ordem_servico").SetAsInteger(code);
+  if (whole) q->Open();
+  if (whole && !q->IsEmpty()) {
     txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
     return;
   }

@@ -32,6 +32,10 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   TQuery Q_Checagem;
   TQuery Q_Checagem3;
   TQuery Q_Pesquisa_Material;
+  // The request's own material with its family and group: the dialog's names
+  // and checks read it, never the window's material list, whose current row
+  // may be another material by the time a request is changed.
+  TDataSource DS_Pesquisa_Material;
   TQuery Q_Lead_Time;
   TQuery Q_Parametro;
   TQuery Q_ContaContabil;
@@ -128,6 +132,12 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   TDataSet& List() const;
   TField& Row(const std::string& name) const;
   bool RowBeingChanged() const;
+  // Opens Q_Pesquisa_Material for the row's material; false when it has no row.
+  bool OpenRequestMaterial();
+  // The leave rule of "&Sair", of the title bar's close box and of Alt+F4;
+  // true when the dialog is to close.
+  bool Leave();
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
   void ApplyBudgetGroup();
   void ApplyWorkOrderByType();
   // The save without the leave; false when a check or the question refused.

@@ -184,22 +184,37 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 
 void TF_Detalhe_Solicitacao_Direta::b_gravaClick(TObject*) { Save(); }
 
-void TF_Detalhe_Solicitacao_Direta::B_SairClick(TObject*) {
-  if (!RowBeingChanged()) {
-    SetModalResult(mrOk);
-  } else {
+bool TF_Detalhe_Solicitacao_Direta::Leave() {
+  if (RowBeingChanged()) {
     const TModalResult answer =
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel});
     if (answer == mrYes) {
-      if (!Save()) return;
+      if (!Save()) return false;
     } else if (answer == mrNo) {
       List().Cancel();
       if (Window().situacao == "N") List().Delete();
-      SetModalResult(mrOk);
+    } else {
+      return false;  // Cancel: the dialog stays open.
     }
-    // Cancel: the dialog stays open.
   }
-  Window().B_Altera->SetEnabled(true);
+  SetModalResult(mrOk);
+  Window().ListButtonsFollowRows();
+  return true;
+}
+
+void TF_Detalhe_Solicitacao_Direta::B_SairClick(TObject*) { Leave(); }
+
+void TF_Detalhe_Solicitacao_Direta::FormCloseQuery(TObject*, bool& CanClose) {
+  // "&Grava" and "&Sair" leave the row posted or cancelled; any other way
+  // out (the close box, Alt+F4) still has it in edit and asks the same.
+  if (!RowBeingChanged()) return;
+  try {
+    CanClose = Leave();
+  } catch (...) {
+    // A refused or failed save keeps the dialog open; its close request goes.
+    SetModalResult(mrNone);
+    throw;
+  }
 }
 
 }  // namespace keldo

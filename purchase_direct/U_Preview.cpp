@@ -3,7 +3,9 @@
 // page field leads the tab order.
 #include "purchase_direct/U_Preview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/rtl/SysUtils.h"
 
@@ -147,7 +149,10 @@ void TF_Preview::NumEdit1Enter(TObject*) {
 }
 
 void TF_Preview::NumEdit1Exit(TObject*) {
-  ppViewer1->Viewer().GotoPage(static_cast<int>(std::trunc(NumEdit1->Value())));
+  // However many digits were typed, a number past the report goes to its
+  // last page (the viewer clamps); converting it unclamped would overflow.
+  constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+  ppViewer1->Viewer().GotoPage(static_cast<int>(std::clamp(std::trunc(NumEdit1->Value()), kLowest, kHighest)));
   ppViewer1->ShowPage();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Relatorio_Solicitacao_Material_Compra.h"
 
 namespace keldo {
@@ -93,16 +94,32 @@ CodeField MakeCodeField(TForm* form, const std::string& caption, const std::stri
   return f;
 }
 
-// A code field's value as the numeric edit itself reads its text: an empty
-// field and a lone "-" are 0.
-int64_t WholeValue(const TNumEdit* edit) { return static_cast<int64_t>(std::trunc(edit->Value())); }
-
 void ShowError(const std::string& text) { MessageDlg(text, mtError, {mbOK}); }
 
 // Puts the focus back where a warning sent it, when the field can take it.
 void FocusBack(TWinControl* control) {
   if (control->CanFocus()) control->SetFocus();
 }
+
+// A code field's value as the numeric edit itself reads its text (an empty
+// field and a lone "-" are 0); false for a number no code can be, which the
+// field's own message then refuses.
+bool WholeValue(const TNumEdit* edit, int64_t& code) { return TryWholeCode(edit->Value(), code); }
+
+bool WholeValueOrRefuse(TNumEdit* edit, const std::string& refusal, int64_t& code) {
+  if (WholeValue(edit, code)) return true;
+  ShowError(refusal);
+  FocusBack(edit);
+  return false;
+}
+
+// The filter messages of the code fields.
+constexpr const char* kRequesterRefusal = "Solicitante Inválido !";
+constexpr const char* kMaterialRefusal = "Material Inválido !";
+constexpr const char* kCompanyRefusal = "Empresa Inválida !";
+constexpr const char* kWarehouseRefusal = "Almoxarifado Inválido !";
+constexpr const char* kFamilyRefusal = "Família Inválida !";
+constexpr const char* kGroupRefusal = "Grupo Inválido !";
 
 }  // namespace
 
@@ -215,6 +232,21 @@ void TF_Rel_Solicitacao_Material_Compra::B_VisualizaClick(TObject* Sender) {
     return;
   }
 
+  // A field the window disabled (the group while the family is 0) filters
+  // nothing; a number no code can be is refused with the field's message.
+  struct Filter {
+    TNumEdit* edit;
+    const char* refusal;
+    int64_t code = 0;
+  };
+  Filter filters[] = {{Edit1, kRequesterRefusal}, {Edit2, kMaterialRefusal}, {Edit3, kCompanyRefusal},
+                      {Edit4, kWarehouseRefusal}, {Edit5, kFamilyRefusal},   {Edit6, kGroupRefusal}};
+  for (Filter& f : filters) {
+    if (f.edit->Enabled() && !WholeValueOrRefuse(f.edit, f.refusal, f.code)) return;
+  }
+  const int64_t funcionario = filters[0].code, material = filters[1].code, empresa = filters[2].code,
+                almoxarifado = filters[3].code, familia = filters[4].code, grupo = filters[5].code;
+
   const bool situacao = RadioGroup1->ItemIndex() == 1;
   TQuery& source = situacao ? Q_Virtual : (RadioGroup2->ItemIndex() == 1 ? Q_Nao_Atendidas : Q_Atendidas);
   Q_Solicitacao.Close();
@@ -223,19 +255,19 @@ void TF_Rel_Solicitacao_Material_Compra::B_VisualizaClick(TObject* Sender) {
   Q_Solicitacao.ParamByName("data_inicial").SetAsDateTime(DateEdit1->Date());
   Q_Solicitacao.ParamByName("data_final").SetAsDateTime(DateEdit2->Date());
   if (!situacao) {
-    Q_Solicitacao.ParamByName("funcionario").SetAsInteger(WholeValue(Edit1));
-    Q_Solicitacao.ParamByName("material").SetAsInteger(WholeValue(Edit2));
-    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(WholeValue(Edit3));
-    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(WholeValue(Edit4));
-    Q_Solicitacao.ParamByName("codigo_familia").SetAsInteger(std::max<int64_t>(WholeValue(Edit5), 0));
-    Q_Solicitacao.ParamByName("codigo_grupo").SetAsInteger(std::max<int64_t>(WholeValue(Edit6), 0));
+    Q_Solicitacao.ParamByName("funcionario").SetAsInteger(funcionario);
+    Q_Solicitacao.ParamByName("material").SetAsInteger(material);
+    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(empresa);
+    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(almoxarifado);
+    Q_Solicitacao.ParamByName("codigo_familia").SetAsInteger(std::max<int64_t>(familia, 0));
+    Q_Solicitacao.ParamByName("codigo_grupo").SetAsInteger(std::max<int64_t>(grupo, 0));
   } else {
-    Q_Solicitacao.ParamByName("codigo_funcionario").SetAsInteger(WholeValue(Edit1));
-    Q_Solicitacao.ParamByName("codigo_material").SetAsInteger(WholeValue(Edit2));
-    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(WholeValue(Edit3));
-    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(WholeValue(Edit4));
-    Q_Solicitacao.ParamByName("codigo_familia").SetAsInteger(WholeValue(Edit5));
-    Q_Solicitacao.ParamByName("codigo_grupo").SetAsInteger(WholeValue(Edit6));
+    Q_Solicitacao.ParamByName("codigo_funcionario").SetAsInteger(funcionario);
+    Q_Solicitacao.ParamByName("codigo_material").SetAsInteger(material);
+    Q_Solicitacao.ParamByName("codigo_empresa").SetAsInteger(empresa);
+    Q_Solicitacao.ParamByName("almoxarifado").SetAsInteger(almoxarifado);
+    Q_Solicitacao.ParamByName("codigo_familia").SetAsInteger(familia);
+    Q_Solicitacao.ParamByName("codigo_grupo").SetAsInteger(grupo);
     Q_Solicitacao.ParamByName("baixada").SetAsString(RadioGroup3->ItemIndex() == 0 ? "S" : "N");
   }
   Q_Solicitacao.Open();
@@ -301,7 +333,9 @@ void TF_Rel_Solicitacao_Material_Compra::b_familiaClick(TObject*) {
 
 void TF_Rel_Solicitacao_Material_Compra::b_grupoClick(TObject*) {
   Edit6->SetFocus();
-  const std::string family = IntToStr(WholeValue(Edit5));
+  int64_t family_code = 0;
+  if (!WholeValueOrRefuse(Edit5, kFamilyRefusal, family_code)) return;
+  const std::string family = IntToStr(family_code);
   const Variant result = F_PesquisaGlobal2->Open(
       "select distinct codigo_grupo \"Código\", nome \"Nome\" from KELDO_MAT.Grupo"
       " where codigo_familia = decode(" + family + ", 0, codigo_familia, " + family + ") order by nome",
@@ -328,7 +362,8 @@ void TF_Rel_Solicitacao_Material_Compra::CheckCode(TNumEdit* field, TLabel* labe
     label->SetCaption("<TODOS>");
     return;
   }
-  label->SetCaption(VarToStr(LookupValue(table, column, key, "", Variant(WholeValue(field)))));
+  int64_t code = 0;
+  label->SetCaption(WholeValue(field, code) ? VarToStr(LookupValue(table, column, key, "", Variant(code))) : "");
   if (!label->Caption().empty()) return;
   ShowError(refusal);
   // Only a warning: the focus goes back, the exit itself is not refused.
@@ -336,25 +371,26 @@ void TF_Rel_Solicitacao_Material_Compra::CheckCode(TNumEdit* field, TLabel* labe
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit1Exit(TObject*) {
-  CheckCode(Edit1, Label5, "KELDO_RH.Funcionario", "nome", "codigo_funcionario", "Solicitante Inválido !");
+  CheckCode(Edit1, Label5, "KELDO_RH.Funcionario", "nome", "codigo_funcionario", kRequesterRefusal);
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit2Exit(TObject*) {
-  CheckCode(Edit2, Label6, "KELDO_MAT.Material", "nome", "codigo_material", "Material Inválido !");
+  CheckCode(Edit2, Label6, "KELDO_MAT.Material", "nome", "codigo_material", kMaterialRefusal);
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit3Exit(TObject*) {
-  CheckCode(Edit3, Label8, "KELDO_FIS.Empresa", "Razao_Social", "codigo_empresa", "Empresa Inválida !");
+  CheckCode(Edit3, Label8, "KELDO_FIS.Empresa", "Razao_Social", "codigo_empresa", kCompanyRefusal);
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit4Exit(TObject*) {
-  CheckCode(Edit4, Label10, "KELDO_MAT.ALMOXARIFADO", "Nome", "Codigo_almoxarifado", "Almoxarifado Inválido !");
+  CheckCode(Edit4, Label10, "KELDO_MAT.ALMOXARIFADO", "Nome", "Codigo_almoxarifado", kWarehouseRefusal);
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit5Exit(TObject*) {
   const double family = Edit5->Value();
   if (family > 0 && family < 100) {
-    Label13->SetCaption(VarToStr(LookupValue("KELDO_MAT.FAMILIA", "Nome", "codigo_familia", "", Variant(WholeValue(Edit5)))));
+    const int64_t code = static_cast<int64_t>(std::trunc(family));
+    Label13->SetCaption(VarToStr(LookupValue("KELDO_MAT.FAMILIA", "Nome", "codigo_familia", "", Variant(code))));
     Edit6->SetEnabled(true);
     b_grupo->SetEnabled(true);
     Label14->SetEnabled(true);
@@ -366,15 +402,19 @@ void TF_Rel_Solicitacao_Material_Compra::Edit5Exit(TObject*) {
     Label14->SetEnabled(false);
     FocusBack(Edit4);
   } else {
-    ShowError("Família Inválida !");
+    ShowError(kFamilyRefusal);
     FocusBack(Edit5);
   }
 }
 
 void TF_Rel_Solicitacao_Material_Compra::RefreshGroupName() {
-  const std::string family_condition = "codigo_familia = " + IntToStr(WholeValue(Edit5));
-  Label14->SetCaption(
-      VarToStr(LookupValue("KELDO_MAT.GRUPO", "Nome", "codigo_grupo", family_condition, Variant(WholeValue(Edit6)))));
+  int64_t family = 0, group = 0;
+  if (!WholeValue(Edit5, family) || !WholeValue(Edit6, group)) {
+    Label14->SetCaption("");
+    return;
+  }
+  const std::string family_condition = "codigo_familia = " + IntToStr(family);
+  Label14->SetCaption(VarToStr(LookupValue("KELDO_MAT.GRUPO", "Nome", "codigo_grupo", family_condition, Variant(group))));
 }
 
 void TF_Rel_Solicitacao_Material_Compra::Edit6Exit(TObject*) {
@@ -384,7 +424,7 @@ void TF_Rel_Solicitacao_Material_Compra::Edit6Exit(TObject*) {
   } else if (group == 0) {
     Label14->SetCaption("<TODOS>");
   } else {
-    ShowError("Grupo Inválido !");
+    ShowError(kGroupRefusal);
     FocusBack(Edit6);
   }
 }

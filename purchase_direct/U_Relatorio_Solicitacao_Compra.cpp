@@ -118,8 +118,11 @@ TF_Relatorio_Solicitacao_Compra::TF_Relatorio_Solicitacao_Compra() {
   d.Text("IPI_SAIDA", 600, 112, 60, TextAlign::Right);
 
   d.Label("QRLabel19", "Observação:", 0, 130);
+  // The whole observation prints: the text stretches over its lines and
+  // the items below move down with it.
   TQRDBText* observacao = d.Text("OBSERVACAO", 70, 130, 640);
   observacao->WordWrap = true;
+  observacao->AutoStretch = true;
   observacao->Height = 30;
 
   d.Label("QRLabel20", "Consumo nos últimos 3 meses", 0, 166);

@@ -633,8 +633,12 @@ void TF_Solicitacao_Compra_Direta::b_familiaClick(TObject*) {
 }
 
 void TF_Solicitacao_Compra_Direta::b_grupoClick(TObject*) {
-  // The family is a number of the program's own making, never the typed text.
-  const int64_t familia = static_cast<int64_t>(TextAsNumber(Edit2));
+  // The family is a number of the program's own making, never the typed text;
+  // one no code can be is a conversion error like text that is no number.
+  int64_t familia = 0;
+  if (!TryWholeCode(TextAsNumber(Edit2), familia)) {
+    throw EConvertError("'" + Trim(Edit2->Text()) + "' is not a valid integer value");
+  }
   std::string sql =
       "SELECT DISTINCT /*PRG# 2075*/ G.CODIGO_GRUPO \"Código\", G.NOME \"Nome\" FROM KELDO_MAT.Grupo G, "
       "keldo_mat.grupo_usuario U WHERE U.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND U.CODIGO_GRUPO = G.CODIGO_GRUPO AND "
@@ -873,6 +877,12 @@ void TF_Solicitacao_Compra_Direta::Limpa_Dados(TObject*) {
   if (!Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.Open();
   Q_Solicitacao_Compra.First();
   for (int rows = Q_Solicitacao_Compra.RecordCount(); rows > 0; --rows) Q_Solicitacao_Compra.Delete();
+  ListButtonsFollowRows();
+}
+
+void TF_Solicitacao_Compra_Direta::ListButtonsFollowRows() {
+  const bool rows = Q_Solicitacao_Compra.Active() && !Q_Solicitacao_Compra.IsEmpty();
+  for (TControl* c : std::initializer_list<TControl*>{B_Altera, b_remove, b_imprime}) c->SetEnabled(rows);
 }
 
 void TF_Solicitacao_Compra_Direta::ShowDetailDialog() { detalhe_->ShowModal(); }
@@ -955,9 +965,9 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   }
   Q_Solicitacao_Compra.Post();
   ShowDetailDialog();
-  for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela, b_remove, b_imprime, B_Altera}) {
-    c->SetEnabled(true);
-  }
+  for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela}) c->SetEnabled(true);
+  // A new request left unsaved went from the list again.
+  ListButtonsFollowRows();
   FocusField(cxGrid1);
 }
 
@@ -975,12 +985,15 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   q->ExecSQL();
   Q_Solicitacao_Compra.Delete();
   Q_Solicitacao_Compra.First();
+  ListButtonsFollowRows();
 }
 
 void TF_Solicitacao_Compra_Direta::b_cancelaClick(TObject*) {
   if (Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.CancelUpdates();
   Limpa_Dados(this);
   Q_Material.Close();
+  // No material row is current any more: its latest observation goes too.
+  ReopenObservations("N");
   MessageDlg("Operação cancelada !", mtInformation, {mbOK});
   for (TControl* c : std::initializer_list<TControl*>{B_Altera, b_adiciona, b_remove, b_imprime}) c->SetEnabled(false);
   FocusField(Edit1);
@@ -1006,7 +1019,8 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
     numbers += IntToStr(static_cast<int64_t>(VariantOrZero(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value())));
   }
   auto enable = [this] {
-    for (TControl* c : std::initializer_list<TControl*>{b_adiciona, B_Altera, b_cancela, b_remove}) c->SetEnabled(true);
+    for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela}) c->SetEnabled(true);
+    ListButtonsFollowRows();
   };
   try {
     PrintRequestSummary(numbers);

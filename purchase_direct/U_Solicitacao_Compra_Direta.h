@@ -162,6 +162,10 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // "Semanas", cut to the field's 10 characters; "0 Semanas" without average.
   static std::string CoverageText(double estoque_atual, double consumo_medio);
 
+  // "A&ltera", "Re&move" and "&Imprime Resumo" act on the list's rows: they
+  // are enabled exactly when it has one.
+  void ListButtonsFollowRows();
+
  private:
   void ReopenObservations(const std::string& todas);
   void ShowDetailDialog();

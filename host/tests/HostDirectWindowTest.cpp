@@ -7,7 +7,15 @@
 
 #include <QImage>
 
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
@@ -70,6 +78,139 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
   // The material grid's rows in the window's middle third; the dialog's text.
   EXPECT_GT(Colours(window, QRect(0, window.height() / 4, window.width(), window.height() / 3)), 8);
   EXPECT_GT(Colours(dialog, dialog.rect()), 8);
+}
+
+// The demo's family 8, "LUBRIFICANTES E QUÍMICOS", as the window lists it:
+// 19, 36 (group 5, own commitment 5002), 29, 31, 27, 6, 40 (group 3, own
+// commitment 5060). Write-off is in use, so a request needs a warehouse.
+const char* const kFamily8Query = "wait TF_Solicitacao_Compra_Direta\n"
+                                  "type Edit2 8\\t\n"
+                                  "click b_executa\n";
+
+// A request added, then changed after the material grid moved on to a
+// material of another group, and saved untouched: the stored row keeps its
+// own group's commitment.
+TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGridIs) {
+  const fs::path script = dir / "own-group.txt";
+  const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
+  ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
+  WriteScript(script, std::string(kFamily8Query) +
+                          "focus cxGrid1\n"
+                          "key Down\n"
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "select AdrockDBRadioGroup1 1\n"
+                          "type DBEdit3 3\\t\n"
+                          "click b_grava\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "focus cxGrid1\n"
+                          "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                          "click B_Altera\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "click b_grava\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
+  EXPECT_EQ(CountRows(db, mine + " AND CODIGO_EMPENHO = 5002"), DbValue(int64_t{1}));
+}
+
+// The dialog's close box asks the leave question: Yes saves what was typed,
+// No stores nothing and the list keeps only the saved request.
+TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) {
+  const fs::path script = dir / "close-box.txt";
+  ASSERT_EQ(CountRows(db, "QUANTIDADE IN (55, 66)"), DbValue(int64_t{0}));
+  WriteScript(script, std::string(kFamily8Query) +
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "type DBEdit3 55\\t\n"
+                          "close\n"
+                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "focus cxGrid1\n"
+                          "key Down\n"
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "type DBEdit3 66\\t\n"
+                          "close\n"
+                          "answer Não Dados alterados. Deseja gravar o registro?\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55"), DbValue(int64_t{1}));
+  EXPECT_EQ(CountRows(db, "QUANTIDADE = 66"), DbValue(int64_t{0}));
+}
+
+// The request numbers a printed material purchase report lists, read back
+// from its PDF with pdftotext.
+std::vector<int> ListedRequests(const fs::path& pdf) {
+  std::string text;
+  if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    pclose(out);
+  }
+  // A row: company, date and time, request number.
+  static const std::regex row(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)");
+  std::vector<int> numbers;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, row)) numbers.push_back(std::stoi(m[1]));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// In the material purchase report window, family 0 disables the group: the
+// group it still shows filters nothing, and the report lists every open
+// request, as with no filter at all.
+TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
+  const fs::path script = dir / "report-group.txt", printed = dir / "printed";
+  const char* saved = getenv("KELDO_PRINTER_DIR");
+  const std::string saved_dir = saved ? saved : "";
+  setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
+  const std::string print = "click B_Imprime\nanswer OK Relatório gravado no arquivo:\n";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
+                      "click b_imprime_solicitacao\n"
+                      "wait TF_Rel_Solicitacao_Material_Compra\n"
+                      "type DateEdit1 01/01/2000\\t\n"
+                      "type DateEdit2 " + TypedDate(0) + "\\t\n"
+                      "select RadioGroup2 1\n" +
+                      print +                    // no filter
+                      "type Edit6 3\\t\n" + print +  // group 3 of every family
+                      "type Edit5 1\\t\n"
+                      "type Edit6 3\\t\n"
+                      "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
+                      "close\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  if (saved) setenv("KELDO_PRINTER_DIR", saved_dir.c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The files in the order printed: the run's sequence ends their names.
+  std::vector<std::pair<int, fs::path>> pdfs;
+  for (const auto& entry : fs::directory_iterator(printed)) {
+    const std::string name = entry.path().stem().string();
+    pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
+  }
+  std::sort(pdfs.begin(), pdfs.end());
+  ASSERT_EQ(pdfs.size(), 3u);
+  const std::vector<int> all = ListedRequests(pdfs[0].second), group = ListedRequests(pdfs[1].second),
+                         disabled = ListedRequests(pdfs[2].second);
+  // The open requests the database holds, every one of them listed.
+  auto stored = KeldoDatabase::Open(db.string());
+  const DbValue open = stored->QueryValue(
+      "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ANO_PROCESSO IS NULL AND NUMERO_PROCESSO IS NULL");
+  EXPECT_EQ(DbValue(static_cast<int64_t>(all.size())), open);
+  EXPECT_LT(group.size(), all.size());
+  EXPECT_FALSE(group.empty());
+  EXPECT_EQ(disabled, all);
 }
 
 // The window's Timer1 goes with the window; its Qt timer is deleted after

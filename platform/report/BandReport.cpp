@@ -176,7 +176,8 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
       out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), Top + i * lh, w), true);
       out.breaks.push_back(Top + (i + 1) * lh);
     }
-    out.height = std::max(out.height, out.band->Height + std::max(0.0, content - Height));
+    out.grown = std::max(0.0, content - Height);
+    out.height = std::max(out.height, out.band->Height + out.grown);
     return;
   }
 
@@ -639,10 +640,69 @@ BandOutput LayoutRun::Render(ReportBand* band) {
   out.band = band;
   out.width = band->Width();
   out.height = band->Height;
-  for (const auto& p : band->printables_)
-    if (p->Enabled && p->Visible) p->Draw(*this, out);
+  // Kept between bands: a layout renders one per row.
+  std::vector<DrawnPrintable>& drawn = drawn_;
+  drawn.clear();
+  bool stretched = false;
+  for (const auto& p : band->printables_) {
+    if (!p->Enabled || !p->Visible) continue;
+    const size_t first_item = out.items.size(), first_break = out.breaks.size();
+    out.grown = 0;
+    p->Draw(*this, out);
+    drawn.push_back({p.get(), first_item, out.items.size(), first_break, out.breaks.size(), out.grown});
+    stretched = stretched || out.grown > 0;
+  }
+  if (stretched) MoveBelowStretched(out, drawn);
   std::sort(out.breaks.begin(), out.breaks.end());
   return out;
+}
+
+void LayoutRun::MoveBelowStretched(BandOutput& out, const std::vector<DrawnPrintable>& drawn) {
+  // A printable moves down by the most that a stretched printable wholly
+  // above it grew, that one's own move included.
+  std::vector<size_t> order(drawn.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return drawn[a].printable->Top < drawn[b].printable->Top; });
+  std::vector<double> shift(drawn.size(), 0.0);
+  double deepest = 0;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const DrawnPrintable& below = drawn[order[k]];
+    for (size_t j = 0; j < k; ++j) {
+      const DrawnPrintable& above = drawn[order[j]];
+      if (above.grown > 0 && above.printable->Top + above.printable->Height <= below.printable->Top + 1e-6)
+        shift[order[k]] = std::max(shift[order[k]], shift[order[j]] + above.grown);
+    }
+    deepest = std::max(deepest, shift[order[k]] + below.grown);
+  }
+  // What moved flows with the stretched text: it goes on the page where its
+  // top falls, and the band is not cut through it.
+  std::vector<std::pair<double, double>> kept_whole;
+  for (size_t d = 0; d < drawn.size(); ++d) {
+    if (shift[d] <= 0) continue;
+    for (size_t i = drawn[d].first_item; i < drawn[d].end_item; ++i) {
+      DrawnItem& item = out.items[i];
+      item.Top += shift[d];
+      if (item.Kind == DrawnKind::Text) item.Baseline += shift[d];
+      if (!out.stretches[i]) {
+        out.stretches[i] = true;
+        kept_whole.emplace_back(item.Top, item.Top + std::max(item.Height, 0.0));
+      }
+    }
+    for (size_t b = drawn[d].first_break; b < drawn[d].end_break; ++b) out.breaks[b] += shift[d];
+  }
+  if (!kept_whole.empty()) {
+    std::erase_if(out.breaks, [&](double cut) {
+      for (const auto& [top, bottom] : kept_whole)
+        if (cut > top + 1e-6 && cut < bottom - 1e-6) return true;
+      return false;
+    });
+  }
+  out.fixed_bottom = 0;
+  for (size_t i = 0; i < out.items.size(); ++i)
+    if (!out.stretches[i])
+      out.fixed_bottom = std::max(out.fixed_bottom, out.items[i].Top + std::max(out.items[i].Height, 0.0));
+  out.height = std::max(out.height, out.band->Height + deepest);
 }
 
 void LayoutRun::PrintBand(ReportBand* band) {
@@ -711,15 +771,13 @@ void LayoutRun::Place(BandOutput& out) {
     y_ += out.height;
     return;
   }
-  if (type == rbGroupFooter && out.height > footer_top_ - y_ + 1e-6) CarryTailToNextPage();
+  if ((type == rbGroupFooter || type == rbSummary) && out.height > footer_top_ - y_ + 1e-6)
+    CarryToNextPage(tail_);
   // A band that does not fit starts a new page, unless the page holds no
   // body yet; one that is taller than a page breaks between its lines.
   if (out.height > footer_top_ - y_ + 1e-6 && page_has_body_) {
     const double first_piece = std::max(out.fixed_bottom, out.breaks.empty() ? out.height : out.breaks.front());
-    if (first_piece > footer_top_ - y_ + 1e-6 || out.breaks.empty()) {
-      EndPage(false);
-      StartPage();
-    }
+    if (first_piece > footer_top_ - y_ + 1e-6 || out.breaks.empty()) BreakPageKeepingHead();
   }
   double from = 0;
   bool first = true;
@@ -731,8 +789,12 @@ void LayoutRun::Place(BandOutput& out) {
     if (first) cut = std::max(cut, std::min(out.fixed_bottom, from + room));
     if (cut <= from + 1e-6) {
       if (page_has_body_) {
-        EndPage(false);
-        StartPage();
+        if (first) {
+          BreakPageKeepingHead();
+        } else {
+          EndPage(false);
+          StartPage();
+        }
         continue;
       }
       // Not even one line fits an empty page: take the next piece whole.
@@ -748,6 +810,7 @@ void LayoutRun::Place(BandOutput& out) {
     Emit(out, from, cut, first, y_);
     from = cut;
     first = false;
+    head_.valid = false;
     EndPage(false);
     StartPage();
   }
@@ -756,36 +819,49 @@ void LayoutRun::Place(BandOutput& out) {
   Emit(out, from, out.height, first, y_);
   y_ += out.height - from;
   page_has_body_ = true;
-  NoteTail(type, first, item, deferred, top);
+  NoteKept(type, first, item, deferred, top);
 }
 
-void LayoutRun::NoteTail(TQRBandType type, bool whole, size_t item, size_t deferred, double top) {
+void LayoutRun::NoteKept(TQRBandType type, bool whole, size_t item, size_t deferred, double top) {
+  const Mark here{true, out_.Pages.size() - 1, item, deferred, top};
   if (type == rbDetail) {
-    tail_ = whole ? Tail{true, out_.Pages.size() - 1, item, deferred, top} : Tail{};
+    tail_ = whole ? here : Mark{};
   } else if (type != rbGroupFooter || !whole) {
     tail_.valid = false;
   }
+  if (type != rbGroupHeader || !whole) {
+    head_.valid = false;
+  } else if (!head_.valid || head_.page != here.page) {
+    head_ = here;  // the first of the headers that open a group
+  }
 }
 
-void LayoutRun::CarryTailToNextPage() {
-  // Only a tail below other body rows: alone on its page it would go on
-  // to an empty one.
-  if (!tail_.valid || tail_.page + 1 != out_.Pages.size() || tail_.top <= body_top_ + 1e-6) return;
-  const Tail tail = tail_;
+void LayoutRun::BreakPageKeepingHead() {
+  if (head_.valid && head_.page + 1 == out_.Pages.size() && head_.top > body_top_ + 1e-6) {
+    CarryToNextPage(head_);
+    return;
+  }
+  EndPage(false);
+  StartPage();
+}
+
+void LayoutRun::CarryToNextPage(Mark& mark) {
+  if (!mark.valid || mark.page + 1 != out_.Pages.size() || mark.top <= body_top_ + 1e-6) return;
+  const Mark from = mark;
   std::vector<DrawnItem>& items = out_.Pages.back().Items;
-  std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(tail.item)),
+  std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(from.item)),
                                std::make_move_iterator(items.end()));
-  items.resize(tail.item);
-  std::vector<PlacedDeferred> moved_deferred(deferred_.begin() + static_cast<std::ptrdiff_t>(tail.deferred),
+  items.resize(from.item);
+  std::vector<PlacedDeferred> moved_deferred(deferred_.begin() + static_cast<std::ptrdiff_t>(from.deferred),
                                              deferred_.end());
-  deferred_.resize(tail.deferred);
-  const double height = y_ - tail.top;
-  y_ = tail.top;
+  deferred_.resize(from.deferred);
+  const double height = y_ - from.top;
+  y_ = from.top;
   EndPage(false);
   StartPage();
   std::vector<DrawnItem>& now = out_.Pages.back().Items;
   const size_t first_item = now.size();
-  const double shift = y_ - tail.top;
+  const double shift = y_ - from.top;
   for (DrawnItem& item : moved) {
     item.Top += shift;
     if (item.Kind == DrawnKind::Text) item.Baseline += shift;
@@ -793,10 +869,10 @@ void LayoutRun::CarryTailToNextPage() {
   }
   for (PlacedDeferred d : moved_deferred) {
     d.page = out_.Pages.size() - 1;
-    d.item = first_item + (d.item - tail.item);
+    d.item = first_item + (d.item - from.item);
     deferred_.push_back(d);
   }
-  tail_ = Tail{true, out_.Pages.size() - 1, first_item, deferred_.size() - moved_deferred.size(), y_};
+  mark = Mark{true, out_.Pages.size() - 1, first_item, deferred_.size() - moved_deferred.size(), y_};
   y_ += height;
   page_has_body_ = true;
 }

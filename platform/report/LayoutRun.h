@@ -20,6 +20,7 @@ struct BandOutput {
   std::vector<bool> stretches;   // per item: part of a stretching printable
   std::vector<double> breaks;    // where the band may be cut between pages
   double fixed_bottom = 0;       // lowest bottom of the items that do not stretch
+  double grown = 0;              // how much the printable just drawn stretched past its height
 
   struct Deferred {
     size_t item;
@@ -64,8 +65,17 @@ class LayoutRun {
   BandOutput Render(ReportBand* band);
   void Place(BandOutput& out);
   void Emit(BandOutput& out, double from, double to, bool first, double at_y);
-  void NoteTail(TQRBandType type, bool whole, size_t item, size_t deferred, double top);
-  void CarryTailToNextPage();
+  // Printables below one that stretched move down with it.
+  struct DrawnPrintable {
+    const ReportPrintable* printable;
+    size_t first_item, end_item, first_break, end_break;
+    double grown;
+  };
+  static void MoveBelowStretched(BandOutput& out, const std::vector<DrawnPrintable>& drawn);
+  void NoteKept(TQRBandType type, bool whole, size_t item, size_t deferred, double top);
+  // A new page for a band that does not fit; a group header just placed
+  // goes along with it.
+  void BreakPageKeepingHead();
   void CompleteDeferred();
 
   BandReport& report_;
@@ -76,18 +86,29 @@ class LayoutRun {
   bool page_has_body_ = false;
   bool page_open_ = false;
   double body_top_ = 0;  // where the page's body begins, below its headers
-  // The last detail band of the page and the group footers placed after
-  // it: a group footer that no longer fits takes them to the next page, so
-  // that it never stands there alone.
-  struct Tail {
+  // Where a run of placed bands starts on its page.
+  struct Mark {
     bool valid = false;
     size_t page = 0, item = 0, deferred = 0;
     double top = 0;
-  } tail_;
+  };
+  // Moves what the page holds from the mark on to a new page below its
+  // headers, the mark with it; nothing when the mark is on another page or
+  // already at the top of the body (it would only move to an empty page).
+  void CarryToNextPage(Mark& mark);
+  // The last detail band of the page and the group footers placed after
+  // it: a group footer or the summary that no longer fits takes them to the
+  // next page, so that it never stands there alone.
+  Mark tail_;
+  // The group headers placed since the last other band: the band after them
+  // that no longer fits takes them to the next page, so that a heading never
+  // ends a page alone.
+  Mark head_;
   int detail_no_ = 0;
   std::deque<FontState> fonts_;  // references handed out stay valid
   std::vector<PlacedDeferred> deferred_;
   std::vector<ReportRows*> known_rows_;
+  std::vector<DrawnPrintable> drawn_;
 };
 
 // Where a text of width text_width sits in a box.

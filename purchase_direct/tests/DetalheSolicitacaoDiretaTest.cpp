@@ -154,6 +154,36 @@ TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObject
   });
 }
 
+// A code past the 64-bit integers is a code that does not exist: each
+// field refuses it with its own message, without converting it.
+TEST_F(DetalheSolicitacaoDiretaTest, AHugeCodeIsRefusedAsACodeThatDoesNotExist) {
+  constexpr const char* kHuge = "18446744073709551617";
+  OpenWindow();
+  RunQuery();
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Select(d.AdrockDBRadioGroup1, 1);  // the work order takes a code then
+    struct Case {
+      TDBEdit* field;
+      std::vector<std::string> messages;
+    } cases[] = {
+        {d.DBEdit14, {"Empenho Inexistente !"}},
+        {d.DBEdit12, {"Objeto de Custo Inexistente !", "Objeto de Custo não esta Ativo!!"}},
+        {d.edtOrdemServico, {"Ordem de Serviço Inexistente ou Encerrada!"}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.field->Name());
+      const size_t before = driver.Messages().size();
+      driver.Type(c.field, kHuge);
+      driver.Focus(d.DBEdit5);
+      const std::vector<std::string> all = driver.Messages();
+      EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.messages);
+      EXPECT_EQ(d.ActiveControl(), c.field);
+      c.field->SetText("");
+      driver.Focus(d.DBEdit5);
+    }
+  });
+}
+
 TEST_F(DetalheSolicitacaoDiretaTest, StockRequestTakesTheFirstAllowedCommitment) {
   db->Insert("KELDO_GER.EMPENHO", {{"CODIGO_EMPENHO", int64_t{5003}}, {"DESCRICAO", std::string("EMPENHO 5003")}});
   int64_t account = 1;

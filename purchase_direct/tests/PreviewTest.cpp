@@ -167,6 +167,16 @@ TEST_F(PreviewTest, TheButtonsAndTheTypedPageNumberGoToPages) {
     driver.PressKey(VK_RETURN);
     EXPECT_EQ(Viewer().AbsolutePageNo(), 3);  // the viewer stops at its last page
     EXPECT_EQ(f.NumEdit1->Value(), 3);
+    // However many digits: the last page too, the number never converted
+    // unchecked.
+    driver.Type(f.NumEdit1, "1");
+    driver.PressKey(VK_RETURN);
+    driver.Type(f.NumEdit1, "18446744073709551617");
+    driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    driver.Type(f.NumEdit1, "-18446744073709551617");
+    driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
   });
 }
 

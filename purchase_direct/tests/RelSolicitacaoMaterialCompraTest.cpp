@@ -289,6 +289,55 @@ TEST_F(RelSolicitacaoMaterialCompraTest, TheFamilyRuleAndTheGroupFollowingIt) {
   EXPECT_EQ(form->ActiveControl(), form->Edit6);
 }
 
+// Family 0 disables the group field: the group it still shows filters
+// nothing, and every family's requests of every group are listed.
+TEST_F(RelSolicitacaoMaterialCompraTest, AGroupTheWindowDisabledFiltersNothing) {
+  db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{kFamilia}}, {"CODIGO_GRUPO", int64_t{kGrupo + 1}},
+                                 {"NOME", std::string("Rodos")}});
+  AddMaterial(103, "Rodo", kFamilia, kGrupo + 1);
+  AddRequest({.numero = 10, .material = 103, .funcionario = 7, .quantidade = 1, .em_processo = true});
+  Period("01/03/2026", "31/03/2026");
+  Enter(form->Edit5, "5");
+  Enter(form->Edit6, "3");
+  driver->Focus(form->Edit4);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"2", "1", "3"}));
+  Enter(form->Edit5, "0");
+  driver->PressKey(VK_TAB);
+  ASSERT_FALSE(form->Edit6->Enabled());
+  EXPECT_EQ(form->Edit6->Text(), "3");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"2", "1", "10", "3"}));
+}
+
+// A code no number of the database can be (past the 64-bit integers) is
+// refused with the field's own message, at its exit and by the report
+// buttons, and converting it is never attempted.
+TEST_F(RelSolicitacaoMaterialCompraTest, AHugeCodeIsRefusedAsAnInvalidCode) {
+  constexpr const char* kHuge = "18446744073709551617";
+  Period("01/03/2026", "31/03/2026");
+  struct Case {
+    TNumEdit* Form::*field;
+    const char* message;
+  } cases[] = {{&Form::Edit1, "Solicitante Inválido !"}, {&Form::Edit2, "Material Inválido !"},
+               {&Form::Edit3, "Empresa Inválida !"},     {&Form::Edit4, "Almoxarifado Inválido !"},
+               {&Form::Edit6, "Grupo Inválido !"},       {&Form::Edit5, "Família Inválida !"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Enter(form->*c.field, kHuge);
+    driver->Focus(form->DateEdit1);
+    EXPECT_EQ(driver->LastMessage(), c.message);
+    EXPECT_EQ(form->ActiveControl(), form->*c.field);
+    const size_t previews = Previews().size();
+    driver->Click(form->B_Visualiza);
+    EXPECT_EQ(driver->LastMessage(), c.message);
+    EXPECT_EQ(Previews().size(), previews);
+    Enter(form->*c.field, "");
+  }
+  // The group search reads the family as a number too.
+  Enter(form->Edit5, kHuge);
+  driver->Click(form->b_grupo);
+  EXPECT_EQ(driver->LastMessage(), "Família Inválida !");
+}
+
 TEST_F(RelSolicitacaoMaterialCompraTest, SearchesFillTheFieldAndRunItsCheck) {
   // Requester and material: the word search, returning the code column.
   struct Case {

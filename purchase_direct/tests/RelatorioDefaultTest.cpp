@@ -3,8 +3,12 @@
 // consumption figures, and the material purchase report's groups and totals.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "framework/tests/support/PdfText.h"
 #include "keldo_db/DemoData.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
 #include "purchase_direct/U_Relatorio_Solicitacao_Compra.h"
 #include "purchase_direct/U_Relatorio_Solicitacao_Material_Compra.h"
 #include "purchase_direct/tests/support/ReportCheck.h"
@@ -102,6 +106,57 @@ TEST_F(RelatorioDefaultTest, EachRequestOfTheSummaryPrintsItsOwnConsumptionFigur
   EXPECT_THAT(TextsNamed(pages, "QRDBText_SOLICITANTE"), ElementsAre("Ana Souza", "Ana Souza"));
   // Oracle's TO_CHAR keeps a place for the sign.
   EXPECT_THAT(TextsNamed(pages, "QRDBText_RAZAO_SOCIAL"), ElementsAre("( 01) Keldo Matriz", "( 01) Keldo Matriz"));
+}
+
+// A request's observation prints whole, 1,024 characters of it: the text
+// stretches over its lines, the figures below it move down, and the band
+// breaks across pages between lines, in the pages and in the PDF.
+TEST_F(RelatorioDefaultTest, TheWholeObservationPrintsOverAsManyLinesAndPagesAsItNeeds) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 128; ++i) words.push_back("obs" + std::to_string(1000 + i));
+  words.back() += "!";
+  std::string observation;
+  for (const std::string& word : words) observation += (observation.empty() ? "" : " ") + word;
+  ASSERT_EQ(observation.size(), 1024u);
+  for (int numero = 3; numero <= 6; ++numero) AddRequest({.numero = numero, .material = 100, .funcionario = 7});
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = '" + observation + "'");
+  auto report = Summary("1,2,3,4,5,6");
+  ASSERT_TRUE(report->Prepare());
+  const PreparedReport& pages = report->Prepared();
+  ASSERT_GE(pages.PageCount(), 2);
+  EXPECT_THAT(report_check::OverlappingTexts(pages), ::testing::IsEmpty());
+
+  // The lines, joined, are the whole observations in turn, and a page goes
+  // on with the lines of a request begun on the page before.
+  std::string joined, expected;
+  bool broke_inside = false;
+  for (const ReportPage& page : pages.Pages) {
+    const auto lines = page.ItemsNamed("QRDBText_OBSERVACAO");
+    const auto numbers = page.ItemsNamed("QRDBText_NUMERO_SOLICITACAO");
+    for (const DrawnItem* line : lines) {
+      EXPECT_LE(line->Top + line->Height, page.ContentHeightPixels) << page.Number;
+      joined += (joined.empty() ? "" : " ") + line->Text;
+    }
+    if (!lines.empty() && (numbers.empty() || lines.front()->Top < numbers.front()->Top)) broke_inside = true;
+  }
+  for (int request = 0; request < 6; ++request) expected += (expected.empty() ? "" : " ") + observation;
+  EXPECT_EQ(joined, expected);
+  EXPECT_TRUE(broke_inside);
+  EXPECT_EQ(TextsNamed(pages, "QRL_MEDIA_CONSUMO").size(), 6u);
+
+  const std::string pdf = printer_dir + "/summary.pdf";
+  ASSERT_TRUE(report->SaveToPDF(pdf));
+  EXPECT_THAT(report_check::OverlappingPdfWords(pdf), ::testing::IsEmpty());
+  const std::string text = testing::PdfText(pdf);
+  ASSERT_FALSE(text.empty());
+  size_t from = 0;
+  for (int request = 0; request < 6; ++request) {
+    for (const std::string& word : words) {
+      const size_t at = text.find(word, from);
+      ASSERT_NE(at, std::string::npos) << "request " << request << ": " << word;
+      from = at + word.size();
+    }
+  }
 }
 
 TEST_F(RelatorioDefaultTest, ASummaryWithoutRequestsPrintsNothing) {
@@ -217,6 +272,64 @@ TEST_F(MaterialReportTest, TextsPrintClearOfEachOtherWhereverThePageBreaks) {
     }
   }
   EXPECT_TRUE(pdf_checked);
+}
+
+// Wherever the page breaks, a requester's heading has her first row below
+// it on its page and "TOTAL GERAL" the last rows above it: on the laid-out
+// pages and in the PDF's pages as pdftotext reads them.
+TEST_F(MaterialReportTest, HeadingsAndTheGrandTotalKeepWithTheirRows) {
+  AddEmployee(7, "Ana");
+  AddEmployee(8, "Karina Silva");
+  AddMaterial(100, "Pano");
+  int ana = 0, numero = 1000;
+  for (int rows = 30; rows <= 50; ++rows) {
+    SCOPED_TRACE(rows);
+    while (ana < rows) AddRequest({.numero = ++ana, .material = 100, .funcionario = 7});
+    AddRequest({.numero = ++numero, .material = 100, .funcionario = 8});
+    q.Close();
+    OpenStored();
+    TF_Relatorio_Solicitacao_Material_Compra report(&q);
+    ASSERT_TRUE(report.Prepare());
+    const PreparedReport& pages = report.Prepared();
+    for (const ReportPage& page : pages.Pages) {
+      const auto numbers = page.ItemsNamed("QRDBText3");
+      for (const DrawnItem* heading : page.ItemsNamed("QRLabel_Solicitante")) {
+        EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [&](const DrawnItem* n) { return n->Top > heading->Top; }))
+            << "a heading alone at the foot of page " << page.Number;
+      }
+      for (const DrawnItem* grand : page.ItemsNamed("QRLabel_TotalGeral")) {
+        EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [&](const DrawnItem* n) { return n->Top < grand->Top; }))
+            << "TOTAL GERAL alone on page " << page.Number;
+      }
+    }
+    EXPECT_THAT(TextsNamed(pages, "QRExpr2"), ElementsAre(FormatFloat("#,###,###,##0.00", ana + (numero - 1000))));
+    if (pages.PageCount() < 2) continue;
+    const std::string pdf = printer_dir + "/keep.pdf";
+    ASSERT_TRUE(report.SaveToPDF(pdf));
+    const std::string text = testing::PdfText(pdf);
+    ASSERT_FALSE(text.empty());
+    // Page by page, the lines that hold something.
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\f', start);
+      if (end == std::string::npos) end = text.size();
+      std::vector<std::string> lines;
+      std::istringstream in(text.substr(start, end - start));
+      for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
+      }
+      start = end + 1;
+      auto is_row = [](const std::string& line) { return line.find("10/03/2026") != std::string::npos; };
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("Solicitante:") != std::string::npos) {
+          EXPECT_TRUE(std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(), is_row)) << lines[i];
+        }
+        if (lines[i].find("TOTAL GERAL") != std::string::npos) {
+          EXPECT_TRUE(std::any_of(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i), is_row)) << lines[i];
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {

@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using W = TF_Solicitacao_Compra_Direta;
 
@@ -284,6 +285,128 @@ TEST_F(SolicitacaoCompraDiretaTest, LeavingWithoutSavingStoresNothing) {
   EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
   EXPECT_FALSE(window->Q_Material.Active());
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+}
+
+// A request changed after the material list moved on to another group's
+// material keeps its own material's family, group and commitment.
+TEST_F(SolicitacaoCompraDiretaTest, ChangingARequestReadsItsOwnMaterialNotTheListsCurrentRow) {
+  constexpr int kOtherGroup = 106;
+  db->Insert("KELDO_GER.EMPENHO", {{"CODIGO_EMPENHO", int64_t{5003}}, {"DESCRICAO", std::string("EMPENHO 5003")}});
+  int64_t account = 1;
+  for (int64_t e : {5001, 5003}) {
+    db->Insert("KELDO_FIS.CONTA_CONTABIL",
+               {{"CODIGO_CONTA_CONTABIL", account++}, {"CODIGO_EMPRESA", int64_t{1}}, {"CONTA", e}});
+  }
+  db->Insert("KELDO_MAT.FAMILIA", {{"CODIGO_FAMILIA", int64_t{2}}, {"NOME", std::string("FAMILIA 2")}});
+  db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{2}}, {"CODIGO_GRUPO", int64_t{2}},
+                                 {"NOME", std::string("GRUPO 2")}, {"CODIGO_EMPENHO", int64_t{5003}}});
+  db->Insert("KELDO_MAT.GRUPO_USUARIO",
+             {{"CODIGO_FAMILIA", int64_t{2}}, {"CODIGO_GRUPO", int64_t{2}}, {"USUARIO", std::string("DEMO")}});
+  db->Insert("KELDO_MAT.MATERIAL", {{"CODIGO_MATERIAL", int64_t{kOtherGroup}}, {"NOME", std::string("G OUTRO GRUPO")},
+                                    {"CODIGO_FAMILIA", int64_t{2}}, {"CODIGO_GRUPO", int64_t{2}},
+                                    {"CODIGO_UNIDADE_MEDIDA", std::string("UN")}, {"CODIGO_IDENTIFICACAO", int64_t{1}},
+                                    {"CODIGO_ALMOXARIFADO", int64_t{10}}, {"APLICACAO_DIRETA", int64_t{0}},
+                                    {"XYZ", std::string("X")}, {"DATA_VISTO", 45000.0}});
+  db->Insert("KELDO_MAT.ESTOQUE", {{"CODIGO_MATERIAL", int64_t{kOtherGroup}}, {"CODIGO_ALMOXARIFADO", int64_t{10}},
+                                   {"ESTOQUE_MINIMO", 1.0}, {"ESTOQUE_MAXIMO", 2.0}});
+  OpenWindow();
+  RunQuery();
+  const int64_t numero = AddAndSave(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    EXPECT_EQ(d.DBText_Grupo->Caption(), "GRUPO 1");
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    driver.Type(d.DBEdit3, "4");
+  });
+  ASSERT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(int64_t{5001}));
+
+  GoToMaterial(kOtherGroup);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    TF_Detalhe_Solicitacao_Direta& d = Dialog();
+    EXPECT_EQ(d.DBText_Familia->Caption(), "FAMILIA 1");
+    EXPECT_EQ(d.DBText_Grupo->Caption(), "GRUPO 1");
+    EXPECT_EQ(d.Label18->Caption(), "EMPENHO 5001");
+    // The type check reads the request's direct-application material.
+    driver.Focus(d.AdrockDBDateTimeEdit1);
+    driver.Focus(d.DBEdit5);
+    for (const std::string& m : driver.Messages()) EXPECT_THAT(m, Not(HasSubstr("imcompatível")));
+    driver.Click(d.b_grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(int64_t{5001}));
+  EXPECT_EQ(Stored(numero, "CODIGO_MATERIAL"), DbValue(int64_t{kDirect}));
+  EXPECT_EQ(Stored(numero, "TIPO"), DbValue(int64_t{2}));
+  EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_EMPENHO").AsInteger(), 5001);
+}
+
+// The title bar's close box (and Alt+F4, the same close request) asks what
+// "&Sair" asks, and the list then shows only what was saved.
+TEST_F(SolicitacaoCompraDiretaTest, EveryWayOutOfTheDialogAsksTheLeaveQuestion) {
+  auto close_box = [&](TCustomForm& form) {
+    Application().RunInput(&form, [&form] { form.Close(); });
+    driver.ProcessMessages();
+  };
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Type(Dialog().DBEdit3, "55");
+    close_box(form);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+  EXPECT_FALSE(window->B_Altera->Enabled());
+
+  // Cancel keeps the dialog open; Yes saves what was typed.
+  bool stayed_open = false;
+  driver.AnswerDialog(mrCancel, "Dados alterados");
+  driver.AnswerDialog(mrYes, "Dados alterados");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Type(Dialog().DBEdit3, "55");
+    close_box(form);
+    stayed_open = form.ModalResult() == mrNone && window->Q_Solicitacao_Compra.State() == dsEdit;
+    close_box(form);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_TRUE(stayed_open);
+  const int64_t numero = window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 55.0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.State(), dsBrowse);
+
+  // A changed request closed with No keeps its stored and listed values.
+  driver.AnswerDialog(mrNo, "Dados alterados");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Type(Dialog().DBEdit3, "9");
+    close_box(form);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 55.0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("QUANTIDADE").AsFloat(), 55);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// The list's buttons act on its rows: a run that empties the list disables
+// them, and "Ca&ncela" takes the observation of the material gone with it.
+TEST_F(SolicitacaoCompraDiretaTest, ListButtonsAndTheObservationFollowTheRows) {
+  OpenWindow();
+  RunQuery();
+  AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  for (TControl* c : std::initializer_list<TControl*>{window->B_Altera, window->b_remove, window->b_imprime}) {
+    EXPECT_TRUE(c->Enabled()) << c->Name();
+  }
+  RunQuery();
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  for (TControl* c : std::initializer_list<TControl*>{window->B_Altera, window->b_remove, window->b_imprime}) {
+    EXPECT_FALSE(c->Enabled()) << c->Name();
+  }
+  AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  driver.Click(window->b_remove);
+  EXPECT_FALSE(window->B_Altera->Enabled());
+
+  GoToMaterial(kSuggested);
+  EXPECT_EQ(window->DBMemo_Observacao->Text(), "ULTIMA");
+  driver.Click(window->b_cancela);
+  EXPECT_EQ(window->DBMemo_Observacao->Text(), "");
 }
 
 TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialogOpen) {

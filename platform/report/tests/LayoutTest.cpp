@@ -258,6 +258,71 @@ TEST(Bands, MemoWrapsLongTextWithinItsWidth) {
   EXPECT_GE(page.ItemsNamed("FIM")[0]->Top, last->Top + last->Height - 1e-6);
 }
 
+// What lies below a stretching text moves down with it, on the page where
+// it then falls; what stands beside it stays.
+TEST(Bands, ItemsBelowAStretchedTextMoveDownWithIt) {
+  MemoryRows rows("Q", {{"CHAVE", FieldKind::Integer}, {"OBSERVACAO", FieldKind::Memo}});
+  std::string words;
+  for (int i = 1; i <= 60; ++i) words += "palavra" + std::to_string(i) + " ";
+  for (int i = 1; i <= 30; ++i) rows.AddRow({i, words});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  TQRBand* detail = rep.AddBand(rbDetail, "DetailBand1");
+  detail->Height = 60;
+  auto label = [&](const char* name, double left, double top) {
+    auto* l = detail->Add<TQRLabel>(name);
+    l->Caption = name;
+    l->Left = left;
+    l->Top = top;
+    return l;
+  };
+  auto* key = detail->Add<TQRDBText>("CHAVE");
+  key->DataSet = &rows;
+  key->DataField = "CHAVE";
+  auto* memo = detail->Add<TQRDBText>("OBS");
+  memo->DataSet = &rows;
+  memo->DataField = "OBSERVACAO";
+  memo->Left = 100;
+  memo->Top = 17;
+  memo->Width = 300;
+  memo->AutoSize = false;
+  memo->AutoStretch = true;
+  label("BESIDE", 500, 17);
+  label("BELOW", 0, 40);
+  ASSERT_TRUE(rep.Prepare());
+  const auto& pages = rep.Prepared().Pages;
+  ASSERT_GT(pages.size(), 2u);
+  int below_count = 0;
+  for (const ReportPage& page : pages) {
+    SCOPED_TRACE(page.Number);
+    const auto lines = page.ItemsNamed("OBS");
+    const auto below = page.ItemsNamed("BELOW");
+    const auto beside = page.ItemsNamed("BESIDE");
+    const auto keys = page.ItemsNamed("CHAVE");
+    below_count += static_cast<int>(below.size());
+    for (const DrawnItem& item : page.Items) EXPECT_LE(item.Top + item.Height, page.ContentHeightPixels + 1e-6);
+    // Each row's "BELOW" comes after all of its lines on the page, and the
+    // next row's key after that.
+    for (const DrawnItem* b : below) {
+      for (const DrawnItem* line : lines) {
+        if (line->Top < b->Top) continue;
+        const bool later_row = std::any_of(keys.begin(), keys.end(), [&](const DrawnItem* k) {
+          return k->Top > b->Top && k->Top <= line->Top;
+        });
+        EXPECT_TRUE(later_row) << "a line at " << line->Top << " under BELOW at " << b->Top;
+      }
+    }
+    // "BESIDE" keeps its row's first line.
+    for (const DrawnItem* b : beside) {
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawnItem* l) { return l->Top == b->Top; }));
+    }
+  }
+  EXPECT_EQ(below_count, 30);
+  size_t lines = 0;
+  for (const ReportPage& page : pages) lines += page.ItemsNamed("OBS").size();
+  EXPECT_GT(lines, 30u * 3);
+}
+
 // The material purchase report: a group per requester with its total, and
 // the grand total in the summary.
 struct PurchaseReport {
@@ -353,6 +418,36 @@ TEST(Groups, AFooterNeverStartsAPageAlone) {
     EXPECT_EQ(texts.back(), FormatFloat("#,###,###,##0.00", rows + 5));
   }
   EXPECT_TRUE(carried) << "no row count put the break before a footer";
+}
+
+// Wherever the page breaks, a requester's heading stands above one of her
+// rows on its page, and "TOTAL GERAL" below one of the last rows.
+TEST(Groups, AHeadingKeepsWithItsFirstRowAndTheGrandTotalWithTheLastRows) {
+  for (int rows = 55; rows <= 80; ++rows) {
+    SCOPED_TRACE(rows);
+    std::vector<std::pair<std::string, double>> values(static_cast<size_t>(rows), {"ANA", 1});
+    values.insert(values.end(), {{"BRUNO", 2}, {"BRUNO", 3}});
+    PurchaseReport r(values);
+    r.group_footer->Height = 17;
+    ASSERT_TRUE(r.rep.Prepare());
+    const PreparedReport& pages = r.rep.Prepared();
+    for (const ReportPage& page : pages.Pages) {
+      const auto values_on_page = page.ItemsNamed("VALOR_UNITARIO");
+      for (const DrawnItem* heading : page.ItemsNamed("LabelSolicitante")) {
+        EXPECT_TRUE(std::any_of(values_on_page.begin(), values_on_page.end(),
+                                [&](const DrawnItem* v) { return v->Top > heading->Top; }))
+            << "a heading alone at the foot of page " << page.Number;
+      }
+      for (const DrawnItem* grand : page.ItemsNamed("LabelGeral")) {
+        EXPECT_TRUE(std::any_of(values_on_page.begin(), values_on_page.end(),
+                                [&](const DrawnItem* v) { return v->Top < grand->Top; }))
+            << "TOTAL GERAL alone on page " << page.Number;
+      }
+    }
+    const std::vector<std::string> texts = AllTexts(pages);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Solicitante:"), 2);
+    EXPECT_EQ(texts.back(), FormatFloat("#,###,###,##0.00", rows + 5));
+  }
 }
 
 TEST(Groups, SummaryOfNoRowsPrintsZero) {

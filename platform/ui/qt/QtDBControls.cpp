@@ -277,8 +277,10 @@ class TQtDBGridPeer : public TQtPeer {
         std::string text = field ? dataset->RecordDisplayText(recno, *field) : std::string();
         painter.save();
         painter.setClipRect(cell.intersected(QRect(indicator, 0, view->width(), view->height())));
-        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | HorizontalOf(column->Alignment()),
-                         ToQt(text));
+        // A row is one line high: a text of several lines shows them on
+        // that line, rather than each cut in half at the row's edges.
+        painter.drawText(cell.adjusted(2, 0, -2, 0),
+                         Qt::AlignVCenter | Qt::TextSingleLine | HorizontalOf(column->Alignment()), ToQt(text));
         painter.restore();
         if (grid_.Options() & dgColLines) {
           painter.setPen(lines);

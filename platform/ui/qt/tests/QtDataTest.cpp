@@ -17,6 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/cxGrid.h"
+#include "platform/ui/qt/QtPeers.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
 #include "platform/ui/tests/GridFixtures.h"
 
@@ -135,6 +136,30 @@ TEST_F(QtGridTest, ADisabledGridDrawsItsTextsGray) {
   panel->SetEnabled(false);
   ProcessPendingEvents();
   EXPECT_GT(reds(), 50);
+}
+
+// A row is one line high: a text of several lines shows on its row as one
+// line, not each line cut in half at the row's edges.
+TEST_F(QtGridTest, ATextOfSeveralLinesShowsWholeOnItsRow) {
+  query.Close();
+  db.Exec("CREATE TABLE OBS (N NUMBER(9), TEXTO VARCHAR2(60))");
+  db.Exec("INSERT INTO OBS VALUES (1, 'X')");
+  db.Exec("INSERT INTO OBS VALUES (2, 'Linha um\nLinha dois')");
+  db.Exec("INSERT INTO OBS VALUES (3, 'Linha um Linha dois')");
+  testing::SetSql(query, "SELECT TEXTO FROM OBS ORDER BY N");
+  query.Open();
+  ProcessPendingEvents();
+  const QImage image = View()->viewport()->grab().toImage();
+  const int title = QFontMetrics(ToQFont(grid->TitleFont())).height() + 4;
+  const int step = QFontMetrics(ToQFont(grid->Font())).height() + 3 + 1;
+  // The second and third rows, past the indicator, look the same.
+  const QRect second(12, title + step, 200, step - 1);
+  ASSERT_LE(second.bottom() + step, image.height());
+  EXPECT_EQ(image.copy(second), image.copy(second.translated(0, step)));
+  int dark = 0;
+  for (int y = second.top(); y <= second.bottom(); ++y)
+    for (int x = second.left(); x <= second.right(); ++x) dark += QColor(image.pixel(x, y)).lightness() < 100;
+  EXPECT_GT(dark, 30);
 }
 
 // A window filled by a grid whose view shows a query, on the desktop.
