@@ -2,6 +2,8 @@
 // the start-up and shut-down order.
 #include "framework/LibraryMain.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -19,8 +21,10 @@
 #include "framework/U_Erro.h"
 #include "framework/U_Relatorio_Default5.h"
 #include "platform/db/DataSet.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Classes.h"
 #include "platform/ui/Dialogs.h"
 
 namespace keldo {
@@ -77,6 +81,12 @@ std::vector<LibraryUnit> FrameworkUnits() {
       // windows and their datasets are gone, the row memory it keeps for
       // reuse goes too (an unloaded library's blocks would be lost).
       {"DB", nullptr, [] { ReleasePooledRowMemory(); }},
+      // The class names and the report's faces are asked for until the last
+      // window is freed, so they go after the window library.
+      {"Classes", nullptr, [] { ReleaseClassNames(); }},
+      // cairo stays loaded for good (platform/report/ReportOutput.h); the
+      // faces the library made go at unload.
+      {"Report", [] { KeepLoadedForGood(DrawingLibrarySymbol()); }, [] { ReleaseReportCaches(); }},
       // The window library: its finalization frees the application object
       // with every window it still owns.
       {"Forms", [] { SetHostProgramFile(); }, [] { DestroyApplication(); }},
@@ -197,6 +207,13 @@ void LibraryShutDown() {
 }
 
 const std::string& StartUpError() { return StartUpErrorText(); }
+
+void KeepLoadedForGood(const void* symbol) {
+  Dl_info info{};
+  if (dladdr(symbol, &info) == 0 || !info.dli_fname) return;
+  // Only marks the loaded library; the handle is never closed.
+  dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 void RunExport(const char* export_name, const std::function<void()>& body) {
   try {

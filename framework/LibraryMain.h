@@ -80,6 +80,12 @@ const std::string& StartUpError();
 // adds its own after them.
 std::vector<LibraryUnit> FrameworkUnits();
 
+// Keeps the shared library that holds `symbol` loaded for the life of the
+// process, whoever unloads what: for the libraries a plug-in brings into the
+// host that cannot go again without losing blocks or leaving code behind
+// that the process still calls (docs/framework.md says which).
+void KeepLoadedForGood(const void* symbol);
+
 // Runs an export's body so that whatever escapes it is a std::exception
 // (the host reports its what()).
 void RunExport(const char* export_name, const std::function<void()>& body);

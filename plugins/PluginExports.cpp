@@ -7,6 +7,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #ifdef KELDO_WITH_QT
+#include <QApplication>
+
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtReportPreview.h"
 #endif
@@ -29,6 +31,9 @@ sqlite3* HostConnection(void* db_handle) {
 
 void PluginStartUp(const std::vector<LibraryUnit>& own_units) {
 #ifdef KELDO_WITH_QT
+  // Qt cannot unload once used (its thread and exit routines stay
+  // registered): a host without Qt of its own keeps the one we bring.
+  KeepLoadedForGood(reinterpret_cast<const void*>(&QApplication::topLevelWidgets));
   // The host made the process's Qt application before loading us: our own
   // window model then shows real windows; without one it stays headless.
   // Previews then show in a window too.

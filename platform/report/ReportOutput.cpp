@@ -7,11 +7,13 @@
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "platform/report/ReportPicture.h"
 #include "platform/report/TextMetrics.h"
@@ -21,13 +23,26 @@ namespace keldo {
 
 namespace {
 
+// The cairo faces the pages draw with, one per face file, until
+// ReleaseReportCaches. cairo opens the file itself: its font caches are the
+// drawing library's, which stays loaded, and never point into FreeType faces
+// that TextMetrics frees at unload.
+std::map<std::string, cairo_font_face_t*>*& CairoFaces() {
+  static std::map<std::string, cairo_font_face_t*>* faces = nullptr;
+  return faces;
+}
+
 cairo_font_face_t* CairoFace(const FontFace& face) {
-  // One cairo face per FreeType face for the life of the process.
-  static auto* faces = new std::map<const FontFace*, cairo_font_face_t*>;
-  auto it = faces->find(&face);
+  auto*& faces = CairoFaces();
+  if (!faces) faces = new std::map<std::string, cairo_font_face_t*>;
+  auto it = faces->find(face.Path());
   if (it != faces->end()) return it->second;
-  cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face.Face(), 0);
-  (*faces)[&face] = cf;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(face.Path().c_str()));
+  FcPatternAddInteger(pattern, FC_INDEX, 0);
+  cairo_font_face_t* cf = cairo_ft_font_face_create_for_pattern(pattern);
+  FcPatternDestroy(pattern);
+  (*faces)[face.Path()] = cf;
   return cf;
 }
 
@@ -314,6 +329,16 @@ void WritePng(const PageImage& image, const std::string& path) {
   const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
   Check(status, "Cannot write the page image " + path);
+}
+
+const void* DrawingLibrarySymbol() { return reinterpret_cast<const void*>(&cairo_create); }
+
+void ReleaseReportCaches() {
+  if (auto* faces = std::exchange(CairoFaces(), nullptr)) {
+    for (auto& [path, face] : *faces) cairo_font_face_destroy(face);
+    delete faces;
+  }
+  ReleaseFontFaces();
 }
 
 }  // namespace keldo

@@ -35,4 +35,16 @@ Bytes EncodePng(const PageImage& image);
 Bytes EncodeBmp(const PageImage& image);
 void WritePng(const PageImage& image, const std::string& path);
 
+// An address inside cairo. A plug-in library that draws keeps cairo loaded
+// for the life of the process (KeepLoadedForGood, framework/LibraryMain.h):
+// cairo and pixman keep process-wide caches (fonts, glyphs, pixman's
+// implementations) that they free only at the process's end and that another
+// user of them in the process may share, so the library cannot free them,
+// and unloaded with it they would be lost.
+const void* DrawingLibrarySymbol();
+// Frees what the output and the text measurement keep for reuse (the cairo
+// faces, the FreeType faces and engine): at a plug-in library's shut-down,
+// once its last report is gone. Drawing afterwards starts them again.
+void ReleaseReportCaches();
+
 }  // namespace keldo

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -44,14 +45,20 @@ struct FaceRegistry {
   std::map<std::string, std::unique_ptr<FontFace>> faces;
 };
 
+// Built on first use and freed only by ReleaseFontFaces, so that faces taken
+// while the application object frees its windows at unload still work.
+FaceRegistry*& RegistrySlot() {
+  static FaceRegistry* registry = nullptr;
+  return registry;
+}
+
 FaceRegistry& Registry() {
-  // Kept for the life of the process: cairo font faces made from these
-  // FreeType faces may outlive any owner we could name.
-  static FaceRegistry* registry = [] {
-    auto* r = new FaceRegistry;
-    if (FT_Init_FreeType(&r->library) != 0) throw Exception("Cannot start the font engine");
-    return r;
-  }();
+  FaceRegistry*& registry = RegistrySlot();
+  if (!registry) {
+    auto fresh = std::make_unique<FaceRegistry>();
+    if (FT_Init_FreeType(&fresh->library) != 0) throw Exception("Cannot start the font engine");
+    registry = fresh.release();
+  }
   return *registry;
 }
 
@@ -107,6 +114,14 @@ const FontFace& FaceFor(const ReportFont& font) {
   auto& slot = r.faces[path];
   slot = std::make_unique<FontFace>(face, path);
   return *slot;
+}
+
+void ReleaseFontFaces() {
+  FaceRegistry* registry = std::exchange(RegistrySlot(), nullptr);
+  if (!registry) return;
+  for (auto& [path, face] : registry->faces) FT_Done_Face(face->Face());
+  FT_Done_FreeType(registry->library);
+  delete registry;
 }
 
 FontMetrics MetricsFor(const ReportFont& font) {

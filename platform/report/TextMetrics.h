@@ -4,9 +4,9 @@
 // Liberation Serif, "Courier" names to Liberation Mono. Advances are unhinted
 // and linear in the size, as cairo lays them out with hint metrics off.
 //
-// Faces are loaded once per process from the font folder (environment
-// KELDO_FONT_DIR, else /usr/share/fonts/truetype/liberation) and never
-// unloaded. Not thread-safe: reports are laid out on the UI thread.
+// Faces are loaded once from the font folder (environment KELDO_FONT_DIR,
+// else /usr/share/fonts/truetype/liberation) and kept until ReleaseFontFaces.
+// Not thread-safe: reports are laid out on the UI thread.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,11 @@ class FontFace {
 
 // The face a font draws with; raises Exception when its file is missing.
 const FontFace& FaceFor(const ReportFont& font);
+
+// Frees every face and the font engine: a plug-in library's shut-down calls
+// it, since an unloaded library's blocks are lost to the host. Faces and
+// metrics taken before are invalid after it; the next FaceFor starts again.
+void ReleaseFontFaces();
 
 // Size of the font in report pixels (points at 96 pixels per inch).
 inline double FontPixels(const ReportFont& font) { return PointsToPixels(font.Size); }

@@ -32,11 +32,23 @@ std::string ShortName(const std::string& full) {
   return full.substr(start);
 }
 
-std::string Demangled(const std::type_info& type) {
+std::mutex& NamesMutex() {
   static std::mutex mutex;
-  // Never freed: class names are asked for while windows are freed at exit.
-  static auto* names = new std::map<std::type_index, std::string>();
-  std::lock_guard<std::mutex> lock(mutex);
+  return mutex;
+}
+
+// Built on first use and freed only by ReleaseClassNames: class names are
+// asked for while the application object frees its windows at unload, after
+// the process's static destructors have run.
+std::map<std::type_index, std::string>*& Names() {
+  static std::map<std::type_index, std::string>* names = nullptr;
+  return names;
+}
+
+std::string Demangled(const std::type_info& type) {
+  std::lock_guard<std::mutex> lock(NamesMutex());
+  auto*& names = Names();
+  if (!names) names = new std::map<std::type_index, std::string>();
   auto found = names->find(type);
   if (found != names->end()) return found->second;
   int status = 0;
@@ -48,6 +60,11 @@ std::string Demangled(const std::type_info& type) {
 }
 
 }  // namespace
+
+void ReleaseClassNames() {
+  std::lock_guard<std::mutex> lock(NamesMutex());
+  delete std::exchange(Names(), nullptr);
+}
 
 std::string TObject::ClassName() const { return Demangled(typeid(*this)); }
 

@@ -64,6 +64,11 @@ class TObject {
   bool InheritsFrom(const std::string& name) const;
 };
 
+// Frees the table behind ClassName. A plug-in library's shut-down calls it
+// once its last component is gone, since an unloaded library's blocks are
+// lost to the host; a later ClassName builds the table again.
+void ReleaseClassNames();
+
 class EComponentError : public Exception {
  public:
   using Exception::Exception;

@@ -26,9 +26,9 @@ int64_t Count(KeldoDatabase& db, const std::string& where) {
 
 class PluginLoadTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    for (const char* shared : {"libpixman-1.so.0", "libQt6Widgets.so.6"}) plugin_test::LoadForGood(shared);
-  }
+  // Nothing is loaded for good here: a library keeps what it brings that
+  // cannot unload (cairo with pixman, Qt) by itself, so the leak check of
+  // this program, which has neither, sees whether it does.
   void SetUp() override {
     db = KeldoDatabase::OpenMemory();
     handle = plugin_test::HostHandle(*db);
