@@ -327,6 +327,9 @@ void TF_DetailGrid2::Grava() {
   // question, a descendant), a row shown for viewing is never written.
   if (!RowMayBeSaved()) Abort();
   ExecutaOnExit();
+  // Text still pending in the focused control (a memo) is what the user
+  // typed before the attempt, and is kept with the rest.
+  if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
   const RowBeforeSave before = TakeRow(*MainTable);
   TDatabase& database = DatabaseOf(*MainTable);
   if (!database.InTransaction()) database.StartTransaction();
