@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountRows;
+using testing::kNewRequest;
 using testing::Outcome;
 using testing::WriteScript;
 
@@ -90,13 +91,7 @@ TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
              "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
   const DbValue before = CountRows(db, "1 = 1");
   const fs::path script = dir / "refused.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
+  WriteScript(script, std::string(kNewRequest) +
                       "type DBMemo1 recusada e gravada\n"
                       "click B_Grava\n"
                       "wait TF_Erro\n"
@@ -121,13 +116,7 @@ TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
   KeldoDatabase::Open(db.string())
       ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
   const fs::path script = dir / "insert-only.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
+  WriteScript(script, std::string(kNewRequest) +
                       "type DBMemo1 deixada pelo sair\n"
                       "click B_Sair\n"
                       "answer Sim Dados alterados. Deseja gravar o registro?\n"
