@@ -2,11 +2,15 @@
 // transaction, the read-only lock and the close question.
 #include "framework/C_DetailGrid2.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
@@ -23,6 +27,52 @@ TDatabase& DatabaseOf(TQuery& query) {
 
 bool IsEditing(const TQuery* query) {
   return query && query->Active() && (query->State() == dsEdit || query->State() == dsInsert);
+}
+
+// The row as a save attempt found it: whether it was new, and the value of
+// each of its data fields.
+struct RowBeforeSave {
+  bool editing = false;
+  bool inserting = false;
+  std::vector<std::pair<TField*, Variant>> values;
+};
+
+RowBeforeSave TakeRow(TQuery& query) {
+  RowBeforeSave row;
+  row.editing = IsEditing(&query);
+  row.inserting = query.State() == dsInsert;
+  if (!row.editing) return row;
+  for (int i = 0; i < query.FieldCount(); ++i) {
+    TField& field = query.Fields()[i];
+    if (field.FieldKind() == fkData && !field.ReadOnly()) row.values.emplace_back(&field, field.Value());
+  }
+  return row;
+}
+
+// After a failed attempt: a row the attempt posted into the cache leaves it
+// again (a new row is new once more, without the defaults of a new one),
+// and every field takes back its value, so that the next attempt finds
+// what this one found.
+void PutRowBack(TQuery& query, const RowBeforeSave& row) {
+  if (!row.editing) return;
+  if (!IsEditing(&query)) {
+    query.RevertRecord();
+    if (row.inserting) {
+      // The insert events are set aside meanwhile: they are for another new row.
+      struct SetAside {
+        TDataSetNotifyEvent& slot;
+        TDataSetNotifyEvent kept;
+        explicit SetAside(TDataSetNotifyEvent& event) : slot(event), kept(std::move(event)) { slot = nullptr; }
+        ~SetAside() { slot = std::move(kept); }
+      } before(query.BeforeInsert), on_new(query.OnNewRecord), after(query.AfterInsert);
+      query.Insert();
+    } else {
+      query.Edit();
+    }
+  }
+  for (const auto& [field, value] : row.values) {
+    if (field->Value() != value) field->SetValue(value);
+  }
 }
 
 }  // namespace
@@ -267,8 +317,20 @@ void TF_DetailGrid2::ExecutaOnExit() {
   put_back();
 }
 
+bool TF_DetailGrid2::RowMayBeSaved() const {
+  if (!MainTable || !MainTable->Active() || !B_Grava->Enabled()) return false;
+  return MainTable->UpdateStatus() == usInserted ? !NO_Insert : !NO_Update;
+}
+
 void TF_DetailGrid2::Grava() {
+  // Whatever asks for it (a button, a menu item, a shortcut, the close
+  // question, a descendant), a row shown for viewing is never written.
+  if (!RowMayBeSaved()) Abort();
   ExecutaOnExit();
+  // Text still pending in the focused control (a memo) is what the user
+  // typed before the attempt, and is kept with the rest.
+  if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
+  const RowBeforeSave before = TakeRow(*MainTable);
   TDatabase& database = DatabaseOf(*MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
@@ -278,16 +340,21 @@ void TF_DetailGrid2::Grava() {
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
-    // The posted row is still in the cache: editing it again brings back
-    // every value the user typed.
-    Altera();
+    // A failed save decides nothing: what the save rules or the database
+    // put on the row goes, what the user typed stays.
+    PutRowBack(*MainTable, before);
     throw;
   }
   MainTable->CommitUpdates();
 }
 
 void TF_DetailGrid2::B_NovoClick(TObject* Sender) {
-  Grava();
+  // A row shown for viewing is left as it is stored.
+  if (RowMayBeSaved()) {
+    Grava();
+  } else {
+    CancelOpenRow();
+  }
   Novo();
   if (OnShow) OnShow(B_Novo);
 }
@@ -315,7 +382,9 @@ void TF_DetailGrid2::FormShow(TObject* Sender) {
 }
 
 void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
-  if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
+  // Asked for a new row under the insert right as for a changed one under
+  // the update right; a row shown for viewing closes without a word.
+  if (!RowMayBeSaved() || !MainTable->CachedUpdates()) return;
   // Text typed into the focused control counts as a change before it is
   // written into its field.
   if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) {

@@ -88,8 +88,15 @@ class TF_DetailGrid2 : public TForm {
   // Puts the current row into edit mode (nothing when it is already).
   void Altera();
   // Writes the focused data edit's text, posts, applies and commits; on a
-  // failure rolls back, puts the row back into edit mode and raises on.
+  // failure rolls back, puts the row back as it was before the attempt (a
+  // new row new again, every field with its value) and raises on. A row
+  // that may not be saved (RowMayBeSaved) is not: the call aborts silently.
   virtual void Grava();
+  // Whether the row in the editor may be saved: it is not shown for viewing
+  // only (a consulting or locked showing, or one the descendant made so,
+  // disables B_Grava) and the user holds the right for a new or for a
+  // changed row.
+  bool RowMayBeSaved() const;
   // Drops every pending cached change of MainTable.
   void Cancela();
   // Runs the exit check of the focused data edit once, with its text

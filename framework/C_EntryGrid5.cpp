@@ -130,7 +130,17 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
   if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
 
   B_Altera->OnClick = Bind(this, &TF_EntryGrid5::B_AlteraClick);
-  B_Exclui->OnClick = Bind(this, &TF_EntryGrid5::B_ExcluiClick);
+  B_Exclui->OnClick = [this](TObject* sender) {
+    // A delete that the database refused brings its row back: the actions
+    // follow the rows however the delete ended.
+    try {
+      B_ExcluiClick(sender);
+    } catch (...) {
+      Ativa_Desativa_Botoes();
+      throw;
+    }
+    Ativa_Desativa_Botoes();
+  };
   B_Localiza->OnClick = Bind(this, &TF_EntryGrid5::B_LocalizaClick);
   B_Filtro->OnClick = Bind(this, &TF_EntryGrid5::B_FiltroClick);
   B_Print->OnClick = Bind(this, &TF_EntryGrid5::B_PrintClick);

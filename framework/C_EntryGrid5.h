@@ -99,7 +99,8 @@ class TF_EntryGrid5 : public TForm {
   virtual void FormClose(TObject* Sender, TCloseAction& Action);
   virtual void FormDestroy(TObject* Sender);
   virtual void FormKeyPress(TObject* Sender, Char& Key);
-  // Hooks that descendants extend; empty here.
+  // Hooks that descendants extend; empty here. B_Exclui sets the actions
+  // again after its hook, however the delete ended.
   virtual void B_AlteraClick(TObject* Sender) {}
   virtual void B_ExcluiClick(TObject* Sender) {}
   // Commits the text being typed into the focused control; a descendant's

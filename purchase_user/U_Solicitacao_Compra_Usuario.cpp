@@ -501,12 +501,16 @@ bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_mat
 void TF_Solicitacao_Compra_Usuario::RefreshApprovalState() {
   if (MainTable.State() != dsEdit) return;
   auto q = NewLibraryQuery();
-  q->SQL() = {"select s.aprovado", "from keldo_mat.solicitacao_compra s", "where s.ano_solicitacao = :ano_solicitacao",
-              "and s.numero_solicitacao = :numero_solicitacao"};
+  // The approver goes with the state: the modify statement writes both back
+  // as stored, also an approval made elsewhere while the editor was open.
+  q->SQL() = {"select s.aprovado, s.autorizante", "from keldo_mat.solicitacao_compra s",
+              "where s.ano_solicitacao = :ano_solicitacao", "and s.numero_solicitacao = :numero_solicitacao"};
   q->ParamByName("ano_solicitacao").SetValue(MainTable.FieldByName("ANO_SOLICITACAO").Value());
   q->ParamByName("numero_solicitacao").SetValue(MainTable.FieldByName("NUMERO_SOLICITACAO").Value());
   q->Open();
-  if (!q->IsEmpty()) MainTable.FieldByName("APROVADO").SetAsString(q->FieldByName("aprovado").AsString());
+  if (q->IsEmpty()) return;
+  MainTable.FieldByName("APROVADO").SetAsString(q->FieldByName("aprovado").AsString());
+  MainTable.FieldByName("AUTORIZANTE").SetValue(q->FieldByName("autorizante").Value());
 }
 
 }  // namespace keldo

@@ -94,7 +94,8 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Whether the material's latest blocking (or, without history, its own
   // situation) is "B".
   bool Material_Bloqueado(const Variant& codigo_material);
-  // A request being changed takes its stored approval state back.
+  // A request being changed takes its stored approval state and approver
+  // back.
   void RefreshApprovalState();
 
  private:

@@ -3,6 +3,7 @@
 // the focus into the editor's field concerned and aborts silently, so that
 // the editor's save rolls back and nothing is written.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/GlobalRoutines.h"
@@ -22,6 +23,42 @@ namespace {
   FocusField(field);
   Abort();
 }
+
+// A code that a rule sets, with the description the editor shows beside it.
+void SetCostObject(TDataSet& row, const Variant& code) {
+  row.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(code);
+  row.FieldByName("DESC_OBJETO_CUSTO_ORCAMENTO")
+      .SetValue(code.IsNull() ? Variant()
+                              : LookupValue("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "", code));
+}
+
+void SetCommitment(TDataSet& row, const Variant& code) {
+  row.FieldByName("CODIGO_EMPENHO").SetValue(code);
+  row.FieldByName("DESCRICAO_EMPENHO")
+      .SetValue(code.IsNull() ? Variant() : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", code));
+}
+
+// The cost object a stock request takes from its stockroom (rule 16), read
+// once per attempt; nullopt when the stockroom gives none.
+class StockroomCostObject {
+ public:
+  explicit StockroomCostObject(TDataSet& row) : row_(row) {}
+  const std::optional<Variant>& Get() {
+    if (read_) return value_;
+    read_ = true;
+    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+                              "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+    q->ParamByName("codigo_almoxarifado").SetValue(row_.FieldByName("CODIGO_ALMOXARIFADO").Value());
+    q->Open();
+    if (!q->IsEmpty()) value_ = q->FieldByName("codigo_objeto_custo").Value();
+    return value_;
+  }
+
+ private:
+  TDataSet& row_;
+  bool read_ = false;
+  std::optional<Variant> value_;
+};
 
 }  // namespace
 
@@ -206,13 +243,21 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
           if (Q_Funcionario.FieldByName("codigo_objeto_custo").IsNull()) {
             Refuse("ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!", ed.DBEdit12);
           }
-          field("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_Funcionario.FieldByName("codigo_objeto_custo").Value());
+          SetCostObject(DataSet, Q_Funcionario.FieldByName("codigo_objeto_custo").Value());
         }
       }
     }
 
-    // 13. Cost object the user may use.
-    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown) {
+    // 13. Cost object the user may use. The one a stock request takes from
+    // its stockroom (rule 16) is the rules' choice, not the user's: stored
+    // by an earlier save, it is no reason to refuse this one.
+    StockroomCostObject stockroom_cost_object(DataSet);
+    const bool stock_request = field("TIPO").AsInteger() == 1;
+    const auto given_by_stockroom = [&] {
+      const std::optional<Variant>& given = stockroom_cost_object.Get();
+      return given && *given == field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value();
+    };
+    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown && !(stock_request && given_by_stockroom())) {
       auto q = NewLibraryQuery(
           {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
            "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
@@ -252,7 +297,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
       if (has_state && conta.FieldByName("possui_centro_custo").AsInteger() == 0 &&
           !field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
-        field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+        SetCostObject(DataSet, Variant());
       }
       if (!field("CODIGO_EMPENHO").IsNull()) {
         auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO",
@@ -276,7 +321,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 16. A stock request takes the group's account and the stockroom's
     // cost object.
-    if (field("TIPO").AsInteger() == 1) {
+    if (stock_request) {
       {
         auto q = NewLibraryQuery(
             {"SELECT /*PRG# 2076*/ g.conta_contabil codigo_conta_contabil",
@@ -296,19 +341,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         q->Open();
         // A group without an account empties the request's, so that the
         // account rule below refuses it rather than store the typed one.
-        if (!q->IsEmpty()) {
-          field("CODIGO_EMPENHO").SetValue(q->FieldByName("codigo_conta_contabil").Value());
-        }
+        if (!q->IsEmpty()) SetCommitment(DataSet, q->FieldByName("codigo_conta_contabil").Value());
       }
-      {
-        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
-                                  "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
-        q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
-        q->Open();
-        if (!q->IsEmpty()) {
-          field("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(q->FieldByName("codigo_objeto_custo").Value());
-        }
-      }
+      if (const std::optional<Variant>& given = stockroom_cost_object.Get()) SetCostObject(DataSet, *given);
     }
 
     // 17. The commitment field's own check.

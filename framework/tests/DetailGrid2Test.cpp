@@ -3,6 +3,9 @@
 // question, the exit check before saving and the read-only lock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "framework/tests/support/BasesFixture.h"
 #include "platform/db/Database.h"
 
@@ -14,31 +17,71 @@ using DetailGrid2Test = BasesTest;
 
 constexpr const char* kTrigger = "ORA-20001: Item bloqueado";
 
-TEST_F(DetailGrid2Test, FailedApplyLeavesTheTableUnchangedAndTheTypedRowInEditMode) {
-  TF_TesteLista* list = ShowList();
-  TF_TesteEditor* editor = list->F_Editor;
-  db->FailWrites(kTable, "INSERT", kTrigger);
-  bool still_open = false;
-  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
-    driver->Type(editor->DBEdit_Nome, "MOLA");
-    driver->Type(editor->DBEdit_Codigo, "5");
-    driver->AnswerDialog(mrOk, "Item bloqueado");
-    driver->PressKey('S', {ssCtrl});
-    still_open = form.Visible() && form.ModalResult() == mrNone;
-    EXPECT_EQ(list->MainTable.State(), dsEdit);
-    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "MOLA");
-    EXPECT_EQ(editor->DBEdit_Nome->Text(), "MOLA");
-    EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+// Whatever makes a save fail (the before-post event, the database, a step
+// inside the transaction), the row is back as the attempt found it: a new
+// row new again, a changed one being changed, each field as typed and not
+// as the attempt left it; the next attempt runs the before-post event on
+// that row again and stores it once.
+TEST_F(DetailGrid2Test, AFailedSavePutsTheRowBackAsTheAttemptFoundIt) {
+  enum Failure { kRefusedBeforePost, kDatabaseTrigger, kFailedOnCommit };
+  struct Case {
+    const char* what;
+    bool new_row;
+    Failure failure;
+  };
+  const Case cases[] = {
+      {"new row, refused before the post", true, kRefusedBeforePost},
+      {"new row, trigger", true, kDatabaseTrigger},
+      {"new row, inside the transaction", true, kFailedOnCommit},
+      {"changed row, trigger", false, kDatabaseTrigger},
+      {"changed row, inside the transaction", false, kFailedOnCommit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    if (!c.new_row) AddRow(5, "PARAFUSO");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    // What the save itself decides, and whether this attempt may go on.
+    bool refuse = c.failure == kRefusedBeforePost;
+    std::vector<TDataSetState> posted_in;
+    list->MainTable.BeforePost = [&](TDataSet& row) {
+      posted_in.push_back(row.State());
+      row.FieldByName("NOME").SetAsString(row.FieldByName("NOME").AsString() + " (REVISTO)");
+      if (refuse) Abort();
+    };
+    if (c.failure == kDatabaseTrigger) db->FailWrites(kTable, c.new_row ? "INSERT" : "UPDATE", kTrigger);
+    if (c.failure == kFailedOnCommit) editor->OnCommit = [](uint8_t) { throw EDatabaseError("ORA-20002: falha"); };
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+      driver->Type(editor->DBEdit_Nome, "MOLA");
+      if (c.new_row) driver->Type(editor->DBEdit_Codigo, "5");
+      if (c.failure == kDatabaseTrigger) driver->AnswerDialog(mrOk, "Item bloqueado");
+      if (c.failure == kFailedOnCommit) driver->AnswerDialog(mrOk, "ORA-20002");
+      driver->PressKey('S', {ssCtrl});
+      EXPECT_EQ(form.ModalResult(), mrNone);
+      EXPECT_EQ(list->MainTable.State(), c.new_row ? dsInsert : dsEdit);
+      EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "MOLA");
+      EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 5);
+      EXPECT_EQ(editor->DBEdit_Nome->Text(), "MOLA");
+      EXPECT_FALSE(list->MainTable.UpdatesPending());
+      EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
+      EXPECT_EQ(NameOf(5), c.new_row ? "<none>" : "PARAFUSO");
 
-    // The user tries again once the database accepts it: one row, no twin.
-    db->ClearWriteFailures();
-    driver->Click(editor->B_Grava);
-  });
-  driver->Click(list->B_Novo);
-  EXPECT_TRUE(still_open);
-  EXPECT_EQ(RowCount(), 1);
-  EXPECT_EQ(NameOf(5), "MOLA");
-  EXPECT_FALSE(list->MainTable.UpdatesPending());
+      // The user tries again once nothing refuses it.
+      refuse = false;
+      db->ClearWriteFailures();
+      editor->OnCommit = [](uint8_t) {};
+      driver->Click(editor->B_Grava);
+    });
+    driver->Click(c.new_row ? list->B_Novo : list->B_Altera);
+    const TDataSetState expected = c.new_row ? dsInsert : dsEdit;
+    EXPECT_EQ(posted_in, (std::vector<TDataSetState>{expected, expected}));
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(NameOf(5), "MOLA (REVISTO)");
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+    list->Free();
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
 TEST_F(DetailGrid2Test, FailureInsideOnCommitUndoesTheAppliedRowToo) {
@@ -225,6 +268,74 @@ TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
   driver->Click(list->B_Novo);
   EXPECT_EQ(NameOf(2), "PORCA");
   EXPECT_EQ(editor->LockedEntries(), 0);
+}
+
+// A row that the descendant shows for viewing only (its save button
+// disabled): neither the menu item nor its shortcut saves it, "Novo" goes to
+// a new row without saving it first, and leaving asks nothing.
+TEST_F(DetailGrid2Test, ARowShownForViewingIsSavedByNoPath) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"menu item and shortcut, then leaving",
+       [&] {
+         driver->ClickMenuItem(editor->Grava1);
+         driver->PressKey('S', {ssCtrl});
+         driver->PressKey(VK_ESCAPE);
+       }},
+      {"new row", [&] {
+         driver->Click(editor->B_Novo);
+         EXPECT_EQ(list->MainTable.State(), dsInsert);
+         EXPECT_EQ(editor->shows, 2);
+         driver->PressKey(VK_ESCAPE);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor->shows = 0;
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+      editor->B_Grava->SetEnabled(false);
+      driver->Type(editor->DBEdit_Nome, "ALTERADO");
+      c.act();
+      EXPECT_TRUE(form.ModalEnded());
+    });
+    driver->Click(list->B_Altera);
+    editor->B_Grava->SetEnabled(true);
+    EXPECT_EQ(RowCount(), 1);
+    EXPECT_EQ(NameOf(1), "PARAFUSO");
+    EXPECT_EQ(list->MainTable.State(), dsBrowse);
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+// A user who may insert but not change: leaving a typed new row asks the
+// question, and Yes stores it; a changed row is still only shown.
+TEST_F(DetailGrid2Test, ANewRowUnderTheInsertRightAsksBeforeItIsLeft) {
+  AddRow(1, "PARAFUSO");
+  db->SetPermissions(0, 1, 0);
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Type(editor->DBEdit_Codigo, "2");
+    driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+    driver->PressKey(VK_ESCAPE);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(NameOf(2), "PORCA");
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(editor->DBEdit_Nome, "ALTERADO");
+    driver->PressKey(VK_ESCAPE);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PARAFUSO");
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
 TEST_F(DetailGrid2Test, ConsultShowsTheRowWithoutSaving) {

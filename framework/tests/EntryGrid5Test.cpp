@@ -99,6 +99,32 @@ TEST_F(EntryGrid5Test, EmptyListDisablesChangeDeleteAndPrintUntilTheFirstSavedRo
   ExpectMenuFollowsButtons(*list);
 }
 
+// The only row deleted, and the delete refused by the database: the row is
+// back, and so are the actions on it, by the button as by the menu item.
+TEST_F(EntryGrid5Test, ARefusedDeleteOfTheOnlyRowGivesItsActionsBack) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  db->FailWrites(kTable, "DELETE", "ORA-20001: Item bloqueado");
+  for (const bool by_menu : {false, true}) {
+    SCOPED_TRACE(by_menu ? "Ctrl+Delete" : "B_Exclui");
+    driver->AnswerDialog(mrYes, "Deseja excluir registro?");
+    driver->AnswerDialog(mrOk, "Item bloqueado");
+    if (by_menu) {
+      driver->PressKey(list, VK_DELETE, {ssCtrl});
+    } else {
+      driver->Click(list->B_Exclui);
+    }
+    EXPECT_EQ(list->MainTable.RecordCount(), 1);
+    const ActionState back = ActionsOf(*list);
+    EXPECT_TRUE(back.altera);
+    EXPECT_TRUE(back.exclui);
+    EXPECT_TRUE(back.print);
+    ExpectMenuFollowsButtons(*list);
+  }
+  EXPECT_EQ(list->deletes_asked, 2);
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
 TEST_F(EntryGrid5Test, HiddenButtonKeepsItsStateButNeverAForbiddenAction) {
   db->SetPermissions(0, 0, 1);
   auto* list = Create<TF_TesteLista>(&Application());

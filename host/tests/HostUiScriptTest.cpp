@@ -25,19 +25,9 @@ using testing::RunHost;
 using testing::WriteScript;
 using testing::Colours;
 using testing::CountRows;
+using testing::kNewRequest;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
-
-// A new request in the editor: stockroom, a material stocked there,
-// quantity and the commitment of its group, each left with Tab so that its
-// check runs, as a user leaves it.
-const char* const kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
-                                "click B_Novo\n"
-                                "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                "type DBEdit13 11\\t\n"
-                                "type DBEdit2 18\\t\n"
-                                "type DBEdit3 3\\t\n"
-                                "type DBEdit14 5011\\t\n";
 
 using HostUiScript = testing::ScriptedHostTest;
 

@@ -1,7 +1,7 @@
-// What the script-driven runs of the real plug-ins share: the script file
-// and the dates typed into it, a measure of what a screenshot shows, the
-// count of request rows saved, and the fixture that runs the host with a
-// script, the child's leak check off.
+// What the script-driven runs of the real plug-ins share: the script file,
+// a new request typed into the user editor, the dates typed into it, a
+// measure of what a screenshot shows, the count of request rows saved, and
+// the fixture that runs the host with a script, the child's leak check off.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +37,17 @@ inline std::string TypedDate(int days_back) {
 }
 
 inline void WriteScript(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A new request in the user window's editor: stockroom, a material stocked
+// there, quantity and the commitment of its group, each left with Tab so
+// that its check runs, as a user leaves it.
+inline constexpr const char* kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
+                                           "click B_Novo\n"
+                                           "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                           "type DBEdit13 11\\t\n"
+                                           "type DBEdit2 18\\t\n"
+                                           "type DBEdit3 3\\t\n"
+                                           "type DBEdit14 5011\\t\n";
 
 // How many distinct colours a region of the picture holds: a blank or
 // one-coloured area has one or two, rows of text many.

@@ -76,6 +76,10 @@ TStockGlyph TSpeedButton::StockGlyph() const {
   return sgNone;
 }
 
+void TSpeedButton::Click() {
+  if (Enabled()) TGraphicControl::Click();
+}
+
 void TSpeedButton::UserClick() {
   if (group_index_ != 0) SetDown(!down_ || !allow_all_up_ ? true : false);
   Click();

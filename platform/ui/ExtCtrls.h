@@ -104,6 +104,9 @@ class TSpeedButton : public TGraphicControl {
   TStockGlyph StockGlyph() const;
   void SetStockGlyph(TStockGlyph value);
 
+  // A disabled button does nothing, also when a menu item or a shortcut
+  // presses it.
+  void Click() override;
   void UserClick() override;
 
  private:

@@ -423,6 +423,7 @@ void TCustomLabel::Notification(TComponent* component, TOperation operation) {
 TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
 
 void TButton::Click() {
+  if (!Enabled()) return;
   if (modal_result_ != mrNone) {
     if (TCustomForm* form = ParentForm()) form->SetModalResult(modal_result_);
   }
@@ -485,6 +486,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 }
 
 void TBitBtn::Click() {
+  if (!Enabled()) return;
   if (kind_ == bkClose) {
     if (TCustomForm* form = ParentForm()) form->Close();
   }

@@ -255,7 +255,8 @@ class TButton : public TButtonControl {
   void SetModalResult(TModalResult value) { modal_result_ = value; }
 
   // Sets the form's modal result to the button's (when it has one), then
-  // fires OnClick.
+  // fires OnClick; a disabled button does nothing, also when a menu item or
+  // a shortcut presses it.
   void Click() override;
   bool DialogKey(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
@@ -49,6 +50,26 @@ class SaveValidationTest : public RequestListTest {
     Editor().GroupBox1->SetVisible(true);
     row.FieldByName("TIPO").SetAsInteger(2);
     row.FieldByName("CODIGO_EMPENHO").SetAsInteger(conta);
+  }
+  // A stored request of company 1 that passes every rule: a stock request
+  // of the free material in stockroom 10, with cost object 101 and account
+  // 5001, which a save turns into the stockroom's 201 and the group's 5002.
+  void AddValidRequest(int numero, const std::string& aprovado) {
+    AddRequest(numero, 1, aprovado, 1, nullptr, 0, nullptr, kFreeMaterial);
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_FUNCIONARIO = 7, CODIGO_EMPENHO = 5001, "
+             "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101, CODIGO_OBJETO_CUSTO = 101, PREVISAO_ENTREGA = DATA + 5 "
+             "WHERE NUMERO_SOLICITACAO = " + std::to_string(numero));
+    driver.Click(window->B_Localiza);
+    ASSERT_TRUE(window->MainTable.Locate("NUMERO_SOLICITACAO", {Variant(int64_t{numero})}));
+  }
+  // Every column of a stored request, as one text.
+  std::string StoredRequest(int numero) {
+    const DbValue columns = db->QueryValue(
+        "SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM "
+        "pragma_table_info('KELDO_MAT__SOLICITACAO_COMPRA')");
+    return std::get<std::string>(db->QueryValue("SELECT " + std::get<std::string>(columns) +
+                                                " FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = " +
+                                                std::to_string(numero)));
   }
   bool refused = false;
   std::string refusal;  // the message the refused save showed
@@ -248,6 +269,167 @@ TEST_F(SaveValidationTest, RefusedAttemptDecidesTheApprovalAgainNextTime) {
   });
   driver.Click(window->B_Novo);
   EXPECT_EQ(CountRequests("APROVADO = 'P' AND DATA_APROVACAO IS NULL"), 1);
+}
+
+// An approved request is only shown: no button, menu item, shortcut, "Novo"
+// or close question writes it, although a save would give it the group's
+// account and the stockroom's cost object.
+TEST_F(SaveValidationTest, AnApprovedRequestIsSavedByNoPath) {
+  AddValidRequest(50, "S");
+  const std::string stored = StoredRequest(50);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"shortcut", [&] { driver.PressKey('S', {ssCtrl}); }},
+      {"menu item", [&] { driver.ClickMenuItem(Editor().Grava1); }},
+      // Changed by the showing (a unified chart's account does that): still
+      // nothing to ask.
+      {"close question", [&] { window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9); }},
+      {"new", [&] {
+         driver.Click(Editor().B_Novo);
+         EXPECT_EQ(window->MainTable.State(), dsInsert);
+         EXPECT_TRUE(Editor().B_Grava->Enabled());  // a new request may be saved
+         if (QueryHasChanges(&window->MainTable)) driver.AnswerDialog(mrNo, "Dados alterados");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
+      EXPECT_FALSE(Editor().B_Grava->Enabled());
+      c.act();
+      EXPECT_FALSE(form.ModalEnded());
+      driver.Click(Editor().B_Sair);
+    });
+    driver.Click(window->B_Altera);
+    EXPECT_EQ(StoredRequest(50), stored);
+    EXPECT_EQ(CountRequests(), 1);
+    EXPECT_EQ(window->MainTable.State(), dsBrowse);
+  }
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// The database refuses the first save of a new request (a trigger): the
+// approval it decided goes with it, and the next attempt, for a material
+// that asks for confirmation, decides again and asks the pending question
+// of a new request again.
+TEST_F(SaveValidationTest, ASaveTheDatabaseRefusedDecidesNothing) {
+  db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA", "INSERT", "ORA-20001: Solicitação recusada");
+  std::string error;
+  driver.OnModal("TF_Erro", [&](TCustomForm& form) {
+    error = static_cast<TF_Erro&>(form).TechnicalMessage();
+    form.SetModalResult(mrOk);
+  });
+  const char* const pending = "Já existem Solicitações de Compra/Ordens de Compra pendentes";
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
+    TQuery& row = window->MainTable;
+    FillValid(row, kFreeMaterial);
+    Editor().stSolicitacoesPendentes->SetCaption("2,00");
+    driver.AnswerDialog(mrYes, pending);
+    driver.Click(Editor().B_Grava);
+    ASSERT_FALSE(form.ModalEnded());
+    EXPECT_NE(error.find("ORA-20001"), std::string::npos) << error;
+    EXPECT_EQ(row.State(), dsInsert);
+    EXPECT_TRUE(row.FieldByName("APROVADO").IsNull());
+    EXPECT_TRUE(row.FieldByName("DATA_APROVACAO").IsNull());
+    EXPECT_EQ(row.FieldByName("CODIGO_MATERIAL").AsInteger(), kFreeMaterial);
+
+    db->ClearWriteFailures();
+    row.FieldByName("CODIGO_MATERIAL").SetAsInteger(kConfirmMaterial);
+    driver.AnswerDialog(mrYes, pending);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Novo);
+  EXPECT_EQ(CountRequests("CODIGO_MATERIAL = " + std::to_string(kConfirmMaterial) +
+                          " AND APROVADO = 'P' AND DATA_APROVACAO IS NULL"),
+            1);
+  EXPECT_EQ(CountRequests(), 1);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// The cost object a stock request took from its stockroom is the rules'
+// doing: saving the request again is not refused for it, although the user
+// may not choose it; a cost object the user chose is still checked.
+TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave) {
+  AddValidRequest(50, "P");
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_OBJETO_CUSTO_ORCAMENTO = 201 WHERE NUMERO_SOLICITACAO = 50;"
+           "INSERT INTO KELDO_GER__OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (202, 'OBJETO 202');");
+  driver.Click(window->B_Localiza);
+  struct Case {
+    const char* what;
+    int64_t cost_object;
+    const char* refusal;  // "" when saved
+  };
+  const Case cases[] = {
+      {"the stockroom's, stored by the last save", 201, ""},
+      {"one the user chose and may not use", 202,
+       "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string shown;
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
+      TQuery& row = window->MainTable;
+      row.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(c.cost_object);
+      row.FieldByName("QUANTIDADE").SetAsFloat(9);
+      driver.Click(Editor().B_Grava);
+      if (form.ModalEnded()) return;
+      shown = driver.LastMessage();
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(Editor().B_Sair);
+    });
+    driver.Click(window->B_Altera);
+    EXPECT_EQ(shown, c.refusal);
+    EXPECT_EQ(CountRequests("QUANTIDADE = 9 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201"), *c.refusal ? 0 : 1);
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 1");
+  }
+}
+
+// Approved by another program while the editor was open: the save keeps the
+// stored state and its approver.
+TEST_F(SaveValidationTest, AnApprovalMadeElsewhereKeepsItsApprover) {
+  AddValidRequest(50, "P");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'");
+    window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(CountRequests("QUANTIDADE = 9 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"), 1);
+}
+
+// The codes the rules set show their own descriptions afterwards: the
+// stockroom's cost object and the group's account.
+TEST_F(SaveValidationTest, ACodeTheRulesSetShowsItsOwnDescription) {
+  db->Exec("INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5001, 'EMPENHO 5001'), "
+           "(5002, 'ESTOQUE 5002')");
+  AddValidRequest(50, "P");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    TQuery& row = window->MainTable;
+    EXPECT_EQ(row.FieldByName("DESC_OBJETO_CUSTO_ORCAMENTO").AsString(), "OBJETO 101");
+    row.FieldByName("QUANTIDADE").SetAsFloat(9);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Altera);
+  ASSERT_EQ(CountRequests("QUANTIDADE = 9 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201 AND CODIGO_EMPENHO = 5002"), 1);
+  EXPECT_EQ(window->MainTable.FieldByName("DESC_OBJETO_CUSTO_ORCAMENTO").AsString(), "OBJETO 201");
+  EXPECT_EQ(Editor().DBText4->Caption(), "OBJETO 201");
+  EXPECT_EQ(window->MainTable.FieldByName("DESCRICAO_EMPENHO").AsString(), "ESTOQUE 5002");
+}
+
+// A user who may enter requests but not change them: leaving a typed new
+// request asks whether to save it, and Yes does.
+TEST_F(SaveValidationTest, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
+  db->SetPermissions(0, 1, 0);  // read again by the editor for each request
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    FillValid(window->MainTable, kFreeMaterial);
+    driver.AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+    driver.Click(Editor().B_Sair);
+  });
+  driver.Click(window->B_Novo);
+  EXPECT_EQ(CountRequests("CODIGO_MATERIAL = " + std::to_string(kFreeMaterial)), 1);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
 }
 
 TEST_F(SaveValidationTest, ChangedRequestKeepsItsStoredState) {

@@ -139,6 +139,38 @@ TEST_F(KeyTest, DisabledMenuItemsLetTheKeyThroughHiddenOnesDoNot) {
   EXPECT_EQ(form->log, (std::vector<std::string>{"form down", "edit down", "edit up"}));
 }
 
+// A menu item whose shortcut presses a button (a speed button, a button, a
+// close button) does nothing while the button is disabled, as a click on
+// the button would.
+TEST_F(KeyTest, AShortcutOrMenuItemPressingADisabledButtonDoesNothing) {
+  auto* speed = MakeControl<TSpeedButton>(form, form, "SpeedButton1");
+  auto* button = MakeControl<TButton>(form, form, "Button1");
+  auto* close = MakeControl<TBitBtn>(form, form, "BitBtn1");
+  close->SetKind(bkClose);
+  struct Case {
+    TControl* button;
+    Word key;
+  };
+  const Case cases[] = {{speed, VK_F5}, {button, VK_F6}, {close, VK_F7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button->Name());
+    c.button->OnClick = [this](TObject* sender) { form->log.push_back(static_cast<TComponent*>(sender)->Name()); };
+    TMenuItem* item = MakeMenuItem(form, form->FormMenu->Items(), c.button->Name() + "1", "&Item", ShortCut(c.key));
+    item->OnClick = [&c](TObject*) { c.button->Click(); };
+    c.button->SetEnabled(false);
+    form->log.clear();
+    driver.PressKey(c.key);
+    driver.ClickMenuItem(item);
+    EXPECT_TRUE(form->log.empty()) << form->log[0];
+    EXPECT_TRUE(form->Visible());
+    c.button->SetEnabled(true);
+    form->log.clear();
+    driver.ClickMenuItem(item);
+    EXPECT_EQ(form->log, (std::vector<std::string>{c.button->Name()}));
+  }
+  EXPECT_FALSE(form->Visible());  // the close button, enabled, closed the form
+}
+
 TEST_F(KeyTest, DeliverKeyTellsWhetherTheKeyWasConsumedAndTakesTheTypedCharacter) {
   struct Case {
     Word key;

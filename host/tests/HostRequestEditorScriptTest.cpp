@@ -1,0 +1,135 @@
+// keldo-host with the real libplugcompra.so on the offscreen platform, the
+// request editor driven by a script as a user would drive it, the stored
+// rows read back afterwards: an approved request that no path saves, a save
+// the database refused that decided nothing, and a new request left under
+// the insert right alone that asks to be saved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountRows;
+using testing::kNewRequest;
+using testing::Outcome;
+using testing::WriteScript;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+using HostRequestEditor = testing::ScriptedHostTest;
+
+// Every column of every stored request, as one text.
+std::string StoredRequests(const fs::path& db) {
+  auto database = KeldoDatabase::Open(db.string());
+  const DbValue columns = database->QueryValue(
+      "SELECT group_concat('quote(' || name || ')', ' || ''|'' || ') FROM "
+      "pragma_table_info('KELDO_MAT__SOLICITACAO_COMPRA')");
+  const DbValue rows = database->QueryValue("SELECT group_concat(r, char(10)) FROM (SELECT " +
+                                            std::get<std::string>(columns) +
+                                            " AS r FROM KELDO_MAT__SOLICITACAO_COMPRA ORDER BY r)");
+  return std::get<std::string>(rows);
+}
+
+// The list holds one request, approved and not written off, a stock
+// request whose save would give it the group's account and the stockroom's
+// cost object. Saving it is tried with Ctrl+S and the menu item, then it is
+// left with Esc and with "Sair", then "Novo" goes on to a new request that
+// is left unsaved: the stored row is the same after all of it.
+TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
+             "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ROWID <> (SELECT ROWID FROM "
+             "KELDO_MAT__SOLICITACAO_COMPRA WHERE APROVADO = 'S' AND TIPO = 1 AND CODIGO_EMPRESA = 1 AND "
+             "IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1)");
+  ASSERT_EQ(CountRows(db, "APROVADO = 'S'"), DbValue(int64_t{1}));
+  const std::string stored = StoredRequests(db);
+  const fs::path script = dir / "approved.txt";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "key Ctrl+S\n"
+                      "menu Grava1\n"
+                      "sleep 200\n"
+                      "key Escape\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "click B_Sair\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "sleep 200\n"
+                      "click B_Sair\n"
+                      "answer Não Dados alterados. Deseja gravar o registro?\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(StoredRequests(db), stored);
+}
+
+// A trigger refuses the first save of a new request for material 18, whose
+// identification approves it at once. The user takes material 37, whose
+// identification asks for approval and which has a pending request, and
+// saves again: the new request is asked about the pending one and stored
+// waiting, without an approval date.
+TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("CREATE TRIGGER KELDO_TESTE_RECUSA BEFORE INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
+             " WHEN NEW.CODIGO_MATERIAL = 18"
+             " BEGIN SELECT RAISE(ABORT, 'ORA-20001: Solicitação recusada pelo teste'); END;"
+             "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  const DbValue before = CountRows(db, "1 = 1");
+  const fs::path script = dir / "refused.txt";
+  WriteScript(script, std::string(kNewRequest) +
+                      "type DBMemo1 recusada e gravada\n"
+                      "click B_Grava\n"
+                      "wait TF_Erro\n"
+                      "click SpeedButton1\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit2 37\\t\n"
+                      "click B_Grava\n"
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'recusada e gravada' AND CODIGO_MATERIAL = 37 AND APROVADO = 'P' AND "
+                          "DATA_APROVACAO IS NULL AND QUANTIDADE = 3"),
+            DbValue(int64_t{1}));
+  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + 1));
+}
+
+// A user who may enter requests but not change them leaves a typed new
+// request with "Sair": the question comes, and Yes stores the request.
+TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
+  const fs::path script = dir / "insert-only.txt";
+  WriteScript(script, std::string(kNewRequest) +
+                      "type DBMemo1 deixada pelo sair\n"
+                      "click B_Sair\n"
+                      "answer Sim Dados alterados. Deseja gravar o registro?\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'deixada pelo sair' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
+                          "CODIGO_ALMOXARIFADO = 11"),
+            DbValue(int64_t{1}));
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
