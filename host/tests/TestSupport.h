@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -49,6 +50,24 @@ struct Outcome {
   std::string out, err;
 };
 Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args);
+
+// A run of keldo-host that goes on beside the test until Wait (or the
+// object goes). Its output files in `dir` start with `name`; `environment`
+// ("NAME=VALUE") goes before the test's own.
+class HostRun {
+ public:
+  HostRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name = "",
+          const std::vector<std::string>& environment = {});
+  ~HostRun();
+  HostRun(const HostRun&) = delete;
+  HostRun& operator=(const HostRun&) = delete;
+  Outcome Wait();
+
+ private:
+  std::filesystem::path out_, err_;
+  pid_t pid_ = -1;
+  Outcome outcome_;
+};
 
 inline const std::filesystem::path kFakePluginDir = KELDO_FAKE_PLUGIN_DIR;
 
