@@ -3,6 +3,7 @@
 // and its "send to the supplier" box ticked off in the attachment grid,
 // and the saved attachment row is found in the database.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 
@@ -68,6 +69,60 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
   const QImage grid(QString::fromStdString(grid_png.string()));
   ASSERT_FALSE(grid.isNull());
   EXPECT_GT(testing::Colours(grid, grid.rect()), 8);
+}
+
+// The file dialog opens in the database's folder and reads its files to
+// show their types, closing them again, while another program commits a
+// change and ends: neither that change nor the host's next save is lost.
+TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChange) {
+  const fs::path script = dir / "browse.txt", file = dir / "orcamento.pdf";
+  WriteScript(file, "%PDF-1.4 orcamento");
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 12\\t\n"
+                      "type DBEdit2 6\\t\n"
+                      "type DBEdit3 3\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 pasta do banco\n"
+                      "page PageControl1 1\n"
+                      "click B_AdicionaAnexo\n"
+                      // The other program runs while the dialog shows the folder.
+                      "sleep 4000\n"
+                      "file " + file.string() + "\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const fs::path here = fs::current_path();
+  fs::current_path(dir.Path());  // where the dialog opens
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  fs::current_path(here);
+  // The request is saved before the dialog opens.
+  const std::string saved = "OBSERVACAO = 'pasta do banco'";
+  for (int i = 0; i < 300 && testing::CountRows(db, saved) != DbValue(int64_t{1}); ++i) usleep(50000);
+  ASSERT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));
+  usleep(1000000);
+  // The request before the host's: its row lies on the page the host wrote.
+  const testing::Outcome other =
+      testing::ProgramRun(dir,
+                          {db.string(), "UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa'"
+                                        " WHERE NUMERO_SOLICITACAO = (SELECT MAX(NUMERO_SOLICITACAO) FROM"
+                                        " KELDO_MAT.SOLICITACAO_COMPRA WHERE NVL(OBSERVACAO, 'x') <> 'pasta do banco')"},
+                          "sql", {}, KELDO_SQL_PROGRAM)
+          .Wait();
+  ASSERT_EQ(other.status, 0) << other.err;
+  // The host still has the file open: the other program took it for used.
+  EXPECT_TRUE(fs::exists(db.string() + "-wal"));
+  const Outcome run = host.Wait();
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+  auto database = KeldoDatabase::Open(db.string());
+  EXPECT_EQ(database->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS a"
+                                 " JOIN KELDO_MAT__SOLICITACAO_COMPRA s ON s.ANO_SOLICITACAO = a.ANO_SOLICITACAO"
+                                 " AND s.NUMERO_SOLICITACAO = a.NUMERO_SOLICITACAO WHERE s." + saved),
+            DbValue(int64_t{1}));
 }
 
 #endif

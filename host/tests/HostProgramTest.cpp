@@ -90,7 +90,7 @@ TEST_F(HostProgram, TwoProgramsStartingTogetherEachReadTheirOwnSession) {
     return std::vector<std::string>{"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
                                     "--headless", "--language", language, "plugcompra"};
   };
-  testing::HostRun spanish(dir, args("2"), "es",
+  testing::ProgramRun spanish(dir, args("2"), "es",
                            {"KELDO_FAKE_PLUGIN_LOG=" + spanish_log.string(), "KELDO_FAKE_PLUGIN_WAIT=" + go.string()});
   auto waiting = [&] {
     const std::vector<std::string> lines = testing::ReadLines(spanish_log);
@@ -98,7 +98,7 @@ TEST_F(HostProgram, TwoProgramsStartingTogetherEachReadTheirOwnSession) {
   };
   for (int i = 0; i < 3000 && !waiting(); ++i) usleep(10000);
   ASSERT_TRUE(waiting());
-  const Outcome english = testing::HostRun(dir, args("3"), "en", {"KELDO_FAKE_PLUGIN_LOG=" + english_log.string()}).Wait();
+  const Outcome english = testing::ProgramRun(dir, args("3"), "en", {"KELDO_FAKE_PLUGIN_LOG=" + english_log.string()}).Wait();
   std::ofstream{go};
   const Outcome spanish_run = spanish.Wait();
   ASSERT_EQ(english.status, 0) << english.err;

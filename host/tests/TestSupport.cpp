@@ -57,10 +57,10 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-HostRun::HostRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name,
-                 const std::vector<std::string>& environment)
+ProgramRun::ProgramRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name,
+                       const std::vector<std::string>& environment, const std::string& program)
     : out_(dir / (name + "stdout")), err_(dir / (name + "stderr")) {
-  args.insert(args.begin(), KELDO_HOST_PROGRAM);
+  args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -78,9 +78,9 @@ HostRun::HostRun(const ScratchDir& dir, std::vector<std::string> args, const std
   posix_spawn_file_actions_destroy(&actions);
 }
 
-HostRun::~HostRun() { Wait(); }
+ProgramRun::~ProgramRun() { Wait(); }
 
-Outcome HostRun::Wait() {
+Outcome ProgramRun::Wait() {
   if (pid_ > 0) {
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -92,6 +92,6 @@ Outcome HostRun::Wait() {
   return outcome_;
 }
 
-Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) { return HostRun(dir, std::move(args)).Wait(); }
+Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) { return ProgramRun(dir, std::move(args)).Wait(); }
 
 }  // namespace keldo::testing

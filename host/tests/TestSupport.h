@@ -51,16 +51,16 @@ struct Outcome {
 };
 Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args);
 
-// A run of keldo-host that goes on beside the test until Wait (or the
-// object goes). Its output files in `dir` start with `name`; `environment`
-// ("NAME=VALUE") goes before the test's own.
-class HostRun {
+// A run of keldo-host (or another program) that goes on beside the test
+// until Wait (or the object goes). Its output files in `dir` start with
+// `name`; `environment` ("NAME=VALUE") goes before the test's own.
+class ProgramRun {
  public:
-  HostRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name = "",
-          const std::vector<std::string>& environment = {});
-  ~HostRun();
-  HostRun(const HostRun&) = delete;
-  HostRun& operator=(const HostRun&) = delete;
+  ProgramRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name = "",
+             const std::vector<std::string>& environment = {}, const std::string& program = KELDO_HOST_PROGRAM);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
   Outcome Wait();
 
  private:
