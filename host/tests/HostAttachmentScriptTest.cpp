@@ -7,7 +7,9 @@
 
 #include <QImage>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
@@ -123,6 +125,30 @@ TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChang
                                  " JOIN KELDO_MAT__SOLICITACAO_COMPRA s ON s.ANO_SOLICITACAO = a.ANO_SOLICITACAO"
                                  " AND s.NUMERO_SOLICITACAO = a.NUMERO_SOLICITACAO WHERE s." + saved),
             DbValue(int64_t{1}));
+}
+
+// A Spanish and an English program started together on one file: each
+// window speaks its own program's language.
+TEST_F(HostAttachmentScript, TwoProgramsStartedTogetherShowTheirOwnLanguages) {
+  const struct {
+    const char* language;
+    const char* caption;
+  } programs[] = {{"2", "&Nuevo"}, {"3", "&New"}};
+  std::vector<std::unique_ptr<testing::ProgramRun>> runs;
+  for (const auto& program : programs) {
+    const fs::path script = dir / (std::string("language") + program.language + ".txt");
+    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\nexpect B_Novo ") + program.caption +
+                            "\nclose\n");
+    runs.push_back(std::make_unique<testing::ProgramRun>(
+        dir,
+        std::vector<std::string>{"--database", db.string(), "--offscreen", "--language", program.language,
+                                 "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA},
+        program.language));
+  }
+  for (auto& run : runs) {
+    const Outcome outcome = run->Wait();
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+  }
 }
 
 #endif
