@@ -3,79 +3,26 @@
 // file at the same time.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/tests/OtherProgram.h"
 #include "platform/rtl/Exceptions.h"
-
-extern char** environ;
 
 namespace keldo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The other program, running beside the test; its standard output is read
-// through a pipe.
-class OtherProgram {
- public:
-  explicit OtherProgram(std::vector<std::string> args) {
-    args.insert(args.begin(), KELDO_OTHER_PROGRAM);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    output_ = fdopen(out[0], "r");
-  }
-  ~OtherProgram() {
-    Wait();
-    if (output_) std::fclose(output_);
-  }
-
-  std::string ReadLine() {
-    char line[256] = "";
-    if (!output_ || !std::fgets(line, sizeof line, output_)) return "";
-    return line;
-  }
-  bool Running() {
-    if (pid_ <= 0) return false;
-    if (waitpid(pid_, &status_, WNOHANG) != pid_) return true;
-    pid_ = 0;
-    return false;
-  }
-  // The exit status; -1 when it did not exit normally.
-  int Wait() {
-    if (pid_ > 0) waitpid(pid_, &status_, 0);
-    pid_ = 0;
-    return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int status_ = -1;
-  FILE* output_ = nullptr;
-};
-
-int RunOtherProgram(const std::vector<std::string>& args) { return OtherProgram(args).Wait(); }
+using testing::OtherProgram;
+using testing::RunOtherProgram;
 
 class SharedFileTest : public ::testing::Test {
  protected:
