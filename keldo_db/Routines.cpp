@@ -547,9 +547,11 @@ double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::opti
   return value;
 }
 
-// No transaction, and no statement running but the one asking.
-bool AloneOutsideTransactions(sqlite3* db) {
-  if (!sqlite3_get_autocommit(db)) return false;
+// No transaction, the connection only reading (a write statement's trigger
+// draws under the statement's lock), and no statement running but the one
+// asking.
+bool DrawsApart(sqlite3* db) {
+  if (!sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return false;
   int running = 0;
   for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt))
     if (sqlite3_stmt_busy(stmt) && ++running > 1) return false;
@@ -559,16 +561,16 @@ bool AloneOutsideTransactions(sqlite3* db) {
 // Oracle's sequences stand outside transactions. The statement drawing a
 // value outside a transaction reads, and SQLite refuses at once to make a
 // reader a writer while another program writes: the value is then drawn on
-// the sequences' own connection to the file. Inside a transaction, beside
-// another running statement (whose reading a commit of ours would leave
-// behind, so that its connection could not write after it) or on a memory
-// database it is drawn on the connection, under the transaction's lock.
+// the sequences' own connection to the file. Inside a transaction, in a
+// writing statement, beside another running statement (whose reading a
+// commit of ours would leave behind, so that its connection could not write
+// after it) or on a memory database it is drawn on the connection.
 double DrawNextValue(RoutineContext& context, const std::string& key) {
   auto& issued = context.IssuedSequenceValues();
   const auto found = issued.find(key);
   const std::optional<double> last = found != issued.end() ? std::optional<double>(found->second) : std::nullopt;
   double value;
-  sqlite3* own = AloneOutsideTransactions(context.Db()) ? context.SequenceConnection() : nullptr;
+  sqlite3* own = DrawsApart(context.Db()) ? context.SequenceConnection() : nullptr;
   if (own) {
     value = DrawInOwnTransaction(own, key, last);
   } else {

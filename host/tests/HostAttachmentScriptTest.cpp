@@ -26,23 +26,28 @@ using testing::WriteScript;
 
 using HostAttachmentScript = testing::ScriptedHostTest;
 
+// The script's lines that fill a new request with `observation` and turn to
+// its attachments. Adding one saves the request first, then asks for the file.
+std::string NewRequestOnAttachments(const std::string& observation) {
+  return "wait TF_Solicitacao_Compra_Usuario\n"
+         "click B_Novo\n"
+         "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+         // A stockroom without a cost object of its own, so the user's stays
+         // and the request saves a second time.
+         "type DBEdit13 12\\t\n"
+         "type DBEdit2 6\\t\n"
+         "type DBEdit3 3\\t\n"
+         "type DBEdit14 5011\\t\n"
+         "type DBMemo1 " + observation + "\n"
+         "page PageControl1 1\n";
+}
+
 TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInTheGrid) {
   const fs::path script = dir / "attachment.txt", file = dir / "orcamento.pdf";
   const fs::path grid_png = dir / "anexos.png";
   const std::string content("%PDF-1.4\0orcamento\xff", 19);
   WriteScript(file, content);
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      // A stockroom without a cost object of its own, so the
-                      // user's stays and the request saves a second time.
-                      "type DBEdit13 12\\t\n"
-                      "type DBEdit2 6\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 anexo pelo roteiro\n"
-                      // Adding saves the request first, then asks for the file.
-                      "page PageControl1 1\n"
+  WriteScript(script, NewRequestOnAttachments("anexo pelo roteiro") +
                       "click B_AdicionaAnexo\n"
                       "file " + file.string() + "\n"
                       // The new file's row: its description, Tab over the file
@@ -79,15 +84,7 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
 TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChange) {
   const fs::path script = dir / "browse.txt", file = dir / "orcamento.pdf";
   WriteScript(file, "%PDF-1.4 orcamento");
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 12\\t\n"
-                      "type DBEdit2 6\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 pasta do banco\n"
-                      "page PageControl1 1\n"
+  WriteScript(script, NewRequestOnAttachments("pasta do banco") +
                       "click B_AdicionaAnexo\n"
                       // The other program runs while the dialog shows the folder.
                       "sleep 4000\n"

@@ -594,13 +594,7 @@ class Statement final : public SqliteStatement {
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       }
       NoticeSchemaChange(k);
-      if (rc != SQLITE_DONE) {
-        const std::string message = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
-        for (Prepared& prepared : prepared_) sqlite3_reset(prepared.stmt);
-        scope.Undo();
-        running_ = false;
-        throw EDatabaseError(message);
-      }
+      if (rc != SQLITE_DONE) Fail(rc, stmt, &scope);
       if (!sqlite3_stmt_readonly(stmt)) changes_ += sqlite3_changes64(sqlite3_db_handle(stmt));
       sqlite3_reset(stmt);
     }
@@ -744,9 +738,11 @@ class Statement final : public SqliteStatement {
     if (rc != SQLITE_OK) RaiseDatabaseError(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
   }
 
-  [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt) {
+  // The error is read before a block's work is undone, which would replace it.
+  [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt, BlockScope* block = nullptr) {
     std::string message = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
     for (Prepared& prepared : prepared_) sqlite3_reset(prepared.stmt);
+    if (block) block->Undo();
     running_ = false;
     throw EDatabaseError(message);
   }
