@@ -199,8 +199,8 @@ void HostSession::LogIn() {
 
 void HostSession::WriteSessionParameters(const fs::path& path) {
   // The parameters the libraries take over with the connection; DBSync reads
-  // them in order of N_VALUE and deletes them. Rows a run that failed before
-  // its DBSync left behind go first. Never a password.
+  // them in order of N_VALUE and deletes them. The rows are the connection's
+  // own (KeldoDatabase keeps them from other programs). Never a password.
   const std::vector<std::pair<std::string, std::string>> parameters = {
       {"LANGUAGE", std::to_string(options_.language)},
       {"USER NAME", database_user_},

@@ -11,6 +11,7 @@
 #include "keldo_db/Schema.h"
 
 #ifdef KELDO_DB_WITH_DRIVER
+#include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/OracleBuiltins.h"
 #endif
 
@@ -96,6 +97,26 @@ void ChangeSchema(sqlite3* db, const char* sql, const char* what) {
   }
 }
 
+// The session rows (KELDO.KELDO_SESSION) belong to one connection, as an
+// Oracle session's do: a temporary table of the same definition hides the
+// file's table from every statement of this connection, and no other
+// program sees or deletes what it holds.
+void KeepSessionRowsPrivate(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string definition;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = 'KELDO__KELDO_SESSION'",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    definition = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  const std::string_view create_table = "CREATE TABLE ";
+  if (definition.compare(0, create_table.size(), create_table) != 0) return;
+  definition.replace(0, create_table.size(), "CREATE TEMP TABLE IF NOT EXISTS ");
+  ExecOrThrow(db, definition.c_str(), "creating the session's rows");
+}
+
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -135,6 +156,9 @@ std::string SqliteName(std::string_view oracle_name) {
 }
 
 std::unique_ptr<KeldoDatabase> KeldoDatabase::Open(const std::string& path) {
+#ifdef KELDO_DB_WITH_DRIVER
+  UseDurableFileLocks();
+#endif
   sqlite3* db = nullptr;
   // One thread uses a connection, as the driver's own: no lock on every call.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -201,6 +225,7 @@ void KeldoDatabase::Register() {
   } else if (UserVersion(db_) < 2) {
     ChangeSchema(db_, schema::kUpgradeToVersion2, "upgrading the schema");
   }
+  KeepSessionRowsPrivate(db_);
   sqlite3_busy_timeout(db_, 5000);
 }
 

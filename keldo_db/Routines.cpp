@@ -524,18 +524,66 @@ void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
 const char* const kNextValue =
     "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, IFNULL(?2, LAST_VALUE)) + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
 
+// Draws on a connection that is in no transaction: one of its own, which
+// waits for another program's write lock as long as the busy timeout.
+double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::optional<double>& last) {
+  auto fail = [db]() -> double {
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw RoutineError(message);
+  };
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr) != SQLITE_OK) return fail();
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (last) sqlite3_bind_double(stmt, 2, *last);
+  int rc = sqlite3_step(stmt);
+  const bool found = rc == SQLITE_ROW;
+  const double value = found ? sqlite3_column_double(stmt, 0) : 0;
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (!found) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+  return value;
+}
+
+// No transaction, the connection only reading (a write statement's trigger
+// draws under the statement's lock), and no statement running but the one
+// asking.
+bool DrawsApart(sqlite3* db) {
+  if (!sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return false;
+  int running = 0;
+  for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt))
+    if (sqlite3_stmt_busy(stmt) && ++running > 1) return false;
+  return true;
+}
+
+// Oracle's sequences stand outside transactions. The statement drawing a
+// value outside a transaction reads, and SQLite refuses at once to make a
+// reader a writer while another program writes: the value is then drawn on
+// the sequences' own connection to the file. Inside a transaction, in a
+// writing statement, beside another running statement (whose reading a
+// commit of ours would leave behind, so that its connection could not write
+// after it) or on a memory database it is drawn on the connection.
 double DrawNextValue(RoutineContext& context, const std::string& key) {
   auto& issued = context.IssuedSequenceValues();
-  const auto last = issued.find(key);
-  Lease q(context, kNextValue);
-  q.Bind(1, key);
-  if (last != issued.end())
-    q.Bind(2, last->second);
-  else
-    q.BindNull(2);
-  if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
-  const double value = q.Number(0);
-  while (q.Step()) {
+  const auto found = issued.find(key);
+  const std::optional<double> last = found != issued.end() ? std::optional<double>(found->second) : std::nullopt;
+  double value;
+  sqlite3* own = DrawsApart(context.Db()) ? context.SequenceConnection() : nullptr;
+  if (own) {
+    value = DrawInOwnTransaction(own, key, last);
+  } else {
+    Lease q(context, kNextValue);
+    q.Bind(1, key);
+    if (last)
+      q.Bind(2, *last);
+    else
+      q.BindNull(2);
+    if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+    value = q.Number(0);
+    while (q.Step()) {
+    }
   }
   issued[key] = value;
   return value;
@@ -641,6 +689,21 @@ const Definition kDefinitions[] = {
 
 RoutineContext::~RoutineContext() {
   for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+  sqlite3_close_v2(sequences_);
+}
+
+sqlite3* RoutineContext::SequenceConnection() {
+  if (sequences_ || sequences_tried_) return sequences_;
+  sequences_tried_ = true;
+  const char* file = sqlite3_db_filename(db_, "main");
+  if (!file || !*file) return nullptr;
+  if (sqlite3_open_v2(file, &sequences_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(sequences_);
+    sequences_ = nullptr;
+    return nullptr;
+  }
+  sqlite3_busy_timeout(sequences_, 5000);
+  return sequences_;
 }
 
 double RoutineContext::TextToNumber(std::string_view text) const {

@@ -40,6 +40,9 @@ class RoutineContext {
   // sequences ignore rollbacks; the table's value does not, so a value drawn
   // in a transaction that is rolled back is still never handed out twice.
   std::map<std::string, double>& IssuedSequenceValues() { return issued_; }
+  // A connection of the sequences' own to the connection's file, opened when
+  // first asked; null for a database without a file.
+  sqlite3* SequenceConnection();
 
   // The row a sequence's value belongs to: the statement (its translation's
   // token) and the mentions of the sequence that row has read.
@@ -68,6 +71,8 @@ class RoutineContext {
   sqlite3* db_;
   KeldoSession* session_;
   std::map<std::string, sqlite3_stmt*> cache_;
+  sqlite3* sequences_ = nullptr;
+  bool sequences_tried_ = false;
 };
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context);

@@ -161,7 +161,8 @@ TEST_F(GlobalRoutinesTest, BdeSessionParamsReadsInOrderAndDeletes) {
   EXPECT_EQ(db->QueryValue("SELECT GROUP_CONCAT(NAME) FROM KELDO__KELDO_SESSION"), DbValue(std::string("X*BDE*NOT")));
   // Nothing left: the empty text, and the delete still runs.
   EXPECT_EQ(BdeSessionParams(), "");
-  db->Exec("DROP TABLE KELDO__KELDO_SESSION");
+  // The connection's own rows and the file's table both gone.
+  db->Exec("DROP TABLE temp.KELDO__KELDO_SESSION; DROP TABLE main.KELDO__KELDO_SESSION");
   EXPECT_THROW(BdeSessionParams(), EDatabaseError);
 }
 

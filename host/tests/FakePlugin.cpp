@@ -1,11 +1,16 @@
 // A plug-in library for the host's tests: it keeps to the contract of
 // plugins/keldo_host.h and writes down what it is given, one line per event,
 // to the file KELDO_FAKE_PLUGIN_LOG names. KELDO_FAKE_PLUGIN_THROW names a
-// step (DBSync, LibExit or a window export) that throws instead.
+// step (DBSync, LibExit or a window export) that throws instead. With
+// KELDO_FAKE_PLUGIN_WAIT, DBSync waits until that file exists before it
+// reads the session rows (two programs starting in a chosen order).
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -36,6 +41,15 @@ void Record(const std::string& line) {
 void ThrowIfAsked(const char* step) {
   const char* which = std::getenv("KELDO_FAKE_PLUGIN_THROW");
   if (which && std::strcmp(which, step) == 0) throw std::runtime_error(std::string("fake failure in ") + step);
+}
+
+[[maybe_unused]] void WaitIfAsked() {
+  const char* path = std::getenv("KELDO_FAKE_PLUGIN_WAIT");
+  if (!path) return;
+  Record("waiting");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 std::string Text(sqlite3_stmt* stmt, int column) {
@@ -100,6 +114,7 @@ KELDO_EXPORT void DBSync(void* unused1, void* db_handle, void* unused3) {
     throw std::runtime_error("not a KELDO database handle");
   Record(std::string("DBSync user=") + (handle->database_user ? handle->database_user : "<null>") +
          (unused1 || unused3 ? " args" : ""));
+  WaitIfAsked();
   RecordRows(handle->connection, "session", "SELECT ORA_USER(), KELDO__PKG_KELDO__GET_EMPRESA()");
   RecordRows(handle->connection, "bde",
              "SELECT NAME, N_VALUE, C_VALUE FROM KELDO__KELDO_SESSION WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE");

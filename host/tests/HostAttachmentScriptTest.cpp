@@ -3,10 +3,13 @@
 // and its "send to the supplier" box ticked off in the attachment grid,
 // and the saved attachment row is found in the database.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
@@ -23,23 +26,28 @@ using testing::WriteScript;
 
 using HostAttachmentScript = testing::ScriptedHostTest;
 
+// The script's lines that fill a new request with `observation` and turn to
+// its attachments. Adding one saves the request first, then asks for the file.
+std::string NewRequestOnAttachments(const std::string& observation) {
+  return "wait TF_Solicitacao_Compra_Usuario\n"
+         "click B_Novo\n"
+         "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+         // A stockroom without a cost object of its own, so the user's stays
+         // and the request saves a second time.
+         "type DBEdit13 12\\t\n"
+         "type DBEdit2 6\\t\n"
+         "type DBEdit3 3\\t\n"
+         "type DBEdit14 5011\\t\n"
+         "type DBMemo1 " + observation + "\n"
+         "page PageControl1 1\n";
+}
+
 TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInTheGrid) {
   const fs::path script = dir / "attachment.txt", file = dir / "orcamento.pdf";
   const fs::path grid_png = dir / "anexos.png";
   const std::string content("%PDF-1.4\0orcamento\xff", 19);
   WriteScript(file, content);
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      // A stockroom without a cost object of its own, so the
-                      // user's stays and the request saves a second time.
-                      "type DBEdit13 12\\t\n"
-                      "type DBEdit2 6\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 anexo pelo roteiro\n"
-                      // Adding saves the request first, then asks for the file.
-                      "page PageControl1 1\n"
+  WriteScript(script, NewRequestOnAttachments("anexo pelo roteiro") +
                       "click B_AdicionaAnexo\n"
                       "file " + file.string() + "\n"
                       // The new file's row: its description, Tab over the file
@@ -68,6 +76,76 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
   const QImage grid(QString::fromStdString(grid_png.string()));
   ASSERT_FALSE(grid.isNull());
   EXPECT_GT(testing::Colours(grid, grid.rect()), 8);
+}
+
+// The file dialog opens in the database's folder and reads its files to
+// show their types, closing them again, while another program commits a
+// change and ends: neither that change nor the host's next save is lost.
+TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChange) {
+  const fs::path script = dir / "browse.txt", file = dir / "orcamento.pdf";
+  WriteScript(file, "%PDF-1.4 orcamento");
+  WriteScript(script, NewRequestOnAttachments("pasta do banco") +
+                      "click B_AdicionaAnexo\n"
+                      // The other program runs while the dialog shows the folder.
+                      "sleep 4000\n"
+                      "file " + file.string() + "\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const fs::path here = fs::current_path();
+  fs::current_path(dir.Path());  // where the dialog opens
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  fs::current_path(here);
+  // The request is saved before the dialog opens.
+  const std::string saved = "OBSERVACAO = 'pasta do banco'";
+  for (int i = 0; i < 300 && testing::CountRows(db, saved) != DbValue(int64_t{1}); ++i) usleep(50000);
+  ASSERT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));
+  usleep(1000000);
+  // The request before the host's: its row lies on the page the host wrote.
+  const testing::Outcome other =
+      testing::ProgramRun(dir,
+                          {db.string(), "UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa'"
+                                        " WHERE NUMERO_SOLICITACAO = (SELECT MAX(NUMERO_SOLICITACAO) FROM"
+                                        " KELDO_MAT.SOLICITACAO_COMPRA WHERE NVL(OBSERVACAO, 'x') <> 'pasta do banco')"},
+                          "sql", {}, KELDO_SQL_PROGRAM)
+          .Wait();
+  ASSERT_EQ(other.status, 0) << other.err;
+  // The host still has the file open: the other program took it for used.
+  EXPECT_TRUE(fs::exists(db.string() + "-wal"));
+  const Outcome run = host.Wait();
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+  auto database = KeldoDatabase::Open(db.string());
+  EXPECT_EQ(database->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS a"
+                                 " JOIN KELDO_MAT__SOLICITACAO_COMPRA s ON s.ANO_SOLICITACAO = a.ANO_SOLICITACAO"
+                                 " AND s.NUMERO_SOLICITACAO = a.NUMERO_SOLICITACAO WHERE s." + saved),
+            DbValue(int64_t{1}));
+}
+
+// A Spanish and an English program started together on one file: each
+// window speaks its own program's language.
+TEST_F(HostAttachmentScript, TwoProgramsStartedTogetherShowTheirOwnLanguages) {
+  const struct {
+    const char* language;
+    const char* caption;
+  } programs[] = {{"2", "&Nuevo"}, {"3", "&New"}};
+  std::vector<std::unique_ptr<testing::ProgramRun>> runs;
+  for (const auto& program : programs) {
+    const fs::path script = dir / (std::string("language") + program.language + ".txt");
+    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\nexpect B_Novo ") + program.caption +
+                            "\nclose\n");
+    runs.push_back(std::make_unique<testing::ProgramRun>(
+        dir,
+        std::vector<std::string>{"--database", db.string(), "--offscreen", "--language", program.language,
+                                 "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA},
+        program.language));
+  }
+  for (auto& run : runs) {
+    const Outcome outcome = run->Wait();
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+  }
 }
 
 #endif

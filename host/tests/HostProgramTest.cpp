@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -75,6 +78,38 @@ TEST_F(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
                                         "libkeldo_not_built.so"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_THAT(missing.err, HasSubstr("keldo-host: cannot find the library libkeldo_not_built.so (looked in "));
+}
+
+// Each program's session rows are its own, as an Oracle session's: the
+// Spanish program has written its rows and waits in DBSync while an English
+// one on the same file writes, reads and ends; each then reads its own
+// language.
+TEST_F(HostProgram, TwoProgramsStartingTogetherEachReadTheirOwnSession) {
+  const fs::path go = dir / "go", spanish_log = dir / "es.log", english_log = dir / "en.log";
+  auto args = [&](const char* language) {
+    return std::vector<std::string>{"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+                                    "--headless", "--language", language, "plugcompra"};
+  };
+  testing::ProgramRun spanish(dir, args("2"), "es",
+                           {"KELDO_FAKE_PLUGIN_LOG=" + spanish_log.string(), "KELDO_FAKE_PLUGIN_WAIT=" + go.string()});
+  auto waiting = [&] {
+    const std::vector<std::string> lines = testing::ReadLines(spanish_log);
+    return std::find(lines.begin(), lines.end(), "waiting") != lines.end();
+  };
+  for (int i = 0; i < 3000 && !waiting(); ++i) usleep(10000);
+  ASSERT_TRUE(waiting());
+  const Outcome english = testing::ProgramRun(dir, args("3"), "en", {"KELDO_FAKE_PLUGIN_LOG=" + english_log.string()}).Wait();
+  std::ofstream{go};
+  const Outcome spanish_run = spanish.Wait();
+  ASSERT_EQ(english.status, 0) << english.err;
+  ASSERT_EQ(spanish_run.status, 0) << spanish_run.err;
+  auto language = [](const fs::path& log) {
+    for (const auto& line : testing::ReadLines(log))
+      if (line.rfind("bde *BDE*LANGUAGE|", 0) == 0) return line;
+    return std::string("no language row");
+  };
+  EXPECT_EQ(language(english_log), "bde *BDE*LANGUAGE|1|3");
+  EXPECT_EQ(language(spanish_log), "bde *BDE*LANGUAGE|1|2");
 }
 
 // The grid suite's own texts lie beside the program, where the libraries

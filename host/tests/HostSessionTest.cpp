@@ -119,10 +119,12 @@ TEST_F(HostSessionTest, AnExceptionOutOfTheEventLoopStillEndsWithLibExit) {
   EXPECT_THAT(Steps(), ElementsAre("load", "DBSync", "window", "LibExit", "unload"));
 }
 
-TEST_F(HostSessionTest, ParametersLeftByAnEarlierRunAreReplacedAndOtherRowsKept) {
+// The session rows are the connection's: rows in the file's table (an older
+// version's, another program's) are neither read nor deleted.
+TEST_F(HostSessionTest, ParametersAreTheRunsOwnAndTheFilesRowsStay) {
   {
     auto database = KeldoDatabase::Open(db.string());
-    database->Exec("INSERT INTO KELDO__KELDO_SESSION VALUES ('*BDE*LANGUAGE', 0, '2'), ('*BDE*PASSWORD', 9, 'x'),"
+    database->Exec("INSERT INTO main.KELDO__KELDO_SESSION VALUES ('*BDE*LANGUAGE', 0, '2'), ('*BDE*PASSWORD', 9, 'x'),"
                    " ('OTHER*BDE*', 1, 'kept')");
   }
   ASSERT_EQ(Run(Options({"--export", "ex_fake_window", (kFakePluginDir / "libplugcompra.so").string()})), kHostExitOk)
@@ -134,7 +136,7 @@ TEST_F(HostSessionTest, ParametersLeftByAnEarlierRunAreReplacedAndOtherRowsKept)
                                 "bde *BDE*SERVER NAME|3|" + db.string(), "bde *BDE*DEFAULT COMPANY|4|1"));
   EXPECT_THAT(Log(), ::testing::Contains("window ex_fake_window modal=1"));
   auto database = KeldoDatabase::Open(db.string());
-  EXPECT_EQ(database->QueryValue("SELECT C_VALUE FROM KELDO__KELDO_SESSION WHERE NAME = 'OTHER*BDE*'"), DbValue("kept"));
+  EXPECT_EQ(database->QueryValue("SELECT GROUP_CONCAT(C_VALUE) FROM main.KELDO__KELDO_SESSION"), DbValue("2,x,kept"));
 }
 
 TEST_F(HostSessionTest, FailuresEndWithAMessageAndLibExitWheneverTheLibraryLoaded) {

@@ -57,27 +57,41 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) {
-  args.insert(args.begin(), KELDO_HOST_PROGRAM);
+ProgramRun::ProgramRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name,
+                       const std::vector<std::string>& environment, const std::string& program)
+    : out_(dir / (name + "stdout")), err_(dir / (name + "stderr")) {
+  args.insert(args.begin(), program);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  const fs::path out = dir / "stdout", err = dir / "stderr";
+  // The test's environment with `environment` in front, which wins.
+  std::vector<std::string> variables = environment;
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  for (char** v = environ; *v; ++v) envp.push_back(*v);
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
-  Outcome outcome;
-  if (rc != 0) return outcome;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  outcome.out = ReadFile(out);
-  outcome.err = ReadFile(err);
-  return outcome;
 }
+
+ProgramRun::~ProgramRun() { Wait(); }
+
+Outcome ProgramRun::Wait() {
+  if (pid_ > 0) {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome_.out = ReadFile(out_);
+    outcome_.err = ReadFile(err_);
+  }
+  return outcome_;
+}
+
+Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args) { return ProgramRun(dir, std::move(args)).Wait(); }
 
 }  // namespace keldo::testing

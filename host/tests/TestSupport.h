@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -49,6 +50,24 @@ struct Outcome {
   std::string out, err;
 };
 Outcome RunHost(const ScratchDir& dir, std::vector<std::string> args);
+
+// A run of keldo-host (or another program) that goes on beside the test
+// until Wait (or the object goes). Its output files in `dir` start with
+// `name`; `environment` ("NAME=VALUE") goes before the test's own.
+class ProgramRun {
+ public:
+  ProgramRun(const ScratchDir& dir, std::vector<std::string> args, const std::string& name = "",
+             const std::vector<std::string>& environment = {}, const std::string& program = KELDO_HOST_PROGRAM);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+  Outcome Wait();
+
+ private:
+  std::filesystem::path out_, err_;
+  pid_t pid_ = -1;
+  Outcome outcome_;
+};
 
 inline const std::filesystem::path kFakePluginDir = KELDO_FAKE_PLUGIN_DIR;
 

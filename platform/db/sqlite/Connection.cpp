@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/OracleBuiltins.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
@@ -418,6 +419,55 @@ class Core {
   size_t idle_count_ = 0;
 };
 
+// A transaction that will write takes the write lock at its start, waiting
+// for another program's as long as the busy timeout: a deferred one that has
+// read cannot wait for it later (SQLite refuses at once). A read-only file
+// takes none.
+const char* BeginWriting(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"; }
+
+// An anonymous block is all or nothing, as on Oracle: an error that ends it
+// undoes its work and nothing before it. Inside a transaction that is a
+// savepoint; outside one the block is a transaction of its own, begun as a
+// writer since the routines it calls may write.
+class BlockScope {
+ public:
+  explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0) {
+    const char* begin = own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK";
+    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+  }
+  ~BlockScope() {
+    if (open_) Undo();
+  }
+  BlockScope(const BlockScope&) = delete;
+  BlockScope& operator=(const BlockScope&) = delete;
+
+  void Keep() {
+    open_ = false;
+    // A COMMIT or ROLLBACK in the block ended the transaction already.
+    if (sqlite3_get_autocommit(db_)) return;
+    const char* end = own_ ? "COMMIT" : "RELEASE KELDO_BLOCK";
+    const int rc = sqlite3_exec(db_, end, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      open_ = true;
+      Undo();
+      RaiseDatabaseError(db_, rc, end);
+    }
+  }
+
+  // SQLite may have rolled the whole transaction back itself (a full disk).
+  void Undo() {
+    open_ = false;
+    if (sqlite3_get_autocommit(db_)) return;
+    sqlite3_exec(db_, own_ ? "ROLLBACK" : "ROLLBACK TO KELDO_BLOCK; RELEASE KELDO_BLOCK", nullptr, nullptr, nullptr);
+  }
+
+ private:
+  sqlite3* db_;
+  bool own_;
+  bool open_ = true;
+};
+
 // Statement objects are pooled with their prepared statements: deleting one
 // (the caller's unique_ptr) gives it back to its connection, which keeps it
 // for the next Prepare of the same text or destroys it.
@@ -537,16 +587,18 @@ class Statement final : public SqliteStatement {
     if (done_) return false;
     done_ = true;
     changes_ = 0;
+    BlockScope scope(core_->db());
     for (size_t k = 0; k < prepared_.size(); ++k) {
       sqlite3_stmt* stmt = prepared_[k].stmt;
       int rc;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       }
       NoticeSchemaChange(k);
-      if (rc != SQLITE_DONE) Fail(rc, stmt);
+      if (rc != SQLITE_DONE) Fail(rc, stmt, &scope);
       if (!sqlite3_stmt_readonly(stmt)) changes_ += sqlite3_changes64(sqlite3_db_handle(stmt));
       sqlite3_reset(stmt);
     }
+    scope.Keep();
     if (changes_schema_) core_->ForgetTranslations();
     return false;
   }
@@ -686,9 +738,11 @@ class Statement final : public SqliteStatement {
     if (rc != SQLITE_OK) RaiseDatabaseError(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
   }
 
-  [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt) {
+  // The error is read before a block's work is undone, which would replace it.
+  [[noreturn]] void Fail(int rc, sqlite3_stmt* stmt, BlockScope* block = nullptr) {
     std::string message = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
     for (Prepared& prepared : prepared_) sqlite3_reset(prepared.stmt);
+    if (block) block->Undo();
     running_ = false;
     throw EDatabaseError(message);
   }
@@ -758,7 +812,8 @@ class Connection final : public SqliteConnection {
 
   void StartTransaction() override {
     if (InTransaction()) throw EDatabaseError("A transaction is already active");
-    Run("BEGIN");
+    // The application starts a transaction to write.
+    Run(BeginWriting(core_->db()));
   }
   // Oracle commits and rolls back without complaint when nothing is pending.
   void Commit() override {
@@ -806,6 +861,7 @@ void EnsureBuiltins(sqlite3* db) {
 }  // namespace
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
+  UseDurableFileLocks();
   sqlite3* db = nullptr;
   // One thread uses a connection: SQLite's own locking would only cost time.
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -815,6 +871,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
     throw EDatabaseError("ORA-12154: cannot open database " + path + ": " + message);
   }
   sqlite3_extended_result_codes(db, 1);
+  // A writer waits for another program's write lock as the database side's do.
+  sqlite3_busy_timeout(db, 5000);
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   RefuseQuotedStrings(db);
   try {

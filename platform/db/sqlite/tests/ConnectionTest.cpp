@@ -183,6 +183,39 @@ TEST_F(ConnectionTest, RunsBlocksAsASeriesOfStatements) {
   EXPECT_EQ(ErrorOf("SET ROLE KELDO_USER IDENTIFIED BY KRW390246153M5PUD7384BZ906527"), "no error");
 }
 
+// A block is all or nothing: one that ends with an error undoes its own
+// work and only that, as Oracle rolls an anonymous block back to where it
+// began, in a transaction or out of one.
+TEST_F(ConnectionTest, AFailingBlockLeavesNothingOfItsWork) {
+  const std::string first = "INSERT INTO keldo_mat.material (codigo_material, nome) VALUES (7, 'X');";
+  const struct {
+    std::string block;
+    const char* error;
+  } cases[] = {
+      {"BEGIN " + first + " INSERT INTO keldo_mat.material (codigo_material, nome) VALUES (8, NULL); END;",
+       "ORA-01400: cannot insert NULL into (\"KELDO_MAT\".\"MATERIAL\".\"NOME\")"},
+      {"BEGIN " + first + " KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;",
+       "ORA-20001: CTB_ONLINE conta sem rateio"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf(c.block), c.error);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"3"}) << c.block;
+
+    db->StartTransaction();
+    db->Execute("INSERT INTO keldo_mat.material (codigo_material, nome) VALUES (5, 'Y')");
+    EXPECT_EQ(ErrorOf(c.block), c.error);
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"}) << c.block;
+    db->Rollback();
+  }
+  // One that succeeds out of a transaction is committed, and leaves none open.
+  db->Execute("BEGIN " + first + " DELETE keldo_mat.estoque WHERE codigo_material = 2; END;");
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"});
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
+}
+
 TEST_F(ConnectionTest, SequencesTakeTheDatabaseValue) {
   EXPECT_EQ(Rows("SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL"), std::vector<std::string>{"1"});
   // With KELDO_SEQUENCES the database says which sequences exist.

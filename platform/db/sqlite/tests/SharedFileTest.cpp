@@ -1,0 +1,157 @@
+// Several programs on one database file: the connection in this process and
+// another program (plain SQLite, tests/OtherProgram.cpp) writing the same
+// file at the same time.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/tests/OtherProgram.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::OtherProgram;
+using testing::RunOtherProgram;
+
+class SharedFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "keldo-shared-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir = pattern;
+    path = (dir / "shared.db").string();
+    db = SqliteConnection::Open(path);
+    ASSERT_EQ(sqlite3_exec(db->Handle(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    db->Execute("CREATE TABLE PEDIDO (NUMERO NUMBER(6) PRIMARY KEY, QUANTIDADE NUMBER(15,4))");
+  }
+  void TearDown() override {
+    db.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  std::vector<std::string> Numbers(SqliteConnection& connection) {
+    auto q = connection.Prepare("SELECT NUMERO FROM PEDIDO ORDER BY NUMERO");
+    std::vector<std::string> numbers;
+    while (q->Step()) numbers.emplace_back(q->ColumnText(0));
+    return numbers;
+  }
+
+  fs::path dir;
+  std::string path;
+  std::unique_ptr<SqliteConnection> db;
+};
+
+// A file dialog, an icon or type look-up reads the database's files and
+// closes them again; on Linux a close() used to drop every lock the process
+// held on the file, and the next program to close it took the WAL for
+// unused and deleted it, with what was committed in it.
+TEST_F(SharedFileTest, AStrayCloseInTheProcessLosesNoCommittedChange) {
+  db->Execute("INSERT INTO PEDIDO VALUES (1, 9)");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const int fd = open((path + suffix).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << suffix;
+    char bytes[64];
+    EXPECT_GT(read(fd, bytes, sizeof bytes), 0);
+    close(fd);
+  }
+  ASSERT_EQ(RunOtherProgram({path, "write", "INSERT INTO PEDIDO VALUES (2, 15)"}), 0);
+  db->Execute("INSERT INTO PEDIDO VALUES (3, 4)");
+  EXPECT_EQ(Numbers(*db), (std::vector<std::string>{"1", "2", "3"}));
+  ASSERT_EQ(RunOtherProgram({path, "write", "UPDATE PEDIDO SET QUANTIDADE = 10 WHERE NUMERO = 1"}), 0);
+  db.reset();
+  auto again = SqliteConnection::Open(path);
+  EXPECT_EQ(Numbers(*again), (std::vector<std::string>{"1", "2", "3"}));
+  auto q = again->Prepare("SELECT QUANTIDADE FROM PEDIDO WHERE NUMERO = 1");
+  ASSERT_TRUE(q->Step());
+  EXPECT_EQ(q->ColumnInteger(0), 10);
+}
+
+// Two connections of one process on the file still share its locks as the
+// process's own: neither keeps the other from reading or writing, and a
+// third program's changes reach both.
+TEST_F(SharedFileTest, TwoConnectionsInOneProcessWorkBesideAnotherProgram) {
+  auto second = SqliteConnection::Open(path);
+  db->Execute("INSERT INTO PEDIDO VALUES (1, 1)");
+  second->Execute("INSERT INTO PEDIDO VALUES (2, 1)");
+  second.reset();  // closes one descriptor of the file while the first holds locks
+  ASSERT_EQ(RunOtherProgram({path, "write", "INSERT INTO PEDIDO VALUES (3, 1)"}), 0);
+  second = SqliteConnection::Open(path);
+  db->StartTransaction();
+  db->Execute("INSERT INTO PEDIDO VALUES (4, 1)");
+  db->Commit();
+  EXPECT_EQ(Numbers(*second), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(Numbers(*db), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+// A save reads, then writes, inside its transaction. While another program
+// holds the write lock it waits for it, as a row lock makes an Oracle user
+// wait, instead of failing at once with ORA-00054.
+TEST_F(SharedFileTest, ASaveWaitsWhileAnotherProgramHoldsTheWriteLock) {
+  db->Execute("INSERT INTO PEDIDO VALUES (1, 0)");
+  db->Execute("INSERT INTO PEDIDO VALUES (2, 0)");
+  OtherProgram other({path, "hold", "300", "4", "UPDATE PEDIDO SET QUANTIDADE = QUANTIDADE + 1 WHERE NUMERO = 2"});
+  ASSERT_EQ(other.ReadLine(), "held\n");
+  int saves = 0;
+  double longest = 0;
+  while (other.Running()) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      db->StartTransaction();
+      auto read = db->Prepare("SELECT QUANTIDADE FROM PEDIDO WHERE NUMERO = 1");
+      ASSERT_TRUE(read->Step());
+      const int64_t quantity = read->ColumnInteger(0);
+      read.reset();
+      auto write = db->Prepare("UPDATE PEDIDO SET QUANTIDADE = :Q WHERE NUMERO = 1");
+      write->BindInteger(0, quantity + 1);
+      write->Step();
+      write.reset();
+      db->Commit();
+    } catch (const EDatabaseError& e) {
+      db->Rollback();
+      FAIL() << "save " << saves + 1 << ": " << e.what();
+    }
+    ++saves;
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    usleep(50000);
+  }
+  EXPECT_EQ(other.Wait(), 0);
+  EXPECT_GT(saves, 3);
+  EXPECT_GT(longest, 0.1);  // some save waited for the other program
+  auto q = db->Prepare("SELECT QUANTIDADE FROM PEDIDO ORDER BY NUMERO");
+  ASSERT_TRUE(q->Step());
+  EXPECT_EQ(q->ColumnInteger(0), saves);
+  ASSERT_TRUE(q->Step());
+  EXPECT_EQ(q->ColumnInteger(0), 4);
+}
+
+// Beyond the busy timeout the save fails, with Oracle's word for it.
+TEST_F(SharedFileTest, ASaveFailsWhenTheLockStaysHeldBeyondTheTimeout) {
+  sqlite3_busy_timeout(db->Handle(), 200);
+  OtherProgram other({path, "hold", "1000", "1", "INSERT INTO PEDIDO VALUES (9, 9)"});
+  ASSERT_EQ(other.ReadLine(), "held\n");
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    db->StartTransaction();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("ORA-00054", 0), 0u) << e.what();
+  }
+  EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.15);
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(other.Wait(), 0);
+}
+
+}  // namespace
+}  // namespace keldo
