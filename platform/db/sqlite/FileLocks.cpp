@@ -8,6 +8,7 @@
 // one description per file matches exactly as one process matched before.
 #include "platform/db/sqlite/FileLocks.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -151,6 +152,11 @@ bool Install() {
     unix_vfs->xSetSystemCall(unix_vfs, "close", reinterpret_cast<sqlite3_syscall_ptr>(system_close));
     return false;
   }
+  // SQLite now calls into this code for the life of the process, so the
+  // library holding it (a plug-in, say) must never be unloaded.
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&DurableFcntl), &self) != 0 && self.dli_fname)
+    dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   static sqlite3_vfs marker = *unix_vfs;
   marker.zName = kMarkerName;
   marker.pNext = nullptr;
