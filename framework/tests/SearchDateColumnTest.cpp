@@ -39,19 +39,17 @@ class SearchDateColumnTest : public DialogTestFixture {
 TEST_F(SearchDateColumnTest, ContainingAMonthListsTheOrdersOpenedInIt) {
   Codes contained, started;
   Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm&) {
+    auto search = [&](const char* comparison, const char* word) {
+      Driver().Select(dialog_->ComboBox2, comparison);
+      Driver().Focus(dialog_->Word_Search);
+      dialog_->Word_Search->SetText("");
+      Driver().TypeText(word);
+      Driver().PressKey(VK_F3);
+      return ColumnTexts(*dialog_->Query, "NUMERO");
+    };
     Driver().Select(dialog_->ComboBox1, "Data Abertura");
-    Driver().Select(dialog_->ComboBox2, "Contendo");
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText("12/2026");
-    Driver().PressKey(VK_F3);
-    contained = ColumnTexts(*dialog_->Query, "NUMERO");
-    Driver().Select(dialog_->ComboBox2, "Iniciado");
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText("1");
-    Driver().PressKey(VK_F3);
-    started = ColumnTexts(*dialog_->Query, "NUMERO");
+    contained = search("Contendo", "12/2026");
+    started = search("Iniciado", "1");
     Driver().PressKey(VK_ESCAPE);
   });
   dialog_->Open("SELECT NUMERO, DESCRICAO, DATA_ABERTURA \"Data Abertura\" FROM KELDO.ORDEM_TESTE ORDER BY NUMERO", 1,

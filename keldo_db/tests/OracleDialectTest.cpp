@@ -177,6 +177,7 @@ TEST_F(OracleDialectTest, EachColumnHoldsWhatItsDeclaredTypeHolds) {
   Check({
       // NUMBER(15,4) rounds to its scale, NUMBER(4) to a whole number; text as the session writes numbers.
       {"INSERT INTO KELDO.TESTE (CODIGO, QTD, NOME) VALUES (:A, :B, :C)", {"5", "3,123456789", "CINCO"}, ""},
+      {"SELECT QTD FROM KELDO.TESTE WHERE CODIGO = 5", {}, "3.1235"},
       {"UPDATE KELDO.TESTE SET CODIGO = 6.4, QTD = QTD / 3 WHERE CODIGO = 5", {}, ""},
       {"SELECT CODIGO, QTD FROM KELDO.TESTE WHERE NOME = 'CINCO'", {}, "6|1.0412"},
       // Too many integer digits.

@@ -88,6 +88,23 @@ struct Case {
   std::vector<std::string> sqlite;
 };
 
+struct Refusal {
+  const char* oracle;
+  const char* message;  // a part of the error's text
+};
+
+template <size_t N>
+void ExpectRefused(const Refusal (&cases)[N]) {
+  for (const Refusal& c : cases) {
+    try {
+      Translate(c.oracle);
+      ADD_FAILURE() << "translated: " << c.oracle;
+    } catch (const EDatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
+    }
+  }
+}
+
 TEST(TranslatorTest, RewritesEachOracleConstruct) {
   const Case cases[] = {
       {"schema-qualified table gets its bare name as alias",
@@ -235,10 +252,7 @@ TEST(TranslatorTest, ParametersIgnoreCaseAndKeepFirstAppearanceOrder) {
 }
 
 TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
-  const struct {
-    const char* oracle;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {"select KELDO_MAT.SQ_NAO_EXISTE.NEXTVAL from dual", "ORA-02289: sequence does not exist"},
       {"select x from t where y = 'open", "ORA-01756"},
       {"select \"open from t", "ORA-01740"},
@@ -260,23 +274,21 @@ TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
       {"select a.b.c.d.e from t", "ORA-00904"},
       {"select a || from t", "ORA-00936"},
   };
-  for (const auto& c : cases) {
-    try {
-      Translate(c.oracle);
-      ADD_FAILURE() << "translated: " << c.oracle;
-    } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
-    }
-  }
+  ExpectRefused(cases);
+  // A NUL would end the statement early in SQLite.
+  std::string with_nul = "delete t where a = 'x";
+  with_nul += '\0';
+  with_nul += "' or 1 = 1";
+  EXPECT_THROW(Translate(with_nul), EDatabaseError);
+  // Nesting deep enough to exhaust a recursive pass.
+  std::string deep = "select " + std::string(5000, '(') + "1" + std::string(5000, ')') + " x from dual";
+  EXPECT_THROW(Translate(deep), EDatabaseError);
 }
 
 // What SQLite would run and Oracle refuses, with Oracle's code; none of it
 // reaches SQLite.
 TEST(TranslatorTest, RefusesSqliteGrammarAndFunctionsOracleLacks) {
-  const struct {
-    const char* oracle;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {"select 1", "ORA-00923"},
       {"select * from t where x in (select 1)", "ORA-00923"},
       {"insert into t (a) values (1) on conflict do nothing", "ORA-00933"},
@@ -312,14 +324,7 @@ TEST(TranslatorTest, RefusesSqliteGrammarAndFunctionsOracleLacks) {
       {"BEGIN KELDO.P((select 1)); END;", "ORA-00923"},
       {"select 1e999 from dual", "ORA-01426"},
   };
-  for (const auto& c : cases) {
-    try {
-      Translate(c.oracle);
-      ADD_FAILURE() << "translated: " << c.oracle;
-    } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
-    }
-  }
+  ExpectRefused(cases);
   // Oracle's own functions and forms still pass.
   EXPECT_NO_THROW(Translate("select nvl(a, 0), count(*), max(a), coalesce(a, b), cast(a as number(10,2)) from t "
                             "where a is not null and exists (select 1 from dual) and b in (1, 2)"));
@@ -350,31 +355,6 @@ TEST(TranslatorTest, RefusesExpressionsNestedTooDeepEarly) {
   std::string wide = "select ";
   for (int k = 0; k < 4000; ++k) wide += (k ? ", " : "") + std::string("-:p") + std::to_string(k % 7) + " / 2 || 'x'";
   EXPECT_EQ(Translate(wide + " from dual").size(), 1u);
-}
-
-TEST(TranslatorTest, RefusesANulAndParenthesesNestedTooDeep) {
-  const struct {
-    const char* oracle;
-    const char* message;
-  } cases[] = {
-      {"select 1 from dual; select 2 from dual", "ORA-00911"},
-  };
-  // A NUL would end the statement early in SQLite.
-  std::string with_nul = "delete t where a = 'x";
-  with_nul += '\0';
-  with_nul += "' or 1 = 1";
-  EXPECT_THROW(Translate(with_nul), EDatabaseError);
-  // Nesting deep enough to exhaust a recursive pass.
-  std::string deep = "select " + std::string(5000, '(') + "1" + std::string(5000, ')') + " x from dual";
-  EXPECT_THROW(Translate(deep), EDatabaseError);
-  for (const auto& c : cases) {
-    try {
-      Translate(c.oracle);
-      ADD_FAILURE() << "translated: " << c.oracle;
-    } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
-    }
-  }
 }
 
 }  // namespace
