@@ -158,7 +158,8 @@ TEST_F(GlobalRoutinesTest, BdeSessionParamsReadsInOrderAndDeletes) {
   db->Insert("KELDO.KELDO_SESSION",
              {{"NAME", std::string("X*BDE*NOT")}, {"N_VALUE", int64_t{0}}, {"C_VALUE", std::string("n")}});
   EXPECT_EQ(BdeSessionParams(), "USER NAME=x\r\nLANGUAGE=3\r\nALIASTWICE=y\r\n");
-  EXPECT_EQ(db->QueryValue("SELECT GROUP_CONCAT(NAME) FROM KELDO__KELDO_SESSION"), DbValue(std::string("X*BDE*NOT")));
+  EXPECT_EQ(db->QueryValue("SELECT MAX(NAME) || '/' || COUNT(*) FROM KELDO__KELDO_SESSION"),
+            DbValue(std::string("X*BDE*NOT/1")));
   // Nothing left: the empty text, and the delete still runs.
   EXPECT_EQ(BdeSessionParams(), "");
   // The connection's own rows and the file's table both gone.

@@ -173,6 +173,84 @@ TEST_F(OracleDialectTest, WhatOracleRefusesIsRefusedWithOraclesError) {
   });
 }
 
+TEST_F(OracleDialectTest, EachColumnHoldsWhatItsDeclaredTypeHolds) {
+  Check({
+      // NUMBER(15,4) rounds to its scale, NUMBER(4) to a whole number; text as the session writes numbers.
+      {"INSERT INTO KELDO.TESTE (CODIGO, QTD, NOME) VALUES (:A, :B, :C)", {"5", "3,123456789", "CINCO"}, ""},
+      {"SELECT QTD FROM KELDO.TESTE WHERE CODIGO = 5", {}, "3.1235"},
+      {"UPDATE KELDO.TESTE SET CODIGO = 6.4, QTD = QTD / 3 WHERE CODIGO = 5", {}, ""},
+      {"SELECT CODIGO, QTD FROM KELDO.TESTE WHERE NOME = 'CINCO'", {}, "6|1.0412"},
+      // Too many integer digits.
+      {"INSERT INTO KELDO.TESTE (CODIGO) VALUES (12345)", {}, "error: ORA-01438"},
+      {"INSERT INTO KELDO.TESTE (CODIGO) VALUES (:A)", {"99999"}, "error: ORA-01438"},
+      {"UPDATE KELDO.TESTE SET QTD = 1e11 + 1 WHERE CODIGO = 1", {}, "error: ORA-01438"},
+      {"INSERT INTO KELDO.TESTE (CODIGO, QTD) SELECT CODIGO * 10000, QTD FROM KELDO.TESTE", {}, "error: ORA-01438"},
+      // Texts longer than the column; characters count, not bytes.
+      {"INSERT INTO KELDO.TESTE (CODIGO, NOME) VALUES (7, :A)", {"ABCDEFGHIJKLMNOPQRSTU"}, "error: ORA-12899"},
+      {"UPDATE KELDO.TESTE SET NOME = NOME || NOME || NOME || NOME || NOME || NOME WHERE CODIGO = 3", {}, "error: ORA-12899"},
+      {"INSERT INTO KELDO.TESTE (CODIGO, NOME) SELECT CODIGO + 10, NOME || '12345678901234567890' FROM KELDO.TESTE", {},
+       "error: ORA-12899"},
+      {"INSERT INTO KELDO.TESTE (CODIGO, NOME) VALUES (8, 'ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ')", {}, ""},
+      {"SELECT COUNT(*) FROM KELDO.TESTE", {}, "5"},
+  });
+  try {
+    Run({"INSERT INTO KELDO.TESTE (CODIGO, NOME) VALUES (9, :A)", {"ABCDEFGHIJKLMNOPQRSTU"}, ""});
+    connection->Prepare("INSERT INTO KELDO.TESTE (CODIGO, NOME) VALUES (9, 'ABCDEFGHIJKLMNOPQRSTU')")->Step();
+    ADD_FAILURE() << "stored";
+  } catch (const EDatabaseError& error) {
+    EXPECT_STREQ(error.what(), "ORA-12899: value too large for column \"KELDO\".\"TESTE\".\"NOME\" (actual: 21, maximum: 20)");
+  }
+}
+
+TEST_F(OracleDialectTest, ADateWhereTextIsWantedIsWrittenInTheSessionsFormat) {
+  Check({
+      {"SELECT UPPER(DIA) X, LOWER(DIA) Y, SUBSTR(DIA, 4) || '!' Z, LENGTH(DIA) L FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "'15/03/2023'|'15/03/2023'|'03/2023!'|10"},
+      {"SELECT LENGTH(UPPER(SYSDATE)) X FROM DUAL", {}, "10"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA LIKE :A ORDER BY 1", {"%03/2023"}, "1;2;3"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE UPPER(DIA) LIKE '16%'", {}, "2"},
+      {"SELECT CODIGO FROM (SELECT CODIGO, DIA FROM KELDO.TESTE) WHERE UPPER(\"DIA\") LIKE :A", {"%17/03/2023%"}, "3"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA NOT LIKE '%16%' ORDER BY 1", {}, "1;3"},
+      // Compared with a text, the text becomes a date, or is refused.
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA = '16/03/2023'", {}, "2"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA >= :A ORDER BY 1", {"16/03/2023"}, "2;3"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA > 'abc'", {}, "error: ORA-01858"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA = :A", {"12/2026"}, "error: ORA-01843"},
+  });
+}
+
+TEST_F(OracleDialectTest, OverflowIsRefusedAndLargeSumsAdd) {
+  Check({
+      {"SELECT 1e200 * 1e200 X FROM DUAL", {}, "error: ORA-01426"},
+      {"SELECT TO_CHAR(1e200 * 1e200, '999') X FROM DUAL", {}, "error: ORA-01426"},
+      {"SELECT TO_CHAR(1e999, '999') X FROM DUAL", {}, "error: ORA-01426"},
+      {"SELECT SUM(N) S FROM (SELECT 9223372036854775807 N FROM DUAL UNION ALL SELECT 9223372036854775807 FROM DUAL)",
+       {}, "1.84467440737096e+19"},
+      {"SELECT SUM(CODIGO) S, SUM(QTD) Q FROM KELDO.TESTE", {}, "6|7.5"},
+      {"SELECT SUM(CODIGO) S FROM KELDO.TESTE WHERE 1 = 0", {}, "null"},
+      {"SELECT LPAD('x', 5, NULL) X FROM DUAL", {}, "null"},
+      {"SELECT ADD_MONTHS(SYSDATE, 9223372036854775807) X FROM DUAL", {}, "error: ORA-01841"},
+  });
+}
+
+TEST_F(OracleDialectTest, SqliteGrammarAndFunctionsAreRefused) {
+  Check({
+      {"SELECT 1", {}, "error: ORA-00923"},
+      {"SELECT HEX(NOME) FROM KELDO.TESTE", {}, "error: ORA-00904"},
+      {"SELECT LPAD('x', 5, HEX(NULL)) X FROM DUAL", {}, "error: ORA-00904"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE NOME GLOB 'U*'", {}, "error: ORA-00920"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO IS 1", {}, "error: ORA-00908"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO == 1", {}, "error: ORA-00936"},
+      {"INSERT INTO KELDO.TESTE DEFAULT VALUES", {}, "error: ORA-00926"},
+      {"UPDATE KELDO.TESTE SET CODIGO = 1 RETURNING CODIGO", {}, "error: ORA-00933"},
+      {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA((SELECT CODIGO FROM KELDO.TESTE LIMIT 1)); END;", {}, "error: ORA-00933"},
+      {"SELECT 0x10 FROM DUAL", {}, "0"},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE", {}, "3"},
+  });
+  auto statement = connection->Prepare("SELECT 0x10 FROM DUAL");
+  EXPECT_EQ(statement->ColumnName(0), "X10");
+}
+
 TEST_F(OracleDialectTest, StatementsTooDeepForTheDatabaseFailWithOracleWords) {
   std::string nested = "SELECT 1 X FROM DUAL";
   for (int level = 0; level < 60; ++level) nested = "SELECT X FROM (" + nested + ")";

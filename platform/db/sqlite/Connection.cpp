@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <map>
@@ -41,6 +42,12 @@ int SqliteStatement::ParameterIndex(std::string_view name) const {
 }
 
 namespace {
+
+// SQLite's arithmetic overflows into infinity; Oracle's NUMBER refuses.
+double Finite(double value) {
+  if (!std::isfinite(value)) throw EDatabaseError("ORA-01426: numeric overflow");
+  return value;
+}
 
 ColumnKind KindOf(int sqlite_type) {
   switch (sqlite_type) {
@@ -621,7 +628,7 @@ class Statement final : public SqliteStatement {
 
   ColumnKind ColumnKindOf(int column) const override { return KindOf(sqlite3_column_type(Row(column), column)); }
   int64_t ColumnInteger(int column) const override { return sqlite3_column_int64(Row(column), column); }
-  double ColumnReal(int column) const override { return sqlite3_column_double(Row(column), column); }
+  double ColumnReal(int column) const override { return Finite(sqlite3_column_double(Row(column), column)); }
   std::string_view ColumnText(int column) const override {
     sqlite3_stmt* stmt = Row(column);
     const unsigned char* text = sqlite3_column_text(stmt, column);
@@ -653,7 +660,7 @@ class Statement final : public SqliteStatement {
           value.integer = sqlite3_value_int64(cell);
           break;
         case ColumnKind::Real:
-          value.real = sqlite3_value_double(cell);
+          value.real = Finite(sqlite3_value_double(cell));
           break;
         case ColumnKind::Text:
         case ColumnKind::Blob: {

@@ -32,10 +32,18 @@ namespace keldo::sqlite_dialect {
 namespace {
 
 struct Column {
+  Column(std::string column_name, ValueType column_type) : name(std::move(column_name)), type(column_type) {}
   std::string name;
   ValueType type;
+  // What the declared type holds: NUMBER(precision, scale), VARCHAR2(size);
+  // -1 when it declares none. With the column's Oracle name for the errors.
+  int precision = -1;
+  int scale = -1;
+  int size = -1;
+  std::string oracle_name;
 };
 using Columns = std::vector<Column>;
+using Targets = std::vector<const Column*>;  // the columns an INSERT or UPDATE stores into; null when unknown
 
 // A FROM item: the names that qualify its columns, and the columns.
 struct Source {
@@ -72,6 +80,49 @@ ValueType DeclaredType(std::string_view declared) {
   }
   if (starts("BLOB") || starts("RAW")) return ValueType::Blob;
   return ValueType::Unknown;
+}
+
+// NUMBER(15,4) -> 15, 4; NUMBER(1) -> 1, 0; VARCHAR2(60 CHAR) -> size 60.
+void DeclaredSize(std::string_view declared, Column& column) {
+  const std::string type = Upper(declared);
+  const size_t open = type.find('(');
+  if (open == std::string::npos) return;
+  const std::string name = type.substr(0, type.find_last_not_of(' ', open - 1) + 1);
+  auto number_at = [&](size_t& at) {
+    while (at < type.size() && type[at] == ' ') ++at;
+    int value = -1;
+    while (at < type.size() && type[at] >= '0' && type[at] <= '9' && value < 100000) {
+      value = (value < 0 ? 0 : value * 10) + (type[at++] - '0');
+    }
+    while (at < type.size() && type[at] == ' ') ++at;
+    return value;
+  };
+  size_t at = open + 1;
+  const int first = number_at(at);
+  if (first < 0) return;
+  if (name == "NUMBER" || name == "NUMERIC" || name == "DECIMAL") {
+    int scale = 0;
+    if (at < type.size() && type[at] == ',') {
+      ++at;
+      const bool negative = at < type.size() && type[at] == '-';
+      if (negative) ++at;
+      scale = number_at(at);
+      if (scale < 0) return;
+      if (negative) scale = -scale;
+    }
+    column.precision = first;
+    column.scale = scale;
+  } else if (name == "VARCHAR2" || name == "VARCHAR" || name == "CHAR" || name == "NVARCHAR2" || name == "NCHAR") {
+    column.size = first;
+  }
+}
+
+std::string QuotedOracleName(const std::string& sqlite_table, const std::string& column) {
+  const size_t split = sqlite_table.find("__");
+  std::string name;
+  if (split != std::string::npos) name = QuoteIdentifier(sqlite_table.substr(0, split)) + ".";
+  name += QuoteIdentifier(split == std::string::npos ? sqlite_table : sqlite_table.substr(split + 2));
+  return name + "." + QuoteIdentifier(column);
 }
 
 bool TextLike(ValueType type) { return type == ValueType::Text || type == ValueType::Param; }
@@ -137,30 +188,34 @@ std::vector<Range> ListItems(const Nodes& nodes, size_t from = 0) {
 
 size_t Shifted(size_t index, long shift) { return static_cast<size_t>(static_cast<long>(index) + shift); }
 
-// Replaces nodes[first..last] by fn(nodes[first..last]); answers the change in size.
-long Wrap(Nodes& nodes, Range range, const std::string& function, ValueType type) {
-  Nodes inner(std::make_move_iterator(nodes.begin() + static_cast<long>(range.first)),
-              std::make_move_iterator(nodes.begin() + static_cast<long>(range.last) + 1));
-  Nodes call;
-  AppendCall(call, function, std::move(inner), type);
-  nodes.erase(nodes.begin() + static_cast<long>(range.first), nodes.begin() + static_cast<long>(range.last) + 1);
-  nodes.insert(nodes.begin() + static_cast<long>(range.first), std::make_move_iterator(call.begin()),
-               std::make_move_iterator(call.end()));
-  return 2 - static_cast<long>(range.last - range.first + 1);
+// Replaces nodes[first..last] by one node, in place: the others are left as
+// empty blanks, so that no index moves and a long expression costs no shifting
+// (answers the change in size, always 0).
+long Replace(Nodes& nodes, Range range, Node replacement) {
+  nodes[range.first] = std::move(replacement);
+  for (size_t i = range.first + 1; i <= range.last; ++i) nodes[i] = Synthetic(TokenKind::Space, "");
+  return 0;
+}
+
+Nodes Taken(Nodes& nodes, Range range) {
+  return Nodes(std::make_move_iterator(nodes.begin() + static_cast<long>(range.first)),
+               std::make_move_iterator(nodes.begin() + static_cast<long>(range.last) + 1));
+}
+
+// Replaces nodes[first..last] by fn(nodes[first..last], extra...).
+long Wrap(Nodes& nodes, Range range, const std::string& function, ValueType type, Nodes extra = {}) {
+  Nodes inner = Taken(nodes, range);
+  inner.insert(inner.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
+  return Replace(nodes, range, CallNode(function, std::move(inner), type));
 }
 
 // ORA_COERCE(other, nodes[range]): the other side's nodes are copied.
 long WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other) {
   Nodes inner(other_nodes.begin() + static_cast<long>(other.first), other_nodes.begin() + static_cast<long>(other.last) + 1);
   inner.push_back(Synthetic(TokenKind::Punct, ","));
-  inner.insert(inner.end(), std::make_move_iterator(nodes.begin() + static_cast<long>(range.first)),
-               std::make_move_iterator(nodes.begin() + static_cast<long>(range.last) + 1));
-  Nodes call;
-  AppendCall(call, "ORA_COERCE", std::move(inner), ValueType::Unknown);
-  nodes.erase(nodes.begin() + static_cast<long>(range.first), nodes.begin() + static_cast<long>(range.last) + 1);
-  nodes.insert(nodes.begin() + static_cast<long>(range.first), std::make_move_iterator(call.begin()),
-               std::make_move_iterator(call.end()));
-  return 2 - static_cast<long>(range.last - range.first + 1);
+  Nodes operand = Taken(nodes, range);
+  inner.insert(inner.end(), std::make_move_iterator(operand.begin()), std::make_move_iterator(operand.end()));
+  return Replace(nodes, range, CallNode("ORA_COERCE", std::move(inner), ValueType::Unknown));
 }
 
 // What a comparison does to one side, seen from the other's type.
@@ -199,6 +254,53 @@ long ConvertForStore(Nodes& nodes, Range range, ValueType target, ValueType valu
   if (target == ValueType::Number) return Wrap(nodes, range, "ORA_NUM", ValueType::Number);
   if (target == ValueType::Date) return Wrap(nodes, range, "ORA_DATE", ValueType::Date);
   return 0;
+}
+
+// A literal that the column holds as written needs no check when it runs.
+bool FitsAsWritten(const Nodes& nodes, Range range, const Column& column) {
+  if (range.first != range.last || nodes[range.first].group) return false;
+  const Token& token = nodes[range.first].token;
+  if (token.IsWord("NULL")) return true;
+  if (column.size >= 0 && token.kind == TokenKind::String) {
+    size_t characters = 0;
+    for (char c : token.text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters - 2 <= static_cast<size_t>(column.size);  // quotes; '' counts twice, so only ever over
+  }
+  if (column.precision >= 0 && token.kind == TokenKind::Number) {
+    const std::string& text = token.text;
+    if (text.find_first_of("eE") != std::string::npos) return false;
+    const size_t point = text.find('.');
+    const size_t whole = point == std::string::npos ? text.size() : point;
+    const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    return column.scale >= 0 && decimals <= static_cast<size_t>(column.scale) &&
+           (column.precision == 0 || whole <= static_cast<size_t>(column.precision - column.scale));
+  }
+  return false;
+}
+
+// What is stored into a column: converted as Oracle converts, and held to
+// the column's declared size (rounded to a NUMBER's scale, ORA-01438 or
+// ORA-12899 when too large).
+long Store(Nodes& nodes, Range range, const Column* target, ValueType value) {
+  if (!target) return 0;
+  if (value == ValueType::Null || FitsAsWritten(nodes, range, *target)) return 0;
+  auto literal = [](const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return Synthetic(TokenKind::String, quoted + "'");
+  };
+  auto comma = [] { return Synthetic(TokenKind::Punct, ","); };
+  if (target->type == ValueType::Number && target->precision >= 0) {
+    Nodes extra{comma(), Synthetic(TokenKind::Number, std::to_string(target->precision)), comma(),
+                Synthetic(TokenKind::Number, std::to_string(target->scale)), comma(), literal(target->oracle_name)};
+    return Wrap(nodes, range, "ORA_FIT_NUMBER", ValueType::Number, std::move(extra));
+  }
+  if (target->type == ValueType::Text && target->size >= 0) {
+    Nodes extra{comma(), Synthetic(TokenKind::Number, std::to_string(target->size)), comma(),
+                literal(target->oracle_name)};
+    return Wrap(nodes, range, "ORA_FIT_TEXT", ValueType::Text, std::move(extra));
+  }
+  return ConvertForStore(nodes, range, target->type, value);
 }
 
 class Conversions {
@@ -243,16 +345,16 @@ class Conversions {
     const size_t table = NextOf(nodes, into);
     if (table == kNone || nodes[table].group) return;
     const Columns& columns = TableColumns(nodes[table].token.text);
-    std::vector<ValueType> targets;
+    Targets targets;
     size_t next = NextOf(nodes, table);
     if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) next = NextOf(nodes, next);  // alias
     if (next != kNone && nodes[next].group && !StartsWithSelect(nodes[next].kids)) {
       for (Range item : ListItems(nodes[next].kids)) {
-        targets.push_back(TypeIn(columns, NameOf(SplitQualifier(nodes[next].kids[item.first].token.text).second)));
+        targets.push_back(ColumnIn(columns, NameOf(SplitQualifier(nodes[next].kids[item.first].token.text).second)));
       }
       next = NextOf(nodes, next);
     } else {
-      for (const Column& column : columns) targets.push_back(column.type);
+      for (const Column& column : columns) targets.push_back(&column);
     }
     if (next == kNone) return;
     const Scope none;
@@ -263,7 +365,7 @@ class Conversions {
       Level(list, none);
       std::vector<Range> items = ListItems(list);
       for (size_t k = std::min(items.size(), targets.size()); k-- > 0;) {
-        ConvertForStore(list, items[k], targets[k], TypeOf(list, items[k], none));
+        Store(list, items[k], targets[k], TypeOf(list, items[k], none));
       }
       return;
     }
@@ -325,8 +427,8 @@ class Conversions {
       size_t last = value.size() - 1;
       while (value[last].IsTrivia()) --last;
       const Range range{first, last};
-      const ValueType target_type = TypeIn(columns, NameOf(SplitQualifier(item[target].token.text).second));
-      ConvertForStore(value, range, target_type, TypeOf(value, range, scope));
+      const Column* target_column = ColumnIn(columns, NameOf(SplitQualifier(item[target].token.text).second));
+      Store(value, range, target_column, TypeOf(value, range, scope));
     }
     item.insert(item.end(), std::make_move_iterator(value.begin()), std::make_move_iterator(value.end()));
   }
@@ -373,7 +475,7 @@ class Conversions {
   // ---- queries
 
   // A query, possibly compound: its result columns are its first branch's.
-  Columns Query(Nodes& nodes, const Scope* outer, bool nested, const std::vector<ValueType>* targets) {
+  Columns Query(Nodes& nodes, const Scope* outer, bool nested, const Targets* targets) {
     const size_t first = NextSignificant(nodes, 0);
     if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};  // WITH: left as written
     std::vector<Nodes> branches(1);
@@ -409,7 +511,7 @@ class Conversions {
     return columns;
   }
 
-  Columns Select(Nodes& nodes, const Scope* outer, bool nested, const std::vector<ValueType>* targets) {
+  Columns Select(Nodes& nodes, const Scope* outer, bool nested, const Targets* targets) {
     std::vector<Clause> clauses = SplitClauses(nodes);
     Scope scope;
     scope.outer = outer;
@@ -506,7 +608,7 @@ class Conversions {
 
   // The result columns, with `*` spelled out; for INSERT ... SELECT each
   // item is converted for the column it goes to.
-  Columns SelectList(Nodes& nodes, const Scope& scope, const std::vector<ValueType>* targets) {
+  Columns SelectList(Nodes& nodes, const Scope& scope, const Targets* targets) {
     size_t start = NextSignificant(nodes, 1);
     while (start < nodes.size() &&
            (nodes[start].IsWord("DISTINCT") || nodes[start].IsWord("ALL") || nodes[start].IsWord("UNIQUE"))) {
@@ -548,7 +650,7 @@ class Conversions {
     if (targets) {
       for (size_t k = std::min(expressions.size(), targets->size()); k-- > 0;) {
         if (expressions[k].second == ValueType::Unset) continue;
-        ConvertForStore(nodes, expressions[k].first, (*targets)[k], expressions[k].second);
+        Store(nodes, expressions[k].first, (*targets)[k], expressions[k].second);
       }
     }
     return columns;
@@ -577,6 +679,7 @@ class Conversions {
     Calls(nodes, scope);
     Arithmetic(nodes, scope);
     Concatenations(nodes, scope);
+    Likes(nodes, scope);
     Comparisons(nodes, scope);
     Betweens(nodes, scope);
     Lists(nodes, scope);
@@ -601,7 +704,42 @@ class Conversions {
       } else if (name == "TO_CHAR" && arguments.size() == 1 && TypeOf(kids, arguments[0], scope) == ValueType::Date) {
         nodes[i].token.text = "ORA_DATE_CHAR";
         nodes[i].value_type = ValueType::Text;
+      } else if (const int texts = TextArguments(name); texts != 0) {
+        for (size_t k = 0; k < arguments.size() && k < 31; ++k) {
+          if ((texts >> k & 1) && TypeOf(kids, arguments[k], scope) == ValueType::Date) DateAsText(kids, arguments[k]);
+        }
       }
+    }
+  }
+
+  // Which arguments of a text function Oracle wants as text (bit k for
+  // argument k): a date there is written by NLS_DATE_FORMAT.
+  static int TextArguments(const std::string& name) {
+    static const std::map<std::string, int> kTexts = {
+        {"UPPER", 1},   {"LOWER", 1}, {"LENGTH", 1}, {"SUBSTR", 1},  {"INSTR", 3},   {"LPAD", 5},
+        {"RPAD", 5},    {"TRIM", 3},  {"LTRIM", 3},  {"RTRIM", 3},   {"REPLACE", 7}, {"CONCAT", 3},
+    };
+    auto found = kTexts.find(name);
+    return found == kTexts.end() ? 0 : found->second;
+  }
+
+  static void DateAsText(Nodes& nodes, Range range) { Wrap(nodes, range, "ORA_DATE_CHAR", ValueType::Text); }
+
+  // x [NOT] LIKE pattern: both sides are texts.
+  void Likes(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!nodes[i].IsWord("LIKE")) continue;
+      size_t x_last = PrevSignificant(nodes, i);
+      if (x_last != kNone && nodes[x_last].IsWord("NOT")) x_last = PrevSignificant(nodes, x_last);
+      if (x_last != kNone && EndsOperand(nodes[x_last])) {
+        const Range x{ExpressionStart(nodes, x_last), x_last};
+        if (TypeOf(nodes, x, scope) == ValueType::Date) DateAsText(nodes, x);
+      }
+      const size_t first = NextOf(nodes, i);
+      if (first == kNone || !IsOperand(nodes[first])) continue;
+      const Range pattern{first, ExpressionEnd(nodes, first)};
+      if (TypeOf(nodes, pattern, scope) == ValueType::Date) DateAsText(nodes, pattern);
+      i = pattern.last;
     }
   }
 
@@ -617,6 +755,9 @@ class Conversions {
         if (MayBeText(PrimaryType(nodes, left, scope))) i = Shifted(i, Wrap(nodes, left, "ORA_NUM", ValueType::Number));
       }
       size_t first = NextOf(nodes, i);
+      const bool sign_follows = first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"));
+      // The last sign of a run converts the operand; a division's divisor is the operand itself.
+      if (sign_follows && !(binary && nodes[i].IsPunct("/"))) continue;
       while (first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) first = NextOf(nodes, first);
       if (first == kNone || !IsOperand(nodes[first])) continue;
       const Range right{first, OperandEnd(nodes, first)};
@@ -672,11 +813,8 @@ class Conversions {
       }
       inner.push_back(Synthetic(TokenKind::Punct, ","));
       inner.push_back(Synthetic(TokenKind::String, "''"));
-      Nodes replacement;
-      AppendCall(replacement, "NULLIF", std::move(inner), ValueType::Text);
-      nodes.erase(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(end) + 1);
-      nodes.insert(nodes.begin() + static_cast<long>(start), replacement.begin(), replacement.end());
-      i = start + 1;
+      Replace(nodes, {start, end}, CallNode("NULLIF", std::move(inner), ValueType::Text));
+      i = end;
     }
   }
 
@@ -907,18 +1045,23 @@ class Conversions {
     return ValueType::Unset;
   }
 
-  static ValueType TypeIn(const Columns& columns, const std::string& name) {
+  static const Column* ColumnIn(const Columns& columns, const std::string& name) {
     for (const Column& column : columns) {
-      if (column.name == name) return column.type;
+      if (column.name == name) return &column;
     }
-    return ValueType::Unknown;
+    return nullptr;
   }
 
   const Columns& TableColumns(const std::string& table) {
     auto found = tables_.find(table);
     if (found != tables_.end()) return found->second;
     Columns columns;
-    for (const auto& [name, declared] : catalog_.ColumnTypes(table)) columns.push_back({name, DeclaredType(declared)});
+    for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
+      Column column{name, DeclaredType(declared)};
+      DeclaredSize(declared, column);
+      if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table, name);
+      columns.push_back(std::move(column));
+    }
     return tables_.emplace(table, std::move(columns)).first->second;
   }
 

@@ -96,7 +96,7 @@ bool IsNumeric(sqlite3_value* value) {
 // Oracle's text of a number without a mask: no exponent below 1e15, no
 // trailing zeros, and no zero before the decimal point (.5).
 std::string NumberText(double value, const Nls& nls) {
-  if (std::isnan(value) || std::isinf(value)) return value > 0 ? "~" : "-~";
+  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
   char buffer[64];
   if (value == std::floor(value) && std::fabs(value) < 1e18) {
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
@@ -204,6 +204,7 @@ int64_t IntegerOf(sqlite3_value* value, const Nls& nls) {
 }
 
 void ResultNumber(sqlite3_context* ctx, double value, bool as_integer) {
+  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
   if (as_integer && value == std::floor(value) && std::fabs(value) < 9e18) {
     sqlite3_result_int64(ctx, static_cast<int64_t>(value));
   } else {
@@ -605,6 +606,10 @@ double RoundDate(double days, const std::string& raw) {
 
 double AddMonths(double days, int64_t months) {
   Moment m = Split(days);
+  // Beyond the span of Oracle's years every count fails alike; within it the sum cannot overflow.
+  if (months > 12 * 20000 || months < -12 * 20000) {
+    Fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+  }
   const bool last_day = m.day == DaysInMonth(m.year, m.month);
   int64_t index = static_cast<int64_t>(m.year) * 12 + (m.month - 1) + months;
   int year = static_cast<int>(index >= 0 ? index / 12 : (index - 11) / 12);
@@ -618,6 +623,7 @@ double AddMonths(double days, int64_t months) {
 // ---- TO_CHAR of numbers
 
 std::string FormatNumber(double value, std::string_view raw_mask, const Nls& nls) {
+  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
   std::string mask = ChangeCase(raw_mask, true);
   bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
@@ -987,6 +993,7 @@ void Pad(sqlite3_context* ctx, int argc, Args argv, bool left) {
   const std::vector<size_t> starts = CharStarts(text);
   if (starts.size() >= wanted) return ResultText(ctx, Chars(text, starts, 0, wanted));
   const std::vector<size_t> pad_starts = CharStarts(pad);
+  if (pad_starts.empty()) return sqlite3_result_null(ctx);  // an empty pad is NULL
   std::string filling;
   for (size_t k = 0; k < wanted - starts.size(); ++k) {
     filling += Chars(pad, pad_starts, k % pad_starts.size(), 1);
@@ -1193,6 +1200,139 @@ void OraCoerce(sqlite3_context* ctx, int, Args argv) {
   sqlite3_result_value(ctx, argv[1]);
 }
 
+// ---- what a column's declared size holds, checked where a value is stored
+// into it: ORA_FIT_NUMBER(value, precision, scale, column) rounds to the
+// scale and refuses more integer digits than the precision leaves (a
+// precision of 0: none declared); ORA_FIT_TEXT(value, size, column) refuses
+// a text longer than the size, counted in characters. `column` is Oracle's
+// "SCHEMA"."TABLE"."COLUMN" for the message.
+
+int64_t DecimalDigits(uint64_t value) {
+  int64_t digits = 0;
+  for (; value; value /= 10) ++digits;
+  return digits;
+}
+
+[[noreturn]] void TooManyDigits(sqlite3_context* ctx, Args argv) {
+  Fail("ORA-01438: value larger than specified precision allowed for this column " + TextOf(ctx, argv[3]));
+}
+
+void OraFitNumber(sqlite3_context* ctx, int, Args argv) {
+  if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  const int64_t precision = sqlite3_value_int64(argv[1]);
+  const int64_t scale = sqlite3_value_int64(argv[2]);
+  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && scale >= 0) {
+    // Exact: a large integer read as a double would lose its last digits.
+    const int64_t value = sqlite3_value_int64(argv[0]);
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    if (precision > 0 && DecimalDigits(magnitude) > precision - scale) TooManyDigits(ctx, argv);
+    return sqlite3_result_int64(ctx, value);
+  }
+  bool integral = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+  double value = sqlite3_value_type(argv[0]) == SQLITE_TEXT ? ParseNumber(TextOf(argv[0], nls), nls, &integral)
+                                                             : NumberOf(argv[0], nls);
+  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
+  value = Scale(value, scale, true);
+  if (precision > 0 && std::fabs(value) >= std::pow(10.0, static_cast<double>(precision - scale))) {
+    TooManyDigits(ctx, argv);
+  }
+  ResultNumber(ctx, value, integral || scale <= 0);
+}
+
+void OraFitText(sqlite3_context* ctx, int, Args argv) {
+  const int type = sqlite3_value_type(argv[0]);
+  if (type == SQLITE_NULL || type == SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+  const std::string text = TextOf(ctx, argv[0]);
+  int64_t characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  const int64_t size = sqlite3_value_int64(argv[1]);
+  if (characters > size) {
+    Fail("ORA-12899: value too large for column " + TextOf(ctx, argv[2]) + " (actual: " + std::to_string(characters) +
+         ", maximum: " + std::to_string(size) + ")");
+  }
+  sqlite3_result_value(ctx, argv[0]);
+}
+
+// ---- SUM as Oracle's NUMBER adds: integers exactly (far beyond 64 bits, where
+// SQLite's own SUM fails with "integer overflow"), other numbers as doubles
+// with a compensated sum, a text by the session's NLS. A window function too.
+
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
+// In SQLite's aggregate memory, which is aligned for 8 bytes only: the
+// 128-bit sum is kept in two halves.
+struct SumState {
+  int64_t count;  // values added, not NULL
+  uint64_t low;
+  int64_t high;
+  double real;
+  double compensation;
+  bool has_real;
+
+  Int128 Integer() const { return static_cast<Int128>(static_cast<UInt128>(static_cast<uint64_t>(high)) << 64 | low); }
+  void SetInteger(Int128 value) {
+    low = static_cast<uint64_t>(value);
+    high = static_cast<int64_t>(value >> 64);
+  }
+};
+
+SumState* SumOf(sqlite3_context* ctx) {
+  return static_cast<SumState*>(sqlite3_aggregate_context(ctx, static_cast<int>(sizeof(SumState))));
+}
+
+void AddReal(SumState& state, double value) {
+  const double total = state.real + value;
+  state.compensation += std::fabs(state.real) >= std::fabs(value) ? (state.real - total) + value
+                                                                   : (value - total) + state.real;
+  state.real = total;
+  state.has_real = true;
+}
+
+void SumAdd(sqlite3_context* ctx, sqlite3_value* value, int sign) {
+  if (IsNull(value) || IsEmptyText(value)) return;
+  SumState* state = SumOf(ctx);
+  if (!state) throw std::bad_alloc();
+  state->count += sign;
+  if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+    state->SetInteger(state->Integer() + sign * static_cast<Int128>(sqlite3_value_int64(value)));
+    return;
+  }
+  bool integral = false;
+  const double number = sqlite3_value_type(value) == SQLITE_TEXT
+                            ? ParseNumber(TextOf(ctx, value), SettingsOf(ctx), &integral)
+                            : sqlite3_value_double(value);
+  if (integral && std::fabs(number) < 9e18) {
+    state->SetInteger(state->Integer() + sign * static_cast<Int128>(static_cast<int64_t>(number)));
+  } else {
+    AddReal(*state, sign * number);
+  }
+}
+
+void SumStep(sqlite3_context* ctx, int, Args argv) { SumAdd(ctx, argv[0], 1); }
+void SumInverse(sqlite3_context* ctx, int, Args argv) { SumAdd(ctx, argv[0], -1); }
+
+void SumResult(sqlite3_context* ctx) {
+  SumState* state = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+  if (!state || state->count == 0) return sqlite3_result_null(ctx);
+  const Int128 integer = state->Integer();
+  const bool fits = integer >= std::numeric_limits<int64_t>::min() && integer <= std::numeric_limits<int64_t>::max();
+  if (!state->has_real && fits) return sqlite3_result_int64(ctx, static_cast<int64_t>(integer));
+  const double total = state->real + state->compensation + static_cast<double>(integer);
+  if (!std::isfinite(total)) Fail("ORA-01426: numeric overflow");
+  sqlite3_result_double(ctx, total);
+}
+
+template <void (*F)(sqlite3_context*)>
+void GuardedResult(sqlite3_context* ctx) {
+  try {
+    F(ctx);
+  } catch (const OracleError& error) {
+    sqlite3_result_error(ctx, error.text.c_str(), -1);
+  }
+}
+
 void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   Nls& nls = SettingsOf(ctx);
@@ -1278,6 +1418,8 @@ const Builtin kBuiltins[] = {
     {"ORA_DATE_CHAR", 1, Guarded<OraDateChar>, true},
     {"ORA_DIVISOR", 1, Guarded<OraDivisor>, true},
     {"ORA_COERCE", 2, Guarded<OraCoerce>, true},
+    {"ORA_FIT_NUMBER", 4, Guarded<OraFitNumber>, true},
+    {"ORA_FIT_TEXT", 3, Guarded<OraFitText>, true},
 };
 
 void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
@@ -1295,6 +1437,12 @@ std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
                            sqlite3_errmsg(db));
     }
   }
+  // In place of SQLite's own SUM, which the translation leaves as written.
+  int rc = sqlite3_create_window_function(db, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                          new std::shared_ptr<Nls>(settings), Guarded<SumStep>,
+                                          GuardedResult<SumResult>, GuardedResult<SumResult>, Guarded<SumInverse>,
+                                          DestroySettings);
+  if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot register the Oracle function SUM: ") + sqlite3_errmsg(db));
   return settings;
 }
 

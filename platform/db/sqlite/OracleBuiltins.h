@@ -6,13 +6,15 @@
 // Registered: NVL, DECODE, TRUNC, ROUND, ADD_MONTHS, LAST_DAY, TO_CHAR,
 // TO_DATE, TO_NUMBER, SUBSTR, INSTR, RPAD, LPAD, UPPER, LOWER, TRIM, LTRIM,
 // RTRIM, LENGTH, REPLACE, CONCAT, GREATEST, LEAST, MOD, ABS, CEIL, FLOOR, SIGN,
+// SUM (in place of SQLite's, which overflows on large integers),
 // LIKE (case-sensitive, with ESCAPE), ORA_SET_NLS(name, value) for the
 // session's NLS_NUMERIC_CHARACTERS (default ".,"), NLS_DATE_FORMAT (default
 // "DD/MM/YYYY") and NLS_DATE_LANGUAGE (AMERICAN or BRAZILIAN PORTUGUESE), and
 // the implicit conversions the translator writes where Oracle converts:
 // ORA_NUM (text to number), ORA_DATE (text to date), ORA_CHAR (number to
 // text), ORA_DATE_CHAR (date to text), ORA_DIVISOR (the exact, non-zero right
-// operand of a division) and ORA_COERCE(a, b) (b read as a number when a is one).
+// operand of a division), ORA_COERCE(a, b) (b read as a number when a is one),
+// and ORA_FIT_NUMBER / ORA_FIT_TEXT (a value held to its column's declared size).
 // Errors carry Oracle's codes (ORA-01722 invalid number, ORA-018xx dates).
 #pragma once
 

@@ -40,6 +40,7 @@ Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int de
 void Serialize(const Nodes& nodes, std::string& out) {
   for (const Node& node : nodes) {
     if (node.group) {
+      if (node.call) out += node.token.text;
       out += '(';
       Serialize(node.kids, out);
       out += ')';
@@ -156,9 +157,18 @@ void AppendCall(Nodes& out, const std::string& name, Nodes arguments, ValueType 
   out.push_back(Group(std::move(arguments)));
 }
 
+Node CallNode(const std::string& name, Nodes arguments, ValueType type) {
+  Node node = Group(std::move(arguments));
+  node.call = true;
+  node.token.text = name;
+  node.value_type = type;
+  return node;
+}
+
 // The operand that ends at `last` (inclusive): its first index.
 size_t OperandStart(const Nodes& nodes, size_t last) {
   const Node& node = nodes[last];
+  if (node.call) return last;
   if (node.group) {
     size_t before = PrevSignificant(nodes, last);
     if (before != kNone && IsWordNode(nodes[before]) && !IsReserved(nodes[before])) return before;

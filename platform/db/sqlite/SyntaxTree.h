@@ -25,6 +25,9 @@ struct Node {
   // Set on what the translator wrote or typed: a conversion's function name,
   // a subquery's group (the type of its first column).
   ValueType value_type = ValueType::Unset;
+  // A call the translator wrote in place of an operand: token.text is the
+  // function, kids its arguments. One node, so that writing it moves nothing.
+  bool call = false;
 
   bool IsWord(std::string_view word) const { return !group && token.IsWord(word); }
   bool IsPunct(std::string_view punct) const { return !group && token.IsPunct(punct); }
@@ -40,6 +43,7 @@ Node Synthetic(TokenKind kind, std::string text);
 Node Group(Nodes kids);       // synthetic
 // name(kids), both synthetic, typed.
 void AppendCall(Nodes& out, const std::string& name, Nodes arguments, ValueType type);
+Node CallNode(const std::string& name, Nodes arguments, ValueType type);
 
 // Every pass recurses along the nesting, so its depth is bounded.
 constexpr int kMaxNesting = 200;

@@ -16,6 +16,8 @@
 #include "platform/db/sqlite/Translator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -30,6 +32,109 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& what) {
   throw EDatabaseError("ORA-00900: invalid SQL statement: " + what + " is not supported");
+}
+
+// ---------------------------------------------------------------------------
+// Oracle's grammar where SQLite's is wider: what SQLite would run and Oracle
+// refuses is refused here, on the tokens as written, before anything is
+// rewritten. Function names are checked against Oracle's built-ins that the
+// stand-in has (OracleBuiltins) and those SQLite gives Oracle's results for;
+// dotted names are the schema's routines, which the catalog resolves.
+
+constexpr int kMaxOperators = 900;
+
+bool IsKnownFunction(std::string_view folded) {
+  static const std::set<std::string, std::less<>> kFunctions = {
+      // OracleBuiltins
+      "NVL", "DECODE", "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
+      "INSTR", "LPAD", "RPAD", "UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM", "LENGTH", "REPLACE", "CONCAT",
+      "GREATEST", "LEAST", "MOD", "ABS", "CEIL", "FLOOR", "SIGN", "SUM",
+      // SQLite's, with Oracle's results
+      "COUNT", "AVG", "MIN", "MAX", "COALESCE", "NULLIF", "CAST", "POWER", "SQRT", "EXP", "LN",
+      "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "CUME_DIST",
+      "PERCENT_RANK"};
+  return kFunctions.count(folded) != 0;
+}
+
+// Words before a parenthesis that make it no call: keywords, and the names
+// that INTO, AS (a CAST's type, a WITH query) and the like lead to.
+bool OpensNoCall(const Token& word, const Token* before) {
+  static const std::set<std::string, std::less<>> kKeywords = {
+      "EXISTS", "OVER", "KEEP", "WITHIN", "FILTER", "TABLE", "VALUES", "RETURN", "PARTITION", "ROWS", "RANGE"};
+  const std::string folded = FoldIdentifier(word.text);
+  if (IsReserved(Leaf(word)) || kKeywords.count(folded)) return true;
+  return before && (before->IsWord("INTO") || before->IsWord("AS") || before->IsWord("WITH"));
+}
+
+// `first_call`: the first word is a procedure of a PL/SQL block.
+void CheckOracleGrammar(const std::vector<Token>& tokens, bool first_call) {
+  std::vector<size_t> significant;
+  significant.reserve(tokens.size());
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].IsTrivia()) significant.push_back(i);
+  }
+  auto at = [&](size_t k) -> const Token* { return k < significant.size() ? &tokens[significant[k]] : nullptr; };
+  if (significant.empty()) return;
+  const Token& head = *at(0);
+  const bool ddl = head.IsWord("CREATE") || head.IsWord("ALTER") || head.IsWord("DROP");
+  if (head.IsWord("CREATE")) {
+    for (size_t k = 1; k < significant.size() && k < 4; ++k) {
+      if (at(k)->IsWord("VIRTUAL") || at(k)->IsWord("TEMP") || at(k)->IsWord("TEMPORARY")) {
+        throw EDatabaseError("ORA-00901: invalid CREATE command");
+      }
+    }
+  }
+  // A table's DDL names types like calls (NUMBER(15,4)); a view's query is checked.
+  bool calls = !ddl;
+  // Operators of one expression, each a level of SQLite's tree (which takes
+  // 1000) or of its parser (signs): refused before any pass walks them.
+  int operators = 0;
+  int signs = 0;
+  for (size_t k = 0; k < significant.size(); ++k) {
+    const Token& token = *at(k);
+    const Token* next = at(k + 1);
+    const Token* before = k ? at(k - 1) : nullptr;
+    const bool sign = token.IsPunct("-") || token.IsPunct("+");
+    if (sign || token.IsPunct("*") || token.IsPunct("/") || token.kind == TokenKind::Concat) {
+      const bool unary = sign && (!before || (before->kind == TokenKind::Punct && !before->IsPunct(")")) ||
+                                  before->kind == TokenKind::Concat ||
+                                  (before->kind == TokenKind::Word && IsReserved(Leaf(*before)) &&
+                                   !before->IsWord("NULL") && !before->IsWord("END")));
+      signs = unary ? signs + 1 : 0;
+      if (++operators > kMaxOperators || signs > kMaxNesting) {
+        throw EDatabaseError("ORA-00900: invalid SQL statement: expression nested too deep");
+      }
+    } else {
+      signs = 0;
+      if (token.IsPunct(",") || (token.kind == TokenKind::Word && IsReserved(Leaf(token)))) operators = 0;
+    }
+    if (ddl && !calls && (token.IsWord("SELECT") || token.IsWord("WITH"))) calls = true;
+    if (token.IsPunct("=") && next && next->IsPunct("=")) throw EDatabaseError("ORA-00936: missing expression");
+    if (token.kind != TokenKind::Word) continue;
+    const std::string word = FoldIdentifier(token.text);
+    // SQLite's blob literal X'41'.
+    if (word == "X" && significant[k] + 1 < tokens.size() && tokens[significant[k] + 1].kind == TokenKind::String) {
+      throw EDatabaseError("ORA-00933: SQL command not properly ended");
+    }
+    const bool dotted = (before && before->IsPunct(".")) || (next && next->IsPunct("."));
+    if (dotted) continue;
+    if (word == "GLOB" || word == "REGEXP" || word == "MATCH" || word == "ISNULL" || word == "NOTNULL") {
+      throw EDatabaseError("ORA-00920: invalid relational operator");
+    }
+    if (word == "COLLATE" || word == "INDEXED" || word == "RETURNING" ||
+        (word == "ON" && next && next->IsWord("CONFLICT"))) {
+      throw EDatabaseError("ORA-00933: SQL command not properly ended");
+    }
+    if (word == "DEFAULT" && next && next->IsWord("VALUES")) throw EDatabaseError("ORA-00926: missing VALUES keyword");
+    if (word == "IS") {
+      const Token* operand = next && next->IsWord("NOT") ? at(k + 2) : next;
+      if (!operand || !operand->IsWord("NULL")) throw EDatabaseError("ORA-00908: missing NULL keyword");
+    }
+    if (calls && next && next->IsPunct("(") && !(first_call && k == 0) && !OpensNoCall(token, before) &&
+        !IsKnownFunction(word)) {
+      throw EDatabaseError("ORA-00904: \"" + word + "\": invalid identifier");
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -73,6 +178,14 @@ class LexicalPass {
         case TokenKind::Param:
           out.push_back(MakeToken(TokenKind::Param, "?" + std::to_string(ParameterNumber(token.text.substr(1)))));
           out.back().original = token.text;
+          break;
+        case TokenKind::Number:
+          if (!std::isfinite(std::strtod(token.text.c_str(), nullptr))) {
+            throw EDatabaseError("ORA-01426: numeric overflow");
+          }
+          out.push_back(token);
+          // Oracle ends a number where a letter begins: 0x10 is 0 named X10.
+          if (i + 1 < in.size() && in[i + 1].kind == TokenKind::Word) out.push_back(MakeToken(TokenKind::Space, " "));
           break;
         case TokenKind::String:
           if (token.text == "''") {
@@ -435,6 +548,7 @@ class StructuralPass {
 
   void SimpleSelect(Nodes& nodes) {
     std::vector<Clause> clauses = SplitClauses(nodes);
+    if (!Find(clauses, "FROM")) throw EDatabaseError("ORA-00923: FROM keyword not found where expected");
     for (const Clause& clause : clauses) {
       if (clause.name == "CONNECT") Refuse("CONNECT BY");
       // Oracle has no LIMIT clause (it would read the word as an alias).
@@ -927,10 +1041,15 @@ class Translator {
       next = FirstSignificant(piece, next + 1);
     }
     if (next != piece.size()) Refuse("a PL/SQL statement other than a call (\"" + piece[next].text + "\")");
-    std::vector<Token> call = LexicalPass(catalog_, result_.parameter_names).Run(
-        std::vector<Token>(piece.begin() + static_cast<long>(first), piece.end()), true);
+    const std::vector<Token> written(piece.begin() + static_cast<long>(first), piece.end());
+    CheckOracleGrammar(written, true);
+    std::vector<Token> call = LexicalPass(catalog_, result_.parameter_names).Run(written, true);
+    // The arguments' queries are queries like any other.
+    size_t at = 0;
+    Nodes tree = BuildTree(call, at, false);
+    StructuralPass(catalog_).Statement(tree);
     std::string text = "SELECT ";
-    for (const Token& token : call) text += token.text;
+    Serialize(tree, text);
     result_.statements.push_back(std::move(text));
   }
 
@@ -956,6 +1075,7 @@ class Translator {
       if (second < tokens.size() && tokens[second].IsWord("ROLE")) return CheckSetRole(tokens, second + 1);
       Refuse("SET other than SET ROLE");
     }
+    CheckOracleGrammar(tokens, false);
     const size_t index = result_.statements.size();
     std::vector<Token> lexed =
         LexicalPass(catalog_, result_.parameter_names, StatementToken(text_, index)).Run(tokens, false);

@@ -45,7 +45,7 @@ class CachedUpdatesTest : public ::testing::Test {
   }
 
   std::string Table() {
-    return db.Scalar(
+    return db.ScalarNative(
         "SELECT group_concat(NUMERO_SOLICITACAO || ':' || QUANTIDADE || ':' || COALESCE(OBSERVACAO, '-'), ' ') "
         "FROM (SELECT * FROM KELDO_MAT__SOLICITACAO_COMPRA ORDER BY NUMERO_SOLICITACAO)");
   }

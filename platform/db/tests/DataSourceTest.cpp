@@ -154,8 +154,10 @@ TEST_F(DataSourceTest, DisablingTheSourceOrSwitchingDataSetsReachesTheLinks) {
 
 TEST(DataSourceLifetimeTest, WhicheverGoesFirstTheOthersLetGo) {
   MemoryDatabase db;
+  db.Exec("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
+  db.Exec("INSERT INTO DUAL VALUES ('X')");
   auto query = std::make_unique<TQuery>();
-  SetSql(*query, "SELECT 1 UM");
+  SetSql(*query, "SELECT 1 UM FROM DUAL");
   auto source = std::make_unique<TDataSource>(query.get());
   RecordingLink link;
   link.SetDataSource(source.get());

@@ -112,7 +112,7 @@ TEST_F(QueryTest, ParameterValuesBindAsTheirTypes) {
   insert.ParamByName("b").LoadFromFile(path);
   insert.ExecSQL();
   std::filesystem::remove(path);
-  EXPECT_EQ(db.Scalar("SELECT COALESCE(T, 'null') || '|' || I || '|' || F || '|' || TO_CHAR(D, 'DD/MM/YYYY HH24:MI') || "
+  EXPECT_EQ(db.ScalarNative("SELECT COALESCE(T, 'null') || '|' || I || '|' || F || '|' || TO_CHAR(D, 'DD/MM/YYYY HH24:MI') || "
                       "'|' || hex(B) FROM VALORES"),
             "null|42|1.25|15/03/2023 06:00|010002");
   insert.ParamByName("i").Clear();
@@ -130,7 +130,7 @@ TEST_F(QueryTest, FindsItsDatabaseByNameIgnoringCase) {
 
   TQuery lost;
   lost.SetDatabaseName("Outra_Base");
-  lost.SQL().SetText("SELECT 1");
+  lost.SQL().SetText("SELECT 1 FROM DUAL");
   EXPECT_THROW(lost.Open(), EDatabaseError);
 
   // Taking the handle away closes what runs on it.
@@ -142,8 +142,10 @@ TEST_F(QueryTest, FindsItsDatabaseByNameIgnoringCase) {
 
 TEST(DatabaseLifetimeTest, ADatabaseGoingFirstClosesItsQueriesWithoutTheirEvents) {
   auto memory = std::make_unique<MemoryDatabase>();
+  memory->Exec("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
+  memory->Exec("INSERT INTO DUAL VALUES ('X')");
   TQuery q;
-  SetSql(q, "SELECT 1 UM");
+  SetSql(q, "SELECT 1 UM FROM DUAL");
   q.Open();
   q.BeforeClose = [](TDataSet&) { throw EDatabaseError("not while going"); };
   memory.reset();

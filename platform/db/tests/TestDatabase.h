@@ -42,6 +42,20 @@ class MemoryDatabase {
     return std::string(statement->ColumnText(0));
   }
 
+  // The same in SQLite's own text (its functions, which Oracle lacks).
+  std::string ScalarNative(const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(connection_->Handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(connection_->Handle()));
+    }
+    std::string value;
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+      value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    return value;
+  }
+
   TDatabase& Database() { return database_; }
   SqliteConnection& Connection() { return *connection_; }
 

@@ -209,6 +209,49 @@ TEST_F(BuiltinsTest, DatesOutsideOraclesYearsAreRefused) {
               {"TO_DATE('9999999', 'J')", refused});
 }
 
+// No argument may crash the process or reach undefined behaviour: an empty
+// pad (a division by its length), month counts far beyond Oracle's years
+// (a signed overflow), infinities.
+TEST_F(BuiltinsTest, ExtremeArgumentsGiveOraclesAnswerOrError) {
+  const char* const refused = "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+  const char* const overflow = "error: ORA-01426: numeric overflow";
+  CHECK_CASES({"LPAD('x', 5, '')", "<null>"}, {"RPAD('x', 5, '')", "<null>"},
+              {"ADD_MONTHS(45322, 9223372036854775807)", refused}, {"ADD_MONTHS(45322, -9223372036854775807 - 1)", refused},
+              {"ADD_MONTHS(45322, 240000)", refused}, {"TO_CHAR(ADD_MONTHS(45322, -12), 'DD/MM/YYYY')", "'31/01/2023'"},
+              {"TO_CHAR(1e308 * 10, '999')", overflow}, {"TO_CHAR(1e308 * 10)", overflow},
+              {"ROUND(1e308 * 10, 2)", overflow}, {"ORA_NUM('1e999')", overflow},
+              {"SUBSTR('abc', -9223372036854775807 - 1, 9223372036854775807)", "<null>"},
+              {"INSTR('abc', 'c', -9223372036854775807 - 1)", "0"}, {"MOD(-9223372036854775807 - 1, -1)", "0"},
+              {"ABS(-9223372036854775807 - 1)", "real 9.223372037e+18"});
+}
+
+// SUM as Oracle adds: beyond 64 bits, NULL for no rows, also as a window.
+TEST_F(BuiltinsTest, SumAddsLargeIntegersAsNumbers) {
+  CHECK_CASES({"SUM(X) FROM (SELECT 9223372036854775807 X UNION ALL SELECT 9223372036854775807)", "real 1.844674407e+19"},
+              {"SUM(X) FROM (SELECT 9223372036854775807 X UNION ALL SELECT 1 UNION ALL SELECT -2)",
+               "9223372036854775806"},
+              {"SUM(X) FROM (SELECT 1 X UNION ALL SELECT 2.5 UNION ALL SELECT NULL)", "real 3.5"},
+              {"SUM(X) FROM (SELECT 1 X WHERE 0)", "<null>"},
+              {"SUM(X) FROM (SELECT 1e308 X UNION ALL SELECT 1e308)", "error: ORA-01426: numeric overflow"},
+              {"GROUP_CONCAT(S) FROM (SELECT SUM(X) OVER (ORDER BY X ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) S "
+               "FROM (SELECT 1 X UNION ALL SELECT 2 UNION ALL SELECT 3))",
+               "'1,3,5'"});
+}
+
+// What a column's declared size holds.
+TEST_F(BuiltinsTest, DeclaredSizesRoundAndRefuse) {
+  const char* const digits = "error: ORA-01438: value larger than specified precision allowed for this column \"S\".\"T\".\"C\"";
+  CHECK_CASES({"ORA_FIT_NUMBER(3.123456789, 15, 4, '\"S\".\"T\".\"C\"')", "real 3.1235"},
+              {"ORA_FIT_NUMBER('3.5', 1, 0, 'c')", "4"}, {"ORA_FIT_NUMBER(12345, 1, 0, '\"S\".\"T\".\"C\"')", digits},
+              {"ORA_FIT_NUMBER(9.99999, 5, 4, '\"S\".\"T\".\"C\"')", digits},
+              {"ORA_FIT_NUMBER(-99999999, 8, 0, 'c')", "-99999999"}, {"ORA_FIT_NUMBER(NULL, 1, 0, 'c')", "<null>"},
+              {"ORA_FIT_NUMBER(1234.5, 5, -2, 'c')", "1200"}, {"ORA_FIT_NUMBER('x', 5, 0, 'c')", "error: ORA-01722: invalid number"},
+              {"ORA_FIT_TEXT('XYZ', 1, '\"KELDO_MAT\".\"T\".\"APROVADO\"')",
+               "error: ORA-12899: value too large for column \"KELDO_MAT\".\"T\".\"APROVADO\" (actual: 3, maximum: 1)"},
+              {"ORA_FIT_TEXT('ÇÃO', 3, 'c')", "'ÇÃO'"}, {"ORA_FIT_TEXT(NULL, 1, 'c')", "<null>"},
+              {"ORA_FIT_TEXT(123, 2, 'c')", "error: ORA-12899: value too large for column c (actual: 3, maximum: 2)"});
+}
+
 TEST_F(BuiltinsTest, SessionSettingsAreChecked) {
   CHECK_CASES({"ORA_SET_NLS('NLS_DATE_LANGUAGE', 'BRAZILIAN PORTUGUESE')", "1"},
               {"TO_CHAR(45356, 'DD MONTH YYYY')", "'05 MARÇO     2024'"},

@@ -1,6 +1,9 @@
 // The system's statements, mutated token by token with a fixed seed: the
 // translator and the connection must translate or refuse with
-// EDatabaseError, never crash, hang or throw anything else.
+// EDatabaseError, never crash, hang or throw anything else. And the
+// built-ins, called with seeded picks of extreme arguments and run: an
+// answer or an Oracle error, never a crash or undefined behaviour (the
+// sanitizer build aborts on either).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -95,6 +98,46 @@ TEST(TranslatorFuzzTest, MutatedStatementsTranslateOrRaiseDatabaseErrors) {
   // Both outcomes occur: the mutations are neither all harmless nor all fatal.
   EXPECT_GT(translated, 400);
   EXPECT_GT(refused, 400);
+}
+
+TEST(TranslatorFuzzTest, BuiltinsWithExtremeArgumentsAnswerOrRaiseDatabaseErrors) {
+  auto db = SqliteConnection::Open(":memory:");
+  db->Execute("CREATE TABLE DUAL (DUMMY VARCHAR2(1))");
+  db->Execute("INSERT INTO DUAL VALUES ('X')");
+  db->Execute("CREATE TABLE T (N NUMBER(4,2), S VARCHAR2(3), D DATE)");
+  static const char* const kFunctions[] = {
+      "NVL",    "DECODE", "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
+      "INSTR",  "LPAD",   "RPAD",  "UPPER", "LOWER",      "TRIM",     "LTRIM",   "RTRIM",   "LENGTH",    "REPLACE",
+      "CONCAT", "GREATEST", "LEAST", "MOD", "ABS",        "CEIL",     "FLOOR",   "SIGN",    "SUM",       "COUNT"};
+  static const char* const kArguments[] = {
+      "NULL", "0", "-1", "1", "2.5", "9223372036854775807", "-9223372036854775807 - 1", "1e308", "-1e308",
+      "1e308 * 10", "4e-324", "'abc'", "'2,5'", "' '", "'DD/MM/YYYY'", "'999G990D00'", "'FM9'", "'J'", "'31/12/9999'",
+      "2958465", "-1e15", "1e15", "SYSDATE", "SYSDATE + 1e9", "'%'", "'\\'", "'ÇÃO'", ":p", "N", "S", "D"};
+  std::mt19937 random(FUZZ_SEED + 1);
+  int answered = 0, refused = 0;
+  for (int round = 0; round < FUZZ_ROUNDS / 10; ++round) {
+    std::string call = kFunctions[random() % std::size(kFunctions)];
+    call += "(";
+    const int count = static_cast<int>(random() % 4) + 1;
+    for (int k = 0; k < count; ++k) call += std::string(k ? ", " : "") + kArguments[random() % std::size(kArguments)];
+    call += ")";
+    const std::string text = round % 3 == 0 ? "INSERT INTO T (N, S, D) VALUES (" + call + ", " + call + ", " + call + ")"
+                                            : "SELECT " + call + " X FROM DUAL";
+    try {
+      auto statement = db->Prepare(text);
+      if (!statement->ParameterNames().empty()) statement->BindText(0, kArguments[random() % 12]);
+      while (statement->Step()) {
+        if (statement->ColumnCount() > 0) statement->ColumnText(0);
+      }
+      ++answered;
+    } catch (const EDatabaseError&) {
+      ++refused;
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "unexpected " << error.what() << " for: " << text;
+    }
+  }
+  EXPECT_GT(answered, 40);
+  EXPECT_GT(refused, 40);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class StubCatalog : public Catalog {
       return {{"CODIGO_MATERIAL", "NUMBER(8)"}, {"CODIGO_ALMOXARIFADO", "NUMBER(4)"}, {"ATIVO", "NUMBER(1)"},
               {"SALDO", "NUMBER(15,4)"}};
     }
+    if (table == "KELDO_MAT__ORDEM") return {{"NUMERO", "NUMBER(8)"}, {"DATA_ABERTURA", "DATE"}};
     if (table == "KELDO_MAT__MATERIAL") {
       return {{"CODIGO_MATERIAL", "NUMBER(8)"}, {"NOME", "VARCHAR2(120)"}, {"SITUACAO", "VARCHAR2(1)"}};
     }
@@ -38,7 +39,7 @@ class StubCatalog : public Catalog {
  private:
   std::set<std::string> tables_ = {"KELDO_MAT__MATERIAL", "KELDO_MAT__ESTOQUE",     "KELDO_MAT__ALMOXARIFADO",
                                    "KELDO_FIS__EMPRESA",  "KELDO_GER__OBJETO_CUSTO", "KELDO_MAT__SOLICITACAO_COMPRA",
-                                   "KELDO_MAT__GRUPO",    "DUAL"};
+                                   "KELDO_MAT__GRUPO",    "KELDO_MAT__ORDEM",       "DUAL"};
   std::set<std::string> functions_ = {"KELDO__PKG_KELDO__GET_EMPRESA", "KELDO__PERMISSAO_EMPRESA"};
 };
 
@@ -86,6 +87,23 @@ struct Case {
   const char* oracle;
   std::vector<std::string> sqlite;
 };
+
+struct Refusal {
+  const char* oracle;
+  const char* message;  // a part of the error's text
+};
+
+template <size_t N>
+void ExpectRefused(const Refusal (&cases)[N]) {
+  for (const Refusal& c : cases) {
+    try {
+      Translate(c.oracle);
+      ADD_FAILURE() << "translated: " << c.oracle;
+    } catch (const EDatabaseError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
+    }
+  }
+}
 
 TEST(TranslatorTest, RewritesEachOracleConstruct) {
   const Case cases[] = {
@@ -190,8 +208,27 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "and codigo_material between :c and 9 and nome = :d",
        {"SELECT NOME FROM KELDO_MAT__MATERIAL M WHERE CODIGO_MATERIAL = ORA_NUM(?1) AND CODIGO_MATERIAL IN "
         "(ORA_NUM(?2), 2) AND CODIGO_MATERIAL BETWEEN ORA_NUM(?3) AND 9 AND NOME = ?4"}},
-      {"values stored into number columns", "update keldo_mat.estoque set saldo = :s, ativo = 1 where codigo_material = :m",
-       {"UPDATE KELDO_MAT__ESTOQUE AS ESTOQUE SET SALDO = ORA_NUM(?1), ATIVO = 1 WHERE CODIGO_MATERIAL = ORA_NUM(?2)"}},
+      {"values stored into number columns, held to their declared size",
+       "update keldo_mat.estoque set saldo = :s, ativo = 1 where codigo_material = :m",
+       {"UPDATE KELDO_MAT__ESTOQUE AS ESTOQUE SET SALDO = ORA_FIT_NUMBER(?1,15,4,'\"KELDO_MAT\".\"ESTOQUE\".\"SALDO\"'), "
+        "ATIVO = 1 WHERE CODIGO_MATERIAL = ORA_NUM(?2)"}},
+      {"values stored into text columns, a literal that fits as it stands",
+       "insert into keldo_mat.material (codigo_material, nome, situacao) values (12.5, :n, 'A')",
+       {"INSERT INTO KELDO_MAT__MATERIAL (CODIGO_MATERIAL, NOME, SITUACAO) VALUES "
+        "(ORA_FIT_NUMBER(12.5,8,0,'\"KELDO_MAT\".\"MATERIAL\".\"CODIGO_MATERIAL\"'), "
+        "ORA_FIT_TEXT(?1,120,'\"KELDO_MAT\".\"MATERIAL\".\"NOME\"'), 'A')"}},
+      {"a date where text is wanted: a text function, LIKE, a derived table's column",
+       "select upper(sysdate) u from (select numero, data_abertura from keldo_mat.ordem) "
+       "where upper(\"DATA_ABERTURA\") like :w and data_abertura not like :v and substr(data_abertura, 4) = '12/2026'",
+       {"SELECT UPPER(ORA_DATE_CHAR(ORA_SYSDATE())) U FROM (SELECT NUMERO, DATA_ABERTURA FROM KELDO_MAT__ORDEM ORDEM) "
+        "WHERE UPPER(ORA_DATE_CHAR(\"DATA_ABERTURA\")) LIKE ?1 AND ORA_DATE_CHAR(DATA_ABERTURA) NOT LIKE ?2 "
+        "AND SUBSTR(ORA_DATE_CHAR(DATA_ABERTURA), 4) = '12/2026'"}},
+      {"a date compared with text: the text becomes a date",
+       "select numero from keldo_mat.ordem where data_abertura >= '01/12/2026'",
+       {"SELECT NUMERO FROM KELDO_MAT__ORDEM ORDEM WHERE DATA_ABERTURA >= ORA_DATE('01/12/2026')"}},
+      {"a number ends where a letter begins", "select 0x10 from dual", {"SELECT 0 X10 FROM DUAL"}},
+      {"a run of signs converts its operand once", "select - - :p x, 1 - -:q y, 1 / -:r z from dual",
+       {"SELECT - - ORA_NUM(?1) X, 1 - -ORA_NUM(?2) Y, 1 / -ORA_DIVISOR(?3) Z FROM DUAL"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
@@ -215,10 +252,7 @@ TEST(TranslatorTest, ParametersIgnoreCaseAndKeepFirstAppearanceOrder) {
 }
 
 TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
-  const struct {
-    const char* oracle;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {"select KELDO_MAT.SQ_NAO_EXISTE.NEXTVAL from dual", "ORA-02289: sequence does not exist"},
       {"select x from t where y = 'open", "ORA-01756"},
       {"select \"open from t", "ORA-01740"},
@@ -240,6 +274,7 @@ TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
       {"select a.b.c.d.e from t", "ORA-00904"},
       {"select a || from t", "ORA-00936"},
   };
+  ExpectRefused(cases);
   // A NUL would end the statement early in SQLite.
   std::string with_nul = "delete t where a = 'x";
   with_nul += '\0';
@@ -248,14 +283,78 @@ TEST(TranslatorTest, RefusesWhatItCannotTranslateWithTheConstructNamed) {
   // Nesting deep enough to exhaust a recursive pass.
   std::string deep = "select " + std::string(5000, '(') + "1" + std::string(5000, ')') + " x from dual";
   EXPECT_THROW(Translate(deep), EDatabaseError);
-  for (const auto& c : cases) {
+}
+
+// What SQLite would run and Oracle refuses, with Oracle's code; none of it
+// reaches SQLite.
+TEST(TranslatorTest, RefusesSqliteGrammarAndFunctionsOracleLacks) {
+  const Refusal cases[] = {
+      {"select 1", "ORA-00923"},
+      {"select * from t where x in (select 1)", "ORA-00923"},
+      {"insert into t (a) values (1) on conflict do nothing", "ORA-00933"},
+      {"insert into t default values", "ORA-00926"},
+      {"update t set a = 1 returning a", "ORA-00933"},
+      {"delete t where a = 1 returning a", "ORA-00933"},
+      {"select a from t where a glob 'x*'", "ORA-00920"},
+      {"select a from t where a regexp 'x'", "ORA-00920"},
+      {"select a from t where a isnull", "ORA-00920"},
+      {"select a from t where a notnull", "ORA-00920"},
+      {"select a from t where a is 1", "ORA-00908"},
+      {"select a from t where a is not b", "ORA-00908"},
+      {"select a from t where a is not distinct from b", "ORA-00908"},
+      {"select a from t where a is distinct from b", "ORA-00908"},
+      {"select a from t where a == 1", "ORA-00936"},
+      {"select a from t order by a collate nocase", "ORA-00933"},
+      {"select a from t not indexed", "ORA-00933"},
+      {"select a from t indexed by i", "ORA-00933"},
+      {"select x'41' from dual", "ORA-00933"},
+      {"create virtual table v using fts5(a)", "ORA-00901"},
+      {"create temp table v (a number)", "ORA-00901"},
+      {"select hex(a) from t", "ORA-00904: \"HEX\": invalid identifier"},
+      {"select randomblob(8) from dual", "ORA-00904: \"RANDOMBLOB\""},
+      {"select char(65) from dual", "ORA-00904: \"CHAR\""},
+      {"select zeroblob(3) from dual", "ORA-00904: \"ZEROBLOB\""},
+      {"select group_concat(a) from t", "ORA-00904: \"GROUP_CONCAT\""},
+      {"select typeof(a) from t", "ORA-00904: \"TYPEOF\""},
+      {"select ifnull(a, 1) from t", "ORA-00904: \"IFNULL\""},
+      {"select ora_num(a) from t", "ORA-00904: \"ORA_NUM\""},
+      {"create view v as select hex(a) x from t", "ORA-00904: \"HEX\""},
+      {"BEGIN KELDO.P((select a from t limit 1)); END;", "ORA-00933"},
+      {"BEGIN KELDO.P(hex(1)); END;", "ORA-00904: \"HEX\""},
+      {"BEGIN KELDO.P((select 1)); END;", "ORA-00923"},
+      {"select 1e999 from dual", "ORA-01426"},
+  };
+  ExpectRefused(cases);
+  // Oracle's own functions and forms still pass.
+  EXPECT_NO_THROW(Translate("select nvl(a, 0), count(*), max(a), coalesce(a, b), cast(a as number(10,2)) from t "
+                            "where a is not null and exists (select 1 from dual) and b in (1, 2)"));
+  EXPECT_NO_THROW(Translate("with q (a) as (select 1 from dual) select row_number() over (order by a) r from q"));
+  EXPECT_NO_THROW(Translate("create table t2 (a number(15,4), b varchar2(60), primary key (a))"));
+}
+
+// Too many levels are refused before any pass walks them, and what is
+// translated costs time in proportion to its length.
+TEST(TranslatorTest, RefusesExpressionsNestedTooDeepEarly) {
+  const std::string chain = "select 1" + [] {
+    std::string operators;
+    for (int k = 0; k < 8000; ++k) operators += " / 1";
+    return operators;
+  }() + " x from dual";
+  std::string signs = "select ";
+  for (int k = 0; k < 60000; ++k) signs += "- ";  // "--" would begin a comment
+  signs += "1 x from dual";
+  for (const std::string& deep : {chain, signs}) {
     try {
-      Translate(c.oracle);
-      ADD_FAILURE() << "translated: " << c.oracle;
+      Translate(deep);
+      ADD_FAILURE() << "translated " << deep.size() << " characters";
     } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.oracle << " -> " << error.what();
+      EXPECT_NE(std::string(error.what()).find("nested too deep"), std::string::npos) << deep.size() << ": " << error.what();
     }
   }
+  // Below the limits, at every level.
+  std::string wide = "select ";
+  for (int k = 0; k < 4000; ++k) wide += (k ? ", " : "") + std::string("-:p") + std::to_string(k % 7) + " / 2 || 'x'";
+  EXPECT_EQ(Translate(wide + " from dual").size(), 1u);
 }
 
 }  // namespace
