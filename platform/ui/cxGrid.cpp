@@ -1165,6 +1165,7 @@ void TcxCustomGridTableView::KeyPress(Char key) {
     if (key < 32 || !editing.ShowEdit()) return;
   }
   if (key == 13 || key == 27 || key == 9) return;
+  if (!edit_detail::FieldTakesChar(editing.EditingItem()->Field(), key)) return MessageBeep();
   if (edit_detail::IsEditingKey(key) && !editing.BeginChange()) return;
   editing.edit_->DefaultKeyPress(key);
   ViewChanged(TPeerProperty::Selection);
