@@ -353,7 +353,7 @@ void TQtUiScriptRunner::State::Step() {
     if (!running_levels.empty() && LoopLevel() <= running_levels.back()) return;
     // What the action left queued, and the loop it may have closed, go
     // first: the next action takes its turn after them.
-    return PostStep();
+    if (next < actions.size()) return PostStep();
   }
   if (finished || next < actions.size()) return;
   if (running_levels.empty()) {
