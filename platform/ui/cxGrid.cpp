@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditSupport.h"
@@ -67,6 +68,7 @@ constinit std::map<std::string, std::string>* g_loaded_texts = nullptr;
 }  // namespace
 
 std::string cxBuiltInText(const std::string& id) {
+  if (id == scxDateEditInvalidDate) return SessionText("Data inválida", "Fecha no válida", "Invalid date");
   for (const BuiltInText& entry : kBuiltInTexts) {
     if (id == entry.id) return entry.text;
   }
