@@ -3,6 +3,7 @@
 // model's changes show in the widgets.
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -28,6 +29,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QDateTime>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QScreen>
 #include <filesystem>
@@ -406,11 +412,17 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
       {2, "&Nombre de fichero:", "Cancelar", "Imprimir", "16/12/26"},
       {3, "File &name:", "Cancel", "Print", "12/16/26"},
   };
+  QTemporaryDir folder;
+  QFile attachment(folder.filePath("anexo.txt"));
+  ASSERT_TRUE(attachment.open(QIODevice::WriteOnly));
+  const QDateTime stamp(QDate(2026, 12, 16), QTime(10, 56));
+  ASSERT_TRUE(attachment.setFileTime(stamp, QFileDevice::FileModificationTime));
+  attachment.close();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Application().SetLanguage(c.language);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
-    QString label, cancel, title;
+    QString label, cancel, title, listed;
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
@@ -418,12 +430,25 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
         if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
       }
+      // The date its file list shows for the file.
+      auto* files = dialog->findChild<QFileSystemModel*>();
+      ASSERT_NE(files, nullptr);
+      QAbstractProxyModel* shown = dialog->proxyModel();
+      QElapsedTimer clock;
+      clock.start();
+      while (listed.isEmpty() && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QModelIndex date = files->index(folder.filePath("anexo.txt"), 3);
+        listed = (shown ? shown->mapFromSource(date) : date).data().toString();
+      }
       dialog->reject();
     });
     TOpenDialog open(form);
+    open.SetInitialDir(folder.path().toStdString());
     EXPECT_FALSE(open.Execute());
     EXPECT_EQ(label, c.file_name_label);
     EXPECT_EQ(cancel, c.cancel);
+    EXPECT_EQ(listed, QLocale().toString(stamp, QLocale::ShortFormat));
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
