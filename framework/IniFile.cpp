@@ -9,10 +9,16 @@
 #include <cstring>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
 namespace {
+
+std::string CannotReadText(const std::string& path, int error) {
+  return SessionText("Não é possível ler o arquivo %s: %s", "No se puede leer el archivo %s: %s",
+                     "Cannot read the file %s: %s", {path, SystemErrorText(error)});
+}
 
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
@@ -67,10 +73,14 @@ void ParseIni(std::string_view text, const IniHandler& handler) {
 std::string ReadRegularFile(const std::string& path) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) throw Exception("Cannot open the file " + path + ": " + std::strerror(errno));
+  if (file.get() < 0) throw Exception(SessionText("Não é possível abrir o arquivo %s: %s", "No se puede abrir el archivo %s: %s",
+                                                   "Cannot open the file %s: %s", {path, SystemErrorText(errno)}));
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw Exception("Cannot read the file " + path + ": " + std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) throw Exception("The file " + path + " is not a regular file");
+  if (::fstat(file.get(), &info) != 0) throw Exception(CannotReadText(path, errno));
+  if (!S_ISREG(info.st_mode)) {
+    throw Exception(SessionText("O arquivo %s não é um arquivo comum", "El archivo %s no es un archivo normal",
+                                "The file %s is not a regular file", {path}));
+  }
   std::string contents;
   contents.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
@@ -79,7 +89,7 @@ std::string ReadRegularFile(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Exception("Cannot read the file " + path + ": " + std::strerror(errno));
+      throw Exception(CannotReadText(path, errno));
     }
     contents.append(buffer, static_cast<size_t>(n));
   }

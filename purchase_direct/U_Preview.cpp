@@ -114,6 +114,9 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
   SetPopupMenu(PopupMenu1);
 
   OnShow = Bind(this, &TF_Preview::FormShow);
+  // The paging keys turn pages whichever control has the focus.
+  SetKeyPreview(true);
+  OnKeyDown = Bind(this, &TF_Preview::FormKeyDown);
   NumEdit1->OnEnter = Bind(this, &TF_Preview::NumEdit1Enter);
   NumEdit1->OnExit = Bind(this, &TF_Preview::NumEdit1Exit);
   NumEdit1->OnKeyDown = Bind(this, &TF_Preview::NumEdit1KeyDown);
@@ -152,8 +155,17 @@ void TF_Preview::NumEdit1Exit(TObject*) {
   // However many digits were typed, a number past the report goes to its
   // last page (the viewer clamps); converting it unclamped would overflow.
   constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
-  ppViewer1->Viewer().GotoPage(static_cast<int>(std::clamp(std::trunc(NumEdit1->Value()), kLowest, kHighest)));
+  TppViewer& viewer = ppViewer1->Viewer();
+  viewer.GotoPage(static_cast<int>(std::clamp(std::trunc(NumEdit1->Value()), kLowest, kHighest)));
+  // A number past the ends shows the page the viewer stopped at, also when
+  // it did not move.
+  NumEdit1->SetValue(viewer.AbsolutePageNo());
   ppViewer1->ShowPage();
+}
+
+void TF_Preview::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+  if (ActiveControl() == NumEdit1) return;  // the field's own handler pages
+  if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_HOME || Key == VK_END) NumEdit1KeyDown(Sender, Key, Shift);
 }
 
 void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) {

@@ -46,6 +46,7 @@ class TF_Preview : public TForm {
   void Execute(TppReport* Report);
 
   void FormShow(TObject* Sender);
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   void NumEdit1Enter(TObject* Sender);
   void NumEdit1Exit(TObject* Sender);
   void NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);

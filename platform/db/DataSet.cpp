@@ -13,6 +13,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -20,6 +21,15 @@ using db_detail::Cell;
 using db_detail::CellKind;
 
 namespace {
+
+std::string FieldNotFoundText(const std::string& name) {
+  return SessionText("Campo '%s' não encontrado", "Campo '%s' no encontrado", "Field '%s' not found", {name});
+}
+
+std::string NotEditingText() {
+  return SessionText("O conjunto de dados não está em modo de edição ou inserção",
+                     "El conjunto de datos no está en modo de edición o inserción", "Dataset not in edit or insert mode");
+}
 
 constexpr int kEditRecord = -2;
 
@@ -101,7 +111,7 @@ TField* TFields::FindField(const std::string& name) const {
 
 TField& TFields::FieldByName(const std::string& name) const {
   TField* field = FindField(name);
-  if (!field) owner_.Fail("Field '" + name + "' not found");
+  if (!field) owner_.Fail(FieldNotFoundText(name));
   return *field;
 }
 
@@ -122,7 +132,9 @@ void TDataSet::Fail(const std::string& message) const {
 }
 
 void TDataSet::CheckActive() const {
-  if (state_ == dsInactive) Fail("Cannot perform this operation on a closed dataset");
+  if (state_ == dsInactive) Fail(SessionText("Não é possível realizar esta operação em um conjunto de dados fechado",
+                                   "No se puede realizar esta operación en un conjunto de datos cerrado",
+                                   "Cannot perform this operation on a closed dataset"));
 }
 
 void TDataSet::CheckInactive() const {
@@ -130,7 +142,7 @@ void TDataSet::CheckInactive() const {
 }
 
 void TDataSet::CheckCanModify() const {
-  if (!CanModify()) Fail("Cannot modify a read-only dataset");
+  if (!CanModify()) Fail(ReadOnlyDataSetText());
 }
 
 // Fields.
@@ -180,7 +192,7 @@ void TDataSet::BindFields() {
     }
     auto found = std::find_if(column_names_.begin(), column_names_.end(),
                               [&](const std::string& c) { return SameText(c, field->field_name_); });
-    if (found == column_names_.end()) Fail("Field '" + field->field_name_ + "' not found");
+    if (found == column_names_.end()) Fail(FieldNotFoundText(field->field_name_));
     field->column_ = static_cast<int>(found - column_names_.begin());
   }
 }
@@ -583,15 +595,16 @@ std::string TDataSet::RecordDisplayText(int recno, const TField& field) {
 void TDataSet::WriteField(TField& field, Variant value) {
   if (state_ == dsInactive) CheckActive();
   if (field.field_kind_ == fkCalculated) {
-    if (!calculating_ && state_ != dsEdit && state_ != dsInsert) Fail("Dataset not in edit or insert mode");
+    if (!calculating_ && state_ != dsEdit && state_ != dsInsert) Fail(NotEditingText());
     if (field.column_ < 0) return;
     EnsureCalculated();
     calc_values_[static_cast<size_t>(field.column_)] = std::move(value);
     if (!calculating_) DataEvent(TDataEvent::FieldChange, &field);
     return;
   }
-  if (calculating_ || (state_ != dsEdit && state_ != dsInsert)) Fail("Dataset not in edit or insert mode");
-  if (field.read_only_) Fail("Field '" + field.field_name_ + "' cannot be modified");
+  if (calculating_ || (state_ != dsEdit && state_ != dsInsert)) Fail(NotEditingText());
+  if (field.read_only_) Fail(SessionText("O campo '%s' não pode ser modificado", "El campo '%s' no puede ser modificado",
+                                              "Field '%s' cannot be modified", {field.field_name_}));
   if (field.column_ < 0) Fail("Field '" + field.field_name_ + "' is not bound to a column");
   Variant& slot = edit_buffer_[static_cast<size_t>(field.column_)];
   Variant previous = std::move(slot);
@@ -709,14 +722,15 @@ void TDataSet::NoteCachedChange(uint32_t id) {
 
 void TDataSet::Post() {
   CheckActive();
-  if (state_ != dsEdit && state_ != dsInsert) Fail("Dataset not in edit or insert mode");
+  if (state_ != dsEdit && state_ != dsInsert) Fail(NotEditingText());
   DataEvent(TDataEvent::UpdateRecord);
   DataEvent(TDataEvent::CheckBrowseMode);
   if (BeforePost) BeforePost(*this);
   for (const auto& field : fields_.list_) {
     if (field->required_ && field->field_kind_ == fkData && field->IsNull()) {
       field->FocusControl();
-      Fail("Field '" + field->field_name_ + "' must have a value");
+      Fail(SessionText("O campo '%s' precisa ter um valor", "El campo '%s' debe tener un valor",
+                       "Field '%s' must have a value", {field->field_name_}));
     }
   }
   const unsigned char* row = PackEditBuffer();
@@ -781,7 +795,9 @@ void TDataSet::Cancel() {
 void TDataSet::Delete() {
   CheckActive();
   if (state_ == dsInsert) return Cancel();
-  if (cursor_ < 0) Fail("Cannot perform this operation on an empty dataset");
+  if (cursor_ < 0) Fail(SessionText("Não é possível realizar esta operação em um conjunto de dados vazio",
+                                   "No se puede realizar esta operación en un conjunto de datos vacío",
+                                   "Cannot perform this operation on an empty dataset"));
   CheckCanModify();
   DataEvent(TDataEvent::CheckBrowseMode);
   if (BeforeDelete) BeforeDelete(*this);
@@ -813,7 +829,7 @@ void TDataSet::Delete() {
   if (AfterScroll) AfterScroll(*this);
 }
 
-void TDataSet::WriteRecord(const RowChange&) { Fail("Cannot modify a read-only dataset"); }
+void TDataSet::WriteRecord(const RowChange&) { Fail(ReadOnlyDataSetText()); }
 
 // Cached updates.
 

@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -50,7 +51,7 @@ Variant RawValue(const Cell& cell) {
 
 Bytes ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("Cannot open file \"" + path + "\"");
+  if (!in) throw Exception(CannotOpenFileText(path));
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -306,9 +307,9 @@ void TBlobField::LoadFromFile(const std::string& path) { SetAsBytes(ReadFile(pat
 void TBlobField::SaveToFile(const std::string& path) const {
   const Bytes bytes = AsBytes();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Exception("Cannot create file \"" + path + "\"");
+  if (!out) throw Exception(CannotCreateFileText(path));
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw Exception("Cannot write file \"" + path + "\"");
+  if (!out) throw Exception(CannotWriteFileText(path));
 }
 
 std::string TBlobField::AsString() const {

@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -140,7 +141,7 @@ void TParam::SetAsDate(TDateTime value) { Set(ftDate, Variant(DateOf(value))); }
 
 void TParam::LoadFromFile(const std::string& path, TFieldType type) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("Cannot open file \"" + path + "\"");
+  if (!in) throw Exception(CannotOpenFileText(path));
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (type == ftMemo) {
     SetAsMemo(content);

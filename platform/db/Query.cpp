@@ -10,6 +10,7 @@
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -386,7 +387,7 @@ void TQuery::RunUpdate(const RowChange& change) {
 }
 
 void TQuery::WriteRecord(const RowChange& change) {
-  if (!update_object_) Fail("Cannot modify a read-only dataset");
+  if (!update_object_) Fail(ReadOnlyDataSetText());
   ResolveDatabase().FetchOpenDataSets();
   RunUpdate(change);
 }

@@ -18,6 +18,7 @@
 #include "platform/report/ReportPicture.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -193,6 +194,15 @@ class PageDrawer {
   std::map<const ReportPicture*, cairo_surface_t*> surfaces_;
 };
 
+std::string CannotWritePdfText(const std::string& path, cairo_status_t status) {
+  const std::string why = status == CAIRO_STATUS_WRITE_ERROR
+                              ? SessionText("erro ao gravar o arquivo", "error al escribir el archivo",
+                                            cairo_status_to_string(status))
+                              : cairo_status_to_string(status);
+  return SessionText("Não é possível gravar o arquivo PDF %s: %s", "No se puede escribir el archivo PDF %s: %s",
+                     "Cannot write the PDF file %s: %s", {path, why});
+}
+
 void Check(cairo_status_t status, const std::string& what) {
   if (status != CAIRO_STATUS_SUCCESS) throw Exception(what + ": " + cairo_status_to_string(status));
 }
@@ -207,10 +217,9 @@ void WritePdf(const PreparedReport& report, const std::string& path) {
     h = report.Pages[0].HeightPixels * kPointsPerPixel;
   }
   cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), w, h);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    const std::string why = cairo_status_to_string(cairo_surface_status(surface));
+  if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
-    throw Exception("Cannot write the PDF file " + path + ": " + why);
+    throw Exception(CannotWritePdfText(path, status));
   }
   if (!report.Title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, report.Title.c_str());
   cairo_t* cr = cairo_create(surface);
@@ -229,7 +238,7 @@ void WritePdf(const PreparedReport& report, const std::string& path) {
   const cairo_status_t finish = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   Check(status, "Cannot draw the PDF file " + path);
-  Check(finish, "Cannot write the PDF file " + path);
+  if (finish != CAIRO_STATUS_SUCCESS) throw Exception(CannotWritePdfText(path, finish));
 }
 
 uint32_t PageImage::Pixel(int x, int y) const {

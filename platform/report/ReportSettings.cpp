@@ -16,6 +16,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 extern char** environ;
 
@@ -77,14 +78,21 @@ void RunPrintCommand(const std::vector<std::string>& command, const std::string&
   argv.push_back(nullptr);
   pid_t pid;
   const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) throw Exception("Cannot run the print command " + command[0] + ": " + std::strerror(rc));
+  if (rc != 0) throw Exception(SessionText("Não é possível executar o comando de impressão %s: %s",
+                                            "No se puede ejecutar el comando de impresión %s: %s",
+                                            "Cannot run the print command %s: %s", {command[0], SystemErrorText(rc)}));
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw Exception("Lost the print command " + command[0] + ": " + std::strerror(errno));
+    if (errno != EINTR) {
+      throw Exception(SessionText("O comando de impressão %s se perdeu: %s", "Se perdió el comando de impresión %s: %s",
+                                  "Lost the print command %s: %s", {command[0], SystemErrorText(errno)}));
+    }
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw Exception("The print command " + command[0] + " failed on " + file + " (status " +
-                    std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+    throw Exception(SessionText("O comando de impressão %s falhou em %s (estado %s)",
+                                "El comando de impresión %s falló en %s (estado %s)",
+                                "The print command %s failed on %s (status %s)",
+                                {command[0], file, std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1)}));
 }
 
 std::string Stamp(TDateTime at) {
@@ -108,7 +116,11 @@ std::string PrintToPrinter(const PreparedReport& pages, const std::string& title
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(settings.PrinterDir, ec);
-  if (ec) throw Exception("Cannot create the printer folder " + settings.PrinterDir + ": " + ec.message());
+  if (ec) {
+    throw Exception(SessionText("Não é possível criar a pasta da impressora %s: %s",
+                                "No se puede crear la carpeta de la impresora %s: %s",
+                                "Cannot create the printer folder %s: %s", {settings.PrinterDir, SystemErrorText(ec.value())}));
+  }
   // Unique within the process and across processes sharing the folder.
   static std::atomic<int> sequence{0};
   const TDateTime now = settings.Clock ? settings.Clock() : Now();

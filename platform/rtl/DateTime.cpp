@@ -11,10 +11,21 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
 namespace {
+
+std::string DateEncodeText() {
+  return SessionText("Argumento inválido para codificar a data", "Argumento no válido para codificar la fecha",
+                     "Invalid argument to date encode");
+}
+
+std::string DateDecodeText() {
+  return SessionText("Argumento inválido para decodificar a data", "Argumento no válido para decodificar la fecha",
+                     "Invalid argument to date decode");
+}
 
 constexpr int64_t kMsPerDay = 86'400'000;
 // Day numbers of 0001-01-01 and 9999-12-31.
@@ -55,7 +66,7 @@ struct Stamp {
 Stamp to_stamp(TDateTime value) {
   const double v = value.Days();
   if (!std::isfinite(v) || v < kFirstDay - 1.0 || v > kLastDay + 1.0)
-    throw EConvertError("Invalid argument to date decode");
+    throw EConvertError(DateDecodeText());
   Stamp s;
   const double whole = std::trunc(v);
   s.day = static_cast<int64_t>(whole);
@@ -64,7 +75,7 @@ Stamp to_stamp(TDateTime value) {
     s.ms -= kMsPerDay;
     ++s.day;
   }
-  if (s.day < kFirstDay || s.day > kLastDay) throw EConvertError("Invalid argument to date decode");
+  if (s.day < kFirstDay || s.day > kLastDay) throw EConvertError(DateDecodeText());
   return s;
 }
 
@@ -107,7 +118,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
 
 TDateTime EncodeDate(int year, int month, int day) {
   TDateTime result;
-  if (!TryEncodeDate(year, month, day, result)) throw EConvertError("Invalid argument to date encode");
+  if (!TryEncodeDate(year, month, day, result)) throw EConvertError(DateEncodeText());
   return result;
 }
 
@@ -123,7 +134,8 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime&
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
   TDateTime result;
   if (!TryEncodeTime(hour, minute, second, millisecond, result))
-    throw EConvertError("Invalid argument to time encode");
+    throw EConvertError(SessionText("Argumento inválido para codificar a hora",
+                                    "Argumento no válido para codificar la hora", "Invalid argument to time encode"));
   return result;
 }
 
@@ -173,7 +185,7 @@ TDateTime IncMonth(TDateTime value, int months) {
   const int64_t index = int64_t{p.year} * 12 + (p.month - 1) + months;
   const int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
   const int month = static_cast<int>(index - year * 12) + 1;
-  if (year < 1 || year > 9999) throw EConvertError("Invalid argument to date encode");
+  if (year < 1 || year > 9999) throw EConvertError(DateEncodeText());
   const int y = static_cast<int>(year);
   return ComposeDateTime(EncodeDate(y, month, std::min(p.day, DaysInMonth(y, month))), TimeOf(value));
 }
@@ -538,7 +550,8 @@ bool TryStrToDate(const std::string& text, TDateTime& result, const TFormatSetti
 
 TDateTime StrToDate(const std::string& text) {
   TDateTime result;
-  if (!TryStrToDate(text, result)) throw EConvertError("'" + text + "' is not a valid date");
+  if (!TryStrToDate(text, result)) throw EConvertError(SessionText("'%s' não é uma data válida", "'%s' no es una fecha válida",
+                                                                    "'%s' is not a valid date", {text}));
   return result;
 }
 
@@ -556,7 +569,8 @@ bool TryStrToTime(const std::string& text, TDateTime& result, const TFormatSetti
 
 TDateTime StrToTime(const std::string& text) {
   TDateTime result;
-  if (!TryStrToTime(text, result)) throw EConvertError("'" + text + "' is not a valid time");
+  if (!TryStrToTime(text, result)) throw EConvertError(SessionText("'%s' não é uma hora válida", "'%s' no es una hora válida",
+                                                                    "'%s' is not a valid time", {text}));
   return result;
 }
 
@@ -577,7 +591,8 @@ bool TryStrToDateTime(const std::string& text, TDateTime& result, const TFormatS
 TDateTime StrToDateTime(const std::string& text) {
   TDateTime result;
   if (!TryStrToDateTime(text, result))
-    throw EConvertError("'" + text + "' is not a valid date and time");
+    throw EConvertError(SessionText("'%s' não é uma data e hora válida", "'%s' no es una fecha y hora válida",
+                                    "'%s' is not a valid date and time", {text}));
   return result;
 }
 

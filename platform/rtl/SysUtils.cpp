@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -464,7 +465,9 @@ double StrToFloat(const std::string& text) { return StrToFloat(text, FormatSetti
 double StrToFloat(const std::string& text, const TFormatSettings& settings) {
   double result = 0;
   if (!parse_float(text, result, settings.DecimalSeparator))
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError(SessionText("'%s' não é um valor de ponto flutuante válido",
+                                    "'%s' no es un valor de coma flotante válido",
+                                    "'%s' is not a valid floating point value", {text}));
   return result;
 }
 
@@ -508,7 +511,7 @@ bool TryStrToInt(const std::string& text, int64_t& result) {
 
 int64_t StrToInt(const std::string& text) {
   int64_t result = 0;
-  if (!TryStrToInt(text, result)) throw EConvertError("'" + text + "' is not a valid integer value");
+  if (!TryStrToInt(text, result)) throw EConvertError(InvalidIntegerText(text));
   return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -27,8 +28,9 @@ const char* type_name(VarType type) {
 }
 
 [[noreturn]] void cast_error(VarType from, VarType to) {
-  throw EConvertError(std::string("Could not convert variant of type (") + type_name(from) +
-                      ") into type (" + type_name(to) + ")");
+  throw EConvertError(SessionText("Não é possível converter uma variante do tipo (%s) para o tipo (%s)",
+                                  "No se puede convertir una variante del tipo (%s) al tipo (%s)",
+                                  "Could not convert variant of type (%s) into type (%s)", {type_name(from), type_name(to)}));
 }
 
 // Round half to even, as the original's Round; EConvertError outside Int64.
@@ -77,7 +79,8 @@ bool Variant::AsBoolean() const {
       if (TryStrToFloat(text, number)) return number != 0.0;
       if (SameText(text, "True")) return true;
       if (SameText(text, "False")) return false;
-      throw EConvertError("'" + text + "' is not a valid boolean value");
+      throw EConvertError(SessionText("'%s' não é um valor booleano válido", "'%s' no es un valor booleano válido",
+                                        "'%s' is not a valid boolean value", {text}));
     }
     default: cast_error(Type(), VarType::Boolean);
   }
@@ -99,7 +102,7 @@ int64_t Variant::AsInteger() const {
       if (TryStrToInt(text, result)) return result;
       double number = 0;
       if (TryStrToFloat(text, number) && round_to_int64(number, result)) return result;
-      throw EConvertError("'" + text + "' is not a valid integer value");
+      throw EConvertError(InvalidIntegerText(text));
     }
     default: cast_error(Type(), VarType::Integer);
   }

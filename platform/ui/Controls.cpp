@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 
@@ -275,12 +276,12 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
   TCustomForm* form = ParentForm();
-  if (!form) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (!form) throw EInvalidOperation(CannotFocusText());
   if (form == this) {
     form->FocusControl(nullptr);
     return;
   }
-  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (!CanFocus()) throw EInvalidOperation(CannotFocusText());
   form->FocusControl(this);
 }
 

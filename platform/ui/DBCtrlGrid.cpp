@@ -5,6 +5,7 @@
 
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -78,7 +79,8 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
       dataset->Insert();
       break;
     case nbDelete:
-      if (confirm_delete_ && MessageDlg("Delete record?", mtConfirmation, mbOKCancel, 0) == mrCancel) return;
+      if (confirm_delete_ && MessageDlg(SessionText("Excluir o registro?", "¿Eliminar el registro?", "Delete record?"), mtConfirmation,
+                                         mbOKCancel, 0) == mrCancel) return;
       dataset->Delete();
       break;
     case nbEdit:

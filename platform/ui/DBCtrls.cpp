@@ -2,6 +2,7 @@
 #include "platform/ui/DBCtrls.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EditSupport.h"
 
 namespace keldo {
@@ -95,6 +96,8 @@ void TDBEdit::DefaultKeyPress(Char key) {
     return;
   }
   if (IsEditingKey(key) && !CanModify()) return;
+  // A mask decides for itself what it takes.
+  if (!IsMasked() && !edit_detail::FieldTakesChar(Field(), key)) return MessageBeep();
   TCustomMaskEdit::DefaultKeyPress(key);
 }
 

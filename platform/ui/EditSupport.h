@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/db/Fields.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Keys.h"
 
@@ -30,6 +31,15 @@ class TFlagScope {
 // A field whose values stand right in edits and grids.
 inline bool IsNumericField(const TField* field) {
   return field && (field->DataType() == ftInteger || field->DataType() == ftFloat);
+}
+
+// A printable character the field's type can hold, as typing into a data
+// edit or cell filters it: a number's field takes digits and a sign, a
+// float's also the session's decimal character; other fields take all.
+inline bool FieldTakesChar(const TField* field, Char key) {
+  if (!IsNumericField(field) || key < 32) return true;
+  if ((key >= '0' && key <= '9') || key == '-' || key == '+') return true;
+  return field->DataType() == ftFloat && key == static_cast<unsigned char>(FormatSettings().DecimalSeparator);
 }
 
 // A printable character, Backspace, Ctrl+V or Ctrl+X.

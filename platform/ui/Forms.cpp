@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Headless.h"
 
 namespace keldo {
@@ -268,7 +269,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     active_control_ = control;
     return;
   }
-  if (control && !control->CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (control && !control->CanFocus()) throw EInvalidOperation(CannotFocusText());
   ChangeFocus(control);
 }
 
@@ -404,7 +405,9 @@ bool TCustomForm::ModalCheckpoint() {
 }
 
 TModalResult TCustomForm::ShowModal() {
-  if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+  if (Visible() || !Enabled() || modal_) throw EInvalidOperation(SessionText("Não é possível tornar modal uma janela visível",
+                                                                          "No se puede hacer modal una ventana visible",
+                                                                          "Cannot make a visible window modal"));
   TApplication& app = Application();
   modal_ = true;
   modal_ended_ = false;
@@ -615,7 +618,9 @@ std::string TApplicationBackend::TempDir() {
 
 // TApplication
 
-TApplication::TApplication() : TComponent(nullptr), backend_(std::make_unique<THeadlessBackend>()) {}
+TApplication::TApplication() : TComponent(nullptr), backend_(std::make_unique<THeadlessBackend>()) {
+  SetSessionLanguage(language_);
+}
 
 TApplication::~TApplication() {
   // The windows go while this object is whole: their destruction reports
@@ -753,6 +758,8 @@ void TApplication::SetBackend(std::unique_ptr<TApplicationBackend> backend) {
 void TApplication::SetLanguage(int language) {
   if (language == language_) return;
   language_ = language;
+  // The layers below the windows word their messages by it too.
+  SetSessionLanguage(language);
   backend_->LanguageChanged(language);
 }
 

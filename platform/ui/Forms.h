@@ -360,7 +360,8 @@ class TApplication : public TComponent {
   void SetTitle(const std::string& title) { title_ = title; }
   // The session's language, as the localisation dispatcher sets it (1
   // Portuguese, the default; 2 Spanish; 3 English); the backend hears of
-  // it, also one installed later.
+  // it, also one installed later, and so do the texts of the layers below
+  // (SessionTexts.h).
   int Language() const { return language_; }
   void SetLanguage(int language);
   // The host's program file; the host sets it.

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 
@@ -165,15 +166,15 @@ void TPicture::SetData(Bytes data) {
 
 void TPicture::LoadFromFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("Cannot open file \"" + path + "\".");
+  if (!in) throw Exception(CannotOpenFileText(path));
   SetData(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 void TPicture::SaveToFile(const std::string& path) const {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Exception("Cannot create file \"" + path + "\".");
+  if (!out) throw Exception(CannotCreateFileText(path));
   out.write(reinterpret_cast<const char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
-  if (!out) throw Exception("Cannot write file \"" + path + "\".");
+  if (!out) throw Exception(CannotWriteFileText(path));
 }
 
 }  // namespace keldo

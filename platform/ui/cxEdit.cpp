@@ -7,6 +7,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/EditSupport.h"
 
@@ -59,7 +60,7 @@ void TcxCustomDateEdit::SetDate(TDateTime value) {
 void TcxCustomDateEdit::SetEditValue(const Variant& value) {
   Variant next;
   if (value.Type() == VarType::Text) {
-    if (!ParseText(value.AsString(), next)) throw EcxEditValidationError("Invalid date");
+    if (!ParseText(value.AsString(), next)) throw EcxEditValidationError(cxGetResourceString(scxDateEditInvalidDate));
   } else if (!value.IsNull()) {
     next = Variant(value.AsDateTime());
   }
@@ -143,7 +144,7 @@ void TcxCustomDateEdit::ValidateEdit() {
   Variant value;
   if (!ParseText(Text(), value)) {
     SelectAll();
-    throw EcxEditValidationError("Invalid date");
+    throw EcxEditValidationError(cxGetResourceString(scxDateEditInvalidDate));
   }
   SetEditValue(value);
 }
@@ -165,7 +166,7 @@ TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), bind
     Variant value;
     if (!ParseText(Text(), value)) {
       SelectAll();
-      throw EcxEditValidationError("Invalid date");
+      throw EcxEditValidationError(cxGetResourceString(scxDateEditInvalidDate));
     }
     field->SetValue(value);
     // The link does not echo its own write: the box shows the typed date
@@ -198,7 +199,7 @@ void TcxDBDateEdit::SetEditValue(const Variant& value) {
     TcxCustomDateEdit::SetEditValue(value);
     return;
   }
-  if (!CanModify()) throw EcxEditValidationError("Cannot modify a read-only dataset");
+  if (!CanModify()) throw EcxEditValidationError(ReadOnlyDataSetText());
   Variant next = value.IsNull() ? Variant() : Variant(value.AsDateTime());
   if (!next.IsNull() && !Properties.ShowTime) next = Variant(TDateTime(std::floor(next.AsDateTime().Days())));
   field->SetValue(next);  // shows itself through the link
@@ -322,7 +323,7 @@ void TcxDBRadioGroup::SetEditValue(const Variant& value) {
     TcxCustomRadioGroup::SetEditValue(value);
     return;
   }
-  if (!CanModify()) throw EcxEditValidationError("Cannot modify a read-only dataset");
+  if (!CanModify()) throw EcxEditValidationError(ReadOnlyDataSetText());
   field->SetValue(value);
 }
 

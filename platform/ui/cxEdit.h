@@ -5,7 +5,8 @@
 // shows it as the short date ("dd/mm/yyyy"), with the time when ShowTime is
 // on and the time is not midnight. Typed text is read when the focus
 // leaves: an empty text clears the date, a text that is no date is refused
-// with "Invalid date" and the focus stays. The data-aware one shows its
+// with "Invalid date" (the grid suite's text, in the session's
+// language) and the focus stays. The data-aware one shows its
 // field and writes the date into it at the same moment (or when the dataset
 // posts).
 //

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditSupport.h"
@@ -67,6 +68,7 @@ constinit std::map<std::string, std::string>* g_loaded_texts = nullptr;
 }  // namespace
 
 std::string cxBuiltInText(const std::string& id) {
+  if (id == scxDateEditInvalidDate) return SessionText("Data inválida", "Fecha no válida", "Invalid date");
   for (const BuiltInText& entry : kBuiltInTexts) {
     if (id == entry.id) return entry.text;
   }
@@ -1165,6 +1167,7 @@ void TcxCustomGridTableView::KeyPress(Char key) {
     if (key < 32 || !editing.ShowEdit()) return;
   }
   if (key == 13 || key == 27 || key == 9) return;
+  if (!edit_detail::FieldTakesChar(editing.EditingItem()->Field(), key)) return MessageBeep();
   if (edit_detail::IsEditingKey(key) && !editing.BeginChange()) return;
   editing.edit_->DefaultKeyPress(key);
   ViewChanged(TPeerProperty::Selection);

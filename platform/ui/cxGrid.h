@@ -58,6 +58,8 @@ inline constexpr const char* scxGridSortAscending = "GridSortAscending";
 inline constexpr const char* scxGridSortDescending = "GridSortDescending";
 inline constexpr const char* scxGridFooterCount = "GridFooterCount";
 inline constexpr const char* scxGridFooterSum = "GridFooterSum";
+// A message, built in the session's language: the date edits' refusal.
+inline constexpr const char* scxDateEditInvalidDate = "DateEditInvalidDate";
 
 // The loaded text of the id, else its built-in text, else the id itself.
 std::string cxGetResourceString(const std::string& id);

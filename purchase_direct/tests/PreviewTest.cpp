@@ -167,6 +167,11 @@ TEST_F(PreviewTest, TheButtonsAndTheTypedPageNumberGoToPages) {
     driver.PressKey(VK_RETURN);
     EXPECT_EQ(Viewer().AbsolutePageNo(), 3);  // the viewer stops at its last page
     EXPECT_EQ(f.NumEdit1->Value(), 3);
+    // Already on the last page: the field still shows the page shown.
+    driver.Type(f.NumEdit1, "99");
+    driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    EXPECT_EQ(f.NumEdit1->Text(), "3");
     // However many digits: the last page too, the number never converted
     // unchecked.
     driver.Type(f.NumEdit1, "1");
@@ -177,6 +182,27 @@ TEST_F(PreviewTest, TheButtonsAndTheTypedPageNumberGoToPages) {
     driver.Type(f.NumEdit1, "-18446744073709551617");
     driver.PressKey(VK_RETURN);
     EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
+  });
+}
+
+TEST_F(PreviewTest, PagingKeysTurnPagesWhicheverControlHasTheFocus) {
+  Run([&](TF_Preview& f) {
+    driver.ClickMenuItem(f.Zoom1);
+    ASSERT_EQ(f.ActiveControl(), f.AdrockComboBox1);
+    const int zoom = f.AdrockComboBox1->ItemIndex();
+    driver.PressKey(VK_END, {ssCtrl});
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 3);
+    EXPECT_EQ(f.NumEdit1->Value(), 3);
+    driver.PressKey(VK_PRIOR);
+    driver.PressKey(VK_PRIOR);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 2);
+    driver.PressKey(VK_HOME, {ssCtrl});
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 1);
+    driver.PressKey(VK_END);
+    driver.PressKey(VK_NEXT);
+    EXPECT_EQ(Viewer().AbsolutePageNo(), 2);
+    EXPECT_EQ(f.AdrockComboBox1->ItemIndex(), zoom);
+    EXPECT_EQ(f.ActiveControl(), f.AdrockComboBox1);
   });
 }
 

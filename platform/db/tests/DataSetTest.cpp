@@ -109,7 +109,7 @@ TEST_F(DataSetTest, StateMachine) {
   try {
     q.FieldByName("NOME").SetAsString("x");
   } catch (const EDatabaseError& e) {
-    EXPECT_STREQ(e.what(), "Q_Item: Dataset not in edit or insert mode");
+    EXPECT_STREQ(e.what(), "Q_Item: O conjunto de dados não está em modo de edição ou inserção");
   }
   EXPECT_THROW(q.Post(), EDatabaseError);
 

@@ -70,7 +70,7 @@ TEST_F(FieldsTest, TheFieldClassComesFromTheDeclaredTypeOrTheFirstValue) {
     q.FieldByName("SEM_ESSE");
     ADD_FAILURE() << "found";
   } catch (const EDatabaseError& e) {
-    EXPECT_STREQ(e.what(), "Q_Material: Field 'SEM_ESSE' not found");
+    EXPECT_STREQ(e.what(), "Q_Material: Campo 'SEM_ESSE' não encontrado");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/report/tests/ReportFixtures.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -180,6 +181,39 @@ struct PrinterFolder : testing::Test {
   }
   void TearDown() override { GlobalReportSettings() = saved; }
 };
+
+// What a print that cannot write tells the user is in the session's
+// language, its reason too.
+TEST_F(PrinterFolder, AFolderThatCannotBeMadeIsToldInTheSessionsLanguage) {
+  MemoryRows rows = MaterialRows(2);
+  MaterialListing l(&rows);
+  { std::ofstream(dir) << "x"; }  // a file where the folder should be
+  const std::string folder = dir + "/sub";
+  GlobalReportSettings().PrinterDir = folder;
+  const std::pair<int, std::string> cases[] = {
+      {1, "Não é possível criar a pasta da impressora " + folder + ": Não é um diretório"},
+      {2, "No se puede crear la carpeta de la impresora " + folder + ": No es un directorio"},
+      {3, "Cannot create the printer folder " + folder + ": Not a directory"},
+  };
+  for (const auto& [language, message] : cases) {
+    SetSessionLanguage(language);
+    try {
+      l.rep.Print();
+      ADD_FAILURE() << "printed";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), message);
+    }
+  }
+  SetSessionLanguage(3);
+  try {
+    WritePdf(l.rep.Prepared(), dir + "/sub/lista.pdf");
+    ADD_FAILURE() << "written";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().rfind("Cannot write the PDF file " + dir + "/sub/lista.pdf: ", 0), 0u) << e.Message();
+  }
+  SetSessionLanguage(1);
+  std::filesystem::remove(dir);
+}
 
 TEST_F(PrinterFolder, PrintWritesAPdfAndHandsItToTheCommand) {
   MemoryRows rows = MaterialRows(2);

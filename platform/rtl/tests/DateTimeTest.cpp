@@ -241,7 +241,7 @@ TEST(StrToDate, ShortDateFormatWithItsSeparator) {
     StrToDate("31/02/2024");
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'31/02/2024' is not a valid date");
+    EXPECT_EQ(e.Message(), "'31/02/2024' não é uma data válida");
   }
 }
 
@@ -311,7 +311,7 @@ TEST(StrToDateTime, DateWithOptionalTime) {
     StrToDateTime("amanhã");
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'amanhã' is not a valid date and time");
+    EXPECT_EQ(e.Message(), "'amanhã' não é uma data e hora válida");
   }
 }
 

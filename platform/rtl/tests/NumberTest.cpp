@@ -151,7 +151,7 @@ TEST(StrToFloat, FailureNamesTheText) {
     StrToFloat("1.234,5");
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'1.234,5' is not a valid floating point value");
+    EXPECT_EQ(e.Message(), "'1.234,5' não é um valor de ponto flutuante válido");
   }
   EXPECT_THROW(StrToFloat("1234,5", PointDecimalSettings()), EConvertError);
   EXPECT_DOUBLE_EQ(StrToFloat("1234.5", PointDecimalSettings()), 1234.5);
@@ -200,7 +200,7 @@ TEST(StrToInt, DecimalAndHexadecimal) {
     StrToInt("abc");
     FAIL() << "no error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
+    EXPECT_EQ(e.Message(), "'abc' não é um valor inteiro válido");
   }
   EXPECT_EQ(IntToStr(-1234567), "-1234567");
 }

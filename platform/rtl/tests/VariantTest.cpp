@@ -74,13 +74,13 @@ TEST(VariantConversion, ToFloat) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.value.AsFloat(), c.number) << c.value.AsString();
 
   EXPECT_EQ(convert_error([] { (void)Variant().AsFloat(); }),
-            "Could not convert variant of type (Null) into type (Double)");
+            "Não é possível converter uma variante do tipo (Null) para o tipo (Double)");
   EXPECT_EQ(convert_error([] { (void)Variant("1.234,5").AsFloat(); }),
-            "'1.234,5' is not a valid floating point value");
+            "'1.234,5' não é um valor de ponto flutuante válido");
   EXPECT_EQ(convert_error([] { (void)Variant("abc").AsFloat(); }),
-            "'abc' is not a valid floating point value");
+            "'abc' não é um valor de ponto flutuante válido");
   EXPECT_EQ(convert_error([] { (void)Variant(kBytes).AsFloat(); }),
-            "Could not convert variant of type (Array Byte) into type (Double)");
+            "Não é possível converter uma variante do tipo (Array Byte) para o tipo (Double)");
 }
 
 TEST(VariantConversion, TextToNumberFollowsTheDecimalSeparator) {
@@ -105,10 +105,10 @@ TEST(VariantConversion, ToIntegerRoundsHalfToEven) {
   for (const Case& c : cases) EXPECT_EQ(c.value.AsInteger(), c.number) << c.value.AsString();
 
   EXPECT_EQ(convert_error([] { (void)Variant().AsInteger(); }),
-            "Could not convert variant of type (Null) into type (Int64)");
-  EXPECT_EQ(convert_error([] { (void)Variant("x1").AsInteger(); }), "'x1' is not a valid integer value");
+            "Não é possível converter uma variante do tipo (Null) para o tipo (Int64)");
+  EXPECT_EQ(convert_error([] { (void)Variant("x1").AsInteger(); }), "'x1' não é um valor inteiro válido");
   EXPECT_EQ(convert_error([] { (void)Variant(1e30).AsInteger(); }),
-            "Could not convert variant of type (Double) into type (Int64)");
+            "Não é possível converter uma variante do tipo (Double) para o tipo (Int64)");
 }
 
 TEST(VariantConversion, ToBoolean) {
@@ -124,9 +124,9 @@ TEST(VariantConversion, ToBoolean) {
   for (const Case& c : cases) EXPECT_EQ(c.value.AsBoolean(), c.result) << c.value.AsString();
 
   EXPECT_EQ(convert_error([] { (void)Variant().AsBoolean(); }),
-            "Could not convert variant of type (Null) into type (Boolean)");
-  EXPECT_EQ(convert_error([] { (void)Variant("yes").AsBoolean(); }), "'yes' is not a valid boolean value");
-  EXPECT_EQ(convert_error([] { (void)Variant("").AsBoolean(); }), "'' is not a valid boolean value");
+            "Não é possível converter uma variante do tipo (Null) para o tipo (Boolean)");
+  EXPECT_EQ(convert_error([] { (void)Variant("yes").AsBoolean(); }), "'yes' não é um valor booleano válido");
+  EXPECT_EQ(convert_error([] { (void)Variant("").AsBoolean(); }), "'' não é um valor booleano válido");
   EXPECT_THROW((void)Variant(kBytes).AsBoolean(), EConvertError);
 }
 
@@ -137,9 +137,9 @@ TEST(VariantConversion, ToDateTimeAndBytes) {
   EXPECT_EQ(Variant(45356).AsDateTime(), kDay);
   EXPECT_EQ(Variant(kMoment).AsDateTime(), kMoment);
   EXPECT_EQ(convert_error([] { (void)Variant().AsDateTime(); }),
-            "Could not convert variant of type (Null) into type (Date)");
+            "Não é possível converter uma variante do tipo (Null) para o tipo (Date)");
   EXPECT_EQ(convert_error([] { (void)Variant("31/02/2024").AsDateTime(); }),
-            "'31/02/2024' is not a valid date and time");
+            "'31/02/2024' não é uma data e hora válida");
 
   EXPECT_EQ(Variant(kBytes).AsBytes(), kBytes);
   EXPECT_EQ(Variant("ab").AsBytes(), kBytes);

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -129,6 +131,21 @@ class ArrowWhileAsking {
 
  private:
   bool busy_;
+};
+
+// The file list as Qt's own model gives it, its modification dates written
+// by the default locale, which follows the session's language.
+class TSessionDatesModel : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kDateColumn = 3;  // QFileSystemModel's "Date Modified"
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || index.column() != kDateColumn || !files) {
+      return QIdentityProxyModel::data(index, role);
+    }
+    return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+  }
 };
 
 }  // namespace
@@ -296,6 +313,9 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
 bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   QFileDialog box(DialogParent(), ToQt(dialog.Title()), ToQt(dialog.InitialDir()));
   box.setOption(QFileDialog::DontUseNativeDialog);
+  // Qt's file list writes its dates by the system's locale; the session's
+  // is Qt's default one.
+  box.setProxyModel(new TSessionDatesModel(&box));
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   unsigned options = dialog.Options();
   if (save) {

@@ -14,7 +14,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <cstdlib>
 #include <algorithm>
 
 #include "platform/ui/ComCtrls.h"
@@ -36,6 +39,10 @@ int g_input_depth = 0;
 }  // namespace
 
 // Conversions
+
+bool FitsOnThisScreen() {
+  return QGuiApplication::platformName() != "offscreen" || std::getenv("KELDO_FIT_OFFSCREEN") != nullptr;
+}
 
 QRect FitInside(QRect frame, const QRect& area) {
   frame.setWidth(std::min(frame.width(), area.width()));
@@ -637,8 +644,15 @@ TQtFormPeer::~TQtFormPeer() = default;
 QWidget* TQtFormPeer::CreateWidget(QWidget*) {
   auto* window = new TQtPaintedWidget(nullptr, nullptr);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
-  client_ = new TQtPaintedWidget(window, nullptr);
+  // The client area scrolls in a window smaller than its layout, as the
+  // desktop's AutoScroll forms do; otherwise the two have one size.
+  scroll_ = new QScrollArea(window);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setWidgetResizable(false);
+  client_ = new TQtPaintedWidget(nullptr, nullptr);
   client_->setAutoFillBackground(true);
+  scroll_->setWidget(client_);
   return window;
 }
 
@@ -682,12 +696,17 @@ void TQtFormPeer::ApplyColor() {
   client_->setPalette(palette);
 }
 
+QSize TQtFormPeer::WindowInside() const {
+  QSize model(std::max(1, form_.Width()), std::max(1, form_.Height()));
+  return fitted_.isEmpty() ? model : fitted_.boundedTo(model);
+}
+
 void TQtFormPeer::ApplyClientBounds() {
   int menu = MenuHeight();
-  int width = std::max(1, form_.Width());
-  int height = std::max(1, form_.Height());
-  client_->setGeometry(0, menu, width, height);
-  if (menu_bar_) menu_bar_->setGeometry(0, 0, width, menu);
+  const QSize inside = WindowInside();
+  client_->resize(std::max(1, form_.Width()), std::max(1, form_.Height()));
+  scroll_->setGeometry(0, menu, inside.width(), inside.height());
+  if (menu_bar_) menu_bar_->setGeometry(0, 0, inside.width(), menu);
 }
 
 void TQtFormPeer::ApplyBounds() {
@@ -696,8 +715,9 @@ void TQtFormPeer::ApplyBounds() {
   // A maximised or minimised window is the desktop's to size and place.
   if (widget_->isMaximized() || widget_->isMinimized() || widget_->isFullScreen()) return;
   int menu = MenuHeight();
-  int width = std::max(1, form_.Width());
-  int height = std::max(1, form_.Height());
+  const QSize inside = WindowInside();
+  int width = inside.width();
+  int height = inside.height();
   syncing_ = true;
   bool fixed = form_.BorderStyle() != bsSizeable && form_.BorderStyle() != bsSizeToolWin;
   if (fixed) {
@@ -803,11 +823,12 @@ void TQtFormPeer::PlaceOnScreen() {
   syncing_ = true;
   // The offscreen platform's screen is nobody's: there a window keeps the
   // size it was made with, and only its place is kept inside.
-  if (fitted.size() != size && QGuiApplication::platformName() != "offscreen") {
-    form_.SetBounds(form_.Left(), form_.Top(), fitted.width() - frame.left() - frame.right(),
-                    fitted.height() - menu - frame.top() - frame.bottom());
+  if (fitted.size() != size && FitsOnThisScreen()) {
+    // The layout stays as designed, and scrolls in the smaller window.
+    extent_ = QSize(form_.Width(), form_.Height());
+    fitted_ = QSize(fitted.width() - frame.left() - frame.right(), fitted.height() - menu - frame.top() - frame.bottom());
     syncing_ = false;
-    ApplyBounds();  // the smaller window, laid out again by the model
+    ApplyBounds();
     syncing_ = true;
   }
   widget_->move(fitted.topLeft());
@@ -872,9 +893,17 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         if (syncing_ || !widget_->isVisible()) return false;
         QSize size = widget_->size();
         int height = size.height() - MenuHeight();
-        if (size.width() == form_.Width() && height == form_.Height()) return false;
+        // A fitted window's layout never gets smaller than designed: what
+        // does not fit scrolls.
+        if (!extent_.isEmpty()) fitted_ = QSize(size.width(), height);
+        int width = std::max(size.width(), extent_.width());
+        height = std::max(height, extent_.height());
+        if (width == form_.Width() && height == form_.Height()) {
+          ApplyClientBounds();
+          return false;
+        }
         syncing_ = true;
-        form_.SetBounds(form_.Left(), form_.Top(), size.width(), height);
+        form_.SetBounds(form_.Left(), form_.Top(), width, height);
         syncing_ = false;
         // Only the inside: the window is where the desktop put it (moving
         // it to the model's place would push a maximised one off the screen).

@@ -45,6 +45,8 @@ class QPainter;
 #include <QMenuBar>
 #include <QMenu>
 
+class QScrollArea;
+
 namespace keldo {
 
 // Text and colour conversions.
@@ -76,6 +78,10 @@ QImage DecodePicture(const TPicture& picture, bool transparent_bitmap);
 // A window's frame moved (and made smaller when it is larger) so that it
 // lies inside `area`, a screen's free area.
 QRect FitInside(QRect frame, const QRect& area);
+// Whether windows are made to fit this screen: every real one; the
+// offscreen platform's only with KELDO_FIT_OFFSCREEN set (its screen is
+// nobody's, so there windows keep their size).
+bool FitsOnThisScreen();
 // A Qt key as the model's virtual key, and Qt's modifiers as its shift state.
 Word VirtualKeyOf(const QKeyEvent& event);
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
@@ -230,8 +236,14 @@ class TQtFormPeer : public TQtPeer {
   void ApplyClientBounds();
   void AttachMenu();
   int MenuHeight() const;
+  // The window's inside below the menu: the model's size, or less when
+  // fitted to the screen.
+  QSize WindowInside() const;
   TCustomForm& form_;
+  QPointer<QScrollArea> scroll_;
   QPointer<QWidget> client_;
+  QSize extent_;  // a fitted window's designed size, the least its layout takes
+  QSize fitted_;  // a fitted window's inside, while smaller than the layout
   QPointer<QMenuBar> menu_bar_;
   bool placed_ = false;
 };

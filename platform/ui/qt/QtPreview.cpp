@@ -83,6 +83,9 @@ class PreviewDialog : public QDialog {
     status_ = new QLabel(this);
     status_->setObjectName("status");
     layout->addWidget(status_);
+    // The paging keys turn pages whichever control has the focus: the zoom
+    // box and the scroll area would take them for themselves.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     PlacePreview(*this, parent);
     if (options.maximized) setWindowState(windowState() | Qt::WindowMaximized);
     Zoom();
@@ -90,18 +93,11 @@ class PreviewDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_PageDown:
-        return Go(pages_.Page() + 1);
-      case Qt::Key_PageUp:
-        return Go(pages_.Page() - 1);
-      case Qt::Key_Home:
-        return Go(1);
-      case Qt::Key_End:
-        return Go(pages_.PageCount());
-      default:
-        QDialog::keyPressEvent(event);  // Esc closes
-    }
+    if (!PageKey(*event)) QDialog::keyPressEvent(event);  // Esc closes
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent&>(*event))) return true;
+    return QDialog::eventFilter(watched, event);
   }
   void resizeEvent(QResizeEvent* event) override {
     QDialog::resizeEvent(event);
@@ -113,6 +109,25 @@ class PreviewDialog : public QDialog {
   }
 
  private:
+  // Turns the page a paging key asks for; false for any other key.
+  bool PageKey(const QKeyEvent& event) {
+    switch (event.key()) {
+      case Qt::Key_PageDown:
+        Go(pages_.Page() + 1);
+        return true;
+      case Qt::Key_PageUp:
+        Go(pages_.Page() - 1);
+        return true;
+      case Qt::Key_Home:
+        Go(1);
+        return true;
+      case Qt::Key_End:
+        Go(pages_.PageCount());
+        return true;
+      default:
+        return false;
+    }
+  }
   template <class Fn>
   QPushButton* Button(QHBoxLayout* bar, const char* text, Fn fn) {
     auto* button = new QPushButton(QString::fromUtf8(text), this);

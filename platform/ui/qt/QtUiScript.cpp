@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -59,6 +60,8 @@ std::string Unescape(const std::string& text) {
 
 // A backend dialog (message, file, print) in front, not a form's window.
 QDialog* DialogInFront() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+TQtBackend* QtBackend() { return dynamic_cast<TQtBackend*>(&Application().Backend()); }
 
 // How deep the nested loops go: each modal form, and each dialog over them
 // (a dialog can open one of its own: a file dialog's "not found").
@@ -226,12 +229,19 @@ struct TQtUiScriptRunner::State {
   QElapsedTimer clock;
   qint64 since = 0;  // when the next action became next
   std::vector<int> running_levels;  // loop level of each action on the stack
+  // An action closed the dialog or modal window whose loop it ran in: the
+  // next waits until that loop has returned to its caller (the dialog is
+  // gone, the window's ShowModal returned).
+  QPointer<QDialog> closing_dialog;
+  TWeak<TCustomForm> closing_form;
   bool finished = false;
   UiTestDriver driver{UiTestDriver::RunningApplication{}};
   QTimer timer;
 
   void Tick();
   void Step();
+  void PostStep();
+  bool Idle() const;
   QObject context;  // the posted steps go with the runner
   bool step_posted = false;
   bool trace = std::getenv("KELDO_UI_SCRIPT_TRACE") != nullptr;  // each action on stderr as it starts
@@ -271,10 +281,19 @@ TControl* TQtUiScriptRunner::State::Control(const TUiScriptAction& action) const
   return control && !UiTestDriver::UnusableReason(control) ? control : nullptr;
 }
 
-void TQtUiScriptRunner::State::Tick() {
-  // A timer does not fire again while its own handler runs, and an action
-  // may open a modal loop: the step runs outside the timer's handler.
-  if (finished || step_posted) return;
+bool TQtUiScriptRunner::State::Idle() const {
+  // No window in the middle of its showing (a message it showed was
+  // answered, its loop not yet left), nothing of the last action queued.
+  if (closing_dialog) return false;
+  if (TCustomForm* form = closing_form.Get()) {
+    const auto& modal = Application().ModalForms();
+    if (std::find(modal.begin(), modal.end(), form) != modal.end()) return false;
+  }
+  return Application().PendingMessages() == 0;
+}
+
+void TQtUiScriptRunner::State::PostStep() {
+  if (step_posted) return;
   step_posted = true;
   QTimer::singleShot(0, &context, [this] {
     step_posted = false;
@@ -282,16 +301,26 @@ void TQtUiScriptRunner::State::Tick() {
   });
 }
 
+void TQtUiScriptRunner::State::Tick() {
+  // A timer does not fire again while its own handler runs, and an action
+  // may open a modal loop: the step runs outside the timer's handler.
+  if (!finished) PostStep();
+}
+
 void TQtUiScriptRunner::State::Step() {
   if (finished) return;
   // Not in the middle of a handler (one that lets the desktop handle what
   // waits): the user acts on a window that waits for him.
-  if (auto* backend = dynamic_cast<TQtBackend*>(&Application().Backend()); backend && backend->InsideHandler()) return;
+  if (TQtBackend* backend = QtBackend(); backend && backend->InsideHandler()) return;
   // Inside an action only a loop it opened (a modal window, a dialog) may
   // run the next actions; anything else waits for the action to return.
   if (!running_levels.empty() && LoopLevel() <= running_levels.back()) return;
   while (!finished && next < actions.size()) {
     const TUiScriptAction& action = actions[next];
+    if (!Idle()) {
+      if (Waited() > timeout_ms) Finish("failed", AtAction(action) + "the program did not become idle");
+      return;
+    }
     bool ran = false;
     try {
       ran = TryNext();
@@ -322,6 +351,9 @@ void TQtUiScriptRunner::State::Step() {
       return;
     }
     if (!running_levels.empty() && LoopLevel() <= running_levels.back()) return;
+    // What the action left queued, and the loop it may have closed, go
+    // first: the next action takes its turn after them.
+    if (next < actions.size()) return PostStep();
   }
   if (finished || next < actions.size()) return;
   if (running_levels.empty()) {
@@ -361,6 +393,9 @@ bool TQtUiScriptRunner::State::TryNext() {
   if (trace) std::fprintf(stderr, "ui script: line %d %s %s\n", action.line, action.verb.c_str(), action.name.c_str());
   // The action is taken before it runs: the loops it may open run the next.
   running_levels.push_back(LoopLevel());
+  // What owns the loop the action runs in: a dialog, or a modal window.
+  QPointer<QDialog> dialog = DialogInFront();
+  TWeak<TCustomForm> modal(Application().ModalForms().empty() ? nullptr : Application().ModalForms().back());
   Advance();
   try {
     Perform(action);
@@ -369,7 +404,12 @@ bool TQtUiScriptRunner::State::TryNext() {
     throw;
   }
   running_levels.pop_back();
-  if (auto* backend = dynamic_cast<TQtBackend*>(&Application().Backend())) backend->AfterInput();
+  if (TQtBackend* backend = QtBackend()) backend->AfterInput();
+  if (dialog && !dialog->isVisible()) {
+    closing_dialog = dialog;
+  } else if (!dialog && modal && (!modal->Visible() || modal->ModalEnded())) {
+    closing_form = modal;
+  }
   return true;
 }
 

@@ -79,13 +79,13 @@ TEST_F(CriteriaTest, TheNavigatorInsertsAndDeletesWithoutAsking) {
 
 TEST_F(CriteriaTest, DeletingAsksWhenConfirmationIsOn) {
   navigator->SetConfirmDelete(true);
-  driver.AnswerDialog(mrCancel, "Delete record?");
+  driver.AnswerDialog(mrCancel, "Excluir o registro?");
   navigator->UserClickButton(nbDelete);
   EXPECT_EQ(query.RecordCount(), 2);
-  driver.AnswerDialog(mrOk, "Delete record?");
+  driver.AnswerDialog(mrOk, "Excluir o registro?");
   navigator->UserClickButton(nbDelete);
   EXPECT_EQ(query.RecordCount(), 1);
-  driver.AnswerDialog(mrOk, "Delete record?");
+  driver.AnswerDialog(mrOk, "Excluir o registro?");
   navigator->UserClickButton(nbDelete);
   // Nothing to delete: the button does nothing and asks nothing.
   navigator->UserClickButton(nbDelete);

@@ -4,6 +4,8 @@
 
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/UiTestDriver.h"
 
@@ -174,8 +176,60 @@ TEST_F(DBCtrlsTest, AMaskedEditWritesTheTextItsMaskReadsBack) {
   FreeAndNil(date);
 }
 
+// As the desktop's data edit, typing refuses with a beep what the field's
+// type cannot hold; pasting and code are left to the field's conversion.
+TEST_F(DBCtrlsTest, AnEditOfANumberRefusesTheCharactersItsFieldCannotHold) {
+  db.Exec("CREATE TABLE NUM (ID NUMBER(9), VALOR NUMBER(12,4))");
+  db.Exec("INSERT INTO NUM VALUES (1, 0)");
+  TQuery numbers;
+  TDataSource ds_numbers;
+  SetSql(numbers, "SELECT ID, VALOR, 'x' AS TEXTO FROM NUM");
+  numbers.SetCachedUpdates(true);
+  ds_numbers.SetDataSet(&numbers);
+  numbers.Open();
+  ASSERT_EQ(numbers.FieldByName("ID").DataType(), ftInteger);
+  ASSERT_EQ(numbers.FieldByName("VALOR").DataType(), ftFloat);
+  struct Case {
+    const char* field;
+    char decimal;
+    const char* typed;
+    const char* shown;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"VALOR", ',', "1a2,5x", "12,5", 2},  {"VALOR", ',', "-3.5e", "-35", 2},
+      {"VALOR", '.', "1a2,5.5", "125.5", 2}, {"ID", ',', "+1a2,5x", "+125", 3},
+      {"TEXTO", ',', "1a2,5x", "1a2,5x", 0},
+  };
+  auto* edit = MakeControl<TDBEdit>(form, form, "DBEdit2");
+  edit->SetDataSource(&ds_numbers);
+  const char saved = FormatSettings().DecimalSeparator;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+    FormatSettings().DecimalSeparator = c.decimal;
+    edit->SetDataField(c.field);
+    const int beeps = driver.Beeps();
+    driver.Type(edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.shown);
+    EXPECT_EQ(driver.Beeps() - beeps, c.beeps);
+    driver.PressKey(VK_ESCAPE);
+  }
+  FormatSettings().DecimalSeparator = saved;
+  // Pasted text goes in whole: leaving with it is what refuses it.
+  edit->SetDataField("VALOR");
+  Clipboard().SetAsText("7,25");
+  driver.Focus(edit);
+  driver.PressKey('V', {ssCtrl});
+  driver.Focus(form->DBEdit1);
+  EXPECT_DOUBLE_EQ(numbers.FieldByName("VALOR").AsFloat(), 7.25);
+  FreeAndNil(edit);
+}
+
 TEST_F(DBCtrlsTest, AValueTheFieldRefusesKeepsTheFocus) {
-  driver.Type(form->DBEdit1, "x9");
+  // Pasted: typing could not enter the letter.
+  Clipboard().SetAsText("x9");
+  driver.Focus(form->DBEdit1);
+  driver.PressKey('V', {ssCtrl});
   driver.AnswerDialog(mrOk);  // the conversion error, through the application's handling
   driver.PressKey(VK_TAB);
   EXPECT_EQ(form->ActiveControl(), form->DBEdit1);

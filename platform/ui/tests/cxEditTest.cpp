@@ -5,6 +5,9 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/SiLang.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/cxEdit.h"
 #include "platform/ui/tests/GridFixtures.h"
@@ -60,7 +63,7 @@ TEST_F(CxEditTest, ADateEditReadsWhatWasTypedWhenLeft) {
   for (const auto& c : cases) {
     driver.Focus(other);
     plain->SetDate(EncodeDate(2020, 1, 1));
-    if (!c.accepted) driver.AnswerDialog(mrOk, "Invalid date");
+    if (!c.accepted) driver.AnswerDialog(mrOk, "Data inválida");
     driver.Type(plain, c.typed);
     if (!*c.typed) driver.PressKey(VK_DELETE);
     driver.Focus(other);
@@ -121,6 +124,48 @@ TEST_F(CxEditTest, AMaskedDateEditShowsItsMaskAndTakesOnlyDigits) {
   window->Free();
 }
 
+// The refusals a user meets speak the session's language, as the
+// localisation dispatcher sets it; the grid suite's text comes from its
+// translation file where that has the key.
+TEST_F(CxEditTest, RefusalsSpeakTheSessionsLanguage) {
+  auto* dispatcher = new TsiLangDispatcher(form);
+  struct Case {
+    int language;
+    const char* date;
+    const char* number;
+  };
+  const Case cases[] = {
+      {2, "Fecha no válida", "'x9' no es un valor entero válido"},
+      {3, "Invalid date", "'x9' is not a valid integer value"},
+      {1, "Data inválida", "'x9' não é um valor inteiro válido"},
+  };
+  auto* id = MakeControl<TDBEdit>(form, form, "DBEdit1");
+  id->SetDataSource(&source);
+  id->SetDataField("ID");
+  driver.AutoConfirmMessages();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    dispatcher->SetActiveLanguage(c.language);
+    Clipboard().SetAsText("x9");
+    driver.Focus(id);
+    driver.PressKey('V', {ssCtrl});
+    driver.Focus(other);
+    ASSERT_FALSE(driver.Dialogs().empty());
+    EXPECT_EQ(driver.Dialogs().back().dialog.text, c.number);
+    driver.PressKey(VK_ESCAPE);
+    driver.Type(plain, "99/99/2024");
+    driver.Focus(other);
+    EXPECT_EQ(driver.Dialogs().back().dialog.text, c.date);
+    driver.Type(plain, "01/02/2024");
+    driver.Focus(other);
+  }
+  cxSetResourceStrings({{scxDateEditInvalidDate, "Data errada"}});
+  driver.Type(plain, "99/99/2024");
+  driver.Focus(other);
+  EXPECT_EQ(driver.Dialogs().back().dialog.text, "Data errada");
+  cxClearResourceStrings();
+}
+
 TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
   EXPECT_EQ(bound->Text(), "05/03/2024");
   driver.Type(bound, "10/04/2024");
@@ -132,7 +177,7 @@ TEST_F(CxEditTest, ADataAwareDateEditWritesItsFieldOnLeaving) {
   EXPECT_EQ(bound->Text(), "10/04/2024");
   EXPECT_EQ(bound->Date(), EncodeDate(2024, 4, 10));
   // A bad date is refused; the field keeps its value, the focus the edit.
-  driver.AnswerDialog(mrOk, "Invalid date");
+  driver.AnswerDialog(mrOk, "Data inválida");
   driver.Type(bound, "99/99/2024");
   driver.Focus(other);
   EXPECT_EQ(form->ActiveControl(), bound);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/tests/GridFixtures.h"
@@ -150,7 +151,13 @@ TEST_F(CxGridEditTest, TheTextGoesIntoTheFieldWhenTheFocusLeavesOrTheRowIsPosted
 TEST_F(CxGridEditTest, ATextTheFieldRefusesKeepsTheEditorOpen) {
   driver.AutoConfirmMessages();
   view->UserCellClick(2, id);
-  driver.TypeText("abc");
+  // Typed, the letters are refused at once; pasted, leaving refuses them.
+  driver.TypeText("a1b");
+  EXPECT_EQ(Editing().Edit()->Text(), "1");
+  EXPECT_EQ(driver.Beeps(), 2);
+  Clipboard().SetAsText("abc");
+  driver.PressKey('A', {ssCtrl});
+  driver.PressKey('V', {ssCtrl});
   driver.PressKey(VK_TAB);
   ASSERT_EQ(driver.Dialogs().size(), 1u);
   EXPECT_TRUE(view->Controller().IsEditing());

@@ -3,6 +3,7 @@
 // model's changes show in the widgets.
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -20,12 +21,19 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QDateTime>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QScreen>
 #include <filesystem>
@@ -404,11 +412,17 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
       {2, "&Nombre de fichero:", "Cancelar", "Imprimir", "16/12/26"},
       {3, "File &name:", "Cancel", "Print", "12/16/26"},
   };
+  QTemporaryDir folder;
+  QFile attachment(folder.filePath("anexo.txt"));
+  ASSERT_TRUE(attachment.open(QIODevice::WriteOnly));
+  const QDateTime stamp(QDate(2026, 12, 16), QTime(10, 56));
+  ASSERT_TRUE(attachment.setFileTime(stamp, QFileDevice::FileModificationTime));
+  attachment.close();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Application().SetLanguage(c.language);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
-    QString label, cancel, title;
+    QString label, cancel, title, listed;
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
@@ -416,12 +430,25 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
         if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
       }
+      // The date its file list shows for the file.
+      auto* files = dialog->findChild<QFileSystemModel*>();
+      ASSERT_NE(files, nullptr);
+      QAbstractProxyModel* shown = dialog->proxyModel();
+      QElapsedTimer clock;
+      clock.start();
+      while (listed.isEmpty() && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QModelIndex date = files->index(folder.filePath("anexo.txt"), 3);
+        listed = (shown ? shown->mapFromSource(date) : date).data().toString();
+      }
       dialog->reject();
     });
     TOpenDialog open(form);
+    open.SetInitialDir(folder.path().toStdString());
     EXPECT_FALSE(open.Execute());
     EXPECT_EQ(label, c.file_name_label);
     EXPECT_EQ(cancel, c.cancel);
+    EXPECT_EQ(listed, QLocale().toString(stamp, QLocale::ShortFormat));
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
@@ -830,6 +857,79 @@ TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
   EXPECT_EQ(shown.width(), std::min(900, area.width() - 8));
   EXPECT_EQ(shown.height(), std::min(700, area.height() - 34));
   EXPECT_NEAR(shown.center().x(), area.center().x(), 6);
+}
+
+// Sibling widgets that are shown over each other, by name.
+void CollectOverlaps(QWidget* parent, std::vector<std::string>& overlaps) {
+  std::vector<QWidget*> shown;
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && widget->isVisible() && !widget->isWindow()) shown.push_back(widget);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (shown[i]->geometry().intersects(shown[j]->geometry()))
+        overlaps.push_back(shown[i]->objectName().toStdString() + " over " + shown[j]->objectName().toStdString());
+    }
+    CollectOverlaps(shown[i], overlaps);
+  }
+}
+
+// A window larger than the screen (the request editor, 780 by 660, on an
+// 800 by 600 screen) is made smaller but keeps its designed layout: its
+// client area scrolls, as the desktop's AutoScroll forms do, and no control
+// lies over another, also once the user makes the window smaller still.
+TEST_F(QtBackendTest, AWindowFittedToTheScreenKeepsItsLayoutAndScrolls) {
+  qputenv("KELDO_FIT_OFFSCREEN", "1");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const int height = area.height() + 60;  // taller than the screen, as 660 is at 600
+  auto* form = Create<TForm>(&Application());
+  form->SetBorderStyle(bsSizeable);
+  form->SetBounds(0, 0, 780, height);
+  form->SetPosition(poScreenCenter);
+  auto* top = MakeControl<TPanel>(form, form, "P_Dados");
+  top->SetBounds(0, 0, 780, height - 120);
+  auto* uso = MakeControl<TCheckBox>(form, top, "CB_Uso_Interno");
+  uso->SetBounds(10, height - 160, 120, 17);
+  auto* prioridade = MakeControl<TCheckBox>(form, top, "CB_Prioridade");
+  prioridade->SetBounds(150, height - 160, 140, 17);
+  auto* group = MakeControl<TGroupBox>(form, form, "GB_Classificacao_Consumo");
+  group->SetAlign(alBottom);
+  group->SetHeight(110);
+  auto* tipo = MakeControl<TEdit>(form, group, "E_Tipo");
+  tipo->SetBounds(10, 20, 100, 21);
+  form->Show();
+  ProcessPendingEvents();
+  for (TControl* control : std::initializer_list<TControl*>{top, uso, prioridade, group, tipo}) {
+    // Named for the report of overlaps.
+    WidgetOf(control)->setObjectName(QString::fromStdString(control->Name()));
+  }
+  QWidget* window = WidgetOf(form);
+  EXPECT_TRUE(area.contains(window->frameGeometry()));
+  EXPECT_LT(window->height(), height);
+  EXPECT_EQ(form->Height(), height);  // the layout's size
+  EXPECT_EQ(group->Top(), height - 110);
+  auto* scroll = window->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  std::vector<std::string> overlaps;
+  CollectOverlaps(window, overlaps);
+  EXPECT_EQ(overlaps, std::vector<std::string>{});
+
+  window->resize(500, 300);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Height(), height);
+  EXPECT_EQ(form->Width(), 780);
+  overlaps.clear();
+  CollectOverlaps(window, overlaps);
+  EXPECT_EQ(overlaps, std::vector<std::string>{});
+  // Larger again, the layout grows with the window.
+  window->resize(790, height + 20);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Height(), height + 20);
+  form->Free();
+  ProcessPendingEvents();
+  qunsetenv("KELDO_FIT_OFFSCREEN");
 }
 
 // Windows open inside the screen: one larger than a screen is made to fit

@@ -1,15 +1,19 @@
 // A band report's preview in the Qt window: the page image, paging,
 // printing, and closing back to the caller.
+#include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportRows.h"
@@ -113,6 +117,52 @@ TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
   EXPECT_EQ(std::filesystem::path(told).parent_path(), printer_dir_);
   EXPECT_TRUE(std::filesystem::exists(told));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QtReportPreviewTest, PagingKeysTurnPagesWhicheverControlHasTheFocus) {
+  MemoryRows rows("Q_Lista", {{"NOME", FieldKind::String}});
+  for (int i = 1; i <= 300; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
+  text->DataSet = &rows;
+  text->DataField = "NOME";
+  text->Font.Size = 14;
+
+  struct Step {
+    Qt::Key key;
+    int page;  // 0: the last
+  };
+  const Step steps[] = {{Qt::Key_PageDown, 2}, {Qt::Key_End, 0}, {Qt::Key_PageUp, -1}, {Qt::Key_Home, 1}};
+  int pages = 0;
+  std::vector<std::string> seen;  // per focused control and key: status, zoom choice
+  OnPreview([&](QDialog& dialog) {
+    auto* status = dialog.findChild<QLabel*>("status");
+    auto* zoom = dialog.findChild<QComboBox*>("zoom");
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_TRUE(status && zoom && scroll);
+    pages = rep.Prepared().PageCount();
+    const int zoom_index = zoom->currentIndex();
+    for (QWidget* focused : {static_cast<QWidget*>(zoom), static_cast<QWidget*>(scroll)}) {
+      for (const Step& step : steps) {
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        seen.push_back(status->text().toStdString() + (zoom->currentIndex() == zoom_index ? "" : " zoom changed"));
+      }
+    }
+    dialog.accept();
+  });
+  rep.Preview();
+
+  ASSERT_GE(pages, 3);
+  std::vector<std::string> expected;
+  for (int round = 0; round < 2; ++round) {
+    for (const Step& step : steps) {
+      const int page = step.page == 0 ? pages : step.page < 0 ? pages + step.page : step.page;
+      expected.push_back("Página " + std::to_string(page) + " de " + std::to_string(pages));
+    }
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

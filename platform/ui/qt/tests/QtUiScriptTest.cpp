@@ -166,5 +166,48 @@ TEST_F(QtUiScriptTest, ClosingAModalWindowAsksItsQuestionOnce) {
   EXPECT_EQ(result, mrCancel);
 }
 
+// Each action waits until the program is idle: a message shown while a
+// window shows is answered, and the next action runs once the showing is
+// over; what an action left queued is handled before the next runs.
+TEST_F(QtUiScriptTest, EachActionWaitsUntilTheProgramIsIdle) {
+  class TF_Shown : public TForm {
+   public:
+    explicit TF_Shown(TComponent* owner) : TForm(owner) {
+      SetBounds(0, 0, 200, 100);
+      B_Ok = MakeControl<TButton>(this, this, "B_Ok");
+      B_Ok->SetBounds(10, 10, 80, 25);
+      B_Ok->SetModalResult(mrOk);
+      OnShow = [this](TObject*) {
+        MessageDlg("Informe a data de entrega", mtInformation, {mbOK});
+        shown = true;
+      };
+    }
+    TButton* B_Ok;
+    bool shown = false;
+  };
+  bool shown_at_click = false, posted_at_click = false, posted = false;
+  QObject alive;  // what the click left queued goes with the test
+  TUiScriptState state = Run(
+      "wait TF_Script\nclick B_Acao\nanswer OK entrega\nclick B_Ok\nwait TF_Script\nclick B_Posta\nclick B_Le\n",
+      [&](TF_Script& form) {
+        form.action = [&form, &shown_at_click] {
+          auto* shown = Create<TF_Shown>(&form);
+          shown->B_Ok->OnClick = [shown, &shown_at_click](TObject*) { shown_at_click = shown->shown; };
+          shown->ShowModal();
+          shown->Free();
+        };
+        auto* post = MakeControl<TButton>(&form, &form, "B_Posta");
+        post->SetBounds(10, 40, 80, 25);
+        // A desktop event the click left queued.
+        post->OnClick = [&alive, &posted](TObject*) { QTimer::singleShot(0, &alive, [&posted] { posted = true; }); };
+        auto* read = MakeControl<TButton>(&form, &form, "B_Le");
+        read->SetBounds(10, 70, 80, 25);
+        read->OnClick = [&posted, &posted_at_click](TObject*) { posted_at_click = posted; };
+      });
+  EXPECT_EQ(state.status, TUiScriptState::Status::Done) << state.message;
+  EXPECT_TRUE(shown_at_click);
+  EXPECT_TRUE(posted_at_click);
+}
+
 }  // namespace
 }  // namespace keldo
