@@ -241,7 +241,7 @@ struct TQtUiScriptRunner::State {
   void Tick();
   void Step();
   void PostStep();
-  bool Idle() const;
+  bool Idle();
   QObject context;  // the posted steps go with the runner
   bool step_posted = false;
   bool trace = std::getenv("KELDO_UI_SCRIPT_TRACE") != nullptr;  // each action on stderr as it starts
@@ -281,13 +281,16 @@ TControl* TQtUiScriptRunner::State::Control(const TUiScriptAction& action) const
   return control && !UiTestDriver::UnusableReason(control) ? control : nullptr;
 }
 
-bool TQtUiScriptRunner::State::Idle() const {
+bool TQtUiScriptRunner::State::Idle() {
   // No window in the middle of its showing (a message it showed was
   // answered, its loop not yet left), nothing of the last action queued.
   if (closing_dialog) return false;
   if (TCustomForm* form = closing_form.Get()) {
     const auto& modal = Application().ModalForms();
     if (std::find(modal.begin(), modal.end(), form) != modal.end()) return false;
+    // Its loop has returned: the same window shown again later is a new
+    // showing, not this one.
+    closing_form.Reset();
   }
   return Application().PendingMessages() == 0;
 }
