@@ -1,7 +1,7 @@
 // What the script-driven runs of the real plug-ins share: the script file,
 // a new request typed into the user editor, the dates typed into it, a
 // measure of what a screenshot shows, the count of request rows saved, and
-// the fixture that runs the host with a script, the child's leak check off.
+// the fixture that runs the host with a script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,29 +60,15 @@ inline int Colours(const QImage& image, QRect area) {
 }
 
 // A run of a real plug-in driven by a script, on the test's copy of the
-// demo database.
-//
-// The child keldo-host runs Qt's offscreen platform with the real plug-in:
-// blocks of the unloaded plug-in's and Qt platform plug-ins' code (font and
-// platform caches) are still held at exit, and the leak check cannot tell
-// them apart once their code is gone, so it is off for the child only. The
-// plug-in's own unload is checked with leaks on by framework_PluginLoadTest.
+// demo database. The child keldo-host runs with the leak check on: the
+// plug-in's unload leaves nothing behind.
 class ScriptedHostTest : public DemoDatabaseTest {
  protected:
-  void SetUp() override {
-    if (const char* asan = getenv("ASAN_OPTIONS")) saved_ = asan;
-    setenv("ASAN_OPTIONS", (saved_ + (saved_.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    DemoDatabaseTest::SetUp();
-  }
-  void TearDown() override { setenv("ASAN_OPTIONS", saved_.c_str(), 1); }
-
   // keldo-host run offscreen on the test's database, driven by `script`,
   // with the plug-in `library`.
   Outcome RunScript(const std::filesystem::path& script, const std::string& library) {
     return RunHost(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(), library});
   }
-
-  std::string saved_;
 };
 
 }  // namespace keldo::testing
