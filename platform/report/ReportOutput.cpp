@@ -262,7 +262,13 @@ PageImage RenderPage(const ReportPage& page, double scale, uint32_t paper_color)
   PageImage image;
   image.Width = std::max(1, static_cast<int>(std::lround(page.WidthPixels * scale)));
   image.Height = std::max(1, static_cast<int>(std::lround(page.HeightPixels * scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width, image.Height);
+  // cairo draws straight into the image's own pixels: a page at screen size
+  // is megabytes, and a copy of it costs as much as the drawing.
+  image.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.Width);
+  Check(image.Stride > 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_INVALID_SIZE, "Cannot make a page image");
+  image.Data.resize(static_cast<size_t>(image.Stride) * image.Height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(image.Data.data(), CAIRO_FORMAT_ARGB32, image.Width,
+                                                                 image.Height, image.Stride);
   Check(cairo_surface_status(surface), "Cannot make a page image");
   cairo_t* cr = cairo_create(surface);
   SetColor(cr, paper_color);
@@ -275,9 +281,6 @@ PageImage RenderPage(const ReportPage& page, double scale, uint32_t paper_color)
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  image.Stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  image.Data.assign(data, data + static_cast<size_t>(image.Stride) * image.Height);
   cairo_surface_destroy(surface);
   Check(status, "Cannot draw a page image");
   return image;
@@ -310,13 +313,15 @@ Bytes EncodePng(const PageImage& image) {
 Bytes EncodeBmp(const PageImage& image) {
   constexpr size_t kHeader = 14 + 40;
   const size_t row = static_cast<size_t>(image.Width) * 4;
-  Bytes out(kHeader + row * static_cast<size_t>(image.Height), 0);
+  const size_t size = kHeader + row * static_cast<size_t>(image.Height);
+  Bytes out(kHeader, 0);
+  out.reserve(size);
   auto put = [&](size_t at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<unsigned char>(value >> (8 * i));
   };
   out[0] = 'B';
   out[1] = 'M';
-  put(2, static_cast<uint32_t>(out.size()), 4);
+  put(2, static_cast<uint32_t>(size), 4);
   put(10, kHeader, 4);
   put(14, 40, 4);
   put(18, static_cast<uint32_t>(image.Width), 4);
@@ -328,7 +333,8 @@ Bytes EncodeBmp(const PageImage& image) {
   // its pixels; the page is opaque, so premultiplied is plain.
   static_assert(std::endian::native == std::endian::little, "pixels are copied as a bitmap stores them");
   for (int y = 0; y < image.Height; ++y) {
-    std::memcpy(&out[kHeader + row * y], &image.Data[static_cast<size_t>(image.Stride) * y], row);
+    const auto* line = &image.Data[static_cast<size_t>(image.Stride) * y];
+    out.insert(out.end(), line, line + row);
   }
   return out;
 }
