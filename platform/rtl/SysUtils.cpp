@@ -561,7 +561,7 @@ std::string TrimRight(const std::string& text) {
   return text.substr(0, end);
 }
 
-std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(const std::string& text) { return std::string(TrimView(text)); }
 
 namespace {
 

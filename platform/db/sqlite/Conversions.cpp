@@ -24,6 +24,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -117,14 +118,6 @@ void DeclaredSize(std::string_view declared, Column& column) {
   }
 }
 
-std::string QuotedOracleName(const std::string& sqlite_table, const std::string& column) {
-  const size_t split = sqlite_table.find("__");
-  std::string name;
-  if (split != std::string::npos) name = QuoteIdentifier(sqlite_table.substr(0, split)) + ".";
-  name += QuoteIdentifier(split == std::string::npos ? sqlite_table : sqlite_table.substr(split + 2));
-  return name + "." + QuoteIdentifier(column);
-}
-
 bool TextLike(ValueType type) { return type == ValueType::Text || type == ValueType::Param; }
 // What a conversion to a number or date may need to convert.
 bool MayBeText(ValueType type) { return TextLike(type) || type == ValueType::Unknown; }
@@ -186,15 +179,11 @@ std::vector<Range> ListItems(const Nodes& nodes, size_t from = 0) {
   return items;
 }
 
-size_t Shifted(size_t index, long shift) { return static_cast<size_t>(static_cast<long>(index) + shift); }
-
 // Replaces nodes[first..last] by one node, in place: the others are left as
-// empty blanks, so that no index moves and a long expression costs no shifting
-// (answers the change in size, always 0).
-long Replace(Nodes& nodes, Range range, Node replacement) {
+// empty blanks, so that no index moves and a long expression costs no shifting.
+void Replace(Nodes& nodes, Range range, Node replacement) {
   nodes[range.first] = std::move(replacement);
   for (size_t i = range.first + 1; i <= range.last; ++i) nodes[i] = Synthetic(TokenKind::Space, "");
-  return 0;
 }
 
 Nodes Taken(Nodes& nodes, Range range) {
@@ -203,19 +192,19 @@ Nodes Taken(Nodes& nodes, Range range) {
 }
 
 // Replaces nodes[first..last] by fn(nodes[first..last], extra...).
-long Wrap(Nodes& nodes, Range range, const std::string& function, ValueType type, Nodes extra = {}) {
+void Wrap(Nodes& nodes, Range range, const std::string& function, ValueType type, Nodes extra = {}) {
   Nodes inner = Taken(nodes, range);
   inner.insert(inner.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
-  return Replace(nodes, range, CallNode(function, std::move(inner), type));
+  Replace(nodes, range, CallNode(function, std::move(inner), type));
 }
 
 // ORA_COERCE(other, nodes[range]): the other side's nodes are copied.
-long WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other) {
+void WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other) {
   Nodes inner(other_nodes.begin() + static_cast<long>(other.first), other_nodes.begin() + static_cast<long>(other.last) + 1);
   inner.push_back(Synthetic(TokenKind::Punct, ","));
   Nodes operand = Taken(nodes, range);
   inner.insert(inner.end(), std::make_move_iterator(operand.begin()), std::make_move_iterator(operand.end()));
-  return Replace(nodes, range, CallNode("ORA_COERCE", std::move(inner), ValueType::Unknown));
+  Replace(nodes, range, CallNode("ORA_COERCE", std::move(inner), ValueType::Unknown));
 }
 
 // What a comparison does to one side, seen from the other's type.
@@ -228,12 +217,12 @@ Conversion ConversionOf(ValueType side, ValueType other) {
   return Conversion::None;
 }
 
-// Converts nodes[range] for a comparison with `other`; the change in size.
+// Converts nodes[range] for a comparison with `other`.
 // ORA_COERCE repeats the other side, so it takes only a plain column there:
 // a routine or an expression would run twice a row.
-long Convert(Nodes& nodes, Range range, Conversion conversion, const Nodes& other_nodes, Range other) {
+void Convert(Nodes& nodes, Range range, Conversion conversion, const Nodes& other_nodes, Range other) {
   if (conversion == Conversion::Coerce && !(other.first == other.last && IsWordNode(other_nodes[other.first]))) {
-    return 0;
+    return;
   }
   switch (conversion) {
     case Conversion::Number:
@@ -245,15 +234,13 @@ long Convert(Nodes& nodes, Range range, Conversion conversion, const Nodes& othe
     case Conversion::None:
       break;
   }
-  return 0;
 }
 
 // Oracle converts what is stored into a NUMBER or DATE column.
-long ConvertForStore(Nodes& nodes, Range range, ValueType target, ValueType value) {
-  if (!MayBeText(value)) return 0;
+void ConvertForStore(Nodes& nodes, Range range, ValueType target, ValueType value) {
+  if (!MayBeText(value)) return;
   if (target == ValueType::Number) return Wrap(nodes, range, "ORA_NUM", ValueType::Number);
   if (target == ValueType::Date) return Wrap(nodes, range, "ORA_DATE", ValueType::Date);
-  return 0;
 }
 
 // A literal that the column holds as written needs no check when it runs.
@@ -281,14 +268,10 @@ bool FitsAsWritten(const Nodes& nodes, Range range, const Column& column) {
 // What is stored into a column: converted as Oracle converts, and held to
 // the column's declared size (rounded to a NUMBER's scale, ORA-01438 or
 // ORA-12899 when too large).
-long Store(Nodes& nodes, Range range, const Column* target, ValueType value) {
-  if (!target) return 0;
-  if (value == ValueType::Null || FitsAsWritten(nodes, range, *target)) return 0;
-  auto literal = [](const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return Synthetic(TokenKind::String, quoted + "'");
-  };
+void Store(Nodes& nodes, Range range, const Column* target, ValueType value) {
+  if (!target) return;
+  if (value == ValueType::Null || FitsAsWritten(nodes, range, *target)) return;
+  auto literal = [](const std::string& text) { return Synthetic(TokenKind::String, QuoteText(text)); };
   auto comma = [] { return Synthetic(TokenKind::Punct, ","); };
   if (target->type == ValueType::Number && target->precision >= 0) {
     Nodes extra{comma(), Synthetic(TokenKind::Number, std::to_string(target->precision)), comma(),
@@ -752,7 +735,7 @@ class Conversions {
       const bool binary = before != kNone && EndsOperand(nodes[before]);
       if (binary) {
         const Range left{OperandStart(nodes, before), before};
-        if (MayBeText(PrimaryType(nodes, left, scope))) i = Shifted(i, Wrap(nodes, left, "ORA_NUM", ValueType::Number));
+        if (MayBeText(PrimaryType(nodes, left, scope))) Wrap(nodes, left, "ORA_NUM", ValueType::Number);
       }
       size_t first = NextOf(nodes, i);
       const bool sign_follows = first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"));
@@ -831,10 +814,9 @@ class Conversions {
       Range right{right_first, ExpressionEnd(nodes, right_first)};
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
-      // The right side first, so that the left one's indexes hold.
-      right.last += Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
-      const long shift = Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
-      i = Shifted(right.last, shift);
+      Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
+      Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
+      i = right.last;
     }
   }
 
@@ -856,12 +838,12 @@ class Conversions {
       const ValueType x_type = TypeOf(nodes, x, scope);
       const ValueType a_type = TypeOf(nodes, a, scope);
       const ValueType b_type = TypeOf(nodes, b, scope);
-      long shift = Convert(nodes, b, ConversionOf(b_type, x_type), nodes, x);
-      shift += Convert(nodes, a, ConversionOf(a_type, x_type), nodes, x);
+      Convert(nodes, b, ConversionOf(b_type, x_type), nodes, x);
+      Convert(nodes, a, ConversionOf(a_type, x_type), nodes, x);
       Conversion own = ConversionOf(x_type, a_type);
       if (own == Conversion::None || own == Conversion::Coerce) own = ConversionOf(x_type, b_type);
-      if (own == Conversion::Number || own == Conversion::Date) shift += Convert(nodes, x, own, nodes, x);
-      i = Shifted(b.last, shift);
+      if (own == Conversion::Number || own == Conversion::Date) Convert(nodes, x, own, nodes, x);
+      i = b.last;
     }
   }
 
@@ -888,7 +870,7 @@ class Conversions {
           Convert(kids, items[k], ConversionOf(item_type, x_type), nodes, x);
         }
       }
-      if (own == Conversion::Number || own == Conversion::Date) i = Shifted(i, Convert(nodes, x, own, nodes, x));
+      if (own == Conversion::Number || own == Conversion::Date) Convert(nodes, x, own, nodes, x);
     }
   }
 
@@ -1059,7 +1041,7 @@ class Conversions {
     for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
       Column column{name, DeclaredType(declared)};
       DeclaredSize(declared, column);
-      if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table, name);
+      if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table + "." + name);
       columns.push_back(std::move(column));
     }
     return tables_.emplace(table, std::move(columns)).first->second;

@@ -59,19 +59,6 @@ Target TargetOf(std::string_view sqlite_text) {
   return target;
 }
 
-std::string QuotedOracleName(std::string_view sqlite_name) {
-  std::string oracle = OracleObjectName(sqlite_name);
-  std::string quoted = "\"";
-  for (char c : oracle) {
-    if (c == '.') {
-      quoted += "\".\"";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 std::vector<std::string> QueryTexts(sqlite3* db, const std::string& sql, std::string_view bind) {
   std::vector<std::string> rows;
   sqlite3_stmt* stmt = nullptr;
@@ -162,6 +149,19 @@ std::string OracleObjectName(std::string_view sqlite_name) {
   size_t at;
   while ((at = name.find("__")) != std::string::npos) name.replace(at, 2, ".");
   return name;
+}
+
+std::string QuotedOracleName(std::string_view sqlite_name) {
+  std::string oracle = OracleObjectName(sqlite_name);
+  std::string quoted = "\"";
+  for (char c : oracle) {
+    if (c == '.') {
+      quoted += "\".\"";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
 
 std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {

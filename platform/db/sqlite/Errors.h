@@ -18,5 +18,7 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text);
 
 // KELDO_MAT__SOLICITACAO_COMPRA -> KELDO_MAT.SOLICITACAO_COMPRA
 std::string OracleObjectName(std::string_view sqlite_name);
+// KELDO__T.COL -> "KELDO"."T"."COL"
+std::string QuotedOracleName(std::string_view sqlite_name);
 
 }  // namespace keldo::sqlite_dialect

@@ -23,6 +23,17 @@ bool IsSpace(unsigned char c) {
 
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// `text` between two `quote`s, each one inside doubled.
+std::string Quoted(std::string_view text, char quote) {
+  std::string quoted(1, quote);
+  for (char c : text) {
+    if (c == quote) quoted += quote;
+    quoted += c;
+  }
+  quoted += quote;
+  return quoted;
+}
+
 }  // namespace
 
 bool Token::IsWord(std::string_view keyword) const {
@@ -59,15 +70,9 @@ std::string UnquoteIdentifier(std::string_view quoted) {
   return name;
 }
 
-std::string QuoteIdentifier(std::string_view name) {
-  std::string quoted = "\"";
-  for (char c : name) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
-}
+std::string QuoteIdentifier(std::string_view name) { return Quoted(name, '"'); }
+
+std::string QuoteText(std::string_view text) { return Quoted(text, '\''); }
 
 std::vector<Token> Tokenize(std::string_view text) {
   std::vector<Token> tokens;

@@ -53,5 +53,7 @@ std::string FoldIdentifier(std::string_view word);
 // The name inside a quoted identifier's quotes, with "" turned into ".
 std::string UnquoteIdentifier(std::string_view quoted);
 std::string QuoteIdentifier(std::string_view name);
+// A string literal of `text`, with ' doubled.
+std::string QuoteText(std::string_view text);
 
 }  // namespace keldo::sqlite_dialect

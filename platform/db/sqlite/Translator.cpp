@@ -341,9 +341,7 @@ class LexicalPass {
       out.back().original = parts[last].name;  // Oracle's heading: NEXTVAL
       out.push_back(MakeToken(TokenKind::Punct, "("));
       out.back().synthetic = true;
-      std::string literal = "'";
-      for (char c : sequence) literal += c == '\'' ? std::string("''") : std::string(1, c);
-      out.push_back(MakeToken(TokenKind::String, literal + "'"));
+      out.push_back(MakeToken(TokenKind::String, QuoteText(sequence)));
       if (drawn) {
         out.push_back(MakeToken(TokenKind::Punct, ","));
         out.push_back(MakeToken(TokenKind::Number, std::to_string(statement_token_)));
