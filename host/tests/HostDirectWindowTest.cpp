@@ -7,16 +7,15 @@
 
 #include <QImage>
 
-#include <stdio.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <regex>
 #include <sstream>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "framework/tests/support/PdfText.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -149,16 +148,10 @@ TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) 
 // The request numbers a printed material purchase report lists, read back
 // from its PDF with pdftotext.
 std::vector<int> ListedRequests(const fs::path& pdf) {
-  std::string text;
-  if (FILE* out = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    pclose(out);
-  }
   // A row: company, date and time, request number.
   static const std::regex row(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)");
   std::vector<int> numbers;
-  std::istringstream lines(text);
+  std::istringstream lines(testing::PdfText(pdf.string()));
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
     if (std::regex_search(line, m, row)) numbers.push_back(std::stoi(m[1]));

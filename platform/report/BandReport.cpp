@@ -789,12 +789,7 @@ void LayoutRun::Place(BandOutput& out) {
     if (first) cut = std::max(cut, std::min(out.fixed_bottom, from + room));
     if (cut <= from + 1e-6) {
       if (page_has_body_) {
-        if (first) {
-          BreakPageKeepingHead();
-        } else {
-          EndPage(false);
-          StartPage();
-        }
+        BreakPageKeepingHead();
         continue;
       }
       // Not even one line fits an empty page: take the next piece whole.
