@@ -38,27 +38,16 @@ void SetCommitment(TDataSet& row, const Variant& code) {
       .SetValue(code.IsNull() ? Variant() : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", code));
 }
 
-// The cost object a stock request takes from its stockroom (rule 16), read
-// once per attempt; nullopt when the stockroom gives none.
-class StockroomCostObject {
- public:
-  explicit StockroomCostObject(TDataSet& row) : row_(row) {}
-  const std::optional<Variant>& Get() {
-    if (read_) return value_;
-    read_ = true;
-    auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
-                              "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
-    q->ParamByName("codigo_almoxarifado").SetValue(row_.FieldByName("CODIGO_ALMOXARIFADO").Value());
-    q->Open();
-    if (!q->IsEmpty()) value_ = q->FieldByName("codigo_objeto_custo").Value();
-    return value_;
-  }
-
- private:
-  TDataSet& row_;
-  bool read_ = false;
-  std::optional<Variant> value_;
-};
+// The cost object a stock request takes from its stockroom (rule 16);
+// nullopt when the stockroom gives none.
+std::optional<Variant> StockroomCostObject(TDataSet& row) {
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+  q->ParamByName("codigo_almoxarifado").SetValue(row.FieldByName("CODIGO_ALMOXARIFADO").Value());
+  q->Open();
+  if (q->IsEmpty()) return std::nullopt;
+  return q->FieldByName("codigo_objeto_custo").Value();
+}
 
 }  // namespace
 
@@ -251,13 +240,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // 13. Cost object the user may use. The one a stock request takes from
     // its stockroom (rule 16) is the rules' choice, not the user's: stored
     // by an earlier save, it is no reason to refuse this one.
-    StockroomCostObject stockroom_cost_object(DataSet);
     const bool stock_request = field("TIPO").AsInteger() == 1;
-    const auto given_by_stockroom = [&] {
-      const std::optional<Variant>& given = stockroom_cost_object.Get();
-      return given && *given == field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value();
-    };
-    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown && !(stock_request && given_by_stockroom())) {
+    const std::optional<Variant> stockroom_cost_object =
+        stock_request ? StockroomCostObject(DataSet) : std::nullopt;
+    const bool given_by_stockroom =
+        stockroom_cost_object && *stockroom_cost_object == field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value();
+    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown && !given_by_stockroom) {
       auto q = NewLibraryQuery(
           {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
            "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
@@ -343,7 +331,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         // account rule below refuses it rather than store the typed one.
         if (!q->IsEmpty()) SetCommitment(DataSet, q->FieldByName("codigo_conta_contabil").Value());
       }
-      if (const std::optional<Variant>& given = stockroom_cost_object.Get()) SetCostObject(DataSet, *given);
+      if (stockroom_cost_object) SetCostObject(DataSet, *stockroom_cost_object);
     }
 
     // 17. The commitment field's own check.
