@@ -69,20 +69,6 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-ValueType DeclaredType(std::string_view declared) {
-  const std::string type = Upper(declared);
-  auto starts = [&](std::string_view prefix) { return type.rfind(prefix, 0) == 0; };
-  for (std::string_view prefix : {"NUMBER", "INT", "FLOAT", "REAL", "DEC", "NUMERIC", "DOUBLE", "SMALLINT", "BIGINT"}) {
-    if (starts(prefix)) return ValueType::Number;
-  }
-  if (starts("DATE") || starts("TIMESTAMP")) return ValueType::Date;
-  for (std::string_view prefix : {"VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "CLOB", "NCLOB", "LONG", "TEXT"}) {
-    if (starts(prefix)) return ValueType::Text;
-  }
-  if (starts("BLOB") || starts("RAW")) return ValueType::Blob;
-  return ValueType::Unknown;
-}
-
 // NUMBER(15,4) -> 15, 4; NUMBER(1) -> 1, 0; VARCHAR2(60 CHAR) -> size 60.
 void DeclaredSize(std::string_view declared, Column& column) {
   const std::string type = Upper(declared);
@@ -1039,7 +1025,7 @@ class Conversions {
     if (found != tables_.end()) return found->second;
     Columns columns;
     for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
-      Column column{name, DeclaredType(declared)};
+      Column column{name, DeclaredValueType(declared)};
       DeclaredSize(declared, column);
       if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table + "." + name);
       columns.push_back(std::move(column));
