@@ -287,6 +287,12 @@ class Parser {
   Token& Current() { return tokens_[sig_[pos_]]; }
   size_t Index() const { return sig_[pos_]; }
   bool AtEnd() const { return pos_ >= sig_.size(); }
+  // A dot that joins the name before it to a name after it, without blanks
+  // (as the lexical pass reads dotted names).
+  bool DotJoins() const {
+    return Punct(".") && IsName(Peek(1)) && pos_ > 0 && sig_[pos_] == sig_[pos_ - 1] + 1 &&
+           sig_[pos_ + 1] == sig_[pos_] + 1;
+  }
   bool Word(std::string_view word, size_t ahead = 0) const { return Peek(ahead).IsWord(word); }
   bool Punct(std::string_view punct, size_t ahead = 0) const { return Peek(ahead).IsPunct(punct); }
   void Take() { ++pos_; }
@@ -344,7 +350,7 @@ class Parser {
   // name[.name...] of at most `parts` parts.
   std::vector<std::string> DottedName(size_t parts) {
     std::vector<std::string> names{ExpectName("ORA-00903: invalid table name")};
-    while (Punct(".") && IsName(Peek(1))) {
+    while (DotJoins()) {
       Take();
       names.push_back(Name());
     }
@@ -481,7 +487,7 @@ class Parser {
     for (;;) {
       // name.* and schema.table.*
       size_t ahead = 0;
-      while (IsName(Peek(ahead)) && Punct(".", ahead + 1)) ahead += 2;
+      while (IsName(Peek(ahead)) && Punct(".", ahead + 1) && sig_[pos_ + ahead + 1] == sig_[pos_ + ahead] + 1) ahead += 2;
       if (ahead > 0 && Punct("*", ahead)) {
         std::vector<std::string> names;
         for (size_t k = 0; k < ahead; k += 2) names.push_back(Name()), Take();
@@ -715,7 +721,7 @@ class Parser {
     std::vector<size_t> qualifiers;
     size_t last = Index();
     Name();
-    while (Punct(".") && IsName(Peek(1))) {
+    while (DotJoins()) {
       qualifiers.push_back(last);
       qualifiers.push_back(Index());
       Take();
@@ -936,7 +942,11 @@ class Parser {
         if (Peek().kind != TokenKind::Number) Fail("ORA-01728: numeric scale specifier is out of range");
         Take();
       }
-      if (semantics && (Word("BYTE") || Word("CHAR"))) Take();
+      // Lengths count characters here either way; SQLite takes no word there.
+      if (semantics && (Word("BYTE") || Word("CHAR"))) {
+        Blank(Index());
+        Take();
+      }
       Expect(")", "ORA-00907: missing right parenthesis");
     };
     if (type == "NUMBER" || type == "DECIMAL" || type == "NUMERIC" || type == "DEC") {
@@ -1271,7 +1281,7 @@ class Parser {
     // A name, possibly dotted: a column, a routine of the schema, a sequence value.
     std::vector<std::string> names;
     names.push_back(Name());
-    while (Punct(".") && IsName(Peek(1))) {
+    while (DotJoins()) {
       Take();
       names.push_back(Name());
     }
@@ -1281,6 +1291,9 @@ class Parser {
     if (last == "OID" || last == "_ROWID_") Fail("ORA-00904: \"" + last + "\": invalid identifier");
     if (names.size() > 1 && Punct("(")) {
       // A routine of the schema with its arguments.
+      if (names.size() == 2 && !catalog_.IsSchema(names[0])) {
+        Fail("ORA-00904: \"" + names[0] + "\".\"" + names[1] + "\": invalid identifier");
+      }
       Take();
       Nesting nesting(*this);
       const int expr = NewExpr(Kind::Value, ValueType::Unknown);
