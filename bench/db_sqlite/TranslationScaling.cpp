@@ -83,7 +83,8 @@ const Shape kShapes[] = {
     {"many UNIONs", [](int n) { return "select 1 x from dual" + Repeat(" union all select 2 from dual", n); }},
     {"long string", [](int n) { return "select '" + std::string(static_cast<size_t>(n) * 10, 'a') + "' x from dual"; }},
     {"many parameters", [](int n) {
-       return "select c1 from keldo_mat.t0 where " + Numbered("c0 = :p", "", n, " or ");
+       return "select " + Numbered(":p", " + 1", n, ", ") + " from keldo_mat.t0 where c0 in (" + Numbered(":q", "", n, ", ") +
+              ")";
      }},
     {"many ANDs", [](int n) { return "select c1 from keldo_mat.t0 where " + Repeat("c0 = 1 and ", n) + "c1 = 2"; }},
     {"long sum", [](int n) { return "select " + Repeat("c0 + ", n) + "1 x from keldo_mat.t0"; }},
@@ -96,10 +97,13 @@ const Shape kShapes[] = {
        return "update keldo_mat.t0 set " + Numbered("c", " = :v", n, ", ") + " where d < sysdate";
      }, true},
     {"many CASEs side by side", [](int n) {
-       return "select " + Repeat("case when c0 = 1 then c1 else 0 end + ", n) + "0 x from keldo_mat.t0";
+       return "select " + Numbered("case when c0 = 1 then c1 else 0 end x", "", n, ", ") + " from keldo_mat.t0";
      }},
     {"many function calls", [](int n) { return "select " + Numbered("nvl(c", ", 0) x", n, ", ") + " from keldo_mat.t0"; }},
-    {"many outer-joined tables", [](int n) {
+    // A tenth of the size: the conditions' AND chain would be deeper than
+    // SQLite's limit beyond some 900 tables.
+    {"many outer-joined tables", [](int size) {
+       const int n = size / 10;
        std::string from = "keldo_mat.t0 a0";
        std::string where = "a0.c0 = 1";
        for (int k = 1; k < n; ++k) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Translator.h"
@@ -1005,19 +1006,21 @@ class Conversions {
           continue;
         }
         if (!source.columns) continue;
-        for (const Column& candidate : *source.columns) {
-          if (candidate.name == column) return candidate.type;
-        }
+        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate->type;
       }
     }
     return ValueType::Unset;
   }
 
-  static const Column* ColumnIn(const Columns& columns, const std::string& name) {
-    for (const Column& column : columns) {
-      if (column.name == name) return &column;
+  // By an index of each column list, built at its first look-up: a statement
+  // naming many columns of a wide table costs no scan per name.
+  const Column* ColumnIn(const Columns& columns, const std::string& name) {
+    auto [index, added] = column_indexes_.try_emplace(&columns);
+    if (added) {
+      for (const Column& column : columns) index->second.emplace(column.name, &column);
     }
-    return nullptr;
+    auto found = index->second.find(name);
+    return found == index->second.end() ? nullptr : found->second;
   }
 
   const Columns& TableColumns(const std::string& table) {
@@ -1036,6 +1039,7 @@ class Conversions {
   Catalog& catalog_;
   std::map<std::string, Columns> tables_;
   std::deque<Columns> derived_;  // the derived tables' columns; addresses stay put
+  std::unordered_map<const Columns*, std::unordered_map<std::string, const Column*>> column_indexes_;
 };
 
 }  // namespace

@@ -157,12 +157,23 @@ struct SelectItem {
   int star = -2;  // -1: `*`; 0: `name.*`, the source `name` qualifies; -2: an expression
 };
 
+// A table's or query's columns, and their types by name (the first of a name).
+struct ColumnSet {
+  std::vector<std::pair<std::string, ValueType>> list;
+  std::unordered_map<std::string, ValueType> by_name;
+
+  void Add(const std::string& name, ValueType type) {
+    list.emplace_back(name, type);
+    by_name.emplace(name, type);
+  }
+};
+
 struct QueryBlock {
   int outer = -1;
   std::vector<Source> sources;
   std::vector<SelectItem> items;
   std::vector<int> roots;  // every expression of the block, to type
-  std::vector<std::pair<std::string, ValueType>> columns;
+  ColumnSet columns;
   bool columns_known = false;
 };
 
@@ -1532,7 +1543,7 @@ class Parser {
         }
         break;
       case Kind::Subquery: {
-        const auto& columns = Columns(expr.block);
+        const auto& columns = Columns(expr.block).list;
         expr.type = columns.empty() ? ValueType::Unknown : columns.front().second;
         break;
       }
@@ -1594,35 +1605,33 @@ class Parser {
         if (!qualifier.empty() && std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
           continue;
         }
-        for (const auto& [column, type] : SourceColumns(level, s)) {
-          if (column == name) return type;
-        }
+        const ColumnSet& columns = SourceColumns(level, s);
+        auto found = columns.by_name.find(name);
+        if (found != columns.by_name.end()) return found->second;
       }
     }
     return ValueType::Unknown;
   }
 
-  const std::vector<std::pair<std::string, ValueType>>& SourceColumns(int block, size_t s) {
+  const ColumnSet& SourceColumns(int block, size_t s) {
     const Source& source = blocks_[block].sources[s];
     if (source.derived >= 0) return Columns(source.derived);
     auto found = tables_.find(source.table);
     if (found != tables_.end()) return found->second;
-    std::vector<std::pair<std::string, ValueType>> columns;
-    for (const auto& [name, declared] : catalog_.ColumnTypes(source.table)) {
-      columns.emplace_back(name, DeclaredValueType(declared));
-    }
+    ColumnSet columns;
+    for (const auto& [name, declared] : catalog_.ColumnTypes(source.table)) columns.Add(name, DeclaredValueType(declared));
     return tables_.emplace(source.table, std::move(columns)).first->second;
   }
 
   // A query block's result columns, `*` spelled out.
-  const std::vector<std::pair<std::string, ValueType>>& Columns(int block) {
+  const ColumnSet& Columns(int block) {
     if (blocks_[block].columns_known) return blocks_[block].columns;
     blocks_[block].columns_known = true;
-    std::vector<std::pair<std::string, ValueType>> columns;
+    ColumnSet columns;
     for (size_t k = 0; k < blocks_[block].items.size(); ++k) {
       const SelectItem item = blocks_[block].items[k];
       if (item.star == -2) {
-        columns.emplace_back(item.name, TypeOf(item.expr));
+        columns.Add(item.name, TypeOf(item.expr));
         continue;
       }
       for (size_t s = 0; s < blocks_[block].sources.size(); ++s) {
@@ -1630,8 +1639,7 @@ class Parser {
         if (item.star == 0 && std::find(source.names.begin(), source.names.end(), item.name) == source.names.end()) {
           continue;
         }
-        const auto& more = SourceColumns(block, s);
-        columns.insert(columns.end(), more.begin(), more.end());
+        for (const auto& [name, type] : SourceColumns(block, s).list) columns.Add(name, type);
       }
     }
     blocks_[block].columns = std::move(columns);
@@ -1647,7 +1655,7 @@ class Parser {
   std::vector<Expr> exprs_;
   std::vector<QueryBlock> blocks_;
   std::map<std::string, int> with_queries_;
-  std::map<std::string, std::vector<std::pair<std::string, ValueType>>> tables_;
+  std::map<std::string, ColumnSet> tables_;
   std::vector<std::pair<size_t, std::vector<Token>>> insertions_;  // in token order: what replaces a token
 };
 

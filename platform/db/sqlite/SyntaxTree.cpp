@@ -147,7 +147,10 @@ std::vector<Clause> SplitClauses(Nodes& nodes) {
   std::vector<Clause> clauses(1);
   for (size_t i = 0; i < nodes.size(); ++i) {
     Node& node = nodes[i];
-    const size_t next = NextSignificant(nodes, i + 1);
+    // Only the words of two-word clauses look ahead, past any run of blanks
+    // and comments: every node doing so would cost the square of such a run.
+    const bool two_words = node.IsWord("GROUP") || node.IsWord("ORDER") || node.IsWord("CONNECT") || node.IsWord("START");
+    const size_t next = two_words ? NextSignificant(nodes, i + 1) : nodes.size();
     const Node* follower = next < nodes.size() ? &nodes[next] : nullptr;
     std::string name;
     if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {
