@@ -439,7 +439,17 @@ TEST(TranslatorTest, RefusesExpressionsNestedTooDeepEarly) {
   std::string signs = "select ";
   for (int k = 0; k < 60000; ++k) signs += "- ";  // "--" would begin a comment
   signs += "1 x from dual";
-  for (const std::string& deep : {chain, signs}) {
+  std::string cases = "select ";
+  for (int k = 0; k < 300; ++k) cases += "case when 1 = 1 then ";
+  cases += "1";
+  for (int k = 0; k < 300; ++k) cases += " end";
+  cases += " x from dual";
+  std::string conditions = "select 1 x from dual where 1 = 1";
+  for (int k = 0; k < 1000; ++k) conditions += " and 1 = 1";
+  std::string nots = "select 1 x from dual where ";
+  for (int k = 0; k < 300; ++k) nots += "not ";
+  nots += "1 = 1";
+  for (const std::string& deep : {chain, signs, cases, conditions, nots}) {
     try {
       Translate(deep);
       ADD_FAILURE() << "translated " << deep.size() << " characters";
