@@ -243,12 +243,33 @@ TEST_F(OracleDialectTest, SqliteGrammarAndFunctionsAreRefused) {
       {"SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO == 1", {}, "error: ORA-00936"},
       {"INSERT INTO KELDO.TESTE DEFAULT VALUES", {}, "error: ORA-00926"},
       {"UPDATE KELDO.TESTE SET CODIGO = 1 RETURNING CODIGO", {}, "error: ORA-00933"},
-      {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA((SELECT CODIGO FROM KELDO.TESTE LIMIT 1)); END;", {}, "error: ORA-00933"},
+      {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA((SELECT CODIGO FROM KELDO.TESTE LIMIT 1)); END;", {}, "error: ORA-00907"},
       {"SELECT 0x10 FROM DUAL", {}, "0"},
       {"SELECT COUNT(*) N FROM KELDO.TESTE", {}, "3"},
   });
   auto statement = connection->Prepare("SELECT 0x10 FROM DUAL");
   EXPECT_EQ(statement->ColumnName(0), "X10");
+}
+
+TEST_F(OracleDialectTest, OracleFormsRunWithOraclesResultsAndSqliteFormsChangeNothing) {
+  Check({
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA = DATE '2023-03-16'", {}, "2"},
+      {"SELECT DATE '2023-03-15' - DIA X FROM KELDO.TESTE WHERE CODIGO = 3", {}, "-2"},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE WHERE DIA < CURRENT_DATE AND CURRENT_DATE - SYSDATE = 0", {}, "3"},
+      {"UPDATE KELDO.TESTE T SET T.NOME = 'ONE', KELDO.TESTE.QTD = T.QTD + 1 WHERE T.CODIGO = 1", {}, ""},
+      {"INSERT INTO KELDO.TESTE (CODIGO, NOME) (SELECT CODIGO + 10, NOME FROM KELDO.TESTE WHERE CODIGO = 1)", {}, ""},
+      {"SELECT CODIGO, NOME, QTD FROM KELDO.TESTE WHERE NOME = 'ONE' ORDER BY 1", {}, "1|'ONE'|2.5;11|'ONE'|null"},
+      // What SQLite alone would run: refused, so a block deletes nothing.
+      {"BEGIN DELETE KELDO.TESTE WHERE 1 NOT NULL; END;", {}, "error: ORA-00920"},
+      {"DELETE FROM KELDO.TESTE WHERE CODIGO IN ()", {}, "error: ORA-00936"},
+      {"SELECT CURRENT_TIME X FROM DUAL", {}, "error: ORA-00904"},
+      {"SELECT _ROWID_ FROM KELDO.TESTE", {}, "error: ORA-00904"},
+      {"SELECT SUM(DIA) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT DIA + SYSDATE X FROM KELDO.TESTE", {}, "error: ORA-00975"},
+      {"SELECT CAST(CODIGO AS TEXT) X FROM KELDO.TESTE", {}, "error: ORA-00902"},
+      {"CREATE TABLE IF NOT EXISTS KELDO__OUTRA (A NUMBER)", {}, "error: ORA-00922"},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE", {}, "4"},
+  });
 }
 
 TEST_F(OracleDialectTest, StatementsTooDeepForTheDatabaseFailWithOracleWords) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Translator.h"
@@ -67,20 +68,6 @@ std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
-}
-
-ValueType DeclaredType(std::string_view declared) {
-  const std::string type = Upper(declared);
-  auto starts = [&](std::string_view prefix) { return type.rfind(prefix, 0) == 0; };
-  for (std::string_view prefix : {"NUMBER", "INT", "FLOAT", "REAL", "DEC", "NUMERIC", "DOUBLE", "SMALLINT", "BIGINT"}) {
-    if (starts(prefix)) return ValueType::Number;
-  }
-  if (starts("DATE") || starts("TIMESTAMP")) return ValueType::Date;
-  for (std::string_view prefix : {"VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "CLOB", "NCLOB", "LONG", "TEXT"}) {
-    if (starts(prefix)) return ValueType::Text;
-  }
-  if (starts("BLOB") || starts("RAW")) return ValueType::Blob;
-  return ValueType::Unknown;
 }
 
 // NUMBER(15,4) -> 15, 4; NUMBER(1) -> 1, 0; VARCHAR2(60 CHAR) -> size 60.
@@ -1019,19 +1006,21 @@ class Conversions {
           continue;
         }
         if (!source.columns) continue;
-        for (const Column& candidate : *source.columns) {
-          if (candidate.name == column) return candidate.type;
-        }
+        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate->type;
       }
     }
     return ValueType::Unset;
   }
 
-  static const Column* ColumnIn(const Columns& columns, const std::string& name) {
-    for (const Column& column : columns) {
-      if (column.name == name) return &column;
+  // By an index of each column list, built at its first look-up: a statement
+  // naming many columns of a wide table costs no scan per name.
+  const Column* ColumnIn(const Columns& columns, const std::string& name) {
+    auto [index, added] = column_indexes_.try_emplace(&columns);
+    if (added) {
+      for (const Column& column : columns) index->second.emplace(column.name, &column);
     }
-    return nullptr;
+    auto found = index->second.find(name);
+    return found == index->second.end() ? nullptr : found->second;
   }
 
   const Columns& TableColumns(const std::string& table) {
@@ -1039,7 +1028,7 @@ class Conversions {
     if (found != tables_.end()) return found->second;
     Columns columns;
     for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
-      Column column{name, DeclaredType(declared)};
+      Column column{name, DeclaredValueType(declared)};
       DeclaredSize(declared, column);
       if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table + "." + name);
       columns.push_back(std::move(column));
@@ -1050,6 +1039,7 @@ class Conversions {
   Catalog& catalog_;
   std::map<std::string, Columns> tables_;
   std::deque<Columns> derived_;  // the derived tables' columns; addresses stay put
+  std::unordered_map<const Columns*, std::unordered_map<std::string, const Column*>> column_indexes_;
 };
 
 }  // namespace

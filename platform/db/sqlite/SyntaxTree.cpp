@@ -1,11 +1,27 @@
 // The translator's tree and the operand extents its passes share.
 #include "platform/db/sqlite/SyntaxTree.h"
 
+#include <cctype>
 #include <set>
 
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo::sqlite_dialect {
+
+ValueType DeclaredValueType(std::string_view declared) {
+  std::string type(declared);
+  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto starts = [&](std::string_view prefix) { return type.rfind(prefix, 0) == 0; };
+  for (std::string_view prefix : {"NUMBER", "INT", "FLOAT", "REAL", "DEC", "NUMERIC", "DOUBLE", "SMALLINT", "BIGINT"}) {
+    if (starts(prefix)) return ValueType::Number;
+  }
+  if (starts("DATE") || starts("TIMESTAMP")) return ValueType::Date;
+  for (std::string_view prefix : {"VARCHAR", "CHAR", "NVARCHAR", "NCHAR", "CLOB", "NCLOB", "LONG", "TEXT"}) {
+    if (starts(prefix)) return ValueType::Text;
+  }
+  if (starts("BLOB") || starts("RAW")) return ValueType::Blob;
+  return ValueType::Unknown;
+}
 
 Token MakeToken(TokenKind kind, std::string text) { return Token{kind, std::move(text), {}, {}}; }
 
@@ -131,7 +147,10 @@ std::vector<Clause> SplitClauses(Nodes& nodes) {
   std::vector<Clause> clauses(1);
   for (size_t i = 0; i < nodes.size(); ++i) {
     Node& node = nodes[i];
-    const size_t next = NextSignificant(nodes, i + 1);
+    // Only the words of two-word clauses look ahead, past any run of blanks
+    // and comments: every node doing so would cost the square of such a run.
+    const bool two_words = node.IsWord("GROUP") || node.IsWord("ORDER") || node.IsWord("CONNECT") || node.IsWord("START");
+    const size_t next = two_words ? NextSignificant(nodes, i + 1) : nodes.size();
     const Node* follower = next < nodes.size() ? &nodes[next] : nullptr;
     std::string name;
     if (node.IsWord("SELECT") || node.IsWord("FROM") || node.IsWord("WHERE") || node.IsWord("HAVING")) {

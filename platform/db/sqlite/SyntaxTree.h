@@ -18,6 +18,10 @@ namespace keldo::sqlite_dialect {
 // implicit conversions depend on it.
 enum class ValueType : uint8_t { Unset, Unknown, Number, Date, Text, Param, Null, Blob };
 
+// The type of a column as its declared type tells it (NUMBER(15,4), DATE,
+// VARCHAR2(60) ...); Unknown for what declares none.
+ValueType DeclaredValueType(std::string_view declared);
+
 struct Node {
   Token token;             // a leaf; for a group its opening parenthesis
   std::vector<Node> kids;  // a group's content, without its parentheses

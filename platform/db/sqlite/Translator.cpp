@@ -1,9 +1,8 @@
-// Oracle to SQLite, in three passes over the tokens of one statement:
+// Oracle to SQLite. The grammar (Grammar.cpp) first holds the statement to
+// Oracle's, then three passes rewrite its tokens:
 //  - the lexical pass resolves names (schema-qualified tables, package
 //    routines, sequences, SYSDATE and USER), numbers the parameters, folds
-//    unquoted identifiers to upper case, turns '' into NULL and refuses the
-//    characters Oracle's SQL has no use for (SQLite's [names], `names`, ?1,
-//    @x and $x parameters);
+//    unquoted identifiers to upper case and turns '' into NULL;
 //  - the structural pass works on a tree of parenthesised groups, one query
 //    level at a time: FROM items get the alias Oracle lets them be named by,
 //    outer joins marked (+) become LEFT JOINs, HAVING moves after GROUP BY,
@@ -11,8 +10,7 @@
 //  - the conversions pass (Conversions.cpp) writes Oracle's implicit type
 //    conversions and exact division, and makes `||` NULL-safe.
 // Whatever it does not understand it refuses with EDatabaseError; it never
-// guesses a text that would run with another meaning, and it refuses what
-// Oracle refuses and SQLite would run (ATTACH, PRAGMA, LIMIT, ...).
+// guesses a text that would run with another meaning.
 #include "platform/db/sqlite/Translator.h"
 
 #include <algorithm>
@@ -20,8 +18,10 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "platform/db/sqlite/Conversions.h"
+#include "platform/db/sqlite/Grammar.h"
 #include "platform/db/sqlite/SyntaxTree.h"
 #include "platform/db/sqlite/Tokenizer.h"
 #include "platform/rtl/Exceptions.h"
@@ -35,132 +35,29 @@ namespace {
 }
 
 // ---------------------------------------------------------------------------
-// Oracle's grammar where SQLite's is wider: what SQLite would run and Oracle
-// refuses is refused here, on the tokens as written, before anything is
-// rewritten. Function names are checked against Oracle's built-ins that the
-// stand-in has (OracleBuiltins) and those SQLite gives Oracle's results for;
-// dotted names are the schema's routines, which the catalog resolves.
-
-constexpr int kMaxOperators = 900;
-
-bool IsKnownFunction(std::string_view folded) {
-  static const std::set<std::string, std::less<>> kFunctions = {
-      // OracleBuiltins
-      "NVL", "DECODE", "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
-      "INSTR", "LPAD", "RPAD", "UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM", "LENGTH", "REPLACE", "CONCAT",
-      "GREATEST", "LEAST", "MOD", "ABS", "CEIL", "FLOOR", "SIGN", "SUM",
-      // SQLite's, with Oracle's results
-      "COUNT", "AVG", "MIN", "MAX", "COALESCE", "NULLIF", "CAST", "POWER", "SQRT", "EXP", "LN",
-      "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "CUME_DIST",
-      "PERCENT_RANK"};
-  return kFunctions.count(folded) != 0;
-}
-
-// Words before a parenthesis that make it no call: keywords, and the names
-// that INTO, AS (a CAST's type, a WITH query) and the like lead to.
-bool OpensNoCall(const Token& word, const Token* before) {
-  static const std::set<std::string, std::less<>> kKeywords = {
-      "EXISTS", "OVER", "KEEP", "WITHIN", "FILTER", "TABLE", "VALUES", "RETURN", "PARTITION", "ROWS", "RANGE"};
-  const std::string folded = FoldIdentifier(word.text);
-  if (IsReserved(Leaf(word)) || kKeywords.count(folded)) return true;
-  return before && (before->IsWord("INTO") || before->IsWord("AS") || before->IsWord("WITH"));
-}
-
-// `first_call`: the first word is a procedure of a PL/SQL block.
-void CheckOracleGrammar(const std::vector<Token>& tokens, bool first_call) {
-  std::vector<size_t> significant;
-  significant.reserve(tokens.size());
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    if (!tokens[i].IsTrivia()) significant.push_back(i);
-  }
-  auto at = [&](size_t k) -> const Token* { return k < significant.size() ? &tokens[significant[k]] : nullptr; };
-  if (significant.empty()) return;
-  const Token& head = *at(0);
-  const bool ddl = head.IsWord("CREATE") || head.IsWord("ALTER") || head.IsWord("DROP");
-  if (head.IsWord("CREATE")) {
-    for (size_t k = 1; k < significant.size() && k < 4; ++k) {
-      if (at(k)->IsWord("VIRTUAL") || at(k)->IsWord("TEMP") || at(k)->IsWord("TEMPORARY")) {
-        throw EDatabaseError("ORA-00901: invalid CREATE command");
-      }
-    }
-  }
-  // A table's DDL names types like calls (NUMBER(15,4)); a view's query is checked.
-  bool calls = !ddl;
-  // Operators of one expression, each a level of SQLite's tree (which takes
-  // 1000) or of its parser (signs): refused before any pass walks them.
-  int operators = 0;
-  int signs = 0;
-  for (size_t k = 0; k < significant.size(); ++k) {
-    const Token& token = *at(k);
-    const Token* next = at(k + 1);
-    const Token* before = k ? at(k - 1) : nullptr;
-    const bool sign = token.IsPunct("-") || token.IsPunct("+");
-    if (sign || token.IsPunct("*") || token.IsPunct("/") || token.kind == TokenKind::Concat) {
-      const bool unary = sign && (!before || (before->kind == TokenKind::Punct && !before->IsPunct(")")) ||
-                                  before->kind == TokenKind::Concat ||
-                                  (before->kind == TokenKind::Word && IsReserved(Leaf(*before)) &&
-                                   !before->IsWord("NULL") && !before->IsWord("END")));
-      signs = unary ? signs + 1 : 0;
-      if (++operators > kMaxOperators || signs > kMaxNesting) {
-        throw EDatabaseError("ORA-00900: invalid SQL statement: expression nested too deep");
-      }
-    } else {
-      signs = 0;
-      if (token.IsPunct(",") || (token.kind == TokenKind::Word && IsReserved(Leaf(token)))) operators = 0;
-    }
-    if (ddl && !calls && (token.IsWord("SELECT") || token.IsWord("WITH"))) calls = true;
-    if (token.IsPunct("=") && next && next->IsPunct("=")) throw EDatabaseError("ORA-00936: missing expression");
-    if (token.kind != TokenKind::Word) continue;
-    const std::string word = FoldIdentifier(token.text);
-    // SQLite's blob literal X'41'.
-    if (word == "X" && significant[k] + 1 < tokens.size() && tokens[significant[k] + 1].kind == TokenKind::String) {
-      throw EDatabaseError("ORA-00933: SQL command not properly ended");
-    }
-    const bool dotted = (before && before->IsPunct(".")) || (next && next->IsPunct("."));
-    if (dotted) continue;
-    if (word == "GLOB" || word == "REGEXP" || word == "MATCH" || word == "ISNULL" || word == "NOTNULL") {
-      throw EDatabaseError("ORA-00920: invalid relational operator");
-    }
-    if (word == "COLLATE" || word == "INDEXED" || word == "RETURNING" ||
-        (word == "ON" && next && next->IsWord("CONFLICT"))) {
-      throw EDatabaseError("ORA-00933: SQL command not properly ended");
-    }
-    if (word == "DEFAULT" && next && next->IsWord("VALUES")) throw EDatabaseError("ORA-00926: missing VALUES keyword");
-    if (word == "IS") {
-      const Token* operand = next && next->IsWord("NOT") ? at(k + 2) : next;
-      if (!operand || !operand->IsWord("NULL")) throw EDatabaseError("ORA-00908: missing NULL keyword");
-    }
-    if (calls && next && next->IsPunct("(") && !(first_call && k == 0) && !OpensNoCall(token, before) &&
-        !IsKnownFunction(word)) {
-      throw EDatabaseError("ORA-00904: \"" + word + "\": invalid identifier");
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
 // The lexical pass.
-
-// What Oracle's SQL and PL/SQL write between tokens; anything else (SQLite's
-// [ ] ` ? @ $, the % operator, ...) is ORA-00911.
-bool IsOraclePunctuation(std::string_view text) {
-  static constexpr std::string_view kAllowed[] = {"(", ")", ",", ".", "+", "-", "*", "/", "=", "<", ">", "<=",
-                                                  ">=", "<>", "!=", "^=", ";", ":=", "=>", "**", ".."};
-  return std::find(std::begin(kAllowed), std::end(kAllowed), text) != std::end(kAllowed);
-}
 
 // Identifies the statement a sequence value belongs to: every mention of a
 // sequence in one row of it shares one value (see ORA_NEXTVAL).
-uint64_t StatementToken(std::string_view text, size_t index) {
+// `text_hash` is TextHash of the whole text, hashed once for all its statements.
+uint64_t TextHash(std::string_view text) {
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  hash = (hash ^ index) * 1099511628211ull;
-  return hash & 0x7fffffffffffffffull;
+  return hash;
+}
+
+uint64_t StatementToken(uint64_t text_hash, size_t index) {
+  return ((text_hash ^ index) * 1099511628211ull) & 0x7fffffffffffffffull;
 }
 
 class LexicalPass {
  public:
-  LexicalPass(Catalog& catalog, std::vector<std::string>& parameter_names, uint64_t statement_token = 0)
-      : catalog_(catalog), parameter_names_(parameter_names), statement_token_(statement_token) {}
+  LexicalPass(Catalog& catalog, std::vector<std::string>& parameter_names,
+              std::unordered_map<std::string, int>& parameter_numbers, uint64_t statement_token = 0)
+      : catalog_(catalog),
+        parameter_names_(parameter_names),
+        parameter_numbers_(parameter_numbers),
+        statement_token_(statement_token) {}
 
   // `call` marks a procedure call of a PL/SQL block: its leading name is a routine.
   std::vector<Token> Run(const std::vector<Token>& in, bool call) {
@@ -196,7 +93,6 @@ class LexicalPass {
           }
           break;
         case TokenKind::Punct:
-          if (!IsOraclePunctuation(token.text)) throw EDatabaseError("ORA-00911: invalid character " + token.text);
           // Oracle's other spelling of <>.
           out.push_back(token.text == "^=" ? MakeToken(TokenKind::Punct, "<>") : token);
           break;
@@ -204,8 +100,9 @@ class LexicalPass {
           // Turned into a block comment so that no later reordering can
           // swallow the rest of its line.
           std::string body = token.text.substr(2);
-          size_t star;
-          while ((star = body.find("*/")) != std::string::npos) body.replace(star, 2, "* /");
+          for (size_t star = body.find("*/"); star != std::string::npos; star = body.find("*/", star + 3)) {
+            body.replace(star, 2, "* /");
+          }
           out.push_back(MakeToken(TokenKind::Comment, "/*" + body + "*/"));
           break;
         }
@@ -242,10 +139,9 @@ class LexicalPass {
 
   int ParameterNumber(std::string_view raw) {
     std::string name = FoldIdentifier(raw);
-    auto found = std::find(parameter_names_.begin(), parameter_names_.end(), name);
-    if (found != parameter_names_.end()) return static_cast<int>(found - parameter_names_.begin()) + 1;
-    parameter_names_.push_back(name);
-    return static_cast<int>(parameter_names_.size());
+    auto [found, added] = parameter_numbers_.emplace(name, static_cast<int>(parameter_names_.size()) + 1);
+    if (added) parameter_names_.push_back(std::move(name));
+    return found->second;
   }
 
   size_t NextSignificant(size_t i) const {
@@ -266,7 +162,8 @@ class LexicalPass {
       } else {
         parts.push_back(Part{FoldIdentifier(token.text), false});
       }
-      original += token.text;
+      // A form the grammar rewrote keeps Oracle's spelling for the heading.
+      original += token.original.empty() ? token.text : token.original;
       ++i;
       if (i + 1 < in.size() && in[i].IsPunct(".") &&
           (in[i + 1].kind == TokenKind::Word || in[i + 1].kind == TokenKind::Quoted)) {
@@ -392,6 +289,7 @@ class LexicalPass {
 
   Catalog& catalog_;
   std::vector<std::string>& parameter_names_;
+  std::unordered_map<std::string, int>& parameter_numbers_;  // name -> its ?N
   const std::vector<Token>* in_ = nullptr;
   uint64_t statement_token_;
   int mentions_ = 0;
@@ -546,12 +444,6 @@ class StructuralPass {
 
   void SimpleSelect(Nodes& nodes) {
     std::vector<Clause> clauses = SplitClauses(nodes);
-    if (!Find(clauses, "FROM")) throw EDatabaseError("ORA-00923: FROM keyword not found where expected");
-    for (const Clause& clause : clauses) {
-      if (clause.name == "CONNECT") Refuse("CONNECT BY");
-      // Oracle has no LIMIT clause (it would read the word as an alias).
-      if (clause.name == "LIMIT") throw EDatabaseError("ORA-00933: SQL command not properly ended");
-    }
     // Oracle takes HAVING before GROUP BY; SQLite only after it.
     auto having = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "HAVING"; });
     auto group = std::find_if(clauses.begin(), clauses.end(), [](const Clause& c) { return c.name == "GROUP"; });
@@ -985,7 +877,7 @@ class Translator {
       for (size_t k = 1; k < pieces.size(); ++k) {
         if (!IsBlank(pieces[k])) throw EDatabaseError("ORA-00911: invalid character");
       }
-      Plain(pieces[0]);
+      if (CheckStatement(pieces[0], catalog_) == StatementKind::Statement) Plain(pieces[0]);
     }
     return std::move(result_);
   }
@@ -1003,45 +895,24 @@ class Translator {
     if (end <= begin + 1 || !tokens[end - 1].IsWord("END")) {
       throw EDatabaseError("ORA-06550: PL/SQL block without END");
     }
-    for (const std::vector<Token>& piece : SplitAt(tokens, begin + 1, end - 1)) {
-      size_t first = FirstSignificant(piece);
-      if (first == piece.size()) continue;
-      const Token& head = piece[first];
-      if (head.IsWord("NULL") && FirstSignificant(piece, first + 1) == piece.size()) continue;
-      if (head.IsWord("SELECT") || head.IsWord("INSERT") || head.IsWord("UPDATE") || head.IsWord("DELETE") ||
-          head.IsWord("COMMIT") || head.IsWord("ROLLBACK")) {
-        Plain(piece);
-      } else if (head.kind == TokenKind::Word || head.kind == TokenKind::Quoted) {
-        Call(piece, first);
-      } else {
-        Refuse("the PL/SQL statement \"" + head.text + "\"");
+    for (std::vector<Token>& piece : SplitAt(tokens, begin + 1, end - 1)) {
+      switch (CheckBlockStatement(piece, catalog_)) {
+        case StatementKind::None:
+          break;
+        case StatementKind::Call:
+          Call(piece);
+          break;
+        case StatementKind::Statement:
+          Plain(piece);
+          break;
       }
     }
   }
 
-  // A procedure call of a block: a name and its arguments, nothing more.
-  void Call(const std::vector<Token>& piece, size_t first) {
-    static constexpr std::string_view kControl[] = {"IF", "LOOP", "FOR", "WHILE", "DECLARE", "BEGIN",
-                                                   "EXCEPTION", "RAISE", "RETURN", "GOTO", "EXECUTE"};
-    for (std::string_view word : kControl) {
-      if (piece[first].IsWord(word)) Refuse("the PL/SQL statement " + std::string(word));
-    }
-    size_t i = first + 1;
-    while (i + 1 < piece.size() && piece[i].IsPunct(".")) i += 2;
-    size_t next = FirstSignificant(piece, i);
-    if (next < piece.size() && piece[next].IsPunct("(")) {
-      int depth = 0;
-      for (; next < piece.size(); ++next) {
-        if (piece[next].IsPunct("(")) ++depth;
-        if (piece[next].IsPunct(")") && --depth == 0) break;
-      }
-      if (next == piece.size()) throw EDatabaseError("ORA-00907: missing right parenthesis");
-      next = FirstSignificant(piece, next + 1);
-    }
-    if (next != piece.size()) Refuse("a PL/SQL statement other than a call (\"" + piece[next].text + "\")");
-    const std::vector<Token> written(piece.begin() + static_cast<long>(first), piece.end());
-    CheckOracleGrammar(written, true);
-    std::vector<Token> call = LexicalPass(catalog_, result_.parameter_names).Run(written, true);
+  // A procedure call of a block, as the grammar holds it: a name and its arguments.
+  void Call(const std::vector<Token>& piece) {
+    const std::vector<Token> written(piece.begin() + static_cast<long>(FirstSignificant(piece)), piece.end());
+    std::vector<Token> call = LexicalPass(catalog_, result_.parameter_names, parameter_numbers_).Run(written, true);
     // The arguments' queries are queries like any other.
     size_t at = 0;
     Nodes tree = BuildTree(call, at, false);
@@ -1051,32 +922,13 @@ class Translator {
     result_.statements.push_back(std::move(text));
   }
 
+  // A statement the grammar holds.
   void Plain(const std::vector<Token>& tokens) {
-    size_t first = FirstSignificant(tokens);
-    if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    const Token& head = tokens[first];
-    // SQLite's statements that Oracle does not have.
-    static constexpr std::string_view kSqliteOnly[] = {"ATTACH", "DETACH",  "PRAGMA", "VACUUM", "REINDEX", "ANALYZE",
-                                                       "REPLACE", "EXPLAIN", "END",    "RELEASE", "VALUES"};
-    for (std::string_view word : kSqliteOnly) {
-      if (head.IsWord(word)) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    }
-    const size_t second = FirstSignificant(tokens, first + 1);
-    if (second < tokens.size() && tokens[second].IsWord("OR")) {
-      if (head.IsWord("INSERT")) throw EDatabaseError("ORA-00925: missing INTO keyword");
-      if (head.IsWord("UPDATE")) throw EDatabaseError("ORA-00971: missing SET keyword");
-    }
-    if (head.IsWord("SET")) {
-      // Roles are the server's concern; the stand-in database grants every
-      // role, so a well-formed SET ROLE is no statement (and its password
-      // goes nowhere).
-      if (second < tokens.size() && tokens[second].IsWord("ROLE")) return CheckSetRole(tokens, second + 1);
-      Refuse("SET other than SET ROLE");
-    }
-    CheckOracleGrammar(tokens, false);
     const size_t index = result_.statements.size();
+    if (index == 0) text_hash_ = TextHash(text_);
     std::vector<Token> lexed =
-        LexicalPass(catalog_, result_.parameter_names, StatementToken(text_, index)).Run(tokens, false);
+        LexicalPass(catalog_, result_.parameter_names, parameter_numbers_, StatementToken(text_hash_, index))
+            .Run(tokens, false);
     size_t i = 0;
     Nodes tree = BuildTree(lexed, i, false);
     StructuralPass(catalog_).Statement(tree);
@@ -1086,43 +938,10 @@ class Translator {
     result_.statements.push_back(std::move(text));
   }
 
-  // SET ROLE { NONE | ALL [EXCEPT role [, role]...] | role [IDENTIFIED BY password] [, ...] }
-  static void CheckSetRole(const std::vector<Token>& tokens, size_t from) {
-    std::vector<const Token*> words;
-    for (size_t i = from; i < tokens.size(); ++i) {
-      if (!tokens[i].IsTrivia()) words.push_back(&tokens[i]);
-    }
-    auto name = [](const Token* token) { return token->kind == TokenKind::Word || token->kind == TokenKind::Quoted; };
-    if (words.empty()) throw EDatabaseError("ORA-01937: missing or invalid role name");
-    size_t k = 0;
-    if (words[0]->IsWord("NONE")) {
-      k = 1;
-    } else {
-      bool except = false;
-      if (words[0]->IsWord("ALL")) {
-        k = 1;
-        if (k == words.size()) return;
-        if (!words[k]->IsWord("EXCEPT")) throw EDatabaseError("ORA-00933: SQL command not properly ended");
-        except = true;
-        ++k;
-      }
-      for (;;) {
-        if (k == words.size() || !name(words[k])) throw EDatabaseError("ORA-01937: missing or invalid role name");
-        ++k;
-        if (!except && k < words.size() && words[k]->IsWord("IDENTIFIED")) {
-          if (++k == words.size() || !words[k]->IsWord("BY")) throw EDatabaseError("ORA-00924: missing BY keyword");
-          if (++k == words.size() || !name(words[k])) throw EDatabaseError("ORA-00988: missing or invalid password(s)");
-          ++k;
-        }
-        if (k == words.size() || !words[k]->IsPunct(",")) break;
-        ++k;
-      }
-    }
-    if (k != words.size()) throw EDatabaseError("ORA-00933: SQL command not properly ended");
-  }
-
   Catalog& catalog_;
   std::string_view text_;
+  uint64_t text_hash_ = 0;
+  std::unordered_map<std::string, int> parameter_numbers_;
   Translation result_;
 };
 

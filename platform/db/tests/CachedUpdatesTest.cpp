@@ -20,7 +20,7 @@ class CachedUpdatesTest : public ::testing::Test {
     db.Exec(
         "CREATE TABLE KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO NUMBER(4), NUMERO_SOLICITACAO NUMBER(9), "
         "QUANTIDADE NUMBER(15,3), OBSERVACAO VARCHAR2(50), PRIMARY KEY (ANO_SOLICITACAO, NUMERO_SOLICITACAO))");
-    db.Exec(
+    db.ExecNative(
         "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA VALUES (2024, 1, 10, 'primeira'), (2024, 2, 20, 'segunda'), "
         "(2024, 3, 30, 'terceira')");
     db.ExecNative(

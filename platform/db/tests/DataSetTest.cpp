@@ -18,7 +18,7 @@ class DataSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE ITEM (ID NUMBER(9), NOME VARCHAR2(20))");
-    db.Exec("INSERT INTO ITEM VALUES (1, 'um'), (2, 'dois'), (3, 'tres')");
+    db.ExecNative("INSERT INTO ITEM VALUES (1, 'um'), (2, 'dois'), (3, 'tres')");
     q.SetName("Q_Item");
     SetSql(q, "SELECT ID, NOME FROM ITEM ORDER BY ID");
     q.SetCachedUpdates(true);

@@ -38,7 +38,7 @@ class DataSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE ITEM (ID NUMBER(9), NOME VARCHAR2(20))");
-    db.Exec("INSERT INTO ITEM VALUES (1, 'um'), (2, 'dois')");
+    db.ExecNative("INSERT INTO ITEM VALUES (1, 'um'), (2, 'dois')");
     SetSql(q, "SELECT ID, NOME FROM ITEM ORDER BY ID");
     q.SetCachedUpdates(true);
     ds.SetDataSet(&q);

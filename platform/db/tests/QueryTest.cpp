@@ -44,7 +44,7 @@ class QueryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE EMPRESA (CODIGO_EMPRESA NUMBER(4), RAZAO_SOCIAL VARCHAR2(60), DATA DATE, LOGO BLOB)");
-    db.Exec("INSERT INTO EMPRESA VALUES (1, 'Alfa', 45000.5, NULL), (2, 'Beta', 45001, NULL), (3, 'Gama', NULL, NULL)");
+    db.ExecNative("INSERT INTO EMPRESA VALUES (1, 'Alfa', 45000.5, NULL), (2, 'Beta', 45001, NULL), (3, 'Gama', NULL, NULL)");
     q.SetName("Q_Empresa");
   }
   MemoryDatabase db;
@@ -186,7 +186,7 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
   TDatabase::SetConnectionSetup([&](TDatabase& database, sqlite3* handle) {
     log.push_back("setup");
     EXPECT_NE(handle, nullptr);
-    SqliteConnection::Adopt(handle)->Execute("CREATE TABLE IF NOT EXISTS SESSAO (EMPRESA NUMBER(4))");
+    SqliteConnection::Adopt(handle)->Execute("CREATE TABLE SESSAO (EMPRESA NUMBER(4))");
   });
   sqlite3* torn_down = nullptr;
   TDatabase::SetConnectionTeardown([&](TDatabase& database, sqlite3* handle) {
@@ -254,7 +254,7 @@ TEST(DatabaseTest, TheProcessWideStateLastsOnlyAsLongAsItServes) {
   EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), &db.Database());
 
   db.Exec("CREATE TABLE ITEM (ID NUMBER(9))");
-  db.Exec("INSERT INTO ITEM VALUES (1), (2)");
+  db.ExecNative("INSERT INTO ITEM VALUES (1), (2)");
   TQuery q;
   SetSql(q, "SELECT ID FROM ITEM ORDER BY ID");
   ReleasePooledRowMemory();

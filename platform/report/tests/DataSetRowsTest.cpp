@@ -23,8 +23,9 @@ class DataSetReport : public ::testing::Test {
     database.SetDatabaseName("Data_Base");
     database.SetHandle(connection->Handle());
     connection->Execute("CREATE TABLE SOLICITACAO (SOLICITANTE VARCHAR2(40), VALOR_UNITARIO NUMBER(12,2), DATA DATE)");
-    connection->Execute(
-        "INSERT INTO SOLICITACAO VALUES ('ANA', 10, 45356), ('ANA', 2.5, 45357), ('BRUNO', 7, 45358)");
+    for (const char* row : {"'ANA', 10, 45356", "'ANA', 2.5, 45357", "'BRUNO', 7, 45358"}) {
+      connection->Execute(std::string("INSERT INTO SOLICITACAO VALUES (") + row + ")");
+    }
     q.SetName("Q_Solicitacao");
     q.SetDatabaseName("Data_Base");
     q.SQL().SetText("SELECT SOLICITANTE, VALOR_UNITARIO, DATA FROM SOLICITACAO ORDER BY SOLICITANTE, DATA");

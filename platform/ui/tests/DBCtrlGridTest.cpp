@@ -20,7 +20,7 @@ class CriteriaTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE CRIT (CAMPO VARCHAR2(30), VALOR1 VARCHAR2(40))");
-    db.Exec("INSERT INTO CRIT VALUES ('CODIGO', '1'), ('NOME', 'A')");
+    db.ExecNative("INSERT INTO CRIT VALUES ('CODIGO', '1'), ('NOME', 'A')");
     SetSql(query, "SELECT CAMPO, VALOR1 FROM CRIT");
     query.SetCachedUpdates(true);
     source.SetDataSet(&query);

@@ -64,9 +64,9 @@ class DBCtrlsTest : public ::testing::Test {
   void SetUp() override {
     db.Exec("CREATE TABLE SOL (NUMERO NUMBER(9), QUANTIDADE NUMBER(9), OBSERVACAO VARCHAR2(100),"
             " PRIORIDADE NUMBER(1), TIPO NUMBER(1))");
-    db.Exec("INSERT INTO SOL VALUES (1, 10, 'primeira', 1, 1), (2, 20, NULL, 0, 2)");
+    db.ExecNative("INSERT INTO SOL VALUES (1, 10, 'primeira', 1, 1), (2, 20, NULL, 0, 2)");
     db.Exec("CREATE TABLE EMP (CODIGO_EMPRESA NUMBER(4), RAZAO_SOCIAL VARCHAR2(40))");
-    db.Exec("INSERT INTO EMP VALUES (0, '<Todos>'), (1, 'KELDO MATRIZ'), (2, 'KELDO FILIAL')");
+    db.ExecNative("INSERT INTO EMP VALUES (0, '<Todos>'), (1, 'KELDO MATRIZ'), (2, 'KELDO FILIAL')");
     SetSql(requests, "SELECT NUMERO, QUANTIDADE, OBSERVACAO, PRIORIDADE, TIPO FROM SOL ORDER BY NUMERO");
     requests.SetCachedUpdates(true);
     SetSql(companies, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM EMP ORDER BY CODIGO_EMPRESA");

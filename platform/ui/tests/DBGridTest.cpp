@@ -16,7 +16,7 @@ class DBGridTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1))");
-    db.Exec("INSERT INTO MAT VALUES (1, 'PARAFUSO', 1), (2, 'PORCA', 0), (3, 'ARRUELA', 1)");
+    db.ExecNative("INSERT INTO MAT VALUES (1, 'PARAFUSO', 1), (2, 'PORCA', 0), (3, 'ARRUELA', 1)");
     SetSql(query, "SELECT CODIGO, NOME, ATIVO FROM MAT ORDER BY CODIGO");
     source.SetDataSet(&query);
     form = new TForm(&Application());

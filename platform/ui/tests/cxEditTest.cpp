@@ -21,7 +21,7 @@ class CxEditTest : public testing::DataWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE SOL (ID NUMBER(9), DATA DATE, TIPO NUMBER(1))");
-    db.Exec("INSERT INTO SOL VALUES (1, NULL, 1), (2, NULL, 2)");
+    db.ExecNative("INSERT INTO SOL VALUES (1, NULL, 1), (2, NULL, 2)");
     SetSql(query, "SELECT ID, DATA, TIPO FROM SOL ORDER BY ID");
     query.SetCachedUpdates(true);
     source.SetDataSet(&query);

@@ -32,7 +32,7 @@ class CxGridEditTest : public testing::CxGridWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE ANEXO (ID NUMBER(9), OBSERVACAO VARCHAR2(40), NOME_ARQUIVO VARCHAR2(60), ENVIAR NUMBER(1))");
-    db.Exec("INSERT INTO ANEXO VALUES (1, 'ORCAMENTO', 'orc.pdf', 1), (2, NULL, 'foto.png', 0), "
+    db.ExecNative("INSERT INTO ANEXO VALUES (1, 'ORCAMENTO', 'orc.pdf', 1), (2, NULL, 'foto.png', 0), "
             "(3, 'NOTA', 'nf.xml', 0)");
     SetSql(query, "SELECT ID, OBSERVACAO, NOME_ARQUIVO, ENVIAR FROM ANEXO ORDER BY ID");
     query.SetCachedUpdates(true);

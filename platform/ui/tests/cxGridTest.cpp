@@ -30,7 +30,7 @@ class CxGridTest : public testing::CxGridWindowTest {
  protected:
   void SetUp() override {
     db.Exec("CREATE TABLE MAT (CODIGO NUMBER(9), NOME VARCHAR2(30), ATIVO NUMBER(1), QTD NUMBER(12,2))");
-    db.Exec(
+    db.ExecNative(
         "INSERT INTO MAT VALUES (1, 'PARAFUSO', 1, 10.5), (2, 'PORCA', 0, 1234), (3, 'ARRUELA', 1, NULL), "
         "(4, 'BUCHA', 1, -2)");
     SetSql(query, "SELECT CODIGO, NOME, ATIVO, QTD FROM MAT ORDER BY CODIGO");

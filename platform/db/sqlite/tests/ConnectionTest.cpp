@@ -338,7 +338,7 @@ TEST_F(ConnectionTest, ATranslationFollowsSchemaChanges) {
   EXPECT_EQ(Rows("select keldo_mat.outra.w from keldo_mat.outra"), std::vector<std::string>{"8"});
   // A pooled statement does not keep the columns of the old schema.
   EXPECT_EQ(db->Prepare("select * from keldo_mat.nova")->ColumnCount(), 1);
-  db->Execute("ALTER TABLE KELDO_MAT__NOVA ADD COLUMN Y VARCHAR2(5)");
+  db->Execute("ALTER TABLE KELDO_MAT__NOVA ADD Y VARCHAR2(5)");
   auto q = db->Prepare("select * from keldo_mat.nova");
   ASSERT_EQ(q->ColumnCount(), 2);
   EXPECT_EQ(q->ColumnDeclType(1), "VARCHAR2(5)");

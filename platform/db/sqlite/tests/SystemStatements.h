@@ -56,9 +56,10 @@ inline constexpr const char* kSystemStatements[] = {
     "/* Clausula ORDER BY */\nORDER BY \"Código\"",
     "select i.*,\n       substr(i.descricao_erro, 1, 250) descricao\n  from keldo_fis.inconsistencia_contabilizacao i\n"
     "order by i.data,\n         i.especie",
-    "SELECT 'B' <> NVL(( select h1.tipo from keldo_mat.historico_bloqueio_material h1 where h1.data = (select "
-    "max(h2.data) from keldo_mat.historico_bloqueio_material h2 where h2.codigo_material = m.codigo_material)), 'D') x "
-    "FROM keldo_mat.material m WHERE add_months(last_day(sysdate), - 1) < sysdate - 365",
+    "SELECT m.codigo_material x FROM keldo_mat.material m WHERE 'B' <> NVL(( select h1.tipo from "
+    "keldo_mat.historico_bloqueio_material h1 where h1.data = (select max(h2.data) from "
+    "keldo_mat.historico_bloqueio_material h2 where h2.codigo_material = m.codigo_material)), 'D') "
+    "AND add_months(last_day(sysdate), - 1) < sysdate - 365",
     "select a || case when b = 1 then 'x' else 'y' end || c from t1 a, t2 b where a.k = b.k (+) minus select 1 from "
     "dual",
 };

@@ -1,6 +1,8 @@
-// The system's statements, mutated token by token with a fixed seed: the
-// translator and the connection must translate or refuse with
-// EDatabaseError, never crash, hang or throw anything else. And the
+// The system's statements and the grammar's other forms, mutated token by
+// token with a fixed seed: the translator and the connection must translate
+// or refuse with EDatabaseError, never crash, hang or throw anything else,
+// and what the grammar lets through SQLite must be able to parse (a syntax
+// error from SQLite is a hole in the grammar). And the
 // built-ins, called with seeded picks of extreme arguments and run: an
 // answer or an Oracle error, never a crash or undefined behaviour (the
 // sanitizer build aborts on either).
@@ -33,10 +35,29 @@ class FuzzCatalog : public Catalog {
   std::vector<std::string> Columns(std::string_view) override { return {"CODIGO_MATERIAL", "SALDO"}; }
 };
 
+// Forms of the grammar the system's statements do not show.
+const char* const kGrammarForms[] = {
+    "select date '2024-03-05' d, current_date c, rowid r from keldo_mat.material m where m.nome like 'a!%' escape '!'",
+    "update keldo_mat.estoque e set e.saldo = e.saldo + 1, (ativo) = (select 1 from dual) where e.codigo_material in (1, 2)",
+    "insert into keldo_mat.estoque (codigo_material, saldo) (select codigo_material, 0 from keldo_mat.material)",
+    "with q (a) as (select 1 from dual) select a, row_number() over (partition by a order by a desc nulls first) r "
+    "from q left outer join keldo_mat.material m on m.codigo_material = q.a where not (a between 1 and 2) "
+    "and (a, a) in (select 1, 1 from dual) intersect select 1, 2 from dual",
+    "select case when saldo is not null then saldo else 0 end + nvl(saldo, 0) * -1 x, count(distinct ativo) "
+    "from keldo_mat.estoque group by saldo having count(*) > 1 order by 1",
+    "create table keldo_mat__outra (a number(15,4) not null primary key, b varchar2(60 char) default 'x', "
+    "constraint outra_b unique (b), check (a > 0))",
+    "BEGIN KELDO.PKG_KELDO.SET_EMPRESA(1); COMMIT; UPDATE keldo_mat.estoque SET saldo = 1 WHERE saldo = 0; END;",
+};
+
 const char* const kInserted[] = {"(", ")", "(+)", "||", ",", ";", "SELECT", "FROM", "WHERE", "AND", "OR", "BEGIN",
                                  "END", "HAVING", "GROUP", "BY", "JOIN", "ON", "CASE", "'", "\"", "--", "/*", ":x",
                                  ":1", ".", "NEXTVAL", "KELDO.", "DELETE", "UNION", "BETWEEN", "OVER", "*", "''",
-                                 "/", "+", "=", "'2,5'", "IN", "CASE", "WHEN", "THEN", "LIMIT", "?1", "["};
+                                 "/", "+", "=", "'2,5'", "IN", "CASE", "WHEN", "THEN", "LIMIT", "?1", "[",
+                                 "NOT", "NULL", "IS", "LIKE", "ESCAPE", "EXISTS", "DATE", "'2024-03-05'",
+                                 "CURRENT_DATE", "SYSDATE", "AS", "DISTINCT", "ALL", "INTERSECT", "MINUS", "ORDER",
+                                 "LEFT", "OUTER", "CROSS", "USING", "PARTITION", "ROWS", "KEY", "ROWID", "INTO",
+                                 "VALUES", "SET", "CAST", "NUMBER", "TEXT", "<", ">", "<>", "-", "1", "SUM", "COUNT"};
 
 std::string Mutate(const std::vector<Token>& tokens, std::mt19937& random) {
   std::vector<std::string> texts;
@@ -74,11 +95,15 @@ TEST(TranslatorFuzzTest, MutatedStatementsTranslateOrRaiseDatabaseErrors) {
   std::mt19937 random(FUZZ_SEED);
   int translated = 0, refused = 0;
   for (int round = 0; round < FUZZ_ROUNDS; ++round) {
-    const char* seed = kSystemStatements[round % std::size(kSystemStatements)];
+    const size_t pick = static_cast<size_t>(round) % (std::size(kSystemStatements) + std::size(kGrammarForms));
+    const char* seed = pick < std::size(kSystemStatements) ? kSystemStatements[pick]
+                                                           : kGrammarForms[pick - std::size(kSystemStatements)];
     const std::string text = Mutate(Tokenize(seed), random);
     FuzzCatalog catalog;
+    bool accepted = false;
     try {
       TranslateStatement(text, catalog);
+      accepted = true;
       ++translated;
     } catch (const EDatabaseError&) {
       ++refused;
@@ -86,10 +111,13 @@ TEST(TranslatorFuzzTest, MutatedStatementsTranslateOrRaiseDatabaseErrors) {
       ADD_FAILURE() << "unexpected " << error.what() << " for: " << text;
     }
     // Through the connection too, which also asks SQLite to prepare the result.
-    if (round % 4 == 0) {
+    if (accepted || round % 4 == 0) {
       try {
         db->Prepare(text);
-      } catch (const EDatabaseError&) {
+      } catch (const EDatabaseError& error) {
+        if (std::string(error.what()).find("syntax error") != std::string::npos) {
+          ADD_FAILURE() << "the grammar let through what SQLite cannot parse: " << text << "\n" << error.what();
+        }
       } catch (const std::exception& error) {
         ADD_FAILURE() << "unexpected " << error.what() << " for: " << text;
       }

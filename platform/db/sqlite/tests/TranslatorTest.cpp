@@ -135,8 +135,9 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT KELDO__SET_NLS_PARAMETERS()"}},
       {"DELETE without FROM", "delete keldo_mat.solicitacao_compra where ano = :ano",
        {"DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA AS SOLICITACAO_COMPRA WHERE ANO = ?1"}},
-      {"UPDATE with alias", "update keldo_mat.solicitacao_compra s set s.aprovado = 'S' where s.ano = :ANO",
-       {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA AS S SET S.APROVADO = 'S' WHERE S.ANO = ?1"}},
+      {"UPDATE with alias: SQLite takes the SET column unqualified",
+       "update keldo_mat.solicitacao_compra s set s.aprovado = 'S', keldo_mat.solicitacao_compra.ano = 1 where s.ano = :ANO",
+       {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA AS S SET APROVADO = 'S', ANO = 1 WHERE S.ANO = ?1"}},
       {"SET ROLE has no statement", "SET ROLE KELDO_USER IDENTIFIED BY KRW390246153M5PUD7384BZ906527", {}},
       {"outer join with a plain predicate on the optional side",
        "select m.codigo_material from keldo_mat.estoque e, keldo_mat.material m where m.codigo_material = "
@@ -229,6 +230,15 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"a number ends where a letter begins", "select 0x10 from dual", {"SELECT 0 X10 FROM DUAL"}},
       {"a run of signs converts its operand once", "select - - :p x, 1 - -:q y, 1 / -:r z from dual",
        {"SELECT - - ORA_NUM(?1) X, 1 - -ORA_NUM(?2) Y, 1 / -ORA_DIVISOR(?3) Z FROM DUAL"}},
+      {"DATE literal and CURRENT_DATE, with Oracle's headings",
+       "select date '2024-03-05', current_date, date '2024-02-29' d from dual",
+       {"SELECT TO_DATE('2024-03-05','YYYY-MM-DD') \"DATE'2024-03-05'\", ORA_SYSDATE() \"CURRENT_DATE\", "
+        "TO_DATE('2024-02-29','YYYY-MM-DD') D FROM DUAL"}},
+      {"INSERT of a query in parentheses", "insert into t (a) (select b from u)", {"INSERT INTO T (A) SELECT B FROM U"}},
+      {"names SQLite would read as its keywords stay names",
+       "select key, current_time, true, \"ORDER\" from t where glob = 1 and rowid > 0",
+       {"SELECT \"KEY\", \"CURRENT_TIME\", \"TRUE\", \"ORDER\" FROM T WHERE \"GLOB\" = 1 AND ROWID > 0"}},
+      {"transaction statements", "commit work", {"COMMIT"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
@@ -307,19 +317,19 @@ TEST(TranslatorTest, RefusesSqliteGrammarAndFunctionsOracleLacks) {
       {"select a from t order by a collate nocase", "ORA-00933"},
       {"select a from t not indexed", "ORA-00933"},
       {"select a from t indexed by i", "ORA-00933"},
-      {"select x'41' from dual", "ORA-00933"},
+      {"select x'41' from dual", "ORA-00923"},
       {"create virtual table v using fts5(a)", "ORA-00901"},
       {"create temp table v (a number)", "ORA-00901"},
       {"select hex(a) from t", "ORA-00904: \"HEX\": invalid identifier"},
       {"select randomblob(8) from dual", "ORA-00904: \"RANDOMBLOB\""},
-      {"select char(65) from dual", "ORA-00904: \"CHAR\""},
+      {"select char(65) from dual", "ORA-00936"},
       {"select zeroblob(3) from dual", "ORA-00904: \"ZEROBLOB\""},
       {"select group_concat(a) from t", "ORA-00904: \"GROUP_CONCAT\""},
       {"select typeof(a) from t", "ORA-00904: \"TYPEOF\""},
       {"select ifnull(a, 1) from t", "ORA-00904: \"IFNULL\""},
       {"select ora_num(a) from t", "ORA-00904: \"ORA_NUM\""},
       {"create view v as select hex(a) x from t", "ORA-00904: \"HEX\""},
-      {"BEGIN KELDO.P((select a from t limit 1)); END;", "ORA-00933"},
+      {"BEGIN KELDO.P((select a from t limit 1)); END;", "ORA-00907"},
       {"BEGIN KELDO.P(hex(1)); END;", "ORA-00904: \"HEX\""},
       {"BEGIN KELDO.P((select 1)); END;", "ORA-00923"},
       {"select 1e999 from dual", "ORA-01426"},
@@ -330,6 +340,92 @@ TEST(TranslatorTest, RefusesSqliteGrammarAndFunctionsOracleLacks) {
                             "where a is not null and exists (select 1 from dual) and b in (1, 2)"));
   EXPECT_NO_THROW(Translate("with q (a) as (select 1 from dual) select row_number() over (order by a) r from q"));
   EXPECT_NO_THROW(Translate("create table t2 (a number(15,4), b varchar2(60), primary key (a))"));
+}
+
+// The grammar is Oracle's at every level: a statement, clause, operator or
+// operand type SQLite has and Oracle lacks fails with the code Oracle gives.
+TEST(TranslatorTest, TheGrammarRefusesWhatOracleDoesNotHaveAtEveryLevel) {
+  const Refusal cases[] = {
+      // statements
+      {"values (1)", "ORA-00900"},
+      {"replace into t values (1)", "ORA-00900"},
+      {"explain select 1 x from dual", "ORA-00900"},
+      {"create table if not exists t (a number)", "ORA-00922"},
+      {"drop table if exists t", "ORA-00933"},
+      {"alter table t add column y number", "ORA-00904"},
+      {"create table t (a text)", "ORA-00902"},
+      {"update or ignore t set a = 1", "ORA-00903"},
+      {"BEGIN select 1 x from dual; END;", "PLS-00428"},
+      // clauses
+      {"select a from t limit 1", "ORA-00933"},
+      {"with q as (select 1 x from dual) select x from q limit 1", "ORA-00933"},
+      {"select 1 x from dual as d", "ORA-00933"},
+      {"select a from t, (select 1 x from dual) as s", "ORA-00933"},
+      {"select a from t window w as (order by a)", "ORA-00933"},
+      {"select count(*) filter (where a > 1) from t", "ORA-00923"},
+      {"select 1 'A' from dual", "ORA-00923"},
+      {"select *, a from t", "ORA-00923"},
+      {"select a from t except select b from u", "ORA-00933"},
+      {"insert into t values (1), (2)", "ORA-00933"},
+      {"insert into t (a, b) values (1)", "ORA-00947"},
+      {"insert into t (a) select 1, 2 from dual", "ORA-00913"},
+      {"select a from t order by a nulls", "ORA-00905"},
+      {"select row_number() from t", "ORA-30484"},
+      // conditions and operators
+      {"delete keldo_mat.estoque where 1 not null", "ORA-00920"},
+      {"BEGIN DELETE keldo_mat.estoque WHERE 1 NOT NULL; END;", "ORA-00920"},
+      {"select a from t where a", "ORA-00920"},
+      {"select 1 x from dual where (1, 2) = (1, 2)", "ORA-00920"},
+      {"select a from t where a in ()", "ORA-00936"},
+      {"select 1 << 2 from dual", "ORA-00923"},
+      {"select 1 x from dual where 1 << 2 = 4", "ORA-00936"},
+      {"select 1 x from dual where like('a', 'a')", "ORA-00936"},
+      {"select (a = 1) x from t", "ORA-00907"},
+      {"select a.x(+) from t a", "ORA-30563"},
+      // operands and functions
+      {"select _rowid_ from keldo_mat.estoque", "ORA-00904: \"_ROWID_\""},
+      {"select e.oid from keldo_mat.estoque e", "ORA-00904: \"OID\""},
+      {"select cast(a as text) from t", "ORA-00902"},
+      {"select max(1, 2) from dual", "ORA-00909"},
+      {"select substr('a') from dual", "ORA-00938"},
+      {"select to_char(1, 2, 3, 4) from dual", "ORA-00939"},
+      {"select \"HEX\"(a) from t", "ORA-00904"},
+      {"select date '2024-02-30' from dual", "ORA-01847"},
+      {"select date '05/03/2024' from dual", "ORA-01861"},
+      // operand types, as the declared columns tell them
+      {"select sysdate + sysdate from dual", "ORA-00975"},
+      {"select sysdate * 2 from dual", "ORA-00932"},
+      {"select - sysdate from dual", "ORA-00932"},
+      {"select 1 - current_date from dual", "ORA-00932"},
+      {"select sum(data_abertura) from keldo_mat.ordem", "ORA-00932"},
+      {"select avg(o.data_abertura) from keldo_mat.ordem o", "ORA-00932"},
+      {"select d.data_abertura / 2 from (select * from keldo_mat.ordem) d", "ORA-00932"},
+      {"select numero from keldo_mat.ordem o where exists (select 1 from dual where o.data_abertura + date '2024-01-01' > 1)",
+       "ORA-00975"},
+      {"select numero from keldo_mat.ordem order by add_months(data_abertura, 1) * 2", "ORA-00932"},
+      // Oracle's, which the stand-in has no translation for
+      {"select a from t where a = any (select 1 from dual)", "not supported"},
+      {"select a from t for update", "not supported"},
+      {"select rownum from t", "not supported"},
+      {"merge into t using u on (t.a = u.a) when matched then update set b = 1", "not supported"},
+  };
+  ExpectRefused(cases);
+  // What Oracle takes of the same kinds passes.
+  for (const char* oracle : {
+           "select sysdate - data_abertura d, data_abertura + 1 e, 1 + sysdate f, sum(numero) s, max(data_abertura) - 1 m "
+           "from keldo_mat.ordem group by data_abertura",
+           "select a from t1 a left outer join t2 b on a.k = b.k cross join t3 where a.x in (select y from u) "
+           "and (a.k, a.j) in (select k, j from u) and a.n not between 1 and 2 and a.s not like 'x!%' escape '!'",
+           "select case a when 1 then 'x' else 'y' end c, lag(a, 1) over (partition by b order by a rows between "
+           "unbounded preceding and current row) l, count(distinct a) over () n from t",
+           "select a from t where (a) = 1 and ((a + 1) * 2 > 3 or not (a < 0)) order by a desc nulls last, 2",
+           "create table t2 (a number(15,4) not null primary key, b varchar2(60 char) default 'x', c date, "
+           "constraint t2_b unique (b), check (a > 0))",
+           "create unique index t2_i on t2 (b desc)", "create view v2 as select a from t2", "drop view v2",
+           "alter table t2 add d number(4)", "alter table t2 rename to t3", "commit work",
+           "rollback to savepoint s", "savepoint s"}) {
+    EXPECT_NO_THROW(Translate(oracle)) << oracle;
+  }
 }
 
 // Too many levels are refused before any pass walks them, and what is
@@ -343,7 +439,17 @@ TEST(TranslatorTest, RefusesExpressionsNestedTooDeepEarly) {
   std::string signs = "select ";
   for (int k = 0; k < 60000; ++k) signs += "- ";  // "--" would begin a comment
   signs += "1 x from dual";
-  for (const std::string& deep : {chain, signs}) {
+  std::string cases = "select ";
+  for (int k = 0; k < 300; ++k) cases += "case when 1 = 1 then ";
+  cases += "1";
+  for (int k = 0; k < 300; ++k) cases += " end";
+  cases += " x from dual";
+  std::string conditions = "select 1 x from dual where 1 = 1";
+  for (int k = 0; k < 1000; ++k) conditions += " and 1 = 1";
+  std::string nots = "select 1 x from dual where ";
+  for (int k = 0; k < 300; ++k) nots += "not ";
+  nots += "1 = 1";
+  for (const std::string& deep : {chain, signs, cases, conditions, nots}) {
     try {
       Translate(deep);
       ADD_FAILURE() << "translated " << deep.size() << " characters";

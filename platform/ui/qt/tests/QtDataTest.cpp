@@ -391,7 +391,7 @@ class QtCxGridEditTest : public QtCxGridWindowTest {
   void SetUp() override {
     testing::QtTest::SetUp();
     db.Exec("CREATE TABLE ANEXO (OBSERVACAO VARCHAR2(40), ENVIAR NUMBER(1))");
-    db.Exec("INSERT INTO ANEXO VALUES ('ORCAMENTO', 0), ('FOTO', 1)");
+    db.ExecNative("INSERT INTO ANEXO VALUES ('ORCAMENTO', 0), ('FOTO', 1)");
     testing::SetSql(query, "SELECT OBSERVACAO, ENVIAR FROM ANEXO");
     query.SetCachedUpdates(true);
     query.AfterPost = [this](TDataSet&) { ++posts; };
