@@ -6,6 +6,7 @@
 
 #include "framework/tests/support/LayoutCheck.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/Keys.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {
@@ -150,6 +151,28 @@ TEST_F(DetailEditorTest, TheMaterialOfANewRequestSetsOrEmptiesTheExpectedDeliver
       Leave(ed);
     });
   }
+}
+
+// A user who may change requests but not enter them: in the editor of a
+// stored request neither "Novo", its menu item nor the Insert key leads to a
+// new request, and no number is drawn for one.
+TEST_F(DetailEditorTest, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.1);
+  db->SetPermissions(1, 0, 0);
+  const std::string sequence = "SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'";
+  const int64_t drawn = Count(sequence);
+  List().B_LocalizaClick(nullptr);
+  ChangeRequest([&](Ed& ed) {
+    EXPECT_FALSE(ed.B_Novo->Enabled());
+    EXPECT_FALSE(ed.Novo1->Enabled());
+    driver->Focus(ed.DBEdit5);
+    driver->PressKey(VK_INSERT);
+    EXPECT_EQ(ed.MainTable->State(), dsEdit);
+    EXPECT_EQ(ed.DBEdit7->Text(), "900");
+    Leave(ed);
+  });
+  EXPECT_EQ(Count(sequence), drawn);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), 1);
 }
 
 TEST_F(DetailEditorTest, ACancelledFileOnARequestWithoutAttachmentsStoresNoRow) {
