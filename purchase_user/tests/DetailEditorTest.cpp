@@ -6,6 +6,7 @@
 
 #include "framework/tests/support/LayoutCheck.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
@@ -173,6 +174,38 @@ TEST_F(DetailEditorTest, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
   });
   EXPECT_EQ(Count(sequence), drawn);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+}
+
+// With the request date open to typing, a request whose date box was
+// emptied is refused with the reason and the focus goes back to the date:
+// stored without a date it would never be listed again. A date typed again
+// saves it, listed.
+TEST_F(DetailEditorTest, ARequestWhoseDateWasEmptiedIsRefused) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET DATA_SOLICITACAO_COMPRA = 1;"
+           "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1");
+  int64_t numero = 0;
+  NewRequest([&](Ed& ed) {
+    numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
+    TypeAndLeave(ed.DBEdit13, std::to_string(kAlmoxarifado));
+    TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+    TypeAndLeave(ed.DBEdit3, "3");
+    ed.MainTable->FieldByName("PREVISAO_ENTREGA").SetAsDateTime(DateOf(Now()) + 5);
+    driver->Type(ed.AdrockDBDateTimeEdit1, "");
+    driver->PressKey(VK_DELETE);
+    driver->PressKey(VK_TAB);
+    ASSERT_TRUE(ed.MainTable->FieldByName("DATA").IsNull()) << ed.AdrockDBDateTimeEdit1->Text();
+    driver->Click(ed.B_Grava);
+    EXPECT_EQ(driver->LastMessage(), "É necessário informar a data de solicitação!");
+    EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBDateTimeEdit1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+    driver->Type(ed.AdrockDBDateTimeEdit1, FormatDateTime("dd/mm/yyyy", Now()));
+    driver->PressKey(VK_TAB);
+    driver->Click(ed.B_Grava);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA IS NOT NULL AND NUMERO_SOLICITACAO = " +
+                  std::to_string(numero)),
+            1);
+  EXPECT_TRUE(List().MainTable.Locate("NUMERO_SOLICITACAO", {Variant(numero)}));
 }
 
 TEST_F(DetailEditorTest, ACancelledFileOnARequestWithoutAttachmentsStoresNoRow) {

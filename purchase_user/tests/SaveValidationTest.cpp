@@ -236,6 +236,13 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
       {"18 dates", kFreeMaterial,
        [](SaveValidationTest& t, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(t.Today() - 1)); },
        "não pode ser maior do que a"},
+      // Stored without a date, a request would never be listed again.
+      {"18 no request date", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("DATA").Clear(); },
+       "É necessário informar a data de solicitação!"},
+      // The empty box's mask is no date to show.
+      {"18 no expected delivery", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").Clear(); },
+       "não pode ser maior do que a\rdata prevista para entrega (não informada)."},
       {"19 commitment", kFreeMaterial,
        [](SaveValidationTest&, TQuery& r) {
          r.FieldByName("TIPO").SetAsInteger(2);
