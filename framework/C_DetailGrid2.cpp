@@ -326,8 +326,8 @@ void TF_DetailGrid2::ConsultaRegistro(TQuery& MTable) {
     Unlock();
   };
   try {
-    // A showing that opened the row (a descendant's look-up of a state)
-    // leaves nothing open.
+    // A descendant's showing may have put the row into edit mode (reading
+    // a state onto it): nothing stays open afterwards.
     ShowEditor();
   } catch (...) {
     end_consulting();
@@ -401,9 +401,8 @@ std::string TF_DetailGrid2::SaveRefusal() const {
   const char* const viewing = "Registro aberto somente para consulta!";
   if (consulting_) return viewing;
   // The rights first: a locked showing has its save button disabled too.
-  if (MainTable->UpdateStatus() == usInserted ? NO_Insert : NO_Update) {
-    return MainTable->UpdateStatus() == usInserted ? kNoInsertRight : kNoUpdateRight;
-  }
+  const bool inserting = MainTable->UpdateStatus() == usInserted;
+  if (inserting ? NO_Insert : NO_Update) return inserting ? kNoInsertRight : kNoUpdateRight;
   return B_Grava->Enabled() ? "" : viewing;
 }
 
