@@ -2,6 +2,7 @@
 // transaction, the read-only lock and the close question.
 #include "framework/C_DetailGrid2.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/cxEdit.h"
 
 namespace keldo {
 
@@ -27,6 +30,47 @@ TDatabase& DatabaseOf(TQuery& query) {
 
 bool IsEditing(const TQuery* query) {
   return query && query->Active() && (query->State() == dsEdit || query->State() == dsInsert);
+}
+
+// A current row to change, show or delete: editing an empty query would
+// insert one instead.
+bool HasRow(TQuery& query) { return query.Active() && !query.IsEmpty(); }
+
+const char* const kNoInsertRight = "Usuário não tem Permissão para incluir registros! - Verifique!";
+const char* const kNoUpdateRight = "Usuário não tem Permissão para alterar registros! - Verifique!";
+
+[[noreturn]] void Refuse(const std::string& why) {
+  MessageDlg(why, mtWarning, {mbOK});
+  Abort();
+}
+
+// A control through which the user types into a field of `table`'s row (a
+// label that shows a field takes no typing).
+bool IsRowFieldControl(TComponent* component, const TQuery* table) {
+  auto* binding = dynamic_cast<TFieldBinding*>(component);
+  return table && binding && !dynamic_cast<TDBText*>(component) && binding->DataSource() &&
+         binding->DataSource()->DataSet() == table;
+}
+
+// The read-only state of a field control, set to `value` when one is
+// given; the state before is returned.
+bool SwapFieldReadOnly(TComponent* component, std::optional<bool> value) {
+  auto swap = [&](auto* control) {
+    const bool was = control->ReadOnly();
+    if (value) control->SetReadOnly(*value);
+    return was;
+  };
+  if (auto* edit = dynamic_cast<TCustomEdit*>(component)) return swap(edit);
+  if (auto* box = dynamic_cast<TDBCheckBox*>(component)) return swap(box);
+  if (auto* combo = dynamic_cast<TDBComboBox*>(component)) return swap(combo);
+  if (auto* group = dynamic_cast<TDBRadioGroup*>(component)) return swap(group);
+  if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(component)) return swap(lookup);
+  if (auto* group = dynamic_cast<TcxCustomRadioGroup*>(component)) {
+    const bool was = group->Properties().ReadOnly;
+    if (value) group->Properties().ReadOnly = *value;
+    return was;
+  }
+  return false;
 }
 
 // The row as a save attempt found it: whether it was new, and the value of
@@ -161,6 +205,8 @@ void TF_DetailGrid2::Unlock() {
       static_cast<TMenuItem*>(component)->SetEnabled(entry.Enabled);
     } else if (entry.SavedClass == "TDBGrid") {
       static_cast<TDBGrid*>(component)->SetReadOnly(entry.ReadOnly);
+    } else {
+      SwapFieldReadOnly(component, entry.ReadOnly);
     }
   }
   SavedObjects.assign(1, TSavedObject{});
@@ -182,6 +228,7 @@ void TF_DetailGrid2::Lock() {
       if (auto* button = dynamic_cast<TSpeedButton*>(component)) button->SetEnabled(false);
       if (auto* item = dynamic_cast<TMenuItem*>(component)) item->SetEnabled(false);
       if (auto* grid = dynamic_cast<TDBGrid*>(component)) grid->SetReadOnly(true);
+      if (IsRowFieldControl(component, MainTable)) SwapFieldReadOnly(component, true);
     }
     return;
   }
@@ -201,6 +248,9 @@ void TF_DetailGrid2::Lock() {
       auto* grid = static_cast<TDBGrid*>(component);
       entry.ReadOnly = grid->ReadOnly();
       grid->SetReadOnly(true);
+    } else if (IsRowFieldControl(component, MainTable)) {
+      // Nothing typed here could be saved.
+      entry.ReadOnly = SwapFieldReadOnly(component, true);
     } else {
       continue;
     }
@@ -229,44 +279,73 @@ void TF_DetailGrid2::ShowEditor() {
   CancelOpenRow();
 }
 
+void TF_DetailGrid2::ApplyInsertRight() {
+  B_Novo->SetEnabled(!NO_Insert);
+  Novo1->SetEnabled(!NO_Insert);
+}
+
 void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
   ReadPermissions();
   Unlock();
   MainTable = &MTable;
   SaveObjectsNow = false;
+  ApplyInsertRight();
+  if (NO_Insert) Refuse(kNoInsertRight);
   Novo();
   ShowEditor();
 }
 
 void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
+  if (!HasRow(MTable)) return;
   MainTable = &MTable;
   ReadPermissions();
-  if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
+  // The lock follows the rights of this showing: a user who may change rows
+  // now gets the controls back.
+  if (!NO_Update) {
+    Unlock();
+  } else if (!OnShow && SavedObjectsCount > 0) {
+    OnShow = SavedObjects[0].OnShow;
+  }
+  ApplyInsertRight();
   SaveObjectsNow = NO_Update;
   Altera();
   ShowEditor();
 }
 
 void TF_DetailGrid2::ConsultaRegistro(TQuery& MTable) {
+  if (!HasRow(MTable)) return;
   MainTable = &MTable;
-  TSpeedButton* buttons[] = {B_Grava, B_Novo};
-  TMenuItem* items[] = {Grava1, Novo1};
-  for (auto* button : buttons) button->SetEnabled(false);
-  for (auto* item : items) item->SetEnabled(false);
-  auto enable_again = [&] {
-    for (auto* button : buttons) button->SetEnabled(true);
-    for (auto* item : items) item->SetEnabled(true);
+  // Shown as a user who may not change it sees it (nothing that writes the
+  // row is open), and given back afterwards.
+  if (!OnShow && SavedObjectsCount > 0) OnShow = SavedObjects[0].OnShow;
+  SaveObjectsNow = true;
+  consulting_ = true;
+  auto end_consulting = [this] {
+    consulting_ = false;
+    SaveObjectsNow = false;
+    Unlock();
   };
   try {
-    ShowModal();
+    // A descendant's showing may have put the row into edit mode (reading
+    // a state onto it): nothing stays open afterwards.
+    ShowEditor();
   } catch (...) {
-    enable_again();
+    end_consulting();
     throw;
   }
-  enable_again();
+  end_consulting();
+}
+
+void TF_DetailGrid2::ContinueOnSavedRow(TObject* Sender) {
+  ReadPermissions();
+  ApplyInsertRight();
+  Altera();
+  if (OnShow) OnShow(Sender);
+  if (NO_Update) Lock();
 }
 
 void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
+  if (!HasRow(MTable)) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   MainTable = &MTable;
   TDatabase& database = DatabaseOf(MTable);
@@ -287,7 +366,7 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
 void TF_DetailGrid2::Novo() { MainTable->Insert(); }
 
 void TF_DetailGrid2::Altera() {
-  if (MainTable->State() == dsBrowse) MainTable->Edit();
+  if (MainTable->State() == dsBrowse && !MainTable->IsEmpty()) MainTable->Edit();
 }
 
 void TF_DetailGrid2::Cancela() {
@@ -317,15 +396,25 @@ void TF_DetailGrid2::ExecutaOnExit() {
   put_back();
 }
 
-bool TF_DetailGrid2::RowMayBeSaved() const {
-  if (!MainTable || !MainTable->Active() || !B_Grava->Enabled()) return false;
-  return MainTable->UpdateStatus() == usInserted ? !NO_Insert : !NO_Update;
+std::string TF_DetailGrid2::SaveRefusal() const {
+  if (!MainTable || !MainTable->Active()) return "Não há registro para gravar!";
+  const char* const viewing = "Registro aberto somente para consulta!";
+  if (consulting_) return viewing;
+  // The rights first: a locked showing has its save button disabled too.
+  const bool inserting = MainTable->UpdateStatus() == usInserted;
+  if (inserting ? NO_Insert : NO_Update) return inserting ? kNoInsertRight : kNoUpdateRight;
+  return B_Grava->Enabled() ? "" : viewing;
+}
+
+void TF_DetailGrid2::RequireSavableRow() const {
+  if (const std::string why = SaveRefusal(); !why.empty()) Refuse(why);
 }
 
 void TF_DetailGrid2::Grava() {
   // Whatever asks for it (a button, a menu item, a shortcut, the close
-  // question, a descendant), a row shown for viewing is never written.
-  if (!RowMayBeSaved()) Abort();
+  // question, a descendant), a row shown for viewing is never written, and
+  // the user is told why.
+  RequireSavableRow();
   ExecutaOnExit();
   // Text still pending in the focused control (a memo) is what the user
   // typed before the attempt, and is kept with the rest.
@@ -349,6 +438,7 @@ void TF_DetailGrid2::Grava() {
 }
 
 void TF_DetailGrid2::B_NovoClick(TObject* Sender) {
+  if (NO_Insert) Refuse(kNoInsertRight);
   // A row shown for viewing is left as it is stored.
   if (RowMayBeSaved()) {
     Grava();

@@ -6,9 +6,11 @@
 // the row (with what the user typed) is back in the query.
 //
 // A user who may not change rows still sees them: the editor then locks its
-// speed buttons, menu items and data grids at activation, and the next new
-// row unlocks them. See docs/framework-bases.md for how a descendant builds
-// on this base.
+// speed buttons, menu items, data grids and the controls of the row's
+// fields at activation, and the next showing that may change rows unlocks
+// them. A row that cannot be saved is never open to typing, and a save
+// that is refused says why. See docs/framework-bases.md for how a
+// descendant builds on this base.
 #pragma once
 
 #include <cstdint>
@@ -77,7 +79,9 @@ class TF_DetailGrid2 : public TForm {
   // Never called by the base.
   std::function<void()> OnCancel;
 
-  // The entry operations of the list window.
+  // The entry operations of the list window. Without a current row (a
+  // closed or empty query) changing, consulting and deleting do nothing;
+  // a new row needs the insert right.
   void NovoRegistro(TQuery& MTable);
   void AlteraRegistro(TQuery& MTable);
   void ExcluiRegistro(TQuery& MTable);
@@ -90,13 +94,24 @@ class TF_DetailGrid2 : public TForm {
   // Writes the focused data edit's text, posts, applies and commits; on a
   // failure rolls back, puts the row back as it was before the attempt (a
   // new row new again, every field with its value) and raises on. A row
-  // that may not be saved (RowMayBeSaved) is not: the call aborts silently.
+  // that may not be saved is not: RequireSavableRow says why first.
   virtual void Grava();
   // Whether the row in the editor may be saved: it is not shown for viewing
   // only (a consulting or locked showing, or one the descendant made so,
   // disables B_Grava) and the user holds the right for a new or for a
   // changed row.
-  bool RowMayBeSaved() const;
+  bool RowMayBeSaved() const { return SaveRefusal().empty(); }
+  // Why the row may not be saved, in the user's words; empty when it may.
+  std::string SaveRefusal() const;
+  // Shows SaveRefusal and aborts when the row may not be saved; what writes
+  // the row (or writes beside it at once) asks this first.
+  void RequireSavableRow() const;
+  // After a save the editor made by itself while it stays open on the row
+  // (a descendant that saves before writing beside the row): the editor
+  // takes the state that opening the stored row gives it, the permissions
+  // read again, the row in edit mode, the show handler run again (with
+  // Sender) and the lock when changing is forbidden.
+  void ContinueOnSavedRow(TObject* Sender);
   // Drops every pending cached change of MainTable.
   void Cancela();
   // Runs the exit check of the focused data edit once, with its text
@@ -120,6 +135,8 @@ class TF_DetailGrid2 : public TForm {
 
  private:
   void ReadPermissions();
+  // B_Novo and its menu item follow the insert right.
+  void ApplyInsertRight();
   void Unlock();
   void Lock();
   void CancelOpenRow();
@@ -128,6 +145,8 @@ class TF_DetailGrid2 : public TForm {
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;
   bool SaveObjectsNow = false;
+  // A consulting showing: the row is only shown, whatever the rights.
+  bool consulting_ = false;
 };
 
 }  // namespace keldo

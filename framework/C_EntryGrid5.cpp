@@ -130,17 +130,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
   if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
 
   B_Altera->OnClick = Bind(this, &TF_EntryGrid5::B_AlteraClick);
-  B_Exclui->OnClick = [this](TObject* sender) {
-    // A delete that the database refused brings its row back: the actions
-    // follow the rows however the delete ended.
-    try {
-      B_ExcluiClick(sender);
-    } catch (...) {
-      Ativa_Desativa_Botoes();
-      throw;
-    }
-    Ativa_Desativa_Botoes();
-  };
+  B_Exclui->OnClick = Bind(this, &TF_EntryGrid5::B_ExcluiClick);
   B_Localiza->OnClick = Bind(this, &TF_EntryGrid5::B_LocalizaClick);
   B_Filtro->OnClick = Bind(this, &TF_EntryGrid5::B_FiltroClick);
   B_Print->OnClick = Bind(this, &TF_EntryGrid5::B_PrintClick);
@@ -156,6 +146,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
   OnClose = Bind(this, &TF_EntryGrid5::FormClose);
   OnDestroy = Bind(this, &TF_EntryGrid5::FormDestroy);
   OnKeyPress = Bind(this, &TF_EntryGrid5::FormKeyPress);
+  actions_link_.SetDataSource(&DS_MainTable);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
@@ -171,13 +162,19 @@ void TF_EntryGrid5::FormCreate(TObject* Sender) {}
 void TF_EntryGrid5::FormShow(TObject* Sender) {
   Q_Criterio_Filtro2.Open();
   Application().ProcessMessages();
-  const TUserPermissions permissions = ReadUserPermissions();
-  NO_Insert = permissions.NO_Insert;
-  NO_Update = permissions.NO_Update;
-  NO_Delete = permissions.NO_Delete;
-  BindMainTableParameters();
-  SortGridModeViewsByQuery();
-  MainTable.Open();
+  try {
+    const TUserPermissions permissions = ReadUserPermissions();
+    NO_Insert = permissions.NO_Insert;
+    NO_Update = permissions.NO_Update;
+    NO_Delete = permissions.NO_Delete;
+    BindMainTableParameters();
+    SortGridModeViewsByQuery();
+    MainTable.Open();
+  } catch (...) {
+    // A list that could not be read offers nothing to act on.
+    Ativa_Desativa_Botoes();
+    throw;
+  }
   Ativa_Desativa_Botoes();
 }
 
@@ -198,8 +195,11 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
   auto set = [](TSpeedButton* button, bool enabled, bool forbidden) {
     if (button->Visible() || forbidden) button->SetEnabled(enabled);
   };
-  const bool has_rows = MainTable.Active() && !MainTable.IsEmpty();
-  set(B_Novo, !NO_Insert, NO_Insert);
+  // A closed list (its statement refused, its showing failed) takes no new
+  // row either.
+  const bool open = MainTable.Active();
+  const bool has_rows = open && !MainTable.IsEmpty();
+  set(B_Novo, open && !NO_Insert, NO_Insert);
   set(B_Altera, has_rows, false);
   set(B_Exclui, has_rows && !NO_Delete, NO_Delete);
   set(B_Print, has_rows, false);

@@ -69,7 +69,10 @@ class TF_EntryGrid5 : public TForm {
   TcxGridDBTableView* cxGridTV = nullptr;
   TcxGridDBBandedTableView* cxGridBandTV = nullptr;
 
-  // Enables the record actions from the permissions and the rows.
+  // Enables the record actions from the permissions and the rows. It runs
+  // whenever MainTable opens, closes or its rows change, by whatever path
+  // (a refused opening, a dropped new row, cached changes given up), and
+  // after a showing that failed.
   void Ativa_Desativa_Botoes();
   // Re-sorts a query by one of its fields: the sort part after the ORDER BY
   // marker is replaced ("ORDER BY "FIELD"", then the direction when one is
@@ -99,8 +102,7 @@ class TF_EntryGrid5 : public TForm {
   virtual void FormClose(TObject* Sender, TCloseAction& Action);
   virtual void FormDestroy(TObject* Sender);
   virtual void FormKeyPress(TObject* Sender, Char& Key);
-  // Hooks that descendants extend; empty here. B_Exclui sets the actions
-  // again after its hook, however the delete ended.
+  // Hooks that descendants extend; empty here.
   virtual void B_AlteraClick(TObject* Sender) {}
   virtual void B_ExcluiClick(TObject* Sender) {}
   // Commits the text being typed into the focused control; a descendant's
@@ -124,11 +126,27 @@ class TF_EntryGrid5 : public TForm {
   bool NoDelete() const { return NO_Delete; }
 
  private:
+  // Tells the window that MainTable opened, closed or changed its rows.
+  class TActionsLink : public TDataLink {
+   public:
+    explicit TActionsLink(TF_EntryGrid5& window) : window_(window) {}
+
+   protected:
+    void ActiveChanged() override { window_.Ativa_Desativa_Botoes(); }
+    void DataSetChanged() override { window_.Ativa_Desativa_Botoes(); }
+    void DataSetScrolled(int) override {}
+
+   private:
+    TF_EntryGrid5& window_;
+  };
+
   void SortGridModeViewsByQuery();
   TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
   bool NO_Insert = false;
   bool NO_Update = false;
   bool NO_Delete = false;
+  // Last: it goes first, before the buttons it sets.
+  TActionsLink actions_link_{*this};
 };
 
 // Empties Dest (closing and reopening it) and appends a copy of every row of

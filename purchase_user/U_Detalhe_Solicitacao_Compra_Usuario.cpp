@@ -529,10 +529,17 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
     ShowConsumptionGroup(true);
   }
   ApplyWorkOrderByType();
-  // The base's lock covers data grids only; a user who may not change a
-  // request may not change its attachments either, which the grid writes
-  // at once.
-  cxGrid5DBTableView1->OptionsData.Editing = !NO_Update;
+  // Attachments are written at once: they change only beside a request
+  // that may be saved (adding a file to a new one saves it first), never
+  // beside one that is only shown (approved, or locked for a user who may
+  // not change it, whose lock covers no grid-suite grid).
+  const bool attachments_change = RowMayBeSaved();
+  cxGrid5DBTableView1->OptionsData.Editing = attachments_change;
+  for (TSpeedButton* button : {B_AdicionaAnexo, B_ExcluiAnexo}) {
+    if (!attachments_change) button->SetEnabled(false);
+  }
+  Adiciona1->SetEnabled(attachments_change);
+  Exclui1->SetEnabled(attachments_change);
   ReopenAttachments();
 
   TF_DetailGrid2::FormShow(Sender);

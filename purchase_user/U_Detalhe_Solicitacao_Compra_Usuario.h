@@ -184,6 +184,8 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // loses nothing typed.
   void PostPendingAttachment();
   void ReopenAttachments();
+  // Writes the posted or deleted attachment row at once.
+  void WriteAttachmentChange();
 
   int full_height_ = 660;
   std::string view_folder_;

@@ -132,21 +132,33 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
   Q_Anexos.Open();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) {
-  Q_Anexos.ApplyUpdates();
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange() {
+  try {
+    Q_Anexos.ApplyUpdates();
+  } catch (...) {
+    // A change the database refused is given up, not left in the cache for
+    // the next post to write: the list shows what is stored (a refused
+    // delete brings its row back), and the error says why.
+    Q_Anexos.CancelUpdates();
+    throw;
+  }
   Q_Anexos.CommitUpdates();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) {
-  Q_Anexos.ApplyUpdates();
-  Q_Anexos.CommitUpdates();
-}
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) { WriteAttachmentChange(); }
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { WriteAttachmentChange(); }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
-  TDataSet& request = *Row("ano_solicitacao").DataSet();
-  if (request.State() == dsInsert || request.State() == dsEdit) {
+  RequireSavableRow();
+  if (RowBeingChanged()) {
     Grava();
-    Altera();
+    // The request is stored now: the editor goes on in the state that
+    // opening it gives (approved at once it is only shown; a user who may
+    // not change requests gets it locked), on the page of the attachments.
+    TTabSheet* page = PageControl1->ActivePage();
+    ContinueOnSavedRow(B_AdicionaAnexo);
+    PageControl1->SetActivePage(page);
   }
 
   Variant added;
@@ -178,15 +190,19 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
   }
 
   ReopenAttachments();
-  // The file just added is the one whose description comes next.
+  // The file just added is the one whose description comes next, when the
+  // request as it stands now lets it be described.
   if (!added.IsNull()) Q_Anexos.Locate("id_solicitacao_compra_anexos", {added});
+  if (!cxGrid5DBTableView1->OptionsData.Editing || !cxGrid5->Enabled()) return;
   // An empty list has no row to describe: editing it would open a new row
   // without a key, which must never be stored.
   if (!Q_Anexos.IsEmpty()) Q_Anexos.Edit();
+  FocusField(cxGrid5);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
   if (!Q_Anexos.Active() || Q_Anexos.IsEmpty()) return;
+  RequireSavableRow();
   if (Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) return;
   if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();

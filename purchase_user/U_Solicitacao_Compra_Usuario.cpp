@@ -382,8 +382,15 @@ void TF_Solicitacao_Compra_Usuario::cxGridPrincipalDBTVCustomDrawCell(TcxCustomG
 }
 
 void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
-  // The database completes a new row (its key, the origin's text): the list
-  // reads back what was saved, on the last request saved.
+  RunEditor([this] { F_Detalhe_Solicitacao_Compra_Usuario->NovoRegistro(MainTable); });
+}
+
+void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry) {
+  // The database completes a saved row (a new one's key, the origin's
+  // text): the list reads back what the editor saved, on the last request
+  // saved, whichever way the editing began and however often the editor
+  // saved (its "Novo" saves before the next request, adding a file before
+  // the file).
   TF_Detalhe_Solicitacao_Compra_Usuario& editor = *F_Detalhe_Solicitacao_Compra_Usuario;
   std::vector<Variant> saved;
   {
@@ -398,7 +405,7 @@ void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
       if (code == 0) saved = {MainTable.FieldByName("ANO_SOLICITACAO").Value(),
                               MainTable.FieldByName("NUMERO_SOLICITACAO").Value()};
     };
-    editor.NovoRegistro(MainTable);
+    entry();
   }
   if (!saved.empty()) ReopenOnRequest(saved);
 }
@@ -412,7 +419,7 @@ void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& 
 
 void TF_Solicitacao_Compra_Usuario::B_AlteraClick(TObject* Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
-  F_Detalhe_Solicitacao_Compra_Usuario->AlteraRegistro(MainTable);
+  RunEditor([this] { F_Detalhe_Solicitacao_Compra_Usuario->AlteraRegistro(MainTable); });
 }
 
 void TF_Solicitacao_Compra_Usuario::B_ExcluiClick(TObject* Sender) {

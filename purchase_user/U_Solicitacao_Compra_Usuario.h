@@ -5,6 +5,7 @@
 // checks a request before it is written through UPD_MainTable.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,9 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Runs the main query again and puts the cursor on the request with that
   // year and number, when the filter still lists it.
   void ReopenOnRequest(const std::vector<Variant>& key);
+  // Runs an entry operation of the editor; when the editor saved meanwhile,
+  // the list is read again on the last request saved.
+  void RunEditor(const std::function<void()>& entry);
   TRequestState StateOf(const Variant& data_baixa, const Variant& aprovado, const Variant& numero_processo,
                         const Variant& ordem_compra) const;
   TColor StateColor(TRequestState state) const;

@@ -337,17 +337,26 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // 17. The commitment field's own check.
     if (ed.DBEdit14 && !ed.DBEdit14->Text().empty()) ed.DBEdit14Exit(ed.DBEdit14);
 
-    // 18. Expected delivery not before the request date.
+    // 18. A request date, and the expected delivery not before it.
     {
       const TField& data = field("DATA");
       const TField& previsao = field("PREVISAO_ENTREGA");
-      const double request_day = data.IsNull() ? 0 : DateOf(data.AsDateTime()).Days();
+      // The list selects requests by their date: one without a date would
+      // be stored and never listed again.
+      if (data.IsNull()) {
+        MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
+        FocusField(ed.AdrockDBDateTimeEdit1);
+        Abort();
+      }
+      const double request_day = DateOf(data.AsDateTime()).Days();
       // An empty box reads as the null date, earlier than any request.
       const double delivery_day = previsao.IsNull() ? -700000 : DateOf(previsao.AsDateTime()).Days();
       if (delivery_day < request_day) {
+        // An empty box shows only its mask: the message says the date is
+        // missing instead.
         auto box_text = [](TWinControl* box, const TField& f) {
-          if (box) return box->Text();
-          return f.IsNull() ? std::string() : DateToStr(f.AsDateTime());
+          if (f.IsNull()) return std::string("não informada");
+          return box ? box->Text() : DateToStr(f.AsDateTime());
         };
         MessageDlg("A data de solicitação (" + box_text(ed.AdrockDBDateTimeEdit1, data) +
                        ")\rnão pode ser maior do que a\rdata prevista para entrega (" +

@@ -236,8 +236,10 @@ TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
     EXPECT_FALSE(editor->Adiciona1->Enabled());
     EXPECT_TRUE(editor->Sair1->Enabled());
     EXPECT_TRUE(editor->DBGrid_Itens->ReadOnly());
-    // Typing still works, but nothing can be saved and leaving asks nothing.
+    // Nothing typed reaches the row, nothing can be saved and leaving asks
+    // nothing.
     driver->Type(editor->DBEdit_Nome, "ALTERADO");
+    EXPECT_EQ(editor->DBEdit_Nome->Text(), "PARAFUSO");
     driver->PressKey(VK_ESCAPE);
   };
   driver->ExpectModal("TF_TesteEditor", locked_showing);
@@ -261,6 +263,7 @@ TEST_F(DetailGrid2Test, ReadOnlyShowingLocksAndTheNextNewRowUnlocks) {
       EXPECT_TRUE(item->Enabled()) << item->Name();
     }
     EXPECT_FALSE(editor->DBGrid_Itens->ReadOnly());
+    EXPECT_FALSE(editor->DBEdit_Nome->ReadOnly());
     driver->Type(editor->DBEdit_Nome, "PORCA");
     driver->Type(editor->DBEdit_Codigo, "2");
     driver->Click(editor->B_Grava);
@@ -347,11 +350,150 @@ TEST_F(DetailGrid2Test, ConsultShowsTheRowWithoutSaving) {
     EXPECT_FALSE(editor->Novo1->Enabled());
     EXPECT_EQ(list->MainTable.State(), dsBrowse);
     EXPECT_TRUE(editor->DBEdit_Nome->Focused());
+    // Nothing typed reaches the row.
+    driver->Type(editor->DBEdit_Nome, "ALTERADO");
+    EXPECT_EQ(editor->DBEdit_Nome->Text(), "PARAFUSO");
+    EXPECT_EQ(list->MainTable.State(), dsBrowse);
     driver->PressKey(VK_ESCAPE);
   });
   editor->ConsultaRegistro(list->MainTable);
   EXPECT_TRUE(editor->B_Grava->Enabled());
   EXPECT_TRUE(editor->Novo1->Enabled());
+  EXPECT_FALSE(editor->DBEdit_Nome->ReadOnly());
+  EXPECT_EQ(NameOf(1), "PARAFUSO");
+}
+
+// The rights are read for every showing, and the showing follows them: a
+// user who may change rows again gets the controls a locked showing took
+// from him, without a new row first.
+TEST_F(DetailGrid2Test, AShowingFollowsTheRightsReadForIt) {
+  AddRow(1, "PARAFUSO");
+  db->SetPermissions(0, 1, 0);
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_FALSE(editor->B_Grava->Enabled());
+    driver->PressKey(VK_ESCAPE);
+  });
+  driver->Click(list->B_Altera);
+  db->SetPermissions(0, 0, 0);
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_TRUE(editor->B_Grava->Enabled());
+    EXPECT_TRUE(editor->B_Novo->Enabled());
+    EXPECT_FALSE(editor->DBGrid_Itens->ReadOnly());
+    driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PORCA");
+  EXPECT_EQ(editor->LockedEntries(), 0);
+}
+
+// A user who may change rows but not insert them: neither the editor's
+// "Novo", its menu item and the Insert key, nor the list's entry, lead to a
+// new row; asked for one by code, the editor says why.
+TEST_F(DetailGrid2Test, WithoutTheInsertRightNoWayLeadsToANewRow) {
+  AddRow(1, "PARAFUSO");
+  db->SetPermissions(1, 0, 0);
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  const char* const refusal = "Usuário não tem Permissão para incluir registros! - Verifique!";
+  int inserts = 0;
+  list->MainTable.AfterInsert = [&](TDataSet&) { ++inserts; };
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+    EXPECT_FALSE(editor->B_Novo->Enabled());
+    EXPECT_FALSE(editor->Novo1->Enabled());
+    EXPECT_TRUE(editor->B_Grava->Enabled());
+    driver->PressKey(VK_INSERT);
+    EXPECT_EQ(list->MainTable.State(), dsEdit);
+    EXPECT_EQ(editor->shows, 1);
+    driver->AnswerDialog(mrOk, refusal);
+    EXPECT_THROW(editor->B_NovoClick(editor->B_Novo), EAbort);
+    EXPECT_EQ(driver->LastMessage(), refusal);
+    EXPECT_FALSE(form.ModalEnded());
+    driver->PressKey(VK_ESCAPE);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_FALSE(list->B_Novo->Enabled());
+  driver->AnswerDialog(mrOk, refusal);
+  EXPECT_THROW(editor->NovoRegistro(list->MainTable), EAbort);
+  EXPECT_EQ(driver->LastMessage(), refusal);
+  EXPECT_EQ(editor->shows, 1);
+  EXPECT_EQ(inserts, 0);
+  EXPECT_EQ(list->MainTable.State(), dsBrowse);
+  EXPECT_EQ(RowCount(), 1);
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+// Whatever asks the editor to save a row it may not save (a descendant's own
+// path to the save), the user is told why.
+TEST_F(DetailGrid2Test, ARefusedSaveSaysWhy) {
+  AddRow(1, "PARAFUSO");
+  struct Case {
+    const char* what;
+    int no_update;
+    bool consult;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"shown for viewing", 0, true, "Registro aberto somente para consulta!"},
+      {"changing forbidden", 1, false, "Usuário não tem Permissão para alterar registros! - Verifique!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->SetPermissions(0, c.no_update, 0);
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+      driver->AnswerDialog(mrOk, c.why);
+      EXPECT_THROW(editor->Grava(), EAbort);
+      EXPECT_EQ(driver->UnusedAnswers(), 0);
+      EXPECT_FALSE(form.ModalEnded());
+      driver->PressKey(VK_ESCAPE);
+    });
+    if (c.consult) {
+      editor->ConsultaRegistro(list->MainTable);
+    } else {
+      driver->Click(list->B_Altera);
+    }
+    EXPECT_EQ(NameOf(1), "PARAFUSO");
+    list->Free();
+  }
+}
+
+// A descendant that saves the row itself and stays open on it: the editor
+// is then as opening the stored row leaves it, open to changes under the
+// update right and locked without it, so that what is typed next is saved
+// or cannot be typed at all.
+TEST_F(DetailGrid2Test, AfterASaveOfItsOwnTheEditorIsAsOpeningTheStoredRowLeavesIt) {
+  for (const int no_update : {0, 1}) {
+    SCOPED_TRACE(no_update ? "insert right only" : "every right");
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    db->SetPermissions(0, no_update, 0);
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+      driver->Type(editor->DBEdit_Nome, "PORCA");
+      driver->Type(editor->DBEdit_Codigo, "2");
+      Application().RunHandler(editor, [&] {
+        editor->Grava();
+        editor->ContinueOnSavedRow(editor);
+      });
+      EXPECT_EQ(NameOf(2), "PORCA");
+      EXPECT_EQ(list->MainTable.State(), dsEdit);
+      EXPECT_EQ(editor->shows, 2);
+      EXPECT_EQ(editor->B_Grava->Enabled(), !no_update);
+      EXPECT_EQ(editor->DBEdit_Nome->ReadOnly(), no_update == 1);
+      EXPECT_EQ(editor->DBGrid_Itens->ReadOnly(), no_update == 1);
+      driver->Type(editor->DBEdit_Nome, "MOLA");
+      if (!no_update) driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+      driver->PressKey(VK_ESCAPE);
+    });
+    driver->Click(list->B_Novo);
+    EXPECT_EQ(NameOf(2), no_update ? "PORCA" : "MOLA");
+    list->Free();
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
 TEST_F(DetailGrid2Test, EnterMovesToTheNextFieldAndAlongTheGridColumns) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "framework/C_FiltroGlobal2.h"
@@ -311,6 +312,89 @@ TEST_F(EntryGrid5Test, CancelledFilterKeepsTheStoredCriteriaAndAnAppliedOneRepla
   driver->Click(list->B_Filtro);
   EXPECT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 2);
   EXPECT_EQ(list->MainTable.RecordCount(), 1);  // both criteria hold
+}
+
+// The actions follow the rows however the rows went: a filter that the
+// database refuses once the list opens again leaves the list closed, and a
+// closed list takes no new row either; a new row dropped after its save
+// failed leaves an empty list empty. On no row, changing, consulting and
+// deleting show nothing, ask nothing and insert nothing.
+TEST_F(EntryGrid5Test, TheActionsFollowTheRowsAfterEveryPath) {
+  struct Case {
+    const char* what;
+    bool with_row;
+    std::function<void(TF_TesteLista&)> path;
+    bool novo;
+  };
+  const Case cases[] = {
+      {"a filter refused when the list opens again", true,
+       [&](TF_TesteLista& list) {
+         driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "IGUAL", "abc"));
+         driver->AnswerDialog(mrOk, "ORA-01722");
+         driver->Click(list.B_Filtro);
+         EXPECT_FALSE(list.MainTable.Active());
+       },
+       false},
+      {"a new row dropped after its save failed", false,
+       [&](TF_TesteLista& list) {
+         db->FailWrites(kTable, "INSERT", "ORA-20001: Item bloqueado");
+         driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+           driver->Type(list.F_Editor->DBEdit_Nome, "MOLA");
+           driver->Type(list.F_Editor->DBEdit_Codigo, "5");
+           driver->AnswerDialog(mrOk, "Item bloqueado");
+           driver->Click(list.F_Editor->B_Grava);
+           driver->AnswerDialog(mrNo, "Dados alterados");
+           driver->PressKey(VK_ESCAPE);
+         });
+         driver->Click(list.B_Novo);
+         db->ClearWriteFailures();
+         EXPECT_TRUE(list.MainTable.IsEmpty());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    if (c.with_row) AddRow(1, "PARAFUSO");
+    TF_TesteLista* list = ShowList();
+    c.path(*list);
+    const ActionState actions = ActionsOf(*list);
+    EXPECT_EQ(actions.novo, c.novo);
+    EXPECT_FALSE(actions.altera);
+    EXPECT_FALSE(actions.exclui);
+    EXPECT_FALSE(actions.print);
+    ExpectMenuFollowsButtons(*list);
+
+    const int shows = list->F_Editor->shows;
+    int inserts = 0;
+    list->MainTable.AfterInsert = [&](TDataSet&) { ++inserts; };
+    list->F_Editor->AlteraRegistro(list->MainTable);
+    list->F_Editor->ConsultaRegistro(list->MainTable);
+    list->F_Editor->ExcluiRegistro(list->MainTable);
+    EXPECT_EQ(list->F_Editor->shows, shows);
+    EXPECT_EQ(inserts, 0);
+    EXPECT_EQ(list->deletes_asked, 0);
+    EXPECT_EQ(RowCount(), c.with_row ? 1 : 0);
+    list->Free();
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+// A list whose showing could not read it offers nothing to act on.
+TEST_F(EntryGrid5Test, AListThatCouldNotBeReadOffersNothingToActOn) {
+  db->Exec("DROP TABLE KELDO__TESTE_ITEM");
+  auto* list = Create<TF_TesteLista>(&Application());
+  driver->AnswerDialog(mrOk, "ORA-00942");
+  list->Show();
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+  EXPECT_FALSE(list->MainTable.Active());
+  const ActionState actions = ActionsOf(*list);
+  EXPECT_FALSE(actions.novo);
+  EXPECT_FALSE(actions.altera);
+  EXPECT_FALSE(actions.exclui);
+  EXPECT_FALSE(actions.print);
+  ExpectMenuFollowsButtons(*list);
+  list->Free();
 }
 
 TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithoutAGrid) {

@@ -33,9 +33,10 @@ std::string NewRequestOnAttachments(const std::string& observation) {
          "click B_Novo\n"
          "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
          // A stockroom without a cost object of its own, so the user's stays
-         // and the request saves a second time.
+         // and the request saves a second time; a material that waits for
+         // approval, so the stored request stays open to changes.
          "type DBEdit13 12\\t\n"
-         "type DBEdit2 6\\t\n"
+         "type DBEdit2 23\\t\n"
          "type DBEdit3 3\\t\n"
          "type DBEdit14 5011\\t\n"
          "type DBMemo1 " + observation + "\n"

@@ -121,7 +121,10 @@ TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
 TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
   const fs::path script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
   std::ofstream(attachment) << "orçamento";
+  // A material that waits for approval: the request that adding the file
+  // saves stays open to its attachments.
   WriteScript(script, std::string(kNewRequest) +
+                      "type DBEdit2 37\\t\n"
                       "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
                       "expect AdrockDBDateTimeEdit1 15/06/2026\n"
                       "page PageControl1 1\n"
@@ -135,12 +138,12 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   ASSERT_EQ(run.status, 0) << run.err;
   // 15/06/2026 is day 46188 of the date type.
-  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 37 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
             DbValue(int64_t{1}));
   const char* const attached =
       "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
       " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
-      " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 18";
+      " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 37";
   EXPECT_EQ(KeldoDatabase::Open(db.string())->QueryValue(attached), DbValue(int64_t{1}));
 }
 

@@ -8,7 +8,9 @@
 #include <map>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {
@@ -46,6 +48,23 @@ class AttachmentsTest : public EditorTest {
     TcxGridDBTableView* view = ed.cxGrid5DBTableView1;
     Application().RunHandler(ed.cxGrid5, [&] { view->UserCellClick(row, view->GetColumnByFieldName(field)); });
   }
+  // What the editor lets the user do now, control by control: enabled,
+  // read-only, and whether the attachment grid edits; with the number of
+  // controls a lock holds.
+  static std::string EditorState(Ed& ed) {
+    std::string state = "locked " + std::to_string(ed.LockedEntries()) + "\n";
+    for (int i = 0; i < ed.ComponentCount(); ++i) {
+      TComponent* component = ed.Components(i);
+      std::string line;
+      if (auto* control = dynamic_cast<TControl*>(component)) line += control->Enabled() ? " enabled" : " disabled";
+      if (auto* item = dynamic_cast<TMenuItem*>(component)) line += item->Enabled() ? " enabled" : " disabled";
+      if (auto* edit = dynamic_cast<TCustomEdit*>(component)) line += edit->ReadOnly() ? " read-only" : "";
+      if (auto* box = dynamic_cast<TDBCheckBox*>(component)) line += box->ReadOnly() ? " read-only" : "";
+      if (auto* group = dynamic_cast<TDBRadioGroup*>(component)) line += group->ReadOnly() ? " read-only" : "";
+      if (!line.empty()) state += component->Name() + line + "\n";
+    }
+    return state + "attachments edit " + (ed.cxGrid5DBTableView1->OptionsData.Editing ? "yes" : "no") + "\n";
+  }
   std::string Stored(int64_t id, const std::string& column) {
     return Text("SELECT " + column + " FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = " +
                 std::to_string(id));
@@ -53,6 +72,9 @@ class AttachmentsTest : public EditorTest {
 };
 
 TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndEveryDescriptionTypedIsStored) {
+  // A material whose identification asks for approval: the stored request
+  // waits, and stays open to changes.
+  db->Exec("UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1 WHERE CODIGO_IDENTIFICACAO = 1");
   const std::string file = scratch.Write("orcamento.pdf", std::string("%PDF\0binary\xff", 12));
   const std::string photo = scratch.Write("foto.png", "png");
   int64_t numero = 0;
@@ -92,6 +114,142 @@ TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndEveryDescriptionTypedI
   EXPECT_EQ(Text("SELECT OBSERVACAO" + where), "Orçamento do fornecedor");
   EXPECT_EQ(Text("SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE NOME_ARQUIVO = 'foto.png'"),
             "Foto da peça");
+}
+
+// Adding a file saves the request being entered. From then on the editor is
+// as opening the stored request leaves it: only shown when the request was
+// approved at once, locked for a user who may enter requests but not change
+// them, open to changes when it waits for approval. What the user goes on
+// typing is then saved, or cannot be typed at all; it is never taken and
+// dropped without a word.
+TEST_F(AttachmentsTest, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) {
+  struct Case {
+    const char* what;
+    int confirma;   // of the material's identification
+    int no_update;  // the user's right to change requests
+    const char* aprovado;
+    bool changes;   // what is typed after the file is saved
+  };
+  const Case cases[] = {
+      {"approved at once", 0, 0, "S", false},
+      {"entered by a user who may not change requests", 1, 1, "P", false},
+      {"waiting for approval", 1, 0, "P", true},
+  };
+  const std::string file = scratch.Write("orcamento.pdf", "%PDF");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA;"
+             "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = " + std::to_string(c.confirma) +
+             " WHERE CODIGO_IDENTIFICACAO = 1");
+    db->SetPermissions(0, c.no_update, 0);
+    const size_t messages_before = driver->Messages().size();
+    std::string after_file;
+    int64_t numero = 0;
+    NewRequest([&](Ed& ed) {
+      FillRequest(ed, "3");
+      numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
+      driver->SelectPage(ed.PageControl1, 1);
+      driver->AnswerOpenDialog(file);
+      driver->Click(ed.B_AdicionaAnexo);
+      EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabAnexos);
+      after_file = EditorState(ed);
+      // The user goes on: another quantity and a brand, then Ctrl+S.
+      driver->SelectPage(ed.PageControl1, 0);
+      TypeAndLeave(ed.DBEdit3, "7");
+      TypeAndLeave(ed.DBEdit5, "ACME");
+      driver->PressKey('S', {ssCtrl});
+      if (!c.changes) {
+        EXPECT_EQ(ed.DBEdit3->Text(), "3");
+        EXPECT_EQ(ed.DBEdit5->Text(), "");
+        driver->Click(ed.B_Sair);  // nothing typed: nothing to ask
+      }
+    });
+    const std::string key = "NUMERO_SOLICITACAO = " + std::to_string(numero);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + key + " AND QUANTIDADE = " +
+                    (c.changes ? "7 AND MARCA = 'ACME'" : "3 AND MARCA IS NULL") + " AND APROVADO = '" +
+                    c.aprovado + "'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + key +
+                    " AND DATA_APROVACAO IS NOT NULL"),
+              std::string(c.aprovado) == "S" ? 1 : 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + key), 1);
+    const std::vector<std::string> messages = driver->Messages();
+    for (size_t i = messages_before; i < messages.size(); ++i) ADD_FAILURE() << "a message: " << messages[i];
+
+    // Opened again from the list: the same state.
+    ChangeRequest([&](Ed& ed) {
+      EXPECT_EQ(EditorState(ed), after_file);
+      Leave(ed);
+    });
+  }
+}
+
+// Beside a request that is only shown (approved, or locked for a user who
+// may not change requests) no attachment is added or removed: the buttons,
+// the grid's menu items and their keys are off, and asked by code the
+// editor says why.
+TEST_F(AttachmentsTest, BesideARequestThatIsOnlyShownNoAttachmentComesOrGoes) {
+  struct Case {
+    const char* what;
+    const char* aprovado;
+    int no_update;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"approved", "S", 0, "Registro aberto somente para consulta!"},
+      {"locked", "P", 1, "Usuário não tem Permissão para alterar registros! - Verifique!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    AddStoredRequest(900, 2, c.aprovado, DateOf(Now()).Days() + 0.25);
+    AddAttachment(1, 900, "a.txt", "a");
+    db->SetPermissions(0, c.no_update, 0);
+    List().B_LocalizaClick(nullptr);
+    ChangeRequest([&](Ed& ed) {
+      driver->SelectPage(ed.PageControl1, 1);
+      for (TMenuItem* item : {ed.Adiciona1, ed.Exclui1}) EXPECT_FALSE(item->Enabled()) << item->Name();
+      for (TSpeedButton* button : {ed.B_AdicionaAnexo, ed.B_ExcluiAnexo}) {
+        EXPECT_FALSE(button->Enabled()) << button->Name();
+      }
+      EXPECT_FALSE(ed.cxGrid5DBTableView1->OptionsData.Editing);
+      driver->AnswerDialog(mrOk, c.why);
+      EXPECT_THROW(ed.B_ExcluiAnexoClick(ed.Exclui1), EAbort);
+      driver->AnswerDialog(mrOk, c.why);
+      EXPECT_THROW(ed.B_AdicionaAnexoClick(ed.Adiciona1), EAbort);
+      Leave(ed);
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 1);
+  }
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+}
+
+// A change of an attachment that the database refuses is given up: a
+// refused delete brings the row back into the list, and nothing of it is
+// written later, when another row of the list is posted.
+TEST_F(AttachmentsTest, ARefusedDeleteBringsTheAttachmentBack) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
+  AddAttachment(1, 900, "a.txt", "a");
+  AddAttachment(2, 900, "b.txt", "b");
+  std::string error;
+  driver->OnModal("TF_Erro", [&](TCustomForm& form) {
+    error = static_cast<TF_Erro&>(form).TechnicalMessage();
+    form.SetModalResult(mrOk);
+  });
+  ChangeRequest([&](Ed& ed) {
+    driver->SelectPage(ed.PageControl1, 1);
+    db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS", "DELETE", "ORA-20001: Anexo bloqueado");
+    driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
+    driver->Click(ed.B_ExcluiAnexo);
+    EXPECT_NE(error.find("ORA-20001"), std::string::npos) << error;
+    EXPECT_EQ(ed.Q_Anexos.RecordCount(), 2);
+    EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+    db->ClearWriteFailures();
+    ClickCell(ed, 1, "ENVIAR_FORNECEDOR");
+    Leave(ed);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
 // The grid as the user meets it: the description typed in its cell, the

@@ -6,6 +6,8 @@
 
 #include "framework/tests/support/LayoutCheck.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Keys.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {
@@ -150,6 +152,60 @@ TEST_F(DetailEditorTest, TheMaterialOfANewRequestSetsOrEmptiesTheExpectedDeliver
       Leave(ed);
     });
   }
+}
+
+// A user who may change requests but not enter them: in the editor of a
+// stored request neither "Novo", its menu item nor the Insert key leads to a
+// new request, and no number is drawn for one.
+TEST_F(DetailEditorTest, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
+  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.1);
+  db->SetPermissions(1, 0, 0);
+  const std::string sequence = "SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'";
+  const int64_t drawn = Count(sequence);
+  List().B_LocalizaClick(nullptr);
+  ChangeRequest([&](Ed& ed) {
+    EXPECT_FALSE(ed.B_Novo->Enabled());
+    EXPECT_FALSE(ed.Novo1->Enabled());
+    driver->Focus(ed.DBEdit5);
+    driver->PressKey(VK_INSERT);
+    EXPECT_EQ(ed.MainTable->State(), dsEdit);
+    EXPECT_EQ(ed.DBEdit7->Text(), "900");
+    Leave(ed);
+  });
+  EXPECT_EQ(Count(sequence), drawn);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+}
+
+// With the request date open to typing, a request whose date box was
+// emptied is refused with the reason and the focus goes back to the date:
+// stored without a date it would never be listed again. A date typed again
+// saves it, listed.
+TEST_F(DetailEditorTest, ARequestWhoseDateWasEmptiedIsRefused) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET DATA_SOLICITACAO_COMPRA = 1;"
+           "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1");
+  int64_t numero = 0;
+  NewRequest([&](Ed& ed) {
+    numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
+    TypeAndLeave(ed.DBEdit13, std::to_string(kAlmoxarifado));
+    TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+    TypeAndLeave(ed.DBEdit3, "3");
+    ed.MainTable->FieldByName("PREVISAO_ENTREGA").SetAsDateTime(DateOf(Now()) + 5);
+    driver->Type(ed.AdrockDBDateTimeEdit1, "");
+    driver->PressKey(VK_DELETE);
+    driver->PressKey(VK_TAB);
+    ASSERT_TRUE(ed.MainTable->FieldByName("DATA").IsNull()) << ed.AdrockDBDateTimeEdit1->Text();
+    driver->Click(ed.B_Grava);
+    EXPECT_EQ(driver->LastMessage(), "É necessário informar a data de solicitação!");
+    EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBDateTimeEdit1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+    driver->Type(ed.AdrockDBDateTimeEdit1, FormatDateTime("dd/mm/yyyy", Now()));
+    driver->PressKey(VK_TAB);
+    driver->Click(ed.B_Grava);
+  });
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA IS NOT NULL AND NUMERO_SOLICITACAO = " +
+                  std::to_string(numero)),
+            1);
+  EXPECT_TRUE(List().MainTable.Locate("NUMERO_SOLICITACAO", {Variant(numero)}));
 }
 
 TEST_F(DetailEditorTest, ACancelledFileOnARequestWithoutAttachmentsStoresNoRow) {

@@ -1,12 +1,15 @@
 // The filter dialog on the request list in a Brazilian session: a quantity
 // typed with the decimal comma is read back by the database as the number
-// it is, and a text that is no number reaches the error dialog.
+// it is, and a text that is no number reaches the error dialog; what the
+// list offers after such a filter, or after a new request was dropped.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/U_Erro.h"
+#include "platform/ui/Keys.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
 namespace keldo::testing {
@@ -89,6 +92,55 @@ TEST_F(ListWindowFilterTest, ATextThatIsNoNumberReachesTheErrorDialog) {
   // failed: it holds the new statement and stays closed.
   EXPECT_FALSE(window->MainTable.Active());
   EXPECT_NE(window->MainTable.SQL().Text().find("\"QUANTIDADE\" >"), std::string::npos);
+}
+
+// What the list offers follows its rows however they went. A filter that the
+// database refuses once the list opens again leaves the list closed, with
+// nothing to act on; a new request dropped after its save was refused
+// leaves an empty list with "Novo" only. Neither the buttons' shortcuts nor
+// the editor itself then open a request, and no number is drawn.
+TEST_F(ListWindowFilterTest, AfterARefusedFilterOrADroppedRequestTheListOffersWhatItsRowsAllow) {
+  driver.OnModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+  struct Case {
+    const char* what;
+    std::function<void()> path;
+    bool novo;
+  };
+  const Case cases[] = {
+      {"a filter refused when the list opens again", [&] { Filter({"IGUAL", "abc", ""}); }, false},
+      {"a new request dropped after a refused save",
+       [&] {
+         db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+         driver.Click(window->B_Localiza);
+         driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+           driver.AnswerDialog(mrOk, "Material inexistente ou não permitido!");
+           driver.Click(Editor().B_Grava);
+           driver.AnswerDialog(mrNo, "Dados alterados");
+           driver.Click(Editor().B_Sair);
+         });
+         driver.Click(window->B_Novo);
+         EXPECT_TRUE(window->MainTable.IsEmpty());
+       },
+       true},
+  };
+  const std::string sequence = "NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.path();
+    EXPECT_EQ(window->B_Novo->Enabled(), c.novo);
+    EXPECT_FALSE(window->B_Altera->Enabled());
+    EXPECT_FALSE(window->B_Exclui->Enabled());
+    EXPECT_FALSE(window->B_Print->Enabled());
+    const DbValue drawn = db->QueryValue("SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE " + sequence);
+    driver.PressKey(window, VK_RETURN, {ssAlt});
+    driver.PressKey(window, VK_DELETE, {ssCtrl});
+    driver.PressKey(window, 'P', {ssCtrl});
+    Editor().AlteraRegistro(window->MainTable);
+    EXPECT_TRUE(driver.Dialogs().empty() || driver.LastMessage().find("Deseja excluir") == std::string::npos);
+    EXPECT_EQ(db->QueryValue("SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE " + sequence), drawn);
+    EXPECT_FALSE(Editor().Visible());
+  }
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
 }
 
 }  // namespace

@@ -145,6 +145,28 @@ TEST_F(SaveValidationTest, TheListShowsASavedRequestAsTheDatabaseCompletedIt) {
   }
 }
 
+// Also when the editor entered the new request from a change of another:
+// its "Novo" saved the changed request, the new one was saved by "Grava",
+// and the list reads both back as stored, on the new one.
+TEST_F(SaveValidationTest, AListChangedThroughTheEditorShowsWhatItSavedAsStored) {
+  AddValidRequest(50, "P");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
+    driver.Click(Editor().B_Novo);
+    FillValid(window->MainTable, kConfirmMaterial);
+    driver.Click(Editor().B_Grava);
+  });
+  driver.Click(window->B_Altera);
+  ASSERT_EQ(CountRequests(), 2);
+  TQuery& row = window->MainTable;
+  EXPECT_EQ(row.State(), dsBrowse);
+  EXPECT_EQ(row.FieldByName("CODIGO_MATERIAL").AsInteger(), kConfirmMaterial);
+  EXPECT_FALSE(row.FieldByName("ID_SOLICITACAO_COMPRA").IsNull());
+  EXPECT_FALSE(row.FieldByName("DESCRICAO_ORIGIEM").AsString().empty());
+  ASSERT_TRUE(row.Locate("NUMERO_SOLICITACAO", {Variant(int64_t{50})}));
+  EXPECT_EQ(row.FieldByName("QUANTIDADE").AsFloat(), 9);
+}
+
 TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
   struct Case {
     const char* rule;
@@ -214,6 +236,13 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
       {"18 dates", kFreeMaterial,
        [](SaveValidationTest& t, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(TDateTime(t.Today() - 1)); },
        "não pode ser maior do que a"},
+      // Stored without a date, a request would never be listed again.
+      {"18 no request date", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("DATA").Clear(); },
+       "É necessário informar a data de solicitação!"},
+      // The empty box's mask is no date to show.
+      {"18 no expected delivery", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) { r.FieldByName("PREVISAO_ENTREGA").Clear(); },
+       "não pode ser maior do que a\rdata prevista para entrega (não informada)."},
       {"19 commitment", kFreeMaterial,
        [](SaveValidationTest&, TQuery& r) {
          r.FieldByName("TIPO").SetAsInteger(2);
