@@ -123,25 +123,6 @@ std::string Upper(std::string_view text) {
   return out;
 }
 
-void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value) {
-  if (std::holds_alternative<std::nullptr_t>(value)) {
-    sqlite3_bind_null(stmt, index);
-  } else if (const auto* i = std::get_if<int64_t>(&value)) {
-    sqlite3_bind_int64(stmt, index, *i);
-  } else if (const auto* d = std::get_if<double>(&value)) {
-    sqlite3_bind_double(stmt, index, *d);
-  } else if (const auto* s = std::get_if<std::string>(&value)) {
-    // Oracle stores the empty text as null.
-    if (s->empty())
-      sqlite3_bind_null(stmt, index);
-    else
-      sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-  } else {
-    const auto& b = std::get<std::vector<unsigned char>>(value);
-    sqlite3_bind_blob(stmt, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-  }
-}
-
 }  // namespace
 
 std::string SqliteName(std::string_view oracle_name) {

@@ -24,15 +24,20 @@ namespace keldo {
 
 struct OracleNls;
 
+// A value for the fixture helper Insert and the package state.
+using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string, std::vector<unsigned char>>;
+
 // What the package state of KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL holds
-// between a failed accounting and GRAVA_INCONSISTENCIA.
+// between a failed accounting and GRAVA_INCONSISTENCIA: the values as given,
+// which GRAVA_INCONSISTENCIA stores as Oracle's columns hold them (a text
+// read as a number or a date, refused when too large for its column).
 struct AccountingInconsistency {
-  double codigo_empresa = 0;
-  double data = 0;  // day number
-  double chave = 0;
-  std::string especie;
-  std::string documento;
-  std::string descricao_erro;
+  DbValue codigo_empresa;
+  DbValue data;  // a day number, or a text in the session's date format
+  DbValue chave;
+  DbValue especie;
+  DbValue documento;
+  DbValue descricao_erro;
 };
 
 // The session of one connection, as the server keeps it.
@@ -48,9 +53,6 @@ struct KeldoSession {
   std::optional<double> fixed_clock; // a frozen local clock (day number)
   std::vector<AccountingInconsistency> pending_inconsistencies;
 };
-
-// A value for the fixture helper Insert.
-using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string, std::vector<unsigned char>>;
 
 class KeldoDatabase {
  public:

@@ -24,6 +24,10 @@
 #include "keldo_db/DayNumber.h"
 #include "keldo_db/KeldoDatabase.h"
 
+#ifdef KELDO_DB_WITH_DRIVER
+#include "platform/db/sqlite/Conversions.h"
+#endif
+
 namespace keldo {
 namespace {
 
@@ -57,6 +61,10 @@ class Lease {
   }
   Lease& Bind(int index, const std::string& value) {
     sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Lease& Bind(int index, const DbValue& value) {
+    BindValue(stmt_, index, value);
     return *this;
   }
   Lease& BindNull(int index) {
@@ -469,30 +477,79 @@ void PossuiFilhos(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, q.Number(0) != 0 ? 1 : 0);
 }
 
+// An argument as it was given.
+DbValue ValueOf(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      return static_cast<int64_t>(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(value);
+    case SQLITE_TEXT:
+      return std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                         static_cast<size_t>(sqlite3_value_bytes(value)));
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+      return std::vector<unsigned char>(bytes, bytes + sqlite3_value_bytes(value));
+    }
+    default:
+      return nullptr;
+  }
+}
+
 // ADICIONA_INCONSISTENCIA(company, date, key, kind, document, description):
 // what a failing accounting routine leaves in the package state.
 void AdicionaInconsistencia(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  AccountingInconsistency i;
-  i.codigo_empresa = CodeOrAll(ctx, argv[0]);
-  i.data = Number(ctx, argv[1]).value_or(0.0);
-  i.chave = CodeOrAll(ctx, argv[2]);
-  i.especie = Text(argv[3]).value_or("");
-  i.documento = Text(argv[4]).value_or("");
-  i.descricao_erro = Text(argv[5]).value_or("");
-  ContextOf(ctx).Session().pending_inconsistencies.push_back(std::move(i));
+  ContextOf(ctx).Session().pending_inconsistencies.push_back(
+      {ValueOf(argv[0]), ValueOf(argv[1]), ValueOf(argv[2]), ValueOf(argv[3]), ValueOf(argv[4]), ValueOf(argv[5])});
   sqlite3_result_null(ctx);
 }
 
-const char* const kInsertInconsistency =
-    "INSERT INTO KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO"
-    " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+// An INSERT of bound values (?1, ?2, ...) into the columns of a table. With
+// the driver each value is stored as a translated write stores it, by the
+// column's declared type: rounded, converted, refused when the column cannot
+// hold it (ORA-01438, ORA-12899, ...), so that the routines' own rows hold
+// only what Oracle's columns would.
+std::string InsertStatement(sqlite3* db, const std::string& table, const std::vector<std::string>& columns) {
+  std::map<std::string, std::string> declared;
+#ifdef KELDO_DB_WITH_DRIVER
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT upper(name), type FROM pragma_table_info(?1)", -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      const auto* type = sqlite3_column_text(stmt, 1);
+      declared[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+          type ? reinterpret_cast<const char*>(type) : "";
+    }
+  }
+  sqlite3_finalize(stmt);
+#else
+  (void)db;
+#endif
+  std::string names;
+  std::string values;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const std::string separator = k ? ", " : "";
+    const std::string parameter = "?" + std::to_string(k + 1);
+    names += separator + columns[k];
+    values += separator;
+#ifdef KELDO_DB_WITH_DRIVER
+    values += sqlite_dialect::StoredParameterSql(parameter, table, columns[k], declared[columns[k]]);
+#else
+    values += parameter;
+#endif
+  }
+  return "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")";
+}
 
 // GRAVA_INCONSISTENCIA: moves the package state into the table.
 void GravaInconsistencia(sqlite3_context* ctx, int, sqlite3_value**) {
   auto& context = ContextOf(ctx);
   auto& pending = context.Session().pending_inconsistencies;
+  const std::string insert =
+      InsertStatement(context.Db(), "KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO",
+                      {"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO"});
   for (const auto& i : pending) {
-    Lease q(context, kInsertInconsistency);
+    Lease q(context, insert.c_str());
     q.Bind(1, i.codigo_empresa).Bind(2, i.data).Bind(3, i.chave);
     q.Bind(4, i.especie).Bind(5, i.documento).Bind(6, i.descricao_erro);
     q.Step();
@@ -738,6 +795,25 @@ sqlite3_stmt* RoutineContext::Acquire(const char* sql, bool& temporary) {
   }
   cache_.emplace(sql, stmt);
   return stmt;
+}
+
+void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value) {
+  if (std::holds_alternative<std::nullptr_t>(value)) {
+    sqlite3_bind_null(stmt, index);
+  } else if (const auto* i = std::get_if<int64_t>(&value)) {
+    sqlite3_bind_int64(stmt, index, *i);
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    sqlite3_bind_double(stmt, index, *d);
+  } else if (const auto* s = std::get_if<std::string>(&value)) {
+    // Oracle stores the empty text as null.
+    if (s->empty())
+      sqlite3_bind_null(stmt, index);
+    else
+      sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  } else {
+    const auto& b = std::get<std::vector<unsigned char>>(value);
+    sqlite3_bind_blob(stmt, index, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  }
 }
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context) {

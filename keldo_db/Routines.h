@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "keldo_db/KeldoDatabase.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -74,6 +76,9 @@ class RoutineContext {
   sqlite3* sequences_ = nullptr;
   bool sequences_tried_ = false;
 };
+
+// Binds a value as Oracle stores it: the empty text as NULL.
+void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value);
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context);
 void UnregisterRoutines(sqlite3* db);

@@ -112,4 +112,43 @@ TEST(KeldoSql, PrintsNumbersInFullAndDatesAsDates) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
 }
 
+// A value that no column of its type holds is refused, and the windows'
+// statements read the file as before.
+TEST(KeldoSql, RefusesWhatAColumnCannotHoldAndTheListStillReads) {
+  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_store_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(db);
+  ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "12", "--materials", "10"}).status, 0);
+  const std::string request = " where ano_solicitacao = (select min(ano_solicitacao) from keldo_mat.solicitacao_compra)"
+                              " and numero_solicitacao = (select min(numero_solicitacao) from keldo_mat.solicitacao_compra)";
+  const struct {
+    std::string statement;
+    const char* error;
+  } refused[] = {
+      {"update keldo_mat.solicitacao_compra set data_baixa = sysdate + 1e200 * 1e200" + request,
+       "ORA-01426: numeric overflow"},
+      {"update keldo_mat.solicitacao_compra set data_aprovacao = sysdate + 1e7" + request, "ORA-01841"},
+      {"update keldo_mat.solicitacao_compra set (marca, tipo) = (select rpad('m', 100, 'm'), 1 from dual)" + request,
+       "ORA-12899: value too large for column \"KELDO_MAT\".\"SOLICITACAO_COMPRA\".\"MARCA\" (actual: 100, maximum: 60)"},
+      {"update keldo_sequences set last_value = 1e200 * 1e200", "ORA-01426: numeric overflow"},
+  };
+  for (const auto& c : refused) {
+    const Result result = KeldoSql({db.string(), c.statement});
+    EXPECT_EQ(result.status, 1) << c.statement << "\n" << result.out;
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << c.statement << "\n" << result.err;
+  }
+  const Result list = KeldoSql({db.string(), "select count(*) n, count(data_baixa) b from keldo_mat.v_solicitacao_compra_usuario"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out.rfind("N\tB\n", 0), 0u) << list.out;
+  const Result next = KeldoSql({db.string(), "select keldo_mat.sq_solicitacao_compra.nextval n from dual"});
+  EXPECT_EQ(next.status, 0) << next.err;
+
+  // A date stored into a text column is written as the session writes dates.
+  const Result stored = KeldoSql({db.string(), "update keldo_mat.solicitacao_compra set autorizante = "
+                                               "to_date('05/03/2024', 'DD/MM/YYYY'), marca = 2.5" + request});
+  EXPECT_EQ(stored.status, 0) << stored.err;
+  const Result read = KeldoSql({db.string(), "select autorizante, marca from keldo_mat.solicitacao_compra" + request});
+  EXPECT_EQ(read.out, "AUTORIZANTE\tMARCA\n05/03/2024\t2,5\n") << read.err;
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
 }  // namespace

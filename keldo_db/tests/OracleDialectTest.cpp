@@ -202,6 +202,37 @@ TEST_F(OracleDialectTest, EachColumnHoldsWhatItsDeclaredTypeHolds) {
   }
 }
 
+// The database side's own writes hold their columns as every statement's do.
+TEST_F(OracleDialectTest, RecordedInconsistenciesAndSequencesHoldWhatTheirColumnsHold) {
+  auto record = [](const char* arguments) {
+    return std::string("BEGIN KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(") + arguments +
+           "); KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;";
+  };
+  const std::string forget = "BEGIN KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA; END;";
+  const std::string too_many_digits = record("12345, SYSDATE, 1, 'NFE', '1', 'x'");
+  const std::string too_long = record("1, SYSDATE, 1, RPAD('e', 50, 'e'), '1', 'x'");
+  // Given as text, as numbers, and null: stored as the columns hold them.
+  const std::string converted = record("1, '05/03/2024', '7,6', 'NFE', 2.5, NULL");
+  const std::string nulls = record("NULL, NULL, NULL, 'CTE', NULL, NULL");
+  Check({
+      {too_many_digits.c_str(), {}, "error: ORA-01438"},
+      {forget.c_str(), {}, ""},
+      {too_long.c_str(), {}, "error: ORA-12899"},
+      {forget.c_str(), {}, ""},
+      {converted.c_str(), {}, ""},
+      {nulls.c_str(), {}, ""},
+      {"SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO "
+       "FROM KELDO_FIS.INCONSISTENCIA_CONTABILIZACAO ORDER BY ESPECIE", {},
+       "null|null|null|'CTE'|null|null;1|45356|8|'NFE'|'2,5'|null"},
+      // What no number holds leaves the sequence as it was.
+      {"UPDATE KELDO_SEQUENCES SET LAST_VALUE = 1e200 * 1e200 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'", {},
+       "error: ORA-01426"},
+      {"UPDATE KELDO_SEQUENCES SET INCREMENT_BY = :A WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'", {"um"},
+       "error: ORA-01722"},
+      {"SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL N FROM DUAL", {}, "1"},
+  });
+}
+
 TEST_F(OracleDialectTest, ADateWhereTextIsWantedIsWrittenInTheSessionsFormat) {
   Check({
       {"SELECT UPPER(DIA) X, LOWER(DIA) Y, SUBSTR(DIA, 4) || '!' Z, LENGTH(DIA) L FROM KELDO.TESTE WHERE CODIGO = 1", {},

@@ -534,6 +534,8 @@ class Statement final : public SqliteStatement {
   }
   void BindReal(int index, double value) override {
     CheckIndex(index);
+    // SQLite would bind a NaN as NULL: a failure stored as no value. No NUMBER holds one.
+    if (std::isnan(value)) throw EDatabaseError("ORA-01426: numeric overflow");
     for (Prepared& prepared : prepared_) {
       sqlite3_stmt* stmt = prepared.stmt;
       if (Has(stmt, index)) Check(sqlite3_bind_double(stmt, index + 1, value), stmt);

@@ -16,6 +16,12 @@
 // index on the column usable. Where one side's type is known only at run time
 // ORA_COERCE decides per row.
 //
+// Every value a write stores goes through one conversion for its column
+// (Store): a VALUES item, a SET item, and each column of a query that an
+// INSERT or a row-value SET stores, taken by position through a wrapping
+// WITH whatever the query's shape (compound, `*`, its own WITH). So each
+// write rounds, converts and refuses as Oracle's column would.
+//
 // It also checks where Oracle allows a sequence value (ORA-02287), and turns
 // `||` into SQLite's concatenation of Oracle's texts (NULL operands skipped).
 #include "platform/db/sqlite/Conversions.h"
@@ -38,7 +44,8 @@ struct Column {
   std::string name;
   ValueType type;
   // What the declared type holds: NUMBER(precision, scale), VARCHAR2(size);
-  // -1 when it declares none. With the column's Oracle name for the errors.
+  // -1 when it declares none (a NUMBER without a scale keeps its fraction).
+  // With the column's Oracle name for the errors.
   int precision = -1;
   int scale = -1;
   int size = -1;
@@ -71,8 +78,15 @@ std::string Upper(std::string_view text) {
 }
 
 // NUMBER(15,4) -> 15, 4; NUMBER(1) -> 1, 0; VARCHAR2(60 CHAR) -> size 60.
+// Oracle's INTEGER, INT and SMALLINT are NUMBER(38); NUMBER(*, s) has 38 digits.
 void DeclaredSize(std::string_view declared, Column& column) {
+  constexpr int kMaxPrecision = 38;
   const std::string type = Upper(declared);
+  if (type == "INTEGER" || type == "INT" || type == "SMALLINT") {
+    column.precision = kMaxPrecision;
+    column.scale = 0;
+    return;
+  }
   const size_t open = type.find('(');
   if (open == std::string::npos) return;
   const std::string name = type.substr(0, type.find_last_not_of(' ', open - 1) + 1);
@@ -86,7 +100,10 @@ void DeclaredSize(std::string_view declared, Column& column) {
     return value;
   };
   size_t at = open + 1;
-  const int first = number_at(at);
+  while (at < type.size() && type[at] == ' ') ++at;
+  const bool any_precision = at < type.size() && type[at] == '*';
+  if (any_precision) ++at;
+  const int first = any_precision ? kMaxPrecision : number_at(at);
   if (first < 0) return;
   if (name == "NUMBER" || name == "NUMERIC" || name == "DECIMAL") {
     int scale = 0;
@@ -235,42 +252,92 @@ bool FitsAsWritten(const Nodes& nodes, Range range, const Column& column) {
   if (range.first != range.last || nodes[range.first].group) return false;
   const Token& token = nodes[range.first].token;
   if (token.IsWord("NULL")) return true;
-  if (column.size >= 0 && token.kind == TokenKind::String) {
+  if (column.type == ValueType::Text && token.kind == TokenKind::String) {
+    if (column.size < 0) return true;
     size_t characters = 0;
     for (char c : token.text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return characters - 2 <= static_cast<size_t>(column.size);  // quotes; '' counts twice, so only ever over
   }
-  if (column.precision >= 0 && token.kind == TokenKind::Number) {
+  if (column.type == ValueType::Number && token.kind == TokenKind::Number) {
     const std::string& text = token.text;
     if (text.find_first_of("eE") != std::string::npos) return false;
     const size_t point = text.find('.');
     const size_t whole = point == std::string::npos ? text.size() : point;
     const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (column.precision < 0) return whole <= 125;  // Oracle's NUMBER ends below 1e126
     return column.scale >= 0 && decimals <= static_cast<size_t>(column.scale) &&
            (column.precision == 0 || whole <= static_cast<size_t>(column.precision - column.scale));
   }
   return false;
 }
 
-// What is stored into a column: converted as Oracle converts, and held to
-// the column's declared size (rounded to a NUMBER's scale, ORA-01438 or
-// ORA-12899 when too large).
+// What is stored into a column: converted as Oracle converts (a text read as
+// a number or a date, a number or a date written as text by the session's
+// NLS), rounded to a NUMBER's scale, and refused when the column's type
+// cannot hold it (ORA-01438, ORA-12899, ORA-01426, ORA-01841, ORA-01722).
 void Store(Nodes& nodes, Range range, const Column* target, ValueType value) {
-  if (!target) return;
-  if (value == ValueType::Null || FitsAsWritten(nodes, range, *target)) return;
+  if (!target || FitsAsWritten(nodes, range, *target)) return;
   auto literal = [](const std::string& text) { return Synthetic(TokenKind::String, QuoteText(text)); };
+  auto number = [](int n) { return n < 0 ? Word("NULL") : Synthetic(TokenKind::Number, std::to_string(n)); };
   auto comma = [] { return Synthetic(TokenKind::Punct, ","); };
-  if (target->type == ValueType::Number && target->precision >= 0) {
-    Nodes extra{comma(), Synthetic(TokenKind::Number, std::to_string(target->precision)), comma(),
-                Synthetic(TokenKind::Number, std::to_string(target->scale)), comma(), literal(target->oracle_name)};
-    return Wrap(nodes, range, "ORA_FIT_NUMBER", ValueType::Number, std::move(extra));
+  switch (target->type) {
+    case ValueType::Number: {
+      const bool floating = target->precision < 0;
+      Nodes extra{comma(), number(floating ? 0 : target->precision), comma(), number(floating ? -1 : target->scale),
+                  comma(), literal(target->oracle_name)};
+      return Wrap(nodes, range, "ORA_FIT_NUMBER", ValueType::Number, std::move(extra));
+    }
+    case ValueType::Date:
+      return Wrap(nodes, range, "ORA_FIT_DATE", ValueType::Date);
+    case ValueType::Text: {
+      if (value == ValueType::Date) Wrap(nodes, range, "ORA_DATE_CHAR", ValueType::Text);
+      Nodes extra{comma(), number(target->size), comma(), literal(target->oracle_name)};
+      return Wrap(nodes, range, "ORA_FIT_TEXT", ValueType::Text, std::move(extra));
+    }
+    default:
+      return;
   }
-  if (target->type == ValueType::Text && target->size >= 0) {
-    Nodes extra{comma(), Synthetic(TokenKind::Number, std::to_string(target->size)), comma(),
-                literal(target->oracle_name)};
-    return Wrap(nodes, range, "ORA_FIT_TEXT", ValueType::Text, std::move(extra));
+}
+
+// A query's rows as the targets store them: each result column, by
+// position, through Store for its target. The query stays whole inside
+// WITH ORA_STORED(C1, ...) AS (query) SELECT ... FROM ORA_STORED, so that
+// its shape does not matter. When the known columns do not line up with the
+// targets (a `*` of something unknown) each is of unknown type, which the
+// run time decides.
+void StoreRows(Nodes& query, const Targets& targets, const std::vector<ValueType>& types) {
+  if (targets.empty()) return;
+  Nodes names;
+  Nodes list;
+  bool converts = false;
+  for (size_t k = 0; k < targets.size(); ++k) {
+    const std::string name = "C" + std::to_string(k + 1);
+    if (k) {
+      names.push_back(Synthetic(TokenKind::Punct, ","));
+      list.push_back(Synthetic(TokenKind::Punct, ","));
+    }
+    names.push_back(Word(name));
+    Nodes item{Word(name)};
+    Store(item, {0, 0}, targets[k], types.size() == targets.size() ? types[k] : ValueType::Unknown);
+    converts = converts || item.front().call;
+    list.insert(list.end(), std::make_move_iterator(item.begin()), std::make_move_iterator(item.end()));
   }
-  return ConvertForStore(nodes, range, target->type, value);
+  if (!converts) return;
+  Nodes wrapped{Word("WITH"), Synthetic(TokenKind::Space, " "), Word("ORA_STORED"), Group(std::move(names)),
+                Synthetic(TokenKind::Space, " "), Word("AS"), Synthetic(TokenKind::Space, " "), Group(std::move(query)),
+                Synthetic(TokenKind::Space, " "), Word("SELECT"), Synthetic(TokenKind::Space, " ")};
+  wrapped.insert(wrapped.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  for (const char* word : {"FROM", "ORA_STORED"}) {
+    wrapped.push_back(Synthetic(TokenKind::Space, " "));
+    wrapped.push_back(Word(word));
+  }
+  query = std::move(wrapped);
+}
+
+std::vector<ValueType> TypesOf(const std::vector<Column>& columns) {
+  std::vector<ValueType> types;
+  for (const Column& column : columns) types.push_back(column.type);
+  return types;
 }
 
 class Conversions {
@@ -282,8 +349,8 @@ class Conversions {
     if (first == nodes.size()) return {};
     const Node& head = nodes[first];
     std::vector<std::string> types;
-    if (head.IsWord("SELECT")) {
-      for (const Column& column : Query(nodes, nullptr, false, nullptr)) {
+    if (head.IsWord("SELECT") || head.IsWord("WITH")) {
+      for (const Column& column : Query(nodes, nullptr, false)) {
         types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
       }
     } else if (head.IsWord("INSERT")) {
@@ -293,7 +360,7 @@ class Conversions {
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
     }
-    // What no pass typed (a WITH query, a view's DDL) still gets Oracle's `||`.
+    // What no pass typed (a view's DDL) still gets Oracle's `||`.
     RemainingConcatenations(nodes);
     return types;
   }
@@ -339,15 +406,16 @@ class Conversions {
       }
       return;
     }
-    // INSERT ... SELECT: the query is the tail of the statement.
-    const size_t select = nodes[next].group ? kNone : next;
-    if (select == kNone || !nodes[select].IsWord("SELECT")) {
-      if (nodes[next].group && StartsWithSelect(nodes[next].kids)) Query(nodes[next].kids, nullptr, false, &targets);
-      return;
-    }
-    Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(select)), std::make_move_iterator(nodes.end()));
-    nodes.erase(nodes.begin() + static_cast<long>(select), nodes.end());
-    Query(query, nullptr, false, &targets);
+    // INSERT ... query: the query is the tail of the statement, in
+    // parentheses or not (SQLite takes it without).
+    const bool parenthesized =
+        nodes[next].group && StartsWithSelect(nodes[next].kids) && NextOf(nodes, next) == kNone;
+    if (!parenthesized && !nodes[next].IsWord("SELECT") && !nodes[next].IsWord("WITH")) return;
+    Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(next)), std::make_move_iterator(nodes.end()));
+    nodes.erase(nodes.begin() + static_cast<long>(next), nodes.end());
+    if (parenthesized) query = Nodes(std::move(query.front().kids));
+    const Columns stored = Query(query, nullptr, false);
+    StoreRows(query, targets, TypesOf(stored));
     nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
   }
 
@@ -385,10 +453,8 @@ class Conversions {
     size_t equals = 0;
     while (equals < item.size() && !item[equals].IsPunct("=")) ++equals;
     const size_t target = NextSignificant(item, 0);
-    if (equals == item.size() || target >= equals || item[target].group) {
-      Level(item, scope);  // (a, b) = (SELECT ...) and the like: only what is inside
-      return;
-    }
+    if (equals == item.size() || target >= equals) return Level(item, scope);
+    if (item[target].group) return RowAssignment(item, target, equals, columns, scope);
     Nodes value(std::make_move_iterator(item.begin() + static_cast<long>(equals) + 1), std::make_move_iterator(item.end()));
     item.erase(item.begin() + static_cast<long>(equals) + 1, item.end());
     Level(value, scope);
@@ -401,6 +467,20 @@ class Conversions {
       Store(value, range, target_column, TypeOf(value, range, scope));
     }
     item.insert(item.end(), std::make_move_iterator(value.begin()), std::make_move_iterator(value.end()));
+  }
+
+  // SET (a, b) = (query): the query's columns are stored into a and b.
+  void RowAssignment(Nodes& item, size_t target, size_t equals, const Columns& columns, const Scope& scope) {
+    const size_t value = NextOf(item, equals);
+    if (value == kNone || !item[value].group || !StartsWithSelect(item[value].kids)) return Level(item, scope);
+    Targets targets;
+    const Nodes& names = item[target].kids;
+    for (Range name : ListItems(names)) {
+      targets.push_back(ColumnIn(columns, NameOf(SplitQualifier(names[name.first].token.text).second)));
+    }
+    Nodes& query = item[value].kids;
+    const Columns stored = Query(query, &scope, true);
+    StoreRows(query, targets, TypesOf(stored));
   }
 
   void Delete(Nodes& nodes, size_t head) {
@@ -445,9 +525,10 @@ class Conversions {
   // ---- queries
 
   // A query, possibly compound: its result columns are its first branch's.
-  Columns Query(Nodes& nodes, const Scope* outer, bool nested, const Targets* targets) {
+  Columns Query(Nodes& nodes, const Scope* outer, bool nested) {
     const size_t first = NextSignificant(nodes, 0);
-    if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};  // WITH: left as written
+    if (first < nodes.size() && nodes[first].IsWord("WITH")) return WithQuery(nodes, first, outer, nested);
+    if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};
     std::vector<Nodes> branches(1);
     std::vector<Nodes> operators;
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -472,7 +553,7 @@ class Conversions {
     Columns columns;
     nodes.clear();
     for (size_t b = 0; b < branches.size(); ++b) {
-      Columns branch_columns = Select(branches[b], outer, nested, targets);
+      Columns branch_columns = Select(branches[b], outer, nested);
       if (b == 0) columns = std::move(branch_columns);
       if (b > 0) nodes.insert(nodes.end(), std::make_move_iterator(operators[b - 1].begin()),
                               std::make_move_iterator(operators[b - 1].end()));
@@ -481,7 +562,46 @@ class Conversions {
     return columns;
   }
 
-  Columns Select(Nodes& nodes, const Scope* outer, bool nested, const Targets* targets) {
+  // WITH name [(columns)] AS (query), ... query: each named query is typed
+  // as a derived table, which the queries after it see by its name.
+  Columns WithQuery(Nodes& nodes, size_t with, const Scope* outer, bool nested) {
+    const size_t named_before = named_.size();
+    size_t i = NextOf(nodes, with);
+    while (i != kNone && IsWordNode(nodes[i]) && !IsReserved(nodes[i])) {
+      const std::string name = NameOf(nodes[i].token.text);
+      size_t as = NextOf(nodes, i);
+      const Node* names = nullptr;
+      if (as != kNone && nodes[as].group) {
+        names = &nodes[as];
+        as = NextOf(nodes, as);
+      }
+      const size_t body = as == kNone ? kNone : NextOf(nodes, as);
+      if (body == kNone || !nodes[as].IsWord("AS") || !nodes[body].group) break;
+      Columns columns = Query(nodes[body].kids, outer, true);
+      if (names) {
+        const std::vector<Range> items = ListItems(names->kids);
+        for (size_t k = 0; k < items.size() && k < columns.size(); ++k) {
+          columns[k].name = NameOf(names->kids[items[k].first].token.text);
+        }
+      }
+      derived_.push_back(std::move(columns));
+      named_.emplace_back(name, &derived_.back());
+      i = NextOf(nodes, body);
+      if (i == kNone || !nodes[i].IsPunct(",")) break;
+      i = NextOf(nodes, i);
+    }
+    Columns columns;
+    if (i != kNone && nodes[i].IsWord("SELECT")) {
+      Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(i)), std::make_move_iterator(nodes.end()));
+      nodes.erase(nodes.begin() + static_cast<long>(i), nodes.end());
+      columns = Query(query, outer, nested);
+      nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+    }
+    named_.resize(named_before);
+    return columns;
+  }
+
+  Columns Select(Nodes& nodes, const Scope* outer, bool nested) {
     std::vector<Clause> clauses = SplitClauses(nodes);
     Scope scope;
     scope.outer = outer;
@@ -502,7 +622,7 @@ class Conversions {
       }
     }
     Columns columns;
-    if (select) columns = SelectList(select->nodes, scope, targets);
+    if (select) columns = SelectList(select->nodes, scope);
     if (select && ContainsSequenceValue(select->nodes)) {
       bool distinct = false;
       const size_t after = NextSignificant(select->nodes, 1);
@@ -558,12 +678,13 @@ class Conversions {
       Source source;
       if (node.group) {
         if (!StartsWithSelect(node.kids)) continue;
-        derived_.push_back(Query(node.kids, scope.outer, true, nullptr));
+        derived_.push_back(Query(node.kids, scope.outer, true));
         source.columns = &derived_.back();
       } else if (IsWordNode(node)) {
         source.names.push_back(node.token.text);
         if (!node.token.bare_name.empty()) source.names.push_back(NameOf(node.token.bare_name));
-        source.columns = &TableColumns(node.token.text);
+        source.columns = Named(NameOf(node.token.text));
+        if (!source.columns) source.columns = &TableColumns(node.token.text);
       } else {
         continue;
       }
@@ -576,9 +697,8 @@ class Conversions {
     }
   }
 
-  // The result columns, with `*` spelled out; for INSERT ... SELECT each
-  // item is converted for the column it goes to.
-  Columns SelectList(Nodes& nodes, const Scope& scope, const Targets* targets) {
+  // The result columns, with `*` spelled out.
+  Columns SelectList(Nodes& nodes, const Scope& scope) {
     size_t start = NextSignificant(nodes, 1);
     while (start < nodes.size() &&
            (nodes[start].IsWord("DISTINCT") || nodes[start].IsWord("ALL") || nodes[start].IsWord("UNIQUE"))) {
@@ -586,12 +706,10 @@ class Conversions {
     }
     Columns columns;
     std::vector<Range> items = ListItems(nodes, start);
-    std::vector<std::pair<Range, ValueType>> expressions;  // per item, for the targets
     for (Range item : items) {
       const Node& head = nodes[item.first];
       if (head.IsPunct("*")) {
         for (const Source& source : scope.sources) Append(columns, source);
-        expressions.push_back({item, ValueType::Unset});
         continue;
       }
       if (item.last >= item.first + 2 && nodes[item.last].IsPunct("*") && IsWordNode(head)) {
@@ -599,7 +717,6 @@ class Conversions {
         for (const Source& source : scope.sources) {
           if (std::find(source.names.begin(), source.names.end(), qualifier) != source.names.end()) Append(columns, source);
         }
-        expressions.push_back({item, ValueType::Unset});
         continue;
       }
       Range expression = item;
@@ -613,15 +730,7 @@ class Conversions {
       } else if (item.last == item.first && IsWordNode(last)) {
         name = NameOf(SplitQualifier(last.token.text).second);
       }
-      const ValueType type = TypeOf(nodes, expression, scope);
-      columns.push_back({name, type});
-      expressions.push_back({expression, type});
-    }
-    if (targets) {
-      for (size_t k = std::min(expressions.size(), targets->size()); k-- > 0;) {
-        if (expressions[k].second == ValueType::Unset) continue;
-        Store(nodes, expressions[k].first, (*targets)[k], expressions[k].second);
-      }
+      columns.push_back({name, TypeOf(nodes, expression, scope)});
     }
     return columns;
   }
@@ -636,7 +745,7 @@ class Conversions {
     for (Node& node : nodes) {
       if (!node.group) continue;
       if (StartsWithSelect(node.kids)) {
-        const Columns columns = Query(node.kids, &scope, true, nullptr);
+        const Columns columns = Query(node.kids, &scope, true);
         node.value_type = columns.empty() ? ValueType::Unknown : columns.front().type;
       } else {
         Level(node.kids, scope);
@@ -935,13 +1044,13 @@ class Conversions {
     return {first, last};
   }
 
-  // The type of the first THEN's result.
+  // The type of the first result that is not NULL, as Oracle types a CASE.
   ValueType CaseType(const Nodes& nodes, Range range, const Scope& scope) {
     int depth = 0;
     for (size_t i = range.first; i <= range.last; ++i) {
       if (nodes[i].IsWord("CASE")) ++depth;
       if (nodes[i].IsWord("END")) --depth;
-      if (depth != 1 || !nodes[i].IsWord("THEN")) continue;
+      if (depth != 1 || !(nodes[i].IsWord("THEN") || nodes[i].IsWord("ELSE"))) continue;
       const size_t first = NextOf(nodes, i);
       if (first == kNone || first > range.last) break;
       size_t last = first;
@@ -952,7 +1061,8 @@ class Conversions {
         if (nodes[k].IsWord("END")) --inner;
         if (!nodes[k].IsTrivia()) last = k;
       }
-      return TypeOf(nodes, {first, last}, scope);
+      const ValueType type = TypeOf(nodes, {first, last}, scope);
+      if (type != ValueType::Null) return type;
     }
     return ValueType::Unknown;
   }
@@ -1030,22 +1140,45 @@ class Conversions {
     for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
       Column column{name, DeclaredValueType(declared)};
       DeclaredSize(declared, column);
-      if (column.precision >= 0 || column.size >= 0) column.oracle_name = QuotedOracleName(table + "." + name);
+      if (column.type == ValueType::Number || column.type == ValueType::Text) {
+        column.oracle_name = QuotedOracleName(table + "." + name);
+      }
       columns.push_back(std::move(column));
     }
     return tables_.emplace(table, std::move(columns)).first->second;
+  }
+
+  // The columns of a WITH query's name in scope, the latest first; null for none.
+  const Columns* Named(const std::string& name) const {
+    for (auto it = named_.rbegin(); it != named_.rend(); ++it) {
+      if (it->first == name) return it->second;
+    }
+    return nullptr;
   }
 
   Catalog& catalog_;
   std::map<std::string, Columns> tables_;
   std::deque<Columns> derived_;  // the derived tables' columns; addresses stay put
   std::unordered_map<const Columns*, std::unordered_map<std::string, const Column*>> column_indexes_;
+  std::vector<std::pair<std::string, const Columns*>> named_;  // WITH queries in scope
 };
 
 }  // namespace
 
 std::vector<std::string> ConvertImplicitly(Nodes& statement, Catalog& catalog) {
   return Conversions(catalog).Statement(statement);
+}
+
+std::string StoredParameterSql(std::string_view parameter, std::string_view table, std::string_view column,
+                               std::string_view declared_type) {
+  Column target{std::string(column), DeclaredValueType(declared_type)};
+  DeclaredSize(declared_type, target);
+  target.oracle_name = QuotedOracleName(std::string(table) + "." + std::string(column));
+  Nodes value{Synthetic(TokenKind::Param, std::string(parameter))};
+  Store(value, {0, 0}, &target, ValueType::Param);
+  std::string sql;
+  Serialize(value, sql);
+  return sql;
 }
 
 }  // namespace keldo::sqlite_dialect

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -142,6 +143,27 @@ std::string InvalidIdentifier(std::string_view name) {
   return "ORA-00904: " + quoted + "\": invalid identifier";
 }
 
+// A write whose values do not match its columns in number: SQLite's "N
+// values for M columns" (also of the query a write stores, see
+// Conversions.cpp) and "table T has M columns but N values were supplied".
+std::string ValuesForColumns(const std::string& message) {
+  long values = -1;
+  long columns = -1;
+  const size_t has = message.find(" has ");
+  const size_t but = message.find(" columns but ");
+  const size_t for_columns = message.find(" values for ");
+  if (but != std::string::npos && has != std::string::npos && has < but) {
+    columns = std::strtol(message.c_str() + has + 5, nullptr, 10);
+    values = std::strtol(message.c_str() + but + 13, nullptr, 10);
+  } else if (for_columns != std::string::npos) {
+    const size_t start = message.find_last_of(' ', for_columns - 1);
+    values = std::strtol(message.c_str() + (start == std::string::npos ? 0 : start + 1), nullptr, 10);
+    columns = std::strtol(message.c_str() + for_columns + 12, nullptr, 10);
+  }
+  if (values < 0 || columns < 0 || values == columns) return {};
+  return values < columns ? "ORA-00947: not enough values" : "ORA-00913: too many values";
+}
+
 }  // namespace
 
 std::string OracleObjectName(std::string_view sqlite_name) {
@@ -197,6 +219,7 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
     return "ORA-01789: query block has incorrect number of result columns";
   }
   if (starts("sub-select returns")) return "ORA-00913: too many values";
+  if (const std::string count = ValuesForColumns(message); !count.empty()) return count;
   switch (extended & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:

@@ -1200,11 +1200,15 @@ void OraCoerce(sqlite3_context* ctx, int, Args argv) {
   sqlite3_result_value(ctx, argv[1]);
 }
 
-// ---- what a column's declared size holds, checked where a value is stored
-// into it: ORA_FIT_NUMBER(value, precision, scale, column) rounds to the
-// scale and refuses more integer digits than the precision leaves (a
-// precision of 0: none declared); ORA_FIT_TEXT(value, size, column) refuses
-// a text longer than the size, counted in characters. `column` is Oracle's
+// ---- what a column holds, checked where a value is stored into it (every
+// write the translator writes). ORA_FIT_NUMBER(value, precision, scale,
+// column) reads a text as ORA_NUM does, rounds to the scale (a NULL scale: a
+// NUMBER without one, which keeps the fraction), refuses more integer digits
+// than the precision leaves (0: none declared) and what no NUMBER holds;
+// ORA_FIT_DATE(value) reads a text as ORA_DATE does and refuses a day outside
+// Oracle's years; ORA_FIT_TEXT(value, size, column) writes a number as Oracle
+// writes it (the session's decimal character) and refuses a text longer than
+// the size (NULL: none declared), counted in characters. `column` is Oracle's
 // "SCHEMA"."TABLE"."COLUMN" for the message.
 
 int64_t DecimalDigits(uint64_t value) {
@@ -1217,11 +1221,21 @@ int64_t DecimalDigits(uint64_t value) {
   Fail("ORA-01438: value larger than specified precision allowed for this column " + TextOf(ctx, argv[3]));
 }
 
+[[noreturn]] void NotOfType(const char* expected) {
+  Fail(std::string("ORA-00932: inconsistent datatypes: expected ") + expected + " got BLOB");
+}
+
+// Oracle's NUMBER ends below 1e126; below 1e-130 it holds zero.
+constexpr double kNumberEnd = 1e126;
+constexpr double kNumberSmallest = 1e-130;
+
 void OraFitNumber(sqlite3_context* ctx, int, Args argv) {
   if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  if (sqlite3_value_type(argv[0]) == SQLITE_BLOB) NotOfType("NUMBER");
   const Nls& nls = SettingsOf(ctx);
   const int64_t precision = sqlite3_value_int64(argv[1]);
-  const int64_t scale = sqlite3_value_int64(argv[2]);
+  const bool floating = IsNull(argv[2]);
+  const int64_t scale = floating ? 0 : sqlite3_value_int64(argv[2]);
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && scale >= 0) {
     // Exact: a large integer read as a double would lose its last digits.
     const int64_t value = sqlite3_value_int64(argv[0]);
@@ -1233,25 +1247,48 @@ void OraFitNumber(sqlite3_context* ctx, int, Args argv) {
   double value = sqlite3_value_type(argv[0]) == SQLITE_TEXT ? ParseNumber(TextOf(argv[0], nls), nls, &integral)
                                                              : NumberOf(argv[0], nls);
   if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
-  value = Scale(value, scale, true);
+  if (!floating) value = Scale(value, scale, true);
   if (precision > 0 && std::fabs(value) >= std::pow(10.0, static_cast<double>(precision - scale))) {
     TooManyDigits(ctx, argv);
   }
-  ResultNumber(ctx, value, integral || scale <= 0);
+  if (std::fabs(value) >= kNumberEnd) Fail("ORA-01426: numeric overflow");
+  if (std::fabs(value) < kNumberSmallest) value = 0;
+  ResultNumber(ctx, value, integral || (!floating && scale <= 0));
+}
+
+void OraFitDate(sqlite3_context* ctx, int, Args argv) {
+  switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+      return sqlite3_result_null(ctx);
+    case SQLITE_BLOB:
+      NotOfType("DATE");
+    case SQLITE_TEXT:
+      return OraDate(ctx, 1, argv);
+    default: {
+      const double days = sqlite3_value_double(argv[0]);
+      if (!std::isfinite(days)) Fail("ORA-01426: numeric overflow");
+      CheckDay(days);
+      sqlite3_result_value(ctx, argv[0]);
+    }
+  }
 }
 
 void OraFitText(sqlite3_context* ctx, int, Args argv) {
   const int type = sqlite3_value_type(argv[0]);
   if (type == SQLITE_NULL || type == SQLITE_BLOB) return sqlite3_result_value(ctx, argv[0]);
+  if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
   const std::string text = TextOf(ctx, argv[0]);
-  int64_t characters = 0;
-  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  const int64_t size = sqlite3_value_int64(argv[1]);
-  if (characters > size) {
-    Fail("ORA-12899: value too large for column " + TextOf(ctx, argv[2]) + " (actual: " + std::to_string(characters) +
-         ", maximum: " + std::to_string(size) + ")");
+  if (!IsNull(argv[1])) {
+    int64_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const int64_t size = sqlite3_value_int64(argv[1]);
+    if (characters > size) {
+      Fail("ORA-12899: value too large for column " + TextOf(ctx, argv[2]) + " (actual: " +
+           std::to_string(characters) + ", maximum: " + std::to_string(size) + ")");
+    }
   }
-  sqlite3_result_value(ctx, argv[0]);
+  if (type == SQLITE_TEXT) return sqlite3_result_value(ctx, argv[0]);
+  ResultText(ctx, text);
 }
 
 // ---- SUM as Oracle's NUMBER adds: integers exactly (far beyond 64 bits, where
@@ -1419,6 +1456,7 @@ const Builtin kBuiltins[] = {
     {"ORA_DIVISOR", 1, Guarded<OraDivisor>, true},
     {"ORA_COERCE", 2, Guarded<OraCoerce>, true},
     {"ORA_FIT_NUMBER", 4, Guarded<OraFitNumber>, true},
+    {"ORA_FIT_DATE", 1, Guarded<OraFitDate>, true},
     {"ORA_FIT_TEXT", 3, Guarded<OraFitText>, true},
 };
 

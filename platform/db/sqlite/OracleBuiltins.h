@@ -14,7 +14,8 @@
 // ORA_NUM (text to number), ORA_DATE (text to date), ORA_CHAR (number to
 // text), ORA_DATE_CHAR (date to text), ORA_DIVISOR (the exact, non-zero right
 // operand of a division), ORA_COERCE(a, b) (b read as a number when a is one),
-// and ORA_FIT_NUMBER / ORA_FIT_TEXT (a value held to its column's declared size).
+// and ORA_FIT_NUMBER / ORA_FIT_DATE / ORA_FIT_TEXT (a value stored as its
+// column's declared type holds it).
 // Errors carry Oracle's codes (ORA-01722 invalid number, ORA-018xx dates).
 #pragma once
 

@@ -252,6 +252,27 @@ TEST_F(BuiltinsTest, DeclaredSizesRoundAndRefuse) {
               {"ORA_FIT_TEXT(123, 2, 'c')", "error: ORA-12899: value too large for column c (actual: 3, maximum: 2)"});
 }
 
+// What a NUMBER, a DATE and a text column hold whatever their size.
+TEST_F(BuiltinsTest, StoredValuesAreWhatTheirColumnTypesHold) {
+  const char* const overflow = "error: ORA-01426: numeric overflow";
+  const char* const year = "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+  CHECK_CASES({"ORA_FIT_NUMBER(2.5, 0, NULL, 'c')", "real 2.5"}, {"ORA_FIT_NUMBER('-2.5e3', 0, NULL, 'c')", "real -2500"},
+              {"ORA_FIT_NUMBER(9.9e125, 0, NULL, 'c')", "real 9.9e+125"}, {"ORA_FIT_NUMBER(1e126, 0, NULL, 'c')", overflow},
+              {"ORA_FIT_NUMBER(9e999, 0, NULL, 'c')", overflow}, {"ORA_FIT_NUMBER(-1e-131, 0, NULL, 'c')", "real 0"},
+              {"ORA_FIT_NUMBER(X'01', 0, NULL, 'c')", "error: ORA-00932: inconsistent datatypes: expected NUMBER got BLOB"},
+              {"ORA_FIT_NUMBER(2.5, 38, 0, 'c')", "3"}, {"ORA_FIT_NUMBER(1e38, 38, 0, 'c')",
+               "error: ORA-01438: value larger than specified precision allowed for this column c"},
+              {"ORA_FIT_DATE(45356.5)", "real 45356.5"}, {"ORA_FIT_DATE('05/03/2024')", "real 45356"},
+              {"ORA_FIT_DATE(NULL)", "<null>"}, {"ORA_FIT_DATE('')", "<null>"}, {"ORA_FIT_DATE(2958465)", "2958465"},
+              {"ORA_FIT_DATE(2958466)", year}, {"ORA_FIT_DATE(-1e300)", year}, {"ORA_FIT_DATE(9e999)", overflow},
+              {"ORA_FIT_DATE('32/01/2024')", "error: ORA-01847: day of month must be between 1 and last day of month"},
+              {"ORA_FIT_DATE(X'01')", "error: ORA-00932: inconsistent datatypes: expected DATE got BLOB"},
+              {"ORA_FIT_TEXT(2.5, 3, 'c')", "'2.5'"}, {"ORA_FIT_TEXT(0.5, NULL, 'c')", "'.5'"},
+              {"ORA_FIT_TEXT(12, NULL, 'c')", "'12'"}, {"ORA_FIT_TEXT('longo', NULL, 'c')", "'longo'"},
+              {"ORA_FIT_TEXT('', 5, 'c')", "<null>"},
+              {"ORA_FIT_TEXT(1234.5, 5, 'c')", "error: ORA-12899: value too large for column c (actual: 6, maximum: 5)"});
+}
+
 TEST_F(BuiltinsTest, SessionSettingsAreChecked) {
   CHECK_CASES({"ORA_SET_NLS('NLS_DATE_LANGUAGE', 'BRAZILIAN PORTUGUESE')", "1"},
               {"TO_CHAR(45356, 'DD MONTH YYYY')", "'05 MARÇO     2024'"},

@@ -218,6 +218,10 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"INSERT INTO KELDO_MAT__MATERIAL (CODIGO_MATERIAL, NOME, SITUACAO) VALUES "
         "(ORA_FIT_NUMBER(12.5,8,0,'\"KELDO_MAT\".\"MATERIAL\".\"CODIGO_MATERIAL\"'), "
         "ORA_FIT_TEXT(?1,120,'\"KELDO_MAT\".\"MATERIAL\".\"NOME\"'), 'A')"}},
+      {"a query's columns stored by position, whatever its shape",
+       "insert into keldo_mat.ordem select * from keldo_mat.ordem where numero = 1",
+       {"INSERT INTO KELDO_MAT__ORDEM WITH ORA_STORED(C1,C2) AS (SELECT * FROM KELDO_MAT__ORDEM ORDEM WHERE NUMERO = 1) "
+        "SELECT ORA_FIT_NUMBER(C1,8,0,'\"KELDO_MAT\".\"ORDEM\".\"NUMERO\"'),ORA_FIT_DATE(C2) FROM ORA_STORED"}},
       {"a date where text is wanted: a text function, LIKE, a derived table's column",
        "select upper(sysdate) u from (select numero, data_abertura from keldo_mat.ordem) "
        "where upper(\"DATA_ABERTURA\") like :w and data_abertura not like :v and substr(data_abertura, 4) = '12/2026'",
