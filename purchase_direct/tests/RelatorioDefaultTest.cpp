@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PdfText.h"
 #include "keldo_db/DemoData.h"
 #include "platform/db/Query.h"
@@ -157,6 +158,12 @@ TEST_F(RelatorioDefaultTest, TheWholeObservationPrintsOverAsManyLinesAndPagesAsI
       from = at + word.size();
     }
   }
+}
+
+// The line of titles over the request's date, material, name and quantity.
+TEST_F(RelatorioDefaultTest, TheSummarysColumnTitlesFitTheirColumns) {
+  auto report = Summary("1");
+  testing::ExpectColumnTitlesFit(*report, *report->DetailBand1, *report->DetailBand1, 206);
 }
 
 TEST_F(RelatorioDefaultTest, ASummaryWithoutRequestsPrintsNothing) {
@@ -330,6 +337,12 @@ TEST_F(MaterialReportTest, HeadingsAndTheGrandTotalKeepWithTheirRows) {
       }
     }
   }
+}
+
+TEST_F(MaterialReportTest, ColumnTitlesFitTheirColumns) {
+  Open({Row("Ana", 1, 10.5)});
+  TF_Relatorio_Solicitacao_Material_Compra report(&q);
+  testing::ExpectColumnTitlesFit(report, *report.ColumnHeaderBand1, *report.DetailBand1);
 }
 
 TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {
