@@ -259,6 +259,54 @@ TEST(Bands, MemoWrapsLongTextWithinItsWidth) {
   EXPECT_GE(page.ItemsNamed("FIM")[0]->Top, last->Top + last->Height - 1e-6);
 }
 
+// A stretched row beside a picture taller than its first lines: at the foot
+// of a page its first piece holds the picture and ends between lines, so no
+// line is cut or printed past the page, however much room is left.
+TEST(Bands, AStretchedRowBreaksBetweenLinesBelowWhatDoesNotStretch) {
+  MemoryRows rows("Q", {{"MEMO", FieldKind::Memo}});
+  std::string memo;
+  for (int i = 1; i <= 12; ++i) memo += "linha " + std::to_string(i) + "\r\n";
+  rows.AddRow({""});  // fills the page down to the room left
+  rows.AddRow({memo});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  TQRBand* detail = rep.AddBand(rbDetail, "Detail");
+  auto* picture = detail->Add<TQRShape>("Picture");
+  picture->Height = 40;
+  picture->Width = 40;
+  auto* text = detail->Add<TQRDBText>("MEMO");
+  text->DataSet = &rows;
+  text->DataField = "MEMO";
+  text->Left = 50;
+  text->Width = 300;
+  text->AutoSize = false;
+  text->AutoStretch = true;
+  const double page = rep.Page.ContentHeightPixels();
+  for (double room = 30; room <= 60; room += 1) {
+    SCOPED_TRACE(room);
+    detail->BeforePrint = [&](ReportBand* band, bool&) {
+      const bool filler = rows.RecNo() == 1;
+      band->Height = filler ? page - room : 16;
+      picture->Enabled = !filler;
+    };
+    ASSERT_TRUE(rep.Prepare());
+    std::vector<std::string> lines;
+    for (const ReportPage& p : rep.Prepared().Pages) {
+      for (const DrawnItem& item : p.Items) {
+        EXPECT_LE(item.Top + item.Height, page + 1e-6) << item.Name << " " << item.Text << " past page " << p.Number;
+        if (item.Name == "MEMO" && !item.Text.empty()) lines.push_back(item.Text);
+      }
+      // The picture stands beside the row's first lines.
+      for (const DrawnItem* shape : p.ItemsNamed("Picture")) {
+        EXPECT_EQ(p.ItemsNamed("MEMO").empty(), false);
+        EXPECT_LE(shape->Top + shape->Height, page + 1e-6);
+      }
+    }
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(lines[static_cast<size_t>(i - 1)], "linha " + std::to_string(i));
+  }
+}
+
 // What lies below a stretching text moves down with it, on the page where
 // it then falls; what stands beside it stays.
 TEST(Bands, ItemsBelowAStretchedTextMoveDownWithIt) {
