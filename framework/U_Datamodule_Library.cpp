@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
@@ -77,7 +78,15 @@ void TDataModule_Library::DataModuleCreate(TObject* Sender) {
   const std::string path = TranslationFilePath();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  cxLocalizer->LoadFromFile(path);
+  try {
+    cxLocalizer->LoadFromFile(path);
+  } catch (const ELibraryError& e) {
+    // Read while the library loads, before the host's session gives the
+    // language: shown by DBSync, or a window export before it, in the
+    // language then known.
+    KeepUntilShown(e);
+    return;
+  }
   cxLocalizer->SetLanguageIndex(1);
   cxLocalizer->SetActive(true);
 }
@@ -99,8 +108,10 @@ bool IsPlainPassword(const std::string& password) {
 void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
   const std::string& role_password = CurrentPluginSettings().role_password;
   if (!IsPlainPassword(role_password)) {
-    throw EDatabaseError("The role password setting (role_password in " + std::string(kSettingsFileName) +
-                         ") is missing or is not made of letters and digits");
+    throw EDatabaseError(LibraryText("A configuração da senha do papel (role_password em %s) falta ou não é feita de letras e dígitos",
+                                     "La configuración de la contraseña del rol (role_password en %s) falta o no está hecha de letras y dígitos",
+                                     "The role password setting (role_password in %s) is missing or is not made of letters and digits",
+                                     {kSettingsFileName}));
   }
   auto q = NewLibraryQuery();
   try {

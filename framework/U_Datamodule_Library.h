@@ -8,6 +8,9 @@
 // design-time parameters (SERVER NAME, USER NAME and PASSWORD from the
 // plug-in settings), after which Database1AfterConnect sets the role, the
 // national-language settings and the current company.
+//
+// A translation file that cannot be read is kept (KeepUntilShown) and shown
+// once the language of the host's session is known.
 #pragma once
 
 #include <string>

@@ -184,6 +184,9 @@ TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneI
   write("[services]\ndata_contract_base = schemas.datacontract.org\n");
   {
     Library library(KELDO_PLUGCOMPRA_PATH);
+    // An English session: the failure is worded in its language.
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{1}},
+                                        {"C_VALUE", std::string("3")}});
     try {
       library.Symbol<keldo_dbsync_fn>("DBSync")(nullptr, &handle, nullptr);
       ADD_FAILURE() << "a malformed namespace was taken";
