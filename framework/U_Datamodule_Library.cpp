@@ -54,6 +54,7 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TDataModule(owner)
   Database1.DriverName = "ORACLE";
   Database1.LoginPrompt = false;
   Database1.Params() = DesignTimeDatabaseParams();
+  Database1.BeforeConnect = [](TDatabase& database) { RefuseAMissingServer(database); };
   Database1.AfterConnect = [this](TDatabase&) { Database1AfterConnect(nullptr); };
 
   siLangDispatcher_Main = new TsiLangDispatcher(this);
@@ -89,6 +90,18 @@ void TDataModule_Library::DataModuleCreate(TObject* Sender) {
   }
   cxLocalizer->SetLanguageIndex(1);
   cxLocalizer->SetActive(true);
+}
+
+void TDataModule_Library::RefuseAMissingServer(TDatabase& database) {
+  // The stand-in's server is a database file: opening one that is not there
+  // would create it. The library creates no files, so a server name that
+  // names no database is what an unreachable server is.
+  const std::string server = database.Params().Values("SERVER NAME");
+  std::error_code ec;
+  if (server.empty() || std::filesystem::is_regular_file(server, ec)) return;
+  throw EDatabaseError(LibraryText("ORA-12154: o servidor %s do banco de dados não foi encontrado",
+                                   "ORA-12154: no se encontró el servidor %s de la base de datos",
+                                   "ORA-12154: the database server %s was not found", {server}));
 }
 
 namespace {

@@ -257,6 +257,32 @@ TEST_F(OwnConnectionTest, AnAfterConnectFailureFailsTheOpeningWithoutShowingTheP
   }
 }
 
+// The own connection opens only a database that is there: a server name
+// that names none (the shipped "KELDO", relative to the working folder, or
+// a path) is an unreachable server, and no file is made for it.
+TEST_F(OwnConnectionTest, AServerNameThatNamesNoDatabaseIsRefusedAndNoFileIsMade) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  for (const std::string& server : {std::string("KELDO"), folder.Path() + "/other.db", folder.Path() + "/sub/x.db"}) {
+    SCOPED_TRACE(server);
+    database().Close();
+    database().Params().SetValue("SERVER NAME", server);
+    try {
+      CurrentCompany();
+      ADD_FAILURE() << "opened";
+    } catch (const EDatabaseError& e) {
+      EXPECT_THAT(e.Message(), HasSubstr("ORA-12154"));
+      EXPECT_THAT(e.Message(), HasSubstr(server));
+    }
+    EXPECT_FALSE(database().Connected());
+    EXPECT_FALSE(std::filesystem::exists(server));
+  }
+  std::filesystem::current_path(previous);
+  // The database that is there still opens.
+  database().Params().SetValue("SERVER NAME", path());
+  EXPECT_EQ(CurrentCompany(), Variant(1));
+}
+
 TEST(PluginSettingsTest, TheShippedFileHoldsTheLogInAndTheRolePassword) {
   const PluginSettings settings = ReadPluginSettings(kRepositorySettings);
   EXPECT_EQ(settings.role_password, "KRW390246153M5PUD7384BZ906527");
