@@ -17,13 +17,15 @@ elseif(EXISTS "${STAMP}")
     set(copy FALSE)
   endif()
 else()
-  # A copy from before stamps were kept: taken as edited unless it is the
-  # shipped file itself.
+  # A copy from before stamps were kept: taken as edited unless its entries
+  # are the shipped file's (only comments differ).
   file(SHA256 "${TARGET}" target_hash)
-  file(SHA256 "${SOURCE}" source_hash)
-  set(copy FALSE)
-  if(target_hash STREQUAL source_hash)
-    file(COPY_FILE "${SOURCE}" "${STAMP}")
+  file(STRINGS "${TARGET}" target_entries REGEX "^[ \t]*[^;# \t]")
+  file(STRINGS "${SOURCE}" source_entries REGEX "^[ \t]*[^;# \t]")
+  if(target_entries STREQUAL source_entries)
+    set(copy TRUE)
+  else()
+    set(copy FALSE)
   endif()
 endif()
 

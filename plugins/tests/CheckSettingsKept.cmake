@@ -63,11 +63,15 @@ copy_settings(${SOURCE} ${built})
 expect_same(${built} ${SCRATCH}/edited.ini)
 copy_settings(${SCRATCH}/newer.ini ${built})
 expect_same(${built} ${SCRATCH}/edited.ini)
-# A copy an older build made, without a stamp: kept unless it is the
-# shipped file itself.
+# A copy an older build made, without a stamp: kept unless its entries are
+# the shipped file's.
 file(REMOVE ${SCRATCH}/built/stamp)
 copy_settings(${SOURCE} ${built})
 expect_same(${built} ${SCRATCH}/edited.ini)
+file(COPY_FILE ${SOURCE} ${built})
+file(REMOVE ${SCRATCH}/built/stamp)
+copy_settings(${SCRATCH}/newer.ini ${built})
+expect_same(${built} ${SCRATCH}/newer.ini)
 
 file(REMOVE_RECURSE ${SCRATCH})
 message(STATUS "edited settings files are kept")
