@@ -180,7 +180,10 @@ TEST_F(PluginLoadTest, NoExportCreatesAFile) {
   for (const auto& folder : {work, home, temp}) std::filesystem::create_directories(folder);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(work);
-  const std::string saved_home = getenv("HOME") ? getenv("HOME") : "";
+  const char* const home_was = getenv("HOME");
+  const char* const temp_was = getenv("TMPDIR");
+  const std::string saved_home = home_was ? home_was : "", saved_temp = temp_was ? temp_was : "";
+  const bool had_home = home_was, had_temp = temp_was;
   setenv("HOME", home.c_str(), 1);
   setenv("TMPDIR", temp.c_str(), 1);
   plugin_test::AddDemoCompany(*db);
@@ -219,8 +222,8 @@ TEST_F(PluginLoadTest, NoExportCreatesAFile) {
     EXPECT_EQ(FilesUnder(library_folder), library_files);
   }
   std::filesystem::current_path(previous);
-  setenv("HOME", saved_home.c_str(), 1);
-  unsetenv("TMPDIR");
+  if (had_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+  if (had_temp) setenv("TMPDIR", saved_temp.c_str(), 1); else unsetenv("TMPDIR");
   std::filesystem::remove_all(base);
 }
 
