@@ -36,7 +36,7 @@ void TcxLocalizer::LoadFromFile(const std::string& path) {
   languages.reserve(sections);
   std::string_view last_section;
   size_t last = 0;
-  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
+  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value, int) {
                     if (section.empty()) return;  // before the first language
                     // The entries of a section come together: look it up once.
                     if (section.data() != last_section.data() || section.size() != last_section.size()) {

@@ -5,6 +5,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PictureHeaders.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -41,11 +42,8 @@ std::string CompanyNameByCode(double codigo_empresa) {
 
 namespace {
 
-// The bitmap class reads Windows bitmaps only.
-bool IsBitmap(const TPicture& picture) {
-  const Bytes& data = picture.Data();
-  return data.size() > 2 && data[0] == 'B' && data[1] == 'M' && picture.Width() > 0 && picture.Height() > 0;
-}
+// The bitmap class reads whole Windows bitmaps only.
+bool IsBitmap(const TPicture& picture) { return ReadBitmapLayout(picture.Data()).has_value(); }
 
 }  // namespace
 

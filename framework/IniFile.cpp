@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/LibraryTexts.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SessionTexts.h"
 
@@ -15,9 +16,13 @@ namespace keldo {
 
 namespace {
 
-std::string CannotReadText(const std::string& path, int error) {
-  return SessionText("Não é possível ler o arquivo %s: %s", "No se puede leer el archivo %s: %s",
-                     "Cannot read the file %s: %s", {path, SystemErrorText(error)});
+// The file's errors are the library's own: worded again in its language
+// when they are raised or shown (LibraryTexts.h).
+[[noreturn]] void CannotRead(const std::string& path, int error) {
+  throw ELibraryError([=] {
+    return SessionText("Não é possível ler o arquivo %s: %s", "No se puede leer el archivo %s: %s",
+                       "Cannot read the file %s: %s", {path, SystemErrorText(error)});
+  });
 }
 
 std::string_view Trim(std::string_view text) {
@@ -57,12 +62,13 @@ void ParseIni(std::string_view text, const IniHandler& handler) {
     if (line.front() == '[') {
       if (line.back() == ']') {
         section = Trim(line.substr(1, line.size() - 2));
+        if (handler.section) handler.section(section, number);
         ok = true;
       }
     } else if (const size_t equals = line.find('='); equals != std::string_view::npos) {
       const std::string_view name = Trim(line.substr(0, equals));
       if (!name.empty()) {
-        if (handler.entry) handler.entry(section, name, Trim(line.substr(equals + 1)));
+        if (handler.entry) handler.entry(section, name, Trim(line.substr(equals + 1)), number);
         ok = true;
       }
     }
@@ -73,13 +79,20 @@ void ParseIni(std::string_view text, const IniHandler& handler) {
 std::string ReadRegularFile(const std::string& path) {
   // Non-blocking, so that opening a FIFO does not wait for a writer.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) throw Exception(SessionText("Não é possível abrir o arquivo %s: %s", "No se puede abrir el archivo %s: %s",
-                                                   "Cannot open the file %s: %s", {path, SystemErrorText(errno)}));
+  if (file.get() < 0) {
+    const int error = errno;
+    throw ELibraryError([=] {
+      return SessionText("Não é possível abrir o arquivo %s: %s", "No se puede abrir el archivo %s: %s",
+                         "Cannot open the file %s: %s", {path, SystemErrorText(error)});
+    });
+  }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw Exception(CannotReadText(path, errno));
+  if (::fstat(file.get(), &info) != 0) CannotRead(path, errno);
   if (!S_ISREG(info.st_mode)) {
-    throw Exception(SessionText("O arquivo %s não é um arquivo comum", "El archivo %s no es un archivo normal",
-                                "The file %s is not a regular file", {path}));
+    throw ELibraryError([=] {
+      return SessionText("O arquivo %s não é um arquivo comum", "El archivo %s no es un archivo normal",
+                         "The file %s is not a regular file", {path});
+    });
   }
   std::string contents;
   contents.reserve(static_cast<size_t>(info.st_size));
@@ -89,7 +102,7 @@ std::string ReadRegularFile(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Exception(CannotReadText(path, errno));
+      CannotRead(path, errno);
     }
     contents.append(buffer, static_cast<size_t>(n));
   }

@@ -22,18 +22,22 @@
 namespace keldo {
 
 struct IniHandler {
-  std::function<void(std::string_view section, std::string_view name, std::string_view value)> entry;
+  // An entry and its 1-based line number.
+  std::function<void(std::string_view section, std::string_view name, std::string_view value, int line)> entry;
   // 1-based line number of a malformed line; nullptr passes over them.
   std::function<void(int line)> malformed;
+  // A section's line (also of a section named again); nullptr passes over
+  // them.
+  std::function<void(std::string_view section, int line)> section = nullptr;
 };
 
 // Walks the text line by line, in order.
 void ParseIni(std::string_view text, const IniHandler& handler);
 
 // The whole contents of a regular file, opened for reading only. Raises
-// Exception naming the file when it cannot be opened or read, or is no
-// regular file: a FIFO, a device or a folder is refused at once, never
-// waited on.
+// ELibraryError (LibraryTexts.h) naming the file when it cannot be opened or
+// read, or is no regular file: a FIFO, a device or a folder is refused at
+// once, never waited on.
 std::string ReadRegularFile(const std::string& path);
 
 }  // namespace keldo

@@ -16,13 +16,17 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/DxUnitLoader.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Relatorio_Default5.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Dialogs.h"
@@ -34,9 +38,10 @@ namespace {
 // The start-up runs before the static initializers of the layers' archives
 // (the library's constructor function comes first in link order), so its
 // state is built on first use, as every unit's state must be.
-std::string& StartUpErrorText() {
-  static std::string error;
-  return error;
+// How to word the start-up's failure; empty when it ran.
+std::function<std::string()>& StartUpFailure() {
+  static std::function<std::string()> failure;
+  return failure;
 }
 
 // Storage that is never destroyed: at the process's end the static
@@ -114,14 +119,61 @@ void LibraryMain() {
 }
 
 void CheckStartUp() {
-  if (!StartUpError().empty()) throw Exception("The library could not start: " + StartUpError());
+  const std::function<std::string()> failure = StartUpFailure();
+  if (!failure) return;
+  throw ELibraryError([failure] {
+    return SessionText("A biblioteca não pôde iniciar: %s", "La biblioteca no pudo iniciarse: %s",
+                       "The library could not start: %s", {failure()});
+  });
 }
 
-void DBSyncBody(sqlite3* connection) {
+void BeginExport() {
   CheckStartUp();
-  if (!connection) throw Exception("DBSync: the database handle holds no open connection");
+  ShowKeptFailures();
+}
+
+namespace {
+
+// The language of the host's session, as its parameter rows give it (1
+// when they give none): DBSync of a library that could not start words its
+// failure in it. The rows are only read; nothing else of the hand-over runs.
+void LearnHostLanguage(sqlite3* connection) {
+  try {
+    TDatabase host;
+    host.SetDatabaseName("KELDO_HOST_SESSION");
+    host.SetHandle(connection);
+    TQuery q;
+    q.SetDatabaseName("KELDO_HOST_SESSION");
+    q.SQL() = {"select c_value from keldo.keldo_session where name = '*BDE*LANGUAGE' order by n_value"};
+    q.Open();
+    int64_t language = 1;
+    if (q.IsEmpty() || !TryStrToInt(q.Fields()[0].AsString(), language)) language = 1;
+    q.Close();
+    SetSessionLanguage(static_cast<int>(language));
+    SetHostSessionLanguageKnown(true);
+  } catch (const std::exception&) {
+    // The failure is then worded as before any session.
+  }
+}
+
+}  // namespace
+
+void DBSyncBody(sqlite3* connection) {
+  if (StartUpFailure() && connection) LearnHostLanguage(connection);
+  CheckStartUp();
+  if (!connection) {
+    throw ELibraryError([] {
+      return SessionText("DBSync: o handle do banco de dados não tem conexão aberta",
+                         "DBSync: el handle de la base de datos no tiene conexión abierta",
+                         "DBSync: the database handle holds no open connection");
+    });
+  }
   if (!DataModule_Library || !F_Erro) {
-    throw Exception("DBSync: the library's global objects are gone (LibExit was called)");
+    throw ELibraryError([] {
+      return SessionText("DBSync: os objetos globais da biblioteca não existem mais (LibExit foi chamado)",
+                         "DBSync: los objetos globales de la biblioteca ya no existen (se llamó a LibExit)",
+                         "DBSync: the library's global objects are gone (LibExit was called)");
+    });
   }
   Application().CreateHandle();
   Application().OnException = Bind(F_Erro, &TF_Erro::Translate);
@@ -138,6 +190,10 @@ void DBSyncBody(sqlite3* connection) {
   int64_t language = 1;
   if (!TryStrToInt(database.Params().Values("LANGUAGE"), language)) language = 1;
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(static_cast<int>(language));
+  SetHostSessionLanguageKnown(true);
+  // What the load met (the translation file) is shown now, in the
+  // session's language.
+  ShowKeptFailures();
 }
 
 void LibExitBody() {
@@ -148,6 +204,9 @@ void LibExitBody() {
   FreeAndNil(F_Erro);
   FreeAndNil(DataModule_Library);
   dxFinalize();
+  // No session from here on.
+  SetHostSessionLanguageKnown(false);
+  ForgetKeptFailures();
 }
 
 void ShowPluginForm(TCustomForm* form, bool modal) {
@@ -166,20 +225,24 @@ void ShowPluginForm(TCustomForm* form, bool modal) {
 }
 
 void LibraryStartUp(const std::vector<LibraryUnit>& units) {
-  std::string& error = StartUpErrorText();
+  std::function<std::string()>& failure = StartUpFailure();
   std::vector<LibraryUnit>& started = StartedUnits();
-  error.clear();
+  failure = nullptr;
   started.clear();
+  SetHostSessionLanguageKnown(false);
+  ForgetKeptFailures();
   try {
     for (const LibraryUnit& unit : units) {
       if (unit.initialization) unit.initialization();
       started.push_back(unit);
     }
     LibraryMain();
+  } catch (const ELibraryError& e) {
+    failure = e.Words();
   } catch (const std::exception& e) {
-    error = e.what();
+    failure = [text = std::string(e.what())] { return text; };
   } catch (...) {
-    error = "an unknown error";
+    failure = [] { return SessionText("um erro desconhecido", "un error desconocido", "an unknown error"); };
   }
 }
 
@@ -204,9 +267,14 @@ void LibraryShutDown() {
     }
   }
   std::vector<LibraryUnit>().swap(started);
+  StartUpFailure() = nullptr;
+  ForgetKeptFailures();
 }
 
-const std::string& StartUpError() { return StartUpErrorText(); }
+std::string StartUpError() {
+  const std::function<std::string()>& failure = StartUpFailure();
+  return failure ? LibraryWording(failure) : std::string();
+}
 
 void KeepLoadedForGood(const void* symbol) {
   Dl_info info{};
@@ -221,7 +289,8 @@ void RunExport(const char* export_name, const std::function<void()>& body) {
   } catch (const std::exception&) {
     throw;
   } catch (...) {
-    throw std::runtime_error(std::string(export_name) + " failed with an error of unknown kind");
+    throw std::runtime_error(LibraryText("%s falhou com um erro de tipo desconhecido", "%s falló con un error de tipo desconocido",
+                                         "%s failed with an error of unknown kind", {export_name}));
   }
 }
 

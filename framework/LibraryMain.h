@@ -54,15 +54,20 @@ void LibExitBody();
 void ShowPluginForm(TCustomForm* form, bool modal);
 
 // Raises the start-up's own error, if it failed: what the library runs
-// after that would fail for want of what the start-up did not build.
+// after that would fail for want of what the start-up did not build. It
+// is worded in the library's language (LibraryTexts.h).
 void CheckStartUp();
+
+// What an export does before its own work: CheckStartUp, then the failures
+// kept from the load are shown (ShowKeptFailures).
+void BeginExport();
 
 // The pattern of a window export: the application object creates the
 // library's main window into its variable, ShowPluginForm shows it. After a
 // modal showing the variable is cleared, since the window is gone.
 template <class T>
 void ExportWindow(T*& window_variable, bool modal) {
-  CheckStartUp();
+  BeginExport();
   Application().CreateForm(window_variable);
   TCustomForm* form = window_variable;
   ShowPluginForm(form, modal);
@@ -71,10 +76,11 @@ void ExportWindow(T*& window_variable, bool modal) {
 
 // Start-up and shut-down, for the library's constructor and destructor
 // functions. Start-up never raises: a failure is kept and reported by every
-// DBSync and window export (StartUpError, CheckStartUp).
+// DBSync and window export (StartUpError, CheckStartUp), worded then.
 void LibraryStartUp(const std::vector<LibraryUnit>& units);
 void LibraryShutDown();
-const std::string& StartUpError();
+// The start-up's failure in the library's language; empty when it ran.
+std::string StartUpError();
 
 // The framework's own units, in link order; a plug-in lists them first and
 // adds its own after them.

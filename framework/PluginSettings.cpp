@@ -3,12 +3,16 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "framework/IniFile.h"
+#include "framework/LibraryTexts.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -60,6 +64,22 @@ std::string PluginSettingsPath() {
   return kSettingsFileName;
 }
 
+namespace {
+
+// The plug-ins' keys are words of letters, digits and "_": any other name
+// (one with a blank, a ":") is a malformed line, so that a value written
+// without its "=" never shows in an error as a key.
+bool IsKeyName(std::string_view name) {
+  for (unsigned char c : name) {
+    if (!std::isalnum(c) && c != '_') return false;
+  }
+  return !name.empty();
+}
+
+[[noreturn]] void Refuse(std::function<std::string()> words) { throw ELibraryError(std::move(words)); }
+
+}  // namespace
+
 PluginSettings ReadPluginSettings(const std::string& path) {
   const std::string text = ReadRegularFile(path);
   PluginSettings settings;
@@ -68,16 +88,43 @@ PluginSettings ReadPluginSettings(const std::string& path) {
   // the keys read so far:
   std::set<std::string> given;
   int bad_line = 0;
-  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value) {
+  // The file is the plug-ins' alone: a section they do not know is a
+  // misspelt one, whose keys would silently keep their built-in values.
+  auto known_section = [&](std::string_view section, int line) {
+    if (SameText(section, "database") || SameText(section, "services")) return;
+    const std::string name(section), number = std::to_string(line);
+    Refuse([=] {
+      return SessionText("O arquivo de configurações %s: a seção [%s] (linha %s) não é dos plug-ins ([database], [services])",
+                         "El archivo de configuración %s: la sección [%s] (línea %s) no es de los complementos ([database], [services])",
+                         "The settings file %s: the section [%s] (line %s) is none of the plug-ins' ([database], [services])",
+                         {path, name, number});
+    });
+  };
+  ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value, int line) {
+                    if (!IsKeyName(name)) {
+                      if (bad_line == 0) bad_line = line;
+                      return;
+                    }
+                    if (section.empty()) {
+                      const std::string number = std::to_string(line);
+                      Refuse([=] {
+                        return SessionText("O arquivo de configurações %s: a linha %s é uma entrada antes de qualquer seção",
+                                           "El archivo de configuración %s: la línea %s es una entrada antes de cualquier sección",
+                                           "The settings file %s: line %s is an entry before any section", {path, number});
+                      });
+                    }
                     const bool database = SameText(section, "database");
-                    if (!database && !SameText(section, "services")) return;  // not ours
                     const char* const section_name = database ? "database" : "services";
                     const DatabaseKey* database_key = database ? FindDatabaseKey(name) : nullptr;
                     const NamespaceSetting* namespace_key = database ? nullptr : FindNamespaceKey(name);
                     const char* key = database_key ? database_key->key : namespace_key ? namespace_key->key : nullptr;
                     if (!key) {
-                      throw Exception("The settings file " + path + ": [" + section_name + "] has no key " +
-                                      std::string(name));
+                      const std::string unknown(name);
+                      Refuse([=] {
+                        return SessionText("O arquivo de configurações %s: [%s] não tem a chave %s",
+                                           "El archivo de configuración %s: [%s] no tiene la clave %s",
+                                           "The settings file %s: [%s] has no key %s", {path, section_name, unknown});
+                      });
                     }
                     if (!given.insert(std::string(section_name) + "." + key).second) return;
                     if (database_key) {
@@ -86,15 +133,27 @@ PluginSettings ReadPluginSettings(const std::string& path) {
                     }
                     try {
                       SetNamespaceSetting(settings.namespaces, key, value);
-                    } catch (const Exception& e) {
-                      throw Exception("The settings file " + path + ": [services] " + e.Message());
+                    } catch (const Exception&) {
+                      // Its form, never its value.
+                      const NamespaceForm form = namespace_key->form;
+                      Refuse([=] {
+                        return SessionText("O arquivo de configurações %s: [services] %s %s",
+                                           "El archivo de configuración %s: [services] %s %s",
+                                           "The settings file %s: [services] %s %s", {path, key, NamespaceFormText(form)});
+                      });
                     }
                   },
                   [&](int line) {
                     if (bad_line == 0) bad_line = line;
-                  }});
+                  },
+                  known_section});
   if (bad_line != 0) {
-    throw Exception("The settings file " + path + " is not valid (line " + std::to_string(bad_line) + ")");
+    const std::string number = std::to_string(bad_line);
+    Refuse([=] {
+      return SessionText("O arquivo de configurações %s não é válido (linha %s)",
+                         "El archivo de configuración %s no es válido (línea %s)",
+                         "The settings file %s is not valid (line %s)", {path, number});
+    });
   }
   return settings;
 }
@@ -105,8 +164,22 @@ void SetCurrentPluginSettings(PluginSettings settings) { Current() = std::move(s
 
 void LoadPluginSettings() {
   const std::string path = PluginSettingsPath();
+  const char* named = std::getenv(kSettingsEnvironment);
   std::error_code ec;
-  Current() = std::filesystem::exists(path, ec) ? ReadPluginSettings(path) : PluginSettings();
+  if (named && *named) {
+    // A file the user named must be there: its absence is no default.
+    if (!std::filesystem::exists(path, ec)) {
+      Refuse([=] {
+        return SessionText("O arquivo de configurações %s, que %s indica, não existe",
+                           "El archivo de configuración %s, que indica %s, no existe",
+                           "The settings file %s that %s names does not exist", {path, kSettingsEnvironment});
+      });
+    }
+    Current() = ReadPluginSettings(path);
+  } else {
+    // Only the file beside the library may be missing.
+    Current() = std::filesystem::exists(path, ec) ? ReadPluginSettings(path) : PluginSettings();
+  }
   ServiceNamespaceSettings() = Current().namespaces;
 }
 

@@ -16,8 +16,11 @@
 //   data_contract_base = ...   and the other keys of NamespaceSettings()
 //                              (platform/soap/Namespaces.h); a key left out
 //                              keeps the built-in namespace
-// Section and key names ignore case; of a key given twice the first counts;
-// other sections are passed over.
+// Section and key names ignore case; of a key given twice the first counts.
+// The file is the plug-ins' alone: another section, an entry before any
+// section, or a key that is no word of letters, digits and "_" (a malformed
+// line) is refused. Errors name the file, the line, the section or the key,
+// never a value, and are worded in the library's language (LibraryTexts.h).
 #pragma once
 
 #include <string>
@@ -40,9 +43,10 @@ inline constexpr const char* kSettingsEnvironment = "KELDO_SETTINGS";
 // KELDO_SETTINGS when set, else keldo-plugins.ini in the folder of the
 // shared object (library or program) that holds this code.
 std::string PluginSettingsPath();
-// Reads a settings file; raises Exception (naming the file and the line or
-// key, never a value) when it cannot be read or parsed, a key of [database]
-// or [services] is unknown, or a namespace is malformed.
+// Reads a settings file; raises ELibraryError (naming the file and the line,
+// section or key, never a value) when it cannot be read or parsed, a
+// section or a key of [database] or [services] is unknown, or a namespace
+// is malformed.
 PluginSettings ReadPluginSettings(const std::string& path);
 
 // The settings the library runs with: loaded at start-up by
@@ -51,9 +55,10 @@ const PluginSettings& CurrentPluginSettings();
 void SetCurrentPluginSettings(PluginSettings settings);
 // Loads from PluginSettingsPath() and hands the namespaces to the service
 // clients (ServiceNamespaceSettings), before they register; a missing file
-// leaves empty log-in settings (only an own connection of Database1 needs
-// them) and the built-in namespaces. Raises for a file that exists and
-// cannot be read.
+// beside the library leaves empty log-in settings (only an own connection
+// of Database1 needs them) and the built-in namespaces. Raises for a file
+// that KELDO_SETTINGS names and that does not exist, and for a file that
+// exists and cannot be read.
 void LoadPluginSettings();
 
 }  // namespace keldo

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
@@ -53,6 +54,7 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TDataModule(owner)
   Database1.DriverName = "ORACLE";
   Database1.LoginPrompt = false;
   Database1.Params() = DesignTimeDatabaseParams();
+  Database1.BeforeConnect = [](TDatabase& database) { RefuseAMissingServer(database); };
   Database1.AfterConnect = [this](TDatabase&) { Database1AfterConnect(nullptr); };
 
   siLangDispatcher_Main = new TsiLangDispatcher(this);
@@ -77,9 +79,29 @@ void TDataModule_Library::DataModuleCreate(TObject* Sender) {
   const std::string path = TranslationFilePath();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  cxLocalizer->LoadFromFile(path);
+  try {
+    cxLocalizer->LoadFromFile(path);
+  } catch (const ELibraryError& e) {
+    // Read while the library loads, before the host's session gives the
+    // language: shown by DBSync, or a window export before it, in the
+    // language then known.
+    KeepUntilShown(e);
+    return;
+  }
   cxLocalizer->SetLanguageIndex(1);
   cxLocalizer->SetActive(true);
+}
+
+void TDataModule_Library::RefuseAMissingServer(TDatabase& database) {
+  // The stand-in's server is a database file: opening one that is not there
+  // would create it. The library creates no files, so a server name that
+  // names no database is what an unreachable server is.
+  const std::string server = database.Params().Values("SERVER NAME");
+  std::error_code ec;
+  if (server.empty() || std::filesystem::is_regular_file(server, ec)) return;
+  throw EDatabaseError(LibraryText("ORA-12154: o servidor %s do banco de dados não foi encontrado",
+                                   "ORA-12154: no se encontró el servidor %s de la base de datos",
+                                   "ORA-12154: the database server %s was not found", {server}));
 }
 
 namespace {
@@ -99,8 +121,10 @@ bool IsPlainPassword(const std::string& password) {
 void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
   const std::string& role_password = CurrentPluginSettings().role_password;
   if (!IsPlainPassword(role_password)) {
-    throw EDatabaseError("The role password setting (role_password in " + std::string(kSettingsFileName) +
-                         ") is missing or is not made of letters and digits");
+    throw EDatabaseError(LibraryText("A configuração da senha do papel (role_password em %s) falta ou não é feita de letras e dígitos",
+                                     "La configuración de la contraseña del rol (role_password en %s) falta o no está hecha de letras y dígitos",
+                                     "The role password setting (role_password in %s) is missing or is not made of letters and digits",
+                                     {kSettingsFileName}));
   }
   auto q = NewLibraryQuery();
   try {

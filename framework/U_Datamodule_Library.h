@@ -7,7 +7,12 @@
 // opened before that makes it open a connection of its own with the
 // design-time parameters (SERVER NAME, USER NAME and PASSWORD from the
 // plug-in settings), after which Database1AfterConnect sets the role, the
-// national-language settings and the current company.
+// national-language settings and the current company. The own connection
+// opens only a database that is there (RefuseAMissingServer): the library
+// creates no file by a server name.
+//
+// A translation file that cannot be read is kept (KeepUntilShown) and shown
+// once the language of the host's session is known.
 #pragma once
 
 #include <string>
@@ -37,6 +42,9 @@ class TDataModule_Library : public TDataModule {
   // The translation file's path: "traducaodevexpress.ini" in the folder of
   // the host's program file.
   static std::string TranslationFilePath();
+  // Before an own connection opens: a SERVER NAME that names no database
+  // file is refused (ORA-12154) rather than created.
+  static void RefuseAMissingServer(TDatabase& database);
 };
 
 // The design-time parameters of Database1, in order, with the log-in and

@@ -1,5 +1,10 @@
 #include "framework/U_Listagem5.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/report/TextMetrics.h"
+
 namespace keldo {
 
 namespace {
@@ -41,16 +46,18 @@ bool ListagemRightAligned(TFieldType type, TListagemGrid kind) {
 void TF_Listagem5::AddColumn(const TListagemColumn& column, TField* field, TListagemGrid kind) {
   const bool right = field && ListagemRightAligned(field->DataType(), kind);
   const TextAlign alignment = right ? TextAlign::Right : TextAlign::Left;
-  // A hidden DB-grid column reports no width.
-  const int width = (kind == TListagemGrid::DBGrid && !column.Visible) ? 0 : column.Width;
-
   auto* label = ColumnHeaderBand1->AddPrintable<TQRLabel>();
   label->AutoSize = false;
   label->Caption = column.Caption;
-  label->Width = width;
   label->Font.Bold = true;
   label->Alignment = alignment;
   label->Transparent = true;
+  // A hidden DB-grid column reports no width. A column narrower than its
+  // title is as wide as the title, so that the title prints whole.
+  const bool hidden = kind == TListagemGrid::DBGrid && !column.Visible;
+  const double title = std::ceil(TextWidth(MetricsFor(label->Font), column.Caption) - 1e-6);
+  const double width = hidden ? 0 : std::max<double>(column.Width, title);
+  label->Width = width;
 
   auto* text = DetailBand1->Add<TQRDBText>();
   text->DataSet = DataSet;

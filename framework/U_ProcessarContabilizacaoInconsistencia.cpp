@@ -20,14 +20,15 @@ struct ColumnLayout {
   TextAlign alignment;
 };
 
-// The grid's columns and the report's, in order.
+// The grid's columns and the report's, in order. Each report column is at
+// least as wide as its title in the titles' bold 9 points.
 const ColumnLayout kColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA", "CODIGO_EMPRESA", 0, 50, TextAlign::Right},
-    {"Data", "DATA", "DATA", 58, 70, TextAlign::Left},
-    {"Chave", "CHAVE", "CHAVE", 134, 70, TextAlign::Right},
-    {"Espécie", "ESPECIE", "ESPECIE", 212, 60, TextAlign::Left},
-    {"Documento", "DOCUMENTO", "DOCUMENTO", 278, 90, TextAlign::Left},
-    {"Descrição", "DESCRICAO", "DESCRICAO_ERRO", 374, 371, TextAlign::Left},
+    {"Empresa", "CODIGO_EMPRESA", "CODIGO_EMPRESA", 0, 58, TextAlign::Right},
+    {"Data", "DATA", "DATA", 66, 70, TextAlign::Left},
+    {"Chave", "CHAVE", "CHAVE", 142, 70, TextAlign::Right},
+    {"Espécie", "ESPECIE", "ESPECIE", 220, 60, TextAlign::Left},
+    {"Documento", "DOCUMENTO", "DOCUMENTO", 286, 90, TextAlign::Left},
+    {"Descrição", "DESCRICAO", "DESCRICAO_ERRO", 382, 363, TextAlign::Left},
 };
 
 ReportFont ReportFontOf(double size, bool bold) {

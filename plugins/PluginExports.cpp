@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/LibraryTexts.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
@@ -16,16 +17,28 @@
 namespace keldo {
 
 sqlite3* HostConnection(void* db_handle) {
-  if (!db_handle) throw Exception("DBSync: no database handle was given (a keldo_db_handle is expected)");
+  if (!db_handle) {
+    throw Exception(LibraryText("DBSync: nenhum handle de banco de dados foi passado (espera-se um keldo_db_handle)",
+                                "DBSync: no se pasó ningún handle de base de datos (se espera un keldo_db_handle)",
+                                "DBSync: no database handle was given (a keldo_db_handle is expected)"));
+  }
   const auto* handle = static_cast<const keldo_db_handle*>(db_handle);
   if (handle->magic != KELDO_DB_HANDLE_MAGIC) {
-    throw Exception("DBSync: the argument is not a KELDO database handle (wrong magic number)");
+    throw Exception(LibraryText("DBSync: o argumento não é um handle de banco de dados KELDO (número mágico errado)",
+                                "DBSync: el argumento no es un handle de base de datos KELDO (número mágico erróneo)",
+                                "DBSync: the argument is not a KELDO database handle (wrong magic number)"));
   }
   if (handle->version != KELDO_DB_HANDLE_VERSION) {
-    throw Exception("DBSync: the database handle is of version " + IntToStr(handle->version) +
-                    "; this library takes version " + IntToStr(KELDO_DB_HANDLE_VERSION));
+    throw Exception(LibraryText("DBSync: o handle do banco de dados é da versão %s; esta biblioteca aceita a versão %s",
+                                "DBSync: el handle de la base de datos es de la versión %s; esta biblioteca acepta la versión %s",
+                                "DBSync: the database handle is of version %s; this library takes version %s",
+                                {IntToStr(handle->version), IntToStr(KELDO_DB_HANDLE_VERSION)}));
   }
-  if (!handle->connection) throw Exception("DBSync: the database handle holds no open connection");
+  if (!handle->connection) {
+    throw Exception(LibraryText("DBSync: o handle do banco de dados não tem conexão aberta",
+                                "DBSync: el handle de la base de datos no tiene conexión abierta",
+                                "DBSync: the database handle holds no open connection"));
+  }
   return handle->connection;
 }
 

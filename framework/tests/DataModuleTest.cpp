@@ -12,9 +12,13 @@
 
 #include "framework/GlobalRoutines.h"
 #include "framework/IniFile.h"
+#include "framework/LibraryMain.h"
+#include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "framework/U_Erro.h"
 #include "framework/tests/support/FrameworkFixture.h"
+#include "platform/rtl/SessionTexts.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 namespace {
@@ -143,22 +147,53 @@ TEST_F(DataModuleTest, TheTranslationFileLoadsWholeWhateverItsLines) {
   }
 }
 
-// A translation file that cannot be read as one goes to the error dialog at
-// once, a FIFO without a writer too; the module stays, without the texts.
-TEST_F(DataModuleTest, AnUnreadableTranslationFileGoesToTheErrorHandlingAndTheModuleStays) {
-  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
-      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
-      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+// A translation file that cannot be read as one (a folder; a FIFO without a
+// writer is refused at once) is read while the library loads, before the
+// host's session gives the language: nothing shows then; DBSync, once it
+// has set the language, hands the error to the error dialog worded in it,
+// and a window export before any DBSync in English. The module stays,
+// without the texts.
+TEST_F(DataModuleTest, AnUnreadableTranslationFileIsShownInTheSessionsLanguage) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* language;  // the session's; nullptr: a window export before any DBSync
+    const char* text;
   };
-  for (const auto& [what, make] : cases) {
-    SCOPED_TRACE(what);
+  const auto folder_at = [](const std::string& path) { std::filesystem::create_directory(path); };
+  const auto fifo_at = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const Case cases[] = {
+      {"a folder, Spanish", folder_at, "2", "El archivo %s no es un archivo normal"},
+      {"a FIFO, Portuguese", fifo_at, "1", "O arquivo %s não é um arquivo comum"},
+      {"a folder, English", folder_at, "3", "The file %s is not a regular file"},
+      {"a FIFO, before any session", fifo_at, nullptr, "The file %s is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TempFolder folder;
-    make(folder.Path() + "/" + kTranslationFileName);
-    driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+    const std::string path = folder.Path() + "/" + kTranslationFileName;
+    c.make(path);
+    // As the library loads: no session, the default language.
+    SetHostSessionLanguageKnown(false);
+    SetSessionLanguage(1);
     TOwnedPtr<TDataModule_Library> module(CreateWithHostIn(folder));
-    EXPECT_EQ(driver.UnusedAnswers(), 0);
-    EXPECT_THAT(F_Erro->TechnicalMessage(), HasSubstr(kTranslationFileName));
     EXPECT_FALSE(module->cxLocalizer->Active());
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    std::string shown;
+    driver.ExpectModal("TF_Erro", [&](TCustomForm& form) {
+      shown = F_Erro->TechnicalMessage();
+      form.SetModalResult(mrOk);
+    });
+    if (c.language) {
+      WriteSessionRow("LANGUAGE", 1, c.language);
+      DBSyncBody(db->Handle());
+    } else {
+      BeginExport();
+    }
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_EQ(shown, ReplaceAll(c.text, "%s", path));
+    // Shown once.
+    DBSyncBody(db->Handle());
   }
 }
 
@@ -222,6 +257,32 @@ TEST_F(OwnConnectionTest, AnAfterConnectFailureFailsTheOpeningWithoutShowingTheP
   }
 }
 
+// The own connection opens only a database that is there: a server name
+// that names none (the shipped "KELDO", relative to the working folder, or
+// a path) is an unreachable server, and no file is made for it.
+TEST_F(OwnConnectionTest, AServerNameThatNamesNoDatabaseIsRefusedAndNoFileIsMade) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  for (const std::string& server : {std::string("KELDO"), folder.Path() + "/other.db", folder.Path() + "/sub/x.db"}) {
+    SCOPED_TRACE(server);
+    database().Close();
+    database().Params().SetValue("SERVER NAME", server);
+    try {
+      CurrentCompany();
+      ADD_FAILURE() << "opened";
+    } catch (const EDatabaseError& e) {
+      EXPECT_THAT(e.Message(), HasSubstr("ORA-12154"));
+      EXPECT_THAT(e.Message(), HasSubstr(server));
+    }
+    EXPECT_FALSE(database().Connected());
+    EXPECT_FALSE(std::filesystem::exists(server));
+  }
+  std::filesystem::current_path(previous);
+  // The database that is there still opens.
+  database().Params().SetValue("SERVER NAME", path());
+  EXPECT_EQ(CurrentCompany(), Variant(1));
+}
+
 TEST(PluginSettingsTest, TheShippedFileHoldsTheLogInAndTheRolePassword) {
   const PluginSettings settings = ReadPluginSettings(kRepositorySettings);
   EXPECT_EQ(settings.role_password, "KRW390246153M5PUD7384BZ906527");
@@ -248,11 +309,20 @@ TEST(PluginSettingsTest, TheEnvironmentNamesAnotherFileAndBadFilesAreRefusedWith
     EXPECT_THAT(e.Message(), HasSubstr("line 2"));
     EXPECT_THAT(e.Message(), Not(HasSubstr("SECRET99")));
   }
-  // A missing file is no error: only an own connection needs the settings.
-  setenv(kSettingsEnvironment, (folder.Path() + "/none.ini").c_str(), 1);
+  // A file the user named must be there; only the one beside the library
+  // (none beside this test program) may be missing.
+  const std::string none = folder.Path() + "/none.ini";
+  setenv(kSettingsEnvironment, none.c_str(), 1);
+  try {
+    LoadPluginSettings();
+    ADD_FAILURE() << "a named file that is not there was taken for none";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "The settings file " + none + " that KELDO_SETTINGS names does not exist");
+  }
+  unsetenv(kSettingsEnvironment);
+  ASSERT_FALSE(std::filesystem::exists(PluginSettingsPath()));
   LoadPluginSettings();
   EXPECT_EQ(CurrentPluginSettings().role_password, "");
-  unsetenv(kSettingsEnvironment);
 }
 
 // The namespaces of the service clients are settings of the file; a key
@@ -278,10 +348,9 @@ TEST(PluginSettingsTest, TheServicesSectionGivesTheNamespacesAndRefusesAMalforme
     EXPECT_THAT(e.Message(), Not(HasSubstr("services.keldo.example")));
   }
 
-  setenv(kSettingsEnvironment, (folder.Path() + "/none.ini").c_str(), 1);
+  unsetenv(kSettingsEnvironment);
   LoadPluginSettings();
   EXPECT_EQ(ServiceNamespaceSettings().data_contract_base, ServiceNamespaces().data_contract_base);
-  unsetenv(kSettingsEnvironment);
 }
 
 // The file is read as the desktop library's INI reader reads it: names in
@@ -306,7 +375,8 @@ TEST(PluginSettingsTest, NamesIgnoreCaseTheFirstOfAKeyCountsAndAnUnknownKeyIsRef
        "service_namespace = https://a.keldo.example/\n[Database]\nROLE_PASSWORD = THIRD3\n[services]\n"
        "Service_Namespace = no namespace\n",
        nullptr, "FIRST1", "https://a.keldo.example/"},
-      {"another program's section", "[other]\nservice_namspace = x\n", nullptr},
+      {"a section the plug-ins do not know", "[database]\nrole_password = ABC1\n[servics]\nservice_namespace = x\n",
+       "the section [servics] (line 3) is none of the plug-ins'"},
       {"a misspelt namespace key", "[services]\nservice_namspace = https://s.keldo.example/\n",
        "[services] has no key service_namspace"},
       {"a misspelt log-in key", "[Database]\npasswd = SECRET99\n", "[database] has no key passwd"},
@@ -337,6 +407,95 @@ TEST(PluginSettingsTest, NamesIgnoreCaseTheFirstOfAKeyCountsAndAnUnknownKeyIsRef
       for (const char* value : {"SECRET99", "keldo.example", "Sul"}) EXPECT_THAT(message, Not(HasSubstr(value)));
     }
   }
+}
+
+// A line that is no entry is refused by its number, never by what it
+// holds: a key with a blank or another sign (a password written without its
+// "=", whose base64 value ends in "=="), an entry before any section; a
+// misspelt section by its name. No part of a value shows.
+TEST(PluginSettingsTest, LinesThatAreNoEntriesAreRefusedByTheirLineNeverByTheirValue) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a password without its \"=\"", "[database]\nuser_name = U\npassword Zm9vYmFyc2VjcmV0==\n", "is not valid (line 3)"},
+      {"a key with a blank", "[database]\nrole password = Zm9vYmFyc2VjcmV0\n", "is not valid (line 2)"},
+      {"a key with a tab", "[database]\npassword\tZm9vYmFyc2VjcmV0=x\n", "is not valid (line 2)"},
+      {"a key and value joined by a colon", "[database]\npassword:Zm9vYmFyc2VjcmV0==\n", "is not valid (line 2)"},
+      {"a line without \"=\"", "[services]\nZm9vYmFyc2VjcmV0\n", "is not valid (line 2)"},
+      {"an entry before any section", "password = Zm9vYmFyc2VjcmV0\n[database]\n",
+       "line 1 is an entry before any section"},
+      {"a misspelt section", "[servics]\nservice_namespace = https://Zm9vYmFyc2VjcmV0.example/\n",
+       "the section [servics] (line 1) is none of the plug-ins' ([database], [services])"},
+      {"a misspelt section without entries", "[database]\n[Databse]\n", "the section [Databse] (line 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.Write("keldo-plugins.ini", c.file);
+    try {
+      ReadPluginSettings(path);
+      ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+      EXPECT_THAT(e.Message(), HasSubstr("The settings file " + path));
+      EXPECT_THAT(e.Message(), HasSubstr(c.error));
+      for (const char* part : {"Zm9v", "YmFy", "c2Vj", "cmV0"}) EXPECT_THAT(e.Message(), Not(HasSubstr(part)));
+    }
+  }
+}
+
+// Every message about the settings is in one language: the session's once
+// the library knows it, English before any session; a file that cannot be
+// read as well.
+TEST(PluginSettingsTest, MessagesAreInTheLibrarysLanguage) {
+  TempFolder folder;
+  const std::string unknown = folder.Write("unknown.ini", "[database]\npasswd = x\n");
+  const std::string bad = folder.Write("bad.ini", "[services]\nserialization_base = https://a.example/b\n");
+  const std::string none = folder.Path() + "/none.ini";
+  struct Case {
+    bool known;
+    int language;
+    std::string unknown_key, bad_namespace, cannot_open;
+  };
+  const Case cases[] = {
+      {false, 2, "The settings file " + unknown + ": [database] has no key passwd",
+       "The settings file " + bad + ": [services] serialization_base is not a namespace of the form scheme://host[:port] "
+       "(no path, no final \"/\")",
+       "Cannot open the file " + none + ": No such file or directory"},
+      {true, 1, "O arquivo de configurações " + unknown + ": [database] não tem a chave passwd",
+       "O arquivo de configurações " + bad + ": [services] serialization_base não é um namespace da forma "
+       "esquema://host[:porta] (sem caminho, sem \"/\" final)",
+       "Não é possível abrir o arquivo " + none + ": Arquivo ou diretório inexistente"},
+      {true, 2, "El archivo de configuración " + unknown + ": [database] no tiene la clave passwd",
+       "El archivo de configuración " + bad + ": [services] serialization_base no es un espacio de nombres de la forma "
+       "esquema://host[:puerto] (sin ruta, sin \"/\" final)",
+       "No se puede abrir el archivo " + none + ": No existe el archivo o el directorio"},
+      {true, 3, "The settings file " + unknown + ": [database] has no key passwd",
+       "The settings file " + bad + ": [services] serialization_base is not a namespace of the form scheme://host[:port] "
+       "(no path, no final \"/\")",
+       "Cannot open the file " + none + ": No such file or directory"},
+  };
+  const int saved = SessionLanguage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.known) + " " + std::to_string(c.language));
+    SetHostSessionLanguageKnown(c.known);
+    SetSessionLanguage(c.language);
+    auto message = [](const std::string& path) {
+      try {
+        ReadPluginSettings(path);
+      } catch (const Exception& e) {
+        return e.Message();
+      }
+      return std::string("(read)");
+    };
+    EXPECT_EQ(message(unknown), c.unknown_key);
+    EXPECT_EQ(message(bad), c.bad_namespace);
+    EXPECT_EQ(message(none), c.cannot_open);
+  }
+  SetHostSessionLanguageKnown(false);
+  SetSessionLanguage(saved);
 }
 
 // The shipped file names every namespace key, with its built-in value, for

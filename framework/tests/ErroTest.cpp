@@ -11,6 +11,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/rtl/SysUtils.h"
@@ -104,6 +105,8 @@ TEST_F(ErroTest, AnAccountingErrorListsTheInconsistenciesSortedAndClearsThem) {
                                         std::string("historico ausente"), std::string("Pag.:")}) {
       EXPECT_THAT(texts, ::testing::Contains(expected));
     }
+    // The column titles between the header's lines, each over its column.
+    testing::ExpectColumnTitlesFit(form.Relatorio, *form.Relatorio.HeaderBand(), *form.Relatorio.DetailBand(), 80);
     driver.Click(form.B_Sair);
   });
   Raise("ORA-20001: CTB_ONLINE: falha ao contabilizar a nota 12\nORA-06512: at line 3");

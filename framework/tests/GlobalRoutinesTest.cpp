@@ -6,10 +6,12 @@
 
 #include <cmath>
 
+#include "framework/U_Relatorio_Default5.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "keldo_db/DemoData.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/tests/PictureSamples.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -51,6 +53,27 @@ TEST_F(GlobalRoutinesTest, CompanyLogoIsTheCurrentCompanysBitmapOrNothing) {
   db->SetCompany(1);
   db->Exec("ALTER TABLE KELDO_FIS__EMPRESA RENAME TO EMPRESA_GONE");
   EXPECT_EQ(CompanyLogo(), nullptr);
+}
+
+// A logo whose header is corrupt is no bitmap: no logo, and the company's
+// report prints without one.
+TEST_F(GlobalRoutinesTest, ACorruptLogoIsNoLogoAndTheReportPrintsWithoutIt) {
+  db->Insert("KELDO_FIS.EMPRESA", {{"CODIGO_EMPRESA", int64_t{1}}, {"RAZAO_SOCIAL", std::string("Uma")}});
+  db->SetCompany(1);
+  for (const test::CorruptPicture& c : test::CorruptPictures()) {
+    SCOPED_TRACE(c.what);
+    db->Exec("UPDATE KELDO_FIS__EMPRESA SET LOGOTIPO = X'" + [&] {
+      std::string hex;
+      for (unsigned char b : c.bytes) hex += "0123456789ABCDEF"[b >> 4], hex += "0123456789ABCDEF"[b & 15];
+      return hex;
+    }() + "'");
+    EXPECT_EQ(CompanyLogo(), nullptr);
+    TF_Relatorio_Default5 report;
+    report.PrintIfEmpty = true;
+    ASSERT_TRUE(report.Prepare());
+    EXPECT_TRUE(report.QRImage1->Picture.Empty());
+    EXPECT_EQ(report.Prepared().PageCount(), 1);
+  }
 }
 
 TEST_F(GlobalRoutinesTest, DatabaseUserAndCurrentCompany) {

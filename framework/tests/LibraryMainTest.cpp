@@ -6,10 +6,12 @@
 
 #include "framework/C_Form.h"
 #include "framework/DxUnitLoader.h"
+#include "framework/PluginSettings.h"
 #include "framework/U_Datamodule_Library.h"
 #include "framework/U_Erro.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -183,6 +185,49 @@ TEST(LibraryStartUpTest, AFailingUnitIsReportedByTheNextDBSync) {
   LibraryStartUp({});
   EXPECT_EQ(StartUpError(), "");
   LibExitBody();
+  LibraryShutDown();
+}
+
+// A library that could not start says why in one language: the host
+// session's, which DBSync then reads from the session's rows, or English
+// before any session (a window export first), whatever the language of the
+// session's texts while the library loaded. The settings file here is a
+// folder.
+TEST(LibraryStartUpTest, AFailedStartUpIsWordedInOneLanguage) {
+  UiTestDriver driver;
+  auto db = KeldoDatabase::OpenMemory();
+  testing::TempFolder folder;
+  setenv(kSettingsEnvironment, folder.Path().c_str(), 1);
+  SetSessionLanguage(1);
+  LibraryStartUp({{"PluginSettings", [] { LoadPluginSettings(); }, nullptr}});
+  unsetenv(kSettingsEnvironment);
+  const std::string file = folder.Path();
+  struct Case {
+    const char* language;  // of the session; nullptr: before any
+    std::string message;
+  };
+  const Case cases[] = {
+      {nullptr, "The library could not start: The file " + file + " is not a regular file"},
+      {"2", "La biblioteca no pudo iniciarse: El archivo " + file + " no es un archivo normal"},
+      {"1", "A biblioteca não pôde iniciar: O arquivo " + file + " não é um arquivo comum"},
+      {"3", "The library could not start: The file " + file + " is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language ? c.language : "none");
+    try {
+      if (c.language) {
+        db->Exec("DELETE FROM KELDO__KELDO_SESSION");
+        db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{1}},
+                                            {"C_VALUE", std::string(c.language)}});
+        DBSyncBody(db->Handle());
+      } else {
+        BeginExport();
+      }
+      ADD_FAILURE() << "ran";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
   LibraryShutDown();
 }
 

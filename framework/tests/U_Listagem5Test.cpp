@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/ListagemTestGrid.h"
 #include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PeopleDatabase.h"
@@ -124,6 +125,31 @@ TEST_F(Listagem5Test, AColumnWiderThanLandscapeIsDroppedAndTheNextTakesItsPlace)
   EXPECT_EQ(Lefts(listing.DetailBand1), (std::vector<double>{1, 311}));
   ASSERT_EQ(listing.DetailBand1->ControlCount(), 2);
   EXPECT_EQ(static_cast<TQRDBText*>(listing.DetailBand1->Controls(1))->DataField, "CIDADE");
+}
+
+// A column narrower than its title is as wide as the title: every title
+// prints whole over its column, in every kind of grid; the columns after
+// it keep their gap, and the page turns landscape by the wider column.
+TEST_F(Listagem5Test, AColumnNarrowerThanItsTitleTakesTheTitlesWidth) {
+  const std::vector<TListagemColumn> columns{{"Código da pessoa", 20, "CODIGO", true}, {"Nome", 200, "NOME", true},
+                                             {"Cidade de nascimento", 8, "CIDADE", true}};
+  for (TListagemGrid kind : {TListagemGrid::DBGrid, TListagemGrid::TableView, TListagemGrid::BandedTableView}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TF_Listagem5 listing;
+    listing.CriaRelatorio(TListagemSource{kind, query_.get(), columns});
+    ExpectColumnTitlesFit(listing, *listing.ColumnHeaderBand1, *listing.DetailBand1);
+    const TQRPrintable* code = listing.DetailBand1->Controls(0);
+    EXPECT_GT(code->Width, 20);
+    EXPECT_EQ(listing.DetailBand1->Controls(1)->Left, code->Left + code->Width + 10);
+    EXPECT_EQ(listing.DetailBand1->Controls(1)->Width, 200);  // wide enough already
+    EXPECT_EQ(listing.Page.Orientation, poPortrait);
+  }
+  // Widened past the portrait band, the column turns the page.
+  TF_Listagem5 wide;
+  wide.CriaRelatorio(TListagemSource{TListagemGrid::DBGrid, query_.get(),
+                                     {{"Nome", 700, "NOME", true}, {"Cidade de nascimento", 8, "CIDADE", true}}});
+  EXPECT_EQ(wide.Page.Orientation, poLandscape);
+  ExpectColumnTitlesFit(wide, *wide.ColumnHeaderBand1, *wide.DetailBand1);
 }
 
 TEST_F(Listagem5Test, AlignmentFollowsFieldTypeAndGridKind) {

@@ -206,6 +206,83 @@ TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
   EXPECT_EQ(disabled, all);
 }
 
+// The material purchase report as printed from the real window: ANA LIMA's
+// 33 requests fill page 1 with her "Total", and BRUNO OLIVEIRA's one request
+// does not fit below it with its heading and total: his heading, row and
+// total go to page 2 together, and no page ends with a heading or starts
+// with a total (pdftotext, page by page).
+TEST_F(HostDirectWindow, AMaterialReportGroupOfOneRowPrintsWholeOnOnePage) {
+  {
+    auto stored = KeldoDatabase::Open(db.string());
+    // 05/03/2001, a period of no demo request; employees 28 and 13 are
+    // ANA LIMA and BRUNO OLIVEIRA, material 31 of company 1, stockroom 13.
+    auto add = [&](int numero, int funcionario) {
+      const std::string n = std::to_string(numero);
+      stored->Exec("INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+                   "ID_SOLICITACAO_COMPRA, CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, "
+                   "ANO_PROCESSO, NUMERO_PROCESSO, DATA, QUANTIDADE, PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2001, " +
+                   n + ", 9" + n + ", 1, 31, 13, " + std::to_string(funcionario) + ", 2001, " + n +
+                   ", 36955.4, 1, 36965, 'S', 1)");
+    };
+    for (int i = 0; i < 33; ++i) add(9000 + i, 28);
+    add(9500, 13);
+  }
+  const fs::path script = dir / "report-one-row.txt", printed = dir / "printed";
+  const char* saved = getenv("KELDO_PRINTER_DIR");
+  const std::string saved_dir = saved ? saved : "";
+  setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
+  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
+                      "click b_imprime_solicitacao\n"
+                      "wait TF_Rel_Solicitacao_Material_Compra\n"
+                      "type DateEdit1 01/03/2001\\t\n"
+                      "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
+                      "click B_Imprime\n"
+                      "answer OK Relatório gravado no arquivo:\n"
+                      "close\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  if (saved) setenv("KELDO_PRINTER_DIR", saved_dir.c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<fs::path> pdfs;
+  for (const auto& entry : fs::directory_iterator(printed)) pdfs.push_back(entry.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+
+  // Each page's body: the lines between the column titles and the footer.
+  std::vector<std::vector<std::string>> pages;
+  const std::string text = testing::PdfText(pdfs[0].string());
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\f', start);
+    if (end == std::string::npos) end = text.size();
+    std::istringstream lines(text.substr(start, end - start));
+    std::vector<std::string> body;
+    bool in_body = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("KELDO - Sistemas Corporativos") != std::string::npos) break;
+      if (in_body && line.find_first_not_of(' ') != std::string::npos) body.push_back(line);
+      if (line.find("Prazo de Entrega") != std::string::npos) in_body = true;
+    }
+    if (!body.empty()) pages.push_back(body);
+    start = end + 1;
+  }
+  ASSERT_EQ(pages.size(), 2u) << text;
+  for (const auto& body : pages) {
+    EXPECT_THAT(body.back(), Not(HasSubstr("Solicitante:")));
+    EXPECT_THAT(body.front(), Not(HasSubstr("Total")));
+    EXPECT_THAT(body.front(), Not(HasSubstr("TOTAL GERAL")));
+  }
+  EXPECT_THAT(pages[0].front(), HasSubstr("ANA LIMA"));
+  EXPECT_EQ(pages[0].size(), 35u);  // heading, 33 rows, total
+  EXPECT_THAT(pages[0].back(), HasSubstr("Total"));
+  ASSERT_EQ(pages[1].size(), 4u) << pages[1].front();
+  EXPECT_THAT(pages[1][0], HasSubstr("Solicitante:"));
+  EXPECT_THAT(pages[1][0], HasSubstr("BRUNO OLIVEIRA"));
+  EXPECT_THAT(pages[1][1], HasSubstr("9500"));
+  EXPECT_THAT(pages[1][2], HasSubstr("Total"));
+  EXPECT_THAT(pages[1][3], HasSubstr("TOTAL GERAL"));
+}
+
 // The window's Timer1 goes with the window; its Qt timer is deleted after
 // the library is unloaded, which must not reach back into the library.
 TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {

@@ -2,9 +2,10 @@
 // page: page header (on the first page only with Options.FirstPageHeader),
 // title (first page), column header, then the body (group headers, details,
 // group footers, summary), and the page footer at the foot of the page (on
-// the last page only with Options.LastPageFooter). A group footer that does
-// not fit below its group's last detail takes that detail along to the next
-// page. Texts that need the page count are completed in a second pass over
+// the last page only with Options.LastPageFooter). A group header keeps
+// with the band after it, a group footer and the summary with the band before
+// them: a band of such a run that no longer fits takes the run along to the
+// next page. Texts that need the page count are completed in a second pass over
 // the finished pages.
 #include "platform/report/BandReport.h"
 
@@ -703,6 +704,10 @@ void LayoutRun::MoveBelowStretched(BandOutput& out, const std::vector<DrawnPrint
     if (!out.stretches[i])
       out.fixed_bottom = std::max(out.fixed_bottom, out.items[i].Top + std::max(out.items[i].Height, 0.0));
   out.height = std::max(out.height, out.band->Height + deepest);
+  // The band holds the stretched text whole, also when the printable was
+  // taller than the band.
+  for (size_t i = 0; i < out.items.size(); ++i)
+    if (out.stretches[i]) out.height = std::max(out.height, out.items[i].Top + std::max(out.items[i].Height, 0.0));
 }
 
 void LayoutRun::PrintBand(ReportBand* band) {
@@ -771,13 +776,26 @@ void LayoutRun::Place(BandOutput& out) {
     y_ += out.height;
     return;
   }
-  if ((type == rbGroupFooter || type == rbSummary) && out.height > footer_top_ - y_ + 1e-6)
-    CarryToNextPage(tail_);
+  // A group footer and the summary keep with the band before them, any band
+  // with a group header just before it: they stand on one page.
+  const bool follows = follow_next_ || type == rbGroupFooter || type == rbSummary;
+  if (!follows) keep_.valid = false;
   // A band that does not fit starts a new page, unless the page holds no
-  // body yet; one that is taller than a page breaks between its lines.
+  // body yet; one that is taller than a page breaks between its lines, its
+  // first piece on this page when that fits. A footer and the summary are
+  // not broken away from what they follow: they need their whole height.
+  // The first piece holds what does not stretch and ends between lines.
+  double first_piece = out.height;
+  for (double b : out.breaks) {
+    if (b >= out.fixed_bottom - 1e-6) {
+      first_piece = b;
+      break;
+    }
+  }
   if (out.height > footer_top_ - y_ + 1e-6 && page_has_body_) {
-    const double first_piece = std::max(out.fixed_bottom, out.breaks.empty() ? out.height : out.breaks.front());
-    if (first_piece > footer_top_ - y_ + 1e-6 || out.breaks.empty()) BreakPageKeepingHead();
+    const bool whole = type == rbGroupFooter || type == rbSummary;
+    const double needed = whole ? out.height : first_piece;
+    if (needed > footer_top_ - y_ + 1e-6) BreakPageKeepingTogether(needed);
   }
   double from = 0;
   bool first = true;
@@ -786,10 +804,10 @@ void LayoutRun::Place(BandOutput& out) {
     double cut = from;
     for (double b : out.breaks)
       if (b > from + 1e-6 && b - from <= room + 1e-6) cut = b;
-    if (first) cut = std::max(cut, std::min(out.fixed_bottom, from + room));
+    if (first) cut = std::max(cut, std::min(first_piece, from + room));
     if (cut <= from + 1e-6) {
       if (page_has_body_) {
-        BreakPageKeepingHead();
+        BreakPageKeepingTogether(out.breaks.empty() ? out.height : out.breaks.front() - from);
         continue;
       }
       // Not even one line fits an empty page: take the next piece whole.
@@ -802,10 +820,18 @@ void LayoutRun::Place(BandOutput& out) {
       }
       if (cut >= out.height - 1e-6) break;
     }
+    // What lies below the cut is only the band's empty foot: the band ends
+    // here rather than going on to the next page with nothing.
+    bool rest_empty = true;
+    for (size_t i = 0; i < out.items.size() && rest_empty; ++i)
+      rest_empty = !out.stretches[i] || out.items[i].Top < cut - 1e-6;
+    if (rest_empty) {
+      out.height = cut;
+      break;
+    }
     Emit(out, from, cut, first, y_);
     from = cut;
     first = false;
-    head_.valid = false;
     EndPage(false);
     StartPage();
   }
@@ -814,34 +840,29 @@ void LayoutRun::Place(BandOutput& out) {
   Emit(out, from, out.height, first, y_);
   y_ += out.height - from;
   page_has_body_ = true;
-  NoteKept(type, first, item, deferred, top);
-}
-
-void LayoutRun::NoteKept(TQRBandType type, bool whole, size_t item, size_t deferred, double top) {
+  // The run that keeps together goes on from here: it starts with this band
+  // unless the band follows the run and stands whole on the run's page.
   const Mark here{true, out_.Pages.size() - 1, item, deferred, top};
-  if (type == rbDetail) {
-    tail_ = whole ? here : Mark{};
-  } else if (type != rbGroupFooter || !whole) {
-    tail_.valid = false;
-  }
-  if (type != rbGroupHeader || !whole) {
-    head_.valid = false;
-  } else if (!head_.valid || head_.page != here.page) {
-    head_ = here;  // the first of the headers that open a group
-  }
+  if (!keep_.valid || !first || keep_.page != here.page) keep_ = here;
+  follow_next_ = type == rbGroupHeader;
 }
 
-void LayoutRun::BreakPageKeepingHead() {
-  if (head_.valid && head_.page + 1 == out_.Pages.size() && head_.top > body_top_ + 1e-6) {
-    CarryToNextPage(head_);
-    return;
-  }
+double LayoutRun::BodyRoomOfANewPage() const {
+  double room = report_.Page.ContentHeightPixels();
+  for (TQRBandType type : {rbPageFooter, rbPageHeader, rbColumnHeader})
+    if (ReportBand* band = BandOfType(type)) room -= band->Height;
+  return room;
+}
+
+void LayoutRun::BreakPageKeepingTogether(double needed) {
+  // The run moves along when it and what it keeps with fit a new page.
+  if (keep_.valid && (y_ - keep_.top) + needed <= BodyRoomOfANewPage() + 1e-6 && CarryToNextPage(keep_)) return;
   EndPage(false);
   StartPage();
 }
 
-void LayoutRun::CarryToNextPage(Mark& mark) {
-  if (!mark.valid || mark.page + 1 != out_.Pages.size() || mark.top <= body_top_ + 1e-6) return;
+bool LayoutRun::CarryToNextPage(Mark& mark) {
+  if (!mark.valid || mark.page + 1 != out_.Pages.size() || mark.top <= body_top_ + 1e-6) return false;
   const Mark from = mark;
   std::vector<DrawnItem>& items = out_.Pages.back().Items;
   std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(from.item)),
@@ -870,6 +891,7 @@ void LayoutRun::CarryToNextPage(Mark& mark) {
   mark = Mark{true, out_.Pages.size() - 1, first_item, deferred_.size() - moved_deferred.size(), y_};
   y_ += height;
   page_has_body_ = true;
+  return true;
 }
 
 void LayoutRun::CompleteDeferred() {

@@ -72,10 +72,11 @@ class LayoutRun {
     double grown;
   };
   static void MoveBelowStretched(BandOutput& out, const std::vector<DrawnPrintable>& drawn);
-  void NoteKept(TQRBandType type, bool whole, size_t item, size_t deferred, double top);
-  // A new page for a band that does not fit; a group header just placed
-  // goes along with it.
-  void BreakPageKeepingHead();
+  // A new page for a band that does not fit, of which `needed` must stand
+  // on the page: the run it keeps with goes along when that fits a page.
+  void BreakPageKeepingTogether(double needed);
+  // The room for the body on a page after the first.
+  double BodyRoomOfANewPage() const;
   void CompleteDeferred();
 
   BandReport& report_;
@@ -93,17 +94,18 @@ class LayoutRun {
     double top = 0;
   };
   // Moves what the page holds from the mark on to a new page below its
-  // headers, the mark with it; nothing when the mark is on another page or
-  // already at the top of the body (it would only move to an empty page).
-  void CarryToNextPage(Mark& mark);
-  // The last detail band of the page and the group footers placed after
-  // it: a group footer or the summary that no longer fits takes them to the
-  // next page, so that it never stands there alone.
-  Mark tail_;
-  // The group headers placed since the last other band: the band after them
-  // that no longer fits takes them to the next page, so that a heading never
-  // ends a page alone.
-  Mark head_;
+  // headers, the mark with it; false, moving nothing, when the mark is on
+  // another page or already at the top of the body (it would only move to
+  // an empty page).
+  bool CarryToNextPage(Mark& mark);
+  // Where the run of bands that keep together starts: a group header with
+  // the band after it (its first row, or a nested header), the last row with
+  // the group footers and the summary after it, and whatever such runs meet
+  // in (a group of one row is its heading, row and footer). A band of the
+  // run that no longer fits takes the run to the next page, so that no
+  // heading ends a page and no footer or summary starts one alone.
+  Mark keep_;
+  bool follow_next_ = false;  // the last band placed was a group header
   int detail_no_ = 0;
   std::deque<FontState> fonts_;  // references handed out stay valid
   std::vector<PlacedDeferred> deferred_;

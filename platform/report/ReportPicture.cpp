@@ -7,18 +7,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PictureHeaders.h"
 
 namespace keldo {
 
 namespace {
-
-uint32_t ReadLE(const Bytes& d, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | d[at + i];
-  return v;
-}
 
 [[noreturn]] void Bad(const std::string& why) { throw Exception("Invalid picture: " + why); }
 
@@ -32,36 +28,19 @@ uint32_t Premultiply(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
 }
 
 std::shared_ptr<const ReportPicture> DecodeBmp(const Bytes& d) {
-  if (d.size() < 54) Bad("bitmap header cut short");
-  const uint32_t pixel_offset = ReadLE(d, 10, 4);
-  const uint32_t header_size = ReadLE(d, 14, 4);
-  if (header_size < 40) Bad("unsupported bitmap header");
-  const int32_t width = static_cast<int32_t>(ReadLE(d, 18, 4));
-  const int32_t raw_height = static_cast<int32_t>(ReadLE(d, 22, 4));
-  const int bits = static_cast<int>(ReadLE(d, 28, 2));
-  const uint32_t compression = ReadLE(d, 30, 4);
-  // BI_BITFIELDS with 32 bits is the usual layout of 32-bit bitmaps too.
-  if (compression != 0 && !(compression == 3 && bits == 32)) Bad("compressed bitmaps are not supported");
-  if (width <= 0 || raw_height == 0 || width > 20000 || raw_height > 20000 || raw_height < -20000) Bad("bitmap size");
-  const bool top_down = raw_height < 0;
-  const int height = top_down ? -raw_height : raw_height;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) Bad("bitmap depth " + std::to_string(bits));
-
+  std::string why;
+  const std::optional<BitmapLayout> layout = ReadBitmapLayout(d, &why);
+  if (!layout) Bad(why);
+  const int width = layout->width, height = layout->height, bits = layout->bits;
+  const size_t stride = layout->stride;
   std::vector<uint32_t> palette;
-  if (bits <= 8) {
-    uint32_t colors = ReadLE(d, 46, 4);
-    if (colors == 0) colors = 1u << bits;
-    const size_t at = 14 + header_size;
-    if (colors > 256 || at + colors * 4 > d.size()) Bad("bitmap palette");
-    for (uint32_t i = 0; i < colors; ++i)
-      palette.push_back(Premultiply(255, d[at + i * 4 + 2], d[at + i * 4 + 1], d[at + i * 4]));
+  for (int i = 0; i < layout->palette_colors; ++i) {
+    const size_t at = layout->palette_offset + static_cast<size_t>(i) * 4;
+    palette.push_back(Premultiply(255, d[at + 2], d[at + 1], d[at]));
   }
-  const size_t stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
-  if (pixel_offset + stride * height > d.size()) Bad("bitmap pixels cut short");
-
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int row = 0; row < height; ++row) {
-    const size_t src = pixel_offset + stride * (top_down ? row : height - 1 - row);
+    const size_t src = layout->pixel_offset + stride * static_cast<size_t>(layout->top_down ? row : height - 1 - row);
     uint32_t* out = &pixels[static_cast<size_t>(row) * width];
     for (int x = 0; x < width; ++x) {
       switch (bits) {
@@ -103,6 +82,8 @@ cairo_status_t ReadPngChunk(void* closure, unsigned char* out, unsigned int leng
 }
 
 std::shared_ptr<const ReportPicture> DecodePng(const Bytes& d) {
+  // The size is checked before the decoder makes room for it.
+  if (!ReadPngSize(d)) Bad("PNG header");
   PngReader reader{&d};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPngChunk, &reader);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -115,6 +96,11 @@ std::shared_ptr<const ReportPicture> DecodePng(const Bytes& d) {
   const int stride = cairo_image_surface_get_stride(s);
   const cairo_format_t format = cairo_image_surface_get_format(s);
   const unsigned char* src = cairo_image_surface_get_data(s);
+  // The rows are read as 32-bit pixels: any other form would be misread.
+  if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) || !src || stride < w * 4) {
+    cairo_surface_destroy(s);
+    Bad("PNG data");
+  }
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * stride);

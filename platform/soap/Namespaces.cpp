@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -94,19 +95,42 @@ bool HasForm(std::string_view value, NamespaceForm form) {
   return false;
 }
 
-const char* FormText(NamespaceForm form) {
+struct FormWords {
+  const char* portuguese;
+  const char* spanish;
+  const char* english;
+};
+
+const FormWords& WordsOf(NamespaceForm form) {
+  static const FormWords kSlash{
+      "não é um namespace da forma esquema://host[:porta]/ (sem caminho)",
+      "no es un espacio de nombres de la forma esquema://host[:puerto]/ (sin ruta)",
+      "is not a namespace of the form scheme://host[:port]/ (no path)"};
+  static const FormWords kHost{
+      "não é um namespace da forma esquema://host[:porta] (sem caminho, sem \"/\" final)",
+      "no es un espacio de nombres de la forma esquema://host[:puerto] (sin ruta, sin \"/\" final)",
+      "is not a namespace of the form scheme://host[:port] (no path, no final \"/\")"};
+  static const FormWords kSegment{
+      "não é um segmento de namespace (letras, dígitos e \"_\", sem começar por um dígito)",
+      "no es un segmento de espacio de nombres (letras, dígitos y \"_\", sin empezar por un dígito)",
+      "is not one segment of a namespace (letters, digits and \"_\", not starting with a digit)"};
   switch (form) {
     case NamespaceForm::SchemeHostSlash:
-      return "is not a namespace of the form scheme://host[:port]/ (no path)";
+      return kSlash;
     case NamespaceForm::SchemeHost:
-      return "is not a namespace of the form scheme://host[:port] (no path, no final \"/\")";
+      return kHost;
     case NamespaceForm::ClrSegment:
-      return "is not one segment of a namespace (letters, digits and \"_\", not starting with a digit)";
+      break;
   }
-  return "";
+  return kSegment;
 }
 
 }  // namespace
+
+std::string NamespaceFormText(NamespaceForm form) {
+  const FormWords& w = WordsOf(form);
+  return SessionText(w.portuguese, w.spanish, w.english);
+}
 
 ServiceNamespaces& ServiceNamespaceSettings() {
   static ServiceNamespaces settings;
@@ -118,7 +142,7 @@ std::span<const NamespaceSetting> NamespaceSettings() { return kSettings; }
 bool SetNamespaceSetting(ServiceNamespaces& namespaces, std::string_view key, std::string_view value) {
   for (const NamespaceSetting& setting : kSettings) {
     if (!SameText(key, setting.key)) continue;
-    if (!HasForm(value, setting.form)) throw Exception(std::string(setting.key) + " " + FormText(setting.form));
+    if (!HasForm(value, setting.form)) throw Exception(std::string(setting.key) + " " + WordsOf(setting.form).english);
     namespaces.*setting.field = std::string(value);
     return true;
   }

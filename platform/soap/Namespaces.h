@@ -41,6 +41,11 @@ struct NamespaceSetting {
 };
 std::span<const NamespaceSetting> NamespaceSettings();
 
+// What a value that is not of the form is, in the session's language
+// ("is not a namespace of the form scheme://host[:port] ..."), for a caller
+// that words its messages so; SetNamespaceSetting's own are English.
+std::string NamespaceFormText(NamespaceForm form);
+
 // Sets the value of a key of NamespaceSettings(), the key matched without
 // regard to case; false for another key. A value not of the key's form
 // raises Exception naming the key (not the value). A host is dot-separated

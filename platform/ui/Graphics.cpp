@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PictureHeaders.h"
 #include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
@@ -19,16 +20,6 @@ int CodePoints(const std::string& text) {
     if ((c & 0xC0) != 0x80) ++count;
   }
   return count;
-}
-
-uint32_t BigEndian32(const Bytes& data, size_t at) {
-  return (uint32_t{data[at]} << 24) | (uint32_t{data[at + 1]} << 16) | (uint32_t{data[at + 2]} << 8) |
-         uint32_t{data[at + 3]};
-}
-
-int32_t LittleEndian32(const Bytes& data, size_t at) {
-  return static_cast<int32_t>(uint32_t{data[at]} | (uint32_t{data[at + 1]} << 8) |
-                              (uint32_t{data[at + 2]} << 16) | (uint32_t{data[at + 3]} << 24));
 }
 
 }  // namespace
@@ -151,16 +142,10 @@ void TCanvas::LineTo(int x, int y) {
 
 void TPicture::SetData(Bytes data) {
   data_ = std::move(data);
-  width_ = height_ = 0;
-  // PNG: signature, then the IHDR chunk with big-endian width and height.
-  static const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (data_.size() >= 24 && std::equal(std::begin(png), std::end(png), data_.begin())) {
-    width_ = static_cast<int>(BigEndian32(data_, 16));
-    height_ = static_cast<int>(BigEndian32(data_, 20));
-  } else if (data_.size() >= 26 && data_[0] == 'B' && data_[1] == 'M') {
-    width_ = LittleEndian32(data_, 18);
-    height_ = std::abs(LittleEndian32(data_, 22));
-  }
+  // Bytes that are no whole bitmap or PNG have no size.
+  const std::optional<PictureSize> size = ReadPictureSize(data_);
+  width_ = size ? size->width : 0;
+  height_ = size ? size->height : 0;
   if (OnChange) OnChange();
 }
 

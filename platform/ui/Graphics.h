@@ -229,7 +229,7 @@ class TCanvas {
 
 // A picture held as the bytes of its file (bitmap, PNG, JPEG); the backend
 // decodes it for display. Width and Height come from the bytes' header for
-// BMP and PNG, 0 otherwise.
+// a whole BMP or PNG (platform/rtl/PictureHeaders.h), 0 otherwise.
 class TPicture {
  public:
   const Bytes& Data() const { return data_; }

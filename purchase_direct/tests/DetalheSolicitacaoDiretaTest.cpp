@@ -10,6 +10,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
 #include "platform/report/ReportPicture.h"
@@ -426,6 +427,19 @@ TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportPreviewAndPrint) {
   EXPECT_TRUE(previewed);
   std::error_code ec;
   std::filesystem::remove_all(printer_dir_, ec);
+}
+
+// "Código" and "Detalhe" over the material, "Observação" over the rows:
+// each title whole and no wider than what it heads.
+TEST_F(DetalheSolicitacaoDiretaTest, TheObservationReportsTitlesFitTheirColumns) {
+  db->Insert("KELDO_MAT.OBSERVACAO_MATERIAL", {{"ID_OBSERVACAO_MATERIAL", int64_t{3}},
+                                               {"CODIGO_MATERIAL", int64_t{kSuggested}}, {"OBSERVACAO", "Frágil"}});
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kSuggested);
+  TppReport& report = window->ppReport1;
+  testing::ExpectColumnTitlesFit(report, *report.HeaderBand(), *report.HeaderBand(), 70);
+  testing::ExpectColumnTitlesFit(report, *report.HeaderBand(), *report.DetailBand(), 112);
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, ObservationReportLoadsTheLogoOnceAndPrintsWithoutOne) {

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PdfText.h"
 #include "keldo_db/DemoData.h"
 #include "platform/db/Query.h"
@@ -157,6 +158,12 @@ TEST_F(RelatorioDefaultTest, TheWholeObservationPrintsOverAsManyLinesAndPagesAsI
       from = at + word.size();
     }
   }
+}
+
+// The line of titles over the request's date, material, name and quantity.
+TEST_F(RelatorioDefaultTest, TheSummarysColumnTitlesFitTheirColumns) {
+  auto report = Summary("1");
+  testing::ExpectColumnTitlesFit(*report, *report->DetailBand1, *report->DetailBand1, 206);
 }
 
 TEST_F(RelatorioDefaultTest, ASummaryWithoutRequestsPrintsNothing) {
@@ -330,6 +337,108 @@ TEST_F(MaterialReportTest, HeadingsAndTheGrandTotalKeepWithTheirRows) {
       }
     }
   }
+}
+
+// The pages of a PDF as pdftotext lays them out, each as its lines that
+// hold something.
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf) {
+  const std::string text = testing::PdfText(pdf);
+  std::vector<std::vector<std::string>> pages;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\f', start);
+    if (end == std::string::npos) end = text.size();
+    std::vector<std::string> lines;
+    std::istringstream in(text.substr(start, end - start));
+    for (std::string line; std::getline(in, line);) {
+      if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
+    }
+    if (!lines.empty()) pages.push_back(lines);
+    start = end + 1;
+  }
+  return pages;
+}
+
+// A requester with one request after another with many: wherever the page
+// breaks, her heading, her row and her "Total" stand on one page, and no
+// page ends with a heading or starts with a total: on the laid-out pages and
+// on the PDF's pages as pdftotext reads them.
+TEST_F(MaterialReportTest, AGroupOfOneRowKeepsItsHeadingRowAndTotalTogether) {
+  AddEmployee(7, "Ana");
+  AddEmployee(8, "Karina Silva");
+  AddMaterial(100, "Pano");
+  AddRequest({.numero = 5000, .material = 100, .funcionario = 8});
+  int ana = 0;
+  bool moved_whole = false;
+  for (int rows = 26; rows <= 40; ++rows) {
+    SCOPED_TRACE(rows);
+    while (ana < rows) AddRequest({.numero = ++ana, .material = 100, .funcionario = 7});
+    q.Close();
+    OpenStored();
+    TF_Relatorio_Solicitacao_Material_Compra report(&q);
+    ASSERT_TRUE(report.Prepare());
+    const PreparedReport& pages = report.Prepared();
+    int karina_pages = 0;
+    for (const ReportPage& page : pages.Pages) {
+      // The body's bands from the top: headings (H), rows (D), totals (T).
+      std::vector<std::pair<double, char>> body;
+      for (const DrawnItem* item : page.ItemsNamed("QRLabel_Solicitante")) body.emplace_back(item->Top, 'H');
+      for (const DrawnItem* item : page.ItemsNamed("QRDBText3")) body.emplace_back(item->Top, 'D');
+      for (const DrawnItem* item : page.ItemsNamed("QRLabel_Total")) body.emplace_back(item->Top, 'T');
+      for (const DrawnItem* item : page.ItemsNamed("QRLabel_TotalGeral")) body.emplace_back(item->Top, 'T');
+      std::sort(body.begin(), body.end());
+      ASSERT_FALSE(body.empty());
+      EXPECT_NE(body.back().second, 'H') << "a heading ends page " << page.Number;
+      EXPECT_NE(body.front().second, 'T') << "a total starts page " << page.Number;
+      const auto karina = std::count_if(page.Items.begin(), page.Items.end(), [](const DrawnItem& item) {
+        return item.Text == "Karina Silva" || item.Text == "5000";
+      });
+      if (karina > 0) {
+        ++karina_pages;
+        EXPECT_EQ(karina, 2) << "her heading and her row on page " << page.Number;
+        // Her total is the last group total of the page.
+        EXPECT_EQ(page.ItemsNamed("QRExpr1").back()->Text, "1,00");
+        if (page.Number > 1 && body.size() == 4) moved_whole = true;  // heading, row, total, TOTAL GERAL
+      }
+    }
+    EXPECT_EQ(karina_pages, 1);
+
+    const std::string pdf = printer_dir + "/one-row.pdf";
+    ASSERT_TRUE(report.SaveToPDF(pdf));
+    const auto pdf_pages = PdfPageLines(pdf);
+    ASSERT_EQ(static_cast<int>(pdf_pages.size()), pages.PageCount());
+    int karina_pdf_pages = 0;
+    for (size_t p = 0; p < pdf_pages.size(); ++p) {
+      // The body lies between the column titles and the page footer.
+      std::vector<std::string> body;
+      bool in_body = false;
+      for (const std::string& line : pdf_pages[p]) {
+        if (line.find("KELDO - Sistemas Corporativos") != std::string::npos) break;
+        if (in_body) body.push_back(line);
+        if (line.find("Prazo de Entrega") != std::string::npos) in_body = true;
+      }
+      ASSERT_FALSE(body.empty()) << "page " << p + 1;
+      EXPECT_EQ(body.back().find("Solicitante:"), std::string::npos) << "page " << p + 1 << " ends with " << body.back();
+      EXPECT_EQ(body.front().find("Total"), std::string::npos) << "page " << p + 1 << " starts with " << body.front();
+      EXPECT_EQ(body.front().find("TOTAL GERAL"), std::string::npos) << "page " << p + 1;
+      const auto heading = std::find_if(body.begin(), body.end(), [](const std::string& line) {
+        return line.find("Karina Silva") != std::string::npos;
+      });
+      if (heading == body.end()) continue;
+      ++karina_pdf_pages;
+      ASSERT_GE(body.end() - heading, 3) << "page " << p + 1;
+      EXPECT_NE(heading[1].find("5000"), std::string::npos) << heading[1];
+      EXPECT_NE(heading[2].find("Total"), std::string::npos) << heading[2];
+    }
+    EXPECT_EQ(karina_pdf_pages, 1);
+  }
+  EXPECT_TRUE(moved_whole) << "no row count put her group at the top of a page";
+}
+
+TEST_F(MaterialReportTest, ColumnTitlesFitTheirColumns) {
+  Open({Row("Ana", 1, 10.5)});
+  TF_Relatorio_Solicitacao_Material_Compra report(&q);
+  testing::ExpectColumnTitlesFit(report, *report.ColumnHeaderBand1, *report.DetailBand1);
 }
 
 TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {

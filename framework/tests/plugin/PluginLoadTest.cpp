@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "keldo_db/KeldoDatabase.h"
 #include "plugins/tests/support/PluginHarness.h"
@@ -153,6 +155,78 @@ TEST_F(PluginLoadTest, AModelessWindowLeftOpenGoesWithTheLibraryAndLeavesNothing
   EXPECT_TRUE(library.Unload());
 }
 
+// The files under a folder, by path relative to it.
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    files.push_back(std::filesystem::relative(it->path(), folder).string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The libraries create no files of their own: every export, called in the
+// host's order or out of it (a window before DBSync, whose own connection
+// finds no database by the server name of the settings), leaves the working
+// folder, the home and temporary folders and the library's folder as they
+// were.
+TEST_F(PluginLoadTest, NoExportCreatesAFile) {
+  const std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("keldo-no-files-" + std::to_string(getpid()));
+  std::filesystem::remove_all(base);
+  const std::filesystem::path work = base / "work", home = base / "home", temp = base / "tmp";
+  for (const auto& folder : {work, home, temp}) std::filesystem::create_directories(folder);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(work);
+  const char* const home_was = getenv("HOME");
+  const char* const temp_was = getenv("TMPDIR");
+  const std::string saved_home = home_was ? home_was : "", saved_temp = temp_was ? temp_was : "";
+  const bool had_home = home_was, had_temp = temp_was;
+  setenv("HOME", home.c_str(), 1);
+  setenv("TMPDIR", temp.c_str(), 1);
+  plugin_test::AddDemoCompany(*db);
+  const std::filesystem::path library_folder = std::filesystem::path(KELDO_PLUGCOMPRA_PATH).parent_path();
+  const std::vector<std::string> library_files = FilesUnder(library_folder);
+  struct Case {
+    const char* path;
+    const char* window;
+  };
+  for (const Case& c : {Case{KELDO_PLUGCOMPRA_PATH, "ex_solicitacao_compra_usuario"},
+                        Case{KELDO_PLUGCOMPRA_2_PATH, "ex_solicitacao_compra_direta"}}) {
+    SCOPED_TRACE(c.path);
+    Library library(c.path);
+    auto dbsync = library.Symbol<keldo_dbsync_fn>("DBSync");
+    auto libexit = library.Symbol<keldo_libexit_fn>("LibExit");
+    auto window = library.Symbol<keldo_window_export_fn>(c.window);
+    ASSERT_TRUE(dbsync && libexit && window);
+    for (int modal : {1, 0}) {
+      try {
+        window(nullptr, modal);
+        ADD_FAILURE() << "a window opened without a database";
+      } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("KELDO"), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_THROW(dbsync(nullptr, nullptr, nullptr), std::exception);
+    WriteSessionRows();
+    dbsync(nullptr, &handle, nullptr);
+    window(nullptr, 0);
+    libexit();
+    EXPECT_TRUE(library.Unload());
+    db->Exec("DELETE FROM KELDO__KELDO_SESSION");
+    EXPECT_EQ(FilesUnder(work), std::vector<std::string>{});
+    EXPECT_EQ(FilesUnder(home), std::vector<std::string>{});
+    EXPECT_EQ(FilesUnder(temp), std::vector<std::string>{});
+    EXPECT_EQ(FilesUnder(library_folder), library_files);
+  }
+  std::filesystem::current_path(previous);
+  if (had_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+  if (had_temp) setenv("TMPDIR", saved_temp.c_str(), 1); else unsetenv("TMPDIR");
+  std::filesystem::remove_all(base);
+}
+
 // The namespaces and the customer firm's name come from the settings file at
 // load, before the service clients register; one that is malformed is the
 // error of DBSync and of the window export, naming its key and the file, not
@@ -184,6 +258,9 @@ TEST_F(PluginLoadTest, TheSettingsFileGivesTheServiceNamespacesAndAMalformedOneI
   write("[services]\ndata_contract_base = schemas.datacontract.org\n");
   {
     Library library(KELDO_PLUGCOMPRA_PATH);
+    // An English session: the failure is worded in its language.
+    db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{1}},
+                                        {"C_VALUE", std::string("3")}});
     try {
       library.Symbol<keldo_dbsync_fn>("DBSync")(nullptr, &handle, nullptr);
       ADD_FAILURE() << "a malformed namespace was taken";

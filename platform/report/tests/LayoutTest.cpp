@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportSettings.h"
@@ -258,6 +259,54 @@ TEST(Bands, MemoWrapsLongTextWithinItsWidth) {
   EXPECT_GE(page.ItemsNamed("FIM")[0]->Top, last->Top + last->Height - 1e-6);
 }
 
+// A stretched row beside a picture taller than its first lines: at the foot
+// of a page its first piece holds the picture and ends between lines, so no
+// line is cut or printed past the page, however much room is left.
+TEST(Bands, AStretchedRowBreaksBetweenLinesBelowWhatDoesNotStretch) {
+  MemoryRows rows("Q", {{"MEMO", FieldKind::Memo}});
+  std::string memo;
+  for (int i = 1; i <= 12; ++i) memo += "linha " + std::to_string(i) + "\r\n";
+  rows.AddRow({""});  // fills the page down to the room left
+  rows.AddRow({memo});
+  TQuickRep rep;
+  rep.DataSet = &rows;
+  TQRBand* detail = rep.AddBand(rbDetail, "Detail");
+  auto* picture = detail->Add<TQRShape>("Picture");
+  picture->Height = 40;
+  picture->Width = 40;
+  auto* text = detail->Add<TQRDBText>("MEMO");
+  text->DataSet = &rows;
+  text->DataField = "MEMO";
+  text->Left = 50;
+  text->Width = 300;
+  text->AutoSize = false;
+  text->AutoStretch = true;
+  const double page = rep.Page.ContentHeightPixels();
+  for (double room = 30; room <= 60; room += 1) {
+    SCOPED_TRACE(room);
+    detail->BeforePrint = [&](ReportBand* band, bool&) {
+      const bool filler = rows.RecNo() == 1;
+      band->Height = filler ? page - room : 16;
+      picture->Enabled = !filler;
+    };
+    ASSERT_TRUE(rep.Prepare());
+    std::vector<std::string> lines;
+    for (const ReportPage& p : rep.Prepared().Pages) {
+      for (const DrawnItem& item : p.Items) {
+        EXPECT_LE(item.Top + item.Height, page + 1e-6) << item.Name << " " << item.Text << " past page " << p.Number;
+        if (item.Name == "MEMO" && !item.Text.empty()) lines.push_back(item.Text);
+      }
+      // The picture stands beside the row's first lines.
+      for (const DrawnItem* shape : p.ItemsNamed("Picture")) {
+        EXPECT_EQ(p.ItemsNamed("MEMO").empty(), false);
+        EXPECT_LE(shape->Top + shape->Height, page + 1e-6);
+      }
+    }
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(lines[static_cast<size_t>(i - 1)], "linha " + std::to_string(i));
+  }
+}
+
 // What lies below a stretching text moves down with it, on the page where
 // it then falls; what stands beside it stays.
 TEST(Bands, ItemsBelowAStretchedTextMoveDownWithIt) {
@@ -447,6 +496,188 @@ TEST(Groups, AHeadingKeepsWithItsFirstRowAndTheGrandTotalWithTheLastRows) {
     const std::vector<std::string> texts = AllTexts(pages);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Solicitante:"), 2);
     EXPECT_EQ(texts.back(), FormatFloat("#,###,###,##0.00", rows + 5));
+  }
+}
+
+// A report of one or two group levels whose bands each print a label named
+// by their kind (H1, H2 headers, D rows, F2, F1 footers, S the summary), so
+// that a page can be read as the sequence of bands it holds. A row's memo
+// (M) stretches it as far as its text needs.
+struct KeepReport {
+  MemoryRows rows{"Q", {{"OUTER", FieldKind::String}, {"INNER", FieldKind::String}, {"MEMO", FieldKind::Memo}}};
+  TQuickRep rep;
+
+  static void Mark(ReportBand* band, const char* kind) {
+    auto* label = band->Add<TQRLabel>(kind);
+    label->Caption = kind;
+  }
+  KeepReport(const std::vector<std::vector<std::string>>& values, bool nested) {
+    for (const auto& v : values) rows.AddRow({v[0], v[1], v[2]});
+    rep.DataSet = &rows;
+    Mark(rep.AddBand(rbPageHeader, "PageHeader"), "PH");
+    rep.FindBand("PageHeader")->Height = 30;
+    Mark(rep.AddBand(rbPageFooter, "PageFooter"), "PF");
+    rep.FindBand("PageFooter")->Height = 24;
+    std::vector<ReportGroupBand*> groups{rep.AddGroup("G1")};
+    groups[0]->Expression = "OUTER";
+    if (nested) {
+      groups.push_back(rep.AddGroup("G2"));
+      groups[1]->Expression = "INNER";
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+      const std::string level = std::to_string(i + 1);
+      groups[i]->Height = 20;
+      Mark(groups[i], ("H" + level).c_str());
+      groups[i]->FooterBand = rep.AddBand(rbGroupFooter, "F" + level);
+      groups[i]->FooterBand->Height = 20;
+      Mark(groups[i]->FooterBand, ("F" + level).c_str());
+    }
+    TQRBand* detail = rep.AddBand(rbDetail, "Detail");
+    detail->Height = 16;
+    Mark(detail, "D");
+    auto* memo = detail->Add<TQRDBText>("M");
+    memo->DataSet = &rows;
+    memo->DataField = "MEMO";
+    memo->Left = 100;
+    memo->Width = 400;
+    memo->AutoSize = false;
+    memo->AutoStretch = true;
+    rep.AddBand(rbSummary, "Summary")->Height = 24;
+    Mark(rep.FindBand("Summary"), "S");
+  }
+  // The kinds of the body bands on each page, top to bottom; the piece of a
+  // row broken across pages that goes on at the top of a page is "D+".
+  std::vector<std::vector<std::string>> Sequences() const {
+    std::vector<std::vector<std::string>> pages;
+    for (const ReportPage& page : rep.Prepared().Pages) {
+      std::vector<std::pair<double, std::string>> marks;
+      for (const DrawnItem& item : page.Items) {
+        if (item.Kind == DrawnKind::Text && item.Name != "PH" && item.Name != "PF" && item.Name != "M")
+          marks.emplace_back(item.Top, item.Name);
+      }
+      std::stable_sort(marks.begin(), marks.end());
+      std::vector<std::string> kinds;
+      const auto memo = page.ItemsNamed("M");
+      if (!memo.empty() && (marks.empty() || memo.front()->Top < marks.front().first - 1e-6)) kinds.push_back("D+");
+      for (auto& [top, kind] : marks) kinds.push_back(kind);
+      pages.push_back(kinds);
+    }
+    return pages;
+  }
+};
+
+// Headings, their first row, the last row and the footers after it, and the
+// grand total keep together however the page breaks: no page ends with a
+// heading, none starts with a footer or the summary, whichever of them is
+// what no longer fits: a group of one row moves whole, heading, row and
+// total; nested groups move their headings and footers together; a group
+// taller than a page breaks between its rows; a row taller than the room
+// left starts the next page with its heading, or breaks there. Nothing is
+// lost, doubled or moved out of order, and nothing reaches the page footer.
+TEST(Groups, HeadingsRowsAndFootersKeepTogetherWhereverThePageBreaks) {
+  const std::string tall(600, 'x');
+  auto rows = [](int count, const std::string& outer, const std::string& inner = "i",
+                 const std::string& memo = "") {
+    return std::vector<std::vector<std::string>>(static_cast<size_t>(count), {outer, inner, memo});
+  };
+  struct Case {
+    const char* what;
+    bool nested;
+    std::function<std::vector<std::vector<std::string>>(int filler)> values;
+  };
+  const Case cases[] = {
+      {"a group of one row after a long one", false,
+       [&](int n) {
+         auto v = rows(n, "ANA");
+         for (auto& r : rows(1, "BIA")) v.push_back(r);
+         return v;
+       }},
+      {"groups of one row each", false,
+       [&](int n) {
+         std::vector<std::vector<std::string>> v;
+         for (int i = 0; i < n; ++i) v.push_back({"R" + std::to_string(1000 + i), "i", ""});
+         return v;
+       }},
+      {"groups of two rows", false,
+       [&](int n) {
+         std::vector<std::vector<std::string>> v;
+         for (int i = 0; i < n; ++i) {
+           v.push_back({"R" + std::to_string(1000 + i / 2), "i", ""});
+         }
+         return v;
+       }},
+      {"nested groups of one row each", true,
+       [&](int n) {
+         std::vector<std::vector<std::string>> v;
+         for (int i = 0; i < n; ++i) v.push_back({"O" + std::to_string(1000 + i / 3), "I" + std::to_string(i), ""});
+         return v;
+       }},
+      {"a nested group of one row after a long one", true,
+       [&](int n) {
+         auto v = rows(n, "ANA", "a");
+         for (auto& r : rows(1, "BIA", "b")) v.push_back(r);
+         return v;
+       }},
+      {"a group taller than a page", false,
+       [&](int n) {
+         auto v = rows(n + 70, "ANA");
+         for (auto& r : rows(2, "BIA")) v.push_back(r);
+         return v;
+       }},
+      {"a tall row after a heading", false,
+       [&](int n) {
+         auto v = rows(n, "ANA");
+         for (auto& r : rows(1, "BIA", "i", tall)) v.push_back(r);
+         for (auto& r : rows(1, "BIA")) v.push_back(r);
+         return v;
+       }},
+  };
+  for (const Case& c : cases) {
+    bool moved_whole = false;
+    for (int filler = 38; filler <= 62; ++filler) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(filler));
+      const auto values = c.values(filler);
+      KeepReport r(values, c.nested);
+      ASSERT_TRUE(r.rep.Prepare());
+      const auto pages = r.Sequences();
+      std::vector<std::string> all;
+      for (size_t p = 0; p < pages.size(); ++p) {
+        const auto& kinds = pages[p];
+        ASSERT_FALSE(kinds.empty()) << "page " << p + 1 << " has no body";
+        EXPECT_NE(kinds.back(), "H1") << "a heading ends page " << p + 1;
+        EXPECT_NE(kinds.back(), "H2") << "a heading ends page " << p + 1;
+        for (const char* alone : {"F1", "F2", "S"}) EXPECT_NE(kinds.front(), alone) << alone << " starts page " << p + 1;
+        if (p > 0 && kinds.size() >= 3 && kinds[0] == "H1" && kinds[1] == (c.nested ? "H2" : "D")) moved_whole = true;
+        for (const std::string& kind : kinds)
+          if (kind != "D+") all.push_back(kind);
+        for (const DrawnItem& item : r.rep.Prepared().Pages[p].Items) {
+          if (item.Name == "PF") continue;
+          EXPECT_LE(item.Top + item.Height, r.rep.Prepared().Pages[p].ContentHeightPixels - 24 + 1e-6)
+              << item.Name << " reaches the page footer of page " << p + 1;
+        }
+      }
+      // Every band once, in the order of the rows.
+      std::vector<std::string> expected;
+      for (size_t i = 0; i < values.size(); ++i) {
+        const bool outer = i == 0 || values[i][0] != values[i - 1][0];
+        const bool inner = outer || values[i][1] != values[i - 1][1];
+        if (outer) expected.push_back("H1");
+        if (c.nested && inner) expected.push_back("H2");
+        expected.push_back("D");
+        const bool last = i + 1 == values.size();
+        const bool outer_ends = last || values[i + 1][0] != values[i][0];
+        if (c.nested && (outer_ends || values[i + 1][1] != values[i][1])) expected.push_back("F2");
+        if (outer_ends) expected.push_back("F1");
+      }
+      expected.push_back("S");
+      auto joined = [](const std::vector<std::string>& kinds) {
+        std::string text;
+        for (const std::string& kind : kinds) text += kind + " ";
+        return text;
+      };
+      EXPECT_EQ(joined(all), joined(expected));
+    }
+    EXPECT_TRUE(moved_whole) << c.what << ": no filler put a heading and its row at the top of a page";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/report/tests/ReportFixtures.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SessionTexts.h"
+#include "platform/rtl/tests/PictureSamples.h"
 
 namespace keldo {
 namespace {
@@ -138,6 +139,34 @@ TEST(Picture, DecodesBitmapsAndRefusesOtherBytes) {
   Bytes cut = TinyBmp();
   cut.resize(60);
   EXPECT_THROW(ReportPicture::FromBytes(cut), Exception);
+}
+
+// Bytes whose header is corrupt are refused with an error, never read past
+// their end or sized from a field out of range; so is a blob of them that a
+// data image prints.
+TEST(Picture, CorruptHeadersAreRefused) {
+  for (const test::CorruptPicture& c : test::CorruptPictures()) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(ReportPicture::FromBytes(c.bytes), Exception);
+    MemoryRows rows("Q_Logo", {{"LOGO", FieldKind::Blob}});
+    rows.AddRow({c.bytes});
+    TQuickRep rep;
+    rep.DataSet = &rows;
+    auto* logo = rep.AddBand(rbDetail)->Add<TQRDBImage>("LOGO");
+    logo->DataSet = &rows;
+    logo->DataField = "LOGO";
+    EXPECT_THROW(rep.Prepare(), Exception);
+  }
+  // Whole pictures of the other depths and row orders decode.
+  for (const test::BitmapFields& f : {test::BitmapFields{.height = 0xFFFFFFFEu},
+                                      test::BitmapFields{.pixel_offset = 62, .width = 9, .bits = 1, .colors = 2},
+                                      test::BitmapFields{.pixel_offset = 54 + 64, .width = 3, .bits = 4},
+                                      test::BitmapFields{.pixel_offset = 54 + 1024, .width = 3, .bits = 8},
+                                      test::BitmapFields{.bits = 32, .compression = 3}}) {
+    const auto p = ReportPicture::FromBytes(test::BitmapBytes(f));
+    EXPECT_EQ(p->Width(), static_cast<int>(f.width));
+    EXPECT_EQ(p->Height(), 2);
+  }
 }
 
 TEST(Picture, BlobLogoDrawsIntoThePage) {

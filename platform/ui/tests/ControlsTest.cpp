@@ -1,6 +1,7 @@
 // The controls' own behaviour, and the peer seam a desktop backend uses.
 #include <gtest/gtest.h>
 
+#include "platform/rtl/tests/PictureSamples.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo {
@@ -301,6 +302,24 @@ TEST(PeerSeam, PeersFollowTheModelAndFeedInputBackThroughIt) {
       "B_Late blur",    "F_Peer hidden",    "Edit1 hidden", "B_Late hidden", "B_Late destroying",
       "Edit1 destroying", "F_Peer destroying"};
   EXPECT_EQ(log, expected);
+}
+
+// A picture's size is read from its header: a whole bitmap or PNG has one,
+// bytes whose header is corrupt have none (and reading them is safe).
+TEST(PictureTest, OnlyAWholeBitmapOrPngHasASize) {
+  TPicture picture;
+  picture.SetData(test::BitmapBytes({.width = 5, .height = 0xFFFFFFFDu}));
+  EXPECT_EQ(picture.Width(), 5);
+  EXPECT_EQ(picture.Height(), 3);
+  picture.SetData(test::PngHeaderBytes(640, 480));
+  EXPECT_EQ(picture.Width(), 640);
+  EXPECT_EQ(picture.Height(), 480);
+  for (const test::CorruptPicture& c : test::CorruptPictures()) {
+    picture.SetData(c.bytes);
+    EXPECT_EQ(picture.Width(), 0) << c.what;
+    EXPECT_EQ(picture.Height(), 0) << c.what;
+    EXPECT_FALSE(picture.Empty()) << c.what;  // the bytes are kept as they are
+  }
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+# Fails unless a settings file a person edited survives: installing the
+# build tree (BUILD_DIR) again into a prefix that holds an edited
+# keldo-plugins.ini keeps it, the shipped file (SOURCE) coming beside it as
+# keldo-plugins.ini.example; and the build's copy step (COPY_SCRIPT) keeps an
+# edited copy while a copy nobody touched follows the shipped file.
+# Also checks mode 0600, unless a third argument says the mode is the site's.
+function(expect_same file expected)
+  file(READ "${file}" got)
+  file(READ "${expected}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${file} is not ${expected}:\n${got}")
+  endif()
+  if(ARGC GREATER 2)
+    return()
+  endif()
+  execute_process(COMMAND stat -c %a "${file}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL "600")
+    message(FATAL_ERROR "${file} has mode ${mode}, expected 600")
+  endif()
+endfunction()
+
+function(install_settings prefix)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component settings
+    RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "installing the settings file failed")
+  endif()
+endfunction()
+
+function(copy_settings source target)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DTARGET=${target} -DSTAMP=${SCRATCH}/built/stamp
+    -P ${COPY_SCRIPT} RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "copying the settings file failed")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH}/built)
+file(WRITE ${SCRATCH}/edited.ini "[database]\nserver_name = /srv/keldo/site.db\nuser_name = SITE\n")
+file(READ ${SOURCE} shipped)
+file(WRITE ${SCRATCH}/newer.ini "${shipped}; a key the next version adds\n")
+
+# Installing: the shipped file where there is none, then the site's kept.
+set(installed ${SCRATCH}/prefix/lib/keldo)
+install_settings(${SCRATCH}/prefix)
+expect_same(${installed}/keldo-plugins.ini ${SOURCE})
+expect_same(${installed}/keldo-plugins.ini.example ${SOURCE})
+file(COPY_FILE ${SCRATCH}/edited.ini ${installed}/keldo-plugins.ini)
+install_settings(${SCRATCH}/prefix)
+expect_same(${installed}/keldo-plugins.ini ${SCRATCH}/edited.ini "its mode is the site's")
+expect_same(${installed}/keldo-plugins.ini.example ${SOURCE})
+
+# The build's copy: made, following the shipped file while untouched, kept
+# once edited.
+set(built ${SCRATCH}/built/keldo-plugins.ini)
+copy_settings(${SOURCE} ${built})
+expect_same(${built} ${SOURCE})
+copy_settings(${SCRATCH}/newer.ini ${built})
+expect_same(${built} ${SCRATCH}/newer.ini)
+file(COPY_FILE ${SCRATCH}/edited.ini ${built})
+copy_settings(${SOURCE} ${built})
+expect_same(${built} ${SCRATCH}/edited.ini)
+copy_settings(${SCRATCH}/newer.ini ${built})
+expect_same(${built} ${SCRATCH}/edited.ini)
+# A copy an older build made, without a stamp: kept unless its entries are
+# the shipped file's.
+file(REMOVE ${SCRATCH}/built/stamp)
+copy_settings(${SOURCE} ${built})
+expect_same(${built} ${SCRATCH}/edited.ini)
+file(COPY_FILE ${SOURCE} ${built})
+file(REMOVE ${SCRATCH}/built/stamp)
+copy_settings(${SCRATCH}/newer.ini ${built})
+expect_same(${built} ${SCRATCH}/newer.ini)
+
+file(REMOVE_RECURSE ${SCRATCH})
+message(STATUS "edited settings files are kept")
