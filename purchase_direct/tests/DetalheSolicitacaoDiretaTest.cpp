@@ -466,6 +466,58 @@ TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   EXPECT_TRUE(window->b_adiciona->Enabled());
 }
 
+// The summary prints the requests the user chose: requests added or removed
+// since keep the choice on its requests, a removed request leaves it, and a
+// run of the query or "Ca&ncela", which empty the list, end it.
+TEST_F(DetalheSolicitacaoDiretaTest, TheSummaryPrintsTheRequestsChosenWhateverWasAddedOrRemovedSince) {
+  OpenWindow();
+  RunQuery();
+  auto add = [&](int material) {
+    GoToMaterial(material);
+    if (material == kSuggested) driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra");
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.Click(window->b_adiciona);
+  };
+  // The fixture's materials the summary prints.
+  auto printed = [&] {
+    PreviewCapture capture;
+    driver.Click(window->b_imprime);
+    std::vector<std::string> names;
+    for (const char* name : {"A SUGERIDO", "C DESBLOQUEADO", "F DIRETA"}) {
+      if (std::any_of(capture.texts.begin(), capture.texts.end(),
+                      [&](const std::string& t) { return t.find(name) != std::string::npos; })) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  };
+  TQuery& list = window->Q_Solicitacao_Compra;
+  add(kUnblocked);
+  add(kDirect);
+  driver.Click(window->b_seleciona);
+  add(kSuggested);  // inserted before the current row, unchosen
+  EXPECT_THAT(printed(), ElementsAre("C DESBLOQUEADO", "F DIRETA"));
+  ASSERT_TRUE(list.Locate("CODIGO_MATERIAL", Variant(int64_t{kSuggested})));
+  driver.Click(window->b_remove);
+  EXPECT_THAT(printed(), ElementsAre("C DESBLOQUEADO", "F DIRETA"));
+  ASSERT_TRUE(list.Locate("CODIGO_MATERIAL", Variant(int64_t{kUnblocked})));
+  driver.Click(window->b_remove);
+  EXPECT_THAT(printed(), ElementsAre("F DIRETA"));
+
+  // A run empties the list: the new requests are unchosen.
+  RunQuery();
+  add(kUnblocked);
+  add(kDirect);
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
+  driver.Click(window->b_seleciona);
+  driver.Click(window->b_cancela);
+  RunQuery();
+  add(kUnblocked);
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
+}
+
 TEST_F(DetalheSolicitacaoDiretaTest, ReportButtonOpensTheMaterialPurchaseReportWindow) {
   OpenWindow();
   bool shown = false;
