@@ -468,9 +468,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
   };
   Label8->SetCaption(name_of("KELDO_FIS.EMPRESA", "Razao_social", "codigo_empresa", "CODIGO_EMPRESA"));
-  Label17->SetCaption(
-      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
-  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
+  ShowBudgetNames();
   Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
   if (VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
     CheckWhileShowing(&D::edtOrdemServicoExit, edtOrdemServico);
@@ -559,6 +557,16 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
 
   // 12.
   ApplyWorkOrderByType();
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowBudgetNames() {
+  auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
+    const Variant code = Row(field).Value();
+    return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
+  };
+  Label17->SetCaption(
+      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
+  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
 }
 
 void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double empresa, TDateTime data,
