@@ -1,6 +1,8 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/FormFrame.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "framework/GlobalRoutines.h"
@@ -27,7 +29,8 @@ std::string TextOf(const Variant& value) {
 
 int AsPosition(const Variant& value, int fallback) {
   if (value.IsNull()) return fallback;
-  return static_cast<int>(value.AsInteger());
+  // Past the lists' end either way: no position wraps into them.
+  return static_cast<int>(std::clamp<int64_t>(value.AsInteger(), INT_MIN, INT_MAX));
 }
 
 }  // namespace

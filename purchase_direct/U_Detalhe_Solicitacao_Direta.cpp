@@ -489,7 +489,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   // 6.
   Q_Parametro.Close();
   Q_Parametro.Open();
-  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : static_cast<int>(VariantOrZero(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value()));
+  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : SettingFlag(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value());
   if (utiliza_baixa_ != 1) {
     DBEdit13->SetVisible(false);
     DBEdit13->SetEnabled(false);
@@ -550,7 +550,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   if (replicated && window.situacao != "A") FocusWhenShown(DBEdit1);
 
   // 10, 11.
-  plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
+  plano_contas_unificado = SettingFlag(ConfigValue("plano_contas_unificado"));
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
   Label15->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   ApplyBudgetGroup();
@@ -845,10 +845,13 @@ void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
-  const int64_t empresa = static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()));
+  // A company no integer holds is one that does not exist: it has no
+  // stockroom to list.
+  int64_t empresa = 0;
+  const bool whole = TryWholeCode(VariantOrZero(Row("CODIGO_EMPRESA").Value()), empresa);
   const Variant chosen = F_PesquisaGlobal2->Open(
       "SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO WHERE "
-      "CODIGO_EMPRESA = " + IntToStr(empresa),
+      "CODIGO_EMPRESA = " + (whole ? IntToStr(empresa) : std::string("NULL")),
       1, 2, 1, pgWordSearch);
   if (chosen.IsNull()) return;
   DBEdit13->SetText(chosen.AsString());
