@@ -121,15 +121,6 @@ std::vector<int> TBookmarkList::Rows() const {
   return rows;
 }
 
-TBookmark TBookmarkList::Items(int index) const {
-  TDataSet* dataset = grid_.DataSet();
-  const std::vector<int> rows = Rows();
-  if (index < 0 || index >= static_cast<int>(rows.size())) {
-    throw EComponentError("Bookmark index out of bounds (" + std::to_string(index) + ")");
-  }
-  return dataset->RecordBookmark(rows[static_cast<size_t>(index)]);
-}
-
 bool TBookmarkList::CurrentRowSelected() const {
   TDataSet* dataset = grid_.DataSet();
   if (!dataset || !dataset->Active()) return false;

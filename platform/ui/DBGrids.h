@@ -111,7 +111,6 @@ class TBookmarkList {
   int Count() const;
   // Their record numbers in ascending order.
   std::vector<int> Rows() const;
-  TBookmark Items(int index) const;
   bool CurrentRowSelected() const;
   void SetCurrentRowSelected(bool selected);
   void Clear();
