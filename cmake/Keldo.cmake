@@ -20,6 +20,12 @@ function(keldo_layer name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KELDO_WARNINGS})
+  # Typed and stored numbers are converted to integers all over: the check
+  # that catches an unguarded conversion of one too large (GCC's
+  # undefined-behaviour set leaves it out).
+  if(KELDO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 

@@ -1,6 +1,8 @@
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/FormFrame.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "framework/GlobalRoutines.h"
@@ -27,7 +29,8 @@ std::string TextOf(const Variant& value) {
 
 int AsPosition(const Variant& value, int fallback) {
   if (value.IsNull()) return fallback;
-  return static_cast<int>(value.AsInteger());
+  // Past the lists' end either way: no position wraps into them.
+  return static_cast<int>(std::clamp<int64_t>(value.AsInteger(), INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -379,22 +382,30 @@ void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(TObject*) {
 
 void TF_PesquisaGlobal5Report::SetTicks(int how) {
   if (!Query->Active() || Query->IsEmpty() || selection_column_ < 0) return;
-  TcxGridTableController& controller = cxGrid1DBTableView1->Controller();
-  const int remembered = controller.FocusedRecordIndex();
-  // The rows in the view's order, taken before the first change: a view
-  // sorted by the tick column would reorder itself under the walk.
-  std::vector<int> records;
-  TcxGridViewData& rows = cxGrid1DBTableView1->ViewData();
-  for (int row = 0; row < rows.RecordCount(); ++row) records.push_back(rows.Records(row)->RecordIndex());
+  const TcxGridDataController& data = cxGrid1DBTableView1->DataController();
+  // The rows by bookmark, in the view's order, taken before the first
+  // change: a view sorted by the tick column would reorder itself under the
+  // walk, and a row being inserted (no row yet) goes at the first move and
+  // moves the rows after it.
+  // The focus comes back to its row; from a row being inserted, to the row
+  // it stands before, where the focus is once it goes.
+  const TBookmark remembered =
+      Query->State() == dsInsert ? Query->RecordBookmark(Query->RecNo()) : Query->Bookmark();
+  std::vector<TBookmark> rows;
+  TcxGridViewData& view_rows = cxGrid1DBTableView1->ViewData();
+  for (int row = 0; row < view_rows.RecordCount(); ++row) {
+    const TBookmark bookmark = data.BookmarkOf(view_rows.Records(row)->RecordIndex());
+    if (!bookmark.Empty()) rows.push_back(bookmark);
+  }
   TField& sel = Query->Fields()[selection_column_];
-  for (const int record : records) {
-    controller.SetFocusedRecordIndex(record);
+  for (const TBookmark& row : rows) {
+    Query->GotoBookmark(row);
     const int64_t now = sel.AsInteger();
     Query->Edit();
     sel.SetAsInteger(how < 0 ? (now == 1 ? 0 : 1) : how);
     Query->Post();
   }
-  controller.SetFocusedRecordIndex(remembered);
+  if (Query->BookmarkValid(remembered)) Query->GotoBookmark(remembered);
 }
 
 void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(TObject*) { SetTicks(1); }

@@ -2,6 +2,8 @@
 #include "framework/GlobalRoutines.h"
 
 #include <array>
+#include <climits>
+#include <cmath>
 
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -240,6 +242,23 @@ Variant IifVariant(const Variant& condition, const Variant& if_true, const Varia
 double VariantOrZero(const Variant& value) { return value.IsNull() ? 0 : value.AsFloat(); }
 
 double TextAsNumber(const TCustomEdit* edit) { return StrToFloat(Trim(edit->Text())); }
+
+bool TryWholeCode(double value, int64_t& code) {
+  if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0) return false;
+  code = static_cast<int64_t>(std::trunc(value));
+  return true;
+}
+
+Variant WholeCodeOrNull(double value) {
+  int64_t code = 0;
+  return TryWholeCode(value, code) ? Variant(code) : Variant();
+}
+
+int SettingFlag(const Variant& value) {
+  int64_t flag = 0;
+  if (!TryWholeCode(VariantOrZero(value), flag) || flag < INT_MIN || flag > INT_MAX) return 0;
+  return static_cast<int>(flag);
+}
 
 bool EditEmpty(const TCustomEdit* edit) { return Trim(edit->Text()).empty(); }
 

@@ -103,6 +103,17 @@ double VariantOrZero(const Variant& value);
 // it is none), and whether it is empty.
 double TextAsNumber(const TCustomEdit* edit);
 bool EditEmpty(const TCustomEdit* edit);
+// A typed or stored code as a whole number, its fraction dropped. False for
+// a value no code can be (not finite, or past the 64-bit integers):
+// converting it would overflow, and the field refuses it as a code that
+// does not exist instead.
+bool TryWholeCode(double value, int64_t& code);
+// The same as a value to bind: Null for a value no code can be, which no
+// look-up finds, so that its field refuses it with its own message.
+Variant WholeCodeOrNull(double value);
+// A setting read from the configuration (Null 0) as the integer the rules
+// compare; a value no int holds is no setting the rules know, 0.
+int SettingFlag(const Variant& value);
 // The focus to a field that can take it; nothing for one that cannot.
 void FocusField(TWinControl* field);
 // The same once the events being handled are over: a field's exit handler

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -188,7 +189,10 @@ void DBSyncBody(sqlite3* connection) {
   database.SetHandle(connection);
 
   int64_t language = 1;
-  if (!TryStrToInt(database.Params().Values("LANGUAGE"), language)) language = 1;
+  // A language no int holds is no language, as text that is no number.
+  if (!TryStrToInt(database.Params().Values("LANGUAGE"), language) || language < INT_MIN || language > INT_MAX) {
+    language = 1;
+  }
   DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(static_cast<int>(language));
   SetHostSessionLanguageKnown(true);
   // What the load met (the translation file) is shown now, in the

@@ -64,10 +64,4 @@ void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::stri
   sql.EndUpdate();
 }
 
-bool TryWholeCode(double value, int64_t& code) {
-  if (!std::isfinite(value) || value >= 9223372036854775808.0 || value < -9223372036854775808.0) return false;
-  code = static_cast<int64_t>(std::trunc(value));
-  return true;
-}
-
 }  // namespace keldo

@@ -31,9 +31,4 @@ std::string ReplaceAllText(const std::string& text, const std::string& sought, c
 // text, so bind values after the replacement.
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement);
 
-// A typed code as a whole number, its fraction dropped. False for a value no
-// code can be (not finite, or past the 64-bit integers): converting it would
-// overflow, and the field refuses it as an invalid code instead.
-bool TryWholeCode(double value, int64_t& code);
-
 }  // namespace keldo

@@ -468,9 +468,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
   };
   Label8->SetCaption(name_of("KELDO_FIS.EMPRESA", "Razao_social", "codigo_empresa", "CODIGO_EMPRESA"));
-  Label17->SetCaption(
-      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
-  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
+  ShowBudgetNames();
   Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
   if (VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
     CheckWhileShowing(&D::edtOrdemServicoExit, edtOrdemServico);
@@ -491,7 +489,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   // 6.
   Q_Parametro.Close();
   Q_Parametro.Open();
-  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : static_cast<int>(VariantOrZero(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value()));
+  utiliza_baixa_ = Q_Parametro.IsEmpty() ? 0 : SettingFlag(Q_Parametro.FieldByName("Utiliza_Baixa_Solicit_Compra").Value());
   if (utiliza_baixa_ != 1) {
     DBEdit13->SetVisible(false);
     DBEdit13->SetEnabled(false);
@@ -552,13 +550,23 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   if (replicated && window.situacao != "A") FocusWhenShown(DBEdit1);
 
   // 10, 11.
-  plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
+  plano_contas_unificado = SettingFlag(ConfigValue("plano_contas_unificado"));
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
   Label15->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   ApplyBudgetGroup();
 
   // 12.
   ApplyWorkOrderByType();
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowBudgetNames() {
+  auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
+    const Variant code = Row(field).Value();
+    return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
+  };
+  Label17->SetCaption(
+      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
+  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
 }
 
 void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double empresa, TDateTime data,
@@ -837,10 +845,13 @@ void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
-  const int64_t empresa = static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()));
+  // A company no integer holds is one that does not exist: it has no
+  // stockroom to list.
+  int64_t empresa = 0;
+  const bool whole = TryWholeCode(VariantOrZero(Row("CODIGO_EMPRESA").Value()), empresa);
   const Variant chosen = F_PesquisaGlobal2->Open(
       "SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO WHERE "
-      "CODIGO_EMPRESA = " + IntToStr(empresa),
+      "CODIGO_EMPRESA = " + (whole ? IntToStr(empresa) : std::string("NULL")),
       1, 2, 1, pgWordSearch);
   if (chosen.IsNull()) return;
   DBEdit13->SetText(chosen.AsString());

@@ -141,7 +141,12 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   void ApplyBudgetGroup();
   void ApplyWorkOrderByType();
   // The save without the leave; false when a check or the question refused.
+  // Whatever stops it (a check, the question, the database), the row is put
+  // back as the attempt found it.
   bool Save();
+  bool SaveSteps();
+  // The commitment's and the cost object's descriptions, of the row's codes.
+  void ShowBudgetNames();
 
   // The showing runs field checks that may refuse. A refusal there is shown
   // at once, but the showing goes on to fill the rest of the dialog; the

@@ -3,6 +3,8 @@
 // transaction of the shared connection; the window's list row is posted
 // only after the commit, so a failed write leaves both as they were.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
@@ -29,7 +31,40 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   for (int i = 0; i < ComponentCount(); ++i) {
     if (auto* bound = dynamic_cast<TFieldBinding*>(Components(i))) bound->DataLink().UpdateRecord();
   }
+  // A save that does not happen decides nothing: the codes its rules put on
+  // the row (the stock account, the stockroom's cost object, a cleared cost
+  // object) go again, what the user typed stays, and each code shows its
+  // own description.
+  std::vector<std::pair<TField*, Variant>> before;
+  for (int i = 0; i < List().FieldCount(); ++i) {
+    TField& field = List().Fields()[i];
+    if (field.FieldKind() == fkData) before.emplace_back(&field, field.Value());
+  }
+  auto put_back = [&] {
+    if (!RowBeingChanged()) return;
+    for (const auto& [field, value] : before) {
+      if (field->Value() != value) field->SetValue(value);
+    }
+    ShowBudgetNames();
+  };
+  bool saved = false;
+  try {
+    saved = SaveSteps();
+  } catch (...) {
+    put_back();
+    throw;
+  }
+  if (!saved) put_back();
+  return saved;
+}
+
+bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   TField& empenho = Row("CODIGO_EMPENHO");
+  // A request for nothing, or for less, is no request.
+  if (VariantOrZero(Row("QUANTIDADE").Value()) <= 0) {
+    MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
+    FocusAndAbort(DBEdit3);
+  }
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 
@@ -103,6 +138,9 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
       Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(warehouse->FieldByName("codigo_objeto_custo").Value());
     }
   }
+  // The codes set above show their own descriptions (the question below
+  // shows over them).
+  ShowBudgetNames();
 
   // 4.
   if (!IsZeroFigure(stSolicitacoesPendentes->Caption()) || !IsZeroFigure(stOrdensPendentes->Caption())) {

@@ -52,8 +52,10 @@ struct DetailLayout {
   }
 };
 
-std::pair<long long, long long> RequestKey(const Variant& ano, const Variant& numero) {
-  return {std::llround(ano.AsFloat()), std::llround(numero.AsFloat())};
+// Codes are compared as the numbers they are stored as: no integer has to
+// hold them.
+std::pair<double, double> RequestKey(const Variant& ano, const Variant& numero) {
+  return {ano.AsFloat(), numero.AsFloat()};
 }
 
 std::string FigureText(const Variant& value) {
@@ -163,14 +165,14 @@ void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* reques
   if (!requests || !requests->Active()) return;
   // The material list is read by record, never by moving its cursor: its
   // scrolling drives the window's observation list.
-  std::map<long long, Variant> minimum_of;
+  std::map<double, Variant> minimum_of;
   if (materials && materials->Active()) {
     TField* code = materials->FindField("CODIGO_MATERIAL");
     TField* minimum = materials->FindField("ESTOQUE_MINIMO");
     const int count = materials->RecordCount();
     for (int recno = 1; code && minimum && recno <= count; ++recno) {
       Variant material = materials->RecordValue(recno, *code);
-      if (!material.IsNull()) minimum_of.emplace(std::llround(material.AsFloat()), materials->RecordValue(recno, *minimum));
+      if (!material.IsNull()) minimum_of.emplace(material.AsFloat(), materials->RecordValue(recno, *minimum));
     }
   }
   TField* ano = requests->FindField("ANO_SOLICITACAO");
@@ -188,7 +190,7 @@ void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* reques
     if (sugestao) figures.SUGESTAO_COMPRA = requests->RecordValue(recno, *sugestao);
     if (material) {
       Variant code = requests->RecordValue(recno, *material);
-      auto found = code.IsNull() ? minimum_of.end() : minimum_of.find(std::llround(code.AsFloat()));
+      auto found = code.IsNull() ? minimum_of.end() : minimum_of.find(code.AsFloat());
       if (found != minimum_of.end()) figures.ESTOQUE_MINIMO = found->second;
     }
     AddConsumptionFigures(requests->RecordValue(recno, *ano), requests->RecordValue(recno, *numero), figures);

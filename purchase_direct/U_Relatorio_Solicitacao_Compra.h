@@ -49,7 +49,7 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
                              const ConsumptionFigures& figures);
 
-  std::map<std::pair<long long, long long>, ConsumptionFigures> figures_;
+  std::map<std::pair<double, double>, ConsumptionFigures> figures_;
 };
 
 }  // namespace keldo

@@ -905,7 +905,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
       Abort();
     }
   }
-  int confirma_compra = 0;
+  int64_t confirma_compra = 0;
   {
     auto release = NewLibraryQuery({"SELECT /*PRG# 2075*/ NVL(I.CONFIRMA,0) CONFIRMA_COMPRA, NVL(I.COMPRA,0) EFETUA_COMPRA, "
                           "M.Data_visto FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I",
@@ -913,7 +913,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
                           "AND M.CODIGO_MATERIAL = :codigo_material"});
     release->ParamByName("codigo_material").SetValue(material);
     release->Open();
-    confirma_compra = release->IsEmpty() ? 0 : static_cast<int>(release->FieldByName("CONFIRMA_COMPRA").AsInteger());
+    confirma_compra = release->IsEmpty() ? 0 : release->FieldByName("CONFIRMA_COMPRA").AsInteger();
     if (release->IsEmpty() || release->FieldByName("Data_visto").IsNull()) {
       MessageDlg("ATENÇÃO: Este material não está liberado para compra.\rPor favor entre em contato com o "
                  "Departamento de Compras.",
@@ -1016,7 +1016,8 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
   for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
     if (!DBGrid2->SelectedRows().CurrentRowSelected()) continue;
     if (!numbers.empty()) numbers += ",";
-    numbers += IntToStr(static_cast<int64_t>(VariantOrZero(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value())));
+    // A number no integer holds raises the conversion error.
+    numbers += IntToStr(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger());
   }
   auto enable = [this] {
     for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela}) c->SetEnabled(true);

@@ -464,8 +464,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyWorkOrderByType() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(TabGeral);
-  plano_contas_unificado = static_cast<int>(VariantOrZero(ConfigValue("plano_contas_unificado")));
-  Utiliza_Baixa_Solicit_Compra = static_cast<int>(VariantOrZero(ConfigValue("Utiliza_Baixa_Solicit_Compra")));
+  plano_contas_unificado = SettingFlag(ConfigValue("plano_contas_unificado"));
+  Utiliza_Baixa_Solicit_Compra = SettingFlag(ConfigValue("Utiliza_Baixa_Solicit_Compra"));
 
   SetControlsEnabled(Panel1, true);
   SetControlsEnabled(PageControl1, true);
@@ -693,7 +693,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
   if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
     OpenAllowedAccounts(Q_Verifica_conta_contabil,
-                        Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value()))), grupo, familia,
+                        WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value())), grupo, familia,
                         Variant(), false);
     const int count = Q_Verifica_conta_contabil.RecordCount();
     if (count == 1 || stock_request) {
@@ -751,7 +751,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
   }
   auto q = NewLibraryQuery(
       {"SELECT /*PRG #1598*/ Codigo_Funcionario FROM KELDO_RH.Funcionario", "WHERE Codigo_Funcionario = :funcionario"});
-  q->ParamByName("funcionario").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit11)));
+  q->ParamByName("funcionario").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit11)));
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg("Funcionário Inexistente !", mtError, {mbOK});
@@ -778,7 +778,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   }
   auto q = NewLibraryQuery(
       {"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho", "WHERE Codigo_Empenho = :empenho"});
-  q->ParamByName("empenho").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit14)));
+  q->ParamByName("empenho").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit14)));
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
@@ -796,11 +796,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   // Stage 2.
   auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                                    "WHERE codigo_material = :cod_material"});
-  material->ParamByName("cod_material").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit2)));
+  material->ParamByName("cod_material").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit2)));
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
     material->Open();
     if (material->IsEmpty()) return;
-    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, static_cast<int64_t>(TextAsNumber(DBEdit14)));
+    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, q->FieldByName("Codigo_Empenho").AsInteger());
     if (!cost_object.IsNull()) {
       Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object);
       DBEdit12Exit(DBEdit12);
@@ -814,11 +814,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     FocusAfterRefusal(DBEdit2);
     Abort();
   }
-  const Variant empresa(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())));
+  const Variant empresa = WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value()));
   const Variant grupo = material->FieldByName("codigo_grupo").Value();
   const Variant familia = material->FieldByName("codigo_familia").Value();
   OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia,
-                      Variant(static_cast<int64_t>(TextAsNumber(DBEdit14))), true);
+                      WholeCodeOrNull(TextAsNumber(DBEdit14)), true);
   if (!Q_Verifica_conta_contabil.IsEmpty()) return;
   OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
   MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
@@ -831,7 +831,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
   if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
   auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
                             "WHERE Codigo_Objeto_Custo = :objeto"});
-  q->ParamByName("objeto").SetAsInteger(static_cast<int64_t>(TextAsNumber(DBEdit12)));
+  q->ParamByName("objeto").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit12)));
   q->Open();
   if (q->IsEmpty()) {
     MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
@@ -856,7 +856,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
                             "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
                             "AND os.data_encerramento IS NULL",
                             "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
-  q->ParamByName("sequencial_ordem_servico").SetAsInteger(static_cast<int64_t>(TextAsNumber(edtOrdemServico)));
+  q->ParamByName("sequencial_ordem_servico").SetValue(WholeCodeOrNull(TextAsNumber(edtOrdemServico)));
   q->Open();
   if (!q->IsEmpty()) {
     txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
@@ -997,7 +997,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
   Variant chosen;
   if (plano_contas_unificado == 1) {
     chosen = SearchLookup(JoinLines(AllowedAccountLines(false)),
-                          {{"CODIGO_EMPRESA", Variant(static_cast<int64_t>(VariantOrZero(Row("CODIGO_EMPRESA").Value())))},
+                          {{"CODIGO_EMPRESA", WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value()))},
                            {"CODIGO_GRUPO", material->IsEmpty() ? Variant() : material->FieldByName("codigo_grupo").Value()},
                            {"CODIGO_FAMILIA",
                             material->IsEmpty() ? Variant() : material->FieldByName("codigo_familia").Value()}});

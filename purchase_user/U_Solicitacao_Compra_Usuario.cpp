@@ -292,10 +292,10 @@ void TF_Solicitacao_Compra_Usuario::PrepareMainTable(TObject* Sender) {
   BindFilterParameters();
 }
 
-int TF_Solicitacao_Compra_Usuario::CompanyCode() {
+int64_t TF_Solicitacao_Compra_Usuario::CompanyCode() {
   // The company box's list row is the chosen company.
   if (!Q_Empresa.Active() || Q_Empresa.IsEmpty()) return 0;
-  return static_cast<int>(Q_Empresa.FieldByName("CODIGO_EMPRESA").AsInteger());
+  return Q_Empresa.FieldByName("CODIGO_EMPRESA").AsInteger();
 }
 
 void TF_Solicitacao_Compra_Usuario::BindFilterParameters() {
@@ -465,7 +465,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableAfterInsert(TDataSet& DataSet) {
     }
   }
   DataSet.FieldByName("PRIORIDADE").SetAsInteger(0);
-  const int company = CompanyCode();
+  const int64_t company = CompanyCode();
   DataSet.FieldByName("CODIGO_EMPRESA").SetValue(company != 0 ? Variant(int64_t{company}) : CurrentCompany());
   DataSet.FieldByName("TIPO").SetAsInteger(1);
   TQuery& numero = F_Detalhe_Solicitacao_Compra_Usuario->Q_Numero_Solicitacao;

@@ -100,7 +100,7 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   void RefreshApprovalState();
 
  private:
-  int CompanyCode();
+  int64_t CompanyCode();
   // Steps 3 to 5 of running the query: the filter's values into MainTable's
   // parameters.
   void BindFilterParameters();

@@ -105,6 +105,32 @@ TEST_F(PesquisaGlobal5ReportTest, InvertingAViewSortedByTheTicksFlipsEveryRowOnc
   EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
 }
 
+// A row the user began to insert in the list (Insert) and left empty is no
+// row: inverting then flips each listed row once, and the focus returns to
+// the row it was on.
+TEST_F(PesquisaGlobal5ReportTest, InvertingWhileARowIsBeingInsertedFlipsTheListedRowsOnce) {
+  dialog_->parametrosPesquisa.Sql = kMulti;
+  dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
+  std::string focused;
+  Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
+    Driver().Click(dialog_->chkInativos);  // every row
+    for (int row : {1, 3}) {                // CODIGO 2 and 4
+      Driver().Select(dialog_->cxGrid1, row);
+      Driver().PressKey(VK_SPACE);
+    }
+    Driver().Select(dialog_->cxGrid1, 2);  // CODIGO 3
+    Driver().PressKey(VK_INSERT);
+    ASSERT_EQ(dialog_->Query->State(), dsInsert);
+    Driver().Click(dialog_->b_InverterSelecao);
+    focused = dialog_->Query->FieldByName("CODIGO").AsString();
+    Driver().Click(dialog_->B_OK);
+  });
+  auto chosen = dialog_->Open();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
+  EXPECT_EQ(focused, "3");
+}
+
 TEST_F(PesquisaGlobal5ReportTest, NoTickAndOkGivesAnEmptyListCancelGivesNothing) {
   dialog_->parametrosPesquisa.Sql = kMulti;
   dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;

@@ -102,12 +102,13 @@ TEST_F(LibraryMainTest, DBSyncTakesTheHostParametersAndLanguage) {
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 3);
   EXPECT_TRUE(Application().HandleAllocated());
 
-  // Languages as the host writes them; anything that is no number is 1.
+  // Languages as the host writes them; anything that is no number, or a
+  // number no int holds, is 1.
   struct Case {
     const char* value;
     int language;
   };
-  for (const Case& c : {Case{"2", 2}, Case{"7", 7}, Case{"", 1}, Case{"inglês", 1}}) {
+  for (const Case& c : {Case{"2", 2}, Case{"7", 7}, Case{"", 1}, Case{"inglês", 1}, Case{"4294967298", 1}}) {
     if (*c.value) WriteSessionRow("LANGUAGE", 1, c.value);
     DBSyncBody(db->Handle());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language) << c.value;

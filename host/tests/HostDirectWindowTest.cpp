@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -145,6 +146,135 @@ TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) 
   EXPECT_EQ(CountRows(db, "QUANTIDADE = 66"), DbValue(int64_t{0}));
 }
 
+// Runs with the printer folder of the test (KELDO_PRINTER_DIR) while it
+// lives; the folder's PDFs in the order printed (the run's sequence ends
+// their names).
+struct PrinterFolder {
+  explicit PrinterFolder(fs::path folder) : path(std::move(folder)) {
+    if (const char* before = getenv("KELDO_PRINTER_DIR")) saved = before;
+    setenv("KELDO_PRINTER_DIR", path.string().c_str(), 1);
+  }
+  ~PrinterFolder() {
+    if (saved) setenv("KELDO_PRINTER_DIR", saved->c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
+  }
+  std::vector<fs::path> Printed() const {
+    std::vector<std::pair<int, fs::path>> pdfs;
+    if (fs::exists(path)) {
+      for (const auto& entry : fs::directory_iterator(path)) {
+        const std::string name = entry.path().stem().string();
+        pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
+      }
+    }
+    std::sort(pdfs.begin(), pdfs.end());
+    std::vector<fs::path> files;
+    for (auto& pdf : pdfs) files.push_back(pdf.second);
+    return files;
+  }
+  fs::path path;
+  std::optional<std::string> saved;
+};
+
+// The request summary printed from its preview.
+const char* const kPrintSummary = "click b_imprime\n"
+                                  "answer Imprimir\n"
+                                  "answer OK Relatório gravado no arquivo:\n"
+                                  "answer Fechar\n"
+                                  "wait TF_Solicitacao_Compra_Direta\n";
+
+// A summary's requests ("Solicitação 2026 / 41") and quantities
+// ("Quantidade: 5,00 CX"), read back from its PDF.
+std::vector<int> SummaryRequests(const fs::path& pdf) {
+  static const std::regex request(R"(Solicitação\s+\d{4}\s*/\s*(\d+))");
+  std::vector<int> numbers;
+  const std::string text = testing::PdfText(pdf.string());
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), request); it != std::sregex_iterator(); ++it) {
+    numbers.push_back(std::stoi((*it)[1]));
+  }
+  return numbers;
+}
+std::vector<std::string> SummaryQuantities(const fs::path& pdf) {
+  static const std::regex quantity(R"(Quantidade:\s+(-?[\d.,]+))");
+  std::vector<std::string> quantities;
+  const std::string text = testing::PdfText(pdf.string());
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), quantity); it != std::sregex_iterator(); ++it) {
+    quantities.push_back((*it)[1]);
+  }
+  return quantities;
+}
+
+// The number of the stored request of the material with that quantity.
+int StoredRequest(const fs::path& db, const std::string& where) {
+  const DbValue v = KeldoDatabase::Open(db.string())->QueryValue(
+      "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
+  const auto* number = std::get_if<int64_t>(&v);
+  return number ? static_cast<int>(*number) : -1;
+}
+
+// Two requests added and all chosen, then a third added (inserted before
+// the current row): the printed summary holds the two chosen ones.
+TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
+  const fs::path script = dir / "summary-chosen.txt";
+  const PrinterFolder printer(dir / "printed");
+  auto add = [](const char* quantity) {
+    return std::string("click b_adiciona\n"
+                       "wait TF_Detalhe_Solicitacao_Direta\n"
+                       "type DBEdit13 12\\t\n"
+                       "type DBEdit3 ") + quantity + "\\t\n"
+                       "click b_grava\n";
+  };
+  WriteScript(script, std::string(kFamily8Query) + add("55") +
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "focus cxGrid1\nkey Down\n" + add("56") +
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "click b_seleciona\n"
+                          "focus cxGrid1\nkey Down\nkey Down\n" + add("57") +
+                          // Material 31 has open requests.
+                          "answer Sim Já existem Solicitações de Compra\n"
+                          "wait TF_Solicitacao_Compra_Direta\n" + kPrintSummary + "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const int first = StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55");
+  const int second = StoredRequest(db, "CODIGO_MATERIAL = 36 AND QUANTIDADE = 56");
+  const int third = StoredRequest(db, "QUANTIDADE = 57");
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  ASSERT_GT(third, 0);
+  const std::vector<fs::path> printed = printer.Printed();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<int>{first, second}));
+}
+
+// A quantity of -1x2,5 (the letter refused: -12,5), then 0, is refused at
+// "&Grava"; 4 is stored, and the summary prints it.
+TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
+  const fs::path script = dir / "quantity.txt";
+  const PrinterFolder printer(dir / "printed");
+  const std::string refused = "click b_grava\nanswer OK A quantidade deve ser maior ZERO !\n";
+  WriteScript(script, std::string(kFamily8Query) +
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "type DBEdit3 -1x2,5\n"
+                          "expect DBEdit3 -12,5\n" + refused +
+                          // The refused field keeps the focus; entered again,
+                          // its text is selected and typing replaces it.
+                          "focus DBEdit5\n"
+                          "type DBEdit3 0\\t\n"
+                          "answer OK É necessario digitar a quantidade !\n" + refused +
+                          "key Home\nkey Shift+End\n"
+                          "type DBEdit3 4\\t\n"
+                          "click b_grava\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "click b_seleciona\n" + kPrintSummary + "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
+  EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 4"), 0);
+  const std::vector<fs::path> printed = printer.Printed();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(SummaryQuantities(printed[0]), (std::vector<std::string>{"4,00"}));
+}
+
 // The request numbers a printed material purchase report lists, read back
 // from its PDF with pdftotext.
 std::vector<int> ListedRequests(const fs::path& pdf) {
@@ -164,10 +294,8 @@ std::vector<int> ListedRequests(const fs::path& pdf) {
 // group it still shows filters nothing, and the report lists every open
 // request, as with no filter at all.
 TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
-  const fs::path script = dir / "report-group.txt", printed = dir / "printed";
-  const char* saved = getenv("KELDO_PRINTER_DIR");
-  const std::string saved_dir = saved ? saved : "";
-  setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
+  const fs::path script = dir / "report-group.txt";
+  const PrinterFolder printer(dir / "printed");
   const std::string print = "click B_Imprime\nanswer OK Relatório gravado no arquivo:\n";
   WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
                       "click b_imprime_solicitacao\n"
@@ -184,18 +312,11 @@ TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  if (saved) setenv("KELDO_PRINTER_DIR", saved_dir.c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
   EXPECT_EQ(run.status, 0) << run.err;
-  // The files in the order printed: the run's sequence ends their names.
-  std::vector<std::pair<int, fs::path>> pdfs;
-  for (const auto& entry : fs::directory_iterator(printed)) {
-    const std::string name = entry.path().stem().string();
-    pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
-  }
-  std::sort(pdfs.begin(), pdfs.end());
+  const std::vector<fs::path> pdfs = printer.Printed();
   ASSERT_EQ(pdfs.size(), 3u);
-  const std::vector<int> all = ListedRequests(pdfs[0].second), group = ListedRequests(pdfs[1].second),
-                         disabled = ListedRequests(pdfs[2].second);
+  const std::vector<int> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
+                         disabled = ListedRequests(pdfs[2]);
   // The open requests the database holds, every one of them listed.
   auto stored = KeldoDatabase::Open(db.string());
   const DbValue open = stored->QueryValue(

@@ -263,6 +263,7 @@ void TDataSet::Open() {
   if (BeforeOpen) BeforeOpen(*this);
   try {
     ClearData();
+    ++opening_;
     source_done_ = false;
     OpenCursor();
     BindFields();
@@ -445,6 +446,35 @@ void TDataSet::SetRecNo(int recno) {
   bof_ = eof_ = visible_.empty();
   if (cursor_ != before) DataEvent(TDataEvent::DataSetScroll, nullptr, cursor_ - before);
   if (AfterScroll) AfterScroll(*this);
+}
+
+TBookmark TDataSet::Bookmark() const {
+  if (!Active() || state_ == dsInsert || cursor_ < 0) return {};
+  return {opening_, visible_[static_cast<size_t>(cursor_)]};
+}
+
+TBookmark TDataSet::RecordBookmark(int recno) const {
+  if (!Active() || recno < 1 || static_cast<size_t>(recno) > visible_.size()) return {};
+  return {opening_, visible_[static_cast<size_t>(recno) - 1]};
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& bookmark) const {
+  if (!Active() || bookmark.opening != opening_ || bookmark.record >= records_.size()) return false;
+  const RecordState state = records_[bookmark.record].state;
+  return state != RecordState::Deleted && state != RecordState::Discarded;
+}
+
+int TDataSet::BookmarkRecNo(const TBookmark& bookmark) const {
+  if (!BookmarkValid(bookmark)) return 0;
+  const auto found = std::find(visible_.begin(), visible_.end(), bookmark.record);
+  return found == visible_.end() ? 0 : static_cast<int>(found - visible_.begin()) + 1;
+}
+
+void TDataSet::GotoBookmark(const TBookmark& bookmark) {
+  CheckActive();
+  const int recno = BookmarkRecNo(bookmark);
+  if (recno == 0) Fail(SessionText("Registro não encontrado", "Registro no encontrado", "Record not found"));
+  SetRecNo(recno);
 }
 
 bool TDataSet::Locate(const std::string& key_fields, const std::vector<Variant>& key_values, TLocateOptions options) {

@@ -50,6 +50,17 @@ enum class TDataEvent {
 
 using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
 
+// A row's bookmark: it names the row while the row stays in the dataset,
+// whatever is inserted, deleted or edited around it, and names no row once
+// the row is deleted (or its insert dropped) or the dataset closes: a
+// reopened dataset holds new rows. Empty names no row.
+struct TBookmark {
+  uint64_t opening = 0;
+  uint32_t record = 0;
+  bool Empty() const { return opening == 0; }
+  auto operator<=>(const TBookmark&) const = default;
+};
+
 // The ordered field list of a dataset.
 class TFields {
  public:
@@ -101,6 +112,15 @@ class TDataSet {
     return Locate(key_fields, std::vector<Variant>{key_value}, options);
   }
   void FetchAll();
+  // Bookmarks. The current row's (empty while a new row is being inserted
+  // or when there is none), a row's read so far by its number, and back.
+  TBookmark Bookmark() const;
+  TBookmark RecordBookmark(int recno) const;
+  bool BookmarkValid(const TBookmark& bookmark) const;
+  // The row's number; 0 once the row is gone.
+  int BookmarkRecNo(const TBookmark& bookmark) const;
+  // Moves to the row; raises when it is gone.
+  void GotoBookmark(const TBookmark& bookmark);
   // The rows read so far, without reading more (RecordCount once every row
   // is read); 0 when closed.
   int FetchedCount() const { return Active() ? static_cast<int>(visible_.size()) : 0; }
@@ -261,6 +281,7 @@ class TDataSet {
   bool persistent_fields_ = false;
   int columns_ = 0;
   std::vector<std::string> column_names_;
+  uint64_t opening_ = 0;  // counts the openings: a bookmark is of one
 
   db_detail::RowArena arena_;
   std::vector<db_detail::Cell> pack_cells_;  // scratch of PackEditBuffer

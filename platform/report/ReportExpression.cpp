@@ -308,7 +308,8 @@ Variant Call(const Node& n) {
     const Variant v = arg(0);
     return v.Type() == VarType::Integer ? IntToStr(*v.Get<int64_t>()) : v.IsNull() ? std::string() : FloatToStr(v.AsFloat());
   }
-  if (f == "INT") return Variant(static_cast<int64_t>(std::trunc(arg(0).AsFloat())));
+  // A value past the 64-bit integers is the conversion error, as elsewhere.
+  if (f == "INT") return Variant(Variant(std::trunc(arg(0).AsFloat())).AsInteger());
   if (f == "COPY") {
     const std::string s = arg(0).AsString();
     const int64_t start = std::max<int64_t>(arg(1).AsInteger(), 1);

@@ -102,18 +102,42 @@ void TDBGridColumns::RebuildFromFields() {
 
 // TBookmarkList
 
+int TBookmarkList::Count() const {
+  TDataSet* dataset = grid_.DataSet();
+  if (!dataset) return 0;
+  return static_cast<int>(
+      std::count_if(rows_.begin(), rows_.end(), [&](const TBookmark& b) { return dataset->BookmarkValid(b); }));
+}
+
+std::vector<int> TBookmarkList::Rows() const {
+  std::vector<int> rows;
+  TDataSet* dataset = grid_.DataSet();
+  if (!dataset || rows_.empty()) return rows;
+  // One pass over the rows read: a selected row was read to be chosen.
+  const int count = dataset->FetchedCount();
+  for (int recno = 1; recno <= count && rows.size() < rows_.size(); ++recno) {
+    if (rows_.count(dataset->RecordBookmark(recno))) rows.push_back(recno);
+  }
+  return rows;
+}
+
 bool TBookmarkList::CurrentRowSelected() const {
   TDataSet* dataset = grid_.DataSet();
-  return dataset && dataset->Active() && rows_.count(dataset->RecNo()) > 0;
+  if (!dataset || !dataset->Active()) return false;
+  const TBookmark current = dataset->Bookmark();
+  return !current.Empty() && rows_.count(current) > 0;
 }
 
 void TBookmarkList::SetCurrentRowSelected(bool selected) {
   TDataSet* dataset = grid_.DataSet();
-  if (!dataset || !dataset->Active() || dataset->RecNo() == 0) return;
+  if (!dataset || !dataset->Active()) return;
+  // A row being inserted is no row yet.
+  const TBookmark current = dataset->Bookmark();
+  if (current.Empty()) return;
   if (selected) {
-    rows_.insert(dataset->RecNo());
+    rows_.insert(current);
   } else {
-    rows_.erase(dataset->RecNo());
+    rows_.erase(current);
   }
   grid_.Invalidate();
 }
@@ -121,6 +145,13 @@ void TBookmarkList::SetCurrentRowSelected(bool selected) {
 void TBookmarkList::Clear() {
   rows_.clear();
   grid_.Invalidate();
+}
+
+bool TBookmarkList::Refresh() {
+  TDataSet* dataset = grid_.DataSet();
+  const size_t before = rows_.size();
+  std::erase_if(rows_, [&](const TBookmark& b) { return !dataset || !dataset->BookmarkValid(b); });
+  return rows_.size() != before;
 }
 
 // TCustomDBGrid

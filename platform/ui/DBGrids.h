@@ -100,20 +100,26 @@ enum TDBGridOption {
   dgMultiSelect = 1 << 11,
 };
 
-// The rows the user selected (multi-select grids), by record number.
+// The rows the user selected (multi-select grids), by bookmark: a selected
+// row stays selected while rows are inserted or deleted around it, and
+// leaves the selection when it is deleted, its insert is dropped or the
+// dataset closes (a run of the query, a re-sort, a refresh hold new rows).
 class TBookmarkList {
  public:
   explicit TBookmarkList(TCustomDBGrid& grid) : grid_(grid) {}
-  int Count() const { return static_cast<int>(rows_.size()); }
-  // Record numbers in ascending order.
-  std::vector<int> Rows() const { return {rows_.begin(), rows_.end()}; }
+  // The selected rows still in the dataset.
+  int Count() const;
+  // Their record numbers in ascending order.
+  std::vector<int> Rows() const;
   bool CurrentRowSelected() const;
   void SetCurrentRowSelected(bool selected);
   void Clear();
+  // Drops the rows that went; true when there were any.
+  bool Refresh();
 
  private:
   TCustomDBGrid& grid_;
-  std::set<int> rows_;
+  std::set<TBookmark> rows_;
 };
 
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
@@ -167,6 +173,7 @@ class TCustomDBGrid : public TCustomGrid {
  private:
   friend class TDBGridColumns;
   friend class TColumn;
+  friend class TBookmarkList;
   class TGridLink : public TDataLink {
    public:
     explicit TGridLink(TCustomDBGrid& grid) : grid_(grid) {}
@@ -174,7 +181,10 @@ class TCustomDBGrid : public TCustomGrid {
    protected:
     void ActiveChanged() override { grid_.LinkActiveChanged(); }
     void LayoutChanged() override { grid_.LinkActiveChanged(); }
-    void DataSetChanged() override { grid_.Invalidate(); }
+    void DataSetChanged() override {
+      grid_.selected_rows_.Refresh();
+      grid_.Invalidate();
+    }
     void DataSetScrolled(int distance) override { grid_.Invalidate(); }
 
    private:

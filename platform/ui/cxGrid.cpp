@@ -109,14 +109,12 @@ std::string TcxCustomGridRecord::DisplayTexts(int item_index) const {
 
 bool TcxCustomGridRecord::Selected() const {
   if (!view_.OptionsSelection.MultiSelect) return Focused();
-  return view_.controller_.selected_.count(record_index_) > 0;
+  const TBookmark bookmark = view_.DataController().BookmarkOf(record_index_);
+  return !bookmark.Empty() && view_.controller_.selected_.count(bookmark) > 0;
 }
 
 void TcxCustomGridRecord::SetSelected(bool value) {
-  if (!view_.OptionsSelection.MultiSelect) return;
-  auto& selected = view_.controller_.selected_;
-  bool changed = value ? selected.insert(record_index_).second : selected.erase(record_index_) > 0;
-  if (!changed) return;
+  if (!view_.OptionsSelection.MultiSelect || !view_.controller_.Select(record_index_, value)) return;
   view_.ViewChanged(TPeerProperty::Selection);
   Fire(view_);
 }
@@ -349,6 +347,9 @@ TcxGridDataController::TcxGridDataController(TcxCustomGridTableView& view)
 
 void TcxGridDataController::SetDataSource(TDataSource* source) {
   link_.SetDataSource(source);
+  // Another dataset's rows: what was chosen is of the old one.
+  view_.controller_.selected_.clear();
+  view_.controller_.anchor_ = {};
   view_.DataChanged();
 }
 
@@ -366,6 +367,23 @@ int TcxGridDataController::RecNoOf(int record_index) const {
   const int inserted = dataset->RecNo() - 1;
   if (record_index == inserted) return 0;
   return record_index < inserted ? record_index + 1 : record_index;
+}
+
+TBookmark TcxGridDataController::BookmarkOf(int record_index) const {
+  TDataSet* dataset = DataSet();
+  if (!dataset || !link_.Active() || record_index < 0 || record_index >= RecordCount()) return {};
+  const int recno = RecNoOf(record_index);
+  return recno == 0 ? TBookmark{} : dataset->RecordBookmark(recno);
+}
+
+int TcxGridDataController::RecordIndexOf(const TBookmark& bookmark) const {
+  TDataSet* dataset = DataSet();
+  if (!dataset || !link_.Active()) return -1;
+  const int recno = dataset->BookmarkRecNo(bookmark);
+  if (recno == 0) return -1;
+  // The row being inserted stands before the rows after it.
+  if (dataset->State() == dsInsert && recno - 1 >= dataset->RecNo() - 1) return recno;
+  return recno - 1;
 }
 
 Variant TcxGridDataController::FieldValue(int record_index, const TField& field) const {
@@ -466,6 +484,7 @@ TcxCustomGridTableItem* TcxGridDataController::GetItemByFieldName(const std::str
 void TcxGridDataController::TViewLink::ActiveChanged() {
   view_.controller_.editing_.Drop();
   view_.controller_.selected_.clear();
+  view_.controller_.anchor_ = {};
   view_.controller_.top_row_ = 0;
   view_.DataChanged();
 }
@@ -619,17 +638,53 @@ void TcxGridTableController::MakeFocusedItemVisible() {
   }
 }
 
+std::vector<int> TcxGridTableController::SelectedRecordIndexes() const {
+  std::vector<int> records;
+  if (selected_.empty()) return records;
+  const TcxGridDataController& data = view_.DataController();
+  const int count = data.RecordCount();
+  for (int r = 0; r < count && records.size() < selected_.size(); ++r) {
+    const TBookmark bookmark = data.BookmarkOf(r);
+    if (!bookmark.Empty() && selected_.count(bookmark)) records.push_back(r);
+  }
+  return records;
+}
+
+bool TcxGridTableController::Select(int record_index, bool selected) {
+  const TBookmark bookmark = view_.DataController().BookmarkOf(record_index);
+  if (bookmark.Empty()) return false;
+  return selected ? selected_.insert(bookmark).second : selected_.erase(bookmark) > 0;
+}
+
+void TcxGridTableController::SelectRange(int row_index) {
+  int anchor = view_.RecordToRow(view_.DataController().RecordIndexOf(anchor_));
+  if (anchor < 0) {
+    anchor = std::max(FocusedRowIndex(), 0);
+    anchor_ = view_.DataController().BookmarkOf(view_.RowToRecord(anchor));
+  }
+  selected_.clear();
+  const int low = std::min(anchor, row_index), high = std::max(anchor, row_index);
+  for (int r = low; r <= high; ++r) Select(view_.RowToRecord(r), true);
+}
+
+bool TcxGridTableController::DropGoneRows() {
+  TDataSet* dataset = view_.DataController().DataSet();
+  const size_t before = selected_.size();
+  std::erase_if(selected_, [&](const TBookmark& b) { return !dataset || !dataset->BookmarkValid(b); });
+  return selected_.size() != before;
+}
+
 int TcxGridTableController::SelectedRecordCount() const {
   if (!view_.OptionsSelection.MultiSelect) return FocusedRecordIndex() >= 0 ? 1 : 0;
-  return static_cast<int>(selected_.size());
+  return static_cast<int>(SelectedRecordIndexes().size());
 }
 
 TcxCustomGridRecord* TcxGridTableController::SelectedRecords(int index) const {
-  if (index < 0 || index >= SelectedRecordCount()) return nullptr;
-  if (!view_.OptionsSelection.MultiSelect) return FocusedRecord();
+  if (!view_.OptionsSelection.MultiSelect) return index == 0 && SelectedRecordCount() == 1 ? FocusedRecord() : nullptr;
   // In the view's order, as the rows are shown.
   std::vector<int> rows;
-  for (int record : selected_) rows.push_back(view_.RecordToRow(record));
+  for (int record : SelectedRecordIndexes()) rows.push_back(view_.RecordToRow(record));
+  if (index < 0 || index >= static_cast<int>(rows.size())) return nullptr;
   std::sort(rows.begin(), rows.end());
   return view_.Record(view_.RowToRecord(rows[static_cast<size_t>(index)]));
 }
@@ -637,7 +692,7 @@ TcxCustomGridRecord* TcxGridTableController::SelectedRecords(int index) const {
 void TcxGridTableController::SelectAll() {
   if (!view_.OptionsSelection.MultiSelect) return;
   int count = view_.DataController().RecordCount();
-  for (int i = 0; i < count; ++i) selected_.insert(i);
+  for (int i = 0; i < count; ++i) Select(i, true);
   view_.ViewChanged(TPeerProperty::Selection);
   Fire(view_);
 }
@@ -656,11 +711,12 @@ void TcxGridTableController::DeleteSelection() {
     view_.DataController().DeleteFocused();
     return;
   }
-  // From the last record back, so that the earlier numbers stay valid.
-  std::vector<int> records(selected_.rbegin(), selected_.rend());
+  // By bookmark: each delete moves the rows after it.
+  std::vector<TBookmark> rows(selected_.begin(), selected_.end());
   selected_.clear();
-  for (int record : records) {
-    dataset->SetRecNo(record + 1);
+  for (const TBookmark& row : rows) {
+    if (!dataset->BookmarkValid(row)) continue;
+    dataset->GotoBookmark(row);
     dataset->Delete();
   }
 }
@@ -808,11 +864,11 @@ void TcxCustomGridTableView::DataChanged() {
   order_valid_ = false;
   FetchForScreen(controller_.top_row_);
   int count = DataController().RecordCount();
-  auto& selected = controller_.selected_;
-  selected.erase(selected.lower_bound(count), selected.end());
+  const bool dropped = controller_.DropGoneRows();
   if (controller_.top_row_ > std::max(count - 1, 0)) controller_.top_row_ = 0;
   controller_.MakeFocusedRecordVisible();
   ViewChanged(TPeerProperty::Items);
+  if (dropped) Fire(*this);
   FocusedRecordMoved();
 }
 
@@ -1071,7 +1127,7 @@ void TcxCustomGridTableView::UserCellClick(int row_index, TcxGridColumn* column,
       controller_.selected_.clear();
       target->SetSelected(true);
     }
-    controller_.anchor_row_ = row_index;
+    controller_.anchor_ = DataController().BookmarkOf(record);
   }
   controller_.SetFocusedRecordIndex(record);
   if (!column || column->GridView() != this) return;
@@ -1241,16 +1297,13 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
     target = std::clamp(target, 0, rows - 1);
     if (multi && shift.Contains(ssShift)) {
       // Shift selects from the anchor to the target.
-      if (controller_.anchor_row_ < 0) controller_.anchor_row_ = std::max(row, 0);
-      controller_.selected_.clear();
-      int low = std::min(controller_.anchor_row_, target), high = std::max(controller_.anchor_row_, target);
-      for (int r = low; r <= high; ++r) controller_.selected_.insert(RowToRecord(r));
+      controller_.SelectRange(target);
       ViewChanged(TPeerProperty::Selection);
       Fire(*this);
     } else if (multi && !shift.Contains(ssCtrl)) {
-      controller_.anchor_row_ = target;
+      controller_.anchor_ = DataController().BookmarkOf(RowToRecord(target));
       controller_.selected_.clear();
-      controller_.selected_.insert(RowToRecord(target));
+      controller_.Select(RowToRecord(target), true);
       ViewChanged(TPeerProperty::Selection);
       Fire(*this);
     }

@@ -347,6 +347,10 @@ class TcxGridDataController {
   std::string FieldText(int record_index, const TField& field) const;
   int FocusedRecordIndex() const;
   void SetFocusedRecordIndex(int record_index);
+  // A record's bookmark (empty for the row being inserted) and back (-1
+  // once the row is gone).
+  TBookmark BookmarkOf(int record_index) const;
+  int RecordIndexOf(const TBookmark& bookmark) const;
   TcxDataSummary& Summary() { return summary_; }
   // Deletes the focused record from the dataset (code's action: no
   // confirmation, whatever OptionsData.Deleting says).
@@ -376,6 +380,7 @@ class TcxGridDataController {
   friend class TcxGridEditingController;
   // The dataset's row of a record; 0 for the row being inserted.
   int RecNoOf(int record_index) const;
+
   TcxCustomGridTableView& view_;
   TViewLink link_;
   TcxDataSummary summary_;
@@ -482,6 +487,9 @@ class TcxGridTableController {
   int FocusedColumnIndex() const { return focused_column_; }  // among the visible columns
 
   // Selection: the chosen records with MultiSelect, else the focused one.
+  // The chosen ones are rows of the dataset (bookmarks): inserts and
+  // deletes around them keep them chosen; a row that goes leaves the
+  // selection, and closing the dataset empties it.
   int SelectedRecordCount() const;
   TcxCustomGridRecord* SelectedRecords(int index) const;
   int SelectedRowCount() const { return SelectedRecordCount(); }
@@ -518,11 +526,20 @@ class TcxGridTableController {
   friend class TcxGridDataController;
   TcxCustomGridTableView& view_;
   TcxGridEditingController editing_{view_};
-  std::set<int> selected_;  // record indexes
+  // The chosen records' indexes, in the dataset's order.
+  std::vector<int> SelectedRecordIndexes() const;
+  // The chosen record's bookmark goes in or out; false when nothing changed
+  // (the row being inserted is no row yet).
+  bool Select(int record_index, bool selected);
+  // Shift's range: from the anchor's row to `row_index`, in view order.
+  void SelectRange(int row_index);
+  // Forgets the rows that went; true when any did.
+  bool DropGoneRows();
+  std::set<TBookmark> selected_;
   int focused_column_ = 0;
   int top_row_ = 0;
   int left_pos_ = 0;
-  int anchor_row_ = -1;
+  TBookmark anchor_;  // where Shift's range starts
 };
 
 // The rows in view order.

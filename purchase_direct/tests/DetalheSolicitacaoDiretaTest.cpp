@@ -10,6 +10,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/U_Erro.h"
 #include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
@@ -183,6 +184,65 @@ TEST_F(DetalheSolicitacaoDiretaTest, AHugeCodeIsRefusedAsACodeThatDoesNotExist) 
       driver.Focus(d.DBEdit5);
     }
   });
+}
+
+// Numbers no integer holds where the window and the dialog read them as
+// integers: typed into the company and then the stockroom search, stored as
+// the configuration's settings, an identification's confirmation or a
+// listed request's number. Each is refused as a code that does not exist,
+// read as no setting, or raises the conversion error; none is converted.
+TEST_F(DetalheSolicitacaoDiretaTest, NumbersNoIntegerHoldsAreNeverConvertedToOne) {
+  constexpr const char* kHuge = "99999999999999999999";
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1e10, UTILIZA_BAIXA_SOLICIT_COMPRA = 4294967297");
+  db->Exec("UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 4294967296 WHERE CODIGO_IDENTIFICACAO = 1");
+  OpenWindow();
+  RunQuery();
+  int listed = -1;
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    // The settings are none the rules know: no unified chart, no write-off.
+    EXPECT_EQ(d.plano_contas_unificado, 0);
+    EXPECT_EQ(d.Label15->Caption(), "Empenho");
+    EXPECT_FALSE(d.DBEdit13->Visible());
+    // A confirmation that is neither 0 nor 1 leaves the state empty.
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("APROVADO").AsString(), "");
+  });
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 0, UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.Type(d.DBEdit13, "10");  // the stockroom the dialog asks for first
+    driver.Type(d.DBEdit1, kHuge);
+    driver.Focus(d.DBEdit5);
+    EXPECT_EQ(d.Label8->Caption(), "");
+    driver.ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
+      listed = F_PesquisaGlobal2->Query->RecordCount();
+      driver.Click(F_PesquisaGlobal2->B_Cancela);
+    });
+    driver.Click(d.B_Almoxarifado);
+  });
+  EXPECT_EQ(listed, 0);
+
+  // A listed request whose number no integer holds: the summary stops with
+  // the conversion error.
+  GoToMaterial(kUnblocked);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit13, "10");
+    driver.Click(Dialog().b_grava);
+  });
+  driver.Click(window->b_adiciona);
+  TQuery& list = window->Q_Solicitacao_Compra;
+  list.Edit();
+  list.FieldByName("NUMERO_SOLICITACAO").SetAsFloat(1e20);
+  list.Post();
+  driver.Click(window->b_seleciona);
+  std::string error;
+  driver.OnModal("TF_Erro", [&](TCustomForm& form) {
+    error = dynamic_cast<TF_Erro&>(form).TechnicalMessage();
+    form.SetModalResult(mrOk);
+  });
+  PreviewCapture capture;
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(capture.previews, 0);
+  EXPECT_THAT(error, ::testing::HasSubstr("Double"));
+  EXPECT_TRUE(window->b_adiciona->Enabled());
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, StockRequestTakesTheFirstAllowedCommitment) {
@@ -478,6 +538,58 @@ TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   EXPECT_FALSE(std::any_of(capture.texts.begin(), capture.texts.end(),
                            [](const std::string& t) { return t.find("C DESBLOQUEADO") != std::string::npos; }));
   EXPECT_TRUE(window->b_adiciona->Enabled());
+}
+
+// The summary prints the requests the user chose: requests added or removed
+// since keep the choice on its requests, a removed request leaves it, and a
+// run of the query or "Ca&ncela", which empty the list, end it.
+TEST_F(DetalheSolicitacaoDiretaTest, TheSummaryPrintsTheRequestsChosenWhateverWasAddedOrRemovedSince) {
+  OpenWindow();
+  RunQuery();
+  auto add = [&](int material) {
+    GoToMaterial(material);
+    if (material == kSuggested) driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra");
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.Click(window->b_adiciona);
+  };
+  // The fixture's materials the summary prints.
+  auto printed = [&] {
+    PreviewCapture capture;
+    driver.Click(window->b_imprime);
+    std::vector<std::string> names;
+    for (const char* name : {"A SUGERIDO", "C DESBLOQUEADO", "F DIRETA"}) {
+      if (std::any_of(capture.texts.begin(), capture.texts.end(),
+                      [&](const std::string& t) { return t.find(name) != std::string::npos; })) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  };
+  TQuery& list = window->Q_Solicitacao_Compra;
+  add(kUnblocked);
+  add(kDirect);
+  driver.Click(window->b_seleciona);
+  add(kSuggested);  // inserted before the current row, unchosen
+  EXPECT_THAT(printed(), ElementsAre("C DESBLOQUEADO", "F DIRETA"));
+  ASSERT_TRUE(list.Locate("CODIGO_MATERIAL", Variant(int64_t{kSuggested})));
+  driver.Click(window->b_remove);
+  EXPECT_THAT(printed(), ElementsAre("C DESBLOQUEADO", "F DIRETA"));
+  ASSERT_TRUE(list.Locate("CODIGO_MATERIAL", Variant(int64_t{kUnblocked})));
+  driver.Click(window->b_remove);
+  EXPECT_THAT(printed(), ElementsAre("F DIRETA"));
+
+  // A run empties the list: the new requests are unchosen.
+  RunQuery();
+  add(kUnblocked);
+  add(kDirect);
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
+  driver.Click(window->b_seleciona);
+  driver.Click(window->b_cancela);
+  RunQuery();
+  add(kUnblocked);
+  driver.Click(window->b_imprime);
+  EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, ReportButtonOpensTheMaterialPurchaseReportWindow) {

@@ -3,6 +3,8 @@
 // cancelling requests, and what the detail dialog stores.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/rtl/DateTime.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "platform/rtl/SysUtils.h"
@@ -426,6 +428,125 @@ TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialo
   driver.Click(window->B_Altera);
   EXPECT_TRUE(still_open);
   EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
+}
+
+// A quantity of zero or less is refused at "&Grava" (and by the leave
+// question's Yes): nothing is stored, the dialog stays open on the field.
+// Leaving the field with 0 still only informs.
+TEST_F(SolicitacaoCompraDiretaTest, AQuantityOfZeroOrLessIsNeverStored) {
+  OpenWindow();
+  RunQuery();
+  struct Case {
+    const char* typed;  // "x" is refused by the field as the user types; "" empties it
+    bool by_leave_question;
+    double stored;  // NaN: nothing stored
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {"-1x2,5", false, none}, {"0", false, none}, {"-3", true, none}, {"", false, none}, {"2,5", false, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GoToMaterial(kUnblocked);
+    bool open_after_save = false;
+    std::string message;
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+      if (*c.typed) {
+        driver.Type(Dialog().DBEdit3, c.typed);
+      } else {
+        driver.Focus(Dialog().DBEdit3);  // its text selected
+        driver.PressKey(VK_DELETE);
+      }
+      driver.Focus(Dialog().DBEdit5);
+      if (c.by_leave_question) {
+        driver.AnswerDialog(mrYes, "Dados alterados");
+        driver.Click(Dialog().B_Sair);
+      } else {
+        driver.Click(Dialog().b_grava);
+      }
+      open_after_save = form.ModalResult() == mrNone;
+      message = driver.LastMessage();
+      if (open_after_save) {
+        EXPECT_EQ(form.ActiveControl(), Dialog().DBEdit3);
+        driver.AnswerDialog(mrNo, "Dados alterados");
+        driver.Click(Dialog().B_Sair);
+      }
+    });
+    driver.Click(window->b_adiciona);
+    const int64_t numero = window->Q_Solicitacao_Compra.Active() && !window->Q_Solicitacao_Compra.IsEmpty()
+                               ? window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger()
+                               : 0;
+    if (std::isnan(c.stored)) {
+      EXPECT_TRUE(open_after_save);
+      EXPECT_EQ(message, "A quantidade deve ser maior ZERO !");
+      EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE <= 0"), 0);
+    } else {
+      EXPECT_FALSE(open_after_save);
+      EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), c.stored);
+    }
+  }
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  // Leaving the field with 0 informs and sends the focus back.
+  GoToMaterial(kUnblocked);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Type(Dialog().DBEdit3, "0");
+    driver.Focus(Dialog().DBEdit5);
+    EXPECT_EQ(driver.LastMessage(), "É necessario digitar a quantidade !");
+    EXPECT_EQ(form.ActiveControl(), Dialog().DBEdit3);
+    driver.AnswerDialog(mrNo, "Dados alterados");
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->b_adiciona);
+}
+
+// The dialog's commitment and cost object with the descriptions beside them.
+struct Shown {
+  std::string empenho, empenho_name, objeto, objeto_name;
+  bool operator==(const Shown&) const = default;
+  friend void PrintTo(const Shown& s, std::ostream* os) {
+    *os << s.empenho << " " << s.empenho_name << " / " << s.objeto << " " << s.objeto_name;
+  }
+};
+
+// A save that does not happen (the database refuses the write, the user
+// answers No to the pending question) leaves the row as the attempt found
+// it: the stock account and the stockroom's cost object the save rules put
+// on it go, and each code shows its own description. A save that happens
+// shows the codes it stored with theirs.
+TEST_F(SolicitacaoCompraDiretaTest, CodesTheSaveRulesSetShowTheirOwnDescriptionsWhetherTheSaveHappensOrNot) {
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  RunQuery();
+  GoToMaterial(kSuggested);
+  driver.OnModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
+  auto shown = [&] {
+    TF_Detalhe_Solicitacao_Direta& d = Dialog();
+    return Shown{d.DBEdit14->Text(), d.Label18->Caption(), d.DBEdit12->Text(), d.Label17->Caption()};
+  };
+  // The group has no commitment of a leaf account: the showing leaves 0.
+  const Shown typed{"0", "", "101", "OBJETO 101"};
+  const Shown by_rules{"5002", "EMPENHO 5002", "201", "OBJETO 201"};
+  std::vector<Shown> seen;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    seen.push_back(shown());
+    db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA", "INSERT", "ORA-00054: resource busy");
+    driver.AnswerDialog(mrYes, "Já existem");
+    driver.Click(Dialog().b_grava);
+    seen.push_back(shown());
+    db->ClearWriteFailures();
+    driver.AnswerDialog(mrNo, "Já existem");
+    driver.Click(Dialog().b_grava);
+    seen.push_back(shown());
+    driver.AnswerDialog(mrYes, "Já existem");
+    driver.Click(Dialog().b_grava);
+  });
+  driver.Click(window->b_adiciona);
+  seen.push_back(shown());
+  EXPECT_EQ(seen, (std::vector<Shown>{typed, typed, typed, by_rules}));
+  const int64_t numero = window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+  EXPECT_EQ(Stored(numero, "CODIGO_EMPENHO"), DbValue(int64_t{5002}));
+  EXPECT_EQ(Stored(numero, "CODIGO_OBJETO_CUSTO_ORCAMENTO"), DbValue(int64_t{201}));
 }
 
 TEST_F(SolicitacaoCompraDiretaTest, UnifiedChartChecksTheCostObjectAndTheAccountBeforeWriting) {

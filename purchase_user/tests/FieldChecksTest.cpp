@@ -26,6 +26,7 @@ TEST_F(FieldChecksTest, NewRequestTakesTheFocusInTheTypeBoxAndShowsTheDefaults) 
 }
 
 TEST_F(FieldChecksTest, EachCheckRefusesABadValueWithItsMessageAndKeepsTheFocus) {
+  const std::string kHuge = "99999999999999999999";
   struct Case {
     const char* what;
     bool direct;       // "Aplicação Direta" chosen first
@@ -60,6 +61,14 @@ TEST_F(FieldChecksTest, EachCheckRefusesABadValueWithItsMessageAndKeepsTheFocus)
       {"inactive cost object", false, false, &Ed::DBEdit12, std::to_string(kObjetoCustoInativo),
        "Objeto de Custo não esta Ativo!!", &Ed::DBEdit12},
       {"closed work order", true, false, &Ed::edtOrdemServico, std::to_string(kOrdemEncerrada),
+       "Ordem de Serviço Inexistente ou Encerrada!", &Ed::edtOrdemServico},
+      // Codes no integer holds are codes that do not exist. (The employee's
+      // field is an integer: it refuses such a text with the conversion
+      // error before its check.)
+      {"commitment past the integers", true, true, &Ed::DBEdit14, kHuge, "Empenho Inexistente !", &Ed::DBEdit14},
+      {"cost object past the integers", false, false, &Ed::DBEdit12, kHuge, "Objeto de Custo Inexistente !",
+       &Ed::DBEdit12},
+      {"work order past the integers", true, false, &Ed::edtOrdemServico, kHuge,
        "Ordem de Serviço Inexistente ou Encerrada!", &Ed::edtOrdemServico},
   };
   for (const Case& c : cases) {

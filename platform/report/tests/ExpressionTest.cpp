@@ -90,6 +90,10 @@ TEST(Expression, ErrorsNameTheExpression) {
   div.Bind(For(rows));
   rows.First();
   EXPECT_THROW(div.Evaluate(), Exception);
+  // A whole part no integer holds is the conversion error, never converted.
+  ReportExpression huge("INT(VALOR_UNITARIO * 10000000000 * 10000000000)");
+  huge.Bind(For(rows));
+  EXPECT_THROW(huge.Evaluate(), EConvertError);
 }
 
 }  // namespace

@@ -108,6 +108,33 @@ TEST_F(DBGridTest, MultiSelectKeepsTheChosenRows) {
   EXPECT_EQ(grid->SelectedRows().Count(), 0);
 }
 
+// The selection names rows: whatever is inserted, deleted or edited around
+// them, the rows chosen stay chosen, and a row that goes leaves it.
+TEST_F(DBGridTest, TheSelectedRowsStayTheRowsChosenWhateverHappensAroundThem) {
+  grid->SetOptions(grid->Options() | dgMultiSelect | dgRowSelect);
+  query.SetCachedUpdates(true);
+  for (const testing::SelectionRowChange& c : testing::SelectionRowChanges()) {
+    SCOPED_TRACE(c.what);
+    query.Close();
+    query.Open();
+    for (int recno : {2, 3}) {
+      query.SetRecNo(recno);
+      grid->SelectedRows().SetCurrentRowSelected(true);
+    }
+    c.change(query);
+    std::vector<std::string> selected;
+    for (int recno : grid->SelectedRows().Rows()) selected.push_back(query.RecordDisplayText(recno, query.FieldByName("NOME")));
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(grid->SelectedRows().Count(), static_cast<int>(c.selected.size()));
+    // The walk of the rows a window makes finds the same ones.
+    std::vector<std::string> walked;
+    for (query.First(); !query.Eof(); query.Next()) {
+      if (grid->SelectedRows().CurrentRowSelected()) walked.push_back(query.FieldByName("NOME").AsString());
+    }
+    EXPECT_EQ(walked, c.selected);
+  }
+}
+
 TEST_F(DBGridTest, TitleClickAndDoubleClickReachTheirHandlers) {
   std::string clicked;
   grid->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName(); };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/UiTestDriver.h"
@@ -51,5 +53,44 @@ class CxGridWindowTest : public DataWindowTest {
   TcxGrid* grid = nullptr;
   TcxGridDBTableView* view = nullptr;
 };
+
+// What happens to the rows of a grid's cached query after PORCA and ARRUELA
+// (its second and third rows, of the rows PARAFUSO, PORCA, ARRUELA, ...)
+// were selected, and which rows the selection then names. The query is on
+// its first row when the change starts.
+struct SelectionRowChange {
+  const char* what;
+  std::function<void(TQuery&)> change;
+  std::vector<std::string> selected;
+};
+
+inline std::vector<SelectionRowChange> SelectionRowChanges() {
+  auto insert_first = [](TQuery& q) {
+    q.First();
+    q.Insert();
+    q.FieldByName("NOME").SetAsString("NOVA");
+  };
+  return {
+      {"a row inserted before them", [=](TQuery& q) { insert_first(q); q.Post(); }, {"PORCA", "ARRUELA"}},
+      {"a row appended", [](TQuery& q) { q.Append(); q.FieldByName("NOME").SetAsString("NOVA"); q.Post(); },
+       {"PORCA", "ARRUELA"}},
+      {"the row before them deleted", [](TQuery& q) { q.First(); q.Delete(); }, {"PORCA", "ARRUELA"}},
+      {"a selected row deleted", [](TQuery& q) { q.SetRecNo(2); q.Delete(); }, {"ARRUELA"}},
+      {"an insert before them dropped", [=](TQuery& q) { insert_first(q); q.Cancel(); }, {"PORCA", "ARRUELA"}},
+      {"a selected row edited", [](TQuery& q) { q.SetRecNo(2); q.Edit(); q.FieldByName("NOME").SetAsString("PORCA2");
+         q.Post(); }, {"PORCA2", "ARRUELA"}},
+      {"an insert posted, then the cache cancelled",
+       [=](TQuery& q) { insert_first(q); q.Post(); q.CancelUpdates(); }, {"PORCA", "ARRUELA"}},
+      {"every row deleted, then as many added",
+       [](TQuery& q) {
+         const int rows = q.RecordCount();
+         q.First();
+         for (int i = 0; i < rows; ++i) q.Delete();
+         for (int i = 0; i < rows; ++i) { q.Insert(); q.FieldByName("NOME").SetAsString("NOVA"); q.Post(); }
+       },
+       {}},
+      {"the query closed and opened again (a run, a re-sort, a refresh)", [](TQuery& q) { q.Close(); q.Open(); }, {}},
+  };
+}
 
 }  // namespace keldo::testing

@@ -256,6 +256,53 @@ TEST_F(CxGridTest, MultiSelectChoosesRecordsAndTicksWriteTheField) {
   EXPECT_EQ(db.Scalar("SELECT ATIVO FROM MAT WHERE CODIGO = 2"), "0");
 }
 
+// The chosen records are rows: inserts, deletes and edits around them keep
+// them chosen, a row that goes leaves the selection; so do the row being
+// inserted, shown where it will go, and a sort by a column.
+TEST_F(CxGridTest, TheSelectedRecordsStayTheRowsChosenWhateverHappensAroundThem) {
+  view->OptionsSelection.MultiSelect = true;
+  query.SetCachedUpdates(true);
+  auto selected = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < view->Controller().SelectedRecordCount(); ++i) {
+      names.push_back(view->Controller().SelectedRecords(i)->Values(name->Index()).AsString());
+    }
+    return names;
+  };
+  auto choose = [&] {
+    query.Close();
+    query.Open();
+    view->ViewData().Records(1)->SetSelected(true);
+    view->ViewData().Records(2)->SetSelected(true);
+  };
+  for (const testing::SelectionRowChange& c : testing::SelectionRowChanges()) {
+    SCOPED_TRACE(c.what);
+    choose();
+    c.change(query);
+    EXPECT_EQ(selected(), c.selected);
+  }
+  choose();
+  query.First();
+  query.Insert();
+  EXPECT_EQ(selected(), (std::vector<std::string>{"PORCA", "ARRUELA"}));
+  EXPECT_FALSE(view->ViewData().Records(1)->Selected());  // PARAFUSO, under the new row
+  EXPECT_TRUE(view->ViewData().Records(2)->Selected());
+  query.Cancel();
+  // Shift's range starts at the row clicked, wherever that row goes.
+  view->UserCellClick(1, name);  // PORCA alone
+  query.First();
+  query.Insert();
+  query.FieldByName("NOME").SetAsString("NOVA");
+  query.Post();
+  driver.Focus(grid);
+  view->Controller().SetFocusedRecordIndex(2);  // PORCA
+  driver.PressKey(VK_DOWN, {ssShift});
+  EXPECT_EQ(selected(), (std::vector<std::string>{"PORCA", "ARRUELA"}));
+  // Sorted by name, the view shows them in its order.
+  view->UserColumnHeaderClick(name);
+  EXPECT_EQ(selected(), (std::vector<std::string>{"ARRUELA", "PORCA"}));
+}
+
 TEST_F(CxGridTest, TabAndEnterMoveFromCellToCellWhenAsked) {
   driver.Focus(grid);
   view->OptionsBehavior.FocusCellOnTab = true;
