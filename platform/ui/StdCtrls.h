@@ -60,6 +60,9 @@ class TCustomEdit : public TWinControl {
   void SetPasswordChar(Char value) { password_char_ = value; }
   bool AutoSelect() const { return auto_select_; }
   void SetAutoSelect(bool value) { auto_select_ = value; }
+  // A click that brings the focus leaves the whole text selected (a numeric
+  // edit's); otherwise the desktop puts the caret where the click lands.
+  virtual bool SelectsAllWhenClickedInto() const { return false; }
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle value) { border_style_ = value; }
   // Where the text stands in the box: a numeric edit right-aligns.

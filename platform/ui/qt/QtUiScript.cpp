@@ -342,7 +342,7 @@ void TQtUiScriptRunner::State::Step() {
       if (TCustomForm* form = Front(); form && !DialogInFront()) {
         if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name))) {
           if (const char* reason = UiTestDriver::UnusableReason(control)) why += "; " + action.name + " " + reason;
-          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->Text() + "\"";
+          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->ShownText() + "\"";
         }
       }
       if (QDialog* dialog = DialogInFront()) why += "; a dialog is in front: \"" + DialogText(dialog) + "\"";
@@ -430,7 +430,7 @@ bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
   if (verb == "expect") {
     // What the user sees in it, once it shows: waited for like any action.
     auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
-    return control && control->Showing() && control->Text() == Unescape(action.rest);
+    return control && control->Showing() && control->ShownText() == Unescape(action.rest);
   }
   return Control(action) != nullptr;
 }
