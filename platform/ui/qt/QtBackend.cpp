@@ -190,6 +190,8 @@ std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& control) {
 std::unique_ptr<TMenuPeer> TQtBackend::CreateMenuPeer(TMenu& menu) { return std::make_unique<TQtMenuPeer>(menu); }
 
 QWidget* TQtBackend::DialogParent() const {
+  // A dialog of the backend's own (the report preview) in front.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   TApplication& app = Application();
   TCustomForm* form = app.ModalForms().empty() ? app.Screen().ActiveForm() : app.ModalForms().back();
   TQtPeer* peer = TQtPeer::Of(form);
@@ -243,9 +245,9 @@ void TQtBackend::RunModal(TCustomForm& form) {
   if (found != modal_loops_.end()) modal_loops_.erase(found);
 }
 
-TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
-  QMessageBox box(DialogParent());
-  box.setProperty(kErrorWindowProperty, Application().ShowingException());
+TModalResult ExecQtMessageBox(const TMessageDialog& dialog, QWidget* parent, bool error_window) {
+  QMessageBox box(parent);
+  box.setProperty(kErrorWindowProperty, error_window);
   box.setWindowTitle(ToQt(dialog.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(dialog.text));
@@ -301,13 +303,17 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   auto* accelerators = new TAcceleratorFilter(&box, buttons, answers);
   box.installEventFilter(accelerators);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(accelerators);
-  ArrowWhileAsking arrow(override_cursors_ > 0);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [button, result] : answers) {
     if (button == clicked) return result;
   }
   return escape_result != mrNone ? escape_result : (answers.empty() ? mrOk : answers.front().second);
+}
+
+TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
+  ArrowWhileAsking arrow(override_cursors_ > 0);
+  return ExecQtMessageBox(dialog, DialogParent(), Application().ShowingException());
 }
 
 bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {

@@ -299,8 +299,11 @@ TEST_F(QtBackendTest, AModalWindowEndsWithTheModelsModalResult) {
   }
 }
 
+// Title and buttons are in the session's language, and so are the letters
+// that answer them.
 TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
   struct Case {
+    int language;
     TMsgDlgType kind;
     TMsgDlgButtons buttons;
     const char* press;  // a button's text, or the key typed: "Esc", "S", "Alt+N"
@@ -309,17 +312,22 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     TModalResult expected;
   };
   const Case cases[] = {
-      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
-      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
-      {mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
+      {1, mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
+      {1, mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {1, mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
       // The accelerator letters answer, with or without Alt.
-      {mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
-      {mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
-      {mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {1, mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
+      {1, mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
+      {1, mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {3, mtConfirmation, mbYesNoCancel, "Y", "Confirm", {"&Yes", "&No", "&Cancel"}, mrYes},
+      {3, mtConfirmation, mbYesNoCancel, "Esc", "Confirm", {"&Yes", "&No", "&Cancel"}, mrCancel},
+      {2, mtError, {mbOK}, "Aceptar", "Error", {"Aceptar"}, mrOk},
+      {2, mtWarning, mbYesNo, "Alt+S", "Advertencia", {"&Sí", "&No"}, mrYes},
   };
   TF_QtFixture* form = ShowFixture();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
+    Application().SetLanguage(c.language);
     QString caption;
     QStringList texts;
     QTimer::singleShot(30, [&] {
@@ -348,6 +356,7 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     expected.sort();
     EXPECT_EQ(texts, expected);
   }
+  Application().SetLanguage(1);
   EXPECT_TRUE(form->Visible());
 }
 
@@ -857,6 +866,53 @@ TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
   EXPECT_EQ(shown.width(), std::min(900, area.width() - 8));
   EXPECT_EQ(shown.height(), std::min(700, area.height() - 34));
   EXPECT_NEAR(shown.center().x(), area.center().x(), 6);
+}
+
+// A print that fails in the preview says why in a message like every
+// other: in a Spanish session titled "Error", with "Aceptar".
+TEST_F(QtBackendTest, APrintFailureInThePreviewSpeaksTheSessionsLanguage) {
+  class FailingPrint : public TQtPreviewPages {
+   public:
+    int PageCount() const override { return 1; }
+    int Page() const override { return 1; }
+    void GotoPage(int) override {}
+    void SetZoom(int) override {}
+    void SetClientSize(int, int) override {}
+    QImage PageImage() const override {
+      QImage page(210, 297, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      return page;
+    }
+    std::string Status() const override { return "Página 1 de 1"; }
+    void Print() override { throw Exception("No se puede crear la carpeta de la impresora /sin/acceso"); }
+  } pages;
+  Application().SetLanguage(2);
+  QString caption, text;
+  QStringList buttons;
+  bool parented = false;
+  QTimer::singleShot(30, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(preview, nullptr);
+    QTimer::singleShot(30, [&, preview] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      parented = box->parentWidget() == preview;
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      box->buttons().front()->click();
+      QTimer::singleShot(30, preview, [preview] { preview->reject(); });
+    });
+    for (QPushButton* button : preview->findChildren<QPushButton*>()) {
+      if (button->text() == "Imprimir") button->click();
+    }
+  });
+  ShowQtPreview(pages, {"Visualização", false, true});
+  Application().SetLanguage(1);
+  EXPECT_EQ(caption, "Error");
+  EXPECT_EQ(buttons, QStringList{"Aceptar"});
+  EXPECT_EQ(text, "No se puede crear la carpeta de la impresora /sin/acceso");
+  EXPECT_TRUE(parented) << "the message shows over the preview";
 }
 
 // Sibling widgets that are shown over each other, by name.
