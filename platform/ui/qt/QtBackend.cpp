@@ -12,6 +12,8 @@
 #include <QIdentityProxyModel>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -322,6 +324,16 @@ bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   // Qt's file list writes its dates by the system's locale; the session's
   // is Qt's default one.
   box.setProxyModel(new TSessionDatesModel(&box));
+  // The size, type and date columns as wide as their texts (a whole date
+  // with its year and time, a whole type); the name takes the rest.
+  if (auto* view = box.findChild<QTreeView*>("treeView")) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   unsigned options = dialog.Options();
   if (save) {

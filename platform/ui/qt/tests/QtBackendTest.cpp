@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
+#include <string_view>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -469,6 +471,50 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     EXPECT_EQ(title, c.print_title);
   }
   Application().SetLanguage(1);
+}
+
+// The file list's columns are as wide as their texts: a whole date with
+// its time and year, a file's whole type.
+TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
+  TF_QtFixture* form = ShowFixture();
+  QTemporaryDir folder;
+  for (const char* name : {"demo.db", "anexo.txt", "relatorio-de-compras-do-periodo.pdf"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(std::string_view(name) == "demo.db" ? QByteArray("SQLite format 3\0", 16) : QByteArray("x"));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(15, 5)), QFileDevice::FileModificationTime));
+  }
+  std::vector<std::string> cut;
+  int rows = 0;
+  QTimer::singleShot(30, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && (!view->model() || view->model()->rowCount(view->rootIndex()) < 3)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QAbstractItemModel* model = view->model();
+    rows = model->rowCount(view->rootIndex());
+    const QFontMetrics metrics(view->font());
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 1; column < model->columnCount(view->rootIndex()); ++column) {
+        if (view->isColumnHidden(column)) continue;
+        const QString text = model->index(row, column, view->rootIndex()).data().toString();
+        if (metrics.horizontalAdvance(text) > view->columnWidth(column))
+          cut.push_back(text.toStdString() + " in " + std::to_string(view->columnWidth(column)) + " pixels");
+      }
+    }
+    dialog->reject();
+  });
+  TOpenDialog open(form);
+  open.SetInitialDir(folder.path().toStdString());
+  EXPECT_FALSE(open.Execute());
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
