@@ -533,11 +533,50 @@ void TQtPeer::ShowingChanged(bool showing) {
   if (TQtPeer* parent = Of(control_.Parent()); parent && parent->LaysOutChildren()) parent->LayoutChildren();
 }
 
+namespace {
+
+// Scrolls each scroll area the widget lies in, the innermost first (a
+// scroll box, then a fitted window's client area), so that the whole widget
+// shows (Qt's ensureWidgetVisible would only show an edit's caret); one
+// larger than the view shows from its start.
+void ScrollIntoView(QWidget* widget) {
+  constexpr int kMargin = 4;
+  auto bring = [](QScrollBar* bar, int start, int length, int view) {
+    int value = bar->value();
+    if (start < value || length > view) {
+      value = start;
+    } else if (start + length > value + view) {
+      value = start + length - view;
+    }
+    bar->setValue(value);
+  };
+  for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(w);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;
+    const QRect r(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+    const QWidget* view = area->viewport();
+    bring(area->horizontalScrollBar(), r.x() - kMargin, r.width() + 2 * kMargin, view->width());
+    bring(area->verticalScrollBar(), r.y() - kMargin, r.height() + 2 * kMargin, view->height());
+  }
+}
+
+}  // namespace
+
 void TQtPeer::FocusChanged(bool focused) {
   if (!widget_ || dead_) return;
   QWidget* target = FocusWidget();
   if (focused) {
     target->setFocus(Qt::OtherFocusReason);
+    // However the focus came (Tab, code, a letter, a check that sends it
+    // back), the control it lands on shows; once more when the window has
+    // laid itself out, for a focus given while it shows.
+    ScrollIntoView(widget_);
+    TWeak<TControl> alive(&control_);
+    QTimer::singleShot(0, widget_.data(), [alive] {
+      auto* win = dynamic_cast<TWinControl*>(alive.Get());
+      TQtPeer* peer = Of(win);
+      if (win && win->Focused() && peer && peer->Widget()) ScrollIntoView(peer->Widget());
+    });
   } else if (target->hasFocus()) {
     // Keys keep arriving at the window while no control has the focus.
     if (auto* form = dynamic_cast<TQtFormPeer*>(Of(control_.ParentForm()))) form->ShowModelFocus();

@@ -1034,6 +1034,113 @@ TEST_F(QtBackendTest, AWindowFittedToTheScreenKeepsItsLayoutAndScrolls) {
   qunsetenv("KELDO_FIT_OFFSCREEN");
 }
 
+// Whether the whole widget lies in the part of `scroll` that shows.
+bool ShowsIn(QScrollArea* scroll, QWidget* widget) {
+  QWidget* viewport = scroll->viewport();
+  return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+}
+
+// The control the focus lands on shows, in a fitted window's scrolled client
+// area and in a scroll box, however the focus came: Tab, code, a caption's
+// letter, a menu shortcut, a check that sends it elsewhere.
+TEST_F(QtBackendTest, TheFocusedControlScrollsIntoView) {
+  qputenv("KELDO_FIT_OFFSCREEN", "1");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto* form = Create<TForm>(&Application());
+  form->SetBorderStyle(bsSizeable);
+  form->SetBounds(0, 0, 600, area.height() + 400);
+  form->SetPosition(poScreenCenter);
+  std::vector<TEdit*> edits;
+  for (int i = 0; i < 10; ++i) {
+    edits.push_back(MakeControl<TEdit>(form, form, "E" + std::to_string(i)));
+    edits.back()->SetBounds(100, 10 + i * (area.height() + 350) / 9, 120, 21);
+  }
+  TEdit* bottom = edits.back();
+  auto* label = MakeControl<TLabel>(form, form, "L_Objeto");
+  label->SetBounds(10, 12, 80, 13);
+  label->SetCaption("&Objeto Custo");
+  label->SetFocusControl(bottom);
+  auto* menu = new TMainMenu(form);
+  TMenuItem* file = MakeMenuItem(form, menu->Items(), "Arquivo1", "&Arquivo");
+  TMenuItem* go = MakeMenuItem(form, file, "Ir1", "&Ir", ShortCut('K', {ssCtrl}));
+  go->OnClick = [&](TObject*) { edits[7]->SetFocus(); };
+  form->SetMenu(menu);
+  // A check that refuses the text and sends the focus to the field at fault.
+  edits[0]->OnExit = [&](TObject*) {
+    if (edits[0]->Text() == "ruim") edits[8]->SetFocus();
+  };
+  form->Show();
+  ProcessPendingEvents();
+  auto* scroll = WidgetOf(form)->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the window is not smaller than its layout";
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    TEdit* lands;
+  };
+  const std::vector<Case> cases = {
+      {"Tab", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Tab); }, edits[1]},
+      {"Shift+Tab from the first", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Backtab, Qt::ShiftModifier); },
+       bottom},
+      {"code", [&] { edits[6]->SetFocus(); }, edits[6]},
+      {"the caption's letter", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_O, Qt::AltModifier); }, bottom},
+      {"a menu shortcut", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_K, Qt::ControlModifier); }, edits[7]},
+      {"a check sending it on",
+       [&] {
+         edits[0]->SetText("ruim");
+         QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Tab);
+       },
+       edits[8]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    edits[0]->SetText("");
+    edits[0]->SetFocus();
+    scroll->verticalScrollBar()->setValue(0);
+    ProcessPendingEvents();
+    ASSERT_TRUE(ShowsIn(scroll, WidgetOf(edits[0])));
+    c.act();
+    ProcessPendingEvents();
+    EXPECT_TRUE(c.lands->Focused());
+    EXPECT_TRUE(ShowsIn(scroll, WidgetOf(c.lands)));
+  }
+  // Tab after Tab down the whole window: every field shows as it is reached.
+  edits[0]->SetText("");
+  edits[0]->SetFocus();
+  scroll->verticalScrollBar()->setValue(0);
+  for (size_t i = 1; i < edits.size(); ++i) {
+    QTest::keyClick(WidgetOf(form->ActiveControl()), Qt::Key_Tab);
+    ProcessPendingEvents();
+    ASSERT_TRUE(edits[i]->Focused()) << i;
+    EXPECT_TRUE(ShowsIn(scroll, WidgetOf(edits[i]))) << i;
+  }
+  form->Free();
+  ProcessPendingEvents();
+  qunsetenv("KELDO_FIT_OFFSCREEN");
+
+  // A scroll box shows the control inside it that takes the focus.
+  auto* dialog = Create<TForm>(&Application());
+  dialog->SetBounds(0, 0, 300, 200);
+  auto* box = MakeControl<TScrollBox>(dialog, dialog, "ScrollBox1");
+  box->SetBounds(10, 10, 200, 100);
+  auto* first = MakeControl<TEdit>(dialog, box, "Edit1");
+  first->SetBounds(10, 10, 100, 21);
+  auto* far = MakeControl<TEdit>(dialog, box, "Edit2");
+  far->SetBounds(150, 400, 100, 21);
+  dialog->Show();
+  ProcessPendingEvents();
+  auto* box_area = qobject_cast<QScrollArea*>(WidgetOf(box));
+  ASSERT_NE(box_area, nullptr);
+  first->SetFocus();
+  ProcessPendingEvents();
+  EXPECT_FALSE(ShowsIn(box_area, WidgetOf(far)));
+  QTest::keyClick(WidgetOf(first), Qt::Key_Tab);
+  ProcessPendingEvents();
+  ASSERT_TRUE(far->Focused());
+  EXPECT_TRUE(ShowsIn(box_area, WidgetOf(far)));
+}
+
 // Windows open inside the screen: one larger than a screen is made to fit
 // it, one placed off it comes back, a maximised one stays where the desktop
 // put it.
