@@ -751,6 +751,8 @@ void TQtFormPeer::ApplyClientBounds() {
 void TQtFormPeer::ApplyBounds() {
   ApplyClientBounds();
   if (syncing_) return;  // the window already has this size and place
+  // A size the window's code sets is its design from now on.
+  if (placed_) extent_ = QSize(form_.Width(), form_.Height());
   // A maximised or minimised window is the desktop's to size and place.
   if (widget_->isMaximized() || widget_->isMinimized() || widget_->isFullScreen()) return;
   int menu = MenuHeight();
@@ -859,12 +861,12 @@ void TQtFormPeer::PlaceOnScreen() {
                             : QPoint(over.left() + (over.width() - size.width()) / 2,
                                      over.top() + (over.height() - size.height()) / 2);
   QRect fitted = FitInside(QRect(at, size), area);
+  extent_ = QSize(form_.Width(), form_.Height());
   syncing_ = true;
   // The offscreen platform's screen is nobody's: there a window keeps the
   // size it was made with, and only its place is kept inside.
   if (fitted.size() != size && FitsOnThisScreen()) {
     // The layout stays as designed, and scrolls in the smaller window.
-    extent_ = QSize(form_.Width(), form_.Height());
     fitted_ = QSize(fitted.width() - frame.left() - frame.right(), fitted.height() - menu - frame.top() - frame.bottom());
     syncing_ = false;
     ApplyBounds();
@@ -932,9 +934,9 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         if (syncing_ || !widget_->isVisible()) return false;
         QSize size = widget_->size();
         int height = size.height() - MenuHeight();
-        // A fitted window's layout never gets smaller than designed: what
-        // does not fit scrolls.
-        if (!extent_.isEmpty()) fitted_ = QSize(size.width(), height);
+        // A window's layout never gets smaller than designed, fitted to the
+        // screen or made smaller by the user: what does not fit scrolls.
+        fitted_ = QSize(size.width(), height);
         int width = std::max(size.width(), extent_.width());
         height = std::max(height, extent_.height());
         if (width == form_.Width() && height == form_.Height()) {

@@ -237,13 +237,13 @@ class TQtFormPeer : public TQtPeer {
   void AttachMenu();
   int MenuHeight() const;
   // The window's inside below the menu: the model's size, or less when
-  // fitted to the screen.
+  // fitted to the screen or made smaller by the user.
   QSize WindowInside() const;
   TCustomForm& form_;
   QPointer<QScrollArea> scroll_;
   QPointer<QWidget> client_;
-  QSize extent_;  // a fitted window's designed size, the least its layout takes
-  QSize fitted_;  // a fitted window's inside, while smaller than the layout
+  QSize extent_;  // the designed size, the least the layout takes
+  QSize fitted_;  // the window's inside, when the desktop or the user sized it
   QPointer<QMenuBar> menu_bar_;
   bool placed_ = false;
 };

@@ -1141,6 +1141,65 @@ TEST_F(QtBackendTest, TheFocusedControlScrollsIntoView) {
   EXPECT_TRUE(ShowsIn(box_area, WidgetOf(far)));
 }
 
+// Widgets that do not lie wholly inside their parent's widget: cut off.
+void CollectCut(QWidget* parent, std::vector<std::string>& cut) {
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || !widget->isVisible() || widget->isWindow() || widget->objectName().isEmpty()) continue;
+    if (!parent->rect().contains(widget->geometry())) cut.push_back(widget->objectName().toStdString());
+    CollectCut(widget, cut);
+  }
+}
+
+// On a screen with room, a window the user makes smaller than its design
+// keeps its layout and scrolls, as a fitted one does: the list's state boxes
+// at the right of its filter panel are not cut off; larger, it grows.
+TEST_F(QtBackendTest, AWindowTheUserMakesSmallerScrollsRatherThanCutsItsControls) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBorderStyle(bsSizeable);
+  form->SetBounds(0, 0, 700, 450);
+  auto* filters = MakeControl<TPanel>(form, form, "PnlParametros");
+  filters->SetAlign(alTop);
+  filters->SetHeight(64);
+  std::vector<TControl*> named{filters};
+  for (int i = 0; i < 6; ++i) {
+    auto* box = MakeControl<TCheckBox>(form, filters, "CB_Situacao" + std::to_string(i));
+    box->SetBounds(236 + (i % 3) * 150, 22 + (i / 3) * 19, 146, 17);
+    named.push_back(box);
+  }
+  auto* grid = MakeControl<TPanel>(form, form, "Grade");
+  grid->SetAlign(alClient);
+  named.push_back(grid);
+  form->Show();
+  ProcessPendingEvents();
+  for (TControl* control : named) WidgetOf(control)->setObjectName(QString::fromStdString(control->Name()));
+  QWidget* window = WidgetOf(form);
+  auto* scroll = window->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+
+  window->resize(400, 280);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Width(), 700);
+  EXPECT_EQ(form->Height(), 450);
+  std::vector<std::string> cut;
+  CollectCut(scroll->widget(), cut);
+  EXPECT_EQ(cut, std::vector<std::string>{});
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  // The last state box is reached by scrolling.
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  EXPECT_TRUE(ShowsIn(scroll, WidgetOf(named[6])));
+
+  window->resize(800, 500);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Width(), 800);
+  EXPECT_EQ(WidgetOf(filters)->width(), 800);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  form->Free();
+  ProcessPendingEvents();
+}
+
 // Windows open inside the screen: one larger than a screen is made to fit
 // it, one placed off it comes back, a maximised one stays where the desktop
 // put it.
