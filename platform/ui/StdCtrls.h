@@ -182,7 +182,8 @@ class TCustomMaskEdit : public TCustomEdit {
   // itself when there is no mask.
   std::string MaskedText() const;
 
-  // Laid into the mask.
+  // Laid into the mask; the marker of a value that cannot be shown
+  // ("#####") stands as it is until the user types.
   void SetText(const std::string& text) override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
@@ -192,6 +193,8 @@ class TCustomMaskEdit : public TCustomEdit {
   virtual const TEditMask& Mask() const { return mask_; }
   // Lays the text into the mask in force again (after it changed).
   void Reformat();
+  // The empty mask in place of the marker of a value that cannot be shown.
+  void DropMarker();
 
  private:
   void TypeMasked(Char typed);

@@ -244,10 +244,20 @@ void PaintWithCanvas(TControl& control, QPainter& painter) {
   canvas.SetClipRect(control.ClientRect());
   try {
     control.PaintControl(canvas);
+  } catch (const std::exception& e) {
+    ReportPaintFailure(control, e.what());
   } catch (...) {
-    // A failing paint handler must not unwind through Qt's paint event; the
-    // control is left partly drawn, as the original leaves it.
+    ReportPaintFailure(control, "The control could not be drawn");
   }
+}
+
+void ReportPaintFailure(TControl& control, const std::string& message) {
+  TQtPeer* peer = TQtPeer::Of(&control);
+  if (!peer || !peer->Widget() || !peer->FirstPaintFailure(message)) return;
+  TWeak<TControl> alive(&control);
+  QTimer::singleShot(0, peer->Widget(), [alive, message] {
+    if (TControl* c = alive.Get()) RunInput(c, [message] { throw Exception(message); });
+  });
 }
 
 // TQtPeer
