@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
@@ -324,15 +325,18 @@ bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   // Qt's file list writes its dates by the system's locale; the session's
   // is Qt's default one.
   box.setProxyModel(new TSessionDatesModel(&box));
-  // The size, type and date columns as wide as their texts (a whole date
-  // with its year and time, a whole type); the name takes the rest.
+  // Every column as wide as its texts (a whole name, a whole type, a whole
+  // date with its year and time), in a dialog with the room for them where
+  // the screen has it; the last column takes what is left.
   if (auto* view = box.findChild<QTreeView*>("treeView")) {
     QHeaderView* header = view->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column) {
+    header->setStretchLastSection(true);
+    for (int column = 0; column + 1 < header->count(); ++column) {
       header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
+    const QScreen* screen = box.screen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(40, 80) : QSize(900, 500);
+    box.resize(box.sizeHint().expandedTo(QSize(900, 500)).boundedTo(room));
   }
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   unsigned options = dialog.Options();

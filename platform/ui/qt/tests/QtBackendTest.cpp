@@ -473,8 +473,8 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
   Application().SetLanguage(1);
 }
 
-// The file list's columns are as wide as their texts: a whole date with
-// its time and year, a file's whole type.
+// The file list's columns are as wide as their texts: a whole name, a
+// whole date with its time and year, a file's whole type.
 TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
   TF_QtFixture* form = ShowFixture();
   QTemporaryDir folder;
@@ -501,7 +501,7 @@ TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
     rows = model->rowCount(view->rootIndex());
     const QFontMetrics metrics(view->font());
     for (int row = 0; row < rows; ++row) {
-      for (int column = 1; column < model->columnCount(view->rootIndex()); ++column) {
+      for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
         if (view->isColumnHidden(column)) continue;
         const QString text = model->index(row, column, view->rootIndex()).data().toString();
         if (metrics.horizontalAdvance(text) > view->columnWidth(column))
