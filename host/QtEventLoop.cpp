@@ -1,7 +1,6 @@
 #include "host/QtEventLoop.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include <ostream>
 #include <utility>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/qt/QtHost.h"
 
 namespace keldo {
@@ -58,8 +58,14 @@ void QtEventLoop::ShowFailure(const std::string& message) {
   // Only where someone sees it and can answer: an unattended run (offscreen,
   // a screenshot, a script) has nobody to close the box, and its stderr.
   if (!QtApplicationPresent() || Offscreen() || options_.screenshot || options_.ui_script) return;
-  QMessageBox box(QMessageBox::Critical, "keldo-host", QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
+  // Worded as the libraries' messages are, in the session's language.
+  SetSessionLanguage(options_.language);
+  TMessageDialog dialog;
+  dialog.text = message;
+  dialog.kind = mtError;
+  dialog.buttons = {mbOK};
+  dialog.caption = MessageCaptionOf(mtError);
+  ExecQtMessageBox(dialog, nullptr, true);
 }
 
 void QtEventLoop::WatchUiScript() {

@@ -24,6 +24,7 @@ struct QtLoopOptions {
   std::optional<std::string> screenshot;  // a PNG of the window once it shows
   bool close_after_screenshot = true;     // so that an unattended run ends
   std::optional<std::string> ui_script;   // user actions for the plug-in's windows
+  int language = 1;                       // of the host's own messages (1 pt, 2 es, 3 en)
 };
 
 class QtEventLoop final : public EventLoop {

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     return session.Run();
   }
 #ifdef KELDO_HOST_QT
-  keldo::QtEventLoop loop({options.offscreen, options.screenshot, options.close_after_screenshot, options.ui_script},
-                          std::cerr);
+  keldo::QtEventLoop loop(
+      {options.offscreen, options.screenshot, options.close_after_screenshot, options.ui_script, options.language},
+      std::cerr);
   const std::optional<std::string> screenshot = options.screenshot;
   const std::optional<std::string> ui_script = options.ui_script;
   keldo::HostSession session(std::move(options), keldo::HostEnvironment::FromProcess(), loop, std::cerr,

@@ -95,6 +95,8 @@ std::string TNumEdit::DisplayText() const {
   return FloatToStrF(Value(), FShowSeparator ? TFloatFormat::ffNumber : TFloatFormat::ffFixed, 20, FDecimals);
 }
 
+std::string TNumEdit::ShownText() const { return Focused() ? Text() : DisplayText(); }
+
 void TNumEdit::DoEnter() {
   ShowFixed();
   TCustomEdit::DoEnter();

@@ -39,6 +39,8 @@ class TNumEdit : public TCustomEdit {
 
   // What the control paints while it does not have the focus.
   std::string DisplayText() const;
+  // The text while focused, DisplayText otherwise.
+  std::string ShownText() const override;
 
   // Called with the control when a value outside the range is left;
   // without it the control beeps.
@@ -48,6 +50,7 @@ class TNumEdit : public TCustomEdit {
   void DoEnter() override;
   void DoExit() override;
   void UserClick() override;
+  bool SelectsAllWhenClickedInto() const override { return true; }
   void PaintControl(TCanvas& canvas) override;
 
  private:

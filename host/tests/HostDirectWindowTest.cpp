@@ -413,6 +413,48 @@ TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// The report window's code fields show their value once left, not what was
+// typed: "0012" shows 12, a lone "-" shows 0 while its name says <TODAS>.
+TEST_F(HostDirectWindow, ACodeFieldLeftShowsItsValue) {
+  const fs::path script = dir / "code-fields.txt", shot = dir / "code-fields.png";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
+                      "click b_imprime_solicitacao\n"
+                      "wait TF_Rel_Solicitacao_Material_Compra\n"
+                      "type Edit5 0012\\t\n"
+                      "expect Edit5 12\n"
+                      "type Edit2 007\\t\n"
+                      "expect Edit2 7\n"
+                      "screenshot " + shot.string() + "\n"
+                      "type Edit5 -\\t\n"
+                      "expect Edit5 0\n"
+                      "expect Label13 <TODAS>\n"
+                      "close\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(QImage(QString::fromStdString(shot.string())).isNull());
+}
+
+// In an English session the detail dialog's leave question has English
+// buttons (its text is the program's own): "No" answers it.
+TEST_F(HostDirectWindow, AnEnglishSessionsQuestionHasEnglishButtons) {
+  const fs::path script = dir / "english.txt";
+  WriteScript(script, std::string(kFamily8Query) +
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "type DBEdit3 77\\t\n"
+                          "close\n"
+                          "answer No Dados alterados. Deseja gravar o registro?\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "close\n");
+  const Outcome run = RunHost(dir, {"--database", db.string(), "--offscreen", "--language", "3", "--ui-script",
+                                    script.string(), KELDO_REAL_PLUGCOMPRA_2});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "QUANTIDADE = 77"), DbValue(int64_t{0}));
+}
+
 #endif
 
 }  // namespace

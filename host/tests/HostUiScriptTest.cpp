@@ -208,6 +208,52 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
   }
 }
 
+// On an 800 by 600 screen the editor is fitted and scrolls: six Tabs from
+// Qtde land on Objeto Custo, which scrolls into view before 77 is typed.
+// On a screen with room, the list made 600 by 400 keeps its layout and
+// scrolls: its last state box is not cut off, and focused it shows.
+TEST_F(HostUiScript, FocusedControlsShowInWindowsSmallerThanTheirLayout) {
+  const fs::path script = dir / "small.txt", screen = dir / "screen800.json";
+  const fs::path editor_png = dir / "editor-800.png", list_png = dir / "list-600.png";
+  {
+    std::ofstream out(screen);
+    out << R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 800, "height": 600,)"
+        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  }
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "focus DBEdit3\n"
+                      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                      "inview DBEdit12\n"
+                      "type DBEdit12 77\n"
+                      "screenshot " + editor_png.string() + "\n"
+                      "key Escape\n"
+                      "answer Não\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const std::string saved_platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
+  setenv("KELDO_FIT_OFFSCREEN", "1", 1);
+  const Outcome fitted = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  unsetenv("KELDO_FIT_OFFSCREEN");
+  setenv("QT_QPA_PLATFORM", saved_platform.c_str(), 1);
+  if (saved_platform.empty()) unsetenv("QT_QPA_PLATFORM");
+  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  const QImage editor(QString::fromStdString(editor_png.string()));
+  EXPECT_LE(editor.height(), 600);
+
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "resize 600 400\n"
+                      "focus ckbBaixadas\n"
+                      "inview ckbBaixadas\n"
+                      "screenshot " + list_png.string() + "\n"
+                      "close\n");
+  const Outcome shrunk = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  EXPECT_EQ(shrunk.status, 0) << shrunk.err;
+  EXPECT_EQ(QImage(QString::fromStdString(list_png.string())).size(), QSize(600, 400));
+}
+
 #endif
 
 }  // namespace

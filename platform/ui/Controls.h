@@ -118,6 +118,10 @@ class TControl : public TComponent {
   void SetCaption(const std::string& text) { SetText(text); }
   const std::string& Text() const { return text_; }
   virtual void SetText(const std::string& text);
+  // What the user sees of the text: the text itself, unless the control
+  // paints something else while it does not have the focus (a numeric
+  // edit paints its value). Desktops show it; scripts and tests read it.
+  virtual std::string ShownText() const { return text_; }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint);
   bool ShowHint() const { return show_hint_; }

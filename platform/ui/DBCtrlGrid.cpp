@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/EditSupport.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/SessionTexts.h"
 
@@ -238,8 +239,12 @@ void TDBCtrlGrid::PaintControl(TCanvas& canvas) {
       if (!binding || !control->Visible()) continue;
       TField* field = binding->Field();
       // The live panel shows what the controls hold, edits included.
-      std::string text =
-          panel == current ? control->Text() : field ? dataset->RecordDisplayText(StoredRecNo(recno), *field) : "";
+      std::string text;
+      if (panel == current) {
+        text = control->Text();
+      } else if (field) {
+        text = edit_detail::ShownOrMarker([&] { return dataset->RecordDisplayText(StoredRecNo(recno), *field); });
+      }
       canvas.Brush().Color = clWindow;
       canvas.Font() = control->Font();
       TRect box = Rect(left + control->Left(), top + control->Top(), left + control->Left() + control->Width(),

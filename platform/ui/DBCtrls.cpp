@@ -10,6 +10,7 @@ namespace keldo {
 namespace {
 
 using edit_detail::IsEditingKey;
+using edit_detail::ShownOrMarker;
 using edit_detail::TFlagScope;
 
 std::vector<std::string> SplitValues(const std::string& values) {
@@ -68,7 +69,7 @@ void TDBEdit::ShowField() {
   TField* field = Field();
   if (field && field->DataType() == ftString && field->Size() > 0) SetMaxLength(field->Size());
   // While the user edits, the field's edit text; otherwise its display text.
-  std::string text = !field ? std::string() : Focused() ? field->Text() : field->DisplayText();
+  std::string text = !field ? std::string() : ShownOrMarker([&] { return Focused() ? field->Text() : field->DisplayText(); });
   TCustomMaskEdit::SetText(text);
   AlignToField(Focused());
 }
@@ -110,7 +111,7 @@ void TDBEdit::DoExit() {
   TCustomMaskEdit::DoExit();
   // Left: the display text again.
   TFlagScope loading(loading_);
-  if (TField* field = Field()) TCustomMaskEdit::SetText(field->DisplayText());
+  if (TField* field = Field()) TCustomMaskEdit::SetText(ShownOrMarker([&] { return field->DisplayText(); }));
   AlignToField(false);  // still the focused control while it exits
 }
 
@@ -132,7 +133,7 @@ TDBText::TDBText(TComponent* owner) : TCustomLabel(owner) {
 
 void TDBText::ShowField() {
   TField* field = Field();
-  SetCaption(field ? field->DisplayText() : std::string());
+  SetCaption(field ? ShownOrMarker([&] { return field->DisplayText(); }) : std::string());
 }
 
 // TDBMemo
@@ -159,7 +160,7 @@ bool TDBMemo::CanModify() {
 void TDBMemo::ShowField() {
   TFlagScope loading(loading_);
   TField* field = Field();
-  TCustomMemo::SetText(field ? field->AsString() : std::string());
+  TCustomMemo::SetText(field ? ShownOrMarker([&] { return field->AsString(); }) : std::string());
 }
 
 void TDBMemo::Change() {
@@ -223,7 +224,7 @@ void TDBCheckBox::ShowField() {
   if (field && field->IsNull()) {
     state = AllowGrayed() ? cbGrayed : cbUnchecked;
   } else if (field) {
-    std::string text = field->Text();
+    std::string text = ShownOrMarker([&] { return field->Text(); });
     for (const auto& value : SplitValues(value_checked_)) {
       if (SameText(value, text)) state = cbChecked;
     }
@@ -269,7 +270,7 @@ bool TDBComboBox::CanModify() {
 void TDBComboBox::ShowField() {
   TFlagScope loading(loading_);
   TField* field = Field();
-  TCustomComboBox::SetText(field ? field->Text() : std::string());
+  TCustomComboBox::SetText(field ? ShownOrMarker([&] { return field->Text(); }) : std::string());
 }
 
 void TDBComboBox::Change() {
@@ -330,7 +331,7 @@ void TDBRadioGroup::ShowField() {
   TField* field = Field();
   int index = -1;
   if (field && !field->IsNull()) {
-    std::string text = field->Text();
+    std::string text = ShownOrMarker([&] { return field->Text(); });
     for (int i = 0; i < Items().Count(); ++i) {
       if (ValueOf(i) == text) {
         index = i;
@@ -430,7 +431,7 @@ void TDBLookupComboBox::ShowKey() {
     if (key && shown) {
       // The list follows the chosen key, as the original's.
       TFlagScope moving(moving_list_);
-      if (list->Locate(key_field_, key_value_)) text = shown->DisplayText();
+      if (list->Locate(key_field_, key_value_)) text = ShownOrMarker([&] { return shown->DisplayText(); });
     }
   }
   TCustomControl::SetText(text);
@@ -445,7 +446,7 @@ std::string TDBLookupComboBox::ItemText(int index) {
   TDataSet* list = list_link_.DataSet();
   TField* shown = list ? list->FindField(list_field_) : nullptr;
   if (!shown || index < 0 || index >= ItemCount()) return {};
-  return list->RecordDisplayText(index + 1, *shown);
+  return ShownOrMarker([&] { return list->RecordDisplayText(index + 1, *shown); });
 }
 
 int TDBLookupComboBox::CurrentIndex() {

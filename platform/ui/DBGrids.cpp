@@ -343,7 +343,8 @@ void TCustomDBGrid::PaintControl(TCanvas& canvas) {
     for (size_t i = 0; i < visible.size(); ++i) {
       TColumn* column = visible[i];
       TField* field = column->Field();
-      std::string text = field ? dataset->RecordDisplayText(recno, *field) : std::string();
+      std::string text =
+          field ? edit_detail::ShownOrMarker([&] { return dataset->RecordDisplayText(recno, *field); }) : std::string();
       bool selected = current && ((options_ & dgRowSelect) || static_cast<int>(i) == selected_index_);
       canvas.Brush().Color = selected ? clHighlight : Color();
       canvas.Font().SetColor(selected ? clHighlightText : Font().Color());

@@ -17,19 +17,7 @@ namespace keldo {
 namespace {
 
 std::string CaptionOf(TMsgDlgType kind) {
-  switch (kind) {
-    case mtWarning:
-      return "Aviso";
-    case mtError:
-      return "Erro";
-    case mtInformation:
-      return "Informação";
-    case mtConfirmation:
-      return "Confirmação";
-    case mtCustom:
-      break;
-  }
-  return Application().Title();
+  return kind == mtCustom ? Application().Title() : MessageCaptionOf(kind);
 }
 
 }  // namespace

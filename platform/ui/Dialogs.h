@@ -11,8 +11,9 @@
 namespace keldo {
 
 // Shows the message with the buttons and returns the chosen button's modal
-// result (mrYes, mrOk, ...). The caption follows the kind: "Aviso", "Erro",
-// "Informação", "Confirmação"; mtCustom takes the application's title.
+// result (mrYes, mrOk, ...). The caption follows the kind in the session's
+// language (MessageCaptionOf: "Aviso", "Erro", "Informação", "Confirmação"),
+// and so do the buttons' captions; mtCustom takes the application's title.
 TModalResult MessageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons, int help_context = 0);
 // An information message with the single button OK.
 void ShowMessage(const std::string& text);

@@ -6,13 +6,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/db/Fields.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Keys.h"
 
 namespace keldo::edit_detail {
+
+// What a control shows of a value it cannot write (a date past the year
+// 9999, letters in a number column): a marker in its place, so that one
+// stored value never keeps a list, a grid or a window from showing the rest.
+inline constexpr const char* kUnshowableText = "#####";
+template <class Read>
+std::string ShownOrMarker(Read&& read) {
+  try {
+    return read();
+  } catch (const Exception&) {
+    return kUnshowableText;
+  }
+}
 
 // Sets a flag for the length of a scope, also when it is left by an
 // exception.

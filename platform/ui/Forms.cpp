@@ -576,29 +576,45 @@ TModalResult ModalResultOf(TMsgDlgBtn button) {
 std::string ButtonCaptionOf(TMsgDlgBtn button) {
   switch (button) {
     case mbYes:
-      return "&Sim";
+      return SessionText("&Sim", "&Sí", "&Yes");
     case mbNo:
-      return "&Não";
+      return SessionText("&Não", "&No", "&No");
     case mbOK:
-      return "OK";
+      return SessionText("OK", "Aceptar", "OK");
     case mbCancel:
-      return "&Cancelar";
+      return SessionText("&Cancelar", "&Cancelar", "&Cancel");
     case mbAbort:
-      return "&Abortar";
+      return SessionText("&Abortar", "&Anular", "&Abort");
     case mbRetry:
-      return "&Repetir";
+      return SessionText("&Repetir", "&Reintentar", "&Retry");
     case mbIgnore:
-      return "&Ignorar";
+      return SessionText("&Ignorar", "&Ignorar", "&Ignore");
     case mbAll:
-      return "&Todos";
+      return SessionText("&Todos", "&Todos", "A&ll");
     case mbNoToAll:
-      return "Não para t&odos";
+      return SessionText("Não para t&odos", "No a to&dos", "N&o to All");
     case mbYesToAll:
-      return "Sim para to&dos";
+      return SessionText("Sim para to&dos", "Sí a t&odos", "Y&es to All");
     case mbHelp:
-      return "Ajuda";
+      return SessionText("Ajuda", "Ayuda", "Help");
   }
   return "OK";
+}
+
+std::string MessageCaptionOf(TMsgDlgType kind) {
+  switch (kind) {
+    case mtWarning:
+      return SessionText("Aviso", "Advertencia", "Warning");
+    case mtError:
+      return SessionText("Erro", "Error", "Error");
+    case mtInformation:
+      return SessionText("Informação", "Información", "Information");
+    case mtConfirmation:
+      return SessionText("Confirmação", "Confirmación", "Confirm");
+    case mtCustom:
+      break;
+  }
+  return {};
 }
 
 TModalResult AnswerOfKey(TMsgDlgButtons buttons, Word key, TShiftState shift) {
@@ -680,7 +696,7 @@ void TApplication::ShowException(const Exception& e) {
   dialog.text = e.Message();
   dialog.kind = mtError;
   dialog.buttons = {mbOK};
-  dialog.caption = title_.empty() ? "Erro" : title_;
+  dialog.caption = title_.empty() ? MessageCaptionOf(mtError) : title_;
   backend_->ShowMessageDialog(dialog);
 }
 

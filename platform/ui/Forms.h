@@ -267,10 +267,17 @@ inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 inline constexpr TMsgDlgButtons mbYesAllNoAllCancel{mbYes, mbYesToAll, mbNo, mbNoToAll, mbCancel};
 
 TModalResult ModalResultOf(TMsgDlgBtn button);
-// A message dialog button's caption, with its accelerator: "&Sim", "&Não",
-// "OK", "&Cancelar", "&Abortar", "&Repetir", "&Ignorar", "&Todos",
-// "Não para t&odos", "Sim para to&dos", "Ajuda" (no two share a letter).
+// A message dialog button's caption, with its accelerator, in the
+// session's language: "&Sim", "&Não", "OK", "&Cancelar", "&Abortar",
+// "&Repetir", "&Ignorar", "&Todos", "Não para t&odos", "Sim para to&dos",
+// "Ajuda"; "&Sí", "&No", "Aceptar", ...; "&Yes", "&No", "OK", ... (in each
+// language no two share a letter).
 std::string ButtonCaptionOf(TMsgDlgBtn button);
+// A message dialog's title by its kind, in the session's language: "Aviso",
+// "Erro", "Informação", "Confirmação" (Spanish "Advertencia", "Error",
+// "Información", "Confirmación"; English "Warning", "Error", "Information",
+// "Confirm"); empty for mtCustom, which takes the application's title.
+std::string MessageCaptionOf(TMsgDlgType kind);
 // The answer a key gives a message dialog: the button whose accelerator is
 // the key's letter, typed with or without Alt (not with Ctrl), as a
 // desktop's message box takes it; mrNone when no button has that letter.

@@ -253,7 +253,13 @@ std::string TCustomMaskEdit::MaskedText() const {
 }
 
 void TCustomMaskEdit::SetText(const std::string& text) {
-  TCustomEdit::SetText(IsMasked() ? ToUtf8(Mask().Format(ToCodePoints(text))) : text);
+  // A value the control cannot show keeps its marker, which no mask takes.
+  const bool marker = text == edit_detail::kUnshowableText;
+  TCustomEdit::SetText(IsMasked() && !marker ? ToUtf8(Mask().Format(ToCodePoints(text))) : text);
+}
+
+void TCustomMaskEdit::DropMarker() {
+  if (IsMasked() && Text() == edit_detail::kUnshowableText) Reformat();
 }
 
 bool TCustomMaskEdit::BlankSelection(std::u32string& text) const {
@@ -298,6 +304,7 @@ void TCustomMaskEdit::TypeMasked(Char typed) {
 void TCustomMaskEdit::DefaultKeyDown(Word key, TShiftState shift) {
   if (!IsMasked() || key != VK_DELETE) return TCustomEdit::DefaultKeyDown(key, shift);
   if (ReadOnly()) return;
+  DropMarker();
   std::u32string text = ToCodePoints(Text());
   int at = SelStart();
   if (!BlankSelection(text)) {
@@ -312,6 +319,8 @@ void TCustomMaskEdit::DefaultKeyPress(Char key) {
     return TCustomEdit::DefaultKeyPress(key);
   }
   if (ReadOnly()) return;
+  // Typing over a value that could not be shown starts from the empty mask.
+  DropMarker();
   if (key == 22) {
     for (Char c : Cased(ToCodePoints(Clipboard().AsText()))) {
       if (c >= 32) TypeMasked(c);

@@ -60,6 +60,9 @@ class TCustomEdit : public TWinControl {
   void SetPasswordChar(Char value) { password_char_ = value; }
   bool AutoSelect() const { return auto_select_; }
   void SetAutoSelect(bool value) { auto_select_ = value; }
+  // A click that brings the focus leaves the whole text selected (a numeric
+  // edit's); otherwise the desktop puts the caret where the click lands.
+  virtual bool SelectsAllWhenClickedInto() const { return false; }
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle value) { border_style_ = value; }
   // Where the text stands in the box: a numeric edit right-aligns.
@@ -179,7 +182,8 @@ class TCustomMaskEdit : public TCustomEdit {
   // itself when there is no mask.
   std::string MaskedText() const;
 
-  // Laid into the mask.
+  // Laid into the mask; the marker of a value that cannot be shown
+  // ("#####") stands as it is until the user types.
   void SetText(const std::string& text) override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
@@ -189,6 +193,8 @@ class TCustomMaskEdit : public TCustomEdit {
   virtual const TEditMask& Mask() const { return mask_; }
   // Lays the text into the mask in force again (after it changed).
   void Reformat();
+  // The empty mask in place of the marker of a value that cannot be shown.
+  void DropMarker();
 
  private:
   void TypeMasked(Char typed);

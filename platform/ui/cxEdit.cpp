@@ -41,6 +41,7 @@ const TClassInfo* CustomButtonGroupInfo() {
 namespace {
 
 using edit_detail::IsEditingKey;
+using edit_detail::ShownOrMarker;
 using edit_detail::TFlagScope;
 
 std::string ValueText(const Variant& value) { return value.IsNull() ? std::string() : value.AsString(); }
@@ -131,7 +132,7 @@ void TcxCustomDateEdit::Loaded() {
 
 void TcxCustomDateEdit::ShowValue() {
   TFlagScope loading(loading_text_);
-  TCustomMaskEdit::SetText(FormatValue(value_));
+  TCustomMaskEdit::SetText(ShownOrMarker([this] { return FormatValue(value_); }));
 }
 
 void TcxCustomDateEdit::Change() {
@@ -188,9 +189,12 @@ bool TcxDBDateEdit::CanModify() { return BeginFieldEdit(ReadOnly() || Properties
 void TcxDBDateEdit::ShowField() {
   TField* field = Field();
   TFlagScope loading(loading_text_);
-  value_ = field && !field->IsNull() ? Variant(field->AsDateTime()) : Variant();
+  value_ = Variant();
   pending_ = false;
-  TCustomMaskEdit::SetText(FormatValue(value_));
+  TCustomMaskEdit::SetText(ShownOrMarker([&] {
+    if (field && !field->IsNull()) value_ = Variant(field->AsDateTime());
+    return FormatValue(value_);
+  }));
 }
 
 void TcxDBDateEdit::SetEditValue(const Variant& value) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -334,10 +335,12 @@ Variant TcxDataSummary::FooterSummaryValues(int index) const {
 
 std::string TcxDataSummary::FooterSummaryTexts(int index) const {
   const TcxGridTableSummaryItem* item = footer_.Items(index);
-  Variant value = FooterSummaryValues(index);
-  if (value.IsNull()) return {};
-  if (item->Format.empty()) return value.AsString();
-  return FormatFloat(item->Format, value.AsFloat());
+  return edit_detail::ShownOrMarker([&]() -> std::string {
+    Variant value = FooterSummaryValues(index);
+    if (value.IsNull()) return {};
+    if (item->Format.empty()) return value.AsString();
+    return FormatFloat(item->Format, value.AsFloat());
+  });
 }
 
 // TcxGridDataController
@@ -397,8 +400,10 @@ Variant TcxGridDataController::FieldValue(int record_index, const TField& field)
 std::string TcxGridDataController::FieldText(int record_index, const TField& field) const {
   TDataSet* dataset = DataSet();
   const int recno = RecNoOf(record_index);
-  if (recno == 0 || (dataset->State() == dsEdit && recno == dataset->RecNo())) return field.DisplayText();
-  return dataset->RecordDisplayText(recno, field);
+  return edit_detail::ShownOrMarker([&] {
+    if (recno == 0 || (dataset->State() == dsEdit && recno == dataset->RecNo())) return field.DisplayText();
+    return dataset->RecordDisplayText(recno, field);
+  });
 }
 
 void TcxGridDataController::FetchRecords(int count) const {
@@ -1575,6 +1580,7 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
   const int focused_record = controller_.FocusedRecordIndex();
   const bool grid_focused = Control() && Control()->Focused();
   const TcxGridEditingController& editing = controller_.editing_;
+  std::exception_ptr failure;
   // The room under the last whole row shows the next one in part, clipped
   // above the footer, rather than an empty strip.
   canvas.SetClipRect(Rect(layout.left, bounds.Top, layout.right, layout.footer_top));
@@ -1603,8 +1609,19 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
       TcxGridTableDataCellViewInfo info(record, column, cell, selected, focused_cell);
       bool done = false;
       if (OnCustomDrawCell) {
-        TcxCanvas cx_canvas(canvas);
-        OnCustomDrawCell(this, &cx_canvas, &info, done);
+        try {
+          TcxCanvas cx_canvas(canvas);
+          OnCustomDrawCell(this, &cx_canvas, &info, done);
+        } catch (...) {
+          // The other cells are drawn all the same; the failure goes on
+          // once the whole view is.
+          if (!failure) failure = std::current_exception();
+          canvas.Font() = base;
+          canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
+          canvas.Brush().Color = selected ? clHighlight : clWindow;
+          canvas.Brush().Style = bsSolid;
+          done = false;
+        }
       }
       if (!done) PaintDataCell(canvas, column, cell, info.Text());
       if (OptionsView.GridLines) {
@@ -1635,6 +1652,7 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
     canvas.Brush().Style = bsSolid;
     canvas.FillRect(Rect(layout.right, layout.bottom, bounds.Right, bounds.Bottom));
   }
+  if (failure) std::rethrow_exception(failure);
 }
 
 // Bands

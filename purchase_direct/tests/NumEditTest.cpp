@@ -8,6 +8,13 @@
 #include "platform/ui/UiTestDriver.h"
 #include "purchase_direct/NumEdit.h"
 
+#ifdef KELDO_UI_QT
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/ui/qt/tests/QtTestSupport.h"
+#endif
+
 namespace keldo {
 namespace {
 
@@ -180,6 +187,36 @@ TEST_F(NumEditTest, LeavingAValueOutsideTheRangeKeepsTheFocus) {
   EXPECT_EQ(form->ActiveControl(), other);
 }
 
+// Without the focus the control shows its value, not what was typed: the
+// shown text is what it paints, and while focused it is the text itself.
+TEST_F(NumEditTest, WithoutTheFocusItShowsTheValueItPaints) {
+  struct Case {
+    const char* typed;
+    int decimals;
+    bool separator;
+    const char* shown;
+  } cases[] = {
+      {"0012", 0, false, "12"},         {"-", 0, false, "0"},          {"-0012", 0, true, "-12"},
+      {"1234,5", 2, true, "1.234,50"},  {"1234,5", 2, false, "1234,50"}, {"1234567", 0, true, "1.234.567"},
+      {"", 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    edit->SetDecimals(c.decimals);
+    edit->SetShowSeparator(c.separator);
+    driver.Focus(edit);
+    edit->SetText(c.typed);
+    EXPECT_EQ(edit->ShownText(), c.typed);
+    driver.Focus(other);
+    EXPECT_EQ(edit->Text(), c.typed);  // the text is still the value read
+    EXPECT_EQ(edit->ShownText(), c.shown);
+    std::vector<TDrawOp> ops = driver.Paint(edit);
+    auto text = std::find_if(ops.begin(), ops.end(), [](const TDrawOp& op) { return op.kind == TDrawOp::TextOut; });
+    ASSERT_NE(text, ops.end());
+    EXPECT_EQ(text->text, c.shown);
+  }
+}
+
 TEST_F(NumEditTest, AnEmptyFieldStaysEmptyOnEntering) {
   edit->SetDecimals(0);
   edit->SetText("");
@@ -190,6 +227,54 @@ TEST_F(NumEditTest, AnEmptyFieldStaysEmptyOnEntering) {
   edit->SetValue(0);
   EXPECT_EQ(edit->Text(), "0");
 }
+
+#ifdef KELDO_UI_QT
+
+// On the desktop the edit's widget shows what the control paints: the value
+// once the focus left, what is typed while it has the focus.
+class NumEditDesktopTest : public testing::QtTest {};
+
+TEST_F(NumEditDesktopTest, TheWidgetShowsTheValueOnceLeft) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 100);
+  auto* edit = MakeControl<TNumEdit>(form, form, "Edit5");
+  edit->SetBounds(10, 10, 70, 21);
+  edit->SetDecimals(0);
+  edit->SetShowSeparator(false);
+  auto* other = MakeControl<TEdit>(form, form, "Edit6");
+  other->SetBounds(10, 40, 70, 21);
+  form->Show();
+  ProcessPendingEvents();
+  auto* line = testing::WidgetOf<QLineEdit>(edit);
+  ASSERT_NE(line, nullptr);
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"0012", "12"}, {"-", "0"}, {"007", "7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QTest::mouseClick(line, Qt::LeftButton);
+    ASSERT_TRUE(edit->Focused());
+    QTest::keyClicks(line, c.typed);  // over the text, which the click selected
+    EXPECT_EQ(line->text(), c.typed);
+    QTest::keyClick(line, Qt::Key_Tab);
+    ASSERT_TRUE(other->Focused());
+    EXPECT_EQ(line->text(), c.shown);
+    EXPECT_EQ(line->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
+  // The click that enters shows the value as text, all of it selected.
+  QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(line->text(), "7");
+  EXPECT_EQ(line->selectedText(), "7");
+  QTest::keyClick(line, Qt::Key_Tab);
+  // A value set by code, and separators asked for later, show at once.
+  edit->SetValue(1234567);
+  EXPECT_EQ(line->text(), "1234567");
+  edit->SetShowSeparator(true);
+  EXPECT_EQ(line->text(), "1.234.567");
+}
+
+#endif
 
 }  // namespace
 }  // namespace keldo

@@ -12,6 +12,8 @@
 #include <QIdentityProxyModel>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
@@ -190,6 +193,8 @@ std::unique_ptr<TControlPeer> TQtBackend::CreatePeer(TControl& control) {
 std::unique_ptr<TMenuPeer> TQtBackend::CreateMenuPeer(TMenu& menu) { return std::make_unique<TQtMenuPeer>(menu); }
 
 QWidget* TQtBackend::DialogParent() const {
+  // A dialog of the backend's own (the report preview) in front.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   TApplication& app = Application();
   TCustomForm* form = app.ModalForms().empty() ? app.Screen().ActiveForm() : app.ModalForms().back();
   TQtPeer* peer = TQtPeer::Of(form);
@@ -243,9 +248,9 @@ void TQtBackend::RunModal(TCustomForm& form) {
   if (found != modal_loops_.end()) modal_loops_.erase(found);
 }
 
-TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
-  QMessageBox box(DialogParent());
-  box.setProperty(kErrorWindowProperty, Application().ShowingException());
+TModalResult ExecQtMessageBox(const TMessageDialog& dialog, QWidget* parent, bool error_window) {
+  QMessageBox box(parent);
+  box.setProperty(kErrorWindowProperty, error_window);
   box.setWindowTitle(ToQt(dialog.caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(dialog.text));
@@ -301,7 +306,6 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   auto* accelerators = new TAcceleratorFilter(&box, buttons, answers);
   box.installEventFilter(accelerators);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(accelerators);
-  ArrowWhileAsking arrow(override_cursors_ > 0);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [button, result] : answers) {
@@ -310,12 +314,30 @@ TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
   return escape_result != mrNone ? escape_result : (answers.empty() ? mrOk : answers.front().second);
 }
 
+TModalResult TQtBackend::ShowMessageDialog(const TMessageDialog& dialog) {
+  ArrowWhileAsking arrow(override_cursors_ > 0);
+  return ExecQtMessageBox(dialog, DialogParent(), Application().ShowingException());
+}
+
 bool TQtBackend::ExecuteFileDialog(TOpenDialog& dialog, bool save) {
   QFileDialog box(DialogParent(), ToQt(dialog.Title()), ToQt(dialog.InitialDir()));
   box.setOption(QFileDialog::DontUseNativeDialog);
   // Qt's file list writes its dates by the system's locale; the session's
   // is Qt's default one.
   box.setProxyModel(new TSessionDatesModel(&box));
+  // Every column as wide as its texts (a whole name, a whole type, a whole
+  // date with its year and time), in a dialog with the room for them where
+  // the screen has it; the last column takes what is left.
+  if (auto* view = box.findChild<QTreeView*>("treeView")) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(true);
+    for (int column = 0; column + 1 < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    const QScreen* screen = box.screen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(40, 80) : QSize(900, 500);
+    box.resize(box.sizeHint().expandedTo(QSize(900, 500)).boundedTo(room));
+  }
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   unsigned options = dialog.Options();
   if (save) {

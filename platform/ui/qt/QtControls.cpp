@@ -323,7 +323,32 @@ class TQtEditPeer : public TQtPeer {
  public:
   TQtEditPeer(TCustomEdit& edit) : TQtPeer(edit), edit_(edit) {}
 
-  void RefreshSelection() override { ApplySelection(); }
+  void RefreshSelection() override {
+    if (ShowsModelText()) ApplySelection();
+  }
+  // What the edit shows may change with the focus (a numeric edit paints
+  // its value while it does not have it).
+  void FocusChanged(bool focused) override {
+    TQtPeer::FocusChanged(focused);
+    if (widget_ && !dead_) Sync(TPeerProperty::Text);
+  }
+  void Invalidate() override {
+    TQtPeer::Invalidate();
+    if (widget_ && !dead_) Sync(TPeerProperty::Text);
+  }
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    const bool press = event->type() == QEvent::MouseButtonPress &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (!press || edit_.Focused() || !edit_.SelectsAllWhenClickedInto()) return TQtPeer::FilterEvent(watched, event);
+    // The click that enters keeps the selection of the whole text: what
+    // the user types next replaces it. The widget places no caret.
+    TWeak<TControl> alive(&control_);
+    if (FocusForClick() && alive && edit_.Focused()) {
+      TCustomEdit* edit = &edit_;
+      RunInput(edit, [edit] { edit->SelectAll(); });
+    }
+    return true;
+  }
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override {
@@ -335,18 +360,29 @@ class TQtEditPeer : public TQtPeer {
     return line;
   }
   QLineEdit* Line() const { return static_cast<QLineEdit*>(widget_.data()); }
+  // The model's text is in the widget, so that caret and selection map
+  // onto it; otherwise the widget shows what the control paints.
+  bool ShowsModelText() const { return edit_.ShownText() == edit_.Text(); }
   void Sync(TPeerProperty property) override {
     switch (property) {
-      case TPeerProperty::Text:
-        if (Line()->text() != ToQt(edit_.Text())) {
+      case TPeerProperty::Text: {
+        const QString shown = ToQt(edit_.ShownText());
+        if (Line()->text() != shown) {
           syncing_ = true;
-          Line()->setText(ToQt(edit_.Text()));
+          Line()->setText(shown);
           syncing_ = false;
         }
-        ApplySelection();
+        if (ShowsModelText()) {
+          ApplySelection();
+        } else {
+          syncing_ = true;
+          Line()->setCursorPosition(0);
+          syncing_ = false;
+        }
         break;
+      }
       case TPeerProperty::Selection:
-        ApplySelection();
+        if (ShowsModelText()) ApplySelection();
         break;
       case TPeerProperty::ReadOnly:
       case TPeerProperty::Other:
@@ -373,7 +409,7 @@ class TQtEditPeer : public TQtPeer {
     syncing_ = false;
   }
   virtual void SelectionFromWidget() {
-    if (syncing_ || dead_) return;
+    if (syncing_ || dead_ || !ShowsModelText()) return;
     QLineEdit* line = Line();
     int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     int end = line->hasSelectedText() ? line->selectionEnd() : start;

@@ -15,6 +15,7 @@
 #include "platform/ui/DBCtrlGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/EditSupport.h"
 #include "platform/ui/cxGrid.h"
 #include "platform/ui/qt/QtPeers.h"
 #include "platform/ui/qt/QtWidgets.h"
@@ -154,7 +155,13 @@ class TQtDBGridPeer : public TQtPeer {
   QWidget* CreateWidget(QWidget* parent) override {
     auto* grid = new TQtGridWidget(parent, this);
     grid->setFrameShape(QFrame::StyledPanel);
-    grid->paint = [this](QPainter& painter) { PaintGrid(painter); };
+    grid->paint = [this](QPainter& painter) {
+      try {
+        PaintGrid(painter);
+      } catch (const std::exception& e) {
+        ReportPaintFailure(grid_, e.what());
+      }
+    };
     grid->resized = [this] { Invalidate(); };
     Connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
       top_ = value;
@@ -274,7 +281,8 @@ class TQtDBGridPeer : public TQtPeer {
         painter.fillRect(cell, highlight ? ToQColor(clHighlight) : ToQColor(grid_.Color()));
         painter.setPen(highlight ? ToQColor(clHighlightText) : TextColor(grid_, grid_.Font().Color()));
         TField* field = column->Field();
-        std::string text = field ? dataset->RecordDisplayText(recno, *field) : std::string();
+        std::string text =
+            field ? edit_detail::ShownOrMarker([&] { return dataset->RecordDisplayText(recno, *field); }) : std::string();
         painter.save();
         painter.setClipRect(cell.intersected(QRect(indicator, 0, view->width(), view->height())));
         // A row is one line high: a text of several lines shows them on

@@ -37,7 +37,10 @@ bool IsUserWindow(const QWidget* widget) {
 std::unique_ptr<QApplication> CreateQtApplication(const std::string& program_name, bool offscreen) {
   if (QCoreApplication::instance()) return nullptr;
   bool no_display = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-  if (offscreen || (no_display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))) {
+  // An offscreen platform chosen with its options (a screen's size in its
+  // configuration file) stays as chosen.
+  const bool offscreen_chosen = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen");
+  if ((offscreen && !offscreen_chosen) || (no_display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // Qt keeps the argument vector for the application's life.

@@ -80,6 +80,15 @@ bool IsErrorWindow(const QWidget* window);
 // read-only texts of a window), shortened; for reporting what a window says.
 std::string WindowMessage(const QWidget* window);
 
+// Shows a message box as the window model's message dialogs look (the
+// backend's MessageDlg): the dialog's caption and text, its buttons with the
+// model's captions in the session's language, Yes or OK the default, Esc
+// taking Cancel, else No, else OK, and the buttons' letters answering with
+// or without Alt. `error_window` marks it kErrorWindowProperty. Also for a
+// host without a window model of its own (its failures, with
+// MessageCaptionOf(mtError)).
+TModalResult ExecQtMessageBox(const TMessageDialog& dialog, QWidget* parent, bool error_window = false);
+
 // Once a window shows, waits `delay_ms` for it to paint and writes its PNG
 // (from the event loop; the host keeps running it).
 void ScreenshotOnceShown(const std::string& path, int delay_ms = 300);

@@ -244,10 +244,20 @@ void PaintWithCanvas(TControl& control, QPainter& painter) {
   canvas.SetClipRect(control.ClientRect());
   try {
     control.PaintControl(canvas);
+  } catch (const std::exception& e) {
+    ReportPaintFailure(control, e.what());
   } catch (...) {
-    // A failing paint handler must not unwind through Qt's paint event; the
-    // control is left partly drawn, as the original leaves it.
+    ReportPaintFailure(control, "The control could not be drawn");
   }
+}
+
+void ReportPaintFailure(TControl& control, const std::string& message) {
+  TQtPeer* peer = TQtPeer::Of(&control);
+  if (!peer || !peer->Widget() || !peer->FirstPaintFailure(message)) return;
+  TWeak<TControl> alive(&control);
+  QTimer::singleShot(0, peer->Widget(), [alive, message] {
+    if (TControl* c = alive.Get()) RunInput(c, [message] { throw Exception(message); });
+  });
 }
 
 // TQtPeer
@@ -533,11 +543,50 @@ void TQtPeer::ShowingChanged(bool showing) {
   if (TQtPeer* parent = Of(control_.Parent()); parent && parent->LaysOutChildren()) parent->LayoutChildren();
 }
 
+namespace {
+
+// Scrolls each scroll area the widget lies in, the innermost first (a
+// scroll box, then a fitted window's client area), so that the whole widget
+// shows (Qt's ensureWidgetVisible would only show an edit's caret); one
+// larger than the view shows from its start.
+void ScrollIntoView(QWidget* widget) {
+  constexpr int kMargin = 4;
+  auto bring = [](QScrollBar* bar, int start, int length, int view) {
+    int value = bar->value();
+    if (start < value || length > view) {
+      value = start;
+    } else if (start + length > value + view) {
+      value = start + length - view;
+    }
+    bar->setValue(value);
+  };
+  for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(w);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;
+    const QRect r(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+    const QWidget* view = area->viewport();
+    bring(area->horizontalScrollBar(), r.x() - kMargin, r.width() + 2 * kMargin, view->width());
+    bring(area->verticalScrollBar(), r.y() - kMargin, r.height() + 2 * kMargin, view->height());
+  }
+}
+
+}  // namespace
+
 void TQtPeer::FocusChanged(bool focused) {
   if (!widget_ || dead_) return;
   QWidget* target = FocusWidget();
   if (focused) {
     target->setFocus(Qt::OtherFocusReason);
+    // However the focus came (Tab, code, a letter, a check that sends it
+    // back), the control it lands on shows; once more when the window has
+    // laid itself out, for a focus given while it shows.
+    ScrollIntoView(widget_);
+    TWeak<TControl> alive(&control_);
+    QTimer::singleShot(0, widget_.data(), [alive] {
+      auto* win = dynamic_cast<TWinControl*>(alive.Get());
+      TQtPeer* peer = Of(win);
+      if (win && win->Focused() && peer && peer->Widget()) ScrollIntoView(peer->Widget());
+    });
   } else if (target->hasFocus()) {
     // Keys keep arriving at the window while no control has the focus.
     if (auto* form = dynamic_cast<TQtFormPeer*>(Of(control_.ParentForm()))) form->ShowModelFocus();
@@ -712,6 +761,8 @@ void TQtFormPeer::ApplyClientBounds() {
 void TQtFormPeer::ApplyBounds() {
   ApplyClientBounds();
   if (syncing_) return;  // the window already has this size and place
+  // A size the window's code sets is its design from now on.
+  if (placed_) extent_ = QSize(form_.Width(), form_.Height());
   // A maximised or minimised window is the desktop's to size and place.
   if (widget_->isMaximized() || widget_->isMinimized() || widget_->isFullScreen()) return;
   int menu = MenuHeight();
@@ -820,12 +871,12 @@ void TQtFormPeer::PlaceOnScreen() {
                             : QPoint(over.left() + (over.width() - size.width()) / 2,
                                      over.top() + (over.height() - size.height()) / 2);
   QRect fitted = FitInside(QRect(at, size), area);
+  extent_ = QSize(form_.Width(), form_.Height());
   syncing_ = true;
   // The offscreen platform's screen is nobody's: there a window keeps the
   // size it was made with, and only its place is kept inside.
   if (fitted.size() != size && FitsOnThisScreen()) {
     // The layout stays as designed, and scrolls in the smaller window.
-    extent_ = QSize(form_.Width(), form_.Height());
     fitted_ = QSize(fitted.width() - frame.left() - frame.right(), fitted.height() - menu - frame.top() - frame.bottom());
     syncing_ = false;
     ApplyBounds();
@@ -893,9 +944,9 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         if (syncing_ || !widget_->isVisible()) return false;
         QSize size = widget_->size();
         int height = size.height() - MenuHeight();
-        // A fitted window's layout never gets smaller than designed: what
-        // does not fit scrolls.
-        if (!extent_.isEmpty()) fitted_ = QSize(size.width(), height);
+        // A window's layout never gets smaller than designed, fitted to the
+        // screen or made smaller by the user: what does not fit scrolls.
+        fitted_ = QSize(size.width(), height);
         int width = std::max(size.width(), extent_.width());
         height = std::max(height, extent_.height());
         if (width == form_.Width() && height == form_.Height()) {

@@ -114,7 +114,12 @@ class TQtCanvasDevice : public TCanvasDevice {
 };
 
 // Paints `control` with a canvas on `painter`, as the model's PaintControl.
+// A paint that fails is reported (ReportPaintFailure).
 void PaintWithCanvas(TControl& control, QPainter& painter);
+// A control's paint failed: the message goes to the application's exception
+// handling once per control and message, after the paint event (nothing
+// unwinds through Qt), so that a control left half drawn never goes unsaid.
+void ReportPaintFailure(TControl& control, const std::string& message);
 
 class TQtPeer : public TControlPeer {
  public:
@@ -160,6 +165,12 @@ class TQtPeer : public TControlPeer {
   void UserClick();
   // The peer of a control, when it is a Qt one.
   static TQtPeer* Of(const TControl* control);
+  // True the first time a paint of the control fails with `message`.
+  bool FirstPaintFailure(const std::string& message) {
+    if (paint_failure_ == message) return false;
+    paint_failure_ = message;
+    return true;
+  }
 
  protected:
   virtual QWidget* CreateWidget(QWidget* parent) = 0;
@@ -189,6 +200,7 @@ class TQtPeer : public TControlPeer {
   bool syncing_ = false;  // set while the peer writes model state into a widget
   bool dead_ = false;
   bool laying_out_ = false;
+  std::string paint_failure_;  // the last paint failure reported
   std::vector<QMetaObject::Connection> connections_;
 };
 
@@ -237,13 +249,13 @@ class TQtFormPeer : public TQtPeer {
   void AttachMenu();
   int MenuHeight() const;
   // The window's inside below the menu: the model's size, or less when
-  // fitted to the screen.
+  // fitted to the screen or made smaller by the user.
   QSize WindowInside() const;
   TCustomForm& form_;
   QPointer<QScrollArea> scroll_;
   QPointer<QWidget> client_;
-  QSize extent_;  // a fitted window's designed size, the least its layout takes
-  QSize fitted_;  // a fitted window's inside, while smaller than the layout
+  QSize extent_;  // the designed size, the least the layout takes
+  QSize fitted_;  // the window's inside, when the desktop or the user sized it
   QPointer<QMenuBar> menu_bar_;
   bool placed_ = false;
 };

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtPeers.h"
 
@@ -163,8 +163,13 @@ class PreviewDialog : public QDialog {
     try {
       pages_.Print();
     } catch (const std::exception& e) {
-      // Nothing may unwind through Qt; the user sees why.
-      QMessageBox::critical(this, "Erro", ToQt(e.what()));
+      // Nothing may unwind through Qt; the user sees why, in a message as
+      // every other one (the session's title and buttons).
+      const std::string why = e.what();
+      try {
+        MessageDlg(why, mtError, {mbOK});
+      } catch (...) {
+      }
     }
   }
 

@@ -36,7 +36,8 @@ constexpr int kTickMs = 20;
 constexpr int kDefaultTimeoutMs = 10000;
 
 const char* const kVerbs[] = {"wait",   "click", "dblclick",   "focus", "type",  "key",   "select",  "page", "menu",
-                              "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect"};
+                              "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect",
+                              "inview", "resize"};
 
 bool KnownVerb(const std::string& verb) {
   for (const char* known : kVerbs)
@@ -211,7 +212,8 @@ std::vector<TUiScriptAction> ParseUiScript(const std::string& text) {
     bool needs_name = action.verb != "close";
     if (needs_name && action.name.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs an argument");
-    bool needs_rest = action.verb == "type" || action.verb == "select" || action.verb == "page";
+    bool needs_rest =
+        action.verb == "type" || action.verb == "select" || action.verb == "page" || action.verb == "resize";
     // "expect NAME" alone expects an empty text.
     if (needs_rest && action.rest.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs two arguments");
@@ -342,7 +344,8 @@ void TQtUiScriptRunner::State::Step() {
       if (TCustomForm* form = Front(); form && !DialogInFront()) {
         if (auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name))) {
           if (const char* reason = UiTestDriver::UnusableReason(control)) why += "; " + action.name + " " + reason;
-          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->Text() + "\"";
+          if (action.verb == "expect") why += "; " + action.name + " shows \"" + control->ShownText() + "\"";
+          if (action.verb == "inview") why += "; " + action.name + " is not wholly in view";
         }
       }
       if (QDialog* dialog = DialogInFront()) why += "; a dialog is in front: \"" + DialogText(dialog) + "\"";
@@ -430,8 +433,17 @@ bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
   if (verb == "expect") {
     // What the user sees in it, once it shows: waited for like any action.
     auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
-    return control && control->Showing() && control->Text() == Unescape(action.rest);
+    return control && control->Showing() && control->ShownText() == Unescape(action.rest);
   }
+  if (verb == "inview") {
+    // Wholly in the part of its window that shows: no scroll area, parent
+    // or window edge cuts any of it off.
+    auto* control = dynamic_cast<TControl*>(FindOwned(*form, action.name));
+    TQtPeer* peer = TQtPeer::Of(control);
+    QWidget* widget = peer ? peer->Widget() : nullptr;
+    return widget && control->Showing() && widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect());
+  }
+  if (verb == "resize") return true;
   return Control(action) != nullptr;
 }
 
@@ -463,7 +475,14 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
     return;
   }
   TCustomForm* form = Front();
-  if (verb == "wait" || verb == "expect") return;
+  if (verb == "wait" || verb == "expect" || verb == "inview") return;
+  if (verb == "resize") {
+    // The user dragging the window's frame to that size.
+    TQtPeer* peer = TQtPeer::Of(form);
+    if (!peer || !peer->Widget()) throw std::runtime_error("the window in front has no desktop window");
+    peer->Widget()->resize(static_cast<int>(StrToInt(action.name)), static_cast<int>(StrToInt(action.rest)));
+    return;
+  }
   if (verb == "screenshot") {
     std::string path = WholeArgument(action);
     if (!SaveScreenshot(*form, path)) throw std::runtime_error("cannot write the screenshot " + path);

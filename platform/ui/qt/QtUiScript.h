@@ -29,6 +29,8 @@
 //   answer BUTTON [TEXT]      presses BUTTON of the dialog in front, whose text holds TEXT
 //   file PATH                 the file dialog in front takes PATH
 //   expect NAME TEXT          NAME (of the window in front) shows TEXT
+//   inview NAME               NAME lies wholly in the part of its window that shows
+//   resize WIDTH HEIGHT       the window in front made that size, as by its frame
 //   screenshot PATH           a PNG of the window in front
 //   close                     closes the window in front, as its close box
 //   sleep MS                  lets the event loop run for MS milliseconds

@@ -61,6 +61,54 @@ TEST(Dialogs, AcceleratorLettersAnswerAMessageDialog) {
   EXPECT_EQ(AcceleratorOf(ButtonCaptionOf(mbOK)), 0u);
 }
 
+// Titles and buttons speak the session's language, whatever language the
+// message itself is in; each language's letters answer its buttons.
+TEST(Dialogs, TitlesAndButtonsFollowTheSessionsLanguage) {
+  UiTestDriver driver;
+  driver.AutoConfirmMessages();
+  struct Case {
+    int language;
+    const char* confirmation;
+    const char* error;
+    const char* yes;
+    const char* no;
+    const char* ok;
+    const char* cancel;
+    Word yes_key;
+  };
+  const Case cases[] = {
+      {1, "Confirmação", "Erro", "&Sim", "&Não", "OK", "&Cancelar", 'S'},
+      {2, "Confirmación", "Error", "&Sí", "&No", "Aceptar", "&Cancelar", 'S'},
+      {3, "Confirm", "Error", "&Yes", "&No", "OK", "&Cancel", 'Y'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Application().SetLanguage(c.language);
+    driver.AnswerDialog(mrNo, "gravar");
+    MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel);
+    EXPECT_EQ(driver.Dialogs().back().dialog.caption, c.confirmation);
+    MessageDlg("Erro no filtro!", mtError, {mbOK});
+    EXPECT_EQ(driver.Dialogs().back().dialog.caption, c.error);
+    // What the exception handling shows without a handler of its own.
+    Application().ShowException(EConvertError("'x' is not a valid date"));
+    EXPECT_EQ(driver.Dialogs().back().dialog.caption, c.error);
+    EXPECT_EQ(ButtonCaptionOf(mbYes), c.yes);
+    EXPECT_EQ(ButtonCaptionOf(mbNo), c.no);
+    EXPECT_EQ(ButtonCaptionOf(mbOK), c.ok);
+    EXPECT_EQ(ButtonCaptionOf(mbCancel), c.cancel);
+    EXPECT_EQ(AnswerOfKey(mbYesNoCancel, c.yes_key, {}), mrYes);
+    EXPECT_EQ(AnswerOfKey(mbYesNoCancel, 'N', {ssAlt}), mrNo);
+    EXPECT_EQ(AnswerOfKey(mbYesNoCancel, 'C', {}), mrCancel);
+    std::set<Char> letters;
+    for (TMsgDlgBtn b : {mbYes, mbNo, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll}) {
+      const Char letter = AcceleratorOf(ButtonCaptionOf(b));
+      EXPECT_TRUE(letter >= 'A' && letter <= 'Z') << ButtonCaptionOf(b);
+      EXPECT_TRUE(letters.insert(letter).second) << ButtonCaptionOf(b);
+    }
+  }
+  Application().SetLanguage(1);
+}
+
 TEST(Dialogs, UnexpectedDialogsFailWithTheirText) {
   UiTestDriver driver;
   struct Case {

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
+#include <string_view>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -299,8 +301,11 @@ TEST_F(QtBackendTest, AModalWindowEndsWithTheModelsModalResult) {
   }
 }
 
+// Title and buttons are in the session's language, and so are the letters
+// that answer them.
 TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
   struct Case {
+    int language;
     TMsgDlgType kind;
     TMsgDlgButtons buttons;
     const char* press;  // a button's text, or the key typed: "Esc", "S", "Alt+N"
@@ -309,17 +314,22 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     TModalResult expected;
   };
   const Case cases[] = {
-      {mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
-      {mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
-      {mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
+      {1, mtConfirmation, mbYesNo, "Não", "Confirmação", {"&Sim", "&Não"}, mrNo},
+      {1, mtWarning, mbYesNoCancel, "Esc", "Aviso", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {1, mtError, {mbOK}, "OK", "Erro", {"OK"}, mrOk},
       // The accelerator letters answer, with or without Alt.
-      {mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
-      {mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
-      {mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {1, mtConfirmation, mbYesNoCancel, "S", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrYes},
+      {1, mtConfirmation, mbYesNoCancel, "Alt+N", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrNo},
+      {1, mtConfirmation, mbYesNoCancel, "C", "Confirmação", {"&Sim", "&Não", "&Cancelar"}, mrCancel},
+      {3, mtConfirmation, mbYesNoCancel, "Y", "Confirm", {"&Yes", "&No", "&Cancel"}, mrYes},
+      {3, mtConfirmation, mbYesNoCancel, "Esc", "Confirm", {"&Yes", "&No", "&Cancel"}, mrCancel},
+      {2, mtError, {mbOK}, "Aceptar", "Error", {"Aceptar"}, mrOk},
+      {2, mtWarning, mbYesNo, "Alt+S", "Advertencia", {"&Sí", "&No"}, mrYes},
   };
   TF_QtFixture* form = ShowFixture();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
+    Application().SetLanguage(c.language);
     QString caption;
     QStringList texts;
     QTimer::singleShot(30, [&] {
@@ -348,6 +358,7 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     expected.sort();
     EXPECT_EQ(texts, expected);
   }
+  Application().SetLanguage(1);
   EXPECT_TRUE(form->Visible());
 }
 
@@ -460,6 +471,50 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     EXPECT_EQ(title, c.print_title);
   }
   Application().SetLanguage(1);
+}
+
+// The file list's columns are as wide as their texts: a whole name, a
+// whole date with its time and year, a file's whole type.
+TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
+  TF_QtFixture* form = ShowFixture();
+  QTemporaryDir folder;
+  for (const char* name : {"demo.db", "anexo.txt", "relatorio-de-compras-do-periodo.pdf"}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(std::string_view(name) == "demo.db" ? QByteArray("SQLite format 3\0", 16) : QByteArray("x"));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(15, 5)), QFileDevice::FileModificationTime));
+  }
+  std::vector<std::string> cut;
+  int rows = 0;
+  QTimer::singleShot(30, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && (!view->model() || view->model()->rowCount(view->rootIndex()) < 3)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QAbstractItemModel* model = view->model();
+    rows = model->rowCount(view->rootIndex());
+    const QFontMetrics metrics(view->font());
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+        if (view->isColumnHidden(column)) continue;
+        const QString text = model->index(row, column, view->rootIndex()).data().toString();
+        if (metrics.horizontalAdvance(text) > view->columnWidth(column))
+          cut.push_back(text.toStdString() + " in " + std::to_string(view->columnWidth(column)) + " pixels");
+      }
+    }
+    dialog->reject();
+  });
+  TOpenDialog open(form);
+  open.SetInitialDir(folder.path().toStdString());
+  EXPECT_FALSE(open.Execute());
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
@@ -859,6 +914,53 @@ TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
   EXPECT_NEAR(shown.center().x(), area.center().x(), 6);
 }
 
+// A print that fails in the preview says why in a message like every
+// other: in a Spanish session titled "Error", with "Aceptar".
+TEST_F(QtBackendTest, APrintFailureInThePreviewSpeaksTheSessionsLanguage) {
+  class FailingPrint : public TQtPreviewPages {
+   public:
+    int PageCount() const override { return 1; }
+    int Page() const override { return 1; }
+    void GotoPage(int) override {}
+    void SetZoom(int) override {}
+    void SetClientSize(int, int) override {}
+    QImage PageImage() const override {
+      QImage page(210, 297, QImage::Format_RGB32);
+      page.fill(Qt::white);
+      return page;
+    }
+    std::string Status() const override { return "Página 1 de 1"; }
+    void Print() override { throw Exception("No se puede crear la carpeta de la impresora /sin/acceso"); }
+  } pages;
+  Application().SetLanguage(2);
+  QString caption, text;
+  QStringList buttons;
+  bool parented = false;
+  QTimer::singleShot(30, [&] {
+    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(preview, nullptr);
+    QTimer::singleShot(30, [&, preview] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      parented = box->parentWidget() == preview;
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      box->buttons().front()->click();
+      QTimer::singleShot(30, preview, [preview] { preview->reject(); });
+    });
+    for (QPushButton* button : preview->findChildren<QPushButton*>()) {
+      if (button->text() == "Imprimir") button->click();
+    }
+  });
+  ShowQtPreview(pages, {"Visualização", false, true});
+  Application().SetLanguage(1);
+  EXPECT_EQ(caption, "Error");
+  EXPECT_EQ(buttons, QStringList{"Aceptar"});
+  EXPECT_EQ(text, "No se puede crear la carpeta de la impresora /sin/acceso");
+  EXPECT_TRUE(parented) << "the message shows over the preview";
+}
+
 // Sibling widgets that are shown over each other, by name.
 void CollectOverlaps(QWidget* parent, std::vector<std::string>& overlaps) {
   std::vector<QWidget*> shown;
@@ -930,6 +1032,172 @@ TEST_F(QtBackendTest, AWindowFittedToTheScreenKeepsItsLayoutAndScrolls) {
   form->Free();
   ProcessPendingEvents();
   qunsetenv("KELDO_FIT_OFFSCREEN");
+}
+
+// Whether the whole widget lies in the part of `scroll` that shows.
+bool ShowsIn(QScrollArea* scroll, QWidget* widget) {
+  QWidget* viewport = scroll->viewport();
+  return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
+}
+
+// The control the focus lands on shows, in a fitted window's scrolled client
+// area and in a scroll box, however the focus came: Tab, code, a caption's
+// letter, a menu shortcut, a check that sends it elsewhere.
+TEST_F(QtBackendTest, TheFocusedControlScrollsIntoView) {
+  qputenv("KELDO_FIT_OFFSCREEN", "1");
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto* form = Create<TForm>(&Application());
+  form->SetBorderStyle(bsSizeable);
+  form->SetBounds(0, 0, 600, area.height() + 400);
+  form->SetPosition(poScreenCenter);
+  std::vector<TEdit*> edits;
+  for (int i = 0; i < 10; ++i) {
+    edits.push_back(MakeControl<TEdit>(form, form, "E" + std::to_string(i)));
+    edits.back()->SetBounds(100, 10 + i * (area.height() + 350) / 9, 120, 21);
+  }
+  TEdit* bottom = edits.back();
+  auto* label = MakeControl<TLabel>(form, form, "L_Objeto");
+  label->SetBounds(10, 12, 80, 13);
+  label->SetCaption("&Objeto Custo");
+  label->SetFocusControl(bottom);
+  auto* menu = new TMainMenu(form);
+  TMenuItem* file = MakeMenuItem(form, menu->Items(), "Arquivo1", "&Arquivo");
+  TMenuItem* go = MakeMenuItem(form, file, "Ir1", "&Ir", ShortCut('K', {ssCtrl}));
+  go->OnClick = [&](TObject*) { edits[7]->SetFocus(); };
+  form->SetMenu(menu);
+  // A check that refuses the text and sends the focus to the field at fault.
+  edits[0]->OnExit = [&](TObject*) {
+    if (edits[0]->Text() == "ruim") edits[8]->SetFocus();
+  };
+  form->Show();
+  ProcessPendingEvents();
+  auto* scroll = WidgetOf(form)->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the window is not smaller than its layout";
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    TEdit* lands;
+  };
+  const std::vector<Case> cases = {
+      {"Tab", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Tab); }, edits[1]},
+      {"Shift+Tab from the first", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Backtab, Qt::ShiftModifier); },
+       bottom},
+      {"code", [&] { edits[6]->SetFocus(); }, edits[6]},
+      {"the caption's letter", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_O, Qt::AltModifier); }, bottom},
+      {"a menu shortcut", [&] { QTest::keyClick(WidgetOf(edits[0]), Qt::Key_K, Qt::ControlModifier); }, edits[7]},
+      {"a check sending it on",
+       [&] {
+         edits[0]->SetText("ruim");
+         QTest::keyClick(WidgetOf(edits[0]), Qt::Key_Tab);
+       },
+       edits[8]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    edits[0]->SetText("");
+    edits[0]->SetFocus();
+    scroll->verticalScrollBar()->setValue(0);
+    ProcessPendingEvents();
+    ASSERT_TRUE(ShowsIn(scroll, WidgetOf(edits[0])));
+    c.act();
+    ProcessPendingEvents();
+    EXPECT_TRUE(c.lands->Focused());
+    EXPECT_TRUE(ShowsIn(scroll, WidgetOf(c.lands)));
+  }
+  // Tab after Tab down the whole window: every field shows as it is reached.
+  edits[0]->SetText("");
+  edits[0]->SetFocus();
+  scroll->verticalScrollBar()->setValue(0);
+  for (size_t i = 1; i < edits.size(); ++i) {
+    QTest::keyClick(WidgetOf(form->ActiveControl()), Qt::Key_Tab);
+    ProcessPendingEvents();
+    ASSERT_TRUE(edits[i]->Focused()) << i;
+    EXPECT_TRUE(ShowsIn(scroll, WidgetOf(edits[i]))) << i;
+  }
+  form->Free();
+  ProcessPendingEvents();
+  qunsetenv("KELDO_FIT_OFFSCREEN");
+
+  // A scroll box shows the control inside it that takes the focus.
+  auto* dialog = Create<TForm>(&Application());
+  dialog->SetBounds(0, 0, 300, 200);
+  auto* box = MakeControl<TScrollBox>(dialog, dialog, "ScrollBox1");
+  box->SetBounds(10, 10, 200, 100);
+  auto* first = MakeControl<TEdit>(dialog, box, "Edit1");
+  first->SetBounds(10, 10, 100, 21);
+  auto* far = MakeControl<TEdit>(dialog, box, "Edit2");
+  far->SetBounds(150, 400, 100, 21);
+  dialog->Show();
+  ProcessPendingEvents();
+  auto* box_area = qobject_cast<QScrollArea*>(WidgetOf(box));
+  ASSERT_NE(box_area, nullptr);
+  first->SetFocus();
+  ProcessPendingEvents();
+  EXPECT_FALSE(ShowsIn(box_area, WidgetOf(far)));
+  QTest::keyClick(WidgetOf(first), Qt::Key_Tab);
+  ProcessPendingEvents();
+  ASSERT_TRUE(far->Focused());
+  EXPECT_TRUE(ShowsIn(box_area, WidgetOf(far)));
+}
+
+// Widgets that do not lie wholly inside their parent's widget: cut off.
+void CollectCut(QWidget* parent, std::vector<std::string>& cut) {
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || !widget->isVisible() || widget->isWindow() || widget->objectName().isEmpty()) continue;
+    if (!parent->rect().contains(widget->geometry())) cut.push_back(widget->objectName().toStdString());
+    CollectCut(widget, cut);
+  }
+}
+
+// On a screen with room, a window the user makes smaller than its design
+// keeps its layout and scrolls, as a fitted one does: the list's state boxes
+// at the right of its filter panel are not cut off; larger, it grows.
+TEST_F(QtBackendTest, AWindowTheUserMakesSmallerScrollsRatherThanCutsItsControls) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBorderStyle(bsSizeable);
+  form->SetBounds(0, 0, 700, 450);
+  auto* filters = MakeControl<TPanel>(form, form, "PnlParametros");
+  filters->SetAlign(alTop);
+  filters->SetHeight(64);
+  std::vector<TControl*> named{filters};
+  for (int i = 0; i < 6; ++i) {
+    auto* box = MakeControl<TCheckBox>(form, filters, "CB_Situacao" + std::to_string(i));
+    box->SetBounds(236 + (i % 3) * 150, 22 + (i / 3) * 19, 146, 17);
+    named.push_back(box);
+  }
+  auto* grid = MakeControl<TPanel>(form, form, "Grade");
+  grid->SetAlign(alClient);
+  named.push_back(grid);
+  form->Show();
+  ProcessPendingEvents();
+  for (TControl* control : named) WidgetOf(control)->setObjectName(QString::fromStdString(control->Name()));
+  QWidget* window = WidgetOf(form);
+  auto* scroll = window->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+
+  window->resize(400, 280);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Width(), 700);
+  EXPECT_EQ(form->Height(), 450);
+  std::vector<std::string> cut;
+  CollectCut(scroll->widget(), cut);
+  EXPECT_EQ(cut, std::vector<std::string>{});
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  // The last state box is reached by scrolling.
+  scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+  EXPECT_TRUE(ShowsIn(scroll, WidgetOf(named[6])));
+
+  window->resize(800, 500);
+  ProcessPendingEvents();
+  EXPECT_EQ(form->Width(), 800);
+  EXPECT_EQ(WidgetOf(filters)->width(), 800);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  form->Free();
+  ProcessPendingEvents();
 }
 
 // Windows open inside the screen: one larger than a screen is made to fit

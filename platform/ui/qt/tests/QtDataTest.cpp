@@ -439,5 +439,83 @@ TEST_F(QtCxGridEditTest, ATextCellAndACheckBoxCellAreEditedAndPosted) {
   EXPECT_NE(widget->grab().toImage(), editing);
 }
 
+// Rows holding values no control can write (a date past the year 9999,
+// letters in a number column), stored past the Oracle side: both grids draw
+// every row, and a paint that fails all the same is reported once, never a
+// list silently cut short.
+class QtUndrawableValueTest : public testing::QtTest {
+ protected:
+  void SetUp() override {
+    testing::QtTest::SetUp();
+    db.Exec("CREATE TABLE SOL (NUMERO NUMBER(9), APROVACAO DATE, QTDE NUMBER(12,2))");
+    db.ExecNative("INSERT INTO SOL VALUES (1, 46000.5, 10), (2, 46000.5, 20), (3, 10046000.5, 30), "
+                  "(4, 'abc', 'xyz'), (5, 46001, 50), (6, 46002, 60)");
+    testing::SetSql(query, "SELECT NUMERO, APROVACAO, QTDE FROM SOL ORDER BY NUMERO");
+    source.SetDataSet(&query);
+    form = Create<TForm>(&Application());
+    form->SetBounds(0, 0, 420, 260);
+    Application().OnException = [this](TObject*, const Exception& e) { reported.push_back(e.Message()); };
+  }
+  void TearDown() override {
+    FreeAndNil(form);
+    testing::QtTest::TearDown();
+  }
+  // Ink in each of the six rows' date cell.
+  std::vector<int> InkPerRow(QWidget* widget, int top, int row_height, int left, int width) {
+    const QImage shot = widget->grab().toImage();
+    std::vector<int> ink;
+    for (int row = 0; row < 6; ++row) ink.push_back(InkIn(shot, QRect(left, top + row * row_height + 2, width, row_height - 4)));
+    return ink;
+  }
+
+  testing::MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  TForm* form = nullptr;
+  std::vector<std::string> reported;
+};
+
+TEST_F(QtUndrawableValueTest, TheDataGridDrawsEveryRow) {
+  auto* grid = MakeControl<TDBGrid>(form, form, "DBGrid1");
+  grid->SetAlign(alClient);
+  grid->SetDataSource(&source);
+  query.Open();
+  form->Show();
+  ProcessPendingEvents();
+  auto* view = WidgetOf<QAbstractScrollArea>(grid);
+  ASSERT_NE(view, nullptr);
+  const int title = QFontMetrics(ToQFont(grid->TitleFont())).height() + 4;
+  const int row = QFontMetrics(ToQFont(grid->Font())).height() + 3 + 1;
+  const std::vector<int> ink = InkPerRow(view->viewport(), title, row, 72, 50);
+  for (size_t i = 0; i < ink.size(); ++i) EXPECT_GT(ink[i], 0) << "row " << i + 1 << " is not drawn";
+  EXPECT_EQ(reported, std::vector<std::string>{});
+}
+
+TEST_F(QtUndrawableValueTest, AFailingCustomDrawIsReportedOnceAndTheRowsAfterItDrawn) {
+  auto* grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
+  grid->SetAlign(alClient);
+  TcxGridDBTableView* view = testing::AddGridView(grid, "cxGrid1DBTableView1", source);
+  testing::AddGridColumn(view, "cxGrid1DBTableView1NUMERO", "Número", "NUMERO", 60);
+  testing::AddGridColumn(view, "cxGrid1DBTableView1APROVACAO", "Aprovação", "APROVACAO", 140);
+  TcxGridDBColumn* quantity = testing::AddGridColumn(view, "cxGrid1DBTableView1QTDE", "Qtde", "QTDE", 60);
+  // Business code colouring by a figure that, on one row, does not read.
+  view->OnCustomDrawCell = [quantity](TcxCustomGridTableView*, TcxCanvas* canvas, TcxGridTableDataCellViewInfo* info,
+                                      bool&) {
+    if (info->GridRecord()->Values(quantity->Index()).AsFloat() > 55) canvas->Font().SetColor(clRed);
+  };
+  query.Open();
+  form->Show();
+  ProcessPendingEvents();
+  QWidget* widget = WidgetOf(grid);
+  for (int paint = 0; paint < 3; ++paint) {
+    widget->repaint();
+    ProcessPendingEvents();
+  }
+  const std::vector<int> ink = InkPerRow(widget, view->RowHeight(), view->RowHeight(), 66, 50);
+  for (size_t i = 0; i < ink.size(); ++i) EXPECT_GT(ink[i], 0) << "row " << i + 1 << " is not drawn";
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("xyz"), std::string::npos) << reported[0];
+}
+
 }  // namespace
 }  // namespace keldo
