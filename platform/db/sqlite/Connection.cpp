@@ -436,12 +436,17 @@ const char* BeginWriting(sqlite3* db) { return sqlite3_db_readonly(db, "main") =
 // undoes its work and nothing before it. Inside a transaction that is a
 // savepoint; outside one the block is a transaction of its own, begun as a
 // writer since the routines it calls may write.
+//
+// A COMMIT or ROLLBACK in the block ends the transaction, the caller's with
+// it, as on Oracle; what follows it in the block is a new transaction. That
+// one is the caller's when the block ran inside the caller's transaction
+// (it stays open after the block, for the caller's Commit or Rollback), and
+// the block's own otherwise (committed at the block's end). An error after
+// the COMMIT undoes the work since then: what was committed stays.
 class BlockScope {
  public:
-  explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0) {
-    const char* begin = own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK";
-    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+  explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0), callers_(!own_) {
+    Run(own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK");
   }
   ~BlockScope() {
     if (open_) Undo();
@@ -449,11 +454,20 @@ class BlockScope {
   BlockScope(const BlockScope&) = delete;
   BlockScope& operator=(const BlockScope&) = delete;
 
+  // After each statement of the block that more statements follow.
+  void Between() {
+    if (!sqlite3_get_autocommit(db_)) return;
+    // The statement ended the transaction: the next begins another.
+    Run(BeginWriting(db_));
+    restarted_ = true;
+  }
+
   void Keep() {
     open_ = false;
-    // A COMMIT or ROLLBACK in the block ended the transaction already.
+    // A COMMIT or ROLLBACK at the block's end ended the transaction already.
     if (sqlite3_get_autocommit(db_)) return;
-    const char* end = own_ ? "COMMIT" : "RELEASE KELDO_BLOCK";
+    const char* end = restarted_ ? (callers_ ? nullptr : "COMMIT") : own_ ? "COMMIT" : "RELEASE KELDO_BLOCK";
+    if (!end) return;
     const int rc = sqlite3_exec(db_, end, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       open_ = true;
@@ -466,12 +480,21 @@ class BlockScope {
   void Undo() {
     open_ = false;
     if (sqlite3_get_autocommit(db_)) return;
-    sqlite3_exec(db_, own_ ? "ROLLBACK" : "ROLLBACK TO KELDO_BLOCK; RELEASE KELDO_BLOCK", nullptr, nullptr, nullptr);
+    // Since a COMMIT in the block the transaction holds the block's work only.
+    const bool whole = own_ || restarted_;
+    sqlite3_exec(db_, whole ? "ROLLBACK" : "ROLLBACK TO KELDO_BLOCK; RELEASE KELDO_BLOCK", nullptr, nullptr, nullptr);
   }
 
  private:
+  void Run(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, sql);
+  }
+
   sqlite3* db_;
-  bool own_;
+  bool own_;      // the block began the transaction
+  bool callers_;  // the block ran inside the caller's transaction
+  bool restarted_ = false;  // a COMMIT or ROLLBACK in the block ended it, and another began
   bool open_ = true;
 };
 
@@ -604,6 +627,7 @@ class Statement final : public SqliteStatement {
       if (rc != SQLITE_DONE) Fail(rc, stmt, &scope);
       if (!sqlite3_stmt_readonly(stmt)) changes_ += sqlite3_changes64(sqlite3_db_handle(stmt));
       sqlite3_reset(stmt);
+      if (k + 1 < prepared_.size()) scope.Between();
     }
     scope.Keep();
     if (changes_schema_) core_->ForgetTranslations();
