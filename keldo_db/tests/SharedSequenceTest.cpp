@@ -112,6 +112,13 @@ TEST_F(SharedFile, NextvalBesideAStatementLeftBetweenRowsAfterAnotherProgramComm
   EXPECT_EQ(testing::RunOtherProgram({path, "write", change}), 0);
   EXPECT_EQ(sqlite3_step(reader), SQLITE_ROW);
   sqlite3_finalize(reader);
+
+  // Nor can a transaction that has only read, the host's own.
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "BEGIN; SELECT COUNT(*) FROM KELDO_SEQUENCES", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(testing::RunOtherProgram({path, "write", change}), 0);
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(std::stoll(first) + 2));
+  EXPECT_EQ(sqlite3_exec(db->Handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 // A routine's error keeps the code its cause has everywhere else: a file
