@@ -326,6 +326,12 @@ bool TQuery::StepCursor() {
 // statement run again up to its place.
 void TQuery::EndRead() {
   if (!cursor_ || read_ended_) return;
+  // A statement that draws sequence values would draw new ones for every row
+  // it ran over again: its rest is read now instead.
+  if (cursor_->SqliteText().find("ORA_NEXTVAL(") != std::string::npos) {
+    while (StepCursor()) AddFetchedRow(true);
+    return;
+  }
   // The last row read is still in row_values_, valid until the reset.
   last_row_.resize(row_values_.size());
   for (size_t c = 0; c < row_values_.size(); ++c) {

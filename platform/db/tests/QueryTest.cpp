@@ -352,6 +352,32 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
   }
 }
 
+void CountingNextval(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* drawn = static_cast<int64_t*>(sqlite3_user_data(ctx));
+  sqlite3_result_int64(ctx, ++*drawn);
+}
+
+// A statement that draws a sequence value per row cannot run again without
+// drawing more: its rest is read when its read ends, and each value is
+// drawn once.
+TEST_F(EndedReadTest, AQueryDrawingSequenceValuesIsReadToItsEndInstead) {
+  int64_t drawn = 0;
+  ASSERT_EQ(sqlite3_create_function(connection->Handle(), "ORA_NEXTVAL", 3, SQLITE_UTF8, &drawn, CountingNextval,
+                                    nullptr, nullptr),
+            SQLITE_OK);
+  TQuery q;
+  SetSql(q, "SELECT KELDO_MAT.SQ_ITEM.NEXTVAL N, ID FROM ITEM");
+  q.Open();
+  q.FetchTo(150);
+  TDatabase::EndAllReads();
+  EXPECT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+  EXPECT_EQ(drawn, 300);
+  std::vector<int64_t> values;
+  for (q.First(); !q.Eof(); q.Next()) values.push_back(q.FieldByName("N").AsInteger());
+  EXPECT_EQ(values, Range(1, 300));
+  EXPECT_EQ(drawn, 300);
+}
+
 // A read ended again and again, as each pause of the user ends it: every
 // row comes once, in order, and a dataset in the middle of an insert keeps
 // its new row.
