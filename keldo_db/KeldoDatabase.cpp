@@ -54,6 +54,13 @@ enum class Contents { Empty, Keldo, Foreign };
       throw std::runtime_error("the file is no SQLite database (" + detail + ")");
     case SQLITE_CORRUPT:
       throw std::runtime_error("the database file is damaged (" + detail + ")");
+    case SQLITE_READONLY:
+      // Every program reads a database in WAL mode through the -shm (and
+      // -wal) files beside it; a reader that cannot make them cannot read.
+      throw std::runtime_error(
+          "the database's folder is read-only: a database in WAL mode is read through its -wal and -shm files "
+          "beside it, which cannot be made there (" +
+          detail + ")");
     default:
       throw std::runtime_error("cannot read the database (" + detail + ")");
   }

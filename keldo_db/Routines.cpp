@@ -26,15 +26,32 @@
 
 #ifdef KELDO_DB_WITH_DRIVER
 #include "platform/db/sqlite/Conversions.h"
+#include "platform/db/sqlite/Errors.h"
 #endif
 
 namespace keldo {
 namespace {
 
-// A failure inside a routine, reported to SQLite with its text.
+// A failure inside a routine, reported to SQLite with its text and the code
+// of its cause, so that the statement calling the routine fails as the
+// cause would have made it fail on its own.
 struct RoutineError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit RoutineError(const std::string& text, int code = SQLITE_ERROR) : std::runtime_error(text), code(code) {}
+  int code;
 };
+
+// An SQLite call of a routine failed (`rc`, the handle's message): the
+// routine fails with the cause's Oracle wording (a busy file is ORA-00054,
+// a read-only one ORA-16000, as everywhere else) and its code.
+[[noreturn]] void FailWithCause(sqlite3* db, int rc, const char* sql) {
+  int code = sqlite3_extended_errcode(db);
+  if ((code & 0xff) == SQLITE_OK) code = rc;
+#ifdef KELDO_DB_WITH_DRIVER
+  throw RoutineError(sqlite_dialect::OracleErrorText(db, code, sql), code);
+#else
+  throw RoutineError(sqlite3_errmsg(db), code);
+#endif
+}
 
 RoutineContext& ContextOf(sqlite3_context* ctx) {
   return *static_cast<RoutineContext*>(sqlite3_user_data(ctx));
@@ -43,7 +60,9 @@ RoutineContext& ContextOf(sqlite3_context* ctx) {
 // Borrows a cached statement for one use and hands it back reset.
 class Lease {
  public:
-  Lease(RoutineContext& context, const char* sql) : db_(context.Db()) { stmt_ = context.Acquire(sql, temporary_); }
+  Lease(RoutineContext& context, const char* sql) : db_(context.Db()), sql_(sql) {
+    stmt_ = context.Acquire(sql, temporary_);
+  }
   ~Lease() {
     if (temporary_) {
       sqlite3_finalize(stmt_);
@@ -75,7 +94,7 @@ class Lease {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw RoutineError(sqlite3_errmsg(db_));
+    FailWithCause(db_, rc, sql_);
   }
   bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
   double Number(int column) const { return sqlite3_column_double(stmt_, column); }
@@ -86,6 +105,7 @@ class Lease {
 
  private:
   sqlite3* db_;
+  const char* sql_;
   sqlite3_stmt* stmt_ = nullptr;
   bool temporary_ = false;
 };
@@ -168,6 +188,9 @@ template <Body F>
 void Guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   try {
     F(ctx, argc, argv);
+  } catch (const RoutineError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+    sqlite3_result_error_code(ctx, e.code);
   } catch (const std::exception& e) {
     sqlite3_result_error(ctx, e.what(), -1);
   }
@@ -584,62 +607,77 @@ const char* const kNextValue =
 // Draws on a connection that is in no transaction: one of its own, which
 // waits for another program's write lock as long as the busy timeout.
 double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::optional<double>& last) {
-  auto fail = [db]() -> double {
-    const std::string message = sqlite3_errmsg(db);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw RoutineError(message);
+  auto fail = [db](int rc, const char* sql) -> double {
+    // The cause is read before the rollback replaces it.
+    try {
+      FailWithCause(db, rc, sql);
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
   };
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "BEGIN IMMEDIATE");
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr) != SQLITE_OK) return fail();
+  rc = sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, kNextValue);
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (last) sqlite3_bind_double(stmt, 2, *last);
-  int rc = sqlite3_step(stmt);
+  rc = sqlite3_step(stmt);
   const bool found = rc == SQLITE_ROW;
   const double value = found ? sqlite3_column_double(stmt, 0) : 0;
   while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (rc != SQLITE_DONE) return fail(rc, kNextValue);
+  rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "COMMIT");
   if (!found) throw RoutineError("ORA-02289: sequence does not exist: " + key);
   return value;
 }
 
-// No transaction, the connection only reading (a write statement's trigger
-// draws under the statement's lock), and no statement running but the one
-// asking.
-bool DrawsApart(sqlite3* db) {
-  if (!sqlite3_get_autocommit(db) || sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE) return false;
-  int running = 0;
-  for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt))
-    if (sqlite3_stmt_busy(stmt) && ++running > 1) return false;
-  return true;
+double DrawOnConnection(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
+  Lease q(context, kNextValue);
+  q.Bind(1, key);
+  if (last)
+    q.Bind(2, *last);
+  else
+    q.BindNull(2);
+  if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+  const double value = q.Number(0);
+  while (q.Step()) {
+  }
+  return value;
 }
 
-// Oracle's sequences stand outside transactions. The statement drawing a
-// value outside a transaction reads, and SQLite refuses at once to make a
-// reader a writer while another program writes: the value is then drawn on
-// the sequences' own connection to the file. Inside a transaction, in a
-// writing statement, beside another running statement (whose reading a
-// commit of ours would leave behind, so that its connection could not write
-// after it) or on a memory database it is drawn on the connection.
+// Oracle's sequences stand outside transactions. Outside a transaction the
+// statements running on the connection only read: the one asking, and any
+// other left between rows. Each holds the snapshot of the file it began
+// with, which SQLite lets no statement write on from once another program
+// committed after it (nor, for as long as it runs, while another program
+// writes); and a write made there would keep the file's write lock until
+// the last of them ends. So the value is drawn in a transaction of its own
+// on the sequences' own connection to the file, which waits for another
+// program's write lock as a save does; the readers read on unharmed. A
+// writing statement (the request key's trigger) draws under its own write
+// lock; a transaction draws inside itself, unless it has only read and can
+// no longer become a writer, when it draws apart too (whatever it writes
+// later would fail the same). A memory database has no other program.
 double DrawNextValue(RoutineContext& context, const std::string& key) {
   auto& issued = context.IssuedSequenceValues();
   const auto found = issued.find(key);
   const std::optional<double> last = found != issued.end() ? std::optional<double>(found->second) : std::nullopt;
+  sqlite3* db = context.Db();
+  const bool writing = sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE;
+  sqlite3* apart = writing ? nullptr : context.SequenceConnection();
   double value;
-  sqlite3* own = DrawsApart(context.Db()) ? context.SequenceConnection() : nullptr;
-  if (own) {
-    value = DrawInOwnTransaction(own, key, last);
+  if (apart && sqlite3_get_autocommit(db)) {
+    value = DrawInOwnTransaction(apart, key, last);
   } else {
-    Lease q(context, kNextValue);
-    q.Bind(1, key);
-    if (last)
-      q.Bind(2, *last);
-    else
-      q.BindNull(2);
-    if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
-    value = q.Number(0);
-    while (q.Step()) {
+    try {
+      value = DrawOnConnection(context, key, last);
+    } catch (const RoutineError& e) {
+      if (!apart || (e.code & 0xff) != SQLITE_BUSY || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) throw;
+      value = DrawInOwnTransaction(apart, key, last);
     }
   }
   issued[key] = value;
@@ -754,7 +792,9 @@ sqlite3* RoutineContext::SequenceConnection() {
   sequences_tried_ = true;
   const char* file = sqlite3_db_filename(db_, "main");
   if (!file || !*file) return nullptr;
-  if (sqlite3_open_v2(file, &sequences_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+  // A connection that may not write the file draws no value apart either.
+  const int mode = sqlite3_db_readonly(db_, "main") == 1 ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (sqlite3_open_v2(file, &sequences_, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(sequences_);
     sequences_ = nullptr;
     return nullptr;
@@ -784,10 +824,10 @@ sqlite3_stmt* RoutineContext::Acquire(const char* sql, bool& temporary) {
   auto found = cache_.find(sql);
   if (found != cache_.end() && !sqlite3_stmt_busy(found->second)) return found->second;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-    const std::string message = sqlite3_errmsg(db_);
+  const int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
-    throw RoutineError(message);
+    FailWithCause(db_, rc, sql);
   }
   if (found != cache_.end()) {
     temporary = true;

@@ -1,6 +1,7 @@
 // Opening the request list window on the million-request demo data (the
 // permissions, the company list, the main query and its first screen of
-// rows), against the main query alone through the plain driver; and a sort
+// rows), against the main query alone through the plain driver; the next
+// screen after a pause of the user, which ends the list's read; and a sort
 // by a title click in the list's grid, against the sorted statement alone.
 // Prints the ratios.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "framework/SqlMarkers.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/db/Database.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
@@ -27,15 +29,19 @@ namespace {
 constexpr const char* kDemoFile = "/tmp/keldo-purchase-user-bench-1m.db";
 constexpr int kFirstScreen = 30;
 
-// The first screen as the window's grid draws it: the rows read in place,
+// A screen of rows as the window's grid draws it: the rows read in place,
 // the cursor left on the first (moving it would refresh every data control
 // bound to the list, the editor's among them).
-int64_t ReadFirstScreen(keldo::TQuery& q) {
+int64_t ReadScreen(keldo::TQuery& q, int first_recno) {
   const keldo::TField& number = q.FieldByName("NUMERO_SOLICITACAO");
   int64_t rows = 0;
-  for (int recno = 1; recno <= kFirstScreen && !q.RecordValue(recno, number).IsNull(); ++recno) ++rows;
+  for (int recno = first_recno; recno < first_recno + kFirstScreen && !q.RecordValue(recno, number).IsNull(); ++recno) {
+    ++rows;
+  }
   return rows;
 }
+
+int64_t ReadFirstScreen(keldo::TQuery& q) { return ReadScreen(q, 1); }
 
 keldo::KeldoDatabase& Demo() {
   static std::unique_ptr<keldo::KeldoDatabase> db = [] {
@@ -108,6 +114,22 @@ void BM_ShowListWindow(benchmark::State& state) {
   ShowRepeatedly(state, session.window);
 }
 BENCHMARK(BM_ShowListWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same showing, then a pause of the user (the read of the list ends, as
+// whenever the program waits) and the next screen scrolled to: the main
+// statement runs again up to its place and reads on.
+void BM_ShowPauseAndNextScreen(benchmark::State& state) {
+  ListWindowSession session;
+  int64_t rows = 0;
+  for (auto _ : state) {
+    session.window->FormShow(session.window);
+    rows += ReadFirstScreen(session.window->MainTable);
+    keldo::TDatabase::EndAllReads();
+    rows += ReadScreen(session.window->MainTable, kFirstScreen + 1);
+  }
+  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShowPauseAndNextScreen)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same showing with the grid's view detached from the data source: what
 // the window's own statements and the first screen cost without the view
@@ -209,6 +231,8 @@ int main(int argc, char** argv) {
     best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
     best.PrintRatio("list window shown / main query, its rows only stepped", "BM_MainQueryStepsOnly",
                     "BM_ShowListWindow", 0);
+    best.PrintRatio("shown, a pause and the next screen / list window shown", "BM_ShowListWindow",
+                    "BM_ShowPauseAndNextScreen", 0);
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
   });
   return keldo::RunInterleaved(argc, argv, reporter);

@@ -147,10 +147,9 @@ class HostUnload : public testing::DemoDatabaseTest {
 
 std::unique_ptr<QApplication> HostUnload::app_;
 
+// Without a leak checker in the build the rounds still run: the libraries
+// unload and load again, and each run ends as it should.
 TEST_F(HostUnload, EachWindowOpenedPrintedAndClosedAgainAndAgainLeavesNoBlockBehind) {
-#ifndef KELDO_LEAK_CHECK
-  GTEST_SKIP() << "the build has no leak checker";
-#else
   constexpr int kRounds = 3;
   for (int round = 0; round < kRounds; ++round) {
     for (const UnloadCase& run : Cases()) {
@@ -165,12 +164,13 @@ TEST_F(HostUnload, EachWindowOpenedPrintedAndClosedAgainAndAgainLeavesNoBlockBeh
         EXPECT_EQ(status, kHostExitOk) << messages;
       }
       EXPECT_EQ(messages.find("stayed loaded"), std::string::npos) << messages;
+#ifdef KELDO_LEAK_CHECK
       // The report is on standard error, naming what the blocks were.
       // The first report ends the test: the blocks only add up after it.
       ASSERT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the unloaded library left blocks behind";
+#endif
     }
   }
-#endif
 }
 
 }  // namespace

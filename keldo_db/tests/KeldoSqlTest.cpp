@@ -1,4 +1,5 @@
-// keldo-sql as a user runs it: create a demo file, query it, translate, fail.
+// keldo-sql as a user runs it: create a demo file, query it, translate,
+// fail, and a file the user may read but not write.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,6 +55,85 @@ Result KeldoSql(const std::vector<std::string>& args) {
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return r;
+}
+
+// Runs keldo-sql as a user who may not write what root may: root's own run
+// switches to the user nobody. Status 127: the program could not be run so.
+Result KeldoSqlWithoutWriteRights(const std::vector<std::string>& args) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto out = dir / ("keldo_sql_ro_out_" + std::to_string(::getpid()));
+  const auto err = dir / ("keldo_sql_ro_err_" + std::to_string(::getpid()));
+  std::vector<std::string> all = {KELDO_SQL_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  Result r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out_fd < 0 || err_fd < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) _exit(127);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(127);
+    execv(KELDO_SQL_PATH, argv.data());
+    _exit(127);
+  }
+  if (pid > 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return r;
+}
+
+// A database file the user may read and not write: in a folder he may
+// write it reads, and every write (a sequence's too) is Oracle's read-only
+// refusal; in a read-only folder, where the WAL's files cannot be made, it
+// says so rather than that it cannot read the file.
+TEST(KeldoSql, AFileTheUserMayOnlyReadIsReadAndRefusesWrites) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "keldo-sql-readonly-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const fs::path dir = pattern;
+  const fs::path db = dir / "keldo.db";
+  ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "10", "--materials", "10"}).status, 0);
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(db.string() + suffix);
+  fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const struct {
+    const char* name;
+    fs::perms folder;
+    const char* statement;
+    int status;
+    const char* printed;  // the start of what it prints on standard output, or else on standard error
+  } cases[] = {
+      {"reading", fs::perms::all, "select count(*) n from keldo_mat.solicitacao_compra", 0, "N\n10\n"},
+      {"writing", fs::perms::all, "update keldo_mat.solicitacao_compra set quantidade = 1", 1,
+       "ORA-16000: database open for read-only access"},
+      {"a sequence", fs::perms::all, "select keldo_mat.sq_solicitacao_compra.nextval from dual", 1,
+       "ORA-16000: database open for read-only access"},
+      {"a read-only folder", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+       "select count(*) n from keldo_mat.solicitacao_compra", 1,
+       "the database's folder is read-only: a database in WAL mode is read through its -wal and -shm "
+       "files beside it, which cannot be made there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir, c.folder);
+    const Result run = KeldoSqlWithoutWriteRights({db.string(), c.statement});
+    fs::permissions(dir, fs::perms::all);
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(db.string() + suffix);
+    if (run.status == 127) GTEST_SKIP() << "keldo-sql cannot run as a user without the right to write: " << run.err;
+    EXPECT_EQ(run.status, c.status) << run.err;
+    const std::string& printed = c.status == 0 ? run.out : run.err;
+    EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {

@@ -1,6 +1,8 @@
-// A sequence drawn while another program holds the file's write lock: the
-// statement drawing it waits for the lock, as a save does, instead of
-// failing at once ("database is locked").
+// Sequences beside another program on the file: a value drawn while the
+// other holds the write lock waits for it, as a save does, instead of
+// failing at once ("database is locked"); one drawn beside a statement left
+// between rows after the other committed is drawn all the same; and what a
+// routine cannot do keeps the Oracle error of its cause.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -57,6 +59,105 @@ TEST(SharedSequenceTest, NextvalOutsideATransactionWaitsForAnotherWriter) {
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
+}
+
+class SharedFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "keldo-sequence-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir = pattern;
+    path = (dir / "keldo.db").string();
+    db = KeldoDatabase::Open(path);
+    connection = SqliteConnection::Adopt(db->Handle());
+  }
+  void TearDown() override {
+    connection.reset();
+    db.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // The first value of `oracle`, or the error it fails with.
+  static std::string Run(SqliteConnection& on, const std::string& oracle) {
+    try {
+      auto statement = on.Prepare(oracle);
+      if (!statement->Step()) return "no row";
+      return std::string(statement->ColumnText(0));
+    } catch (const EDatabaseError& e) {
+      return e.what();
+    }
+  }
+
+  fs::path dir;
+  std::string path;
+  std::unique_ptr<KeldoDatabase> db;
+  std::unique_ptr<SqliteConnection> connection;
+};
+
+const char* const kDraw = "SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO FROM DUAL";
+
+// A statement left between rows (a list that streams) holds the snapshot it
+// began with; once another program committed, the connection cannot write
+// on from it. The value is drawn all the same, and the connection keeps no
+// write lock while the statement stays where it is.
+TEST_F(SharedFile, NextvalBesideAStatementLeftBetweenRowsAfterAnotherProgramCommitted) {
+  const std::string first = Run(*connection, kDraw);
+  sqlite3_stmt* reader = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), "SELECT NAME FROM KELDO_SEQUENCES", -1, &reader, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(reader), SQLITE_ROW);
+  const std::string change = "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 1 - UTILIZA_LEAD_TIME";
+  ASSERT_EQ(testing::RunOtherProgram({path, "write", change}), 0);
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(std::stoll(first) + 1));
+  EXPECT_EQ(testing::RunOtherProgram({path, "write", change}), 0);
+  EXPECT_EQ(sqlite3_step(reader), SQLITE_ROW);
+  sqlite3_finalize(reader);
+
+  // Nor can a transaction that has only read, the host's own.
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "BEGIN; SELECT COUNT(*) FROM KELDO_SEQUENCES", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(testing::RunOtherProgram({path, "write", change}), 0);
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(std::stoll(first) + 2));
+  EXPECT_EQ(sqlite3_exec(db->Handle(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+// A routine's error keeps the code its cause has everywhere else: a file
+// whose write lock another program keeps beyond the wait is ORA-00054, a
+// connection that may not write ORA-16000.
+TEST_F(SharedFile, ARoutinesErrorKeepsTheOracleCodeOfItsCause) {
+  sqlite3* read_only = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &read_only, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  {
+    auto reader_db = KeldoDatabase::Attach(read_only);
+    auto reader = SqliteConnection::Adopt(read_only);
+    reader_db->Session().pending_inconsistencies.push_back({1, 45000, 7, "NF", "123", "sem conta"});
+    const struct {
+      const char* name;
+      SqliteConnection* on;
+      std::string statement;
+      const char* code;
+    } cases[] = {
+        {"a sequence on a read-only connection", reader.get(), kDraw, "ORA-16000"},
+        {"a routine writing on a read-only connection", reader.get(),
+         "BEGIN KELDO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;", "ORA-16000"},
+    };
+    for (const auto& c : cases) {
+      const std::string error = Run(*c.on, c.statement);
+      EXPECT_EQ(error.rfind(c.code, 0), 0u) << c.name << ": " << error;
+    }
+  }
+  sqlite3_close(read_only);
+
+  // The write lock held beyond the five seconds a writer waits.
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 0", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const std::string error = Run(*connection, kDraw);
+  EXPECT_EQ(error.rfind("ORA-00054", 0), 0u) << error;
+  sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
 }
 
 }  // namespace

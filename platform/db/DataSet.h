@@ -202,6 +202,9 @@ class TDataSet {
   virtual void OpenCursor() = 0;
   virtual bool FetchRow() { return false; }
   virtual void CloseCursor() {}
+  // Ends the read of a source left between rows (its database's snapshot);
+  // FetchRow reads on from the same place later.
+  virtual void EndRead() {}
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
   // A row of ColumnCount cells. A row read ahead is kept aside: the dataset

@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IdleTasks.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -51,14 +52,22 @@ constexpr const char* kFileParameter = "SERVER NAME";
 }  // namespace
 
 TDatabase::TDatabase() {
-  if (!g_databases) g_databases = new std::vector<TDatabase*>();
+  if (!g_databases) {
+    g_databases = new std::vector<TDatabase*>();
+    // While a database exists, no query of it stays between rows while the
+    // program waits for the user.
+    AddIdleTask(&TDatabase::EndAllReads);
+  }
   g_databases->push_back(this);
 }
 
 TDatabase::~TDatabase() {
   if (g_databases) {
     std::erase(*g_databases, this);
-    if (g_databases->empty()) delete std::exchange(g_databases, nullptr);
+    if (g_databases->empty()) {
+      delete std::exchange(g_databases, nullptr);
+      RemoveIdleTask(&TDatabase::EndAllReads);
+    }
   }
   // Without events: a destructor cannot pass their failures on.
   for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->CloseQuietly();
@@ -182,6 +191,15 @@ void TDatabase::CloseDataSets() {
 
 void TDatabase::FetchOpenDataSets() {
   for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->FetchAll();
+}
+
+void TDatabase::EndReads() {
+  for (TDataSet* dataset : datasets_) dataset->EndRead();
+}
+
+void TDatabase::EndAllReads() {
+  if (!g_databases) return;
+  for (TDatabase* database : *g_databases) database->EndReads();
 }
 
 void TDatabase::AttachDataSet(TDataSet* dataset) {

@@ -82,6 +82,15 @@ class TDatabase {
   // that a write on the connection cannot disturb them. Called before any
   // statement that may write and around transactions.
   void FetchOpenDataSets();
+  // Ends the read of every query open on this database that stands between
+  // rows, so that the connection holds no snapshot of the file (which keeps
+  // other programs' checkpoints from copying the WAL back, and which a write
+  // could not go on from once another program committed). A query reads on
+  // from where it was when it needs its next row.
+  void EndReads();
+  // EndReads on every database of the process: the window model runs it
+  // whenever the program is about to wait for the user.
+  static void EndAllReads();
 
   TDatabaseNotifyEvent BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
   TConnectionEvent OnOpenConnection;

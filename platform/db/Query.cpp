@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/db/Database.h"
@@ -264,6 +265,8 @@ void TQuery::ExecSQL() {
 }
 
 void TQuery::OpenCursor() {
+  rows_read_ = 0;
+  read_ended_ = false;
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   // A statement without a result set would run its changes on Open.
@@ -303,13 +306,95 @@ bool TQuery::StepCursor() {
   if (!cursor_) return false;
   bool has_row;
   try {
+    if (read_ended_) ResumeRead();
     has_row = cursor_->Step();
   } catch (...) {
     cursor_.reset();
+    read_ended_ = false;
     throw;
   }
   if (!has_row) cursor_.reset();
   return has_row;
+}
+
+// A large result left half read holds its snapshot of the file for as long
+// as the query is open: the connection cannot write on from it once another
+// program committed, and no program's checkpoint can copy the WAL back past
+// it. Between user actions the read is ended instead (the window model asks
+// for it whenever the program waits for the user) and the statement is
+// reset; the rows read so far stay, and the next row comes from the
+// statement run again up to its place.
+void TQuery::EndRead() {
+  if (!cursor_ || read_ended_) return;
+  // A statement that draws sequence values would draw new ones for every row
+  // it ran over again: its rest is read now instead.
+  if (cursor_->SqliteText().find("ORA_NEXTVAL(") != std::string::npos) {
+    while (StepCursor()) AddFetchedRow(true);
+    return;
+  }
+  // The last row read is still in row_values_, valid until the reset.
+  last_row_.resize(row_values_.size());
+  for (size_t c = 0; c < row_values_.size(); ++c) {
+    const ColumnValue& value = row_values_[c];
+    last_row_[c] = {static_cast<int>(value.kind), value.integer, value.real, std::string(value.Text())};
+  }
+  cursor_->Reset();
+  read_ended_ = true;
+}
+
+// The rows before the place are stepped over unread, and the row at the
+// place must be the last one read: then the result is the one the rows were
+// read from (or one that differs only after them), and the rest follows
+// them. When another program changed rows before the place meanwhile, the
+// rest follows the last row read where it is now; when that row is gone as
+// well, it follows as many rows as were read.
+void TQuery::ResumeRead() {
+  read_ended_ = false;
+  int64_t stepped = 0;
+  while (stepped < rows_read_ && cursor_->Step()) ++stepped;
+  if (stepped == rows_read_ && AtLastRowRead()) return;
+  cursor_->Reset();
+  while (cursor_->Step()) {
+    if (AtLastRowRead()) return;
+  }
+  cursor_->Reset();
+  for (int64_t k = 0; k < rows_read_ && cursor_->Step(); ++k) {
+  }
+}
+
+bool TQuery::AtLastRowRead() {
+  if (static_cast<size_t>(cursor_->ColumnCount()) != last_row_.size()) return false;
+  row_values_.resize(last_row_.size());
+  cursor_->ReadRow(row_values_);
+  for (size_t c = 0; c < last_row_.size(); ++c) {
+    const ColumnValue& value = row_values_[c];
+    const KeptValue& kept = last_row_[c];
+    if (static_cast<int>(value.kind) != kept.kind) return false;
+    switch (value.kind) {
+      case ColumnKind::Integer:
+        if (value.integer != kept.integer) return false;
+        break;
+      case ColumnKind::Real:
+        if (value.real != kept.real) return false;
+        break;
+      case ColumnKind::Text:
+      case ColumnKind::Blob:
+        if (value.Text() != kept.bytes) return false;
+        break;
+      case ColumnKind::Null:
+        break;
+    }
+  }
+  return true;
+}
+
+// Each resumption runs the statement again up to its place. Reading ahead
+// as many rows again as it held puts the next resumption that much further
+// on, so that what resuming costs stays in proportion to the rows read; a
+// sorted result, which running again sorted whole, is read to its end.
+void TQuery::ReadAheadAfterResuming() {
+  const int64_t rows = cursor_ && cursor_->RowsComputed() ? INT64_MAX : rows_read_;
+  for (int64_t k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
 }
 
 static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(ColumnKind::Null) &&
@@ -319,6 +404,7 @@ static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(Co
               static_cast<int>(db_detail::CellKind::Blob) == static_cast<int>(ColumnKind::Blob));
 
 void TQuery::AddFetchedRow(bool read_ahead) {
+  ++rows_read_;
   const auto columns = static_cast<size_t>(ColumnCount());
   row_values_.resize(columns);
   row_cells_.resize(columns);
@@ -336,13 +422,17 @@ void TQuery::AddFetchedRow(bool read_ahead) {
 }
 
 bool TQuery::FetchRow() {
+  const bool resuming = read_ended_;
   if (!StepCursor()) return false;
   AddFetchedRow();
+  if (resuming) ReadAheadAfterResuming();
   return true;
 }
 
 void TQuery::CloseCursor() {
   cursor_.reset();
+  read_ended_ = false;
+  last_row_.clear();
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

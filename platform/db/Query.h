@@ -132,6 +132,7 @@ class TQuery : public TDataSet {
   void OpenCursor() override;
   bool FetchRow() override;
   void CloseCursor() override;
+  void EndRead() override;
   void WriteRecord(const RowChange& change) override;
 
  private:
@@ -142,6 +143,9 @@ class TQuery : public TDataSet {
   void AddFetchedRow(bool read_ahead = false);
   void ReadAhead();
   bool StepCursor();
+  void ResumeRead();
+  bool AtLastRowRead();
+  void ReadAheadAfterResuming();
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -153,6 +157,17 @@ class TQuery : public TDataSet {
   std::unique_ptr<SqliteStatement> cursor_;
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
   std::vector<db_detail::Cell> row_cells_;
+  // A read ended between rows (EndRead): the statement was reset, and runs
+  // again up to its place when the next row is needed.
+  struct KeptValue {
+    int kind;
+    int64_t integer;
+    double real;
+    std::string bytes;
+  };
+  int64_t rows_read_ = 0;  // rows the statement gave since the opening
+  bool read_ended_ = false;
+  std::vector<KeptValue> last_row_;  // the last of them, to find the place again
 };
 
 }  // namespace keldo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/rtl/IdleTasks.h"
 #include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Headless.h"
 
@@ -754,6 +755,8 @@ void TApplication::ProcessMessages() {
     RunHandler(this, message);
   }
 }
+
+void TApplication::Idle() { RunIdleTasks(); }
 
 TModalResult TApplication::MessageBox(const std::string& text, const std::string& caption, TMsgDlgButtons buttons,
                                       TMsgDlgType kind) {

@@ -401,6 +401,12 @@ class TApplication : public TComponent {
   // Handles the waiting messages, also those posted meanwhile.
   void ProcessMessages();
   int PendingMessages() const { return static_cast<int>(queue_.size()); }
+  // The program is about to wait for the user: the layers below let go of
+  // what they need not hold meanwhile (IdleTasks.h; the queries end their
+  // reads). A desktop backend calls it whenever its loop is about to wait,
+  // the test driver before each user action and a headless modal loop
+  // before its window's script.
+  void Idle();
 
   // The standard message box; flags as the original's MB_ values are not
   // modelled: the answer is a modal result.

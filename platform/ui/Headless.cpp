@@ -92,6 +92,8 @@ void THeadlessBackend::RunModal(TCustomForm& form) {
     if (settle()) return;
     Fail("modal window " + name + " refuses to close without a user");
   }
+  // The window waits for its user.
+  app.Idle();
   script(form);
   if (settle()) return;
   if (strict_) Fail("the script of modal window " + name + " ended with the window still open");

@@ -58,6 +58,8 @@ TCustomForm* UiTestDriver::ActiveForm() const {
 }
 
 void UiTestDriver::Run(TObject* sender, const std::function<void()>& action) {
+  // The program waited for the user until now.
+  Application().Idle();
   Application().RunInput(sender, action);
   Checkpoint();
 }

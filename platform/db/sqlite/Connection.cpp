@@ -277,6 +277,23 @@ bool ChangesSchema(const std::string& sqlite_text) {
   return false;
 }
 
+// A function registered on a handle, as SQLite tells them apart.
+struct RegisteredFunction {
+  std::string name;
+  int arguments;
+  int encoding;
+};
+
+// Removing a function that is not there does nothing. SQLite refuses while
+// a statement of the handle runs; by the time an adopting connection goes,
+// its own statements have gone.
+void RemoveFunctions(sqlite3* db, const std::vector<RegisteredFunction>& functions) {
+  for (const RegisteredFunction& f : functions) {
+    sqlite3_create_function_v2(db, f.name.c_str(), f.arguments, f.encoding, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
+  }
+}
+
 constexpr size_t kTranslationCacheSize = 512;
 constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
 constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
@@ -302,11 +319,16 @@ struct Entry {
 // statement that outlives its connection still finalizes cleanly.
 class Core {
  public:
-  Core(sqlite3* db, bool owned) : db_(db), owned_(owned), catalog_(db) {}
+  Core(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {})
+      : db_(db), owned_(owned), catalog_(db), lent_(std::move(lent)) {}
 
   ~Core() {
     ForgetTranslations();
-    if (owned_) sqlite3_close_v2(db_);
+    if (owned_) {
+      sqlite3_close_v2(db_);
+    } else {
+      RemoveFunctions(db_, lent_);
+    }
   }
 
   sqlite3* db() const { return db_; }
@@ -420,6 +442,9 @@ class Core {
   bool owned_;
   bool open_ = true;
   HandleCatalog catalog_;
+  // The built-ins this copy of the driver gave an adopted handle: their code
+  // is ours, and the owner may close the handle after we are unloaded.
+  std::vector<RegisteredFunction> lent_;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::list<Entry*> lru_;
@@ -436,12 +461,17 @@ const char* BeginWriting(sqlite3* db) { return sqlite3_db_readonly(db, "main") =
 // undoes its work and nothing before it. Inside a transaction that is a
 // savepoint; outside one the block is a transaction of its own, begun as a
 // writer since the routines it calls may write.
+//
+// A COMMIT or ROLLBACK in the block ends the transaction, the caller's with
+// it, as on Oracle; what follows it in the block is a new transaction. That
+// one is the caller's when the block ran inside the caller's transaction
+// (it stays open after the block, for the caller's Commit or Rollback), and
+// the block's own otherwise (committed at the block's end). An error after
+// the COMMIT undoes the work since then: what was committed stays.
 class BlockScope {
  public:
-  explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0) {
-    const char* begin = own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK";
-    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+  explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0), callers_(!own_) {
+    Run(own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK");
   }
   ~BlockScope() {
     if (open_) Undo();
@@ -449,11 +479,20 @@ class BlockScope {
   BlockScope(const BlockScope&) = delete;
   BlockScope& operator=(const BlockScope&) = delete;
 
+  // After each statement of the block that more statements follow.
+  void Between() {
+    if (!sqlite3_get_autocommit(db_)) return;
+    // The statement ended the transaction: the next begins another.
+    Run(BeginWriting(db_));
+    restarted_ = true;
+  }
+
   void Keep() {
     open_ = false;
-    // A COMMIT or ROLLBACK in the block ended the transaction already.
+    // A COMMIT or ROLLBACK at the block's end ended the transaction already.
     if (sqlite3_get_autocommit(db_)) return;
-    const char* end = own_ ? "COMMIT" : "RELEASE KELDO_BLOCK";
+    const char* end = restarted_ ? (callers_ ? nullptr : "COMMIT") : own_ ? "COMMIT" : "RELEASE KELDO_BLOCK";
+    if (!end) return;
     const int rc = sqlite3_exec(db_, end, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       open_ = true;
@@ -466,12 +505,21 @@ class BlockScope {
   void Undo() {
     open_ = false;
     if (sqlite3_get_autocommit(db_)) return;
-    sqlite3_exec(db_, own_ ? "ROLLBACK" : "ROLLBACK TO KELDO_BLOCK; RELEASE KELDO_BLOCK", nullptr, nullptr, nullptr);
+    // Since a COMMIT in the block the transaction holds the block's work only.
+    const bool whole = own_ || restarted_;
+    sqlite3_exec(db_, whole ? "ROLLBACK" : "ROLLBACK TO KELDO_BLOCK; RELEASE KELDO_BLOCK", nullptr, nullptr, nullptr);
   }
 
  private:
+  void Run(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, sql);
+  }
+
   sqlite3* db_;
-  bool own_;
+  bool own_;      // the block began the transaction
+  bool callers_;  // the block ran inside the caller's transaction
+  bool restarted_ = false;  // a COMMIT or ROLLBACK in the block ended it, and another began
   bool open_ = true;
 };
 
@@ -606,6 +654,7 @@ class Statement final : public SqliteStatement {
       if (rc != SQLITE_DONE) Fail(rc, stmt, &scope);
       if (!sqlite3_stmt_readonly(stmt)) changes_ += sqlite3_changes64(sqlite3_db_handle(stmt));
       sqlite3_reset(stmt);
+      if (k + 1 < prepared_.size()) scope.Between();
     }
     scope.Keep();
     if (changes_schema_) core_->ForgetTranslations();
@@ -796,7 +845,8 @@ bool Core::Keep(Entry& entry, Statement* statement) {
 
 class Connection final : public SqliteConnection {
  public:
-  Connection(sqlite3* db, bool owned) : core_(std::make_shared<Core>(db, owned)) {}
+  Connection(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {})
+      : core_(std::make_shared<Core>(db, owned, std::move(lent))) {}
   // Statements still held keep the core, and with it an owned handle, open.
   ~Connection() override { core_->Close(); }
 
@@ -853,10 +903,61 @@ void RefuseQuotedStrings(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
+// The functions an application registered on the handle.
+std::vector<RegisteredFunction> ApplicationFunctions(sqlite3* db) {
+  std::vector<RegisteredFunction> functions;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name, narg, enc FROM pragma_function_list WHERE builtin = 0", -1, &stmt,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    throw EDatabaseError(std::string("Cannot list the database's functions: ") + sqlite3_errmsg(db));
+  }
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const std::string encoding = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+    functions.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), sqlite3_column_int(stmt, 1),
+                         encoding == "utf16le"   ? SQLITE_UTF16LE
+                         : encoding == "utf16be" ? SQLITE_UTF16BE
+                                                 : SQLITE_UTF8});
+  }
+  sqlite3_finalize(stmt);
+  return functions;
+}
+
+// What RegisterOracleBuiltins registers, read off a scratch memory database
+// (what it holds besides, SQLite's extensions, is not ours): on the handle
+// itself a built-in may replace a function of the owner's of the same name,
+// which a look before and after would miss.
+std::vector<RegisteredFunction> BuiltinFunctions() {
+  sqlite3* scratch = nullptr;
+  if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(scratch);
+    throw EDatabaseError("ORA-04030: out of process memory");
+  }
+  try {
+    const std::vector<RegisteredFunction> before = ApplicationFunctions(scratch);
+    RegisterOracleBuiltins(scratch);
+    std::vector<RegisteredFunction> functions = ApplicationFunctions(scratch);
+    sqlite3_close(scratch);
+    std::erase_if(functions, [&](const RegisteredFunction& f) {
+      return std::any_of(before.begin(), before.end(), [&](const RegisteredFunction& b) {
+        return b.name == f.name && b.arguments == f.arguments && b.encoding == f.encoding;
+      });
+    });
+    return functions;
+  } catch (...) {
+    sqlite3_close(scratch);
+    throw;
+  }
+}
+
 // The translations call the built-ins' conversions (ORA_NUM, ORA_CHAR, ...):
 // a handle the database side has not given them gets them with Oracle's
 // default settings. One that has them keeps its own, with its session's NLS.
-void EnsureBuiltins(sqlite3* db) {
+// Answers what it registered: the adopting connection removes it again when
+// it goes, so that nothing of this copy's code (the functions, their
+// settings' destructor) stays on a handle whose owner may close it once this
+// copy is unloaded.
+std::vector<RegisteredFunction> EnsureBuiltins(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   bool present = false;
   if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_function_list WHERE upper(name) = 'ORA_NUM'", -1, &stmt, nullptr) ==
@@ -864,7 +965,15 @@ void EnsureBuiltins(sqlite3* db) {
     present = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
-  if (!present) RegisterOracleBuiltins(db);
+  if (present) return {};
+  std::vector<RegisteredFunction> lent = BuiltinFunctions();
+  try {
+    RegisterOracleBuiltins(db);
+  } catch (...) {
+    RemoveFunctions(db, lent);
+    throw;
+  }
+  return lent;
 }
 
 }  // namespace
@@ -896,8 +1005,13 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
 std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle) {
   if (!handle) throw EDatabaseError("No database handle");
   RefuseQuotedStrings(handle);
-  EnsureBuiltins(handle);
-  return std::make_unique<Connection>(handle, false);
+  std::vector<RegisteredFunction> lent = EnsureBuiltins(handle);
+  try {
+    return std::make_unique<Connection>(handle, false, lent);
+  } catch (...) {
+    RemoveFunctions(handle, lent);
+    throw;
+  }
 }
 
 }  // namespace keldo

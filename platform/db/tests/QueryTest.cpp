@@ -1,5 +1,8 @@
-// Parameters, the database component and statements without rows.
+// Parameters, the database component, statements without rows, and a query
+// left between rows beside another program on the file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -238,6 +241,162 @@ TEST(DatabaseTest, AnOwnConnectionRunsTheSetUpHooksThenAfterConnect) {
   TDatabase::SetConnectionSetup(nullptr);
   TDatabase::SetConnectionTeardown(nullptr);
   std::filesystem::remove(path);
+}
+
+// A query left between rows on a file that another program writes: the
+// plain SQLite connection `other` commits and copies the WAL back.
+class EndedReadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "keldo-ended-read-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    dir = pattern;
+    const std::string path = (dir / "shared.db").string();
+    connection = SqliteConnection::Open(path);
+    ASSERT_EQ(sqlite3_exec(connection->Handle(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    connection->Execute("CREATE TABLE ITEM (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(20))");
+    connection->StartTransaction();
+    for (int id = 1; id <= 300; ++id) {
+      connection->Execute("INSERT INTO ITEM VALUES (" + std::to_string(id) + ", 'n" + std::to_string(1000 - id) + "')");
+    }
+    connection->Commit();
+    database.SetDatabaseName("Data_Base");
+    database.SetHandle(connection->Handle());
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(other, 2000);
+  }
+  void TearDown() override {
+    sqlite3_close(other);
+    database.SetHandle(nullptr);
+    connection.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // The other program commits `sql`; answers whether its checkpoint then
+  // copied every frame of the WAL back into the file.
+  bool OtherCommitsAndCopiesBack(const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    int frames = -1, copied = -1;
+    EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied), SQLITE_OK);
+    return frames > 0 && copied == frames;
+  }
+
+  static std::vector<int64_t> Ids(TQuery& q) {
+    std::vector<int64_t> ids;
+    for (q.First(); !q.Eof(); q.Next()) ids.push_back(q.FieldByName("ID").AsInteger());
+    return ids;
+  }
+
+  static std::vector<int64_t> Range(int64_t first, int64_t last) {
+    std::vector<int64_t> ids;
+    for (int64_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<SqliteConnection> connection;
+  TDatabase database;
+  sqlite3* other = nullptr;
+};
+
+// While the program waits for the user, a query left between rows holds no
+// snapshot of the file, whatever the size of its result: another program's
+// checkpoint copies everything back. When the rows after the place are
+// needed the query reads on where it stood, after the last row it read.
+TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) {
+  struct Case {
+    const char* name;
+    const char* query;
+    const char* change;  // the other program's, while the read is ended
+    std::vector<int64_t> ids;
+  };
+  std::vector<int64_t> with_301 = Range(1, 301);
+  const std::vector<Case> cases = {
+      {"a row after the place changed", "SELECT ID, NOME FROM ITEM ORDER BY ID",
+       "UPDATE ITEM SET NOME = 'outro' WHERE ID = 250", Range(1, 300)},
+      {"a row added after the place", "SELECT ID, NOME FROM ITEM ORDER BY ID", "INSERT INTO ITEM VALUES (301, 'x')",
+       with_301},
+      // The rows read stay as they were read; the rest follows the last of them.
+      {"a row before the place deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 10",
+       Range(1, 300)},
+      {"a row added before the place", "SELECT ID, NOME FROM ITEM ORDER BY ID", "INSERT INTO ITEM VALUES (0, 'x')",
+       Range(1, 300)},
+      // Sorted: read ahead further at the opening, and to the end once resumed.
+      {"a sorted result", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC", "DELETE FROM ITEM WHERE ID = 10",
+       Range(1, 300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQuery q;
+    SetSql(q, c.query);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    ASSERT_FALSE(q.AllFetched());
+    ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_READ);
+    TDatabase::EndAllReads();
+    EXPECT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(q.FetchedCount(), 150);
+    EXPECT_EQ(Ids(q), c.ids);
+    EXPECT_TRUE(q.AllFetched());
+    q.Close();
+    // Back to the rows the cases start from.
+    ASSERT_EQ(sqlite3_exec(other,
+                           "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
+                           "INSERT OR IGNORE INTO ITEM VALUES (10, 'n990');"
+                           "UPDATE ITEM SET NOME = 'n750' WHERE ID = 250",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+}
+
+void CountingNextval(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* drawn = static_cast<int64_t*>(sqlite3_user_data(ctx));
+  sqlite3_result_int64(ctx, ++*drawn);
+}
+
+// A statement that draws a sequence value per row cannot run again without
+// drawing more: its rest is read when its read ends, and each value is
+// drawn once.
+TEST_F(EndedReadTest, AQueryDrawingSequenceValuesIsReadToItsEndInstead) {
+  int64_t drawn = 0;
+  ASSERT_EQ(sqlite3_create_function(connection->Handle(), "ORA_NEXTVAL", 3, SQLITE_UTF8, &drawn, CountingNextval,
+                                    nullptr, nullptr),
+            SQLITE_OK);
+  TQuery q;
+  SetSql(q, "SELECT KELDO_MAT.SQ_ITEM.NEXTVAL N, ID FROM ITEM");
+  q.Open();
+  q.FetchTo(150);
+  TDatabase::EndAllReads();
+  EXPECT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+  EXPECT_EQ(drawn, 300);
+  std::vector<int64_t> values;
+  for (q.First(); !q.Eof(); q.Next()) values.push_back(q.FieldByName("N").AsInteger());
+  EXPECT_EQ(values, Range(1, 300));
+  EXPECT_EQ(drawn, 300);
+}
+
+// A read ended again and again, as each pause of the user ends it: every
+// row comes once, in order, and a dataset in the middle of an insert keeps
+// its new row.
+TEST_F(EndedReadTest, ReadsEndedAtEveryPauseGiveEachRowOnce) {
+  TQuery q;
+  SetSql(q, "SELECT ID, NOME FROM ITEM ORDER BY ID");
+  q.SetCachedUpdates(true);
+  q.Open();
+  q.Insert();
+  q.FieldByName("ID").SetAsInteger(1000);
+  q.Post();
+  for (int fetched = 10; fetched <= 300; fetched += 7) {
+    q.FetchTo(fetched);
+    database.EndReads();
+    ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE) << fetched;
+  }
+  std::vector<int64_t> ids = Range(1, 300);
+  ids.insert(ids.begin(), 1000);
+  EXPECT_EQ(Ids(q), ids);
 }
 
 // What the layer keeps for the whole process lives only while it serves

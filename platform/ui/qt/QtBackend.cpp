@@ -1,6 +1,7 @@
 // Modal loops, dialogs and the desktop services of the Qt backend.
 #include "platform/ui/qt/QtBackend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -159,6 +160,19 @@ TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
   poll_->setInterval(50);
   QObject::connect(poll_.get(), &QTimer::timeout, [this] { AfterInput(); });
   poll_->start();
+  // Whichever loop is about to wait (the host's, a modal window's, a
+  // dialog's), the program waits for the user. The poll timer is the
+  // context, so the connection goes with the backend.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, poll_.get(), [] {
+      try {
+        Application().Idle();
+      } catch (...) {
+        // Nothing may unwind into Qt's event dispatch; what the tasks let go
+        // of is let go of again at the next wait.
+      }
+    });
+  }
 }
 
 TQtBackend::~TQtBackend() {

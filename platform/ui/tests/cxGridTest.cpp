@@ -3,6 +3,7 @@
 // height shows, selection and check-box cells.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <set>
@@ -517,6 +518,42 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(query.FetchedCount(), kScreen + 1);
   view->Controller().SetFocusedRecordIndex(kScreen);
   EXPECT_EQ(query.FetchedCount(), kScreen + 2);
+}
+
+// While the program waits for the user, the view's query holds no read of
+// the database (another program's checkpoint could not copy the WAL back
+// past it): the read ends before each action of the user and before a
+// modal window waits for its own. The view reads on where it was.
+TEST_F(CxGridModeTest, TheQueryHoldsNoReadWhileTheUserIsAwaited) {
+  sqlite3* handle = db.Connection().Handle();
+  auto state = [handle] { return sqlite3_txn_state(handle, "main"); };
+  // In table order: the rows stream, as a sorted result's do not once resumed.
+  query.Close();
+  SetSql(query, "SELECT CODIGO, NOME FROM BIG");
+  query.Open();
+  ASSERT_FALSE(query.AllFetched());
+  ASSERT_EQ(state(), SQLITE_TXN_READ);
+  auto* button = MakeControl<TButton>(form, form, "B_Detalhe");
+  auto* dialog = new TForm(form);
+  std::vector<int> seen;
+  button->OnClick = [&](TObject*) {
+    seen.push_back(state());
+    view->Controller().SetFocusedRecordIndex(kBuffer + 5);
+    seen.push_back(state());
+    dialog->ShowModal();
+  };
+  driver.ExpectModal("TForm", [&](TCustomForm& shown) {
+    seen.push_back(state());
+    shown.SetModalResult(mrOk);
+  });
+  driver.Click(button);
+  EXPECT_EQ(seen, (std::vector<int>{SQLITE_TXN_NONE, SQLITE_TXN_READ, SQLITE_TXN_NONE}));
+  EXPECT_EQ(query.FieldByName("CODIGO").AsInteger(), kBuffer + 6);
+  view->Controller().GoToLast();
+  std::vector<int64_t> codes;
+  for (query.First(); !query.Eof(); query.Next()) codes.push_back(query.FieldByName("CODIGO").AsInteger());
+  ASSERT_EQ(codes.size(), static_cast<size_t>(kRows));
+  for (int i = 0; i < kRows; ++i) ASSERT_EQ(codes[static_cast<size_t>(i)], i + 1);
 }
 
 TEST_F(CxGridModeTest, SelectionSortingAndFootersWorkOverTheRowsRead) {

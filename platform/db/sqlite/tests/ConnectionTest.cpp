@@ -216,6 +216,57 @@ TEST_F(ConnectionTest, AFailingBlockLeavesNothingOfItsWork) {
   EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
 }
 
+// A COMMIT or ROLLBACK inside a block ends the transaction, as on Oracle,
+// and what follows it in the block is a new one: inside the caller's
+// transaction that one stays open for the caller's Commit or Rollback; an
+// error after the COMMIT undoes only the work done since it.
+TEST_F(ConnectionTest, ACommitOrRollbackInsideABlockEndsTheTransactionAndTheRestIsANewOne) {
+  auto insert = [](int code, const char* name) {
+    return "INSERT INTO keldo_mat.material (codigo_material, nome) VALUES (" + std::to_string(code) + ", " + name + ");";
+  };
+  const std::string failing = insert(9, "NULL");
+  const struct Case {
+    const char* name;
+    bool in_transaction;  // the caller's, with material 5 inserted before the block
+    std::string body;
+    bool fails;
+    bool open_after;      // a transaction is open after the block
+    const char* then;     // what the caller does then: "commit", "rollback" or ""
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"commit, then the caller's rollback", true, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'"), false, true,
+       "rollback", {"1", "2", "3", "5", "7"}},
+      {"commit, then the caller's commit", true, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'"), false, true,
+       "commit", {"1", "2", "3", "5", "7", "8"}},
+      {"rollback, then the caller's commit", true, insert(7, "'A'") + " ROLLBACK; " + insert(8, "'B'"), false, true,
+       "commit", {"1", "2", "3", "8"}},
+      {"rollback, then the caller's rollback", true, insert(7, "'A'") + " ROLLBACK; " + insert(8, "'B'"), false, true,
+       "rollback", {"1", "2", "3"}},
+      {"commit at the end", true, insert(7, "'A'") + " COMMIT;", false, false, "rollback", {"1", "2", "3", "5", "7"}},
+      {"a failure after the commit", true, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'") + " " + failing, true,
+       false, "rollback", {"1", "2", "3", "5", "7"}},
+      {"out of a transaction, commit", false, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'"), false, false, "",
+       {"1", "2", "3", "7", "8"}},
+      {"out of a transaction, a failure after the commit", false,
+       insert(7, "'A'") + " COMMIT; " + insert(8, "'B'") + " " + failing, true, false, "", {"1", "2", "3", "7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.in_transaction) {
+      db->StartTransaction();
+      db->Execute(insert(5, "'Y'").substr(0, insert(5, "'Y'").size() - 1));
+    }
+    const std::string error = ErrorOf("BEGIN " + c.body + " END;");
+    EXPECT_EQ(error.rfind("ORA-01400", 0) == 0, c.fails) << error;
+    EXPECT_EQ(db->InTransaction(), c.open_after);
+    if (std::string(c.then) == "commit") db->Commit();
+    if (std::string(c.then) == "rollback") db->Rollback();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(Rows("select codigo_material from keldo_mat.material order by 1"), c.codes);
+    db->Execute("DELETE keldo_mat.material WHERE codigo_material > 3");
+  }
+}
+
 TEST_F(ConnectionTest, SequencesTakeTheDatabaseValue) {
   EXPECT_EQ(Rows("SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL"), std::vector<std::string>{"1"});
   // With KELDO_SEQUENCES the database says which sequences exist.

@@ -1,13 +1,16 @@
 // The data grid's peer: a data set larger than the view scrolls, the current
 // record stays in view, and clicks on titles and cells reach the model.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
@@ -267,6 +270,31 @@ TEST_F(QtCxGridTest, GridModeScrollsThroughEveryRowAsTheyAreRead) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, RowPoint(visible - 1));
   EXPECT_EQ(query.RecNo(), 60);
   EXPECT_EQ(view->ViewData().Rows(59)->DisplayTexts(name->Index()), "ITEM 40");
+}
+
+// While the loop waits for the user the view's query holds no read of the
+// database, whichever loop it is; scrolling on reads on where it was.
+TEST_F(QtCxGridTest, AWaitingLoopEndsTheReadOfTheViewsQuery) {
+  view->DataController().DataModeController.GridMode = true;
+  view->DataController().DataModeController.GridModeBufferCount = 20;
+  query.Close();
+  testing::SetSql(query, "SELECT CODIGO, NOME FROM MAT");
+  query.Open();
+  sqlite3* handle = db.Connection().Handle();
+  ASSERT_FALSE(query.AllFetched());
+  ASSERT_EQ(sqlite3_txn_state(handle, "main"), SQLITE_TXN_READ);
+  QEventLoop waiting;
+  QTimer::singleShot(50, &waiting, &QEventLoop::quit);
+  waiting.exec();
+  EXPECT_EQ(sqlite3_txn_state(handle, "main"), SQLITE_TXN_NONE);
+  auto* bar = WidgetOf(grid)->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (int drag = 0; drag < 10 && !query.AllFetched(); ++drag) {
+    bar->setValue(bar->maximum());
+    waiting.processEvents();
+  }
+  ASSERT_EQ(query.RecordCount(), 60);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(view->ViewData().Rows(i)->DisplayTexts(code->Index()), std::to_string(i + 1));
 }
 
 TEST_F(QtCxGridTest, CustomDrawnColoursShow) {

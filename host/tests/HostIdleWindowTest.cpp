@@ -1,0 +1,112 @@
+// keldo-host with the real libplugcompra.so waiting for its user beside
+// another program on the file: the test's own process commits changes and
+// copies the WAL back while the list window, whose result is larger than
+// its screen, and then the editor with its material search dialog wait;
+// then the user makes a new request and saves it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/DemoData.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Outcome;
+using testing::WriteScript;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+class HostIdleWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // More requests than the list shows on its screen, so that the list
+    // reads its rows as it scrolls, and materials enough for the search
+    // dialog's list to be longer than its screen too.
+    auto created = KeldoDatabase::Open(db.string());
+    DemoOptions options;
+    options.requests = 400;
+    options.materials = 300;
+    CreateDemoData(*created, options);
+  }
+
+  // Waits until the host wrote the screenshot that says a window waits.
+  static bool Shown(const fs::path& png) {
+    for (int i = 0; i < 600 && !fs::exists(png); ++i) usleep(50000);
+    return fs::exists(png);
+  }
+
+  // The other program commits a change and copies the WAL back into the
+  // file: true once a checkpoint copied every frame. A host that holds a
+  // snapshot of the file never lets it; one that is only between two of
+  // its events does within a few tries.
+  bool OtherProgramCommitsAndCopiesBack(const std::string& observation) {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(other, 5000);
+    const std::string change = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = '" + observation +
+                               "' WHERE rowid = (SELECT MIN(rowid) FROM KELDO_MAT__SOLICITACAO_COMPRA"
+                               " WHERE OBSERVACAO IS NULL)";
+    EXPECT_EQ(sqlite3_exec(other, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    bool copied_back = false;
+    for (int attempt = 0; attempt < 20 && !copied_back; ++attempt) {
+      int frames = -1, copied = -1;
+      sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+      copied_back = frames > 0 && copied == frames;
+      if (!copied_back) usleep(100000);
+    }
+    sqlite3_close(other);
+    return copied_back;
+  }
+
+  testing::ScratchDir dir;
+  const fs::path db = dir / "keldo.db";
+};
+
+TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANewRequest) {
+  const fs::path script = dir / "idle.txt", list_png = dir / "list.png", search_png = dir / "search.png";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "screenshot " + list_png.string() + "\n"
+                      // The user looks at the list while the other program works.
+                      "sleep 4000\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 11\\t\n"
+                      "click SpeedButton6\n"
+                      "wait TF_PesquisaGlobal5\n"
+                      "screenshot " + search_png.string() + "\n"
+                      "sleep 4000\n"
+                      "close\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit2 18\\t\n"
+                      "type DBEdit3 3\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 pedido ao lado de outro programa\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  ASSERT_TRUE(Shown(list_png));
+  EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 1")) << "the list window holds a snapshot";
+  ASSERT_TRUE(Shown(search_png));
+  EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 2")) << "the search dialog holds a snapshot";
+  const Outcome run = host.Wait();
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'pedido ao lado de outro programa%' AND CODIGO_MATERIAL = 18 AND "
+                                   "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
+            DbValue(int64_t{1}));
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
