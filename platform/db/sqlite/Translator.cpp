@@ -38,8 +38,9 @@ namespace {
 // Oracle's grammar where SQLite's is wider: what SQLite would run and Oracle
 // refuses is refused here, on the tokens as written, before anything is
 // rewritten. Function names are checked against Oracle's built-ins that the
-// stand-in has (OracleBuiltins) and those SQLite gives Oracle's results for;
-// dotted names are the schema's routines, which the catalog resolves.
+// stand-in has (OracleBuiltins, and SQLite's own where the conversions pass
+// holds them to Oracle's results); dotted names are the schema's routines,
+// which the catalog resolves.
 
 constexpr int kMaxOperators = 900;
 
@@ -48,9 +49,11 @@ bool IsKnownFunction(std::string_view folded) {
       // OracleBuiltins
       "NVL", "DECODE", "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
       "INSTR", "LPAD", "RPAD", "UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM", "LENGTH", "REPLACE", "CONCAT",
-      "GREATEST", "LEAST", "MOD", "ABS", "CEIL", "FLOOR", "SIGN", "SUM",
-      // SQLite's, with Oracle's results
-      "COUNT", "AVG", "MIN", "MAX", "COALESCE", "NULLIF", "CAST", "POWER", "SQRT", "EXP", "LN",
+      "GREATEST", "LEAST", "MOD", "ABS", "CEIL", "FLOOR", "SIGN", "SUM", "AVG", "POWER", "SQRT", "EXP", "LN",
+      // CAST as the conversions pass writes it (ORA_CAST_*)
+      "CAST",
+      // SQLite's, their arguments checked and converted as Oracle's by the conversions pass
+      "COUNT", "MIN", "MAX", "COALESCE", "NULLIF",
       "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE", "CUME_DIST",
       "PERCENT_RANK"};
   return kFunctions.count(folded) != 0;
