@@ -77,6 +77,9 @@ using oracle_date::ToCivil;
 
 using Nls = OracleNls;
 
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 // A failure inside a function, reported with Oracle's text.
 struct OracleError {
   std::string text;
@@ -1237,15 +1240,63 @@ bool ReadOperands(sqlite3_context* ctx, int argc, Args argv, Operand* operands) 
   return true;
 }
 
-template <OracleNumber (*Op)(const OracleNumber&, const OracleNumber&)>
+enum class Operation { kAdd, kSubtract, kMultiply };
+
+// A number argument as whole millionths, when it has at most six decimals
+// below 10^9 and carries no more digits than its double.
+std::optional<int64_t> MillionthsOfValue(sqlite3_value* value) {
+  if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+    const int64_t whole = sqlite3_value_int64(value);
+    if (whole > -1000000000 && whole < 1000000000) return whole * 1000000;
+    return std::nullopt;
+  }
+  if (sqlite3_value_subtype(value) != 0) return std::nullopt;
+  return OracleNumber::MillionthsOf(sqlite3_value_double(value));
+}
+
+// The result of most arithmetic, without the decimal: integers in 64 bits,
+// and numbers of up to six decimals whose result has at most 15 digits,
+// which one correctly rounded double division gives exactly. False where
+// the decimal is needed.
+template <Operation op>
+bool QuickArithmetic(sqlite3_context* ctx, Args argv) {
+  const int type_a = sqlite3_value_type(argv[0]), type_b = sqlite3_value_type(argv[1]);
+  if (type_a == SQLITE_INTEGER && type_b == SQLITE_INTEGER) {
+    const int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+    int64_t result;
+    const bool overflow = op == Operation::kAdd        ? __builtin_add_overflow(a, b, &result)
+                          : op == Operation::kSubtract ? __builtin_sub_overflow(a, b, &result)
+                                                       : __builtin_mul_overflow(a, b, &result);
+    if (overflow) return false;
+    sqlite3_result_int64(ctx, result);
+    return true;
+  }
+  if (!IsNumeric(argv[0]) || !IsNumeric(argv[1])) return false;
+  const std::optional<int64_t> a = MillionthsOfValue(argv[0]), b = MillionthsOfValue(argv[1]);
+  if (!a || !b) return false;
+  constexpr int64_t kFifteenDigits = 1000000000000000;
+  if (op == Operation::kMultiply) {
+    const Int128 product = static_cast<Int128>(*a) * *b;  // in 10^-12
+    if (product <= -kFifteenDigits || product >= kFifteenDigits) return false;
+    sqlite3_result_double(ctx, static_cast<double>(static_cast<int64_t>(product)) / 1e12);
+    return true;
+  }
+  const int64_t sum = op == Operation::kAdd ? *a + *b : *a - *b;  // in 10^-6
+  if (sum <= -kFifteenDigits || sum >= kFifteenDigits) return false;
+  sqlite3_result_double(ctx, static_cast<double>(sum) / 1e6);
+  return true;
+}
+
+template <Operation op>
 void Arithmetic(sqlite3_context* ctx, int, Args argv) {
+  if (QuickArithmetic<op>(ctx, argv)) return;
   Operand operands[2];
   if (!ReadOperands(ctx, 2, argv, operands)) return sqlite3_result_null(ctx);
-  ResultDecimal(ctx, Op(operands[0].value, operands[1].value), operands[0].integral && operands[1].integral);
+  const OracleNumber& a = operands[0].value;
+  const OracleNumber& b = operands[1].value;
+  const OracleNumber result = op == Operation::kAdd ? a + b : op == Operation::kSubtract ? a - b : a * b;
+  ResultDecimal(ctx, result, operands[0].integral && operands[1].integral);
 }
-OracleNumber Sum2(const OracleNumber& a, const OracleNumber& b) { return a + b; }
-OracleNumber Difference(const OracleNumber& a, const OracleNumber& b) { return a - b; }
-OracleNumber Product(const OracleNumber& a, const OracleNumber& b) { return a * b; }
 
 [[noreturn]] void DivisorIsZero() { Fail("ORA-01476: divisor is equal to zero"); }
 
@@ -1421,9 +1472,6 @@ void OraFitText(sqlite3_context* ctx, int, Args argv) {
 // in decimal, a text by the session's NLS (SQLite's AVG read 'abc' as 0).
 // Window functions too.
 
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
-
 // In SQLite's aggregate memory, zeroed and aligned for 8 bytes only. Most
 // values (integers, and numbers of up to six decimals below 10^9) add
 // exactly as whole millionths in 128 bits, kept in two halves; others in
@@ -1491,6 +1539,11 @@ void SumResult(sqlite3_context* ctx) {
   const Int128 integer = state->Millionths() / kMillion;
   const bool fits = integer >= std::numeric_limits<int64_t>::min() && integer <= std::numeric_limits<int64_t>::max();
   if (!state->has_real && fits) return sqlite3_result_int64(ctx, static_cast<int64_t>(integer));
+  // At most 15 digits: one correctly rounded division gives the double exactly.
+  const Int128 millionths = state->Millionths();
+  if (!state->has_decimal && millionths > -1000000000000000 && millionths < 1000000000000000) {
+    return sqlite3_result_double(ctx, static_cast<double>(static_cast<int64_t>(millionths)) / 1e6);
+  }
   ResultDecimal(ctx, state->Total(), false);
 }
 
@@ -1600,9 +1653,9 @@ const Builtin kBuiltins[] = {
     {"ORA_COERCE", 2, Guarded<OraCoerce>, true},
     {"ORA_FIT_NUMBER", 4, Guarded<OraFitNumber>, true},
     {"ORA_FIT_TEXT", 3, Guarded<OraFitText>, true},
-    {"ORA_ADD", 2, Guarded<Arithmetic<Sum2>>, true},
-    {"ORA_SUB", 2, Guarded<Arithmetic<Difference>>, true},
-    {"ORA_MUL", 2, Guarded<Arithmetic<Product>>, true},
+    {"ORA_ADD", 2, Guarded<Arithmetic<Operation::kAdd>>, true},
+    {"ORA_SUB", 2, Guarded<Arithmetic<Operation::kSubtract>>, true},
+    {"ORA_MUL", 2, Guarded<Arithmetic<Operation::kMultiply>>, true},
     {"ORA_DIV", 2, Guarded<OraDiv>, true},
     {"ORA_NEG", 1, Guarded<OraNeg>, true},
     {"ORA_CONCAT", -1, Guarded<OraConcat>, true},

@@ -189,9 +189,15 @@ Parts Normalized(Parts p) {
     p.exponent = 0;
     return p;
   }
-  while (p.coefficient % 10 == 0) {
+  // Most coefficients fit 64 bits, whose divisions are far cheaper.
+  while (p.coefficient > UINT64_MAX && p.coefficient % 10 == 0) {
     p.coefficient /= 10;
     ++p.exponent;
+  }
+  if (p.coefficient <= UINT64_MAX) {
+    uint64_t small = static_cast<uint64_t>(p.coefficient);
+    for (; small % 10 == 0; small /= 10) ++p.exponent;
+    p.coefficient = small;
   }
   return p;
 }
@@ -233,10 +239,6 @@ OracleNumber OracleNumber::Millionths(int64_t high, uint64_t low) {
   p.negative = high < 0;
   p.coefficient = p.negative ? ~bits + 1 : bits;
   p.exponent = -6;
-  while (p.coefficient != 0 && p.exponent < 0 && p.coefficient % 10 == 0) {
-    p.coefficient /= 10;
-    ++p.exponent;
-  }
   return Join(p);
 }
 
@@ -391,6 +393,9 @@ bool OracleNumber::IsInteger() const {
   if (p.infinite) return false;
   if (p.exponent >= 0 || p.coefficient == 0) return true;
   if (-p.exponent > 38) return false;
+  if (p.coefficient <= UINT64_MAX && -p.exponent <= 19) {
+    return static_cast<uint64_t>(p.coefficient) % static_cast<uint64_t>(Pow10(-p.exponent)) == 0;
+  }
   return p.coefficient % Pow10(-p.exponent) == 0;
 }
 

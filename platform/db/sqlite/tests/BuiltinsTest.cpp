@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+
+#include "platform/db/sqlite/OracleNumber.h"
 
 namespace keldo {
 namespace {
@@ -236,6 +240,35 @@ TEST_F(BuiltinsTest, NumbersAreDecimal) {
   Eval("ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', ',.')");
   CHECK_CASES({"ORA_ADD('2,5', 1)", "real 3.5"}, {"ORA_ADD('2.5', 1)", invalid}, {"AVG('2,5')", "real 2.5"},
               {"TO_CHAR(ORA_DIV(1, 8))", "',125'"});
+}
+
+// Most arithmetic takes a quick way (integers, numbers of up to six
+// decimals): it gives what the decimal gives, to the last bit.
+TEST_F(BuiltinsTest, QuickArithmeticIsTheDecimalOne) {
+  CHECK_CASES({"ORA_ADD(0.000001, 999999999.999998) = 999999999.999999", "1"},
+              {"ORA_MUL(0.000001, 0.000001) = 1e-12", "1"}, {"ORA_MUL(123456.789, 8.1) = 999999.9909", "1"},
+              {"ORA_SUB(1e9, 0.1) = 999999999.9", "1"}, {"ORA_MUL(4611686018427387904, 2)", "real 9.223372037e+18"},
+              {"ORA_SUB(-9223372036854775807, 2)", "real -9.223372037e+18"}, {"ORA_MUL(-0.5, 0)", "real 0"});
+  std::mt19937_64 random(20240305);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ORA_ADD(?1, ?2), ORA_SUB(?1, ?2), ORA_MUL(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
+  for (int round = 0; round < 3000; ++round) {
+    // Up to nine whole digits and six decimals, of either sign.
+    auto pick = [&] {
+      const double whole = static_cast<double>(random() % 1000000000) / std::pow(10.0, static_cast<double>(random() % 7));
+      return random() % 2 ? -whole : whole;
+    };
+    const double a = pick(), b = pick();
+    sqlite3_bind_double(stmt, 1, a);
+    sqlite3_bind_double(stmt, 2, b);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const OracleNumber x = OracleNumber::Real(a), y = OracleNumber::Real(b);
+    EXPECT_EQ(sqlite3_column_double(stmt, 0), (x + y).ToDouble()) << a << " + " << b;
+    EXPECT_EQ(sqlite3_column_double(stmt, 1), (x - y).ToDouble()) << a << " - " << b;
+    EXPECT_EQ(sqlite3_column_double(stmt, 2), (x * y).ToDouble()) << a << " * " << b;
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
 }
 
 // Where SQLite's own gave NULL for a text or an argument out of the domain,
