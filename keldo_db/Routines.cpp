@@ -6,6 +6,11 @@
 // A company or stockroom of 0 or null means all of them; a null material or
 // date gives a null result. docs/keldo-db.md lists every formula.
 //
+// Figures are Oracle's NUMBER, decimal: sums exact, quotients to 34 digits,
+// which travel with the result to the statement that computes on with them
+// (CUSTO_MEDIO(...) * QUANTIDADE). Without the driver's built-ins they are
+// doubles.
+//
 // Errors go back with Oracle's text, so that the error dialog words them.
 #include "keldo_db/Routines.h"
 
@@ -27,6 +32,7 @@
 #ifdef KELDO_DB_WITH_DRIVER
 #include "platform/db/sqlite/Conversions.h"
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/OracleNumber.h"
 #endif
 
 namespace keldo {
@@ -52,6 +58,31 @@ struct RoutineError : std::runtime_error {
   throw RoutineError(sqlite3_errmsg(db), code);
 #endif
 }
+#ifdef KELDO_DB_WITH_DRIVER
+using Figure = OracleNumber;
+Figure FigureOf(double value) {
+  if (!std::isfinite(value)) throw RoutineError("ORA-01426: numeric overflow");
+  return OracleNumber::Real(value);
+}
+Figure FigureOfValue(sqlite3_value* value) { return OracleNumberOfValue(value); }
+bool IsZero(const Figure& value) { return value.IsZero(); }
+// Whole numbers go back as integers, so that "= 1" and DECODE compare alike.
+void ResultFigure(sqlite3_context* ctx, const Figure& value) {
+  if (!value.FitsDouble()) throw RoutineError("ORA-01426: numeric overflow");
+  ResultOracleNumber(ctx, value.IsZero() ? OracleNumber() : value, true);
+}
+#else
+using Figure = double;
+Figure FigureOf(double value) { return value; }
+Figure FigureOfValue(sqlite3_value* value) { return sqlite3_value_double(value); }
+bool IsZero(Figure value) { return value == 0; }
+void ResultFigure(sqlite3_context* ctx, Figure value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(value));
+  else
+    sqlite3_result_double(ctx, value);
+}
+#endif
 
 RoutineContext& ContextOf(sqlite3_context* ctx) {
   return *static_cast<RoutineContext*>(sqlite3_user_data(ctx));
@@ -98,6 +129,7 @@ class Lease {
   }
   bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
   double Number(int column) const { return sqlite3_column_double(stmt_, column); }
+  Figure FigureAt(int column) const { return FigureOfValue(sqlite3_column_value(stmt_, column)); }
   std::string Text(int column) const {
     const auto* text = sqlite3_column_text(stmt_, column);
     return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
@@ -163,13 +195,7 @@ std::string Trim(const std::string& text) {
 
 // ---------------------------------------------------------------- results
 
-void ResultNumber(sqlite3_context* ctx, double value) {
-  // Whole numbers go back as integers, so that "= 1" and DECODE compare alike.
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
-    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(value));
-  else
-    sqlite3_result_double(ctx, value);
-}
+void ResultNumber(sqlite3_context* ctx, double value) { ResultFigure(ctx, FigureOf(value)); }
 
 void ResultNumber(sqlite3_context* ctx, std::optional<double> value) {
   if (value)
@@ -214,16 +240,16 @@ const char* const kMovements =
 
 constexpr double kBeginningOfTime = -1.0e9;
 
-double Balance(RoutineContext& context, double material, double before, double stockroom, double company) {
+Figure Balance(RoutineContext& context, double material, double before, double stockroom, double company) {
   Lease q(context, kBalance);
   q.Bind(1, material).Bind(2, before).Bind(3, stockroom).Bind(4, company);
   q.Step();
-  return q.Number(0);
+  return q.FigureAt(0);
 }
 
 struct Totals {
-  double quantity = 0;
-  double value = 0;
+  Figure quantity;
+  Figure value;
 };
 
 Totals Movements(RoutineContext& context, double material, const char* kind, double from, double to,
@@ -231,13 +257,13 @@ Totals Movements(RoutineContext& context, double material, const char* kind, dou
   Lease q(context, kMovements);
   q.Bind(1, material).Bind(2, std::string(kind)).Bind(3, from).Bind(4, to).Bind(5, stockroom).Bind(6, company);
   q.Step();
-  return {q.Number(0), q.Number(1)};
+  return {q.FigureAt(0), q.FigureAt(1)};
 }
 
 double DayAfter(double date) { return daynum::Trunc(date) + 1; }
 
 // Exits in the whole days from..to.
-double Exits(RoutineContext& context, double material, double from, double to, double stockroom, double company) {
+Figure Exits(RoutineContext& context, double material, double from, double to, double stockroom, double company) {
   return Movements(context, material, "S", daynum::Trunc(from), DayAfter(to), stockroom, company).quantity;
 }
 
@@ -246,7 +272,7 @@ void EstoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto material = Number(ctx, argv[0]);
   const auto date = DateArg(ctx, argv[2]);
   if (!material || !date) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), CodeOrAll(ctx, argv[1]), 0));
+  ResultFigure(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), CodeOrAll(ctx, argv[1]), 0));
 }
 
 // KELDO_MAT.ESTOQUE_ATUAL(material, date, company): balance of the company's stockrooms.
@@ -254,7 +280,7 @@ void EstoqueAtual(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto material = Number(ctx, argv[0]);
   const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), 0, CodeOrAll(ctx, argv[2])));
+  ResultFigure(ctx, Balance(ContextOf(ctx), *material, DayAfter(*date), 0, CodeOrAll(ctx, argv[2])));
 }
 
 void MovementsInRange(sqlite3_context* ctx, sqlite3_value** argv, const char* kind) {
@@ -262,7 +288,7 @@ void MovementsInRange(sqlite3_context* ctx, sqlite3_value** argv, const char* ki
   const auto from = DateArg(ctx, argv[1]);
   const auto to = DateArg(ctx, argv[2]);
   if (!material || !from || !to) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Movements(ContextOf(ctx), *material, kind, daynum::Trunc(*from), DayAfter(*to), 0,
+  ResultFigure(ctx, Movements(ContextOf(ctx), *material, kind, daynum::Trunc(*from), DayAfter(*to), 0,
                               CodeOrAll(ctx, argv[3]))
                         .quantity);
 }
@@ -278,7 +304,7 @@ void ConsumoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   const double last = daynum::Trunc(*date);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, last - 83, last, 0, 0) / 12.0);
+  ResultFigure(ctx, Exits(ContextOf(ctx), *material, last - 83, last, 0, 0) / FigureOf(12));
 }
 
 // KELDO_MAT.CONSUMO_ACUMULADO(stockroom, material, date, 'AT' | 'AN'): exits
@@ -292,9 +318,9 @@ void ConsumoAcumulado(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const double first = daynum::FirstOfMonth(*date);
   const std::string mode = Upper(Trim(*which));
   auto& context = ContextOf(ctx);
-  if (mode == "AT") return ResultNumber(ctx, Exits(context, *material, first, *date, CodeOrAll(ctx, argv[0]), 0));
+  if (mode == "AT") return ResultFigure(ctx, Exits(context, *material, first, *date, CodeOrAll(ctx, argv[0]), 0));
   if (mode == "AN")
-    return ResultNumber(ctx, Exits(context, *material, daynum::AddMonths(first, -1), first - 1, CodeOrAll(ctx, argv[0]), 0));
+    return ResultFigure(ctx, Exits(context, *material, daynum::AddMonths(first, -1), first - 1, CodeOrAll(ctx, argv[0]), 0));
   throw RoutineError("ORA-20002: CONSUMO_ACUMULADO: tipo de período inválido (use 'AT' ou 'AN'): " + *which);
 }
 
@@ -306,7 +332,7 @@ void ConsumoMedioPeriodoMes(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto to = DateArg(ctx, argv[2]);
   const auto months = Number(ctx, argv[3]);
   if (!material || !from || !to || !months || *months <= 0) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, 0) / *months);
+  ResultFigure(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, 0) / FigureOf(*months));
 }
 
 // KELDO_MAT.CONSUMO_MEDIO_PERIODO(material, from, to, company): daily average
@@ -318,7 +344,7 @@ void ConsumoMedioPeriodo(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (!material || !from || !to) return sqlite3_result_null(ctx);
   const double days = daynum::Trunc(*to) - daynum::Trunc(*from) + 1;
   if (days <= 0) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, CodeOrAll(ctx, argv[3])) / days);
+  ResultFigure(ctx, Exits(ContextOf(ctx), *material, *from, *to, 0, CodeOrAll(ctx, argv[3])) / FigureOf(days));
 }
 
 // KELDO_MAT.CUSTO_MEDIO(material, date, company): value over quantity of
@@ -328,8 +354,8 @@ void CustoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   const Totals t = Movements(ContextOf(ctx), *material, "E", kBeginningOfTime, DayAfter(*date), 0, CodeOrAll(ctx, argv[2]));
-  if (t.quantity == 0) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, t.value / t.quantity);
+  if (IsZero(t.quantity)) return sqlite3_result_null(ctx);
+  ResultFigure(ctx, t.value / t.quantity);
 }
 
 // KELDO_MAT.PKG_SOLICITACAO_COMPRA.CONSUMO_MEDIO_TRIMESTRE(material, date,
@@ -340,7 +366,7 @@ void ConsumoMedioTrimestre(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const auto date = DateArg(ctx, argv[1]);
   if (!material || !date) return sqlite3_result_null(ctx);
   const double first = daynum::FirstOfMonth(*date);
-  ResultNumber(ctx, Exits(ContextOf(ctx), *material, daynum::AddMonths(first, -3), first - 1, 0, CodeOrAll(ctx, argv[2])) / 3.0);
+  ResultFigure(ctx, Exits(ContextOf(ctx), *material, daynum::AddMonths(first, -3), first - 1, 0, CodeOrAll(ctx, argv[2])) / FigureOf(3));
 }
 
 // ---------------------------------------------------------------- requests and orders
@@ -366,7 +392,7 @@ void QuantidadeSolicitacao(sqlite3_context* ctx, int, sqlite3_value** argv) {
   q.Bind(1, *material).Bind(2, CodeOrAll(ctx, argv[1])).Bind(3, CodeOrAll(ctx, argv[2])).Bind(4, DayAfter(*date));
   q.Bind(5, CodeOrAll(ctx, argv[4])).Bind(6, CodeOrAll(ctx, argv[5]));
   q.Step();
-  ResultNumber(ctx, q.Number(0));
+  ResultFigure(ctx, q.FigureAt(0));
 }
 
 // The unit price of the latest order not cancelled, dated up to the date's day.
@@ -383,13 +409,14 @@ void ValorUltimaCompra(sqlite3_context* ctx, int, sqlite3_value** argv) {
   Lease q(ContextOf(ctx), kLastPrice);
   q.Bind(1, *material).Bind(2, DayAfter(*date)).Bind(3, CodeOrAll(ctx, argv[2]));
   if (!q.Step() || q.IsNull(0)) return sqlite3_result_null(ctx);
-  ResultNumber(ctx, q.Number(0));
+  ResultFigure(ctx, q.FigureAt(0));
 }
 
-// What open orders still have to deliver.
+// What open orders still have to deliver: the differences are taken here,
+// in the figures' arithmetic (SQLite's would be a double's).
 const char* const kPending =
-    "SELECT IFNULL(SUM(MAX(QUANTIDADE - IFNULL(QUANTIDADE_RECEBIDA, 0), 0)), 0) FROM KELDO_MAT__ORDEM_COMPRA"
-    " WHERE CODIGO_MATERIAL = ?1 AND SITUACAO = 'A' AND (?2 = 0 OR CODIGO_EMPRESA = ?2)";
+    "SELECT QUANTIDADE, IFNULL(QUANTIDADE_RECEBIDA, 0) FROM KELDO_MAT__ORDEM_COMPRA"
+    " WHERE CODIGO_MATERIAL = ?1 AND SITUACAO = 'A' AND (?2 = 0 OR CODIGO_EMPRESA = ?2) AND QUANTIDADE IS NOT NULL";
 
 // KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(material [, company]).
 void QuantidadePendente(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -397,8 +424,12 @@ void QuantidadePendente(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (!material) return sqlite3_result_null(ctx);
   Lease q(ContextOf(ctx), kPending);
   q.Bind(1, *material).Bind(2, argc > 1 ? CodeOrAll(ctx, argv[1]) : 0.0);
-  q.Step();
-  ResultNumber(ctx, q.Number(0));
+  Figure pending = FigureOf(0);
+  while (q.Step()) {
+    const Figure open = q.FigureAt(0) - q.FigureAt(1);
+    if (open > FigureOf(0)) pending = pending + open;
+  }
+  ResultFigure(ctx, pending);
 }
 
 // ---------------------------------------------------------------- KELDO
@@ -857,8 +888,13 @@ void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value) {
 }
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context) {
+#ifdef KELDO_DB_WITH_DRIVER
+  const int carried = OracleNumberFunctionFlags();
+#else
+  const int carried = 0;
+#endif
   for (const auto& d : kDefinitions) {
-    const int flags = SQLITE_UTF8 | (d.once_per_run ? SQLITE_DETERMINISTIC : 0);
+    const int flags = SQLITE_UTF8 | carried | (d.once_per_run ? SQLITE_DETERMINISTIC : 0);
     const int rc = sqlite3_create_function_v2(db, d.sqlite_name, d.arguments, flags, context, d.body,
                                               nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw std::runtime_error(std::string("cannot register ") + d.sqlite_name + ": " + sqlite3_errmsg(db));

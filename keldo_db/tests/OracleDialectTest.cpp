@@ -303,6 +303,115 @@ TEST_F(OracleDialectTest, OracleFormsRunWithOraclesResultsAndSqliteFormsChangeNo
   });
 }
 
+// NUMBER is decimal through the whole statement: SQLite's doubles would
+// give 0.30000000000000004, and 5147.81 for a figure Oracle's 38 digits
+// leave below the half (600577.25 / 2450 * 21).
+TEST_F(OracleDialectTest, NumbersComputeInDecimalAsOracles) {
+  Check({
+      {"SELECT CASE WHEN 0.1 + 0.2 = 0.3 THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE QTD * 3 - 0.1 = 4.4", {}, "1"},
+      {"SELECT ROUND(1.15 * 3, 1) X, TRUNC(0.29 * 100) Y, MOD(0.3, 0.1) Z FROM DUAL", {}, "3.5|29|0"},
+      {"SELECT ROUND(600577.25 / 2450 * 21, 2) X, TO_CHAR(600577.25 / 2450 * 21, 'FM9G999D00') Y FROM DUAL", {},
+       "5147.8|'5.147,80'"},
+      {"SELECT TO_CHAR(2 / 3) X FROM DUAL", {}, "',6666666666666666666666666666666667'"},
+      {"SELECT 1 - -:A * 2 X, - :A Y FROM DUAL", {"2,5"}, "6|-2.5"},
+      {"SELECT 2 + 3 * 4 - 6 / 3 X, (2 + 3) * 4 Y, 7 - 2 - 1 Z FROM DUAL", {}, "12|20|4"},
+      {"SELECT AVG(QTD) A, AVG(NOME) B FROM KELDO.TESTE", {}, "error: ORA-01722"},
+      {"SELECT AVG(QTD) A FROM KELDO.TESTE", {}, "2.5"},
+      {"SELECT POWER(:A, 2) P, SQRT('2,25') S, EXP(0) E FROM DUAL", {"2,5"}, "6.25|1.5|1"},
+      {"SELECT LN(0) X FROM DUAL", {}, "error: ORA-01428"},
+      {"SELECT SQRT(-1) X FROM DUAL", {}, "error: ORA-01428"},
+      {"INSERT INTO KELDO.TESTE (CODIGO, QTD) VALUES (4, 1 / 3 * 3)", {}, ""},
+      {"SELECT QTD FROM KELDO.TESTE WHERE CODIGO = 4", {}, "1"},
+      // Dates take a number of days, and give one between them.
+      {"SELECT DIA - 0.5 - DIA X, TO_CHAR(DIA + 1.5, 'DD/MM HH24') Y FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "-0.5|'16/03 12'"},
+      {"SELECT DIA * 2 X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT DIA + DIA X FROM KELDO.TESTE", {}, "error: ORA-00975"},
+      {"SELECT 1 - DIA X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT - DIA X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT TO_DATE(:A) - DIA X FROM KELDO.TESTE WHERE CODIGO = 1", {"16/03/2023"}, "1"},
+      {"SELECT SUM(DIA) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      // A text in arithmetic is read as a number, also one made by ||: Oracle's precedence.
+      {"SELECT 'a' || 1 + 2 X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT 1 || 2 + 3 X, 1 + 2 || 3 Y FROM DUAL", {}, "15|'33'"},
+  });
+}
+
+// The functions SQLite runs as its own give Oracle's answers or errors.
+TEST_F(OracleDialectTest, SqliteFunctionsAnswerAsOraclesOrAreRefused) {
+  Check({
+      {"SELECT MAX(CODIGO, 2) X FROM KELDO.TESTE", {}, "error: ORA-00909"},
+      {"SELECT MIN(CODIGO) X, MAX(NOME) Y, COUNT(DISTINCT QTD) Z FROM KELDO.TESTE", {}, "1|'UM'|3"},
+      {"SELECT COUNT(CODIGO, NOME) X FROM KELDO.TESTE", {}, "error: ORA-00909"},
+      {"SELECT COALESCE(NULL, QTD, 0) X FROM KELDO.TESTE WHERE CODIGO = 2", {}, "2.5"},
+      {"SELECT COALESCE(QTD, 'x') X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT COALESCE(DIA, NOME) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT COALESCE(QTD) X FROM KELDO.TESTE", {}, "error: ORA-00938"},
+      {"SELECT COALESCE(NULL, :A) + 1 X FROM DUAL", {"2,5"}, "3.5"},
+      {"SELECT NULLIF(CODIGO, 2) X FROM KELDO.TESTE ORDER BY CODIGO", {}, "1;null;3"},
+      {"SELECT NULLIF(CODIGO, :A) X FROM KELDO.TESTE WHERE CODIGO = 2", {"2"}, "null"},
+      {"SELECT NULLIF(NULL, 1) X FROM DUAL", {}, "error: ORA-00932"},
+      {"SELECT NULLIF(QTD, NOME) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT CODIGO, NTILE(:A) OVER (ORDER BY CODIGO) N FROM KELDO.TESTE", {"2"}, "1|1;2|1;3|2"},
+      {"SELECT CODIGO, LAG(QTD, '1', '0,5') OVER (ORDER BY CODIGO) L FROM KELDO.TESTE", {}, "1|0.5;2|1.5;3|2.5"},
+      {"SELECT LEAD(QTD, 1, 'x') OVER (ORDER BY CODIGO) L FROM KELDO.TESTE", {}, "error: ORA-01722"},
+      {"SELECT ROW_NUMBER(CODIGO) OVER (ORDER BY CODIGO) R FROM KELDO.TESTE", {}, "error: ORA-00909"},
+      {"SELECT CODIGO, RANK() OVER (ORDER BY QTD DESC) R, FIRST_VALUE(NOME) OVER (ORDER BY CODIGO) F "
+       "FROM KELDO.TESTE ORDER BY 1", {}, "1|3|'UM';2|2|'UM';3|1|'UM'"},
+  });
+}
+
+// CAST to each kind of Oracle type, as Oracle converts (the session's NLS)
+// and refuses; SQLite's CAST read '12abc' as 12 and a date as its day number.
+TEST_F(OracleDialectTest, CastConvertsAsOracles) {
+  const std::vector<Case> cases = {
+      {"SELECT CAST('12abc' AS NUMBER) X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT CAST('2,5' AS NUMBER) X, CAST(:A AS NUMBER) + 1 Y FROM DUAL", {"1,25"}, "2.5|2.25"},
+      {"SELECT CAST(2.7 AS INTEGER) X, CAST(-2.5 AS INT) Y, CAST(1234.567 AS NUMBER(6,2)) Z FROM DUAL", {}, "3|-3|1234.57"},
+      {"SELECT CAST(1234.5 AS NUMBER(5,-2)) X, CAST(0.000123 AS NUMBER(2,5)) Y FROM DUAL", {}, "1200|0.00012"},
+      {"SELECT CAST(12345.6 AS NUMBER(5,1)) X FROM DUAL", {}, "error: ORA-01438"},
+      {"SELECT CAST(1 AS NUMBER(39)) X FROM DUAL", {}, "error: ORA-01727"},
+      {"SELECT CAST(1 AS NUMBER(5,200)) X FROM DUAL", {}, "error: ORA-01728"},
+      {"SELECT CAST(2 / 3 AS FLOAT(10)) X, CAST(2 / 3 AS REAL) Y FROM DUAL", {}, "0.6667|0.666666666666667"},
+      {"SELECT CAST('05/03/2024' AS DATE) X FROM DUAL", {}, "45356"},
+      {"SELECT CAST(DIA AS VARCHAR2(10)) X, CAST(DIA AS CHAR(12)) || '|' Y FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "'15/03/2023'|'15/03/2023  |'"},
+      {"SELECT CAST(DIA AS VARCHAR2(5)) X FROM KELDO.TESTE", {}, "error: ORA-25137"},
+      {"SELECT CAST(QTD AS VARCHAR2(3)) X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'1,5'"},
+      {"SELECT CAST(12345 AS VARCHAR2(3)) X FROM DUAL", {}, "error: ORA-25137"},
+      {"SELECT CAST(NOME AS VARCHAR2(2)) X, CAST(NOME AS CHAR) Y FROM KELDO.TESTE WHERE CODIGO = 3", {}, "'TR'|'T'"},
+      {"SELECT CAST('x' AS VARCHAR2(4001)) X FROM DUAL", {}, "error: ORA-00910"},
+      {"SELECT CAST('x' AS VARCHAR2) X FROM DUAL", {}, "error: ORA-00906"},
+      {"SELECT CAST(DIA AS NUMBER) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT CAST(CODIGO AS DATE) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT CAST('x' AS TEXT) X FROM DUAL", {}, "error: ORA-00902"},
+      {"SELECT CAST(SYSDATE AS TIMESTAMP) X FROM DUAL", {}, "error: ORA-00900"},
+      {"SELECT CAST(NULL AS NUMBER) X, CAST(NULL AS VARCHAR2(1)) Y, CAST(NULL AS DATE) Z FROM DUAL", {}, "null|null|null"},
+  };
+  Check(cases);
+  // The American session reads and writes a decimal point.
+  db->Exec("SELECT ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', '.,')");
+  Check({
+      {"SELECT CAST('2,5' AS NUMBER) X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT CAST('2.5' AS NUMBER) X, CAST(QTD AS VARCHAR2(3)) Y FROM KELDO.TESTE WHERE CODIGO = 1", {}, "2.5|'1.5'"},
+  });
+}
+
+// SQL's texts are VARCHAR2 of 4000 bytes: Oracle refuses a longer
+// concatenation or REPLACE (before the text is made) and cuts LPAD and RPAD.
+TEST_F(OracleDialectTest, TextResultsAreBoundAsOracles) {
+  Check({
+      {"SELECT LENGTH(REPLACE(RPAD('a',10000,'a'),'a',RPAD('b',10000,'b'))) X FROM DUAL", {}, "error: ORA-01489"},
+      {"SELECT LENGTH(RPAD('a', 10000, 'a')) X, LENGTH(LPAD(NOME, 5000)) Y FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "4000|4000"},
+      {"SELECT LENGTH(RPAD('a', 3000) || RPAD('b', 1000)) X FROM DUAL", {}, "4000"},
+      {"SELECT RPAD('a', 3000) || RPAD('b', 1000) || NOME X FROM KELDO.TESTE", {}, "error: ORA-01489"},
+      {"SELECT CONCAT(RPAD(NOME, 4000, '.'), 'x') X FROM KELDO.TESTE", {}, "error: ORA-01489"},
+      {"SELECT LENGTH(:A || :A) X FROM DUAL", {"0123456789"}, "20"},
+  });
+}
+
 TEST_F(OracleDialectTest, StatementsTooDeepForTheDatabaseFailWithOracleWords) {
   std::string nested = "SELECT 1 X FROM DUAL";
   for (int level = 0; level < 60; ++level) nested = "SELECT X FROM (" + nested + ")";

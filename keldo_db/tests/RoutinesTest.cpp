@@ -10,6 +10,7 @@
 #include "keldo_db/DayNumber.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "keldo_db/tests/TestSupport.h"
+#include "platform/db/sqlite/Connection.h"
 
 namespace keldo {
 namespace {
@@ -185,6 +186,28 @@ TEST_F(Figures, OpenRequestsLeaveOutTheEditedDecidedAndBoughtOnes) {
       {"11, 1, " + Day(2024, 3, 14) + ", 0, 0)", 11},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(call + c.args), c.expected) << c.args;
+}
+
+// Figures are Oracle's NUMBER: differences and sums exact, a quotient to 34
+// digits, which the statement computing on with it receives (as Oracle's
+// 38): 600577.25 / 2450 * 21 is 5147.80499..., rounded 5147.80 (doubles
+// gave 5147.8050000000003, rounded 5147.81).
+TEST_F(Figures, FiguresAreDecimalToTheirLastDigits) {
+  db_->Exec("INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,"
+            " CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR) VALUES"
+            " (100, 2, 21, 200, " + Day(2024, 1, 2) + ", 'E', 1200, 300000),"
+            " (101, 2, 21, 200, " + Day(2024, 1, 3) + ", 'E', 1250, 300577.25);"
+            "INSERT INTO KELDO_MAT__ORDEM_COMPRA VALUES (2024, 6, 1, 200, " + Day(2024, 3, 1) + ", 10.3, 10.1, 1, 'A')");
+  EXPECT_EQ(Eval("KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE(200)"), 0.2);
+  auto connection = SqliteConnection::Adopt(db_->Handle());
+  auto statement = connection->Prepare(
+      "SELECT ROUND(KELDO_MAT.CUSTO_MEDIO(200, :DIA, 2) * 21, 2) X, TO_CHAR(KELDO_MAT.CUSTO_MEDIO(200, :DIA, 2)) Y,"
+      "       ROUND(NVL(KELDO_MAT.CUSTO_MEDIO(200, :DIA, 2), 0) * 21, 2) Z FROM DUAL");
+  statement->BindReal(0, std::stod(base_));
+  ASSERT_TRUE(statement->Step());
+  EXPECT_EQ(statement->ColumnReal(0), 5147.8);
+  EXPECT_EQ(statement->ColumnText(1), "245.1335714285714285714285714285714");
+  EXPECT_EQ(statement->ColumnReal(2), 5147.8);
 }
 
 TEST_F(Figures, NullArgumentsAndBadPeriodsAreAnswered) {

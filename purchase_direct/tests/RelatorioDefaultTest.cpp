@@ -441,6 +441,63 @@ TEST_F(MaterialReportTest, ColumnTitlesFitTheirColumns) {
   testing::ExpectColumnTitlesFit(report, *report.ColumnHeaderBand1, *report.DetailBand1);
 }
 
+// The value is the average cost times the quantity, computed by the
+// report's statement; the report prints the field with its mask and adds
+// the rows for the totals. Recomputed here from the entries in whole cents:
+// each figure and total is its exact value rounded half away from zero, so a
+// figure of exactly half a cent rounds up, also where Oracle's 38 digits
+// leave its quotient a hair below the half (600577,25 / 2450 * 21 is
+// exactly 5147,805, and 5147,80499... in NUMBER).
+TEST_F(MaterialReportTest, FiguresAndTotalsPrintTheirExactValuesRounded) {
+  AddEmployee(7, "Ana");
+  struct Line {
+    int material;
+    int64_t entry_cents;  // the value of all entries
+    int64_t entry_units;
+    int64_t requested;
+  } lines[] = {{100, 60057725, 2450, 21}, {101, 100000, 3, 1}, {102, 1000, 8, 3}, {103, 1001, 2, 1}};
+  int numero = 1;
+  for (const Line& line : lines) {
+    AddMaterial(line.material, "Material " + std::to_string(line.material));
+    AddEntry(line.material, static_cast<double>(line.entry_units), static_cast<double>(line.entry_cents) / 100);
+    AddRequest({.numero = numero++, .material = line.material, .funcionario = 7,
+                .quantidade = static_cast<double>(line.requested)});
+  }
+  q.SetName("Q_Solicitacao");
+  q.SetDatabaseName("Data_Base");
+  q.SQL() = {"SELECT S.CODIGO_EMPRESA, S.DATA, S.NUMERO_SOLICITACAO, S.CODIGO_MATERIAL, M.NOME MATERIAL, S.QUANTIDADE,",
+             "(KELDO_MAT.CUSTO_MEDIO(S.CODIGO_MATERIAL, SYSDATE, S.CODIGO_EMPRESA) * S.QUANTIDADE) VALOR_UNITARIO,",
+             "S.PREVISAO_ENTREGA PRAZO_ENTREGA, F.NOME SOLICITANTE",
+             "FROM KELDO_MAT.SOLICITACAO_COMPRA S, KELDO_RH.FUNCIONARIO F, KELDO_MAT.MATERIAL M",
+             "WHERE S.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO AND S.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
+             "ORDER BY S.NUMERO_SOLICITACAO"};
+  q.Open();
+  TF_Relatorio_Solicitacao_Material_Compra report(&q);
+  ASSERT_TRUE(report.Prepare());
+
+  // value cents * requested / units, rounded: exact in integers.
+  auto rounded = [](int64_t numerator, int64_t denominator) { return (2 * numerator + denominator) / (2 * denominator); };
+  auto text = [](int64_t cents) {
+    std::string units = std::to_string(cents / 100);
+    for (int at = static_cast<int>(units.size()) - 3; at > 0; at -= 3) units.insert(static_cast<size_t>(at), ".");
+    const std::string fraction = std::to_string(100 + cents % 100).substr(1);
+    return units + "," + fraction;
+  };
+  std::vector<std::string> figures;
+  int64_t total_numerator = 0, total_denominator = 1;
+  for (const Line& line : lines) {
+    figures.push_back(text(rounded(line.entry_cents * line.requested, line.entry_units)));
+    total_numerator = total_numerator * line.entry_units + line.entry_cents * line.requested * total_denominator;
+    total_denominator *= line.entry_units;
+  }
+  EXPECT_THAT(TextsNamed(report.Prepared(), "QRDBText7"), ElementsAre("5.147,81", "333,33", "3,75", "5,01"));
+  EXPECT_EQ(TextsNamed(report.Prepared(), "QRDBText7"), figures);
+  const std::string total = text(rounded(total_numerator, total_denominator));
+  EXPECT_EQ(total, "5.489,89");
+  EXPECT_THAT(TextsNamed(report.Prepared(), "QRExpr1"), ElementsAre(total));
+  EXPECT_THAT(TextsNamed(report.Prepared(), "QRExpr2"), ElementsAre(total));
+}
+
 TEST_F(MaterialReportTest, AZeroGrandTotalPrintsAsZero) {
   Open({Row("Ana", 1, 0)});
   TF_Relatorio_Solicitacao_Material_Compra report(&q);

@@ -27,9 +27,12 @@
 #include "platform/db/sqlite/Conversions.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 #include <unordered_map>
+#include <set>
 
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/Translator.h"
@@ -349,6 +352,8 @@ class Conversions {
     if (first == nodes.size()) return {};
     const Node& head = nodes[first];
     std::vector<std::string> types;
+    // Read before the passes below, which may move the statement's nodes.
+    const bool ddl = head.IsWord("CREATE") || head.IsWord("ALTER");
     if (head.IsWord("SELECT") || head.IsWord("WITH")) {
       for (const Column& column : Query(nodes, nullptr, false)) {
         types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
@@ -360,17 +365,25 @@ class Conversions {
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
     }
-    // What no pass typed (a view's DDL) still gets Oracle's `||`.
-    RemainingConcatenations(nodes);
+    // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
+    // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
+    // arithmetic, so that any SQLite program can write the table.
+    bool table = false;
+    if (ddl) {
+      for (size_t i = NextOf(nodes, first), k = 0; i != kNone && k < 4 && !table; i = NextOf(nodes, i), ++k) {
+        table = nodes[i].IsWord("TABLE");
+      }
+    }
+    Remaining(nodes, !table);
     return types;
   }
 
-  void RemainingConcatenations(Nodes& nodes) {
+  void Remaining(Nodes& nodes, bool arithmetic) {
     static const Scope kNoScope;
     for (Node& node : nodes) {
-      if (node.group) RemainingConcatenations(node.kids);
+      if (node.group) Remaining(node.kids, arithmetic);
     }
-    Concatenations(nodes, kNoScope);
+    Expressions(nodes, kNoScope, arithmetic);
   }
 
  private:
@@ -756,8 +769,7 @@ class Conversions {
 
   void Operations(Nodes& nodes, const Scope& scope) {
     Calls(nodes, scope);
-    Arithmetic(nodes, scope);
-    Concatenations(nodes, scope);
+    Expressions(nodes, scope, true);
     Likes(nodes, scope);
     Comparisons(nodes, scope);
     Betweens(nodes, scope);
@@ -773,8 +785,22 @@ class Conversions {
       if (args == kNone || !nodes[args].group) continue;
       const std::string name = FoldIdentifier(nodes[i].token.text);
       Nodes& kids = nodes[args].kids;
+      if (name == "CAST") {
+        Cast(nodes[i], kids, scope);
+        continue;
+      }
       const std::vector<Range> arguments = ListItems(kids);
-      if (name == "NVL" && arguments.size() == 2) {
+      CheckArguments(name, arguments.size());
+      if (TakesNumbers(name)) {
+        for (const Range& argument : arguments) {
+          if (TypeOf(kids, argument, scope) == ValueType::Date) InconsistentTypes("NUMBER", ValueType::Date);
+        }
+      }
+      if (name == "COALESCE" || name == "NULLIF") {
+        SameTypeArguments(name, kids, arguments, scope);
+      } else if ((name == "LAG" || name == "LEAD" || name == "NTILE") && !arguments.empty()) {
+        WindowArguments(name, kids, arguments, scope);
+      } else if (name == "NVL" && arguments.size() == 2) {
         const ValueType first = TypeOf(kids, arguments[0], scope);
         const ValueType second = TypeOf(kids, arguments[1], scope);
         if ((first == ValueType::Number || first == ValueType::Date) && MayBeText(second)) {
@@ -789,6 +815,214 @@ class Conversions {
         }
       }
     }
+  }
+
+  // Oracle's counts of arguments for the functions SQLite runs as its own
+  // (SQLite's MIN and MAX of several arguments would answer where Oracle refuses).
+  static void CheckArguments(const std::string& name, size_t count) {
+    static const std::map<std::string, std::pair<size_t, size_t>> kCounts = {
+        {"COUNT", {1, 1}},        {"AVG", {1, 1}},        {"SUM", {1, 1}},      {"MIN", {1, 1}},
+        {"MAX", {1, 1}},          {"SQRT", {1, 1}},       {"EXP", {1, 1}},      {"LN", {1, 1}},
+        {"POWER", {2, 2}},        {"NULLIF", {2, 2}},     {"NTILE", {1, 1}},    {"LAG", {1, 3}},
+        {"LEAD", {1, 3}},         {"FIRST_VALUE", {1, 1}}, {"LAST_VALUE", {1, 1}}, {"ROW_NUMBER", {0, 0}},
+        {"RANK", {0, 0}},         {"DENSE_RANK", {0, 0}}, {"CUME_DIST", {0, 0}}, {"PERCENT_RANK", {0, 0}}};
+    if (name == "COALESCE") {
+      if (count < 2) throw EDatabaseError("ORA-00938: not enough arguments for function");
+      return;
+    }
+    const auto found = kCounts.find(name);
+    if (found != kCounts.end() && (count < found->second.first || count > found->second.second)) {
+      throw EDatabaseError("ORA-00909: invalid number of arguments");
+    }
+  }
+
+  // Functions of numbers only: a date there is ORA-00932 (TRUNC and ROUND take either).
+  static bool TakesNumbers(const std::string& name) {
+    static const std::set<std::string> kNumeric = {"SUM", "AVG", "POWER", "SQRT", "EXP", "LN",
+                                                   "ABS", "CEIL", "FLOOR", "SIGN", "MOD"};
+    return kNumeric.count(name) != 0;
+  }
+
+  static const char* OracleTypeName(ValueType type) {
+    return type == ValueType::Number ? "NUMBER" : type == ValueType::Date ? "DATE" : "CHAR";
+  }
+
+  [[noreturn]] static void InconsistentTypes(const std::string& expected, ValueType got) {
+    throw EDatabaseError("ORA-00932: inconsistent datatypes: expected " + expected + " got " + OracleTypeName(got));
+  }
+
+  // COALESCE and NULLIF take arguments of one type: a number beside a text
+  // or a date is ORA-00932 (NVL converts, they do not), and NULLIF's first
+  // argument may not be the literal NULL. A bound value takes the type of
+  // the others, as in a comparison.
+  void SameTypeArguments(const std::string& name, Nodes& kids, const std::vector<Range>& arguments,
+                         const Scope& scope) {
+    std::vector<ValueType> types;
+    for (const Range& argument : arguments) types.push_back(TypeOf(kids, argument, scope));
+    if (name == "NULLIF" && types.front() == ValueType::Null) {
+      throw EDatabaseError("ORA-00932: inconsistent datatypes: expected - got CHAR");
+    }
+    auto known = [](ValueType type) {
+      return type == ValueType::Number || type == ValueType::Date || type == ValueType::Text;
+    };
+    ValueType expected = ValueType::Unknown;
+    for (const ValueType type : types) {
+      if (!known(type)) continue;
+      if (expected == ValueType::Unknown) expected = type;
+      if (type != expected) InconsistentTypes(OracleTypeName(expected), type);
+    }
+    if (expected != ValueType::Number && expected != ValueType::Date) return;
+    for (size_t k = arguments.size(); k-- > 0;) {
+      if (types[k] == ValueType::Param) ConvertForStore(kids, arguments[k], expected, types[k]);
+    }
+  }
+
+  // LAG and LEAD (value, offset, default) and NTILE (buckets): a count given
+  // as text is read as a number, and the default takes the value's type as
+  // NVL's second argument does.
+  void WindowArguments(const std::string& name, Nodes& kids, const std::vector<Range>& arguments, const Scope& scope) {
+    const size_t count = name == "NTILE" ? 0 : 1;
+    if (count < arguments.size() && MayBeText(TypeOf(kids, arguments[count], scope))) {
+      Wrap(kids, arguments[count], "ORA_NUM", ValueType::Number);
+    }
+    if (name == "NTILE" || arguments.size() < 3) return;
+    const ValueType value = TypeOf(kids, arguments[0], scope);
+    const ValueType fallback = TypeOf(kids, arguments[2], scope);
+    if ((value == ValueType::Number || value == ValueType::Date) && MayBeText(fallback)) {
+      ConvertForStore(kids, arguments[2], value, fallback);
+    }
+  }
+
+  // CAST(value AS type), for Oracle's types this stand-in holds: the NUMBER
+  // family, FLOAT, the character types and DATE, each a built-in that
+  // converts as Oracle does. Other Oracle types are refused as not
+  // supported, names Oracle lacks (SQLite's TEXT) as Oracle refuses them.
+  void Cast(Node& name, Nodes& kids, const Scope& scope) {
+    size_t as = NextSignificant(kids, 0);
+    while (as < kids.size() && !kids[as].IsWord("AS")) ++as;
+    if (as == kids.size()) throw EDatabaseError("ORA-00905: missing keyword");
+    const size_t first = NextSignificant(kids, 0);
+    if (first >= as) throw EDatabaseError("ORA-00936: missing expression");
+    const Range value{first, PrevSignificant(kids, as)};
+    // The type: one or two words, then at most one parenthesised list.
+    std::vector<std::string> words;
+    const Node* sizes = nullptr;
+    for (size_t k = NextOf(kids, as); k != kNone; k = NextOf(kids, k)) {
+      if (kids[k].group && !sizes && !words.empty()) {
+        sizes = &kids[k];
+      } else if (IsWordNode(kids[k]) && !sizes && words.size() < 2) {
+        words.push_back(FoldIdentifier(kids[k].token.text));
+      } else {
+        throw EDatabaseError("ORA-00907: missing right parenthesis");
+      }
+    }
+    if (words.empty()) throw EDatabaseError("ORA-00902: invalid datatype");
+    std::string type = words[0];
+    if (words.size() == 2) {
+      if (!(type == "DOUBLE" && words[1] == "PRECISION")) throw EDatabaseError("ORA-00907: missing right parenthesis");
+      type = "DOUBLE PRECISION";
+    }
+    // The numbers in the parentheses, signed; kStar for NUMBER(*, s); a
+    // BYTE or CHAR after a length.
+    constexpr int kStar = std::numeric_limits<int>::min();
+    std::vector<int> numbers;
+    if (sizes) {
+      bool expect_number = true, negative = false;
+      for (const Node& node : sizes->kids) {
+        if (node.IsTrivia()) continue;
+        if (expect_number && !negative && node.IsPunct("-")) {
+          negative = true;
+        } else if (expect_number && !node.group &&
+                   (node.token.kind == TokenKind::Number || (!negative && node.IsPunct("*")))) {
+          const int number = node.IsPunct("*") ? kStar : std::min(std::atoi(node.token.text.c_str()), 100000);
+          numbers.push_back(negative ? -number : number);
+          negative = expect_number = false;
+        } else if (!expect_number && node.IsPunct(",")) {
+          expect_number = true;
+        } else if (!expect_number && (node.IsWord("BYTE") || node.IsWord("CHAR"))) {
+          continue;
+        } else {
+          throw EDatabaseError("ORA-00907: missing right parenthesis");
+        }
+      }
+      if (expect_number) throw EDatabaseError("ORA-00907: missing right parenthesis");
+    }
+    const ValueType source = TypeOf(kids, value, scope);
+    Nodes extra;
+    auto add = [&](const std::string& text, TokenKind kind) {
+      extra.push_back(Synthetic(TokenKind::Punct, ","));
+      extra.push_back(Synthetic(kind, text));
+    };
+    ValueType result = ValueType::Number;
+    std::string function;
+    static const std::set<std::string> kUnsupported = {
+        "TIMESTAMP", "INTERVAL", "CLOB", "NCLOB", "BLOB", "BFILE", "RAW", "LONG", "BINARY_FLOAT", "BINARY_DOUBLE",
+        "ROWID", "UROWID", "XMLTYPE"};
+    if (type == "NUMBER" || type == "DECIMAL" || type == "DEC" || type == "NUMERIC" || type == "INTEGER" ||
+        type == "INT" || type == "SMALLINT") {
+      const bool integer = type == "INTEGER" || type == "INT" || type == "SMALLINT";
+      if ((integer && sizes) || numbers.size() > 2) throw EDatabaseError("ORA-00907: missing right parenthesis");
+      int precision = type == "NUMBER" && numbers.empty() ? 0 : 38;
+      std::string scale = type == "NUMBER" && numbers.empty() ? "NULL" : "0";
+      if (!numbers.empty() && numbers[0] != kStar) {
+        precision = numbers[0];
+        if (precision < 1 || precision > 38) {
+          throw EDatabaseError("ORA-01727: numeric precision specifier is out of range (1 to 38)");
+        }
+      }
+      if (numbers.size() == 2) {
+        if (numbers[1] == kStar || numbers[1] < -84 || numbers[1] > 127) {
+          throw EDatabaseError("ORA-01728: numeric scale specifier is out of range (-84 to 127)");
+        }
+        scale = std::to_string(numbers[1]);
+      }
+      if (source == ValueType::Date) InconsistentTypes("NUMBER", source);
+      function = "ORA_CAST_NUMBER";
+      add(std::to_string(precision), TokenKind::Number);
+      add(scale, scale == "NULL" ? TokenKind::Word : TokenKind::Number);
+    } else if (type == "FLOAT" || type == "REAL" || type == "DOUBLE PRECISION") {
+      if (numbers.size() > 1 || (type != "FLOAT" && sizes)) {
+        throw EDatabaseError("ORA-00907: missing right parenthesis");
+      }
+      const int binary = !numbers.empty() ? numbers[0] : type == "REAL" ? 63 : 126;
+      if (binary < 1 || binary > 126) {
+        throw EDatabaseError("ORA-01724: floating point precision is out of range (1 to 126)");
+      }
+      if (source == ValueType::Date) InconsistentTypes("NUMBER", source);
+      function = "ORA_CAST_FLOAT";
+      // Binary digits to decimal ones, as Oracle counts them (FLOAT(126) holds 38).
+      add(std::to_string((binary * 30103 + 99999) / 100000), TokenKind::Number);
+    } else if (type == "VARCHAR2" || type == "VARCHAR" || type == "NVARCHAR2" || type == "CHAR" || type == "NCHAR" ||
+               type == "CHARACTER") {
+      const bool fixed = type == "CHAR" || type == "NCHAR" || type == "CHARACTER";
+      if (numbers.size() > 1 || (!numbers.empty() && numbers[0] < 0)) {
+        throw EDatabaseError("ORA-00907: missing right parenthesis");
+      }
+      if (numbers.empty() && !fixed) throw EDatabaseError("ORA-00906: missing left parenthesis");
+      const int size = numbers.empty() ? 1 : numbers[0];
+      if (size == 0) throw EDatabaseError("ORA-01723: zero-length columns are not allowed");
+      if (size > (fixed ? 2000 : 4000)) throw EDatabaseError("ORA-00910: specified length too long for its datatype");
+      function = "ORA_CAST_TEXT";
+      result = ValueType::Text;
+      if (source == ValueType::Date) DateAsText(kids, value);
+      add(std::to_string(size), TokenKind::Number);
+      add(fixed ? "1" : "0", TokenKind::Number);
+      add(source == ValueType::Date ? "1" : "0", TokenKind::Number);
+    } else if (type == "DATE") {
+      if (sizes) throw EDatabaseError("ORA-00907: missing right parenthesis");
+      if (source == ValueType::Number) InconsistentTypes("DATE", source);
+      function = "ORA_CAST_DATE";
+      result = ValueType::Date;
+    } else if (kUnsupported.count(type)) {
+      throw EDatabaseError("ORA-00900: invalid SQL statement: CAST to " + type + " is not supported");
+    } else {
+      throw EDatabaseError("ORA-00902: invalid datatype");
+    }
+    Nodes rewritten = Taken(kids, {value.first, value.last});
+    rewritten.insert(rewritten.end(), std::make_move_iterator(extra.begin()), std::make_move_iterator(extra.end()));
+    kids = std::move(rewritten);
+    name.token.text = function;
+    name.value_type = result;
   }
 
   // Which arguments of a text function Oracle wants as text (bit k for
@@ -822,79 +1056,165 @@ class Conversions {
     }
   }
 
-  // Oracle reads a text operand of arithmetic as a number; a division is
-  // exact and refuses zero.
-  void Arithmetic(Nodes& nodes, const Scope& scope) {
+  // ---- arithmetic and ||: calls of the built-ins, which compute in
+  // Oracle's decimal NUMBER, read a text operand as a number, divide exactly
+  // (ORA-01476 for zero) and concatenate Oracle's texts (NULL skipped, no
+  // empty text, numbers by the session's NLS, dates by NLS_DATE_FORMAT,
+  // ORA-01489 past 4000 bytes). Oracle's precedence: a sign binds first,
+  // then * and /, then + - and ||, each level from left to right:
+  // `a + b * c || d` is ORA_CONCAT(ORA_ADD(a, ORA_MUL(b, c)), d).
+
+  static bool IsConcat(const Node& node) { return !node.group && node.token.kind == TokenKind::Concat; }
+  static bool IsSign(const Node& node) { return node.IsPunct("-") || node.IsPunct("+"); }
+  static bool IsBinaryOperator(const Node& node) { return IsArithmetic(node, true) || IsConcat(node); }
+
+  // One operand of a run: its nodes (the signs folded in) and its type.
+  struct Term {
+    Nodes nodes;
+    ValueType type;
+  };
+
+  void Expressions(Nodes& nodes, const Scope& scope, bool arithmetic) {
+    // Most levels have no operator at all (and none is left once converted).
+    if (std::none_of(nodes.begin(), nodes.end(), IsBinaryOperator)) return;
     for (size_t i = 0; i < nodes.size(); ++i) {
-      if (!IsArithmetic(nodes[i], true)) continue;
+      if (nodes[i].IsTrivia()) continue;
+      if (IsConcat(nodes[i])) throw EDatabaseError("ORA-00936: missing expression");
       const size_t before = PrevSignificant(nodes, i);
-      const bool binary = before != kNone && EndsOperand(nodes[before]);
-      if (binary) {
-        const Range left{OperandStart(nodes, before), before};
-        if (MayBeText(PrimaryType(nodes, left, scope))) Wrap(nodes, left, "ORA_NUM", ValueType::Number);
-      }
-      size_t first = NextOf(nodes, i);
-      const bool sign_follows = first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"));
-      // The last sign of a run converts the operand; a division's divisor is the operand itself.
-      if (sign_follows && !(binary && nodes[i].IsPunct("/"))) continue;
-      while (first != kNone && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) first = NextOf(nodes, first);
-      if (first == kNone || !IsOperand(nodes[first])) continue;
-      const Range right{first, OperandEnd(nodes, first)};
-      if (binary && nodes[i].IsPunct("/")) {
-        Wrap(nodes, right, "ORA_DIVISOR", ValueType::Number);
-      } else if (MayBeText(PrimaryType(nodes, right, scope))) {
-        Wrap(nodes, right, "ORA_NUM", ValueType::Number);
-      }
+      if (before != kNone && EndsOperand(nodes[before])) continue;  // inside a run another start took
+      if (!IsSign(nodes[i]) && !(IsOperand(nodes[i]) && !nodes[i].IsWord("END"))) continue;
+      const size_t last = Run(nodes, i, scope, arithmetic);
+      // A CASE that no operator joins is scanned inside like the rest of the level.
+      if (last != kNone) i = last;
     }
   }
 
-  // `a || b` -> NULLIF(IFNULL(a,'')||IFNULL(b,''),''): Oracle skips NULL
-  // operands and has no empty text; numbers and dates become Oracle's texts.
-  void Concatenations(Nodes& nodes, const Scope& scope) {
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      // The translation's own `||` (of a rewritten concatenation) is SQLite's already.
-      if (nodes[i].group || nodes[i].token.kind != TokenKind::Concat || nodes[i].token.synthetic) continue;
-      const size_t left_end = PrevSignificant(nodes, i);
-      if (left_end == kNone || !IsOperand(nodes[left_end])) throw EDatabaseError("ORA-00936: missing expression before ||");
-      const size_t start = LeftOperandStart(nodes, left_end);
-      std::vector<Nodes> operands;
-      std::vector<ValueType> types;
-      types.push_back(TypeOf(nodes, {start, left_end}, scope));
-      operands.emplace_back(nodes.begin() + static_cast<long>(start), nodes.begin() + static_cast<long>(left_end) + 1);
-      size_t end = left_end;
-      size_t op = i;
-      while (op != kNone && op < nodes.size() && !nodes[op].group && nodes[op].token.kind == TokenKind::Concat) {
-        const size_t first = NextOf(nodes, op);
-        if (first == kNone || !(IsOperand(nodes[first]) || nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
-          throw EDatabaseError("ORA-00936: missing expression after ||");
-        }
-        end = RightOperandEnd(nodes, first);
-        types.push_back(TypeOf(nodes, {first, end}, scope));
-        operands.emplace_back(nodes.begin() + static_cast<long>(first), nodes.begin() + static_cast<long>(end) + 1);
-        op = NextOf(nodes, end);
+  // The run of operands and operators that starts at `first`, replaced by
+  // one call; answers where it ended, kNone when nothing was replaced and the
+  // scan goes on inside a CASE.
+  size_t Run(Nodes& nodes, size_t first, const Scope& scope, bool arithmetic) {
+    std::vector<Range> operands;
+    std::vector<int> minus;  // signs of each operand: -1 none, else the count of minus signs
+    std::vector<std::string> operators;
+    size_t at = first;
+    for (;;) {
+      int signs = -1;
+      while (at != kNone && IsSign(nodes[at])) {
+        signs = std::max(signs, 0) + (nodes[at].IsPunct("-") ? 1 : 0);
+        at = NextOf(nodes, at);
       }
-      Nodes inner;
-      for (size_t k = 0; k < operands.size(); ++k) {
-        if (k) inner.push_back(Synthetic(TokenKind::Concat, "||"));
-        Nodes operand = std::move(operands[k]);
-        if (types[k] == ValueType::Date) {
-          Nodes call;
-          AppendCall(call, "ORA_DATE_CHAR", std::move(operand), ValueType::Text);
-          operand = std::move(call);
-        } else if (types[k] == ValueType::Number || types[k] == ValueType::Param || types[k] == ValueType::Unknown) {
-          Nodes call;
-          AppendCall(call, "ORA_CHAR", std::move(operand), ValueType::Text);
-          operand = std::move(call);
-        }
-        operand.push_back(Synthetic(TokenKind::Punct, ","));
-        operand.push_back(Synthetic(TokenKind::String, "''"));
-        AppendCall(inner, "IFNULL", std::move(operand), ValueType::Text);
+      if (at == kNone || !IsOperand(nodes[at]) || nodes[at].IsWord("END")) return kNone;  // SQLite refuses it
+      const size_t end = OperandEnd(nodes, at);
+      operands.push_back({at, end});
+      minus.push_back(signs);
+      const size_t op = NextOf(nodes, end);
+      const size_t next = op == kNone ? kNone : NextOf(nodes, op);
+      const bool joined = op != kNone && IsBinaryOperator(nodes[op]) && (arithmetic || IsConcat(nodes[op]));
+      if (!joined || next == kNone || !(IsOperand(nodes[next]) || IsSign(nodes[next]))) {
+        if (op != kNone && IsConcat(nodes[op])) throw EDatabaseError("ORA-00936: missing expression after ||");
+        break;
       }
-      inner.push_back(Synthetic(TokenKind::Punct, ","));
-      inner.push_back(Synthetic(TokenKind::String, "''"));
-      Replace(nodes, {start, end}, CallNode("NULLIF", std::move(inner), ValueType::Text));
-      i = end;
+      operators.push_back(IsConcat(nodes[op]) ? "||" : nodes[op].token.text);
+      at = next;
     }
+    const Range whole{first, operands.back().last};
+    if (operators.empty()) {
+      // A lone operand, signed or not: only a sign that converts is written.
+      const Range lone = operands.front();
+      const bool plain = lone.first == lone.last && !nodes[lone.first].group;
+      if (minus.front() < 0 || !arithmetic || (plain && TypeOf(nodes, lone, scope) == ValueType::Number)) {
+        return nodes[lone.first].IsWord("CASE") ? kNone : whole.last;
+      }
+    }
+    std::vector<Term> terms;
+    for (size_t k = 0; k < operands.size(); ++k) terms.push_back(Signed(nodes, operands[k], minus[k], scope));
+    Replace(nodes, whole, Combine(std::move(terms), operators));
+    return whole.first;
+  }
+
+  // An operand taken out of the level, with what the other passes of the
+  // level would have done inside a CASE, and its signs: an odd count of
+  // minus signs is ORA_NEG; any sign reads a text as a number. A number
+  // literal or a number column keeps SQLite's exact sign.
+  Term Signed(Nodes& nodes, Range range, int minus, const Scope& scope) {
+    Term term{Taken(nodes, range), ValueType::Unknown};
+    if (term.nodes.front().IsWord("CASE")) Operations(term.nodes, scope);
+    term.type = TypeOf(term.nodes, WholeOf(term.nodes), scope);
+    if (minus < 0) return term;
+    const bool plain = term.nodes.size() == 1 && !term.nodes.front().group && term.type == ValueType::Number;
+    if (plain) {
+      if (minus % 2) term.nodes.insert(term.nodes.begin(), Synthetic(TokenKind::Punct, "-"));
+      return term;
+    }
+    if (minus > 0 && term.type == ValueType::Date) InconsistentTypes("NUMBER", ValueType::Date);
+    if (minus % 2) return {Nodes{CallNode("ORA_NEG", std::move(term.nodes), ValueType::Number)}, ValueType::Number};
+    if (!MayBeText(term.type)) return term;
+    return {Nodes{CallNode("ORA_NUM", std::move(term.nodes), ValueType::Number)}, ValueType::Number};
+  }
+
+  // What Oracle allows of dates in arithmetic: date ± number, date - date.
+  // Only what the translation knows to be a date or a number counts: a bound
+  // value or a routine's result may be either.
+  static void CheckDates(ValueType left, const std::string& op, ValueType right) {
+    if (left != ValueType::Date && right != ValueType::Date) return;
+    if (op == "+" && left == ValueType::Date && right == ValueType::Date) {
+      throw EDatabaseError("ORA-00975: date + date not allowed");
+    }
+    if (op == "*" || op == "/" || (op == "-" && left == ValueType::Number)) InconsistentTypes("NUMBER", ValueType::Date);
+  }
+
+  static Term Call(const char* name, Term left, Term right, ValueType type) {
+    Nodes arguments = std::move(left.nodes);
+    arguments.push_back(Synthetic(TokenKind::Punct, ","));
+    arguments.insert(arguments.end(), std::make_move_iterator(right.nodes.begin()),
+                     std::make_move_iterator(right.nodes.end()));
+    return {Nodes{CallNode(name, std::move(arguments), type)}, type};
+  }
+
+  // A date in a concatenation is written by NLS_DATE_FORMAT.
+  static Nodes ConcatOperand(Term term) {
+    if (term.type != ValueType::Date) return std::move(term.nodes);
+    return Nodes{CallNode("ORA_DATE_CHAR", std::move(term.nodes), ValueType::Text)};
+  }
+
+  static Node Combine(std::vector<Term> terms, const std::vector<std::string>& operators) {
+    // * and / first.
+    std::vector<Term> sums;
+    std::vector<std::string> additive;
+    Term product = std::move(terms[0]);
+    for (size_t k = 0; k < operators.size(); ++k) {
+      const std::string& op = operators[k];
+      if (op == "*" || op == "/") {
+        CheckDates(product.type, op, terms[k + 1].type);
+        const ValueType type = Combined(product.type, op, terms[k + 1].type);
+        product = Call(op == "*" ? "ORA_MUL" : "ORA_DIV", std::move(product), std::move(terms[k + 1]), type);
+      } else {
+        sums.push_back(std::move(product));
+        additive.push_back(op);
+        product = std::move(terms[k + 1]);
+      }
+    }
+    sums.push_back(std::move(product));
+    // Then + - and || from the left; a chain of || is one concatenation.
+    Term result = std::move(sums[0]);
+    for (size_t k = 0; k < additive.size(); ++k) {
+      if (additive[k] != "||") {
+        CheckDates(result.type, additive[k], sums[k + 1].type);
+        const ValueType type = Combined(result.type, additive[k], sums[k + 1].type);
+        result = Call(additive[k] == "+" ? "ORA_ADD" : "ORA_SUB", std::move(result), std::move(sums[k + 1]), type);
+        continue;
+      }
+      Nodes arguments = ConcatOperand(std::move(result));
+      for (; k < additive.size() && additive[k] == "||"; ++k) {
+        arguments.push_back(Synthetic(TokenKind::Punct, ","));
+        Nodes operand = ConcatOperand(std::move(sums[k + 1]));
+        arguments.insert(arguments.end(), std::make_move_iterator(operand.begin()), std::make_move_iterator(operand.end()));
+      }
+      --k;
+      result = {Nodes{CallNode("ORA_CONCAT", std::move(arguments), ValueType::Text)}, ValueType::Text};
+    }
+    if (result.nodes.size() == 1) return std::move(result.nodes.front());
+    return CallNode("", std::move(result.nodes), result.type);  // a lone signed operand, in parentheses
   }
 
   void Comparisons(Nodes& nodes, const Scope& scope) {

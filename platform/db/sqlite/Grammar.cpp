@@ -991,6 +991,10 @@ class Parser {
     if (type == "DATE") return ValueType::Date;
     if (type == "CLOB" || type == "NCLOB" || type == "LONG") return ValueType::Text;
     if (type == "BLOB") return ValueType::Blob;
+    // Oracle's, without a translation here.
+    if (type == "TIMESTAMP" || type == "INTERVAL" || type == "ROWID" || type == "UROWID" || type == "BFILE") {
+      Unsupported(type);
+    }
     Fail("ORA-00902: invalid datatype");
   }
 

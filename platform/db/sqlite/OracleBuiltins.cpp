@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/sqlite/OracleNumber.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -76,6 +77,9 @@ using oracle_date::ToCivil;
 
 using Nls = OracleNls;
 
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 // A failure inside a function, reported with Oracle's text.
 struct OracleError {
   std::string text;
@@ -93,29 +97,16 @@ bool IsNumeric(sqlite3_value* value) {
 
 // ---- numbers
 
-// Oracle's text of a number without a mask: no exponent below 1e15, no
-// trailing zeros, and no zero before the decimal point (.5).
-std::string NumberText(double value, const Nls& nls) {
-  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
-  char buffer[64];
-  if (value == std::floor(value) && std::fabs(value) < 1e18) {
-    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-    return buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  std::string text = buffer;
-  if (text.find('e') != std::string::npos) {
-    std::snprintf(buffer, sizeof buffer, "%.15f", value);
-    text = buffer;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-  }
-  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-  if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-  for (char& c : text) {
-    if (c == '.') c = nls.decimal;
-  }
-  return text;
+// The longest text SQL holds (VARCHAR2, in bytes).
+constexpr size_t kMaxText = 4000;
+
+[[noreturn]] void ConcatenationTooLong() { Fail("ORA-01489: result of string concatenation is too long"); }
+
+// Oracle's text of a number without a mask (OracleNumber::Text); the
+// session's decimal character.
+std::string NumberText(const OracleNumber& value, const Nls& nls) {
+  if (!value.FitsDouble()) Fail("ORA-01426: numeric overflow");
+  return value.Text(nls.decimal);
 }
 
 // A value as Oracle turns it into text: numbers by the session's decimal character.
@@ -124,7 +115,8 @@ std::string TextOf(sqlite3_value* value, const Nls& nls) {
     case SQLITE_INTEGER:
       return std::to_string(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-      return NumberText(sqlite3_value_double(value), nls);
+      if (!std::isfinite(sqlite3_value_double(value))) Fail("ORA-01426: numeric overflow");
+      return NumberText(OracleNumberOfValue(value), nls);
     case SQLITE_NULL:
       return {};
     default: {
@@ -137,6 +129,13 @@ std::string TextOf(sqlite3_value* value, const Nls& nls) {
 
 std::string TextOf(sqlite3_context* ctx, sqlite3_value* value) { return TextOf(value, SettingsOf(ctx)); }
 
+// Bytes of a value's text without making it, for the bounds of texts.
+size_t TextBytes(sqlite3_value* value, const Nls& nls) {
+  const int type = sqlite3_value_type(value);
+  if (type == SQLITE_TEXT || type == SQLITE_BLOB) return static_cast<size_t>(sqlite3_value_bytes(value));
+  return TextOf(value, nls).size();
+}
+
 std::string Trimmed(std::string_view text) {
   size_t begin = 0, end = text.size();
   while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
@@ -146,43 +145,36 @@ std::string Trimmed(std::string_view text) {
 
 // A text read as a number, as Oracle's TO_NUMBER without a mask reads it:
 // blanks around, a sign, digits with at most one decimal character (the
-// session's only: in a ',.' session "2.5" is no number), an exponent.
-double ParseNumber(std::string_view raw, const Nls& nls, bool* integral = nullptr) {
+// session's only: in a ',.' session "2.5" is no number), an exponent; all of
+// its digits, up to 34. `integral`: no decimal character and no exponent.
+OracleNumber ParseDecimal(std::string_view raw, const Nls& nls, bool* integral = nullptr) {
   const std::string trimmed = Trimmed(raw);
-  std::string text;
-  text.reserve(trimmed.size());
-  size_t i = 0;
-  const size_t n = trimmed.size();
-  if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) text += trimmed[i++];
-  size_t digits = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char c = trimmed[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      text += c;
-      ++digits;
-    } else if (c == nls.decimal && !point) {
-      text += '.';
-      point = true;
-    } else {
-      break;
-    }
+  const std::optional<OracleNumber> number = OracleNumber::Parse(trimmed, nls.decimal);
+  if (!number) Fail("ORA-01722: invalid number");
+  if (!number->FitsDouble()) Fail("ORA-01426: numeric overflow");
+  if (integral) *integral = trimmed.find_first_of(std::string("eE") + nls.decimal) == std::string::npos;
+  return *number;
+}
+
+double ParseNumber(std::string_view raw, const Nls& nls, bool* integral = nullptr) {
+  return ParseDecimal(raw, nls, integral).ToDouble();
+}
+
+// A value read as a NUMBER: a number as the decimal it stands for, a text
+// by the session's NLS. `integral`: an INTEGER, or a text without fraction
+// or exponent.
+OracleNumber DecimalOf(sqlite3_value* value, const Nls& nls, bool* integral = nullptr) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      if (integral) *integral = true;
+      return OracleNumber::Integer(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      if (integral) *integral = false;
+      if (!std::isfinite(sqlite3_value_double(value))) Fail("ORA-01426: numeric overflow");
+      return OracleNumberOfValue(value);
+    default:
+      return ParseDecimal(TextOf(value, nls), nls, integral);
   }
-  bool exponent = false;
-  if (digits > 0 && i < n && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
-    text += 'e';
-    ++i;
-    if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) text += trimmed[i++];
-    size_t exponent_digits = 0;
-    for (; i < n && std::isdigit(static_cast<unsigned char>(trimmed[i])); ++i, ++exponent_digits) text += trimmed[i];
-    if (exponent_digits == 0) Fail("ORA-01722: invalid number");
-    exponent = true;
-  }
-  if (digits == 0 || i != n) Fail("ORA-01722: invalid number");
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
-  if (integral) *integral = !point && !exponent;
-  return value;
 }
 
 double NumberOf(sqlite3_value* value, const Nls& nls) {
@@ -203,13 +195,12 @@ int64_t IntegerOf(sqlite3_value* value, const Nls& nls) {
   return static_cast<int64_t>(number);
 }
 
-void ResultNumber(sqlite3_context* ctx, double value, bool as_integer) {
-  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
-  if (as_integer && value == std::floor(value) && std::fabs(value) < 9e18) {
-    sqlite3_result_int64(ctx, static_cast<int64_t>(value));
-  } else {
-    sqlite3_result_double(ctx, value);
-  }
+// A NUMBER result: an INTEGER when `as_integer` and it is a whole number in
+// 64 bits, otherwise a REAL with its exact digits carried beside it.
+void ResultDecimal(sqlite3_context* ctx, const OracleNumber& value, bool as_integer) {
+  if (!value.FitsDouble()) Fail("ORA-01426: numeric overflow");
+  // No negative zero (-0 * 5).
+  ResultOracleNumber(ctx, value.IsZero() ? OracleNumber() : value, as_integer);
 }
 
 void ResultText(sqlite3_context* ctx, const std::string& text) {
@@ -218,21 +209,6 @@ void ResultText(sqlite3_context* ctx, const std::string& text) {
   } else {
     sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
-}
-
-// Rounds or truncates at `digits` decimals. Oracle's numbers are decimal: a
-// double a hair below the half (2.675) still rounds up.
-double Scale(double value, int64_t digits, bool round) {
-  if (digits > 15) return value;
-  if (digits < -300) return 0;
-  const double factor = std::pow(10.0, static_cast<double>(digits));
-  const double scaled = std::fabs(value) * factor;
-  if (scaled >= 9e15) return value;
-  double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  const double tolerance = 1e-9 * std::max(1.0, scaled) * 1e-3;
-  if (round ? fraction >= 0.5 - tolerance : fraction >= 1 - tolerance) whole += 1;
-  return std::copysign(whole / factor, value);
 }
 
 // ---- UTF-8 characters
@@ -361,6 +337,8 @@ std::string FormatDate(double days, std::string_view mask, const Nls& nls) {
   std::string out;
   bool fill = true;  // FM toggles the padding of the elements that follow
   for (size_t i = 0; i < mask.size();) {
+    // Names are longer than their elements: a long mask could make a text beyond SQL's.
+    if (out.size() > kMaxText) Fail("ORA-01801: date format is too long for internal buffer");
     if (mask[i] == '"') {
       size_t close = mask.find('"', i + 1);
       if (close == std::string_view::npos) Fail("ORA-01861: literal does not match format string");
@@ -429,6 +407,7 @@ std::string FormatDate(double days, std::string_view mask, const Nls& nls) {
       out += std::to_string(static_cast<int64_t>(std::floor(days)) + 2415019);
     }
   }
+  if (out.size() > kMaxText) Fail("ORA-01801: date format is too long for internal buffer");
   return out;
 }
 
@@ -622,8 +601,8 @@ double AddMonths(double days, int64_t months) {
 
 // ---- TO_CHAR of numbers
 
-std::string FormatNumber(double value, std::string_view raw_mask, const Nls& nls) {
-  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
+std::string FormatNumber(const OracleNumber& value, std::string_view raw_mask, const Nls& nls) {
+  if (!value.FitsDouble()) Fail("ORA-01426: numeric overflow");
   std::string mask = ChangeCase(raw_mask, true);
   bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
@@ -669,11 +648,9 @@ std::string FormatNumber(double value, std::string_view raw_mask, const Nls& nls
     }
   }
 
-  const bool negative = value < 0 && Scale(std::fabs(value), fraction_digits, true) != 0;
-  const double rounded = Scale(std::fabs(value), fraction_digits, true);
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", fraction_digits, rounded);
-  std::string digits = buffer;
+  const OracleNumber rounded = value.Abs().Rounded(fraction_digits);
+  const bool negative = value.IsNegative() && !rounded.IsZero();
+  const std::string digits = rounded.Fixed(fraction_digits);
   std::string whole = digits.substr(0, digits.find('.'));
   std::string fraction = fraction_digits ? digits.substr(digits.find('.') + 1) : std::string();
   if (whole == "0") whole.clear();
@@ -809,10 +786,27 @@ bool AnyNull(int argc, Args argv) {
 
 void Nvl(sqlite3_context* ctx, int, Args argv) { sqlite3_result_value(ctx, IsNull(argv[0]) ? argv[1] : argv[0]); }
 
+// Two numbers (a text read as one) in decimal: -1, 0 or 1. Two doubles
+// compare as they stand (each stands for one decimal), so do two integers;
+// the decimal is needed where carried digits or a text are there.
+int CompareNumbers(sqlite3_value* a, sqlite3_value* b, const Nls& nls) {
+  const int type_a = sqlite3_value_type(a), type_b = sqlite3_value_type(b);
+  if (type_a == SQLITE_INTEGER && type_b == SQLITE_INTEGER) {
+    const int64_t x = sqlite3_value_int64(a), y = sqlite3_value_int64(b);
+    return x < y ? -1 : x > y;
+  }
+  if (type_a == SQLITE_FLOAT && type_b == SQLITE_FLOAT && sqlite3_value_subtype(a) == 0 && sqlite3_value_subtype(b) == 0) {
+    const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
+    return x < y ? -1 : x > y;
+  }
+  const OracleNumber x = DecimalOf(a, nls), y = DecimalOf(b, nls);
+  return x < y ? -1 : x > y;
+}
+
 // Oracle compares DECODE's searches with the expression's type.
 bool DecodeMatches(sqlite3_value* expr, sqlite3_value* search, const Nls& nls) {
   if (IsNull(expr) || IsNull(search)) return IsNull(expr) && IsNull(search);
-  if (IsNumeric(expr)) return NumberOf(expr, nls) == NumberOf(search, nls);
+  if (IsNumeric(expr)) return CompareNumbers(expr, search, nls) == 0;
   return TextOf(expr, nls) == TextOf(search, nls);
 }
 
@@ -824,8 +818,8 @@ void ResultAsFirst(sqlite3_context* ctx, sqlite3_value* first, sqlite3_value* ch
   const int type = sqlite3_value_type(chosen);
   if ((first_type == SQLITE_INTEGER || first_type == SQLITE_FLOAT) && type == SQLITE_TEXT) {
     bool integral = false;
-    const double value = ParseNumber(TextOf(chosen, nls), nls, &integral);
-    return ResultNumber(ctx, value, integral);
+    const OracleNumber value = ParseDecimal(TextOf(chosen, nls), nls, &integral);
+    return ResultDecimal(ctx, value, integral);
   }
   if (first_type == SQLITE_TEXT && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
     return ResultText(ctx, TextOf(chosen, nls));
@@ -869,7 +863,7 @@ void Trunc(sqlite3_context* ctx, int argc, Args argv) {
   const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
   const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
-  ResultNumber(ctx, Scale(NumberOf(argv[0], nls), digits, false), !real);
+  ResultDecimal(ctx, DecimalOf(argv[0], nls).Truncated(digits), !real);
 }
 
 void Round(sqlite3_context* ctx, int argc, Args argv) {
@@ -882,7 +876,7 @@ void Round(sqlite3_context* ctx, int argc, Args argv) {
   const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
   const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
-  ResultNumber(ctx, Scale(NumberOf(argv[0], nls), digits, true), !real);
+  ResultDecimal(ctx, DecimalOf(argv[0], nls).Rounded(digits), !real);
 }
 
 void AddMonthsFn(sqlite3_context* ctx, int argc, Args argv) {
@@ -904,7 +898,7 @@ void ToChar(sqlite3_context* ctx, int argc, Args argv) {
   if (argc == 1) return ResultText(ctx, TextOf(ctx, argv[0]));
   const std::string mask = TextOf(ctx, argv[1]);
   if (IsNumberMask(mask)) {
-    return ResultText(ctx, FormatNumber(NumberOf(argv[0], nls), mask, nls));
+    return ResultText(ctx, FormatNumber(DecimalOf(argv[0], nls), mask, nls));
   }
   ResultText(ctx, FormatDate(DateOf(argv[0], nls), mask, nls));
 }
@@ -933,8 +927,8 @@ void ToNumber(sqlite3_context* ctx, int argc, Args argv) {
     text = cleaned;
   }
   bool integral = false;
-  double value = ParseNumber(text, nls, &integral);
-  ResultNumber(ctx, value, integral);
+  const OracleNumber value = ParseDecimal(text, nls, &integral);
+  ResultDecimal(ctx, value, integral);
 }
 
 void Substr(sqlite3_context* ctx, int argc, Args argv) {
@@ -981,24 +975,41 @@ void Instr(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_int64(ctx, 0);
 }
 
+// The result is SQL's VARCHAR2: past 4000 bytes Oracle cuts it (at a whole
+// character), so that no more is ever made, however long the length asked.
 void Pad(sqlite3_context* ctx, int argc, Args argv, bool left) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
   const std::string text = TextOf(ctx, argv[0]);
   const double wanted_raw = std::trunc(NumberOf(argv[1], nls));
   if (wanted_raw < 1) return sqlite3_result_null(ctx);
-  if (wanted_raw > 32767) Fail("ORA-01489: result of string concatenation is too long");
-  const size_t wanted = static_cast<size_t>(wanted_raw);
+  const size_t wanted = wanted_raw < 1e18 ? static_cast<size_t>(wanted_raw) : size_t{1000000000000000000};
   const std::string pad = argc == 3 ? TextOf(ctx, argv[2]) : std::string(" ");
   const std::vector<size_t> starts = CharStarts(text);
-  if (starts.size() >= wanted) return ResultText(ctx, Chars(text, starts, 0, wanted));
   const std::vector<size_t> pad_starts = CharStarts(pad);
-  if (pad_starts.empty()) return sqlite3_result_null(ctx);  // an empty pad is NULL
-  std::string filling;
-  for (size_t k = 0; k < wanted - starts.size(); ++k) {
-    filling += Chars(pad, pad_starts, k % pad_starts.size(), 1);
+  if (starts.size() < wanted && pad_starts.empty()) return sqlite3_result_null(ctx);  // an empty pad is NULL
+  std::string result;
+  size_t characters = 0;
+  // Whole characters while the count and the bytes allow; false once full.
+  auto append = [&](std::string_view source, const std::vector<size_t>& source_starts, size_t first, size_t count) {
+    for (size_t k = first; k < first + count; ++k) {
+      const size_t index = k % source_starts.size();
+      const size_t begin = source_starts[index];
+      const size_t end = index + 1 < source_starts.size() ? source_starts[index + 1] : source.size();
+      if (characters == wanted || result.size() + (end - begin) > kMaxText) return false;
+      result.append(source, begin, end - begin);
+      ++characters;
+    }
+    return true;
+  };
+  const size_t kept = std::min(starts.size(), wanted);
+  const size_t filling = wanted - kept;
+  if (left) {
+    if (append(pad, pad_starts, 0, filling)) append(text, starts, 0, kept);
+  } else if (append(text, starts, 0, kept)) {
+    append(pad, pad_starts, 0, filling);
   }
-  ResultText(ctx, left ? filling + text : text + filling);
+  ResultText(ctx, result);
 }
 void Lpad(sqlite3_context* ctx, int argc, Args argv) { Pad(ctx, argc, argv, true); }
 void Rpad(sqlite3_context* ctx, int argc, Args argv) { Pad(ctx, argc, argv, false); }
@@ -1041,12 +1052,19 @@ void Length(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_int64(ctx, static_cast<int64_t>(CharStarts(text).size()));
 }
 
+// The result's size is known before it is made: one past SQL's VARCHAR2
+// is refused as Oracle refuses it.
 void Replace(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0])) return sqlite3_result_null(ctx);
   std::string text = TextOf(ctx, argv[0]);
   const std::string from = TextOf(ctx, argv[1]);
   const std::string to = argc == 3 ? TextOf(ctx, argv[2]) : std::string();
   if (from.empty()) return ResultText(ctx, text);
+  size_t occurrences = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) ++occurrences;
+  if (to.size() > from.size() && text.size() + occurrences * (to.size() - from.size()) > kMaxText) {
+    ConcatenationTooLong();
+  }
   std::string result;
   size_t at = 0, found;
   while ((found = text.find(from, at)) != std::string::npos) {
@@ -1058,11 +1076,19 @@ void Replace(sqlite3_context* ctx, int argc, Args argv) {
   ResultText(ctx, result);
 }
 
-void Concat(sqlite3_context* ctx, int argc, Args argv) {
+// CONCAT and ||: NULL operands skipped, numbers written by the session's
+// NLS; past SQL's VARCHAR2 refused before the text is made.
+void ConcatTexts(sqlite3_context* ctx, int argc, Args argv) {
+  const Nls& nls = SettingsOf(ctx);
+  size_t size = 0;
+  for (int i = 0; i < argc; ++i) size += TextBytes(argv[i], nls);
+  if (size > kMaxText) ConcatenationTooLong();
   std::string result;
-  for (int i = 0; i < argc; ++i) result += TextOf(ctx, argv[i]);
+  result.reserve(size);
+  for (int i = 0; i < argc; ++i) result += TextOf(argv[i], nls);
   ResultText(ctx, result);
 }
+void Concat(sqlite3_context* ctx, int argc, Args argv) { ConcatTexts(ctx, argc, argv); }
 
 // GREATEST and LEAST compare with the first argument's type.
 void Extreme(sqlite3_context* ctx, int argc, Args argv, bool greatest) {
@@ -1071,16 +1097,12 @@ void Extreme(sqlite3_context* ctx, int argc, Args argv, bool greatest) {
   const Nls& nls = SettingsOf(ctx);
   if (IsNumeric(argv[0])) {
     int best = 0;
-    double best_value = NumberOf(argv[0], nls);
     for (int i = 1; i < argc; ++i) {
-      double value = NumberOf(argv[i], nls);
-      if (greatest ? value > best_value : value < best_value) {
-        best = i;
-        best_value = value;
-      }
+      const int order = CompareNumbers(argv[i], argv[best], nls);
+      if (greatest ? order > 0 : order < 0) best = i;
     }
     if (IsNumeric(argv[best])) return sqlite3_result_value(ctx, argv[best]);
-    return ResultNumber(ctx, best_value, true);
+    return ResultDecimal(ctx, DecimalOf(argv[best], nls), true);
   }
   std::string best = TextOf(ctx, argv[0]);
   for (int i = 1; i < argc; ++i) {
@@ -1102,10 +1124,7 @@ void Mod(sqlite3_context* ctx, int argc, Args argv) {
     if (n == -1) return sqlite3_result_int64(ctx, 0);
     return sqlite3_result_int64(ctx, m % n);
   }
-  double m = NumberOf(argv[0], nls);
-  double n = NumberOf(argv[1], nls);
-  if (n == 0) return sqlite3_result_double(ctx, m);
-  sqlite3_result_double(ctx, m - n * std::trunc(m / n));
+  ResultDecimal(ctx, OracleNumber::Mod(DecimalOf(argv[0], nls), DecimalOf(argv[1], nls)), false);
 }
 
 void Abs(sqlite3_context* ctx, int argc, Args argv) {
@@ -1114,23 +1133,23 @@ void Abs(sqlite3_context* ctx, int argc, Args argv) {
     return sqlite3_result_int64(ctx, std::llabs(sqlite3_value_int64(argv[0])));
   }
   const bool integral = sqlite3_value_type(argv[0]) != SQLITE_FLOAT;
-  ResultNumber(ctx, std::fabs(NumberOf(argv[0], SettingsOf(ctx))), integral);
+  ResultDecimal(ctx, DecimalOf(argv[0], SettingsOf(ctx)).Abs(), integral);
 }
 
 void Ceil(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, argv[0]);
-  ResultNumber(ctx, std::ceil(NumberOf(argv[0], SettingsOf(ctx))), true);
+  ResultDecimal(ctx, DecimalOf(argv[0], SettingsOf(ctx)).Ceil(), true);
 }
 void Floor(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, argv[0]);
-  ResultNumber(ctx, std::floor(NumberOf(argv[0], SettingsOf(ctx))), true);
+  ResultDecimal(ctx, DecimalOf(argv[0], SettingsOf(ctx)).Floor(), true);
 }
 void Sign(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-  double value = NumberOf(argv[0], SettingsOf(ctx));
-  sqlite3_result_int64(ctx, value > 0 ? 1 : value < 0 ? -1 : 0);
+  const OracleNumber value = DecimalOf(argv[0], SettingsOf(ctx));
+  sqlite3_result_int64(ctx, value.IsZero() ? 0 : value.IsNegative() ? -1 : 1);
 }
 
 // SQLite calls like(pattern, text[, escape]) for `text LIKE pattern`.
@@ -1158,8 +1177,8 @@ void OraNum(sqlite3_context* ctx, int, Args argv) {
   if (IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
   bool integral = false;
-  const double value = ParseNumber(TextOf(argv[0], nls), nls, &integral);
-  ResultNumber(ctx, value, integral);
+  const OracleNumber value = ParseDecimal(TextOf(argv[0], nls), nls, &integral);
+  ResultDecimal(ctx, value, integral);
 }
 
 // Text to date, by the session's NLS_DATE_FORMAT.
@@ -1198,6 +1217,207 @@ void OraDivisor(sqlite3_context* ctx, int, Args argv) {
 void OraCoerce(sqlite3_context* ctx, int, Args argv) {
   if (IsNumeric(argv[0]) && sqlite3_value_type(argv[1]) == SQLITE_TEXT) return OraNum(ctx, 1, argv + 1);
   sqlite3_result_value(ctx, argv[1]);
+}
+
+// ---- arithmetic, as the translator writes + - * / and a sign: Oracle's
+// decimal NUMBER, a text operand read by the session's NLS, NULL for a NULL
+// operand. A result is an INTEGER where SQLite's would be one (whole
+// operands written without a point, a whole result within 64 bits); a
+// quotient is always a REAL.
+
+struct Operand {
+  OracleNumber value;
+  bool integral = false;
+};
+
+// False when an operand is NULL (Oracle's empty text is NULL too).
+bool ReadOperands(sqlite3_context* ctx, int argc, Args argv, Operand* operands) {
+  const Nls& nls = SettingsOf(ctx);
+  for (int i = 0; i < argc; ++i) {
+    if (IsNull(argv[i]) || IsEmptyText(argv[i])) return false;
+  }
+  for (int i = 0; i < argc; ++i) operands[i].value = DecimalOf(argv[i], nls, &operands[i].integral);
+  return true;
+}
+
+enum class Operation { kAdd, kSubtract, kMultiply };
+
+// A number argument as whole millionths, when it has at most six decimals
+// below 10^9 and carries no more digits than its double.
+std::optional<int64_t> MillionthsOfValue(sqlite3_value* value) {
+  if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+    const int64_t whole = sqlite3_value_int64(value);
+    if (whole > -1000000000 && whole < 1000000000) return whole * 1000000;
+    return std::nullopt;
+  }
+  if (sqlite3_value_subtype(value) != 0) return std::nullopt;
+  return OracleNumber::MillionthsOf(sqlite3_value_double(value));
+}
+
+// The result of most arithmetic, without the decimal: integers in 64 bits,
+// and numbers of up to six decimals whose result has at most 15 digits,
+// which one correctly rounded double division gives exactly. False where
+// the decimal is needed.
+template <Operation op>
+bool QuickArithmetic(sqlite3_context* ctx, Args argv) {
+  const int type_a = sqlite3_value_type(argv[0]), type_b = sqlite3_value_type(argv[1]);
+  if (type_a == SQLITE_INTEGER && type_b == SQLITE_INTEGER) {
+    const int64_t a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+    int64_t result;
+    const bool overflow = op == Operation::kAdd        ? __builtin_add_overflow(a, b, &result)
+                          : op == Operation::kSubtract ? __builtin_sub_overflow(a, b, &result)
+                                                       : __builtin_mul_overflow(a, b, &result);
+    if (overflow) return false;
+    sqlite3_result_int64(ctx, result);
+    return true;
+  }
+  if (!IsNumeric(argv[0]) || !IsNumeric(argv[1])) return false;
+  const std::optional<int64_t> a = MillionthsOfValue(argv[0]), b = MillionthsOfValue(argv[1]);
+  if (!a || !b) return false;
+  constexpr int64_t kFifteenDigits = 1000000000000000;
+  if (op == Operation::kMultiply) {
+    const Int128 product = static_cast<Int128>(*a) * *b;  // in 10^-12
+    if (product <= -kFifteenDigits || product >= kFifteenDigits) return false;
+    sqlite3_result_double(ctx, static_cast<double>(static_cast<int64_t>(product)) / 1e12);
+    return true;
+  }
+  const int64_t sum = op == Operation::kAdd ? *a + *b : *a - *b;  // in 10^-6
+  if (sum <= -kFifteenDigits || sum >= kFifteenDigits) return false;
+  sqlite3_result_double(ctx, static_cast<double>(sum) / 1e6);
+  return true;
+}
+
+template <Operation op>
+void Arithmetic(sqlite3_context* ctx, int, Args argv) {
+  if (QuickArithmetic<op>(ctx, argv)) return;
+  Operand operands[2];
+  if (!ReadOperands(ctx, 2, argv, operands)) return sqlite3_result_null(ctx);
+  const OracleNumber& a = operands[0].value;
+  const OracleNumber& b = operands[1].value;
+  const OracleNumber result = op == Operation::kAdd ? a + b : op == Operation::kSubtract ? a - b : a * b;
+  ResultDecimal(ctx, result, operands[0].integral && operands[1].integral);
+}
+
+[[noreturn]] void DivisorIsZero() { Fail("ORA-01476: divisor is equal to zero"); }
+
+void OraDiv(sqlite3_context* ctx, int, Args argv) {
+  Operand operands[2];
+  if (!ReadOperands(ctx, 2, argv, operands)) return sqlite3_result_null(ctx);
+  if (operands[1].value.IsZero()) DivisorIsZero();
+  ResultDecimal(ctx, operands[0].value / operands[1].value, false);
+}
+
+void OraNeg(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  ResultDecimal(ctx, -operand.value, operand.integral);
+}
+
+void OraConcat(sqlite3_context* ctx, int argc, Args argv) { ConcatTexts(ctx, argc, argv); }
+
+// ---- numeric functions SQLite has too, as Oracle's: decimal, a text read
+// by the session's NLS (SQLite's read '2,5' as NULL and 'abc' as 0), and
+// Oracle's errors for arguments out of their domain (SQLite's gave NULL).
+
+[[noreturn]] void OutOfRange(const OracleNumber& argument, const Nls& nls) {
+  Fail("ORA-01428: argument '" + NumberText(argument, nls) + "' is out of range");
+}
+
+void Power(sqlite3_context* ctx, int, Args argv) {
+  Operand operands[2];
+  if (!ReadOperands(ctx, 2, argv, operands)) return sqlite3_result_null(ctx);
+  const OracleNumber& base = operands[0].value;
+  const OracleNumber& exponent = operands[1].value;
+  if (base.IsNegative() && !exponent.IsInteger()) OutOfRange(base, SettingsOf(ctx));
+  if (base.IsZero() && exponent.IsNegative()) DivisorIsZero();
+  ResultDecimal(ctx, OracleNumber::Power(base, exponent),
+                operands[0].integral && operands[1].integral && !exponent.IsNegative());
+}
+
+void Sqrt(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  if (operand.value.IsNegative()) OutOfRange(operand.value, SettingsOf(ctx));
+  ResultDecimal(ctx, operand.value.Sqrt(), false);
+}
+
+void Exp(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  ResultDecimal(ctx, operand.value.Exp(), false);
+}
+
+void Ln(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  if (operand.value.IsNegative() || operand.value.IsZero()) OutOfRange(operand.value, SettingsOf(ctx));
+  ResultDecimal(ctx, operand.value.Ln(), false);
+}
+
+// What NUMBER(precision, scale) holds of a value: rounded to the scale (no
+// scale: the fraction kept); nullopt when more integer digits remain than
+// precision - scale leave (a precision of 0: none declared).
+std::optional<OracleNumber> HeldByPrecision(const OracleNumber& value, int64_t precision,
+                                            std::optional<int64_t> scale) {
+  const OracleNumber rounded = scale ? value.Rounded(*scale) : value;
+  if (precision <= 0) return rounded;
+  const OracleNumber limit =
+      OracleNumber::Power(OracleNumber::Integer(10), OracleNumber::Integer(precision - scale.value_or(0)));
+  if (rounded.Abs() >= limit) return std::nullopt;
+  return rounded;
+}
+
+// ---- CAST, which the translator writes as one of these for each kind of
+// Oracle type: the value read as Oracle converts it, NULL staying NULL.
+
+// ORA_CAST_NUMBER(value, precision, scale): NUMBER(p,s) rounds to the scale
+// and refuses more integer digits than p - s leave (ORA-01438); a precision
+// of 0 is NUMBER without one, a NULL scale none. INTEGER is NUMBER(38,0).
+void OraCastNumber(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  const int64_t precision = sqlite3_value_int64(argv[1]);
+  if (IsNull(argv[2])) return ResultDecimal(ctx, operand.value, operand.integral);
+  const int64_t scale = sqlite3_value_int64(argv[2]);
+  const std::optional<OracleNumber> held = HeldByPrecision(operand.value, precision, scale);
+  if (!held) Fail("ORA-01438: value larger than specified precision allowed for this column");
+  ResultDecimal(ctx, *held, scale <= 0 || operand.integral);
+}
+
+// ORA_CAST_FLOAT(value, digits): FLOAT(b), REAL and DOUBLE PRECISION keep
+// the decimal digits their binary precision gives.
+void OraCastFloat(sqlite3_context* ctx, int, Args argv) {
+  Operand operand;
+  if (!ReadOperands(ctx, 1, argv, &operand)) return sqlite3_result_null(ctx);
+  const int digits = static_cast<int>(sqlite3_value_int64(argv[1]));
+  ResultDecimal(ctx, operand.value.RoundedToSignificant(digits), operand.integral);
+}
+
+// ORA_CAST_TEXT(value, size, fixed, strict): VARCHAR2(size), or CHAR(size)
+// padded with blanks when `fixed`. A text longer than the size is cut; a
+// number (or, `strict`, a date already written as text) that does not fit
+// is ORA-25137.
+void OraCastText(sqlite3_context* ctx, int, Args argv) {
+  if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  const Nls& nls = SettingsOf(ctx);
+  const size_t size = static_cast<size_t>(std::max<int64_t>(sqlite3_value_int64(argv[1]), 1));
+  const bool fixed = sqlite3_value_int64(argv[2]) != 0;
+  const bool strict = IsNumeric(argv[0]) || sqlite3_value_int64(argv[3]) != 0;
+  const std::string text = TextOf(argv[0], nls);
+  const std::vector<size_t> starts = CharStarts(text);
+  if (starts.size() > size && strict) Fail("ORA-25137: Data value out of range");
+  std::string result = Chars(text, starts, 0, size);
+  if (fixed && starts.size() < size) result.append(size - starts.size(), ' ');
+  ResultText(ctx, result);
+}
+
+// ORA_CAST_DATE(value): a text read by NLS_DATE_FORMAT; a number here is a
+// date already (the translation refuses a NUMBER it knows of).
+void OraCastDate(sqlite3_context* ctx, int, Args argv) {
+  if (IsNull(argv[0]) || IsEmptyText(argv[0])) return sqlite3_result_null(ctx);
+  if (IsNumeric(argv[0])) return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+  const Nls& nls = SettingsOf(ctx);
+  sqlite3_result_double(ctx, ParseDate(TextOf(argv[0], nls), nls.date_format, nls));
 }
 
 // ---- what a column holds, checked where a value is stored into it (every
@@ -1243,17 +1463,14 @@ void OraFitNumber(sqlite3_context* ctx, int, Args argv) {
     if (precision > 0 && DecimalDigits(magnitude) > precision - scale) TooManyDigits(ctx, argv);
     return sqlite3_result_int64(ctx, value);
   }
-  bool integral = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
-  double value = sqlite3_value_type(argv[0]) == SQLITE_TEXT ? ParseNumber(TextOf(argv[0], nls), nls, &integral)
-                                                             : NumberOf(argv[0], nls);
-  if (!std::isfinite(value)) Fail("ORA-01426: numeric overflow");
-  if (!floating) value = Scale(value, scale, true);
-  if (precision > 0 && std::fabs(value) >= std::pow(10.0, static_cast<double>(precision - scale))) {
-    TooManyDigits(ctx, argv);
-  }
-  if (std::fabs(value) >= kNumberEnd) Fail("ORA-01426: numeric overflow");
-  if (std::fabs(value) < kNumberSmallest) value = 0;
-  ResultNumber(ctx, value, integral || (!floating && scale <= 0));
+  bool integral = false;
+  const OracleNumber value = DecimalOf(argv[0], nls, &integral);
+  const std::optional<OracleNumber> held = HeldByPrecision(value, precision, floating ? std::nullopt : std::optional<int64_t>(scale));
+  if (!held) TooManyDigits(ctx, argv);
+  const double magnitude = std::fabs(held->ToDouble());
+  if (magnitude >= kNumberEnd) Fail("ORA-01426: numeric overflow");
+  if (magnitude < kNumberSmallest) return ResultDecimal(ctx, OracleNumber(), integral || (!floating && scale <= 0));
+  ResultDecimal(ctx, *held, integral || (!floating && scale <= 0));
 }
 
 void OraFitDate(sqlite3_context* ctx, int, Args argv) {
@@ -1291,40 +1508,41 @@ void OraFitText(sqlite3_context* ctx, int, Args argv) {
   ResultText(ctx, text);
 }
 
-// ---- SUM as Oracle's NUMBER adds: integers exactly (far beyond 64 bits, where
-// SQLite's own SUM fails with "integer overflow"), other numbers as doubles
-// with a compensated sum, a text by the session's NLS. A window function too.
+// ---- SUM and AVG as Oracle's NUMBER adds: integers exactly (far beyond 64
+// bits, where SQLite's own SUM fails with "integer overflow"), other numbers
+// in decimal, a text by the session's NLS (SQLite's AVG read 'abc' as 0).
+// Window functions too.
 
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
-
-// In SQLite's aggregate memory, which is aligned for 8 bytes only: the
-// 128-bit sum is kept in two halves.
+// In SQLite's aggregate memory, zeroed and aligned for 8 bytes only. Most
+// values (integers, and numbers of up to six decimals below 10^9) add
+// exactly as whole millionths in 128 bits, kept in two halves; others in
+// the decimal, whose zero bits are a zero.
 struct SumState {
   int64_t count;  // values added, not NULL
   uint64_t low;
   int64_t high;
-  double real;
-  double compensation;
-  bool has_real;
+  OracleNumber decimal;
+  bool has_real;     // a value not an INTEGER: the sum is a REAL
+  bool has_decimal;  // `decimal` holds a part
 
-  Int128 Integer() const { return static_cast<Int128>(static_cast<UInt128>(static_cast<uint64_t>(high)) << 64 | low); }
-  void SetInteger(Int128 value) {
-    low = static_cast<uint64_t>(value);
-    high = static_cast<int64_t>(value >> 64);
+  Int128 Millionths() const {
+    return static_cast<Int128>(static_cast<UInt128>(static_cast<uint64_t>(high)) << 64 | low);
+  }
+  void AddMillionths(Int128 value) {
+    const Int128 total = Millionths() + value;
+    low = static_cast<uint64_t>(total);
+    high = static_cast<int64_t>(total >> 64);
+  }
+  OracleNumber Total() const {
+    const OracleNumber whole = OracleNumber::Millionths(high, low);
+    return has_decimal ? decimal + whole : whole;
   }
 };
 
+constexpr Int128 kMillion = 1000000;
+
 SumState* SumOf(sqlite3_context* ctx) {
   return static_cast<SumState*>(sqlite3_aggregate_context(ctx, static_cast<int>(sizeof(SumState))));
-}
-
-void AddReal(SumState& state, double value) {
-  const double total = state.real + value;
-  state.compensation += std::fabs(state.real) >= std::fabs(value) ? (state.real - total) + value
-                                                                   : (value - total) + state.real;
-  state.real = total;
-  state.has_real = true;
 }
 
 void SumAdd(sqlite3_context* ctx, sqlite3_value* value, int sign) {
@@ -1332,19 +1550,25 @@ void SumAdd(sqlite3_context* ctx, sqlite3_value* value, int sign) {
   SumState* state = SumOf(ctx);
   if (!state) throw std::bad_alloc();
   state->count += sign;
-  if (sqlite3_value_type(value) == SQLITE_INTEGER) {
-    state->SetInteger(state->Integer() + sign * static_cast<Int128>(sqlite3_value_int64(value)));
-    return;
+  const int type = sqlite3_value_type(value);
+  if (type == SQLITE_INTEGER) {
+    return state->AddMillionths(sign * static_cast<Int128>(sqlite3_value_int64(value)) * kMillion);
+  }
+  if (type == SQLITE_FLOAT) {
+    state->has_real = true;
+    // A REAL straight from a built-in may carry more digits than its double.
+    const std::optional<int64_t> millionths =
+        sqlite3_value_subtype(value) == 0 ? OracleNumber::MillionthsOf(sqlite3_value_double(value)) : std::nullopt;
+    if (millionths) return state->AddMillionths(sign * static_cast<Int128>(*millionths));
   }
   bool integral = false;
-  const double number = sqlite3_value_type(value) == SQLITE_TEXT
-                            ? ParseNumber(TextOf(ctx, value), SettingsOf(ctx), &integral)
-                            : sqlite3_value_double(value);
-  if (integral && std::fabs(number) < 9e18) {
-    state->SetInteger(state->Integer() + sign * static_cast<Int128>(static_cast<int64_t>(number)));
-  } else {
-    AddReal(*state, sign * number);
-  }
+  const OracleNumber number = DecimalOf(value, SettingsOf(ctx), &integral);
+  const std::optional<int64_t> whole = integral ? number.ToInt64() : std::nullopt;
+  if (whole) return state->AddMillionths(sign * static_cast<Int128>(*whole) * kMillion);
+  state->has_real = true;
+  const OracleNumber term = sign < 0 ? -number : number;
+  state->decimal = state->has_decimal ? state->decimal + term : term;
+  state->has_decimal = true;
 }
 
 void SumStep(sqlite3_context* ctx, int, Args argv) { SumAdd(ctx, argv[0], 1); }
@@ -1353,12 +1577,21 @@ void SumInverse(sqlite3_context* ctx, int, Args argv) { SumAdd(ctx, argv[0], -1)
 void SumResult(sqlite3_context* ctx) {
   SumState* state = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
   if (!state || state->count == 0) return sqlite3_result_null(ctx);
-  const Int128 integer = state->Integer();
+  const Int128 integer = state->Millionths() / kMillion;
   const bool fits = integer >= std::numeric_limits<int64_t>::min() && integer <= std::numeric_limits<int64_t>::max();
   if (!state->has_real && fits) return sqlite3_result_int64(ctx, static_cast<int64_t>(integer));
-  const double total = state->real + state->compensation + static_cast<double>(integer);
-  if (!std::isfinite(total)) Fail("ORA-01426: numeric overflow");
-  sqlite3_result_double(ctx, total);
+  // At most 15 digits: one correctly rounded division gives the double exactly.
+  const Int128 millionths = state->Millionths();
+  if (!state->has_decimal && millionths > -1000000000000000 && millionths < 1000000000000000) {
+    return sqlite3_result_double(ctx, static_cast<double>(static_cast<int64_t>(millionths)) / 1e6);
+  }
+  ResultDecimal(ctx, state->Total(), false);
+}
+
+void AvgResult(sqlite3_context* ctx) {
+  SumState* state = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+  if (!state || state->count == 0) return sqlite3_result_null(ctx);
+  ResultDecimal(ctx, state->Total() / OracleNumber::Integer(state->count), false);
 }
 
 template <void (*F)(sqlite3_context*)>
@@ -1444,6 +1677,10 @@ const Builtin kBuiltins[] = {
     {"CEIL", 1, Guarded<Ceil>, true},
     {"FLOOR", 1, Guarded<Floor>, true},
     {"SIGN", 1, Guarded<Sign>, true},
+    {"POWER", 2, Guarded<Power>, true},
+    {"SQRT", 1, Guarded<Sqrt>, true},
+    {"EXP", 1, Guarded<Exp>, true},
+    {"LN", 1, Guarded<Ln>, true},
     {"LIKE", 2, Guarded<LikeFn>, true},
     {"LIKE", 3, Guarded<LikeFn>, true},
     {"ORA_SET_NLS", 2, Guarded<SetNls>, false},
@@ -1458,7 +1695,25 @@ const Builtin kBuiltins[] = {
     {"ORA_FIT_NUMBER", 4, Guarded<OraFitNumber>, true},
     {"ORA_FIT_DATE", 1, Guarded<OraFitDate>, true},
     {"ORA_FIT_TEXT", 3, Guarded<OraFitText>, true},
+    {"ORA_ADD", 2, Guarded<Arithmetic<Operation::kAdd>>, true},
+    {"ORA_SUB", 2, Guarded<Arithmetic<Operation::kSubtract>>, true},
+    {"ORA_MUL", 2, Guarded<Arithmetic<Operation::kMultiply>>, true},
+    {"ORA_DIV", 2, Guarded<OraDiv>, true},
+    {"ORA_NEG", 1, Guarded<OraNeg>, true},
+    {"ORA_CONCAT", -1, Guarded<OraConcat>, true},
+    {"ORA_CAST_NUMBER", 3, Guarded<OraCastNumber>, true},
+    {"ORA_CAST_FLOAT", 2, Guarded<OraCastFloat>, true},
+    {"ORA_CAST_TEXT", 4, Guarded<OraCastText>, true},
+    {"ORA_CAST_DATE", 1, Guarded<OraCastDate>, true},
 };
+
+struct Aggregate {
+  const char* name;
+  void (*result)(sqlite3_context*);
+};
+
+// In place of SQLite's own, which the translation leaves as written.
+const Aggregate kAggregates[] = {{"SUM", GuardedResult<SumResult>}, {"AVG", GuardedResult<AvgResult>}};
 
 void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
 
@@ -1466,8 +1721,10 @@ void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>
 
 std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
   auto settings = std::make_shared<Nls>();
+  // Any of them may hand on a number with its exact digits beside it.
+  const int carried = OracleNumberFunctionFlags();
   for (const Builtin& builtin : kBuiltins) {
-    int flags = SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0);
+    int flags = SQLITE_UTF8 | carried | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0);
     int rc = sqlite3_create_function_v2(db, builtin.name, builtin.args, flags, new std::shared_ptr<Nls>(settings),
                                         builtin.function, nullptr, nullptr, DestroySettings);
     if (rc != SQLITE_OK) {
@@ -1475,12 +1732,15 @@ std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
                            sqlite3_errmsg(db));
     }
   }
-  // In place of SQLite's own SUM, which the translation leaves as written.
-  int rc = sqlite3_create_window_function(db, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                          new std::shared_ptr<Nls>(settings), Guarded<SumStep>,
-                                          GuardedResult<SumResult>, GuardedResult<SumResult>, Guarded<SumInverse>,
-                                          DestroySettings);
-  if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot register the Oracle function SUM: ") + sqlite3_errmsg(db));
+  for (const Aggregate& aggregate : kAggregates) {
+    int rc = sqlite3_create_window_function(db, aggregate.name, 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
+                                            new std::shared_ptr<Nls>(settings), Guarded<SumStep>, aggregate.result,
+                                            aggregate.result, Guarded<SumInverse>, DestroySettings);
+    if (rc != SQLITE_OK) {
+      throw EDatabaseError(std::string("Cannot register the Oracle function ") + aggregate.name + ": " +
+                           sqlite3_errmsg(db));
+    }
+  }
   return settings;
 }
 
@@ -1499,7 +1759,12 @@ double ParseOracleNumber(std::string_view text, const OracleNls& nls, bool* inte
   }
 }
 
-std::string OracleNumberText(double value, const OracleNls& nls) { return NumberText(value, nls); }
+std::string OracleNumberText(double value, const OracleNls& nls) {
+  if (!std::isfinite(value)) throw EDatabaseError("ORA-01426: numeric overflow");
+  // A console's figure: whole numbers in full, others to 15 significant digits.
+  const OracleNumber number = OracleNumber::Real(value);
+  return NumberText(number.IsInteger() ? number : number.RoundedToSignificant(15), nls);
+}
 
 std::string OracleDateText(double days, std::string_view mask, const OracleNls& nls) {
   try {

@@ -75,12 +75,14 @@ void ReportsTest::AddMaterial(int code, const std::string& name, int familia, in
   db->Insert("KELDO_MAT.ESTOQUE", {{"CODIGO_MATERIAL", int64_t{code}}, {"CODIGO_ALMOXARIFADO", int64_t{kAlmoxarifado}}});
 }
 
-void ReportsTest::SetAverageCost(int material, double cost) {
+void ReportsTest::SetAverageCost(int material, double cost) { AddEntry(material, 10.0, cost * 10); }
+
+void ReportsTest::AddEntry(int material, double quantity, double value) {
   db->Insert("KELDO_MAT.CONTA_CORRENTE_ESTOQUE",
              {{"ID_CONTA_CORRENTE_ESTOQUE", int64_t{next_entry_++}}, {"CODIGO_EMPRESA", int64_t{kEmpresa}},
               {"CODIGO_ALMOXARIFADO", int64_t{kAlmoxarifado}}, {"CODIGO_MATERIAL", int64_t{material}},
               {"DATA_SALDO", EncodeDate(2020, 1, 1).Days()}, {"TIPO_MOVIMENTO", std::string("E")},
-              {"QUANTIDADE", 10.0}, {"VALOR", cost * 10}});
+              {"QUANTIDADE", quantity}, {"VALOR", value}});
 }
 
 void ReportsTest::AddRequest(const Request& r) {

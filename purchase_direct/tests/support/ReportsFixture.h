@@ -58,6 +58,8 @@ class ReportsTest : public ::testing::Test {
   void AddMaterial(int code, const std::string& name, int familia = kFamilia, int grupo = kGrupo);
   // An entry that gives the material its average cost.
   void SetAverageCost(int material, double cost);
+  // An entry of so many units worth so much in all.
+  void AddEntry(int material, double quantity, double value);
   void AddRequest(const Request& request);
 
   // The pages of every preview since the test began, and their count.

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+
+#include "platform/db/sqlite/OracleNumber.h"
 
 namespace keldo {
 namespace {
@@ -198,6 +202,120 @@ TEST_F(BuiltinsTest, ImplicitConversionsFollowTheSessionsNumericCharacters) {
               {"ORA_CHAR(2.5)", "'2,5'"}, {"ORA_CHAR(0.25)", "',25'"}, {"TO_CHAR(2.5)", "'2,5'"},
               {"ORA_COERCE(1, '2,5')", "real 2.5"}, {"SUBSTR(2.5, 1)", "'2,5'"}, {"2.5 LIKE '2,%'", "1"},
               {"ROUND('2,45', 1)", "real 2.5"});
+}
+
+// The arithmetic the translator writes for + - * / and signs, and the
+// numeric functions, compute in Oracle's decimal NUMBER: doubles would give
+// 0.30000000000000004 for 0.1 + 0.2, and a rounding of a hair below a half.
+TEST_F(BuiltinsTest, NumbersAreDecimal) {
+  const char* const invalid = "error: ORA-01722: invalid number";
+  CHECK_CASES({"ORA_ADD(0.1, 0.2) = 0.3", "1"}, {"ORA_MUL(1.15, 3) = 3.45", "1"}, {"ORA_SUB(0.3, 0.1) = 0.2", "1"},
+              {"ORA_ADD(1, 2)", "3"}, {"ORA_ADD('2', 3)", "5"}, {"ORA_ADD('2.5', 1)", "real 3.5"},
+              {"ORA_ADD(9223372036854775807, 1)", "real 9.223372037e+18"}, {"ORA_MUL(-3, 0)", "0"},
+              {"ORA_ADD(NULL, 1)", "<null>"}, {"ORA_MUL(2, '')", "<null>"}, {"ORA_MUL('x', 1)", invalid},
+              {"ORA_DIV(7, 2)", "real 3.5"}, {"ORA_DIV(6, 3)", "real 2"}, {"ORA_DIV(1, NULL)", "<null>"},
+              {"ORA_DIV(1, 0)", "error: ORA-01476: divisor is equal to zero"}, {"ORA_NEG('2')", "-2"},
+              {"ORA_NEG(-0.0)", "real 0"}, {"ORA_MUL(1e200, 1e200)", "error: ORA-01426: numeric overflow"},
+              // A quotient's 34 digits reach the next built-in: Oracle's NUMBER rounds 5147.80499... down.
+              {"ROUND(ORA_MUL(ORA_DIV(600577.25, 2450), 21), 2)", "real 5147.8"},
+              {"TO_CHAR(ORA_MUL(ORA_DIV(600577.25, 2450), 21), 'FM9999D00')", "'5147.80'"},
+              {"TO_CHAR(ORA_DIV(1, 3))", "'.3333333333333333333333333333333333'"},
+              {"ROUND(ORA_MUL(1.15, 3), 1)", "real 3.5"}, {"ROUND(3.4499999999999, 1)", "real 3.4"},
+              {"TRUNC(ORA_MUL(0.29, 100))", "real 29"}, {"MOD(0.3, 0.1)", "real 0"}, {"MOD(-11.5, 4)", "real -3.5"},
+              {"CEIL(ORA_MUL(0.1, 30))", "3"}, {"FLOOR(ORA_ADD(2.9, 0.1))", "3"}, {"SIGN(ORA_SUB(0.3, 0.3))", "0"},
+              {"DECODE(ORA_ADD(0.1, 0.2), 0.3, 'equal', 'other')", "'equal'"},
+              {"GREATEST(ORA_ADD(0.1, 0.2), 0.3) = 0.3", "1"}, {"ABS(ORA_SUB(0.1, 0.3)) = 0.2", "1"});
+  CHECK_CASES({"SUM(X) = 0.3 FROM (SELECT 0.1 X UNION ALL SELECT 0.2)", "1"},
+              {"SUM(X) = 0.2234567 FROM (SELECT 0.1234567 X UNION ALL SELECT 0.1)", "1"},
+              {"SUM(X) FROM (SELECT '2' X UNION ALL SELECT 3)", "5"}, {"SUM(X) FROM (SELECT 2.0 X UNION ALL SELECT 3)", "real 5"},
+              {"SUM(X) = 1e15 + 0.3 FROM (SELECT 1e15 X UNION ALL SELECT 0.1 UNION ALL SELECT 0.2)", "1"},
+              {"TO_CHAR(SUM(ORA_DIV(X, 3))) FROM (SELECT 1 X UNION ALL SELECT 2)", "'1'"},
+              {"SUM(X) FROM (SELECT 0.1 X UNION ALL SELECT 0.2 UNION ALL SELECT -0.3)", "real 0"},
+              {"AVG(X) FROM (SELECT 1 X UNION ALL SELECT 2 UNION ALL SELECT NULL)", "real 1.5"},
+              {"AVG(X) = 0.2 FROM (SELECT 0.1 X UNION ALL SELECT 0.3)", "1"},
+              {"AVG(X) FROM (SELECT 1 X WHERE 0)", "<null>"}, {"AVG('abc')", invalid}, {"AVG('2.5')", "real 2.5"},
+              {"GROUP_CONCAT(A) FROM (SELECT AVG(X) OVER (ORDER BY X ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) A "
+               "FROM (SELECT 1 X UNION ALL SELECT 2 UNION ALL SELECT 4))",
+               "'1.0,1.5,3.0'"});
+  Eval("ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', ',.')");
+  CHECK_CASES({"ORA_ADD('2,5', 1)", "real 3.5"}, {"ORA_ADD('2.5', 1)", invalid}, {"AVG('2,5')", "real 2.5"},
+              {"TO_CHAR(ORA_DIV(1, 8))", "',125'"});
+}
+
+// Most arithmetic takes a quick way (integers, numbers of up to six
+// decimals): it gives what the decimal gives, to the last bit.
+TEST_F(BuiltinsTest, QuickArithmeticIsTheDecimalOne) {
+  CHECK_CASES({"ORA_ADD(0.000001, 999999999.999998) = 999999999.999999", "1"},
+              {"ORA_MUL(0.000001, 0.000001) = 1e-12", "1"}, {"ORA_MUL(123456.789, 8.1) = 999999.9909", "1"},
+              {"ORA_SUB(1e9, 0.1) = 999999999.9", "1"}, {"ORA_MUL(4611686018427387904, 2)", "real 9.223372037e+18"},
+              {"ORA_SUB(-9223372036854775807, 2)", "real -9.223372037e+18"}, {"ORA_MUL(-0.5, 0)", "real 0"});
+  std::mt19937_64 random(20240305);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ORA_ADD(?1, ?2), ORA_SUB(?1, ?2), ORA_MUL(?1, ?2)", -1, &stmt, nullptr), SQLITE_OK);
+  for (int round = 0; round < 3000; ++round) {
+    // Up to nine whole digits and six decimals, of either sign.
+    auto pick = [&] {
+      const double whole = static_cast<double>(random() % 1000000000) / std::pow(10.0, static_cast<double>(random() % 7));
+      return random() % 2 ? -whole : whole;
+    };
+    const double a = pick(), b = pick();
+    sqlite3_bind_double(stmt, 1, a);
+    sqlite3_bind_double(stmt, 2, b);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const OracleNumber x = OracleNumber::Real(a), y = OracleNumber::Real(b);
+    EXPECT_EQ(sqlite3_column_double(stmt, 0), (x + y).ToDouble()) << a << " + " << b;
+    EXPECT_EQ(sqlite3_column_double(stmt, 1), (x - y).ToDouble()) << a << " - " << b;
+    EXPECT_EQ(sqlite3_column_double(stmt, 2), (x * y).ToDouble()) << a << " * " << b;
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+}
+
+// Where SQLite's own gave NULL for a text or an argument out of the domain,
+// Oracle's read the text by the session's NLS and raise ORA-01428.
+TEST_F(BuiltinsTest, PowerRootsAndLogarithmsAsOracles) {
+  CHECK_CASES({"POWER(2, 10)", "1024"}, {"POWER(2, -1)", "real 0.5"}, {"POWER(1.1, 2) = 1.21", "1"},
+              {"POWER(-8, 3)", "-512"}, {"POWER(4, 0.5)", "real 2"}, {"POWER(NULL, 2)", "<null>"},
+              {"POWER('2.5', 2)", "real 6.25"}, {"POWER('x', 2)", "error: ORA-01722: invalid number"},
+              {"POWER(-8, 0.5)", "error: ORA-01428: argument '-8' is out of range"},
+              {"POWER(0, -1)", "error: ORA-01476: divisor is equal to zero"},
+              {"POWER(10, 400)", "error: ORA-01426: numeric overflow"}, {"SQRT(2.25)", "real 1.5"},
+              {"SQRT(0)", "real 0"}, {"SQRT(-1)", "error: ORA-01428: argument '-1' is out of range"},
+              {"SQRT(NULL)", "<null>"}, {"EXP(0)", "real 1"}, {"EXP(1)", "real 2.718281828"},
+              {"EXP(1000)", "error: ORA-01426: numeric overflow"}, {"LN(1)", "real 0"}, {"LN(EXP(2))", "real 2"},
+              {"LN(0)", "error: ORA-01428: argument '0' is out of range"},
+              {"LN(-2.5)", "error: ORA-01428: argument '-2.5' is out of range"}, {"LN(NULL)", "<null>"});
+  Eval("ORA_SET_NLS('NLS_NUMERIC_CHARACTERS', ',.')");
+  CHECK_CASES({"POWER('2,5', 2)", "real 6.25"}, {"SQRT('2,25')", "real 1.5"},
+              {"LN(-2.5)", "error: ORA-01428: argument '-2,5' is out of range"});
+}
+
+// Texts are SQL's VARCHAR2, 4000 bytes at most: a concatenation or a
+// REPLACE beyond it is ORA-01489, refused before the text is made; LPAD and
+// RPAD cut at a whole character, as Oracle's do.
+TEST_F(BuiltinsTest, TextResultsStayWithinSqlsVarchar2) {
+  const char* const too_long = "error: ORA-01489: result of string concatenation is too long";
+  CHECK_CASES({"LENGTH(RPAD('a', 10000, 'a'))", "4000"}, {"LENGTH(LPAD('a', 1e18))", "4000"},
+              {"LENGTH(RPAD('a', 4000, 'é'))", "2000"}, {"SUBSTR(LPAD('x', 5000, '*'), 3999)", "'**'"},
+              {"LENGTH(RPAD(RPAD('é', 3000, 'é'), 2500))", "2000"}, {"LENGTH(RPAD('a', 3999, 'ab'))", "3999"},
+              {"LENGTH(REPLACE(RPAD('a', 10000, 'a'), 'a', RPAD('b', 10000, 'b')))", too_long},
+              {"LENGTH(REPLACE(RPAD('a', 2000, 'a'), 'a', 'bb'))", "4000"},
+              {"LENGTH(REPLACE(RPAD('a', 2001, 'a'), 'a', 'bb'))", too_long},
+              {"LENGTH(REPLACE(RPAD('a', 4000, 'a'), 'a'))", "<null>"},
+              {"LENGTH(CONCAT(RPAD('a', 3999, 'a'), 'b'))", "4000"}, {"CONCAT(RPAD('a', 4000, 'a'), 'b')", too_long},
+              {"LENGTH(ORA_CONCAT(RPAD('a', 2000, 'a'), NULL, RPAD('b', 2000, 'b')))", "4000"},
+              {"ORA_CONCAT(RPAD('a', 2000, 'a'), 1, RPAD('b', 2000, 'b'))", too_long},
+              {"ORA_CONCAT('a', NULL, 2.5, 3)", "'a2.53'"}, {"ORA_CONCAT(NULL, NULL)", "<null>"},
+              {"LENGTH(TO_CHAR(45356, RPAD('MONTH', 2300, 'MONTH')))", "error: ORA-01801: date format is too long for internal buffer"},
+              {"LENGTH(TO_CHAR(45356, RPAD('DD', 4000, 'DD')))", "4000"});
+}
+
+// The CAST built-ins the translator writes, each with NULL.
+TEST_F(BuiltinsTest, CastsKeepNull) {
+  CHECK_CASES({"ORA_CAST_NUMBER(NULL, 5, 2)", "<null>"}, {"ORA_CAST_NUMBER('', 0, NULL)", "<null>"},
+              {"ORA_CAST_FLOAT(NULL, 5)", "<null>"}, {"ORA_CAST_TEXT(NULL, 5, 1, 0)", "<null>"},
+              {"ORA_CAST_DATE(NULL)", "<null>"}, {"ORA_CAST_NUMBER('1.25', 3, 1)", "real 1.3"},
+              {"ORA_CAST_TEXT('ab', 4, 1, 0)", "'ab  '"}, {"ORA_CAST_TEXT(123, 2, 0, 0)", "error: ORA-25137: Data value out of range"});
 }
 
 // Day numbers far outside Oracle's years are refused, not overflowed.

@@ -2,10 +2,11 @@
 // token with a fixed seed: the translator and the connection must translate
 // or refuse with EDatabaseError, never crash, hang or throw anything else,
 // and what the grammar lets through SQLite must be able to parse (a syntax
-// error from SQLite is a hole in the grammar). And the
-// built-ins, called with seeded picks of extreme arguments and run: an
-// answer or an Oracle error, never a crash or undefined behaviour (the
-// sanitizer build aborts on either).
+// error from SQLite is a hole in the grammar). And the built-ins, called
+// with seeded picks of extreme arguments and run, also joined by the
+// arithmetic operators and || and given to CAST: an answer or an Oracle
+// error, never a crash or undefined behaviour (the sanitizer build aborts on
+// either).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -134,21 +135,40 @@ TEST(TranslatorFuzzTest, BuiltinsWithExtremeArgumentsAnswerOrRaiseDatabaseErrors
   db->Execute("INSERT INTO DUAL VALUES ('X')");
   db->Execute("CREATE TABLE T (N NUMBER(4,2), S VARCHAR2(3), D DATE)");
   static const char* const kFunctions[] = {
-      "NVL",    "DECODE", "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
-      "INSTR",  "LPAD",   "RPAD",  "UPPER", "LOWER",      "TRIM",     "LTRIM",   "RTRIM",   "LENGTH",    "REPLACE",
-      "CONCAT", "GREATEST", "LEAST", "MOD", "ABS",        "CEIL",     "FLOOR",   "SIGN",    "SUM",       "COUNT"};
+      "NVL",    "DECODE",   "TRUNC", "ROUND", "ADD_MONTHS", "LAST_DAY", "TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR",
+      "INSTR",  "LPAD",     "RPAD",  "UPPER", "LOWER",      "TRIM",     "LTRIM",   "RTRIM",   "LENGTH",    "REPLACE",
+      "CONCAT", "GREATEST", "LEAST", "MOD",   "ABS",        "CEIL",     "FLOOR",   "SIGN",    "SUM",       "COUNT",
+      "AVG",    "POWER",    "SQRT",  "EXP",   "LN",         "MIN",      "MAX",     "COALESCE", "NULLIF"};
   static const char* const kArguments[] = {
       "NULL", "0", "-1", "1", "2.5", "9223372036854775807", "-9223372036854775807 - 1", "1e308", "-1e308",
       "1e308 * 10", "4e-324", "'abc'", "'2,5'", "' '", "'DD/MM/YYYY'", "'999G990D00'", "'FM9'", "'J'", "'31/12/9999'",
-      "2958465", "-1e15", "1e15", "SYSDATE", "SYSDATE + 1e9", "'%'", "'\\'", "'ÇÃO'", ":p", "N", "S", "D"};
+      "2958465", "-1e15", "1e15", "SYSDATE", "SYSDATE + 1e9", "'%'", "'\\'", "'ÇÃO'", ":p", "N", "S", "D",
+      "0.1", "1 / 3", "600577.25 / 2450 * 21", "RPAD('é', 3000, 'é')", "LPAD('x', 1e18, 'ab')", "'12abc'", "-0.0"};
+  static const char* const kOperators[] = {" + ", " - ", " * ", " / ", " || "};
+  static const char* const kTypes[] = {"NUMBER",     "NUMBER(4,2)", "NUMBER(38)", "NUMBER(5,-2)", "INTEGER",
+                                       "FLOAT(10)",  "VARCHAR2(3)", "VARCHAR2(4000)", "CHAR(5)",   "DATE"};
   std::mt19937 random(FUZZ_SEED + 1);
+  auto argument = [&] { return std::string(kArguments[random() % std::size(kArguments)]); };
   int answered = 0, refused = 0;
-  for (int round = 0; round < FUZZ_ROUNDS / 10; ++round) {
-    std::string call = kFunctions[random() % std::size(kFunctions)];
-    call += "(";
-    const int count = static_cast<int>(random() % 4) + 1;
-    for (int k = 0; k < count; ++k) call += std::string(k ? ", " : "") + kArguments[random() % std::size(kArguments)];
-    call += ")";
+  // Half the rounds call a function, a quarter join two arguments by an
+  // operator, a quarter CAST one.
+  for (int round = 0; round < FUZZ_ROUNDS / 5; ++round) {
+    std::string call;
+    switch (round % 4) {
+      case 0:
+        call = argument() + kOperators[random() % std::size(kOperators)] + argument();
+        break;
+      case 1:
+        call = "CAST(" + argument() + " AS " + kTypes[random() % std::size(kTypes)] + ")";
+        break;
+      default: {
+        call = kFunctions[random() % std::size(kFunctions)];
+        call += "(";
+        const int count = static_cast<int>(random() % 4) + 1;
+        for (int k = 0; k < count; ++k) call += std::string(k ? ", " : "") + argument();
+        call += ")";
+      }
+    }
     const std::string text = round % 3 == 0 ? "INSERT INTO T (N, S, D) VALUES (" + call + ", " + call + ", " + call + ")"
                                             : "SELECT " + call + " X FROM DUAL";
     try {

@@ -168,15 +168,12 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((ORA_NUM(?1) = 1) AND SUM(E.S) <= 5) OR (ORA_NUM(?1) = 0) "
         "ORDER BY 1"}},
       {"NULL-safe concatenation", "select '('||to_char(c,'09')||') '||r razao_social from t",
-       {"SELECT NULLIF(IFNULL('(','')||IFNULL(TO_CHAR(C,'09'),'')||IFNULL(') ','')||IFNULL(R,''),'') RAZAO_SOCIAL FROM "
-        "T"}},
+       {"SELECT ORA_CONCAT('(',TO_CHAR(C,'09'),') ',R) RAZAO_SOCIAL FROM T"}},
       {"concatenation of CASE and window function operands",
        "select a || case when b = 1 then 'x' end || count(*) over () c from t",
-       {"SELECT NULLIF(IFNULL(A,'')||IFNULL(CASE WHEN B = 1 THEN 'x' END,'')||IFNULL(ORA_CHAR(COUNT(*) OVER ()),''),'') C FROM "
-        "T"}},
+       {"SELECT ORA_CONCAT(A,CASE WHEN B = 1 THEN 'x' END,COUNT(*) OVER ()) C FROM T"}},
       {"|| with Oracle's precedence beside + and -", "select a + 1 || b * 2 - 3 || - c x from t",
-       {"SELECT NULLIF(IFNULL(ORA_CHAR(NULLIF(IFNULL(ORA_CHAR(A + 1),'')||IFNULL(ORA_CHAR(B * 2),''),'') - 3),'')||"
-        "IFNULL(ORA_CHAR(- C),''),'') X FROM T"}},
+       {"SELECT ORA_CONCAT(ORA_SUB(ORA_CONCAT(ORA_ADD(A,1),ORA_MUL(B,2)),3),ORA_NEG(C)) X FROM T"}},
       {"empty string is NULL", "select x from t where y = '' or z = 'a'",
        {"SELECT X FROM T WHERE Y = NULL OR Z = 'a'"}},
       {"identifiers fold to upper case, accents included; quoted ones stay",
@@ -195,15 +192,14 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
         "ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA',#,1) \"NEXTVAL\" FROM KELDO_MAT__MATERIAL M"}},
       {"MINUS", "select a from t minus select b from u", {"SELECT A FROM T EXCEPT SELECT B FROM U"}},
       {"INSERT ... VALUES", "INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (:ANO, 'x' || :OBS, SYSDATE)",
-       {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, NULLIF(IFNULL('x','')||IFNULL(ORA_CHAR(?2),''),''), "
-        "ORA_SYSDATE())"}},
+       {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, ORA_CONCAT('x',?2), ORA_SYSDATE())"}},
       {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
        {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
       {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
       {"|| where no pass types it", "with q as (select a || b c from t) select c from q",
-       {"WITH Q AS (SELECT NULLIF(IFNULL(A,'')||IFNULL(B,''),'') C FROM T) SELECT C FROM Q"}},
-      {"exact division and text in arithmetic", "select a / 2 x, :p * 3 y from t",
-       {"SELECT A / ORA_DIVISOR(2) X, ORA_NUM(?1) * 3 Y FROM T"}},
+       {"WITH Q AS (SELECT ORA_CONCAT(A,B) C FROM T) SELECT C FROM Q"}},
+      {"decimal arithmetic, text operands read by the built-ins", "select a / 2 x, :p * 3 y from t",
+       {"SELECT ORA_DIV(A,2) X, ORA_MUL(?1,3) Y FROM T"}},
       {"a number column compared with a bound value, in a list and a range",
        "select nome from keldo_mat.material m where codigo_material = :a and codigo_material in (:b, 2) "
        "and codigo_material between :c and 9 and nome = :d",
@@ -233,7 +229,7 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT NUMERO FROM KELDO_MAT__ORDEM ORDEM WHERE DATA_ABERTURA >= ORA_DATE('01/12/2026')"}},
       {"a number ends where a letter begins", "select 0x10 from dual", {"SELECT 0 X10 FROM DUAL"}},
       {"a run of signs converts its operand once", "select - - :p x, 1 - -:q y, 1 / -:r z from dual",
-       {"SELECT - - ORA_NUM(?1) X, 1 - -ORA_NUM(?2) Y, 1 / -ORA_DIVISOR(?3) Z FROM DUAL"}},
+       {"SELECT ORA_NUM(?1) X, ORA_SUB(1,ORA_NEG(?2)) Y, ORA_DIV(1,ORA_NEG(?3)) Z FROM DUAL"}},
       {"DATE literal and CURRENT_DATE, with Oracle's headings",
        "select date '2024-03-05', current_date, date '2024-02-29' d from dual",
        {"SELECT TO_DATE('2024-03-05','YYYY-MM-DD') \"DATE'2024-03-05'\", ORA_SYSDATE() \"CURRENT_DATE\", "
