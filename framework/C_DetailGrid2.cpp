@@ -73,52 +73,6 @@ bool SwapFieldReadOnly(TComponent* component, std::optional<bool> value) {
   return false;
 }
 
-// The row as a save attempt found it: whether it was new, and the value of
-// each of its data fields.
-struct RowBeforeSave {
-  bool editing = false;
-  bool inserting = false;
-  std::vector<std::pair<TField*, Variant>> values;
-};
-
-RowBeforeSave TakeRow(TQuery& query) {
-  RowBeforeSave row;
-  row.editing = IsEditing(&query);
-  row.inserting = query.State() == dsInsert;
-  if (!row.editing) return row;
-  for (int i = 0; i < query.FieldCount(); ++i) {
-    TField& field = query.Fields()[i];
-    if (field.FieldKind() == fkData && !field.ReadOnly()) row.values.emplace_back(&field, field.Value());
-  }
-  return row;
-}
-
-// After a failed attempt: a row the attempt posted into the cache leaves it
-// again (a new row is new once more, without the defaults of a new one),
-// and every field takes back its value, so that the next attempt finds
-// what this one found.
-void PutRowBack(TQuery& query, const RowBeforeSave& row) {
-  if (!row.editing) return;
-  if (!IsEditing(&query)) {
-    query.RevertRecord();
-    if (row.inserting) {
-      // The insert events are set aside meanwhile: they are for another new row.
-      struct SetAside {
-        TDataSetNotifyEvent& slot;
-        TDataSetNotifyEvent kept;
-        explicit SetAside(TDataSetNotifyEvent& event) : slot(event), kept(std::move(event)) { slot = nullptr; }
-        ~SetAside() { slot = std::move(kept); }
-      } before(query.BeforeInsert), on_new(query.OnNewRecord), after(query.AfterInsert);
-      query.Insert();
-    } else {
-      query.Edit();
-    }
-  }
-  for (const auto& [field, value] : row.values) {
-    if (field->Value() != value) field->SetValue(value);
-  }
-}
-
 }  // namespace
 
 TF_DetailGrid2::TF_DetailGrid2(TComponent* owner) : TForm(owner) {
@@ -419,7 +373,7 @@ void TF_DetailGrid2::Grava() {
   // Text still pending in the focused control (a memo) is what the user
   // typed before the attempt, and is kept with the rest.
   if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
-  const RowBeforeSave before = TakeRow(*MainTable);
+  const TRowBeforeSave before = TakeRowBeforeSave(*MainTable);
   TDatabase& database = DatabaseOf(*MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {

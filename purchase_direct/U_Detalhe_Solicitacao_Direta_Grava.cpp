@@ -3,8 +3,6 @@
 // transaction of the shared connection; the window's list row is posted
 // only after the commit, so a failed write leaves both as they were.
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
@@ -35,17 +33,10 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   // the row (the stock account, the stockroom's cost object, a cleared cost
   // object) go again, what the user typed stays, and each code shows its
   // own description.
-  std::vector<std::pair<TField*, Variant>> before;
-  for (int i = 0; i < List().FieldCount(); ++i) {
-    TField& field = List().Fields()[i];
-    if (field.FieldKind() == fkData) before.emplace_back(&field, field.Value());
-  }
+  const TRowBeforeSave before = TakeRowBeforeSave(List());
   auto put_back = [&] {
-    if (!RowBeingChanged()) return;
-    for (const auto& [field, value] : before) {
-      if (field->Value() != value) field->SetValue(value);
-    }
-    ShowBudgetNames();
+    PutRowBack(List(), before);
+    if (RowBeingChanged()) ShowBudgetNames();
   };
   bool saved = false;
   try {
