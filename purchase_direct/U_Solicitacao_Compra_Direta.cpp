@@ -19,7 +19,7 @@
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 
 namespace keldo {
 

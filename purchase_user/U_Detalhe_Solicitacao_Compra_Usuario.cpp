@@ -19,7 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 

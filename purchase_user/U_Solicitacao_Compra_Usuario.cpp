@@ -11,7 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 
