@@ -88,6 +88,12 @@ std::string BdeSessionParams();
 // (insert state). False for nullptr, a closed or an empty query.
 bool QueryHasChanges(TDataSet* query);
 
+// What a save and a delete say when the row went from the database since
+// the window read it (another program deleted it).
+inline constexpr const char* kRowDeletedElsewhere =
+    "Registro excluído por outro usuário! As alterações não foram gravadas.";
+inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
+
 // A row as a save attempt found it: whether it was being inserted or
 // edited, and the value of each data field that takes a value.
 struct TRowBeforeSave {

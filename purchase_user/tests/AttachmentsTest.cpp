@@ -266,6 +266,43 @@ TEST_F(AttachmentsTest, ARefusedDeleteBringsTheAttachmentBack) {
   EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
+// A file another program deleted while the list showed it: its
+// description typed and posted, or its delete, writes nothing and says so,
+// and the list is read again as stored, without the file; the files that
+// are still there keep what was written to them.
+TEST_F(AttachmentsTest, AFileDeletedElsewhereIsNeitherDescribedNorDeletedAsIfItWere) {
+  WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}, {"nota.txt", "c"}});
+  OnAttachments([&](Ed& ed) {
+    auto names = [&] {
+      std::vector<std::string> listed;
+      for (ed.Q_Anexos.First(); !ed.Q_Anexos.Eof(); ed.Q_Anexos.Next()) {
+        listed.push_back(ed.Q_Anexos.FieldByName("NOME_ARQUIVO").AsString());
+      }
+      return listed;
+    };
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
+    driver->AnswerDialog(mrOk, kRowDeletedElsewhere);
+    ClickCell(ed, 0, "OBSERVACAO");
+    driver->TypeText("Cotação");
+    driver->PressKey(VK_DOWN);
+    driver->ProcessMessages();
+    EXPECT_EQ(names(), (std::vector<std::string>{"foto.png", "nota.txt"}));
+    EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 2");
+    ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{2})}));
+    driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
+    driver->AnswerDialog(mrOk, kRowDeletedAlready);
+    driver->Click(ed.B_ExcluiAnexo);
+    driver->ProcessMessages();
+    EXPECT_EQ(names(), (std::vector<std::string>{"nota.txt"}));
+    Leave(ed);
+  });
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 1);
+  EXPECT_EQ(Stored(3, "NOME_ARQUIVO"), "nota.txt");
+}
+
 // The grid as the user meets it: the description typed in its cell, the
 // file name shown only, Tab and Enter from cell to cell and into the next
 // row, a tick of "Envia p/ Fornecedor" written the moment it is clicked.
