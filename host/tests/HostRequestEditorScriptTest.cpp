@@ -42,11 +42,7 @@ std::string StoredRequests(const fs::path& db) {
 // left with Esc and with "Sair", then "Novo" goes on to a new request that
 // is left unsaved: the stored row is the same after all of it.
 TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
-             "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ROWID <> (SELECT ROWID FROM "
-             "KELDO_MAT__SOLICITACAO_COMPRA WHERE APROVADO = 'S' AND TIPO = 1 AND CODIGO_EMPRESA = 1 AND "
-             "IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1)");
+  testing::KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
   ASSERT_EQ(CountRows(db, "APROVADO = 'S'"), DbValue(int64_t{1}));
   const std::string stored = StoredRequests(db);
   const fs::path script = dir / "approved.txt";
