@@ -1068,15 +1068,21 @@ void TF_Solicitacao_Compra_Direta::SpeedButton1Click(TObject*) {
   TF_Solicitacao_Compra_Direta_Observacao* dialog = nullptr;
   Application().CreateForm(dialog);
   TWeak<TCustomForm> guard(dialog);
+  // Afterwards the memo shows the latest observation again, as moving to
+  // the material shows it.
+  auto end = [&] {
+    if (guard) guard->Release();
+    ReopenObservations("N");
+  };
   try {
     dialog->SetWindow(this);
     ReopenObservations("S");
     dialog->ShowModal();
   } catch (...) {
-    if (guard) guard->Release();
+    end();
     throw;
   }
-  if (guard) guard->Release();
+  end();
 }
 
 void TF_Solicitacao_Compra_Direta::ppReport1BeforePrint(TObject*) {
