@@ -2,6 +2,7 @@
 // transaction, the read-only lock and the close question.
 #include "framework/C_DetailGrid2.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -71,52 +72,6 @@ bool SwapFieldReadOnly(TComponent* component, std::optional<bool> value) {
     return was;
   }
   return false;
-}
-
-// The row as a save attempt found it: whether it was new, and the value of
-// each of its data fields.
-struct RowBeforeSave {
-  bool editing = false;
-  bool inserting = false;
-  std::vector<std::pair<TField*, Variant>> values;
-};
-
-RowBeforeSave TakeRow(TQuery& query) {
-  RowBeforeSave row;
-  row.editing = IsEditing(&query);
-  row.inserting = query.State() == dsInsert;
-  if (!row.editing) return row;
-  for (int i = 0; i < query.FieldCount(); ++i) {
-    TField& field = query.Fields()[i];
-    if (field.FieldKind() == fkData && !field.ReadOnly()) row.values.emplace_back(&field, field.Value());
-  }
-  return row;
-}
-
-// After a failed attempt: a row the attempt posted into the cache leaves it
-// again (a new row is new once more, without the defaults of a new one),
-// and every field takes back its value, so that the next attempt finds
-// what this one found.
-void PutRowBack(TQuery& query, const RowBeforeSave& row) {
-  if (!row.editing) return;
-  if (!IsEditing(&query)) {
-    query.RevertRecord();
-    if (row.inserting) {
-      // The insert events are set aside meanwhile: they are for another new row.
-      struct SetAside {
-        TDataSetNotifyEvent& slot;
-        TDataSetNotifyEvent kept;
-        explicit SetAside(TDataSetNotifyEvent& event) : slot(event), kept(std::move(event)) { slot = nullptr; }
-        ~SetAside() { slot = std::move(kept); }
-      } before(query.BeforeInsert), on_new(query.OnNewRecord), after(query.AfterInsert);
-      query.Insert();
-    } else {
-      query.Edit();
-    }
-  }
-  for (const auto& [field, value] : row.values) {
-    if (field->Value() != value) field->SetValue(value);
-  }
 }
 
 }  // namespace
@@ -270,13 +225,49 @@ void TF_DetailGrid2::CancelOpenRow() {
 }
 
 void TF_DetailGrid2::ShowEditor() {
+  auto end = [this] {
+    CancelOpenRow();
+    row_gone_ = false;
+    if (!list_stale_) return;
+    // A row another program deleted: the list as reopening it reads it.
+    list_stale_ = false;
+    MainTable->Close();
+    MainTable->Open();
+  };
   try {
     ShowModal();
   } catch (...) {
-    CancelOpenRow();
+    end();
     throw;
   }
+  end();
+}
+
+void TF_DetailGrid2::KeepGoneRow() {
+  // What was typed stays in sight; nothing more can be typed or saved.
+  row_gone_ = true;
+  list_stale_ = true;
+  Lock();
+}
+
+void TF_DetailGrid2::GoOnWithStoredRow() {
+  std::vector<std::string> names;
+  for (size_t from = 0; !KeyFields.empty() && from <= KeyFields.size();) {
+    const size_t to = std::min(KeyFields.find(';', from), KeyFields.size());
+    names.push_back(KeyFields.substr(from, to - from));
+    from = to + 1;
+  }
+  std::vector<Variant> key;
+  for (const std::string& name : names) key.push_back(MainTable->FieldByName(name).Value());
   CancelOpenRow();
+  MainTable->Close();
+  MainTable->Open();
+  if (names.empty() || !MainTable->Locate(KeyFields, key)) {
+    // The list no longer shows the row: there is nothing to go on with.
+    SetModalResult(mrCancel);
+    return;
+  }
+  ContinueOnSavedRow(B_Grava);
 }
 
 void TF_DetailGrid2::ApplyInsertRight() {
@@ -285,6 +276,7 @@ void TF_DetailGrid2::ApplyInsertRight() {
 }
 
 void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
+  row_gone_ = list_stale_ = false;
   ReadPermissions();
   Unlock();
   MainTable = &MTable;
@@ -297,6 +289,7 @@ void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
 
 void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
   if (!HasRow(MTable)) return;
+  row_gone_ = list_stale_ = false;
   MainTable = &MTable;
   ReadPermissions();
   // The lock follows the rights of this showing: a user who may change rows
@@ -314,6 +307,7 @@ void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
 
 void TF_DetailGrid2::ConsultaRegistro(TQuery& MTable) {
   if (!HasRow(MTable)) return;
+  row_gone_ = list_stale_ = false;
   MainTable = &MTable;
   // Shown as a user who may not change it sees it (nothing that writes the
   // row is open), and given back afterwards.
@@ -355,6 +349,14 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(1);
     if (database.InTransaction()) database.Commit();
+  } catch (const EUpdateFoundNoRow&) {
+    if (database.InTransaction()) database.Rollback();
+    // Another program deleted the row: the list no longer shows it, as
+    // reading it again would not, and the user learns that this delete
+    // was not the one.
+    MainTable->CommitUpdates();
+    MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
+    return;
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
     Cancela();
@@ -363,7 +365,10 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
   MainTable->CommitUpdates();
 }
 
-void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+void TF_DetailGrid2::Novo() {
+  row_gone_ = false;
+  MainTable->Insert();
+}
 
 void TF_DetailGrid2::Altera() {
   if (MainTable->State() == dsBrowse && !MainTable->IsEmpty()) MainTable->Edit();
@@ -398,6 +403,7 @@ void TF_DetailGrid2::ExecutaOnExit() {
 
 std::string TF_DetailGrid2::SaveRefusal() const {
   if (!MainTable || !MainTable->Active()) return "Não há registro para gravar!";
+  if (row_gone_) return kRowDeletedElsewhere;
   const char* const viewing = "Registro aberto somente para consulta!";
   if (consulting_) return viewing;
   // The rights first: a locked showing has its save button disabled too.
@@ -419,7 +425,7 @@ void TF_DetailGrid2::Grava() {
   // Text still pending in the focused control (a memo) is what the user
   // typed before the attempt, and is kept with the rest.
   if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
-  const RowBeforeSave before = TakeRow(*MainTable);
+  const TRowBeforeSave before = TakeRowBeforeSave(*MainTable);
   TDatabase& database = DatabaseOf(*MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
@@ -432,7 +438,18 @@ void TF_DetailGrid2::Grava() {
     // A failed save decides nothing: what the save rules or the database
     // put on the row goes, what the user typed stays.
     PutRowBack(*MainTable, before);
-    throw;
+    try {
+      throw;
+    } catch (const EUpdateFoundNoRow&) {
+      // Another program deleted the row: the change is not saved, and
+      // the user is told so instead of a technical failure.
+      MessageDlg(kRowDeletedElsewhere, mtWarning, {mbOK});
+      KeepGoneRow();
+      Abort();
+    } catch (const EStoredRowChanged&) {
+      GoOnWithStoredRow();
+      throw;
+    }
   }
   MainTable->CommitUpdates();
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -27,6 +28,12 @@
 namespace keldo {
 
 class TQuery;
+
+// Raised by a save rule, after its message, when the stored row was changed
+// by another program so that this row may not be saved over it (a request
+// approved meanwhile): the editor then goes on as opening the stored row
+// leaves it. Silent, as every abort.
+class EStoredRowChanged : public EAbort {};
 
 // One control locked by a read-only showing, with what unlocking gives back.
 // Entry 0 keeps the window's own show handler instead.
@@ -78,6 +85,10 @@ class TF_DetailGrid2 : public TForm {
   std::function<void(uint8_t)> OnCommit;
   // Never called by the base.
   std::function<void()> OnCancel;
+  // The fields (separated by ';') that name a row of the list: a save that
+  // finds the stored row changed (EStoredRowChanged) reads the list again
+  // and goes on on that row. Without them the editor closes instead.
+  std::string KeyFields;
 
   // The entry operations of the list window. Without a current row (a
   // closed or empty query) changing, consulting and deleting do nothing;
@@ -117,6 +128,10 @@ class TF_DetailGrid2 : public TForm {
   // Runs the exit check of the focused data edit once, with its text
   // written into the field first.
   void ExecutaOnExit();
+  // Whether the row in the editor went from the database (another program
+  // deleted it) since the list read it; the list is read again when the
+  // editor closes.
+  bool RowDeletedElsewhere() const { return row_gone_; }
 
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_GravaClick(TObject* Sender);
@@ -141,12 +156,21 @@ class TF_DetailGrid2 : public TForm {
   void Lock();
   void CancelOpenRow();
   void ShowEditor();
+  // After a save that found the row gone: the editor shows what was typed,
+  // takes no more typing and saves nothing.
+  void KeepGoneRow();
+  // After a save that found the stored row changed: the list as reopening
+  // it reads it, and the editor on the row as opening it leaves it.
+  void GoOnWithStoredRow();
 
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;
   bool SaveObjectsNow = false;
   // A consulting showing: the row is only shown, whatever the rights.
   bool consulting_ = false;
+  // The row went from the database; the list is read again at the end.
+  bool row_gone_ = false;
+  bool list_stale_ = false;
 };
 
 }  // namespace keldo

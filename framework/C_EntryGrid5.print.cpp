@@ -5,57 +5,23 @@
 // the grid and the listing.
 #include <string>
 
+#include "framework/ListagemColumns.h"
 #include "framework/U_Listagem5.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/cxGrid.h"
 
 namespace keldo {
 
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
                         const std::string& title);
 
-namespace {
-
-TListagemSource ListagemSourceOf(TDBGrid& grid) {
-  TListagemSource source;
-  source.Kind = TListagemGrid::DBGrid;
-  source.DataSet = grid.DataSet();
-  for (int i = 0; i < grid.Columns().Count(); ++i) {
-    TColumn* column = grid.Columns()[i];
-    source.Columns.push_back({column->TitleCaption(), column->Width(), column->FieldName(), column->Visible()});
-  }
-  return source;
-}
-
-TListagemColumn ListagemColumnOf(const TcxGridColumn& column) {
-  return {column.Caption(), column.Width(), column.DataBinding().FieldName, column.Visible()};
-}
-
-// A table view prints every column, hidden ones too; a banded view only
-// those it shows, in its display order.
-TListagemSource ListagemSourceOf(TcxCustomGridTableView& view, TListagemGrid kind) {
-  TListagemSource source;
-  source.Kind = kind;
-  source.DataSet = view.DataController().DataSet();
-  if (kind == TListagemGrid::BandedTableView) {
-    for (TcxGridColumn* column : view.VisibleColumns()) source.Columns.push_back(ListagemColumnOf(*column));
-  } else {
-    for (int i = 0; i < view.ColumnCount(); ++i) source.Columns.push_back(ListagemColumnOf(*view.Columns(i)));
-  }
-  return source;
-}
-
-}  // namespace
-
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
                         const std::string& title) {
   TListagemSource source;
   if (grid) {
-    source = ListagemSourceOf(*grid);
+    source = ListagemSourceOf(grid);
   } else if (table_view) {
-    source = ListagemSourceOf(*table_view, TListagemGrid::TableView);
+    source = ListagemSourceOf(table_view);
   } else if (banded_view) {
-    source = ListagemSourceOf(*banded_view, TListagemGrid::BandedTableView);
+    source = ListagemSourceOf(banded_view);
   } else {
     return;
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/GridViews.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -113,9 +114,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
 
   cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
-  cxGrid1DBTableView1 = cxGrid1->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
-  cxGrid1DBTableView1->DataController().SetDataSource(DataSource1.get());
-  cxGrid1DBTableView1->OptionsView.GroupByBox = false;
+  // Only the tick is typed: a search lists rows, it never adds or removes one.
+  cxGrid1DBTableView1 = MakeGridView(*cxGrid1, "cxGrid1DBTableView1", *DataSource1, true);
   grdColunSelecionado = cxGrid1DBTableView1->CreateColumn("grdColunSelecionado");
   grdColunSelecionado->Properties.Kind = epCheckBox;
   grdColunSelecionado->Properties.ValueChecked = "1";
@@ -385,12 +385,8 @@ void TF_PesquisaGlobal5Report::SetTicks(int how) {
   const TcxGridDataController& data = cxGrid1DBTableView1->DataController();
   // The rows by bookmark, in the view's order, taken before the first
   // change: a view sorted by the tick column would reorder itself under the
-  // walk, and a row being inserted (no row yet) goes at the first move and
-  // moves the rows after it.
-  // The focus comes back to its row; from a row being inserted, to the row
-  // it stands before, where the focus is once it goes.
-  const TBookmark remembered =
-      Query->State() == dsInsert ? Query->RecordBookmark(Query->RecNo()) : Query->Bookmark();
+  // walk. The focus comes back to its row.
+  const TBookmark remembered = Query->Bookmark();
   std::vector<TBookmark> rows;
   TcxGridViewData& view_rows = cxGrid1DBTableView1->ViewData();
   for (int row = 0; row < view_rows.RecordCount(); ++row) {

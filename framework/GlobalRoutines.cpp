@@ -182,6 +182,47 @@ bool QueryHasChanges(TDataSet* query) {
 
 namespace {
 
+bool RowBeingChanged(const TDataSet& dataset) {
+  return dataset.Active() && (dataset.State() == dsEdit || dataset.State() == dsInsert);
+}
+
+}  // namespace
+
+TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset) {
+  TRowBeforeSave row;
+  row.editing = RowBeingChanged(dataset);
+  row.inserting = dataset.State() == dsInsert;
+  if (!row.editing) return row;
+  for (int i = 0; i < dataset.FieldCount(); ++i) {
+    TField& field = dataset.Fields()[i];
+    if (field.FieldKind() == fkData && !field.ReadOnly()) row.values.emplace_back(&field, field.Value());
+  }
+  return row;
+}
+
+void PutRowBack(TDataSet& dataset, const TRowBeforeSave& row) {
+  if (!row.editing) return;
+  if (!RowBeingChanged(dataset)) {
+    dataset.RevertRecord();
+    if (row.inserting) {
+      struct SetAside {
+        TDataSetNotifyEvent& slot;
+        TDataSetNotifyEvent kept;
+        explicit SetAside(TDataSetNotifyEvent& event) : slot(event), kept(std::move(event)) { slot = nullptr; }
+        ~SetAside() { slot = std::move(kept); }
+      } before(dataset.BeforeInsert), on_new(dataset.OnNewRecord), after(dataset.AfterInsert);
+      dataset.Insert();
+    } else {
+      dataset.Edit();
+    }
+  }
+  for (const auto& [field, value] : row.values) {
+    if (field->Value() != value) field->SetValue(value);
+  }
+}
+
+namespace {
+
 enum class EnableEffect { ReadOnly, Enabled };
 
 struct EnableRule {

@@ -15,6 +15,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/report/BandReport.h"
 #include "platform/rtl/DateTime.h"
@@ -25,6 +27,7 @@
 namespace keldo {
 
 class TDataSet;
+class TField;
 class TQuery;
 class TStringList;
 class TControl;
@@ -84,6 +87,27 @@ std::string BdeSessionParams();
 // whose text differs from its old value's (edit state) or a non-null field
 // (insert state). False for nullptr, a closed or an empty query.
 bool QueryHasChanges(TDataSet* query);
+
+// What a save and a delete say when the row went from the database since
+// the window read it (another program deleted it).
+inline constexpr const char* kRowDeletedElsewhere =
+    "Registro excluído por outro usuário! As alterações não foram gravadas.";
+inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
+
+// A row as a save attempt found it: whether it was being inserted or
+// edited, and the value of each data field that takes a value.
+struct TRowBeforeSave {
+  bool editing = false;
+  bool inserting = false;
+  std::vector<std::pair<TField*, Variant>> values;
+};
+TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset);
+// After an attempt that did not save: a row the attempt posted into the
+// cache leaves it again (a new row is new once more, without the insert
+// events, which are for another new row), and every field takes back its
+// value, so that what the save rules decided goes and what the user typed
+// stays. Nothing for a row that was not being changed.
+void PutRowBack(TDataSet& dataset, const TRowBeforeSave& row);
 
 // Walks the container's controls (children before the control itself):
 // edit boxes (TEdit, TDBEdit) become read-only while the other listed kinds

@@ -20,26 +20,31 @@ TListagemSource ListagemSourceOf(TDBGrid* grid) {
 
 namespace {
 
-template <class View>
-TListagemSource ViewSource(View* view, TListagemGrid kind) {
-  TListagemSource source;
-  source.Kind = kind;
-  if (!view) return source;
-  source.DataSet = view->DataController().DataSet();
-  for (int i = 0; i < view->ColumnCount(); ++i) {
-    auto* column = view->Columns(i);
-    source.Columns.push_back(
-        {column->Caption(), column->NaturalWidth(), column->DataBinding().FieldName, column->Visible()});
-  }
-  return source;
+TListagemColumn ListagemColumnOf(const TcxGridColumn& column) {
+  // As wide as the grid shows it (a view that fits its columns to its width
+  // shares that width out).
+  return {column.Caption(), column.Width(), column.DataBinding().FieldName, column.Visible()};
 }
 
 }  // namespace
 
-TListagemSource ListagemSourceOf(TcxGridDBTableView* view) { return ViewSource(view, TListagemGrid::TableView); }
+TListagemSource ListagemSourceOf(TcxGridDBTableView* view) {
+  TListagemSource source;
+  source.Kind = TListagemGrid::TableView;
+  if (!view) return source;
+  source.DataSet = view->DataController().DataSet();
+  for (int i = 0; i < view->ColumnCount(); ++i) source.Columns.push_back(ListagemColumnOf(*view->Columns(i)));
+  return source;
+}
 
 TListagemSource ListagemSourceOf(TcxGridDBBandedTableView* view) {
-  return ViewSource(view, TListagemGrid::BandedTableView);
+  TListagemSource source;
+  source.Kind = TListagemGrid::BandedTableView;
+  if (!view) return source;
+  source.DataSet = view->DataController().DataSet();
+  // The columns it shows, band by band as it shows them.
+  for (TcxGridColumn* column : view->VisibleColumns()) source.Columns.push_back(ListagemColumnOf(*column));
+  return source;
 }
 
 }  // namespace keldo

@@ -40,8 +40,10 @@ struct TListagemSource {
 // The columns of a data grid as a listing reads them: every column of its
 // column list, hidden ones included; the data set of its data source.
 TListagemSource ListagemSourceOf(TDBGrid* grid);
-// A grid view: every column with its own width (the listing of a banded
-// view leaves the hidden ones out); the data controller's data set.
+// A table view: every column, hidden ones included; a banded view: the
+// columns it shows, band by band in its order. Each column as wide as the
+// view shows it; the data controller's data set. The list window prints
+// through these too.
 TListagemSource ListagemSourceOf(TcxGridDBTableView* view);
 TListagemSource ListagemSourceOf(TcxGridDBBandedTableView* view);
 

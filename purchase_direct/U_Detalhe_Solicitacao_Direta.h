@@ -140,11 +140,22 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void ApplyBudgetGroup();
   void ApplyWorkOrderByType();
-  // The save without the leave; false when a check or the question refused.
+  // The save without the leave; false when a check or the question refused
+  // (true also when a request changed by another program is given up).
   // Whatever stops it (a check, the question, the database), the row is put
   // back as the attempt found it.
   bool Save();
   bool SaveSteps();
+  // Why the request this window stored before may not be replaced now (it
+  // is stored no more, or another program approved it); nullptr when it
+  // may. Run inside the save's transaction.
+  const char* CheckStoredRequest();
+  // The refusal said, the row given up as stored (gone from the list when
+  // it is stored no more) and the dialog closing; true, as a leave.
+  bool GiveUpStoredRequest(const char* refusal);
+  // Replaces the stored request by the row: the delete, the insert and the
+  // stockroom's update.
+  void WriteRequest();
   // The commitment's and the cost object's descriptions, of the row's codes.
   void ShowBudgetNames();
 

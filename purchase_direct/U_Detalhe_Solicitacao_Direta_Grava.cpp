@@ -3,8 +3,6 @@
 // transaction of the shared connection; the window's list row is posted
 // only after the commit, so a failed write leaves both as they were.
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -35,17 +34,10 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   // the row (the stock account, the stockroom's cost object, a cleared cost
   // object) go again, what the user typed stays, and each code shows its
   // own description.
-  std::vector<std::pair<TField*, Variant>> before;
-  for (int i = 0; i < List().FieldCount(); ++i) {
-    TField& field = List().Fields()[i];
-    if (field.FieldKind() == fkData) before.emplace_back(&field, field.Value());
-  }
+  const TRowBeforeSave before = TakeRowBeforeSave(List());
   auto put_back = [&] {
-    if (!RowBeingChanged()) return;
-    for (const auto& [field, value] : before) {
-      if (field->Value() != value) field->SetValue(value);
-    }
-    ShowBudgetNames();
+    PutRowBack(List(), before);
+    if (RowBeingChanged()) ShowBudgetNames();
   };
   bool saved = false;
   try {
@@ -157,7 +149,59 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   // 6.
   if (utiliza_baixa_ == 1) DBEdit13Exit(DBEdit13);
 
-  // 7.
+  // 7. One transaction holds the file from the check of the stored request
+  // to the commit: no other program writes between them.
+  TDatabase& database = DataModule_Library->Database1;
+  database.StartTransaction();
+  try {
+    if (const char* refusal = CheckStoredRequest()) {
+      database.Rollback();
+      return GiveUpStoredRequest(refusal);
+    }
+    WriteRequest();
+    database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    throw;
+  }
+  Window().StoredRequestsChanged();
+
+  // 8.
+  if (RowBeingChanged()) List().Post();
+  SetModalResult(mrOk);
+  return true;
+}
+
+const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
+  // A new request is stored by this save; a request stored before is
+  // replaced only as this window left it.
+  if (Window().situacao == "N") return nullptr;
+  const TStoredApproval stored =
+      ReadStoredApproval(Row("ANO_SOLICITACAO").Value(), Row("NUMERO_SOLICITACAO").Value());
+  if (!stored.found) return kRowDeletedElsewhere;
+  if (stored.ApprovedSince(Row("APROVADO").AsString())) return kApprovedElsewhere;
+  // The stored state stays, as the user window's save keeps it: a request
+  // another program refused stays refused.
+  if (stored.aprovado != Row("APROVADO").AsString()) {
+    Row("APROVADO").SetValue(stored.aprovado.empty() ? Variant() : Variant(stored.aprovado));
+  }
+  return nullptr;
+}
+
+bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {
+  MessageDlg(refusal, mtWarning, {mbOK});
+  // What was typed is given up; a request no longer stored leaves the
+  // list, which holds the stored requests only.
+  List().Cancel();
+  if (refusal == kRowDeletedElsewhere) {
+    List().Delete();
+    Window().StoredRequestsChanged();
+  }
+  SetModalResult(mrOk);
+  return true;
+}
+
+void TF_Detalhe_Solicitacao_Direta::WriteRequest() {
   const bool direct = VariantOrZero(Row("TIPO").Value()) == 2;
   TQuery& remove = Window().Q_Verifica_Solicitacao;
   remove.ParamByName("numero_solicitacao").SetValue(Row("NUMERO_SOLICITACAO").Value());
@@ -184,7 +228,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
                            "CODIGO_ALMOXARIFADO"}) {
     param(name, Row(name).Value());
   }
-  param("CODIGO_EMPENHO", PositiveOrNull(empenho.Value()));
+  param("CODIGO_EMPENHO", PositiveOrNull(Row("CODIGO_EMPENHO").Value()));
   param("CODIGO_OBJETO_CUSTO", PositiveOrNull(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value()));
   // An empty delivery-date editor stores no date.
   TDateTime delivery;
@@ -194,30 +238,17 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   param("PRIORIDADE", Variant(int64_t{cb_Prioridade->Checked() ? 1 : 0}));
   if (direct) param("SEQUENCIAL_ORDEM_SERVICO", Row("SEQUENCIAL_ORDEM_SERVICO").Value());
 
-  TDatabase& database = DataModule_Library->Database1;
-  database.StartTransaction();
-  try {
-    remove.ExecSQL();
-    insert->ExecSQL();
-    if (utiliza_baixa_ == 1) {
-      auto update = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
-                           ":CODIGO_ALMOXARIFADO",
-                           "WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO"});
-      for (const char* name : {"CODIGO_ALMOXARIFADO", "ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}) {
-        update->ParamByName(name).SetValue(Row(name).Value());
-      }
-      update->ExecSQL();
+  remove.ExecSQL();
+  insert->ExecSQL();
+  if (utiliza_baixa_ == 1) {
+    auto update = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
+                                   ":CODIGO_ALMOXARIFADO",
+                                   "WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO"});
+    for (const char* name : {"CODIGO_ALMOXARIFADO", "ANO_SOLICITACAO", "NUMERO_SOLICITACAO"}) {
+      update->ParamByName(name).SetValue(Row(name).Value());
     }
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
+    update->ExecSQL();
   }
-
-  // 8.
-  if (RowBeingChanged()) List().Post();
-  SetModalResult(mrOk);
-  return true;
 }
 
 void TF_Detalhe_Solicitacao_Direta::b_gravaClick(TObject*) { Save(); }

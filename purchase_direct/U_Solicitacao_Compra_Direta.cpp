@@ -19,7 +19,7 @@
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 
 namespace keldo {
 
@@ -885,7 +885,32 @@ void TF_Solicitacao_Compra_Direta::ListButtonsFollowRows() {
   for (TControl* c : std::initializer_list<TControl*>{B_Altera, b_remove, b_imprime}) c->SetEnabled(rows);
 }
 
-void TF_Solicitacao_Compra_Direta::ShowDetailDialog() { detalhe_->ShowModal(); }
+void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
+  figures_stale_ = false;
+  auto end = [this] {
+    ListButtonsFollowRows();
+    if (figures_stale_) ReadMaterialFiguresAgain();
+  };
+  try {
+    detalhe_->ShowModal();
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
+void TF_Solicitacao_Compra_Direta::ReadMaterialFiguresAgain() {
+  figures_stale_ = false;
+  if (!Q_Material.Active()) return;
+  // A saved or removed request counts in its material's pending requests.
+  const bool current = !Q_Material.IsEmpty();
+  const Variant material = current ? Q_Material.FieldByName("CODIGO_MATERIAL").Value() : Variant();
+  const Variant warehouse = current ? Q_Material.FieldByName("CODIGO_ALMOXARIFADO").Value() : Variant();
+  Q_Material.Close();
+  Q_Material.Open();
+  if (current) Q_Material.Locate("CODIGO_MATERIAL;CODIGO_ALMOXARIFADO", {material, warehouse});
+}
 
 void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   situacao = "N";
@@ -983,9 +1008,12 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   q->ParamByName("numero").SetValue(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value());
   q->ParamByName("Ano").SetValue(Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").Value());
   q->ExecSQL();
+  // Another program deleted it first: this removal deleted nothing.
+  if (q->RowsAffected() == 0) MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
   Q_Solicitacao_Compra.Delete();
   Q_Solicitacao_Compra.First();
   ListButtonsFollowRows();
+  ReadMaterialFiguresAgain();
 }
 
 void TF_Solicitacao_Compra_Direta::b_cancelaClick(TObject*) {
@@ -1040,15 +1068,21 @@ void TF_Solicitacao_Compra_Direta::SpeedButton1Click(TObject*) {
   TF_Solicitacao_Compra_Direta_Observacao* dialog = nullptr;
   Application().CreateForm(dialog);
   TWeak<TCustomForm> guard(dialog);
+  // Afterwards the memo shows the latest observation again, as moving to
+  // the material shows it.
+  auto end = [&] {
+    if (guard) guard->Release();
+    ReopenObservations("N");
+  };
   try {
     dialog->SetWindow(this);
     ReopenObservations("S");
     dialog->ShowModal();
   } catch (...) {
-    if (guard) guard->Release();
+    end();
     throw;
   }
-  if (guard) guard->Release();
+  end();
 }
 
 void TF_Solicitacao_Compra_Direta::ppReport1BeforePrint(TObject*) {

@@ -165,10 +165,17 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // "A&ltera", "Re&move" and "&Imprime Resumo" act on the list's rows: they
   // are enabled exactly when it has one.
   void ListButtonsFollowRows();
+  // The stored requests changed by this window (a save, a removal, a
+  // request another program deleted leaving the list): the material's
+  // figures are read again once the dialog is closed, as running the
+  // query again shows them.
+  void StoredRequestsChanged() { figures_stale_ = true; }
 
  private:
   void ReopenObservations(const std::string& todas);
   void ShowDetailDialog();
+  // The consumption query run again as it last ran, on the same material.
+  void ReadMaterialFiguresAgain();
   void CodeFieldSearch(TEdit* field, const std::string& sql, void (TF_Solicitacao_Compra_Direta::*exit)(TObject*));
   void RefuseExit(TEdit* field, const std::string& message);
   // The report windows (U_Solicitacao_Compra_Direta_Relatorios.cpp): the
@@ -179,6 +186,7 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // This window's own detail dialog: a second window of the export gets
   // its own, and the global names the latest.
   TF_Detalhe_Solicitacao_Direta* detalhe_ = nullptr;
+  bool figures_stale_ = false;
 };
 
 extern TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta;

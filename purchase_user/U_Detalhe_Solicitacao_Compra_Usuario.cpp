@@ -19,7 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "purchase_user/AccountRefusal.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -111,6 +111,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   SetName("F_Detalhe_Solicitacao_Compra_Usuario");
   SetCaption("Detalhe Solicitação de Compra");
   SetBounds(0, 0, 780, full_height_);
+  KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
 
   LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
               {"SELECT /*PRG #1598*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO", "FROM DUAL"});

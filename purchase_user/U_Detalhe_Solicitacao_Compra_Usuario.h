@@ -184,8 +184,9 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // loses nothing typed.
   void PostPendingAttachment();
   void ReopenAttachments();
-  // Writes the posted or deleted attachment row at once.
-  void WriteAttachmentChange();
+  // Writes the posted or deleted attachment row at once; a file another
+  // program deleted meanwhile is said so, and the list read again.
+  void WriteAttachmentChange(bool deleting);
 
   int full_height_ = 660;
   std::string view_folder_;

@@ -132,9 +132,20 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
   Q_Anexos.Open();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange() {
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting) {
   try {
     Q_Anexos.ApplyUpdates();
+  } catch (const EUpdateFoundNoRow&) {
+    // Another program deleted the file: the list is read again as stored
+    // once this change is over, and the user learns that nothing was
+    // written.
+    Q_Anexos.CancelUpdates();
+    TWeak<TF_Detalhe_Solicitacao_Compra_Usuario> editor(this);
+    Application().PostMessage([editor] {
+      if (editor && editor->Showing()) editor->ReopenAttachments();
+    });
+    MessageDlg(deleting ? kRowDeletedAlready : kRowDeletedElsewhere, mtWarning, {mbOK});
+    Abort();
   } catch (...) {
     // A change the database refused is given up, not left in the cache for
     // the next post to write: the list shows what is stored (a refused
@@ -145,9 +156,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange() {
   Q_Anexos.CommitUpdates();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) { WriteAttachmentChange(); }
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) { WriteAttachmentChange(false); }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { WriteAttachmentChange(); }
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { WriteAttachmentChange(true); }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
   RequireSavableRow();

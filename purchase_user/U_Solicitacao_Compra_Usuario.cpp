@@ -11,7 +11,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 
@@ -507,17 +508,13 @@ bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_mat
 
 void TF_Solicitacao_Compra_Usuario::RefreshApprovalState() {
   if (MainTable.State() != dsEdit) return;
-  auto q = NewLibraryQuery();
   // The approver goes with the state: the modify statement writes both back
   // as stored, also an approval made elsewhere while the editor was open.
-  q->SQL() = {"select s.aprovado, s.autorizante", "from keldo_mat.solicitacao_compra s",
-              "where s.ano_solicitacao = :ano_solicitacao", "and s.numero_solicitacao = :numero_solicitacao"};
-  q->ParamByName("ano_solicitacao").SetValue(MainTable.FieldByName("ANO_SOLICITACAO").Value());
-  q->ParamByName("numero_solicitacao").SetValue(MainTable.FieldByName("NUMERO_SOLICITACAO").Value());
-  q->Open();
-  if (q->IsEmpty()) return;
-  MainTable.FieldByName("APROVADO").SetAsString(q->FieldByName("aprovado").AsString());
-  MainTable.FieldByName("AUTORIZANTE").SetValue(q->FieldByName("autorizante").Value());
+  const TStoredApproval stored = ReadStoredApproval(MainTable.FieldByName("ANO_SOLICITACAO").Value(),
+                                                    MainTable.FieldByName("NUMERO_SOLICITACAO").Value());
+  if (!stored.found) return;
+  MainTable.FieldByName("APROVADO").SetAsString(stored.aprovado);
+  MainTable.FieldByName("AUTORIZANTE").SetValue(stored.autorizante);
 }
 
 }  // namespace keldo

@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -55,6 +56,18 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   TF_Detalhe_Solicitacao_Compra_Usuario& ed = *F_Detalhe_Solicitacao_Compra_Usuario;
   auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
   const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
+
+  // A request that another program approved since the editor opened it
+  // may only be viewed: nothing is written over the approval, and the
+  // editor goes on with the request as stored.
+  if (DataSet.State() == dsEdit) {
+    const Variant read = field("APROVADO").OldValue();
+    if (ReadStoredApproval(field("ANO_SOLICITACAO").Value(), field("NUMERO_SOLICITACAO").Value())
+            .ApprovedSince(read.IsNull() ? std::string() : read.AsString())) {
+      MessageDlg(kApprovedElsewhere, mtWarning, {mbOK});
+      throw EStoredRowChanged();
+    }
+  }
 
   // 1. Stock of the material in the stockroom.
   if (ed.Utiliza_Baixa_Solicit_Compra == 1) {

@@ -2,7 +2,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 
 namespace keldo {
 

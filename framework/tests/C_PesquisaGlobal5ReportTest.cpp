@@ -105,13 +105,14 @@ TEST_F(PesquisaGlobal5ReportTest, InvertingAViewSortedByTheTicksFlipsEveryRowOnc
   EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
 }
 
-// A row the user began to insert in the list (Insert) and left empty is no
-// row: inverting then flips each listed row once, and the focus returns to
-// the row it was on.
-TEST_F(PesquisaGlobal5ReportTest, InvertingWhileARowIsBeingInsertedFlipsTheListedRowsOnce) {
+// A search lists rows and never adds or removes one: Insert and Ctrl+Delete
+// in the list start no row and delete none, and inverting then flips each
+// listed row once, the focus kept on its row.
+TEST_F(PesquisaGlobal5ReportTest, TheListTakesNoInsertAndNoDelete) {
   dialog_->parametrosPesquisa.Sql = kMulti;
   dialog_->parametrosPesquisa.utilizaMultiplasSelecao = true;
   std::string focused;
+  int rows = 0;
   Driver().ExpectModal("TF_PesquisaGlobal5Report", [&](TCustomForm&) {
     Driver().Click(dialog_->chkInativos);  // every row
     for (int row : {1, 3}) {                // CODIGO 2 and 4
@@ -120,15 +121,20 @@ TEST_F(PesquisaGlobal5ReportTest, InvertingWhileARowIsBeingInsertedFlipsTheListe
     }
     Driver().Select(dialog_->cxGrid1, 2);  // CODIGO 3
     Driver().PressKey(VK_INSERT);
-    ASSERT_EQ(dialog_->Query->State(), dsInsert);
+    EXPECT_EQ(dialog_->Query->State(), dsBrowse);
+    Driver().PressKey(VK_DELETE, {ssCtrl});
+    rows = dialog_->Query->RecordCount();
     Driver().Click(dialog_->b_InverterSelecao);
     focused = dialog_->Query->FieldByName("CODIGO").AsString();
     Driver().Click(dialog_->B_OK);
   });
   auto chosen = dialog_->Open();
   ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(rows, 5);
   EXPECT_EQ(Of(chosen), (Texts{"1", "3", "5"}));
   EXPECT_EQ(focused, "3");
+  EXPECT_FALSE(View().OptionsData.Inserting);
+  EXPECT_FALSE(View().OptionsData.Deleting);
 }
 
 TEST_F(PesquisaGlobal5ReportTest, NoTickAndOkGivesAnEmptyListCancelGivesNothing) {

@@ -183,6 +183,54 @@ TEST_F(DetailGrid2Test, DeleteAnsweredNoChangesNothingAndARefusedDeleteBringsThe
   EXPECT_EQ(commits, 1);
 }
 
+// A row another program changed, as a save rule finds it (the rule says
+// why and raises EStoredRowChanged): nothing is written, and the editor
+// goes on with the row as reading the list again shows it, in edit; an
+// editor that names no key fields has no row to go on with and closes. The
+// list reads its rows again either way.
+TEST_F(DetailGrid2Test, ARowChangedElsewhereIsNotSavedOverAndTheEditorGoesOnAsStored) {
+  struct Case {
+    const char* what;
+    const char* key_fields;
+    bool stays_open;
+  };
+  const Case cases[] = {{"with key fields", "CODIGO", true}, {"without key fields", "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(4, "ARRUELA");
+    AddRow(5, "PARAFUSO");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    editor->KeyFields = c.key_fields;
+    list->MainTable.BeforePost = [](TDataSet&) { throw EStoredRowChanged(); };
+    ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
+    bool open = false;
+    std::string shown;
+    TDataSetState state = dsInactive;
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+      db->Exec("UPDATE KELDO__TESTE_ITEM SET NOME = 'MOLA GRANDE' WHERE CODIGO = 5");
+      driver->Type(editor->DBEdit_Nome, "MOLA");
+      driver->Click(editor->B_Grava);
+      open = !form.ModalEnded();
+      shown = editor->DBEdit_Nome->Text();
+      state = list->MainTable.State();
+      if (open) driver->Click(editor->B_Sair);
+    });
+    driver->Click(list->B_Altera);
+    EXPECT_EQ(NameOf(5), "MOLA GRANDE");
+    EXPECT_EQ(open, c.stays_open);
+    if (c.stays_open) {
+      EXPECT_EQ(shown, "MOLA GRANDE");
+      EXPECT_EQ(state, dsEdit);
+      EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 5);
+    }
+    EXPECT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
+    EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "MOLA GRANDE");
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+  }
+}
+
 TEST_F(DetailGrid2Test, CloseQuestionYesSavesNoDropsCancelKeepsTheTypedText) {
   struct Case {
     TModalResult answer;

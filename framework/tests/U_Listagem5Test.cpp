@@ -209,6 +209,32 @@ TEST_F(Listagem5Test, GridViewsByTheirOwnRules) {
   EXPECT_EQ(static_cast<TQRLabel*>(banded.ColumnHeaderBand1->Controls(1))->Caption, "Cidade");
 }
 
+// A view's columns print as the view shows them: a banded view's in their
+// order on the band, and a view that fits its columns to its width with
+// the widths it gives them. The list window's "Imprime" reads them alike.
+TEST_F(Listagem5Test, AViewsColumnsPrintAsTheViewShowsThem) {
+  grid_->AddViewColumn("CODIGO", "Codigo", 100);
+  grid_->AddViewColumn("NOME", "Nome", 200);
+  grid_->AddViewColumn("CIDADE", "Cidade", 100);
+  grid_->PlaceBandedColumn("CIDADE", 0);
+  grid_->PlaceBandedColumn("CODIGO", 1);
+  grid_->PlaceBandedColumn("NOME", 2);
+  TF_Listagem5 banded;
+  banded.CriaRelatorio(grid_->BandedView());
+  std::vector<std::string> titles;
+  for (int i = 0; i < banded.ColumnHeaderBand1->ControlCount(); ++i) {
+    titles.push_back(static_cast<TQRLabel*>(banded.ColumnHeaderBand1->Controls(i))->Caption);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Cidade", "Codigo", "Nome"}));
+
+  const std::vector<int> widths = grid_->FitTableView(700);
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_GT(widths[0], 100);
+  TF_Listagem5 table;
+  table.CriaRelatorio(grid_->TableView());
+  EXPECT_EQ(Lefts(table.DetailBand1), (std::vector<double>{1, 1 + widths[0] + 10.0, 1 + widths[0] + widths[1] + 20.0}));
+}
+
 TEST_F(Listagem5Test, NoDataSetLeavesHeaderAndFooterOnly) {
   TF_Listagem5 listing;
   listing.CriaRelatorio(TListagemSource{TListagemGrid::DBGrid, nullptr, {{"Codigo", 100, "CODIGO", true}}});

@@ -118,11 +118,8 @@ TEST_F(HostEditorState, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) 
 // request and presses Insert, "Novo"'s key: no new request is started, no
 // number is drawn, and the request stays as it is.
 TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
-  Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 1, NO_UPDATE = 0 WHERE USUARIO = 'DEMO';"
-           "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
-           "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ROWID <> (SELECT ROWID FROM KELDO_MAT__SOLICITACAO_COMPRA"
-           " WHERE APROVADO = 'P' AND CODIGO_EMPRESA = 1 AND IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL"
-           " ORDER BY DATA DESC LIMIT 1)");
+  Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 1, NO_UPDATE = 0 WHERE USUARIO = 'DEMO'");
+  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
   const DbValue numero = Value(db, "SELECT CAST(NUMERO_SOLICITACAO AS TEXT) FROM KELDO_MAT__SOLICITACAO_COMPRA");
   ASSERT_TRUE(std::holds_alternative<std::string>(numero));
   const int64_t drawn = LastRequestNumber(db);

@@ -1,8 +1,10 @@
 // keldo-host with the real libplugcompra.so on the offscreen platform, the
 // request editor driven by a script as a user would drive it, the stored
 // rows read back afterwards: an approved request that no path saves, a save
-// the database refused that decided nothing, and a new request left under
-// the insert right alone that asks to be saved.
+// the database refused that decided nothing, a new request left under the
+// insert right alone that asks to be saved, and a request another program
+// (this test, on the same file) approves or deletes while the window shows
+// it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,11 +44,7 @@ std::string StoredRequests(const fs::path& db) {
 // left with Esc and with "Sair", then "Novo" goes on to a new request that
 // is left unsaved: the stored row is the same after all of it.
 TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
-             "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ROWID <> (SELECT ROWID FROM "
-             "KELDO_MAT__SOLICITACAO_COMPRA WHERE APROVADO = 'S' AND TIPO = 1 AND CODIGO_EMPRESA = 1 AND "
-             "IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1)");
+  testing::KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
   ASSERT_EQ(CountRows(db, "APROVADO = 'S'"), DbValue(int64_t{1}));
   const std::string stored = StoredRequests(db);
   const fs::path script = dir / "approved.txt";
@@ -127,6 +125,63 @@ TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'deixada pelo sair' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                           "CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
+}
+
+// The list's only request waits for approval, a quantity of 4. The script
+// gets to where the other program acts, takes a screenshot there and waits
+// while it acts, then goes on as the user.
+TEST_F(HostRequestEditor, ARequestChangedByAnotherProgramIsNeverSavedOrDeletedAsIfItWereNot) {
+  struct Case {
+    const char* what;
+    const char* before;  // the script up to where the other program acts
+    const char* change;  // what the other program does
+    const char* after;   // the rest of the script
+    const char* stored;  // the stored requests afterwards, all of them
+  };
+  const Case cases[] = {
+      {"approved while the editor is open",
+       "click B_Altera\n"
+       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n",
+       "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'",
+       "type DBEdit3 99\\t\n"
+       "click B_Grava\n"
+       "answer OK Solicitação aprovada por outro usuário! As alterações não foram gravadas.\n"
+       // As opening the stored request shows it: its quantity, only shown.
+       "expect DBEdit3 4\n"
+       "key Ctrl+S\n"
+       "sleep 200\n"
+       "click B_Sair\n"
+       "wait TF_Solicitacao_Compra_Usuario\n",
+       "QUANTIDADE = 4 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"},
+      {"deleted while the list shows it", "",
+       "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
+       "click B_Exclui\n"
+       "answer Sim Deseja excluir registro?\n"
+       "answer OK Registro já excluído por outro usuário!\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
+    testing::CopySmallDemoDatabase(db);
+    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4");
+    const fs::path script = dir / "other-program.txt", signal = dir / "signal.png";
+    fs::remove(signal);
+    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n") + c.before +
+                            "screenshot " + signal.string() + "\n"
+                            "sleep 3000\n" +
+                            c.after + "close\n");
+    testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                   KELDO_REAL_PLUGCOMPRA});
+    testing::WhenScriptSignals(signal, c.change, db);
+    const Outcome run = host.Wait();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{*c.stored ? 1 : 0}));
+    if (*c.stored) {
+      EXPECT_EQ(CountRows(db, c.stored), DbValue(int64_t{1}));
+    }
+  }
 }
 
 #endif

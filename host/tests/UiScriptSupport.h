@@ -10,6 +10,7 @@
 #include <QSet>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,17 @@ inline std::string TypedDate(int days_back) {
 
 inline void WriteScript(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
+// Leaves the database with one request, the latest listed one of company 1
+// (not in a purchase process, not written off) that also meets `condition`,
+// and no attachments.
+inline void KeepOnlyListedRequest(const std::filesystem::path& db, const std::string& condition) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
+             "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE ROWID <> (SELECT ROWID FROM "
+             "KELDO_MAT__SOLICITACAO_COMPRA WHERE " + condition + " AND CODIGO_EMPRESA = 1 AND "
+             "IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1)");
+}
+
 // A new request in the user window's editor: stockroom, a material stocked
 // there, quantity and the commitment of its group, each left with Tab so
 // that its check runs, as a user leaves it.
@@ -48,6 +60,16 @@ inline constexpr const char* kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n
                                            "type DBEdit2 18\\t\n"
                                            "type DBEdit3 3\\t\n"
                                            "type DBEdit14 5011\\t\n";
+
+// Another program on the test's database while a script runs: waits (a
+// minute at the most) until the script took the screenshot `signal`, where
+// it then sleeps, and makes the change at once from this process.
+inline void WhenScriptSignals(const std::filesystem::path& signal, const std::string& sqlite_change,
+                              const std::filesystem::path& db) {
+  for (int i = 0; i < 3000 && !std::filesystem::exists(signal); ++i) usleep(20000);
+  ASSERT_TRUE(std::filesystem::exists(signal)) << "the script never reached " << signal;
+  KeldoDatabase::Open(db.string())->Exec(sqlite_change);
+}
 
 // How many distinct colours a region of the picture holds: a blank or
 // one-coloured area has one or two, rows of text many.

@@ -472,6 +472,9 @@ void TQuery::RunUpdate(const RowChange& change) {
   // is not there any more (or the statement is wrong), never a success.
   const std::string keyword = FirstKeyword(text);
   if ((keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE") && statement->Changes() != 1) {
+    if (statement->Changes() == 0) {
+      throw EUpdateFoundNoRow(object_name.empty() ? "Update failed" : object_name + ": Update failed");
+    }
     fail("Update failed");
   }
 }

@@ -13,6 +13,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Params.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 
 namespace keldo {
@@ -65,6 +66,14 @@ class TSQLStrings {
   std::function<void()> changed_;
   int updating_ = 0;
   bool pending_ = false;
+};
+
+// A written change whose statement found no row: the row went from the
+// database (or its key changed there) since it was read. Its message is
+// the "Update failed" of any change that did not write one row.
+class EUpdateFoundNoRow : public EDatabaseError {
+ public:
+  using EDatabaseError::EDatabaseError;
 };
 
 // Statements that write one changed row of a dataset. Parameters take the

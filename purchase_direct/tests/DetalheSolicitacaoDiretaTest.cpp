@@ -403,6 +403,25 @@ TEST_F(DetalheSolicitacaoDiretaTest, AllObservationsAndTheirPreview) {
   EXPECT_EQ(window->ppReport1.DeviceType, "Screen");
 }
 
+// Once the dialog of all observations closes, the window's memo shows the
+// material's latest observation again, as moving to the material shows it,
+// not the one the dialog's list stood on.
+TEST_F(DetalheSolicitacaoDiretaTest, AfterAllObservationsTheMemoShowsTheLatestAgain) {
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kSuggested);
+  EXPECT_EQ(window->DBMemo_Observacao->Text(), "ULTIMA");
+  std::string in_dialog;
+  driver.ExpectModal("TF_Solicitacao_Compra_Direta_Observacao", [&](TCustomForm& form) {
+    in_dialog = window->Q_Observacao_Material.FieldByName("OBSERVACAO").AsString();
+    form.SetModalResult(mrOk);
+  });
+  driver.Click(window->SpeedButton1);
+  EXPECT_EQ(in_dialog, "PRIMEIRA");
+  EXPECT_EQ(window->DBMemo_Observacao->Text(), "ULTIMA");
+  EXPECT_EQ(window->Q_Observacao_Material.RecordCount(), 1);
+}
+
 // Greenish pixels (the demo logo's band) in a rectangle of a picture.
 int LogoPixels(const ReportPicture& picture, int left, int top, int width, int height) {
   int count = 0;

@@ -281,6 +281,26 @@ TEST_F(MaterialReportTest, TextsPrintClearOfEachOtherWhereverThePageBreaks) {
   EXPECT_TRUE(pdf_checked);
 }
 
+// The pages of a PDF as pdftotext lays them out, each as its lines that
+// hold something.
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf) {
+  const std::string text = testing::PdfText(pdf);
+  std::vector<std::vector<std::string>> pages;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\f', start);
+    if (end == std::string::npos) end = text.size();
+    std::vector<std::string> lines;
+    std::istringstream in(text.substr(start, end - start));
+    for (std::string line; std::getline(in, line);) {
+      if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
+    }
+    if (!lines.empty()) pages.push_back(lines);
+    start = end + 1;
+  }
+  return pages;
+}
+
 // Wherever the page breaks, a requester's heading has her first row below
 // it on its page and "TOTAL GERAL" the last rows above it: on the laid-out
 // pages and in the PDF's pages as pdftotext reads them.
@@ -313,20 +333,10 @@ TEST_F(MaterialReportTest, HeadingsAndTheGrandTotalKeepWithTheirRows) {
     if (pages.PageCount() < 2) continue;
     const std::string pdf = printer_dir + "/keep.pdf";
     ASSERT_TRUE(report.SaveToPDF(pdf));
-    const std::string text = testing::PdfText(pdf);
-    ASSERT_FALSE(text.empty());
-    // Page by page, the lines that hold something.
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\f', start);
-      if (end == std::string::npos) end = text.size();
-      std::vector<std::string> lines;
-      std::istringstream in(text.substr(start, end - start));
-      for (std::string line; std::getline(in, line);) {
-        if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
-      }
-      start = end + 1;
-      auto is_row = [](const std::string& line) { return line.find("10/03/2026") != std::string::npos; };
+    const auto pdf_pages = PdfPageLines(pdf);
+    ASSERT_FALSE(pdf_pages.empty());
+    auto is_row = [](const std::string& line) { return line.find("10/03/2026") != std::string::npos; };
+    for (const std::vector<std::string>& lines : pdf_pages) {
       for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].find("Solicitante:") != std::string::npos) {
           EXPECT_TRUE(std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(), is_row)) << lines[i];
@@ -337,26 +347,6 @@ TEST_F(MaterialReportTest, HeadingsAndTheGrandTotalKeepWithTheirRows) {
       }
     }
   }
-}
-
-// The pages of a PDF as pdftotext lays them out, each as its lines that
-// hold something.
-std::vector<std::vector<std::string>> PdfPageLines(const std::string& pdf) {
-  const std::string text = testing::PdfText(pdf);
-  std::vector<std::vector<std::string>> pages;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\f', start);
-    if (end == std::string::npos) end = text.size();
-    std::vector<std::string> lines;
-    std::istringstream in(text.substr(start, end - start));
-    for (std::string line; std::getline(in, line);) {
-      if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line);
-    }
-    if (!lines.empty()) pages.push_back(lines);
-    start = end + 1;
-  }
-  return pages;
 }
 
 // A requester with one request after another with many: wherever the page

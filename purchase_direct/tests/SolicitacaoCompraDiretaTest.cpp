@@ -12,6 +12,8 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
+#include "purchase_user/RequestEditorRules.h"
+#include "framework/GlobalRoutines.h"
 
 namespace keldo::testing {
 namespace {
@@ -428,6 +430,86 @@ TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialo
   driver.Click(window->B_Altera);
   EXPECT_TRUE(still_open);
   EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
+}
+
+// A request the window stored that another program then changed is
+// replaced only as the window left it. Deleted: the save says so, stores
+// nothing again and the request leaves the list, which holds stored
+// requests only. Approved: the save says so and the approval stays. Refused
+// elsewhere ("N"): the change is stored and the refusal with it.
+TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheWindowLeftIt) {
+  struct Case {
+    const char* what;
+    const char* change;  // what the other program does to the request
+    const char* message;  // what the save says, "" for nothing
+    const char* stored;   // the stored request afterwards ("" for none)
+  };
+  const Case cases[] = {
+      {"deleted", "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA", kRowDeletedElsewhere, ""},
+      {"approved", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'",
+       kApprovedElsewhere, "QUANTIDADE = 7 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"},
+      {"refused", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'N'", "", "QUANTIDADE = 9 AND APROVADO = 'N'"},
+  };
+  OpenWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    RunQuery();
+    const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+    db->Exec(std::string(c.change) + " WHERE NUMERO_SOLICITACAO = " + std::to_string(numero));
+    if (*c.message) driver.AnswerDialog(mrOk, c.message);
+    bool closed = false;
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+      driver.Type(Dialog().DBEdit3, "9");
+      driver.Click(Dialog().b_grava);
+      closed = form.ModalEnded() || form.ModalResult() != mrNone;
+    });
+    driver.Click(window->B_Altera);
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_TRUE(closed);
+    const int64_t stored = Count("KELDO_MAT__SOLICITACAO_COMPRA");
+    EXPECT_EQ(stored, *c.stored ? 1 : 0);
+    if (*c.stored) {
+      EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", c.stored), 1);
+    }
+    EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), *c.stored ? 1 : 0);
+    EXPECT_EQ(window->B_Altera->Enabled(), *c.stored != 0);
+  }
+}
+
+// What the window shows after its own saves and removals is what running
+// its query again shows: a saved request counts in its material's pending
+// requests ("Solicitação Pendente"), a removed one no more, also one that
+// another program had deleted already (the removal says so); the material
+// list stays on its material.
+TEST_F(SolicitacaoCompraDiretaTest, ThePendingFigureFollowsTheWindowsOwnSavesAndRemovals) {
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.PressKey(VK_TAB);
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  const double before = Figure("QUANTIDADE_SOLICITACAO");
+  auto shown = [&] { return window->DBText_QuantidadeSolicitacao->Caption(); };
+  const std::string shown_before = shown();
+  AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  EXPECT_EQ(window->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger(), kUnblocked);
+  EXPECT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before + 7);
+  EXPECT_EQ(shown(), FormatFloat("###,##0.00", before + 7));
+  driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra");
+  const int64_t second = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "5"); });
+  EXPECT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before + 12);
+
+  // The list's current request is the one added last.
+  driver.Click(window->b_remove);
+  EXPECT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before + 7);
+  db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO <> " + std::to_string(second));
+  driver.AnswerDialog(mrOk, kRowDeletedAlready);
+  driver.Click(window->b_remove);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before);
+  EXPECT_EQ(shown(), shown_before);
+  EXPECT_EQ(window->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger(), kUnblocked);
 }
 
 // A quantity of zero or less is refused at "&Grava" (and by the leave

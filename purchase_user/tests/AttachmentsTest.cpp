@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Erro.h"
@@ -40,6 +43,20 @@ class AttachmentsTest : public EditorTest {
                 {"ENVIAR_FORNECEDOR", int64_t{1}},
                 {"USUARIO", std::string("DEMO")},
                 {"DATA", DateOf(Now()).Days()}});
+  }
+  // A stored request waiting for approval, number 900, with these files
+  // (name, content) numbered from 1.
+  void WaitingRequestWithFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
+    int64_t id = 0;
+    for (const auto& [name, content] : files) AddAttachment(++id, 900, name, content);
+  }
+  // "Altera" on the list's request, on the page of its attachments.
+  void OnAttachments(const std::function<void(Ed&)>& script) {
+    ChangeRequest([&](Ed& ed) {
+      driver->SelectPage(ed.PageControl1, 1);
+      script(ed);
+    });
   }
   // A click on a cell of the attachment grid, as the desktop hands it over:
   // the grid takes the focus, then the cell the click.
@@ -228,16 +245,13 @@ TEST_F(AttachmentsTest, BesideARequestThatIsOnlyShownNoAttachmentComesOrGoes) {
 // refused delete brings the row back into the list, and nothing of it is
 // written later, when another row of the list is posted.
 TEST_F(AttachmentsTest, ARefusedDeleteBringsTheAttachmentBack) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
-  AddAttachment(1, 900, "a.txt", "a");
-  AddAttachment(2, 900, "b.txt", "b");
+  WaitingRequestWithFiles({{"a.txt", "a"}, {"b.txt", "b"}});
   std::string error;
   driver->OnModal("TF_Erro", [&](TCustomForm& form) {
     error = static_cast<TF_Erro&>(form).TechnicalMessage();
     form.SetModalResult(mrOk);
   });
-  ChangeRequest([&](Ed& ed) {
-    driver->SelectPage(ed.PageControl1, 1);
+  OnAttachments([&](Ed& ed) {
     db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS", "DELETE", "ORA-20001: Anexo bloqueado");
     driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
     driver->Click(ed.B_ExcluiAnexo);
@@ -252,14 +266,49 @@ TEST_F(AttachmentsTest, ARefusedDeleteBringsTheAttachmentBack) {
   EXPECT_EQ(driver->UnusedAnswers(), 0);
 }
 
+// A file another program deleted while the list showed it: its
+// description typed and posted, or its delete, writes nothing and says so,
+// and the list is read again as stored, without the file; the files that
+// are still there keep what was written to them.
+TEST_F(AttachmentsTest, AFileDeletedElsewhereIsNeitherDescribedNorDeletedAsIfItWere) {
+  WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}, {"nota.txt", "c"}});
+  OnAttachments([&](Ed& ed) {
+    auto names = [&] {
+      std::vector<std::string> listed;
+      for (ed.Q_Anexos.First(); !ed.Q_Anexos.Eof(); ed.Q_Anexos.Next()) {
+        listed.push_back(ed.Q_Anexos.FieldByName("NOME_ARQUIVO").AsString());
+      }
+      return listed;
+    };
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
+    driver->AnswerDialog(mrOk, kRowDeletedElsewhere);
+    ClickCell(ed, 0, "OBSERVACAO");
+    driver->TypeText("Cotação");
+    driver->PressKey(VK_DOWN);
+    driver->ProcessMessages();
+    EXPECT_EQ(names(), (std::vector<std::string>{"foto.png", "nota.txt"}));
+    EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 2");
+    ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{2})}));
+    driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
+    driver->AnswerDialog(mrOk, kRowDeletedAlready);
+    driver->Click(ed.B_ExcluiAnexo);
+    driver->ProcessMessages();
+    EXPECT_EQ(names(), (std::vector<std::string>{"nota.txt"}));
+    Leave(ed);
+  });
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 1);
+  EXPECT_EQ(Stored(3, "NOME_ARQUIVO"), "nota.txt");
+}
+
 // The grid as the user meets it: the description typed in its cell, the
 // file name shown only, Tab and Enter from cell to cell and into the next
 // row, a tick of "Envia p/ Fornecedor" written the moment it is clicked.
 // Every post reaches the table at once and leaves nothing cached.
 TEST_F(AttachmentsTest, TheGridWritesADescriptionAndATickAtOnce) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
-  AddAttachment(1, 900, "orcamento.pdf", "a");
-  AddAttachment(2, 900, "foto.png", "b");
+  WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
   ChangeRequest([&](Ed& ed) {
     TcxGridDBTableView* view = ed.cxGrid5DBTableView1;
     auto focused = [&] { return view->Controller().FocusedColumn()->DataBinding().FieldName; };
@@ -309,11 +358,9 @@ TEST_F(AttachmentsTest, TheGridWritesADescriptionAndATickAtOnce) {
 // A user who may not change requests may not change their attachments in
 // the grid either.
 TEST_F(AttachmentsTest, WithoutTheRightToChangeTheGridChangesNothing) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
-  AddAttachment(1, 900, "orcamento.pdf", "a");
+  WaitingRequestWithFiles({{"orcamento.pdf", "a"}});
   db->SetPermissions(0, 1, 0);
-  ChangeRequest([&](Ed& ed) {
-    driver->SelectPage(ed.PageControl1, 1);
+  OnAttachments([&](Ed& ed) {
     ClickCell(ed, 0, "ENVIAR_FORNECEDOR");
     ClickCell(ed, 0, "OBSERVACAO");
     driver->TypeText("Cotação");
@@ -338,14 +385,11 @@ TEST_F(AttachmentsTest, ARequestThatFailsItsSaveGetsNoAttachment) {
 }
 
 TEST_F(AttachmentsTest, ViewingWritesTheFileNamePartIntoAFolderOfItsOwnAndOpensIt) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
   // Stored names with folder parts, both ending in the same file name.
-  AddAttachment(1, 900, "C:\\docs\\..\\relatorio.pdf", "first");
-  AddAttachment(2, 900, "../../relatorio.pdf", "second");
-  AddAttachment(3, 900, "..", "third");
+  WaitingRequestWithFiles(
+      {{"C:\\docs\\..\\relatorio.pdf", "first"}, {"../../relatorio.pdf", "second"}, {"..", "third"}});
   const std::string temp = scratch.Path() + "/tmp";
-  ChangeRequest([&](Ed& ed) {
-    driver->SelectPage(ed.PageControl1, 1);
+  OnAttachments([&](Ed& ed) {
     ASSERT_EQ(ed.Q_Anexos.RecordCount(), 3);
     std::map<std::string, std::string> paths;  // content -> viewed path
     for (ed.Q_Anexos.First(); !ed.Q_Anexos.Eof(); ed.Q_Anexos.Next()) {
@@ -370,11 +414,9 @@ TEST_F(AttachmentsTest, ViewingWritesTheFileNamePartIntoAFolderOfItsOwnAndOpensI
 
 // Without a program for the file's type the user learns where the file is.
 TEST_F(AttachmentsTest, ViewingWithoutAProgramTellsWhereTheFileWasWritten) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
-  AddAttachment(1, 900, "desenho.dwg", "linhas");
+  WaitingRequestWithFiles({{"desenho.dwg", "linhas"}});
   driver->Backend().SetDocumentsOpen(false);
-  ChangeRequest([&](Ed& ed) {
-    driver->SelectPage(ed.PageControl1, 1);
+  OnAttachments([&](Ed& ed) {
     driver->AnswerDialog(mrOk, "O anexo foi gravado em:");
     driver->Click(ed.B_VisualizaAnexo);
     EXPECT_EQ(driver->UnusedAnswers(), 0);
@@ -386,11 +428,8 @@ TEST_F(AttachmentsTest, ViewingWithoutAProgramTellsWhereTheFileWasWritten) {
 }
 
 TEST_F(AttachmentsTest, DeletingAsksFirstAndNoKeepsTheFile) {
-  AddStoredRequest(900, 2, "P", DateOf(Now()).Days() + 0.25);
-  AddAttachment(1, 900, "a.txt", "a");
-  AddAttachment(2, 900, "b.txt", "b");
-  ChangeRequest([&](Ed& ed) {
-    driver->SelectPage(ed.PageControl1, 1);
+  WaitingRequestWithFiles({{"a.txt", "a"}, {"b.txt", "b"}});
+  OnAttachments([&](Ed& ed) {
     driver->AnswerDialog(mrNo, "Deseja excluir o arquivo?");
     driver->Click(ed.B_ExcluiAnexo);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);

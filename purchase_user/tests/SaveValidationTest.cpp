@@ -8,6 +8,7 @@
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
 namespace keldo::testing {
@@ -415,17 +416,69 @@ TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave)
   }
 }
 
-// Approved by another program while the editor was open: the save keeps the
-// stored state and its approver.
-TEST_F(SaveValidationTest, AnApprovalMadeElsewhereKeepsItsApprover) {
+// Approved by another program while the editor was open: the save is
+// refused with the reason and writes nothing over the approval, and the
+// editor goes on as opening the stored request leaves it: the stored
+// values, only shown.
+TEST_F(SaveValidationTest, ARequestApprovedElsewhereIsNotSavedOverAndIsThenOnlyShown) {
   AddValidRequest(50, "P");
-  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+  const std::string approved = "QUANTIDADE = 1 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'";
+  bool open_after = false, save_enabled = true;
+  std::string quantity, why;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
     db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'");
     window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
     driver.Click(Editor().B_Grava);
+    why = driver.LastMessage();
+    open_after = !form.ModalEnded();
+    save_enabled = Editor().B_Grava->Enabled();
+    quantity = Editor().DBEdit3->Text();
+    // Nothing to save: leaving asks nothing.
+    driver.Click(Editor().B_Sair);
   });
   driver.Click(window->B_Altera);
-  EXPECT_EQ(CountRequests("QUANTIDADE = 9 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"), 1);
+  EXPECT_EQ(why, kApprovedElsewhere);
+  EXPECT_TRUE(open_after);
+  EXPECT_FALSE(save_enabled);
+  EXPECT_EQ(quantity, "1");
+  EXPECT_EQ(CountRequests(approved), 1);
+  EXPECT_EQ(window->MainTable.FieldByName("AUTORIZANTE").AsString(), "CHEFE");
+}
+
+// Deleted by another program while the list showed it: neither the
+// editor's save nor the list's delete takes the request for found. Each
+// says so instead of an error; nothing is stored again. What the user
+// typed stays in sight, shown only (leaving asks nothing), and the list is
+// then as reading it again shows it, without the request.
+TEST_F(SaveValidationTest, ARequestDeletedElsewhereIsNeitherSavedNorDeletedAsIfItWere) {
+  AddValidRequest(50, "P");
+  std::string why, quantity;
+  bool open_after = false, typing = true;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm& form) {
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 50");
+    window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
+    driver.Click(Editor().B_Grava);
+    why = driver.LastMessage();
+    open_after = !form.ModalEnded();
+    quantity = Editor().DBEdit3->Text();
+    typing = !Editor().DBEdit3->ReadOnly();
+    driver.Click(Editor().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(why, kRowDeletedElsewhere);
+  EXPECT_TRUE(open_after);
+  EXPECT_EQ(quantity, "9");
+  EXPECT_FALSE(typing);
+  EXPECT_EQ(CountRequests("NUMERO_SOLICITACAO = 50"), 0);
+  EXPECT_FALSE(window->MainTable.Locate("NUMERO_SOLICITACAO", {Variant(int64_t{50})}));
+
+  AddValidRequest(51, "P");
+  db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 51");
+  driver.AnswerDialog(mrYes, "Deseja excluir registro?");
+  driver.Click(window->B_Exclui);
+  EXPECT_EQ(driver.LastMessage(), kRowDeletedAlready);
+  EXPECT_FALSE(window->MainTable.Locate("NUMERO_SOLICITACAO", {Variant(int64_t{51})}));
+  EXPECT_FALSE(window->MainTable.UpdatesPending());
 }
 
 // The codes the rules set show their own descriptions afterwards: the

@@ -20,10 +20,27 @@ ListagemTestGrid::ListagemTestGrid(TDataSet* dataset) : parts_(std::make_unique<
   parts_->form = Create<TForm>(&Application());
   parts_->grid = MakeControl<TDBGrid>(parts_->form, parts_->form, "DBGrid1");
   parts_->grid->SetDataSource(parts_->source.get());
-  parts_->table = new TcxGridDBTableView(parts_->form);
+  // Each view in a grid of its own, the banded one with its band, as a
+  // window shows them.
+  auto* table_grid = MakeControl<TcxGrid>(parts_->form, parts_->form, "cxGridTable");
+  parts_->table = table_grid->CreateView<TcxGridDBTableView>("cxGridTableView");
   parts_->table->DataController().SetDataSource(parts_->source.get());
-  parts_->banded = new TcxGridDBBandedTableView(parts_->form);
+  auto* banded_grid = MakeControl<TcxGrid>(parts_->form, parts_->form, "cxGridBanded");
+  parts_->banded = banded_grid->CreateView<TcxGridDBBandedTableView>("cxGridBandedView");
   parts_->banded->DataController().SetDataSource(parts_->source.get());
+  parts_->banded->Bands().Add();
+}
+
+void ListagemTestGrid::PlaceBandedColumn(const std::string& field, int col_index) {
+  static_cast<TcxGridBandedColumn*>(parts_->banded->GetColumnByFieldName(field))->Position().ColIndex = col_index;
+}
+
+std::vector<int> ListagemTestGrid::FitTableView(int grid_width) {
+  parts_->table->Control()->SetBounds(0, 0, grid_width, 200);
+  parts_->table->OptionsView.ColumnAutoWidth = true;
+  std::vector<int> widths;
+  for (int i = 0; i < parts_->table->ColumnCount(); ++i) widths.push_back(parts_->table->Columns(i)->Width());
+  return widths;
 }
 
 void ListagemTestGrid::AddViewColumn(const std::string& field, const std::string& caption, int width, bool visible) {

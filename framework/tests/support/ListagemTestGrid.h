@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Declares the grid classes without their headers.
 #include "framework/ListagemColumns.h"
@@ -23,6 +24,11 @@ class ListagemTestGrid {
   void AddViewColumn(const std::string& field, const std::string& caption, int width, bool visible = true);
   TcxGridDBTableView* TableView() const;
   TcxGridDBBandedTableView* BandedView() const;
+  // The banded view shows the field's column at this place of its band.
+  void PlaceBandedColumn(const std::string& field, int col_index);
+  // The table view fits its columns into a grid this wide; the widths it
+  // gives them, in column order.
+  std::vector<int> FitTableView(int grid_width);
 
  private:
   struct Parts;

@@ -162,7 +162,7 @@ TEST_F(CachedUpdatesTest, AChangeThatFindsNoRowFails) {
   try {
     q.ApplyUpdates();
     ADD_FAILURE() << "applied";
-  } catch (const EDatabaseError& e) {
+  } catch (const EUpdateFoundNoRow& e) {
     EXPECT_STREQ(e.what(), "UPD_MainTable: Update failed");
   }
   EXPECT_TRUE(q.UpdatesPending());

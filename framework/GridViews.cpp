@@ -1,4 +1,4 @@
-#include "purchase_user/GridViews.h"
+#include "framework/GridViews.h"
 
 #include "platform/ui/cxGrid.h"
 
