@@ -363,6 +363,9 @@ class TQtEditPeer : public TQtPeer {
   // The model's text is in the widget, so that caret and selection map
   // onto it; otherwise the widget shows what the control paints.
   bool ShowsModelText() const { return edit_.ShownText() == edit_.Text(); }
+  // The selection is drawn only while the control has the focus (unless
+  // HideSelection is off); the model keeps it all the same.
+  bool ShowsSelection() const { return edit_.Focused() || !edit_.HideSelection(); }
   void Sync(TPeerProperty property) override {
     switch (property) {
       case TPeerProperty::Text: {
@@ -401,15 +404,18 @@ class TQtEditPeer : public TQtPeer {
     int start = ModelToQtPosition(text, edit_.SelStart(), false);
     int end = ModelToQtPosition(text, edit_.SelStart() + edit_.SelLength(), false);
     syncing_ = true;
-    if (end > start) {
+    if (end > start && ShowsSelection()) {
       Line()->setSelection(start, end - start);
     } else {
       Line()->setCursorPosition(start);
     }
     syncing_ = false;
   }
+  // What the widget does on its own to an edit without the focus (Qt
+  // drops the selection as the focus leaves) is no change of the model's.
+  bool TakesWidgetSelection() const { return !syncing_ && !dead_ && edit_.Focused(); }
   virtual void SelectionFromWidget() {
-    if (syncing_ || dead_ || !ShowsModelText()) return;
+    if (!TakesWidgetSelection() || !ShowsModelText()) return;
     QLineEdit* line = Line();
     int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     int end = line->hasSelectedText() ? line->selectionEnd() : start;
@@ -492,12 +498,13 @@ class TQtMemoPeer : public TQtEditPeer {
     syncing_ = true;
     QTextCursor cursor = Text()->textCursor();
     cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    // A text edit draws its selection also without the focus.
+    if (ShowsSelection()) cursor.setPosition(end, QTextCursor::KeepAnchor);
     Text()->setTextCursor(cursor);
     syncing_ = false;
   }
   void SelectionFromWidget() override {
-    if (syncing_ || dead_) return;
+    if (!TakesWidgetSelection()) return;
     QTextCursor cursor = Text()->textCursor();
     SetModelSelection(cursor.selectionStart(), cursor.selectionEnd(), true);
   }
@@ -688,22 +695,66 @@ class TQtComboBoxPeer : public TQtPeer {
       case TPeerProperty::Selection:
       case TPeerProperty::Other: {
         syncing_ = true;
-        bool editable = combo_.Style() != csDropDownList;
+        bool editable = combo_.HasEdit();
         if (combo->isEditable() != editable) {
           combo->setEditable(editable);
-          if (QLineEdit* line = combo->lineEdit()) Watch(line);
+          if (QLineEdit* line = combo->lineEdit()) {
+            Watch(line);
+            line->setReadOnly(combo_.ReadOnly());
+            Connect(line, &QLineEdit::selectionChanged, [this] { SelectionFromWidget(); });
+            Connect(line, &QLineEdit::cursorPositionChanged, [this](int, int) { SelectionFromWidget(); });
+          }
         }
         combo->setMaxVisibleItems(std::max(1, combo_.DropDownCount()));
         combo->setCurrentIndex(combo_.ItemIndex());
         if (editable && combo->currentText() != ToQt(combo_.Text())) combo->setEditText(ToQt(combo_.Text()));
         syncing_ = false;
+        ApplySelection();
         break;
       }
+      case TPeerProperty::ReadOnly:
+        if (QLineEdit* line = Combo()->lineEdit()) line->setReadOnly(combo_.ReadOnly());
+        break;
       default:
         TQtPeer::Sync(property);
     }
   }
   void ApplyColor() override { SetEntryColor(widget_, combo_.Color()); }
+  void FocusChanged(bool focused) override {
+    TQtPeer::FocusChanged(focused);
+    if (widget_ && !dead_) ApplySelection();
+  }
+  void RefreshSelection() override { ApplySelection(); }
+  // The edit part shows the model's caret, and its selection only while
+  // the control has the focus.
+  void ApplySelection() {
+    QLineEdit* line = Combo()->lineEdit();
+    if (!line) return;
+    const std::string& text = combo_.Text();
+    int start = ModelToQtPosition(text, combo_.SelStart(), false);
+    int end = ModelToQtPosition(text, combo_.SelStart() + combo_.SelLength(), false);
+    syncing_ = true;
+    if (end > start && combo_.Focused()) {
+      line->setSelection(start, end - start);
+    } else {
+      line->setCursorPosition(combo_.Focused() ? start : 0);
+    }
+    syncing_ = false;
+  }
+  void SelectionFromWidget() {
+    QLineEdit* line = Combo()->lineEdit();
+    if (syncing_ || dead_ || !line || !combo_.Focused() || line->text() != ToQt(combo_.Text())) return;
+    const std::string& text = combo_.Text();
+    int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    int end = line->hasSelectedText() ? line->selectionEnd() : start;
+    int model_start = QtToModelPosition(text, start, false);
+    int model_end = QtToModelPosition(text, end, false);
+    if (model_start == combo_.SelStart() && model_end - model_start == combo_.SelLength()) return;
+    syncing_ = true;
+    combo_.SetSelStart(model_start);
+    combo_.SetSelLength(model_end - model_start);
+    syncing_ = false;
+  }
 
  private:
   TCustomComboBox& combo_;

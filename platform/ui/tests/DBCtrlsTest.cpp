@@ -242,6 +242,32 @@ TEST_F(DBCtrlsTest, AValueTheFieldRefusesKeepsTheFocus) {
   EXPECT_NE(form->ActiveControl(), form->DBEdit1);
 }
 
+// A check that takes the focus back into its field (a quantity of 0:
+// message, then the focus) leaves the field being edited again: as it
+// stands while edited (left, not right as a number left) and selected, so
+// the next figure typed replaces the refused one. Code focusing the field
+// while the user types in it keeps what was typed.
+TEST_F(DBCtrlsTest, AFieldItsCheckTakesBackIsEditedAgainWithItsTextSelected) {
+  form->DBEdit1->OnExit = [this](TObject*) {
+    if (requests.FieldByName("QUANTIDADE").AsInteger() == 0) form->DBEdit1->SetFocus();
+  };
+  driver.Type(form->DBEdit1, "0");
+  driver.PressKey(VK_TAB);
+  ASSERT_EQ(form->ActiveControl(), form->DBEdit1);
+  EXPECT_EQ(form->DBEdit1->Text(), "0");
+  EXPECT_EQ(form->DBEdit1->SelLength(), 1);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taLeftJustify);
+  driver.TypeText("35");
+  form->DBEdit1->SetFocus();
+  EXPECT_EQ(form->DBEdit1->Text(), "35");
+  EXPECT_EQ(form->DBEdit1->SelLength(), 2);
+  driver.TypeText("4");
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), form->DBEdit1);
+  EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 4);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taRightJustify);
+}
+
 TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
   form->DBEdit1->SetReadOnly(true);
   form->DBCheckBox1->SetReadOnly(true);
