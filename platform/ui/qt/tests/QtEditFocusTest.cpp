@@ -207,5 +207,95 @@ TEST_F(QtEditFocusTest, TheSelectionIsDrawnOnlyWhileTheControlHasTheFocus) {
   EXPECT_EQ(edit->SelStart(), edit->TextLength());
 }
 
+// A combo box whose edit the model makes read-only, as a data-aware one's.
+class TLockableCombo : public TComboBox {
+ public:
+  using TComboBox::TComboBox;
+  bool ReadOnly() const override { return locked; }
+  void Lock(bool value) {
+    locked = value;
+    Changed(TPeerProperty::ReadOnly);
+  }
+  bool locked = false;
+};
+
+// The widget follows the model's read-only, enabled and colour state
+// whenever code changes it, also while the control has the focus: a
+// read-only edit keeps its look and takes no typing, a disabled one greys
+// its text, and the colour code gives (the button face of a field the
+// window greys) is its background.
+TEST_F(QtEditFocusTest, AnEditShowsTheModelsReadOnlyEnabledAndColourAtEveryMoment) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 120);
+  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
+  edit->SetBounds(10, 10, 150, 22);
+  edit->SetText("12");
+  auto* combo = MakeControl<TLockableCombo>(form, form, "Combo1");
+  combo->SetBounds(10, 40, 150, 22);
+  combo->SetText("normal");
+  auto* other = MakeControl<TEdit>(form, form, "Edit2");
+  other->SetBounds(10, 70, 150, 22);
+  form->Show();
+  ProcessPendingEvents();
+  auto* line = WidgetOf<QLineEdit>(edit);
+  // The background right of the text, and whether dark text is drawn.
+  auto background = [&] { return QColor(line->grab().toImage().pixel(line->width() - 8, line->height() / 2)); };
+  auto dark_text = [&] {
+    const QImage image = line->grab().toImage();
+    for (int y = 4; y < image.height() - 4; ++y) {
+      for (int x = 4; x < 40; ++x) {
+        if (QColor(image.pixel(x, y)).lightness() < 60) return true;
+      }
+    }
+    return false;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool read_only, enabled;
+    TColor shown;
+  };
+  const Step steps[] = {
+      {"editable", [] {}, false, true, clWindow},
+      {"made read-only while focused", [&] {
+         edit->SetFocus();
+         edit->SetReadOnly(true);
+       }, true, true, clWindow},
+      {"greyed by the window", [&] {
+         edit->SetEnabled(false);
+         edit->SetColor(clBtnFace);
+       }, true, false, clBtnFace},
+      {"enabled and editable again", [&] {
+         edit->SetReadOnly(false);
+         edit->SetColor(clWindow);
+         edit->SetEnabled(true);
+       }, false, true, clWindow},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    other->SetFocus();
+    step.change();
+    ProcessPendingEvents();
+    EXPECT_EQ(line->isReadOnly(), step.read_only);
+    EXPECT_EQ(line->isEnabled(), step.enabled);
+    EXPECT_EQ(background(), ToQColor(step.shown));
+    // Its text unselected: the selection of the focused one shows light.
+    if (!edit->Focused()) {
+      EXPECT_EQ(dark_text(), step.enabled);
+    }
+    if (step.enabled) {
+      edit->SetFocus();
+      QTest::keyClicks(line, "3");
+      EXPECT_EQ(edit->Text(), step.read_only ? "12" : "3");
+      EXPECT_EQ(FromQt(line->text()), edit->Text());
+      edit->SetText("12");
+    }
+  }
+  combo->Lock(true);
+  EXPECT_TRUE(WidgetOf<QComboBox>(combo)->lineEdit()->isReadOnly());
+  combo->Lock(false);
+  EXPECT_FALSE(WidgetOf<QComboBox>(combo)->lineEdit()->isReadOnly());
+}
+
 }  // namespace
 }  // namespace keldo
