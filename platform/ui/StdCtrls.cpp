@@ -61,9 +61,10 @@ int TCustomEdit::TextLength() const { return static_cast<int>(ToCodePoints(Text(
 void TCustomEdit::SetText(const std::string& text) {
   if (text == Text()) return;
   TWinControl::SetText(text);
-  int length = TextLength();
-  sel_start_ = std::min(sel_start_, length);
-  sel_length_ = std::min(sel_length_, length - sel_start_);
+  // As the desktop's edits take a new text: the caret at its start, nothing
+  // selected (a part of the old selection would cover part of the new text).
+  sel_start_ = 0;
+  sel_length_ = 0;
   // Text set by code is no user change.
   modified_ = false;
   Change();

@@ -439,7 +439,12 @@ class TQtEditPeer : public TQtPeer {
       Sync(TPeerProperty::Text);
       return;
     }
-    RunInput(edit, [edit, text] { edit->SetText(text); });
+    // The caret stays where the text went in.
+    const int caret = QtToModelPosition(text, Line()->cursorPosition(), false);
+    RunInput(edit, [edit, text, caret] {
+      edit->SetText(text);
+      edit->SetSelStart(caret);
+    });
   }
 
   TCustomEdit& edit_;
@@ -519,7 +524,11 @@ class TQtMemoPeer : public TQtEditPeer {
     shown.replace("\n", "\r\n");
     TCustomMemo* memo = &memo_;
     std::string text = FromQt(shown);
-    RunInput(memo, [memo, text] { memo->SetText(text); });
+    const int caret = QtToModelPosition(text, Text()->textCursor().position(), true);
+    RunInput(memo, [memo, text, caret] {
+      memo->SetText(text);
+      memo->SetSelStart(caret);
+    });
   }
 
  private:

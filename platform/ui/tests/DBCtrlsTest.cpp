@@ -213,6 +213,8 @@ TEST_F(DBCtrlsTest, AnEditOfANumberRefusesTheCharactersItsFieldCannotHold) {
     EXPECT_EQ(edit->Text(), c.shown);
     EXPECT_EQ(driver.Beeps() - beeps, c.beeps);
     driver.PressKey(VK_ESCAPE);
+    // Left, so that the next field's text is typed over once entered.
+    driver.Focus(form->DBEdit1);
   }
   FormatSettings().DecimalSeparator = saved;
   // Pasted text goes in whole: leaving with it is what refuses it.
@@ -266,6 +268,19 @@ TEST_F(DBCtrlsTest, AFieldItsCheckTakesBackIsEditedAgainWithItsTextSelected) {
   EXPECT_NE(form->ActiveControl(), form->DBEdit1);
   EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 4);
   EXPECT_EQ(form->DBEdit1->Alignment(), taRightJustify);
+}
+
+// A value code writes into the focused field (a look-up's choice) leaves
+// no part of it selected: the caret goes to its start, as the desktop's
+// edits take a new text.
+TEST_F(DBCtrlsTest, AValueCodeWritesIntoTheFocusedFieldLeavesNoPartOfItSelected) {
+  driver.Focus(form->DBEdit1);
+  ASSERT_EQ(form->DBEdit1->SelText(), "10");
+  requests.Edit();
+  requests.FieldByName("QUANTIDADE").SetAsInteger(436);
+  EXPECT_EQ(form->DBEdit1->Text(), "436");
+  EXPECT_EQ(form->DBEdit1->SelStart(), 0);
+  EXPECT_EQ(form->DBEdit1->SelLength(), 0);
 }
 
 TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
