@@ -790,6 +790,15 @@ class TQtGroupBoxPeer : public TQtPeer {
 class TQtRadioGroupPeer : public TQtGroupBoxPeer {
  public:
   TQtRadioGroupPeer(TCustomRadioGroup& group) : TQtGroupBoxPeer(group), group_(group) {}
+  // The group has the focus in the model; its chosen button (else the
+  // first) shows it, as the original's groups do.
+  QWidget* FocusWidget() const override {
+    const int chosen = std::max(0, group_.ItemIndex());
+    if (chosen < static_cast<int>(buttons_.size()) && buttons_[static_cast<size_t>(chosen)]) {
+      return buttons_[static_cast<size_t>(chosen)].data();
+    }
+    return TQtGroupBoxPeer::FocusWidget();
+  }
 
  protected:
   void Sync(TPeerProperty property) override {
@@ -801,6 +810,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
         for (size_t i = 0; i < buttons_.size(); ++i) {
           if (buttons_[i]) buttons_[i]->setChecked(static_cast<int>(i) == group_.ItemIndex());
         }
+        if (group_.Focused()) FocusChanged(true);  // the focus goes with the choice
         break;
       default:
         TQtGroupBoxPeer::Sync(property);
@@ -829,6 +839,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
       buttons_.emplace_back(button);
     }
     PlaceButtons();
+    if (group_.Focused()) FocusChanged(true);
   }
   void PlaceButtons() {
     int count = static_cast<int>(buttons_.size());

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -295,6 +297,62 @@ TEST_F(QtEditFocusTest, AnEditShowsTheModelsReadOnlyEnabledAndColourAtEveryMomen
   EXPECT_TRUE(WidgetOf<QComboBox>(combo)->lineEdit()->isReadOnly());
   combo->Lock(false);
   EXPECT_FALSE(WidgetOf<QComboBox>(combo)->lineEdit()->isReadOnly());
+}
+
+// Once the user works the window with keys, the control the focus lands
+// on shows it: a check box, a button and a radio group's chosen button
+// draw their focus frame, also where code then moves the focus.
+TEST_F(QtEditFocusTest, TheFocusShowsOnButtonsAndBoxesOnceKeysAreUsed) {
+  auto* form = Create<TForm>(&Application());
+  form->SetBounds(0, 0, 300, 200);
+  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
+  edit->SetBounds(10, 10, 150, 22);
+  auto* check = MakeControl<TCheckBox>(form, form, "Check1");
+  check->SetBounds(10, 40, 150, 20);
+  check->SetCaption("Aguardando Aprovação");
+  auto* button = MakeControl<TButton>(form, form, "Button1");
+  button->SetBounds(10, 70, 90, 25);
+  button->SetCaption("&Gravar");
+  auto* group = MakeControl<TRadioGroup>(form, form, "Group1");
+  group->SetBounds(10, 100, 200, 80);
+  group->Items().Add("Estoque");
+  group->Items().Add("Aplicação Direta");
+  group->SetItemIndex(1);
+  form->Show();
+  ProcessPendingEvents();
+  ASSERT_TRUE(edit->Focused());
+  struct Case {
+    const char* what;
+    TWinControl* control;
+    QWidget* shown;  // where the focus frame is drawn
+  };
+  const Case cases[] = {
+      {"check box", check, WidgetOf(check)},
+      {"button", button, WidgetOf(button)},
+      {"radio group", group, WidgetOf(group)},
+  };
+  std::vector<QImage> unfocused;
+  for (const Case& c : cases) unfocused.push_back(c.shown->grab().toImage());
+  QTest::keyClick(WidgetOf(edit), Qt::Key_Tab);
+  ASSERT_TRUE(check->Focused());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    c.control->SetFocus();
+    ProcessPendingEvents();
+    EXPECT_NE(c.shown->grab().toImage(), unfocused[i]);
+    edit->SetFocus();
+    ProcessPendingEvents();
+    EXPECT_EQ(c.shown->grab().toImage(), unfocused[i]);
+  }
+  // The group's focus is on its chosen button, and goes with the choice.
+  group->SetFocus();
+  EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->parentWidget() : nullptr, WidgetOf(group));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(group->ItemIndex(), 0);
+  auto* chosen = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->text(), "Estoque");
 }
 
 }  // namespace
