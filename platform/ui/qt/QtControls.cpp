@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "platform/ui/ComCtrls.h"
@@ -316,6 +317,36 @@ class TQtLabelPeer : public TQtPeer {
   TCustomLabel& label_;
 };
 
+// A line edit (an edit's, a combo box's) showing the model's caret and
+// selection (in code points), the selection only when `shown`.
+void ShowLineSelection(QLineEdit* line, const std::string& text, int sel_start, int sel_length, bool shown) {
+  const int start = ModelToQtPosition(text, sel_start, false);
+  const int end = ModelToQtPosition(text, sel_start + sel_length, false);
+  if (end > start && shown) {
+    line->setSelection(start, end - start);
+  } else {
+    line->setCursorPosition(start);
+  }
+}
+
+// The widget's caret and selection written into a model with SelStart
+// and SelLength (an edit, a combo box), when they differ.
+template <class Model>
+void TakeWidgetSelection(Model& model, int qt_start, int qt_end, bool crlf_as_one) {
+  const std::string& text = model.Text();
+  const int start = QtToModelPosition(text, qt_start, crlf_as_one);
+  const int end = QtToModelPosition(text, qt_end, crlf_as_one);
+  if (start == model.SelStart() && end - start == model.SelLength()) return;
+  model.SetSelStart(start);
+  model.SetSelLength(end - start);
+}
+
+// A line edit's selection, or its caret, as Qt positions.
+std::pair<int, int> LineSelection(const QLineEdit& line) {
+  if (!line.hasSelectedText()) return {line.cursorPosition(), line.cursorPosition()};
+  return {line.selectionStart(), line.selectionEnd()};
+}
+
 // Edits: QLineEdit for one line, QPlainTextEdit for memos. The text, caret
 // and selection are the model's; typed keys go to the model and come back
 // as its new text.
@@ -400,15 +431,8 @@ class TQtEditPeer : public TQtPeer {
   }
   void ApplyColor() override { SetEntryColor(widget_, edit_.Color()); }
   virtual void ApplySelection() {
-    const std::string& text = edit_.Text();
-    int start = ModelToQtPosition(text, edit_.SelStart(), false);
-    int end = ModelToQtPosition(text, edit_.SelStart() + edit_.SelLength(), false);
     syncing_ = true;
-    if (end > start && ShowsSelection()) {
-      Line()->setSelection(start, end - start);
-    } else {
-      Line()->setCursorPosition(start);
-    }
+    ShowLineSelection(Line(), edit_.Text(), edit_.SelStart(), edit_.SelLength(), ShowsSelection());
     syncing_ = false;
   }
   // What the widget does on its own to an edit without the focus (Qt
@@ -416,19 +440,12 @@ class TQtEditPeer : public TQtPeer {
   bool TakesWidgetSelection() const { return !syncing_ && !dead_ && edit_.Focused(); }
   virtual void SelectionFromWidget() {
     if (!TakesWidgetSelection() || !ShowsModelText()) return;
-    QLineEdit* line = Line();
-    int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-    int end = line->hasSelectedText() ? line->selectionEnd() : start;
+    const auto [start, end] = LineSelection(*Line());
     SetModelSelection(start, end, false);
   }
   void SetModelSelection(int start, int end, bool crlf_as_one) {
-    const std::string& text = edit_.Text();
-    int model_start = QtToModelPosition(text, start, crlf_as_one);
-    int model_end = QtToModelPosition(text, end, crlf_as_one);
-    if (model_start == edit_.SelStart() && model_end - model_start == edit_.SelLength()) return;
     syncing_ = true;
-    edit_.SetSelStart(model_start);
-    edit_.SetSelLength(model_end - model_start);
+    TakeWidgetSelection(edit_, start, end, crlf_as_one);
     syncing_ = false;
   }
   virtual void TextFromWidget() {
@@ -739,29 +756,16 @@ class TQtComboBoxPeer : public TQtPeer {
   void ApplySelection() {
     QLineEdit* line = Combo()->lineEdit();
     if (!line) return;
-    const std::string& text = combo_.Text();
-    int start = ModelToQtPosition(text, combo_.SelStart(), false);
-    int end = ModelToQtPosition(text, combo_.SelStart() + combo_.SelLength(), false);
     syncing_ = true;
-    if (end > start && combo_.Focused()) {
-      line->setSelection(start, end - start);
-    } else {
-      line->setCursorPosition(combo_.Focused() ? start : 0);
-    }
+    ShowLineSelection(line, combo_.Text(), combo_.SelStart(), combo_.SelLength(), combo_.Focused());
     syncing_ = false;
   }
   void SelectionFromWidget() {
     QLineEdit* line = Combo()->lineEdit();
     if (syncing_ || dead_ || !line || !combo_.Focused() || line->text() != ToQt(combo_.Text())) return;
-    const std::string& text = combo_.Text();
-    int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-    int end = line->hasSelectedText() ? line->selectionEnd() : start;
-    int model_start = QtToModelPosition(text, start, false);
-    int model_end = QtToModelPosition(text, end, false);
-    if (model_start == combo_.SelStart() && model_end - model_start == combo_.SelLength()) return;
+    const auto [start, end] = LineSelection(*line);
     syncing_ = true;
-    combo_.SetSelStart(model_start);
-    combo_.SetSelLength(model_end - model_start);
+    TakeWidgetSelection(combo_, start, end, false);
     syncing_ = false;
   }
 
