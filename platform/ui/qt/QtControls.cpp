@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
