@@ -1605,10 +1605,15 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
         PaintEditor(canvas, cell);
         continue;
       }
-      canvas.Font() = base;
-      canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
-      canvas.Brush().Color = selected ? clHighlight : clWindow;
-      canvas.Brush().Style = bsSolid;
+      auto cell_colours = [&] {
+        canvas.Font() = base;
+        canvas.Font().SetColor(TextColor(!selected ? clWindowText : grid_focused ? clHighlightText : clBtnText));
+        canvas.Brush().Color = !selected ? clWindow : grid_focused ? clHighlight : clBtnFace;
+        canvas.Brush().Style = bsSolid;
+      };
+      // The selected rows of a grid without the focus take the inactive
+      // style (button face), so that the highlight shows where the focus is.
+      cell_colours();
       TcxGridTableDataCellViewInfo info(record, column, cell, selected, focused_cell);
       bool done = false;
       if (OnCustomDrawCell) {
@@ -1619,10 +1624,7 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
           // The other cells are drawn all the same; the failure goes on
           // once the whole view is.
           if (!failure) failure = std::current_exception();
-          canvas.Font() = base;
-          canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
-          canvas.Brush().Color = selected ? clHighlight : clWindow;
-          canvas.Brush().Style = bsSolid;
+          cell_colours();
           done = false;
         }
       }
