@@ -312,6 +312,29 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
   EXPECT_EQ(SummaryQuantities(printed[0]), (std::vector<std::string>{"4,00"}));
 }
 
+// A quantity the save refuses while the user is still in its field is
+// selected once the message is answered: the figure typed next replaces
+// it (appended, -12,57 would be refused again), and 7 is stored.
+TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
+  const fs::path script = dir / "typed-over.txt";
+  WriteScript(script, std::string(kFamily8Query) +
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 12\\t\n"
+                          "type DBEdit3 -12,5\n"
+                          "click b_grava\n"
+                          "answer OK A quantidade deve ser maior ZERO !\n"
+                          "type DBEdit3 7\n"
+                          "expect DBEdit3 7\n"
+                          "click b_grava\n"
+                          "wait TF_Solicitacao_Compra_Direta\n"
+                          "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
+  EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 7"), 0);
+}
+
 // The request numbers a printed material purchase report lists, read back
 // from its PDF with pdftotext.
 std::vector<int> ListedRequests(const fs::path& pdf) {

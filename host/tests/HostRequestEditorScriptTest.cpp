@@ -108,6 +108,34 @@ TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + 1));
 }
 
+// A material its field's check refuses, and a quantity of 0 the save
+// refuses, are each selected once the message is answered: what the user
+// types next replaces them (appended, 9999918 would be refused again), and
+// the request is stored with material 18 and quantity 4.
+TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
+  const fs::path script = dir / "typed-over.txt";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 11\\t\n"
+                      "type DBEdit2 99999\\t\n"
+                      "answer OK Material n\n"
+                      "type DBEdit2 18\\t\n"
+                      "type DBEdit3 0\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 digitada por cima\n"
+                      "click B_Grava\n"
+                      "answer OK A quantidade deve ser maior ZERO !\n"
+                      "type DBEdit3 4\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'digitada por cima' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 4"),
+            DbValue(int64_t{1}));
+}
+
 // A user who may enter requests but not change them leaves a typed new
 // request with "Sair": the question comes, and Yes stores the request.
 TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {

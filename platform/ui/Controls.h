@@ -263,6 +263,11 @@ class TWinControl : public TControl {
   // refuses the focus change.
   virtual void DoEnter();
   virtual void DoExit();
+  // The focus came to the control that already holds it: code focused it
+  // again, or its own exit handling took it back (a refused value's
+  // message, then the focus into the field). No enter event fires; an edit
+  // selects its text as on entering, so that typing replaces it.
+  virtual void FocusReturned() {}
   // Runs before the exit handling when the focus leaves: a data-aware
   // control writes its pending text into its field here.
   virtual void FlushPendingEdit() {}

@@ -71,6 +71,7 @@ void TDBEdit::ShowField() {
   // While the user edits, the field's edit text; otherwise its display text.
   std::string text = !field ? std::string() : ShownOrMarker([&] { return Focused() ? field->Text() : field->DisplayText(); });
   TCustomMaskEdit::SetText(text);
+  shows_display_text_ = !Focused();
   AlignToField(Focused());
 }
 
@@ -112,7 +113,14 @@ void TDBEdit::DoExit() {
   // Left: the display text again.
   TFlagScope loading(loading_);
   if (TField* field = Field()) TCustomMaskEdit::SetText(ShownOrMarker([&] { return field->DisplayText(); }));
+  shows_display_text_ = true;
   AlignToField(false);  // still the focused control while it exits
+}
+
+void TDBEdit::FocusReturned() {
+  // Typing that code focused again keeps what was typed.
+  if (shows_display_text_) ShowField();
+  TCustomMaskEdit::FocusReturned();
 }
 
 void TDBEdit::FlushPendingEdit() {
@@ -261,6 +269,7 @@ TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
 void TDBComboBox::SetReadOnly(bool value) {
   read_only_ = value;
   link_.SetReadOnly(value);
+  Changed(TPeerProperty::ReadOnly);
 }
 
 bool TDBComboBox::CanModify() {

@@ -55,6 +55,9 @@ class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
   void DoExit() override;
+  // Taken back by its exit handling, the field is edited again: its edit
+  // text, selected.
+  void FocusReturned() override;
   void FlushPendingEdit() override;
 
  protected:
@@ -65,6 +68,7 @@ class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
   // A number stands right while it is not being edited and left while it
   // is; other fields stand left.
   void AlignToField(bool editing);
+  bool shows_display_text_ = false;  // left: the field's display text
 };
 
 // A label showing the field's display text.
@@ -119,7 +123,7 @@ class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
 class TDBComboBox : public TCustomComboBox, public TFieldBinding {
   KELDO_CLASS(TDBComboBox, TCustomComboBox)
   explicit TDBComboBox(TComponent* owner);
-  bool ReadOnly() const { return read_only_; }
+  bool ReadOnly() const override { return read_only_; }
   void SetReadOnly(bool value);
 
   bool UserSelect(int index) override;

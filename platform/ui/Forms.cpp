@@ -292,6 +292,7 @@ void TCustomForm::ChangeFocus(TWinControl* target) {
   TWinControl* old = focused_;
   if (old == target) {
     active_control_ = target;
+    if (target) target->FocusReturned();
     return;
   }
   auto contains = [](const TWinControl* container, const TControl* control) {
@@ -315,9 +316,12 @@ void TCustomForm::ChangeFocus(TWinControl* target) {
       for (TWinControl* c = old; c && c != this && c != stop && leaving_; c = c->Parent()) c->DoExit();
     }
   } catch (...) {
+    // A check that sent the focus back into its field before refusing.
+    TWinControl* back = redirected_ && redirect_ == old && leaving_ ? old : nullptr;
     focusing_ = false;
     leaving_ = redirect_ = nullptr;
     redirected_ = false;
+    if (back) back->FocusReturned();
     throw;
   }
   focusing_ = false;
@@ -327,7 +331,10 @@ void TCustomForm::ChangeFocus(TWinControl* target) {
     redirected_ = false;
     target = redirect_;
     redirect_ = nullptr;
-    if (target == old && old_alive) return;  // the control took the focus back
+    if (target == old && old_alive) {  // the control took the focus back
+      old->FocusReturned();
+      return;
+    }
   }
   if (!old_alive) old = nullptr;
   if (target && !target->CanFocus()) target = nullptr;

@@ -61,9 +61,10 @@ int TCustomEdit::TextLength() const { return static_cast<int>(ToCodePoints(Text(
 void TCustomEdit::SetText(const std::string& text) {
   if (text == Text()) return;
   TWinControl::SetText(text);
-  int length = TextLength();
-  sel_start_ = std::min(sel_start_, length);
-  sel_length_ = std::min(sel_length_, length - sel_start_);
+  // As the desktop's edits take a new text: the caret at its start, nothing
+  // selected (a part of the old selection would cover part of the new text).
+  sel_start_ = 0;
+  sel_length_ = 0;
   // Text set by code is no user change.
   modified_ = false;
   Change();
@@ -231,6 +232,16 @@ void TCustomEdit::DefaultKeyPress(Char key) {
 void TCustomEdit::DoEnter() {
   if (auto_select_) SelectAll();
   TWinControl::DoEnter();
+}
+
+void TCustomEdit::FocusReturned() {
+  if (auto_select_) SelectAll();
+}
+
+void TCustomEdit::SetHideSelection(bool value) {
+  if (value == hide_selection_) return;
+  hide_selection_ = value;
+  Changed(TPeerProperty::Selection);
 }
 
 // TCustomMaskEdit
@@ -556,7 +567,7 @@ void TCustomComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= items_.Count()) index = -1;
   item_index_ = index;
   TWinControl::SetText(index >= 0 ? items_[index] : std::string());
-  Changed(TPeerProperty::Selection);
+  SelectAll();
 }
 
 void TCustomComboBox::SetText(const std::string& text) {
@@ -568,6 +579,37 @@ void TCustomComboBox::SetText(const std::string& text) {
   }
   item_index_ = found;
   TWinControl::SetText(text);
+  SelectAll();
+}
+
+void TCustomComboBox::SetSelStart(int value) {
+  sel_start_ = std::clamp(value, 0, static_cast<int>(ToCodePoints(Text()).size()));
+  sel_length_ = 0;
+  Changed(TPeerProperty::Selection);
+}
+
+void TCustomComboBox::SetSelLength(int value) {
+  sel_length_ = std::clamp(value, 0, static_cast<int>(ToCodePoints(Text()).size()) - sel_start_);
+  Changed(TPeerProperty::Selection);
+}
+
+std::string TCustomComboBox::SelText() const {
+  return ToUtf8(ToCodePoints(Text()).substr(static_cast<size_t>(sel_start_), static_cast<size_t>(sel_length_)));
+}
+
+void TCustomComboBox::SelectAll() {
+  sel_start_ = 0;
+  sel_length_ = static_cast<int>(ToCodePoints(Text()).size());
+  Changed(TPeerProperty::Selection);
+}
+
+void TCustomComboBox::DoEnter() {
+  if (HasEdit()) SelectAll();
+  TWinControl::DoEnter();
+}
+
+void TCustomComboBox::FocusReturned() {
+  if (HasEdit()) SelectAll();
 }
 
 void TCustomComboBox::Change() {
@@ -614,14 +656,28 @@ void TCustomComboBox::DefaultKeyDown(Word key, TShiftState shift) {
 }
 
 void TCustomComboBox::DefaultKeyPress(Char key) {
-  if (key < 32) {
-    if (key == 8 && style_ != csDropDownList && !Text().empty()) {
-      std::u32string text = ToCodePoints(Text());
-      text.pop_back();
-      item_index_ = -1;
-      TWinControl::SetText(ToUtf8(text));
-      Change();
+  // The edit part: the character replaces the selection; Backspace takes
+  // the selection, else the character before the caret.
+  auto edit = [this](std::u32string piece) {
+    std::u32string text = ToCodePoints(Text());
+    int start = std::min(sel_start_, static_cast<int>(text.size()));
+    int length = std::min(sel_length_, static_cast<int>(text.size()) - start);
+    if (piece.empty() && length == 0) {
+      if (start == 0) return;
+      --start;
+      length = 1;
     }
+    text.replace(static_cast<size_t>(start), static_cast<size_t>(length), piece);
+    const std::string shown = ToUtf8(text);
+    item_index_ = items_.IndexOf(shown);
+    TWinControl::SetText(shown);
+    sel_start_ = start + static_cast<int>(piece.size());
+    sel_length_ = 0;
+    Changed(TPeerProperty::Selection);
+    Change();
+  };
+  if (key < 32) {
+    if (key == 8 && style_ != csDropDownList) edit({});
     return;
   }
   if (style_ == csDropDownList) {
@@ -637,10 +693,7 @@ void TCustomComboBox::DefaultKeyPress(Char key) {
     }
     return;
   }
-  std::string text = Text() + ToUtf8(key);
-  item_index_ = items_.IndexOf(text);
-  TWinControl::SetText(text);
-  Change();
+  edit(std::u32string(1, key));
 }
 
 // TCustomRadioGroup

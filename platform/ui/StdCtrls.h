@@ -58,8 +58,14 @@ class TCustomEdit : public TWinControl {
   void SetCharCase(TEditCharCase value);
   Char PasswordChar() const { return password_char_; }
   void SetPasswordChar(Char value) { password_char_ = value; }
+  // The whole text is selected whenever the focus arrives (Tab, code, a
+  // check sending it back), so that typing replaces it; a click that
+  // brings the focus places the caret on a desktop. Memos: off.
   bool AutoSelect() const { return auto_select_; }
   void SetAutoSelect(bool value) { auto_select_ = value; }
+  // The selection shows only while the control has the focus.
+  bool HideSelection() const { return hide_selection_; }
+  void SetHideSelection(bool value);
   // A click that brings the focus leaves the whole text selected (a numeric
   // edit's); otherwise the desktop puts the caret where the click lands.
   virtual bool SelectsAllWhenClickedInto() const { return false; }
@@ -93,6 +99,7 @@ class TCustomEdit : public TWinControl {
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
+  void FocusReturned() override;
 
   TNotifyEvent OnChange;
 
@@ -110,6 +117,7 @@ class TCustomEdit : public TWinControl {
   TEditCharCase char_case_ = ecNormal;
   Char password_char_ = 0;
   bool auto_select_ = true;
+  bool hide_selection_ = true;
   TBorderStyle border_style_ = bsSingle;
   TAlignment alignment_ = taLeftJustify;
   bool modified_ = false;
@@ -362,10 +370,25 @@ class TCustomComboBox : public TWinControl {
   void SelectByUser(int index);
   bool UserSelect(int index) override;
 
+  // The edit part's caret and selection, in characters (csDropDownList has
+  // none). The whole text is selected when the focus arrives and when a
+  // new text or item is set; typing replaces the selection.
+  bool HasEdit() const { return style_ != csDropDownList; }
+  // Takes no typing (a data-aware box's ReadOnly).
+  virtual bool ReadOnly() const { return false; }
+  int SelStart() const { return sel_start_; }
+  void SetSelStart(int value);
+  int SelLength() const { return sel_length_; }
+  void SetSelLength(int value);
+  std::string SelText() const;
+  void SelectAll();
+
   bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
+  void DoEnter() override;
+  void FocusReturned() override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
@@ -381,6 +404,8 @@ class TCustomComboBox : public TWinControl {
   TComboBoxStyle style_ = csDropDown;
   int drop_down_count_ = 8;
   bool dropped_down_ = false;
+  int sel_start_ = 0;
+  int sel_length_ = 0;
 };
 
 class TComboBox : public TCustomComboBox {

@@ -1517,7 +1517,9 @@ void TcxCustomGridTableView::PaintEditor(TCanvas& canvas, const TRect& cell) {
   canvas.Brush().Style = bsClear;
   canvas.TextOut(x, y, before);
   const int chosen_x = x + canvas.TextWidth(before);
-  if (!chosen.empty()) {
+  // Selection and caret show only while the grid has the focus.
+  const bool focused = Control() && Control()->Focused();
+  if (!chosen.empty() && focused) {
     canvas.Brush().Style = bsSolid;
     canvas.Brush().Color = clHighlight;
     canvas.Font().SetColor(clHighlightText);
@@ -1525,8 +1527,9 @@ void TcxCustomGridTableView::PaintEditor(TCanvas& canvas, const TRect& cell) {
     canvas.Brush().Style = bsClear;
     canvas.Font().SetColor(clWindowText);
   }
+  if (!chosen.empty() && !focused) canvas.TextOut(chosen_x, y, chosen);
   canvas.TextOut(chosen_x + canvas.TextWidth(chosen), y, after);
-  if (chosen.empty()) {
+  if (chosen.empty() && focused) {
     canvas.Pen().Color = clWindowText;
     canvas.MoveTo(chosen_x, cell.Top + 2);
     canvas.LineTo(chosen_x, cell.Bottom - 3);
@@ -1602,10 +1605,15 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
         PaintEditor(canvas, cell);
         continue;
       }
-      canvas.Font() = base;
-      canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
-      canvas.Brush().Color = selected ? clHighlight : clWindow;
-      canvas.Brush().Style = bsSolid;
+      auto cell_colours = [&] {
+        canvas.Font() = base;
+        canvas.Font().SetColor(TextColor(!selected ? clWindowText : grid_focused ? clHighlightText : clBtnText));
+        canvas.Brush().Color = !selected ? clWindow : grid_focused ? clHighlight : clBtnFace;
+        canvas.Brush().Style = bsSolid;
+      };
+      // The selected rows of a grid without the focus take the inactive
+      // style (button face), so that the highlight shows where the focus is.
+      cell_colours();
       TcxGridTableDataCellViewInfo info(record, column, cell, selected, focused_cell);
       bool done = false;
       if (OnCustomDrawCell) {
@@ -1616,10 +1624,7 @@ void TcxCustomGridTableView::PaintTable(TCanvas& canvas, const TRect& bounds, co
           // The other cells are drawn all the same; the failure goes on
           // once the whole view is.
           if (!failure) failure = std::current_exception();
-          canvas.Font() = base;
-          canvas.Font().SetColor(TextColor(selected ? clHighlightText : clWindowText));
-          canvas.Brush().Color = selected ? clHighlight : clWindow;
-          canvas.Brush().Style = bsSolid;
+          cell_colours();
           done = false;
         }
       }
@@ -1820,6 +1825,14 @@ void TcxGrid::DefaultKeyPress(Char key) {
 
 void TcxGrid::FlushPendingEdit() {
   if (TcxCustomGridView* view = ActiveView()) view->FlushPendingEdit();
+}
+
+void TcxGrid::FocusReturned() {
+  auto* view = dynamic_cast<TcxCustomGridTableView*>(ActiveView());
+  TCustomEdit* edit = view ? view->Controller().EditingController().Edit() : nullptr;
+  if (!edit) return;
+  edit->SelectAll();
+  ViewChanged(TPeerProperty::Selection);
 }
 
 void TcxGrid::SetBounds(int left, int top, int width, int height) {

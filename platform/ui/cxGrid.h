@@ -924,6 +924,8 @@ class TcxGrid : public TcxControl {
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
   void FlushPendingEdit() override;
+  // An open cell editor selects its text again.
+  void FocusReturned() override;
   void SetBounds(int left, int top, int width, int height) override;
   bool UserSelect(int row) override;
   // A double click runs the active view's OnDblClick, then the grid's.

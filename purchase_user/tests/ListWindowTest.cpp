@@ -139,7 +139,8 @@ TEST_F(ListWindowTest, RowsAreDrawnInTheirStateColour) {
     const auto colours = painted();
     ASSERT_EQ(colours.size(), expected.size());
     for (const auto& [number, cells] : colours) {
-      const TColor colour = number == selected ? clHighlightText : expected.at(number);
+      // The grid has not the focus: the selection's inactive text colour.
+      const TColor colour = number == selected ? clBtnText : expected.at(number);
       EXPECT_EQ(cells, std::vector<TColor>(columns, colour)) << "request " << number << ", selected " << selected;
     }
   }

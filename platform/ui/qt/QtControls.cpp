@@ -17,6 +17,7 @@
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -316,6 +317,36 @@ class TQtLabelPeer : public TQtPeer {
   TCustomLabel& label_;
 };
 
+// A line edit (an edit's, a combo box's) showing the model's caret and
+// selection (in code points), the selection only when `shown`.
+void ShowLineSelection(QLineEdit* line, const std::string& text, int sel_start, int sel_length, bool shown) {
+  const int start = ModelToQtPosition(text, sel_start, false);
+  const int end = ModelToQtPosition(text, sel_start + sel_length, false);
+  if (end > start && shown) {
+    line->setSelection(start, end - start);
+  } else {
+    line->setCursorPosition(start);
+  }
+}
+
+// The widget's caret and selection written into a model with SelStart
+// and SelLength (an edit, a combo box), when they differ.
+template <class Model>
+void TakeWidgetSelection(Model& model, int qt_start, int qt_end, bool crlf_as_one) {
+  const std::string& text = model.Text();
+  const int start = QtToModelPosition(text, qt_start, crlf_as_one);
+  const int end = QtToModelPosition(text, qt_end, crlf_as_one);
+  if (start == model.SelStart() && end - start == model.SelLength()) return;
+  model.SetSelStart(start);
+  model.SetSelLength(end - start);
+}
+
+// A line edit's selection, or its caret, as Qt positions.
+std::pair<int, int> LineSelection(const QLineEdit& line) {
+  if (!line.hasSelectedText()) return {line.cursorPosition(), line.cursorPosition()};
+  return {line.selectionStart(), line.selectionEnd()};
+}
+
 // Edits: QLineEdit for one line, QPlainTextEdit for memos. The text, caret
 // and selection are the model's; typed keys go to the model and come back
 // as its new text.
@@ -363,6 +394,9 @@ class TQtEditPeer : public TQtPeer {
   // The model's text is in the widget, so that caret and selection map
   // onto it; otherwise the widget shows what the control paints.
   bool ShowsModelText() const { return edit_.ShownText() == edit_.Text(); }
+  // The selection is drawn only while the control has the focus (unless
+  // HideSelection is off); the model keeps it all the same.
+  bool ShowsSelection() const { return edit_.Focused() || !edit_.HideSelection(); }
   void Sync(TPeerProperty property) override {
     switch (property) {
       case TPeerProperty::Text: {
@@ -397,32 +431,21 @@ class TQtEditPeer : public TQtPeer {
   }
   void ApplyColor() override { SetEntryColor(widget_, edit_.Color()); }
   virtual void ApplySelection() {
-    const std::string& text = edit_.Text();
-    int start = ModelToQtPosition(text, edit_.SelStart(), false);
-    int end = ModelToQtPosition(text, edit_.SelStart() + edit_.SelLength(), false);
     syncing_ = true;
-    if (end > start) {
-      Line()->setSelection(start, end - start);
-    } else {
-      Line()->setCursorPosition(start);
-    }
+    ShowLineSelection(Line(), edit_.Text(), edit_.SelStart(), edit_.SelLength(), ShowsSelection());
     syncing_ = false;
   }
+  // What the widget does on its own to an edit without the focus (Qt
+  // drops the selection as the focus leaves) is no change of the model's.
+  bool TakesWidgetSelection() const { return !syncing_ && !dead_ && edit_.Focused(); }
   virtual void SelectionFromWidget() {
-    if (syncing_ || dead_ || !ShowsModelText()) return;
-    QLineEdit* line = Line();
-    int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-    int end = line->hasSelectedText() ? line->selectionEnd() : start;
+    if (!TakesWidgetSelection() || !ShowsModelText()) return;
+    const auto [start, end] = LineSelection(*Line());
     SetModelSelection(start, end, false);
   }
   void SetModelSelection(int start, int end, bool crlf_as_one) {
-    const std::string& text = edit_.Text();
-    int model_start = QtToModelPosition(text, start, crlf_as_one);
-    int model_end = QtToModelPosition(text, end, crlf_as_one);
-    if (model_start == edit_.SelStart() && model_end - model_start == edit_.SelLength()) return;
     syncing_ = true;
-    edit_.SetSelStart(model_start);
-    edit_.SetSelLength(model_end - model_start);
+    TakeWidgetSelection(edit_, start, end, crlf_as_one);
     syncing_ = false;
   }
   virtual void TextFromWidget() {
@@ -433,7 +456,12 @@ class TQtEditPeer : public TQtPeer {
       Sync(TPeerProperty::Text);
       return;
     }
-    RunInput(edit, [edit, text] { edit->SetText(text); });
+    // The caret stays where the text went in.
+    const int caret = QtToModelPosition(text, Line()->cursorPosition(), false);
+    RunInput(edit, [edit, text, caret] {
+      edit->SetText(text);
+      edit->SetSelStart(caret);
+    });
   }
 
   TCustomEdit& edit_;
@@ -492,12 +520,13 @@ class TQtMemoPeer : public TQtEditPeer {
     syncing_ = true;
     QTextCursor cursor = Text()->textCursor();
     cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    // A text edit draws its selection also without the focus.
+    if (ShowsSelection()) cursor.setPosition(end, QTextCursor::KeepAnchor);
     Text()->setTextCursor(cursor);
     syncing_ = false;
   }
   void SelectionFromWidget() override {
-    if (syncing_ || dead_) return;
+    if (!TakesWidgetSelection()) return;
     QTextCursor cursor = Text()->textCursor();
     SetModelSelection(cursor.selectionStart(), cursor.selectionEnd(), true);
   }
@@ -512,7 +541,11 @@ class TQtMemoPeer : public TQtEditPeer {
     shown.replace("\n", "\r\n");
     TCustomMemo* memo = &memo_;
     std::string text = FromQt(shown);
-    RunInput(memo, [memo, text] { memo->SetText(text); });
+    const int caret = QtToModelPosition(text, Text()->textCursor().position(), true);
+    RunInput(memo, [memo, text, caret] {
+      memo->SetText(text);
+      memo->SetSelStart(caret);
+    });
   }
 
  private:
@@ -688,22 +721,53 @@ class TQtComboBoxPeer : public TQtPeer {
       case TPeerProperty::Selection:
       case TPeerProperty::Other: {
         syncing_ = true;
-        bool editable = combo_.Style() != csDropDownList;
+        bool editable = combo_.HasEdit();
         if (combo->isEditable() != editable) {
           combo->setEditable(editable);
-          if (QLineEdit* line = combo->lineEdit()) Watch(line);
+          if (QLineEdit* line = combo->lineEdit()) {
+            Watch(line);
+            line->setReadOnly(combo_.ReadOnly());
+            Connect(line, &QLineEdit::selectionChanged, [this] { SelectionFromWidget(); });
+            Connect(line, &QLineEdit::cursorPositionChanged, [this](int, int) { SelectionFromWidget(); });
+          }
         }
         combo->setMaxVisibleItems(std::max(1, combo_.DropDownCount()));
         combo->setCurrentIndex(combo_.ItemIndex());
         if (editable && combo->currentText() != ToQt(combo_.Text())) combo->setEditText(ToQt(combo_.Text()));
         syncing_ = false;
+        ApplySelection();
         break;
       }
+      case TPeerProperty::ReadOnly:
+        if (QLineEdit* line = Combo()->lineEdit()) line->setReadOnly(combo_.ReadOnly());
+        break;
       default:
         TQtPeer::Sync(property);
     }
   }
   void ApplyColor() override { SetEntryColor(widget_, combo_.Color()); }
+  void FocusChanged(bool focused) override {
+    TQtPeer::FocusChanged(focused);
+    if (widget_ && !dead_) ApplySelection();
+  }
+  void RefreshSelection() override { ApplySelection(); }
+  // The edit part shows the model's caret, and its selection only while
+  // the control has the focus.
+  void ApplySelection() {
+    QLineEdit* line = Combo()->lineEdit();
+    if (!line) return;
+    syncing_ = true;
+    ShowLineSelection(line, combo_.Text(), combo_.SelStart(), combo_.SelLength(), combo_.Focused());
+    syncing_ = false;
+  }
+  void SelectionFromWidget() {
+    QLineEdit* line = Combo()->lineEdit();
+    if (syncing_ || dead_ || !line || !combo_.Focused() || line->text() != ToQt(combo_.Text())) return;
+    const auto [start, end] = LineSelection(*line);
+    syncing_ = true;
+    TakeWidgetSelection(combo_, start, end, false);
+    syncing_ = false;
+  }
 
  private:
   TCustomComboBox& combo_;
@@ -730,6 +794,15 @@ class TQtGroupBoxPeer : public TQtPeer {
 class TQtRadioGroupPeer : public TQtGroupBoxPeer {
  public:
   TQtRadioGroupPeer(TCustomRadioGroup& group) : TQtGroupBoxPeer(group), group_(group) {}
+  // The group has the focus in the model; its chosen button (else the
+  // first) shows it, as the original's groups do.
+  QWidget* FocusWidget() const override {
+    const int chosen = std::max(0, group_.ItemIndex());
+    if (chosen < static_cast<int>(buttons_.size()) && buttons_[static_cast<size_t>(chosen)]) {
+      return buttons_[static_cast<size_t>(chosen)].data();
+    }
+    return TQtGroupBoxPeer::FocusWidget();
+  }
 
  protected:
   void Sync(TPeerProperty property) override {
@@ -741,6 +814,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
         for (size_t i = 0; i < buttons_.size(); ++i) {
           if (buttons_[i]) buttons_[i]->setChecked(static_cast<int>(i) == group_.ItemIndex());
         }
+        if (group_.Focused()) FocusChanged(true);  // the focus goes with the choice
         break;
       default:
         TQtGroupBoxPeer::Sync(property);
@@ -769,6 +843,7 @@ class TQtRadioGroupPeer : public TQtGroupBoxPeer {
       buttons_.emplace_back(button);
     }
     PlaceButtons();
+    if (group_.Focused()) FocusChanged(true);
   }
   void PlaceButtons() {
     int count = static_cast<int>(buttons_.size());

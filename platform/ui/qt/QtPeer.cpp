@@ -345,7 +345,17 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
+// The desktop shows where the focus is (a focus frame on a check box or
+// button) once the user works the window with keys, as the original's
+// windows do; Qt's style draws it only on windows marked so.
+void ShowFocusCues(QWidget* window) {
+  if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (QWidget* focused = window->focusWidget()) focused->update();
+}
+
 void DeliverKeyEvent(TCustomForm& form, const QKeyEvent& event) {
+  if (TQtPeer* window = TQtPeer::Of(&form); window && window->Widget()) ShowFocusCues(window->Widget()->window());
   Word key = VirtualKeyOf(event);
   TShiftState shift = ShiftOf(event.modifiers());
   if (event.key() == Qt::Key_Backtab) shift = shift | ssShift;
@@ -576,7 +586,11 @@ void TQtPeer::FocusChanged(bool focused) {
   if (!widget_ || dead_) return;
   QWidget* target = FocusWidget();
   if (focused) {
+    // Focusing by code takes the window's focus cues away; they stay.
+    QWidget* window = target->window();
+    const bool cues = window->testAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(Qt::OtherFocusReason);
+    if (cues) window->setAttribute(Qt::WA_KeyboardFocusChange);
     // However the focus came (Tab, code, a letter, a check that sends it
     // back), the control it lands on shows; once more when the window has
     // laid itself out, for a focus given while it shows.

@@ -68,6 +68,38 @@ TEST_F(ControlsTest, ComboBoxChoicesByCodeAndByTheUser) {
   EXPECT_EQ(combo->ItemIndex(), -1);
 }
 
+// A combo box with an edit selects its text whenever the focus arrives
+// or a choice or code sets it, so typing replaces it; Backspace takes the
+// selection or the character before the caret.
+TEST_F(ControlsTest, AComboBoxsEditSelectsItsTextAsTheFocusArrives) {
+  auto* combo = MakeControl<TComboBox>(form, form, "ComboBox1");
+  auto* other = MakeControl<TEdit>(form, form, "Edit1");
+  for (const char* item : {"urgente", "normal"}) combo->Items().Add(item);
+  combo->SetText("normal");
+  std::vector<std::string> changes;
+  combo->OnChange = [&](TObject*) { changes.push_back(combo->Text()); };
+  form->Show();
+  ASSERT_TRUE(combo->Focused());
+  EXPECT_EQ(combo->SelText(), "normal");
+  driver.TypeText("urgx");
+  driver.PressKey(VK_BACK);
+  EXPECT_EQ(combo->Text(), "urg");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(changes, (std::vector<std::string>{"u", "ur", "urg", "urgx", "urg"}));
+  // Sent back by code (a refused value), then by Tab from another control.
+  combo->SetFocus();
+  driver.TypeText("normal");
+  EXPECT_EQ(combo->Text(), "normal");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  driver.Focus(other);
+  driver.PressKey(VK_TAB, {ssShift});
+  EXPECT_EQ(combo->SelLength(), 6);
+  driver.PressKey(VK_BACK);
+  EXPECT_EQ(combo->Text(), "");
+  driver.Select(combo, "urgente");
+  EXPECT_EQ(combo->SelText(), "urgente");
+}
+
 // Masked edits: what the user types goes into the mask's positions,
 // literals stay in place, what a position does not take is refused.
 TEST_F(ControlsTest, AMaskedEditTakesOnlyWhatItsMaskAllows) {

@@ -213,6 +213,8 @@ TEST_F(DBCtrlsTest, AnEditOfANumberRefusesTheCharactersItsFieldCannotHold) {
     EXPECT_EQ(edit->Text(), c.shown);
     EXPECT_EQ(driver.Beeps() - beeps, c.beeps);
     driver.PressKey(VK_ESCAPE);
+    // Left, so that the next field's text is typed over once entered.
+    driver.Focus(form->DBEdit1);
   }
   FormatSettings().DecimalSeparator = saved;
   // Pasted text goes in whole: leaving with it is what refuses it.
@@ -240,6 +242,45 @@ TEST_F(DBCtrlsTest, AValueTheFieldRefusesKeepsTheFocus) {
   EXPECT_EQ(form->DBEdit1->Text(), "10");
   driver.PressKey(VK_TAB);
   EXPECT_NE(form->ActiveControl(), form->DBEdit1);
+}
+
+// A check that takes the focus back into its field (a quantity of 0:
+// message, then the focus) leaves the field being edited again: as it
+// stands while edited (left, not right as a number left) and selected, so
+// the next figure typed replaces the refused one. Code focusing the field
+// while the user types in it keeps what was typed.
+TEST_F(DBCtrlsTest, AFieldItsCheckTakesBackIsEditedAgainWithItsTextSelected) {
+  form->DBEdit1->OnExit = [this](TObject*) {
+    if (requests.FieldByName("QUANTIDADE").AsInteger() == 0) form->DBEdit1->SetFocus();
+  };
+  driver.Type(form->DBEdit1, "0");
+  driver.PressKey(VK_TAB);
+  ASSERT_EQ(form->ActiveControl(), form->DBEdit1);
+  EXPECT_EQ(form->DBEdit1->Text(), "0");
+  EXPECT_EQ(form->DBEdit1->SelLength(), 1);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taLeftJustify);
+  driver.TypeText("35");
+  form->DBEdit1->SetFocus();
+  EXPECT_EQ(form->DBEdit1->Text(), "35");
+  EXPECT_EQ(form->DBEdit1->SelLength(), 2);
+  driver.TypeText("4");
+  driver.PressKey(VK_TAB);
+  EXPECT_NE(form->ActiveControl(), form->DBEdit1);
+  EXPECT_EQ(requests.FieldByName("QUANTIDADE").AsInteger(), 4);
+  EXPECT_EQ(form->DBEdit1->Alignment(), taRightJustify);
+}
+
+// A value code writes into the focused field (a look-up's choice) leaves
+// no part of it selected: the caret goes to its start, as the desktop's
+// edits take a new text.
+TEST_F(DBCtrlsTest, AValueCodeWritesIntoTheFocusedFieldLeavesNoPartOfItSelected) {
+  driver.Focus(form->DBEdit1);
+  ASSERT_EQ(form->DBEdit1->SelText(), "10");
+  requests.Edit();
+  requests.FieldByName("QUANTIDADE").SetAsInteger(436);
+  EXPECT_EQ(form->DBEdit1->Text(), "436");
+  EXPECT_EQ(form->DBEdit1->SelStart(), 0);
+  EXPECT_EQ(form->DBEdit1->SelLength(), 0);
 }
 
 TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {

@@ -2,6 +2,8 @@
 // bases and Esc through a menu shortcut.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/tests/Fixtures.h"
 
 namespace keldo {
@@ -196,6 +198,85 @@ TEST_F(FocusTest, AnExitHandlerThatOnlyTakesTheFocusBackKeepsItWithoutAnError) {
   driver.PressKey(VK_TAB);
   EXPECT_EQ(form->ActiveControl(), form->B_OK);
   EXPECT_EQ(form->log, (std::vector<std::string>{"enter B_OK"}));
+}
+
+}  // namespace
+}  // namespace keldo
+
+namespace keldo {
+namespace {
+
+// However the focus arrives at an edit (Tab, code, a check that sends it
+// back into its field, with or without refusing the move), its text is
+// selected, so that what the user types next replaces it rather than
+// being appended; a memo, or an edit without AutoSelect, keeps its caret.
+TEST(EditAutoSelect, TheFocusArrivingSelectsAnEditsTextSoThatTypingReplacesIt) {
+  struct Case {
+    const char* how;
+    std::function<TCustomEdit*(TF_Entry*, UiTestDriver&)> arrive;  // returns the focused edit
+    bool selects;
+  };
+  auto typed = [](TCustomEdit* edit, UiTestDriver& driver, const char* text) {
+    driver.Type(edit, text);
+    ASSERT_EQ(edit->SelLength(), 0);  // the caret after what was typed
+  };
+  const Case cases[] = {
+      {"Tab", [&](TF_Entry* f, UiTestDriver& d) {
+         typed(f->Edit2, d, "12");
+         d.Focus(f->Edit1);
+         d.PressKey(VK_TAB);
+         return f->Edit2;
+       }, true},
+      {"code focusing the focused edit (a refused save)", [&](TF_Entry* f, UiTestDriver& d) {
+         typed(f->Edit1, d, "12");
+         f->Edit1->SetFocus();
+         return f->Edit1;
+       }, true},
+      {"a check that shows its message, takes the focus back and refuses the move",
+       [&](TF_Entry* f, UiTestDriver& d) {
+         typed(f->Edit2, d, "bad");
+         d.AnswerDialog(mrOk, "Valor inválido!");
+         d.PressKey(VK_TAB);
+         return f->Edit2;
+       }, true},
+      {"a check that only takes the focus back", [&](TF_Entry* f, UiTestDriver& d) {
+         f->Edit1->OnExit = [f](TObject*) { f->Edit1->SetFocus(); };
+         typed(f->Edit1, d, "12");
+         d.PressKey(VK_TAB);
+         return f->Edit1;
+       }, true},
+      {"an edit without AutoSelect", [&](TF_Entry* f, UiTestDriver& d) {
+         f->Edit1->SetAutoSelect(false);
+         typed(f->Edit1, d, "12");
+         f->Edit1->SetFocus();
+         return f->Edit1;
+       }, false},
+      {"a memo", [&](TF_Entry* f, UiTestDriver& d) {
+         typed(f->Memo1, d, "12");
+         f->Memo1->SetFocus();
+         return f->Memo1;
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    UiTestDriver d;
+    TF_Entry* f = nullptr;
+    Application().CreateForm(f);
+    f->Show();
+    TCustomEdit* edit = c.arrive(f, d);
+    ASSERT_EQ(f->ActiveControl(), edit);
+    const std::string before = edit->Text();
+    if (c.selects) {
+      EXPECT_EQ(edit->SelStart(), 0);
+      EXPECT_EQ(edit->SelLength(), edit->TextLength());
+    } else {
+      EXPECT_EQ(edit->SelStart(), edit->TextLength());
+      EXPECT_EQ(edit->SelLength(), 0);
+    }
+    d.TypeText("4");
+    EXPECT_EQ(edit->Text(), c.selects ? "4" : before + "4");
+    EXPECT_EQ(d.UnusedAnswers(), 0);
+  }
 }
 
 }  // namespace

@@ -169,6 +169,29 @@ TEST_F(CxGridEditTest, ATextTheFieldRefusesKeepsTheEditorOpen) {
   EXPECT_EQ(query.FieldByName("ID").AsInteger(), 30);
 }
 
+// Code sending the focus back to the grid (a refused value) selects the
+// open editor's text again; the editor draws its selection and caret only
+// while the grid has the focus.
+TEST_F(CxGridEditTest, TheEditorsTextIsSelectedAgainAsTheFocusReturnsAndHighlightedOnlyWithIt) {
+  auto highlighted = [this](const std::string& text) {
+    for (const TDrawOp& op : TextsDrawn(driver.Paint(grid), text)) {
+      if (op.brush.Style == bsSolid && op.brush.Color == clHighlight) return true;
+    }
+    return false;
+  };
+  view->UserCellClick(0, descricao);
+  driver.TypeText("Cotação");
+  ASSERT_EQ(Editing().Edit()->SelLength(), 0);
+  grid->SetFocus();
+  EXPECT_EQ(Editing().Edit()->SelText(), "Cotação");
+  EXPECT_TRUE(highlighted("Cotação"));
+  driver.Focus(other);
+  ASSERT_TRUE(Editing().ShowEdit(descricao));
+  EXPECT_EQ(Editing().Edit()->SelText(), "Cotação");
+  EXPECT_FALSE(highlighted("Cotação"));
+  EXPECT_EQ(TextsDrawn(driver.Paint(grid), "Cotação").size(), 1u);
+}
+
 TEST_F(CxGridEditTest, ACheckBoxCellPostsTheMomentItIsClicked) {
   EXPECT_EQ(enviar->PropertiesClassName(), "TcxCheckBoxProperties");
   EXPECT_THROW(enviar->SetPropertiesClassName("TcxSpinEditProperties"), EComponentError);

@@ -159,8 +159,18 @@ TEST_F(CxGridTest, CustomDrawSeesTheRecordAndItsColoursArePainted) {
   EXPECT_EQ(DrawnOp(ops, "4"), nullptr);
   // Without a handler the selection colours are the view's.
   view->OnCustomDrawCell = nullptr;
+  ASSERT_TRUE(grid->Focused());
   ops = driver.Paint(grid);
   EXPECT_EQ(DrawnOp(ops, "ARRUELA")->brush.Color, clHighlight);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->font.Color(), clHighlightText);
+  EXPECT_EQ(DrawnOp(ops, "PORCA")->brush.Color, clWindow);
+  // Without the focus the selected row takes the inactive style, so that
+  // the highlight shows where the focus is.
+  auto* other = MakeControl<TEdit>(form, form, "Edit1");
+  driver.Focus(other);
+  ops = driver.Paint(grid);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->brush.Color, clBtnFace);
+  EXPECT_EQ(DrawnOp(ops, "ARRUELA")->font.Color(), clBtnText);
   EXPECT_EQ(DrawnOp(ops, "PORCA")->brush.Color, clWindow);
 }
 
