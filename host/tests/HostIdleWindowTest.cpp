@@ -106,6 +106,58 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
   EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
 }
 
+// The editor's save asks the user whether to go on beside pending requests
+// of the material; the save has begun its transaction, and written nothing
+// yet. While the question waits, another program commits at once, far
+// within its busy timeout; then the user answers Yes and the request is
+// stored beside the other program's change.
+using HostSaveQuestion = testing::DemoDatabaseTest;
+
+TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  const fs::path script = dir / "question.txt", question_png = dir / "question.png";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 11\\t\n"
+                      "type DBEdit2 37\\t\n"
+                      "type DBEdit3 3\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 gravada depois da pergunta\n"
+                      "click B_Grava\n"
+                      "screenshot " + question_png.string() + "\n"
+                      // The user reads the question while the other program works.
+                      "sleep 3000\n"
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  for (int i = 0; i < 600 && !fs::exists(question_png); ++i) usleep(50000);
+  ASSERT_TRUE(fs::exists(question_png));
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_busy_timeout(other, 1000);
+  const int rc = sqlite3_exec(other,
+                              "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa' WHERE rowid ="
+                              " (SELECT MIN(rowid) FROM KELDO_MAT__SOLICITACAO_COMPRA)",
+                              nullptr, nullptr, nullptr);
+  EXPECT_EQ(rc, SQLITE_OK) << "the question holds the write lock: " << sqlite3_errmsg(other);
+  sqlite3_close(other);
+
+  const Outcome run = host.Wait();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
+                                   "QUANTIDADE = 3 AND APROVADO = 'P'"),
+            DbValue(int64_t{1}));
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+}
+
 #endif
 
 }  // namespace
