@@ -691,15 +691,16 @@ class Statement final : public SqliteStatement {
       sqlite3_stmt* stmt = prepared_[0].stmt;
       if (done_) return false;
       const bool first = !running_;
-      if (first && core_->Pending()) {
-        if (entry_->control == Control::End) {
-          // It ends a transaction that never wrote: nothing to do on SQLite.
-          core_->EndTransaction("COMMIT");
-          done_ = true;
-          return false;
-        }
-        // A write, or a savepoint, which needs the transaction there.
-        if (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within) core_->BeginWriting();
+      if (first && entry_->control == Control::End && sqlite3_get_autocommit(core_->db())) {
+        // No transaction on SQLite to end, as after one that never wrote:
+        // Oracle commits and rolls back without complaint.
+        core_->EndTransaction("COMMIT");
+        done_ = true;
+        return false;
+      }
+      // A write, or a savepoint, which needs the transaction there.
+      if (first && core_->Pending() && (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+        core_->BeginWriting();
       }
       int rc = sqlite3_step(stmt);
       if (first) NoticeSchemaChange(0);

@@ -247,6 +247,12 @@ TEST_F(ConnectionTest, ACommitOrRollbackInsideABlockEndsTheTransactionAndTheRest
        false, "rollback", {"1", "2", "3", "5", "7"}},
       {"out of a transaction, commit", false, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'"), false, false, "",
        {"1", "2", "3", "7", "8"}},
+      {"commit work, then the caller's rollback", true, insert(7, "'A'") + " COMMIT WORK; " + insert(8, "'B'"), false,
+       true, "rollback", {"1", "2", "3", "5", "7"}},
+      {"rollback work, then the caller's commit", true, insert(7, "'A'") + " rollback work; " + insert(8, "'B'"), false,
+       true, "commit", {"1", "2", "3", "8"}},
+      {"out of a transaction, commit work at the end", false, insert(7, "'A'") + " commit work;", false, false, "",
+       {"1", "2", "3", "7"}},
       {"out of a transaction, a failure after the commit", false,
        insert(7, "'A'") + " COMMIT; " + insert(8, "'B'") + " " + failing, true, false, "", {"1", "2", "3", "7"}},
   };
@@ -419,9 +425,14 @@ TEST_F(ConnectionTest, TransactionsFollowTheHandle) {
   db->Commit();
   EXPECT_FALSE(db->InTransaction());
   EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
-  // Oracle commits and rolls back without complaint when nothing is pending.
+  // Oracle commits and rolls back without complaint when nothing is pending,
+  // also by its statements.
   EXPECT_NO_THROW(db->Commit());
   EXPECT_NO_THROW(db->Rollback());
+  for (const char* statement : {"COMMIT", "commit work", "ROLLBACK", "rollback work"}) {
+    EXPECT_EQ(ErrorOf(statement), "no error") << statement;
+  }
+  EXPECT_FALSE(db->InTransaction());
 }
 
 // A transaction takes SQLite's write lock at its first write, never on

@@ -239,6 +239,8 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "select key, current_time, true, \"ORDER\" from t where glob = 1 and rowid > 0",
        {"SELECT \"KEY\", \"CURRENT_TIME\", \"TRUE\", \"ORDER\" FROM T WHERE \"GLOB\" = 1 AND ROWID > 0"}},
       {"transaction statements", "commit work", {"COMMIT"}},
+      {"transaction statements in a block", "BEGIN delete t; COMMIT WORK; delete u; rollback work; END;",
+       {"DELETE FROM T", "COMMIT", "DELETE FROM U", "ROLLBACK"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
