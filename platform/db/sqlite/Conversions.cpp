@@ -542,36 +542,18 @@ class Conversions {
     const size_t first = NextSignificant(nodes, 0);
     if (first < nodes.size() && nodes[first].IsWord("WITH")) return WithQuery(nodes, first, outer, nested);
     if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};
-    std::vector<Nodes> branches(1);
-    std::vector<Nodes> operators;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].IsWord("UNION") || nodes[i].IsWord("INTERSECT") || nodes[i].IsWord("EXCEPT")) {
-        operators.emplace_back();
-        operators.back().push_back(std::move(nodes[i]));
-        const size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("ALL")) {
-          for (size_t k = i + 1; k <= next; ++k) operators.back().push_back(std::move(nodes[k]));
-          i = next;
-        }
-        branches.emplace_back();
-        continue;
-      }
-      branches.back().push_back(std::move(nodes[i]));
-    }
-    if (branches.size() > 1) {
-      for (const Nodes& branch : branches) {
+    Compound compound = SplitCompound(nodes);
+    if (compound.branches.size() > 1) {
+      for (const Nodes& branch : compound.branches) {
         if (ContainsSequenceValue(branch)) SequenceNotAllowed();
       }
     }
     Columns columns;
-    nodes.clear();
-    for (size_t b = 0; b < branches.size(); ++b) {
-      Columns branch_columns = Select(branches[b], outer, nested);
+    for (size_t b = 0; b < compound.branches.size(); ++b) {
+      Columns branch_columns = Select(compound.branches[b], outer, nested);
       if (b == 0) columns = std::move(branch_columns);
-      if (b > 0) nodes.insert(nodes.end(), std::make_move_iterator(operators[b - 1].begin()),
-                              std::make_move_iterator(operators[b - 1].end()));
-      nodes.insert(nodes.end(), std::make_move_iterator(branches[b].begin()), std::make_move_iterator(branches[b].end()));
     }
+    JoinCompound(compound, nodes);
     return columns;
   }
 

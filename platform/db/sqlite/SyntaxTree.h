@@ -52,7 +52,8 @@ Node CallNode(const std::string& name, Nodes arguments, ValueType type);
 // Every pass recurses along the nesting, so its depth is bounded.
 constexpr int kMaxNesting = 200;
 
-Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0);
+// Moves the tokens into the tree.
+Nodes BuildTree(std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0);
 void Serialize(const Nodes& nodes, std::string& out);
 
 // Index of the previous/next significant node, or kNone.
@@ -78,6 +79,16 @@ struct Clause {
   Nodes nodes;
 };
 std::vector<Clause> SplitClauses(Nodes& nodes);  // moves the nodes into the clauses
+
+// A query level's branches and the operators between them (UNION [ALL],
+// INTERSECT, EXCEPT); a simple query is one branch. Split moves the nodes
+// out, Join moves them back in order.
+struct Compound {
+  std::vector<Nodes> branches;
+  std::vector<Nodes> operators;
+};
+Compound SplitCompound(Nodes& nodes);
+void JoinCompound(Compound& compound, Nodes& nodes);
 
 // Operands: a primary (a name, literal, parameter, call, group or CASE ...
 // END) possibly with a window; their extents in a node list.
