@@ -98,6 +98,24 @@ Node Synthetic(TokenKind kind, std::string text) {
   return node;
 }
 
+void DateWhereNumber() { throw EDatabaseError("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"); }
+
+ValueType DateArithmetic(char op, ValueType left, ValueType right) {
+  const bool left_date = left == ValueType::Date, right_date = right == ValueType::Date;
+  switch (op) {
+    case '+':
+      if (left_date && right_date) throw EDatabaseError("ORA-00975: date + date not allowed");
+      return left_date || right_date ? ValueType::Date : ValueType::Number;
+    case '-':
+      if (left_date) return right_date ? ValueType::Number : ValueType::Date;
+      if (right_date) DateWhereNumber();
+      return ValueType::Number;
+    default:
+      if (left_date || right_date) DateWhereNumber();
+      return ValueType::Number;
+  }
+}
+
 Node Group(Nodes kids) {
   Node node;
   node.group = true;

@@ -22,6 +22,15 @@ enum class ValueType : uint8_t { Unset, Unknown, Number, Date, Text, Param, Null
 // VARCHAR2(60) ...); Unknown for what declares none.
 ValueType DeclaredValueType(std::string_view declared);
 
+// Oracle's arithmetic with dates, for `op` one of + - * /, as both the
+// grammar and the conversions type it: date ± number is a date, date - date
+// a number, anything else a number; date + date (ORA-00975) and a date
+// multiplied, divided or subtracted from what is not a date (ORA-00932) are
+// refused. An operand of another type counts as no date.
+ValueType DateArithmetic(char op, ValueType left, ValueType right);
+// ORA-00932 for a date where Oracle wants a number.
+[[noreturn]] void DateWhereNumber();
+
 struct Node {
   Token token;             // a leaf; for a group its opening parenthesis
   std::vector<Node> kids;  // a group's content, without its parentheses
