@@ -496,6 +496,18 @@ TEST_F(ConnectionTest, ATransactionTakesTheWriteLockAtItsFirstWrite) {
   db->Execute("insert into keldo_mat.material (codigo_material, nome) values (8, 'C')");
   db->Rollback();
   EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"});
+
+  // A block that fails as the first write undoes its own work, and the
+  // transaction goes on: what it writes then is committed alone.
+  db->StartTransaction();
+  EXPECT_EQ(ErrorOf("BEGIN insert into keldo_mat.material (codigo_material, nome) values (9, 'D');"
+                    " insert into keldo_mat.material (codigo_material, nome) values (10, NULL); END;"),
+            "ORA-01400: cannot insert NULL into (\"KELDO_MAT\".\"MATERIAL\".\"NOME\")");
+  EXPECT_TRUE(db->InTransaction());
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (11, 'E')");
+  db->Commit();
+  EXPECT_EQ(Rows("select codigo_material from keldo_mat.material where codigo_material > 3 order by 1"),
+            (std::vector<std::string>{"7", "11"}));
 }
 
 TEST_F(ConnectionTest, KeepsBlobsByteForByte) {
