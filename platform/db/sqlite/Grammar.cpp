@@ -174,6 +174,9 @@ struct QueryBlock {
   std::vector<int> roots;  // every expression of the block, to type
   ColumnSet columns;
   bool columns_known = false;
+  // The sources each name qualifies, in order; made when first asked.
+  std::unordered_map<std::string, std::vector<size_t>> qualified;
+  bool qualified_known = false;
 };
 
 // What a condition-or-expression parse met.
@@ -1526,17 +1529,43 @@ class Parser {
 
   ValueType ColumnType(int block, const std::string& qualifier, const std::string& name) {
     for (int level = block; level >= 0; level = blocks_[level].outer) {
-      for (size_t s = 0; s < blocks_[level].sources.size(); ++s) {
-        const Source& source = blocks_[level].sources[s];
-        if (!qualifier.empty() && std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
-          continue;
-        }
+      auto type_in = [&](size_t s, ValueType& type) {
         const ColumnSet& columns = SourceColumns(level, s);
         auto found = columns.by_name.find(name);
-        if (found != columns.by_name.end()) return found->second;
+        if (found == columns.by_name.end()) return false;
+        type = found->second;
+        return true;
+      };
+      ValueType type = ValueType::Unknown;
+      if (qualifier.empty()) {
+        for (size_t s = 0; s < blocks_[level].sources.size(); ++s) {
+          if (type_in(s, type)) return type;
+        }
+        continue;
+      }
+      // By an index of the qualifiers: a query of many tables types each
+      // qualified column at once.
+      for (size_t s : Qualified(level, qualifier)) {
+        if (type_in(s, type)) return type;
       }
     }
     return ValueType::Unknown;
+  }
+
+  const std::vector<size_t>& Qualified(int block, const std::string& qualifier) {
+    QueryBlock& query = blocks_[block];
+    if (!query.qualified_known) {
+      query.qualified_known = true;
+      for (size_t s = 0; s < query.sources.size(); ++s) {
+        for (const std::string& name : query.sources[s].names) {
+          std::vector<size_t>& sources = query.qualified[name];
+          if (sources.empty() || sources.back() != s) sources.push_back(s);
+        }
+      }
+    }
+    static const std::vector<size_t> kNone;
+    auto found = query.qualified.find(qualifier);
+    return found == query.qualified.end() ? kNone : found->second;
   }
 
   const ColumnSet& SourceColumns(int block, size_t s) {

@@ -669,28 +669,44 @@ class StructuralPass {
     return false;
   }
 
+  // The items of a FROM list by the names that qualify their columns, and,
+  // when first asked, by the columns of their tables: a statement of many
+  // tables finds each reference at once.
+  struct ItemIndex {
+    std::vector<Item>& items;
+    std::unordered_map<std::string, size_t> by_name;    // the first item of a name
+    std::unordered_map<std::string, size_t> by_column;  // kNone: in several tables
+    bool columns_known = false;
+  };
+
+  ItemIndex IndexItems(std::vector<Item>& items) {
+    ItemIndex index{items, {}, {}, false};
+    for (size_t k = 0; k < items.size(); ++k) {
+      for (const std::string& name : items[k].names) index.by_name.emplace(name, k);
+    }
+    return index;
+  }
+
   // The item a column reference names, or kNone.
-  size_t ItemOf(std::vector<Item>& items, const std::string& reference) {
+  size_t ItemOf(ItemIndex& index, const std::string& reference) {
     auto [qualifier, column] = SplitQualifier(reference);
     if (!qualifier.empty()) {
-      std::string name = NameOf(qualifier);
-      for (size_t k = 0; k < items.size(); ++k) {
-        if (items[k].names.count(name)) return k;
-      }
-      return kNone;
+      auto found = index.by_name.find(NameOf(qualifier));
+      return found == index.by_name.end() ? kNone : found->second;
     }
-    std::string name = NameOf(column);
-    if (items.size() == 1) return 0;
-    size_t found = kNone;
-    for (size_t k = 0; k < items.size(); ++k) {
-      if (items[k].table.empty()) continue;
-      std::vector<std::string> columns = ColumnsOf(items[k].table);
-      if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
-        if (found != kNone) return kNone;  // ambiguous: let SQLite say so
-        found = k;
+    if (index.items.size() == 1) return 0;
+    if (!index.columns_known) {
+      index.columns_known = true;
+      for (size_t k = 0; k < index.items.size(); ++k) {
+        if (index.items[k].table.empty()) continue;
+        for (const std::string& name : ColumnsOf(index.items[k].table)) {
+          auto [at, added] = index.by_column.emplace(name, k);
+          if (!added && at->second != k) at->second = kNone;  // ambiguous: let SQLite say so
+        }
       }
     }
-    return found;
+    auto found = index.by_column.find(NameOf(column));
+    return found == index.by_column.end() ? kNone : found->second;
   }
 
   const std::vector<std::string>& ColumnsOf(const std::string& table) {
@@ -700,7 +716,7 @@ class StructuralPass {
   }
 
   // Removes the (+) marks of a condition and collects what it names.
-  void Mark(Nodes& nodes, std::vector<Item>& items, std::set<size_t>& marked, std::set<size_t>& named) {
+  void Mark(Nodes& nodes, ItemIndex& items, std::set<size_t>& marked, std::set<size_t>& named) {
     for (size_t i = 0; i < nodes.size(); ++i) {
       Node& node = nodes[i];
       if (node.group) {
@@ -735,6 +751,7 @@ class StructuralPass {
     std::vector<Nodes> conjuncts;
     Conjuncts(body, conjuncts);
     Nodes remaining;
+    ItemIndex index = IndexItems(items);
     for (Nodes& conjunct : conjuncts) {
       if (!HasOuterMark(conjunct)) {
         if (!remaining.empty()) {
@@ -746,7 +763,7 @@ class StructuralPass {
       }
       if (HasTopLevelOr(conjunct)) throw EDatabaseError("ORA-01719: outer join operator (+) not allowed in operand of OR or IN");
       std::set<size_t> marked, named;
-      Mark(conjunct, items, marked, named);
+      Mark(conjunct, index, marked, named);
       if (marked.size() != 1) throw EDatabaseError("ORA-01468: a predicate may reference only one outer-joined table");
       size_t optional = *marked.begin();
       named.erase(optional);
@@ -805,10 +822,12 @@ class StructuralPass {
       }
       return true;
     };
+    size_t first_open = 0;  // every item before it is placed
     while (placed_count < items.size()) {
       bool progress = false;
+      while (placed[first_open]) ++first_open;
       // Keep the written order as far as the dependencies allow.
-      for (size_t k = 0; k < items.size(); ++k) {
+      for (size_t k = first_open; k < items.size(); ++k) {
         if (placed[k] || !ready(k)) continue;
         place(k);
         progress = true;
