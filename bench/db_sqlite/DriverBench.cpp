@@ -242,12 +242,22 @@ int64_t LookupThroughDriver(SqliteConnection& db, int i) {
   return sum;
 }
 
+// A transaction begins on SQLite at its first write; until then its reads
+// run as outside one. The lookups "in a transaction" run in one that has
+// written (a save's reads after its first write), which SQLite runs on one
+// snapshot, as plain SQLite's BEGIN does.
+void StartWrittenTransaction(SqliteConnection& db) {
+  db.StartTransaction();
+  db.Execute("UPDATE DUAL SET DUMMY = DUMMY WHERE 1 = 0");
+}
+
 // A key lookup as the windows run it: prepare (cached), bind, fetch, free;
-// on its own (SQLite takes and drops the file lock each time) and inside a
-// transaction (the cheapest run a statement can have).
+// on its own (SQLite takes and drops the file lock each time, as for a
+// save's reads before its first write) and inside a transaction that has
+// written (the cheapest run a statement can have).
 void BM_RunLookup(benchmark::State& state, bool in_transaction) {
   auto db = OpenDriver();
-  if (in_transaction) db->StartTransaction();
+  if (in_transaction) StartWrittenTransaction(*db);
   int i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(LookupThroughDriver(*db, i));
@@ -295,6 +305,7 @@ void BM_RunLookupPlain(benchmark::State& state, bool in_transaction) {
   for (auto _ : state) benchmark::DoNotOptimize(plain.Run(i++));
   if (in_transaction) sqlite3_exec(plain.db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+BENCHMARK_CAPTURE(BM_RunLookupPlain, autocommit, false);
 BENCHMARK_CAPTURE(BM_RunLookupPlain, transaction, true);
 
 // The request list of one company over a month.
@@ -327,7 +338,7 @@ BENCHMARK(BM_RunList)->Unit(benchmark::kMillisecond);
 void BM_LookupInterleaved(benchmark::State& state) {
   constexpr int kBatch = 200;
   auto db = OpenDriver();
-  db->StartTransaction();
+  StartWrittenTransaction(*db);
   PlainLookup plain;
   sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
   double seconds[3] = {0, 0, 0};
@@ -470,7 +481,7 @@ BENCHMARK(BM_FetchInterleaved)->Unit(benchmark::kMillisecond)->Iterations(10);
 int CountInstructions(int count) {
   auto db = OpenDriver();
   PlainLookup plain;
-  db->StartTransaction();
+  StartWrittenTransaction(*db);
   sqlite3_exec(plain.db, "BEGIN", nullptr, nullptr, nullptr);
   int64_t sum = LookupThroughDriver(*db, 0) + plain.Run(0);
   sum += CountedCachedPrepares(*db, count);
@@ -533,6 +544,10 @@ int main(int argc, char** argv) {
   double lookup = reporter.Seconds("BM_RunLookup/transaction"), plain_lookup = reporter.Seconds("BM_RunLookupPlain/transaction");
   if (lookup > 0 && plain_lookup > 0) {
     std::printf("key lookup in a transaction, driver / plain SQLite, separate runs: %.3f\n", lookup / plain_lookup);
+  }
+  double alone = reporter.Seconds("BM_RunLookup/autocommit"), plain_alone = reporter.Seconds("BM_RunLookupPlain/autocommit");
+  if (alone > 0 && plain_alone > 0) {
+    std::printf("key lookup on its own, driver / plain SQLite, separate runs: %.3f\n", alone / plain_alone);
   }
   if (double share = reporter.Counter("BM_LookupInterleaved:prepare_share_pct"); share > 0) {
     std::printf("key lookup in a transaction, interleaved: cached Prepare share %.2f %%, driver / plain SQLite %.3f\n",

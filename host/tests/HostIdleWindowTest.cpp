@@ -23,6 +23,20 @@ using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
+// Another program's connection to the file, waiting for a writer `busy_ms`.
+sqlite3* OtherProgram(const fs::path& db, int busy_ms) {
+  sqlite3* other = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_busy_timeout(other, busy_ms);
+  return other;
+}
+
+// Another program's change: the observation of the first request without one.
+std::string ObservationChange(const std::string& observation) {
+  return "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = '" + observation +
+         "' WHERE rowid = (SELECT MIN(rowid) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO IS NULL)";
+}
+
 class HostIdleWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,13 +61,9 @@ class HostIdleWindow : public ::testing::Test {
   // snapshot of the file never lets it; one that is only between two of
   // its events does within a few tries.
   bool OtherProgramCommitsAndCopiesBack(const std::string& observation) {
-    sqlite3* other = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    sqlite3_busy_timeout(other, 5000);
-    const std::string change = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = '" + observation +
-                               "' WHERE rowid = (SELECT MIN(rowid) FROM KELDO_MAT__SOLICITACAO_COMPRA"
-                               " WHERE OBSERVACAO IS NULL)";
-    EXPECT_EQ(sqlite3_exec(other, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3* other = OtherProgram(db, 5000);
+    EXPECT_EQ(sqlite3_exec(other, ObservationChange(observation).c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
     bool copied_back = false;
     for (int attempt = 0; attempt < 20 && !copied_back; ++attempt) {
       int frames = -1, copied = -1;
@@ -104,6 +114,48 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
                                    "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
   EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
+}
+
+// The editor's save asks the user whether to go on beside pending requests
+// of the material; the save has begun its transaction, and written nothing
+// yet. While the question waits, another program commits at once, far
+// within its busy timeout; then the user answers Yes and the request is
+// stored beside the other program's change.
+using HostSaveQuestion = testing::DemoDatabaseTest;
+
+TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  const fs::path script = dir / "question.txt", question_png = dir / "question.png";
+  WriteScript(script, std::string(testing::kNewRequest) +
+                      "type DBEdit2 37\\t\n"
+                      "type DBMemo1 gravada depois da pergunta\n"
+                      "click B_Grava\n"
+                      "screenshot " + question_png.string() + "\n"
+                      // The user reads the question while the other program works.
+                      "sleep 3000\n"
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  for (int i = 0; i < 600 && !fs::exists(question_png); ++i) usleep(50000);
+  ASSERT_TRUE(fs::exists(question_png));
+
+  sqlite3* other = OtherProgram(db, 1000);
+  EXPECT_EQ(sqlite3_exec(other, ObservationChange("outro programa").c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << "the question holds the write lock: " << sqlite3_errmsg(other);
+  sqlite3_close(other);
+
+  const Outcome run = host.Wait();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
+                                   "QUANTIDADE = 3 AND APROVADO = 'P'"),
+            DbValue(int64_t{1}));
+  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
 }
 
 #endif

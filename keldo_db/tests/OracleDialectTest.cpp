@@ -3,7 +3,6 @@
 // with the rows (or the error) Oracle gives.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/tests/RowsText.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -37,29 +37,7 @@ class OracleDialectTest : public ::testing::Test {
     try {
       auto statement = connection->Prepare(c.statement);
       for (size_t i = 0; i < c.texts.size(); ++i) statement->BindText(static_cast<int>(i), c.texts[i]);
-      std::string rows;
-      while (statement->Step()) {
-        if (!rows.empty()) rows += ";";
-        for (int column = 0; column < statement->ColumnCount(); ++column) {
-          if (column) rows += "|";
-          char number[64];
-          switch (statement->ColumnKindOf(column)) {
-            case ColumnKind::Null:
-              rows += "null";
-              break;
-            case ColumnKind::Integer:
-              rows += std::to_string(statement->ColumnInteger(column));
-              break;
-            case ColumnKind::Real:
-              std::snprintf(number, sizeof number, "%.15g", statement->ColumnReal(column));
-              rows += number;
-              break;
-            default:
-              rows += "'" + std::string(statement->ColumnText(column)) + "'";
-          }
-        }
-      }
-      return rows;
+      return testing::RowsText(*statement);
     } catch (const EDatabaseError& error) {
       return std::string("error: ") + std::string(error.what()).substr(0, 9);
     }

@@ -197,17 +197,22 @@ void TDataSet::BindFields() {
   }
 }
 
-void TDataSet::AddRow(std::span<const db_detail::Cell> cells, bool read_ahead) {
+const unsigned char* TDataSet::PackAside(std::span<const db_detail::Cell> cells) {
   if (cells.size() != static_cast<size_t>(columns_)) Fail("Row of the wrong number of columns");
-  const unsigned char* row = db_detail::PackRow(cells, arena_);
+  return db_detail::PackRow(cells, arena_);
+}
+
+const unsigned char* TDataSet::AddRow(std::span<const db_detail::Cell> cells, bool read_ahead) {
+  const unsigned char* row = PackAside(cells);
   const auto id = static_cast<uint32_t>(records_.size());
   records_.push_back(Record{row, RecordState::Unmodified, {}});
   if (read_ahead) {
     read_ahead_.push_back(id);
-    return;
+    return row;
   }
   visible_.push_back(id);
   if (visible_before_changes_) visible_before_changes_->push_back(id);
+  return row;
 }
 
 bool TDataSet::NextRow() {

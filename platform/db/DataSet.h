@@ -209,8 +209,11 @@ class TDataSet {
   int ColumnCount() const { return columns_; }
   // A row of ColumnCount cells. A row read ahead is kept aside: the dataset
   // shows it (FetchedCount, navigation) only when it gets that far, as if it
-  // were read then.
-  void AddRow(std::span<const db_detail::Cell> cells, bool read_ahead = false);
+  // were read then. Answers the row as packed, unchanged until the closing
+  // whatever happens to its record.
+  const unsigned char* AddRow(std::span<const db_detail::Cell> cells, bool read_ahead = false);
+  // A row packed as AddRow packs it, kept until the closing, of no record.
+  const unsigned char* PackAside(std::span<const db_detail::Cell> cells);
   // The next row: one read ahead, else one more from the source.
   bool NextRow();
 

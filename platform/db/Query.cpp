@@ -332,11 +332,23 @@ void TQuery::EndRead() {
     while (StepCursor()) AddFetchedRow(true);
     return;
   }
-  // The last row read is still in row_values_, valid until the reset.
-  last_row_.resize(row_values_.size());
-  for (size_t c = 0; c < row_values_.size(); ++c) {
-    const ColumnValue& value = row_values_[c];
-    last_row_[c] = {static_cast<int>(value.kind), value.integer, value.real, std::string(value.Text())};
+  // The row after the last read, to find the place by when another program
+  // deleted or changed that one in between. None: the result ends here.
+  follower_ = nullptr;
+  bool more = true;
+  try {
+    more = cursor_->Step();
+    if (more) {
+      row_values_.resize(static_cast<size_t>(ColumnCount()));
+      cursor_->ReadRow(row_values_);
+      follower_ = PackAside(CellsOf(row_values_));
+    }
+  } catch (const EDatabaseError&) {
+    // Met again, and raised, when the rest is read.
+  }
+  if (!more) {
+    cursor_.reset();
+    return;
   }
   cursor_->Reset();
   read_ended_ = true;
@@ -346,30 +358,56 @@ void TQuery::EndRead() {
 // place must be the last one read: then the result is the one the rows were
 // read from (or one that differs only after them), and the rest follows
 // them. When another program changed rows before the place meanwhile, the
-// rest follows the last row read where it is now; when that row is gone as
-// well, it follows as many rows as were read.
+// rest follows the last row read where it is now. When that row is gone or
+// changed, the rest begins at the row that followed it; when that one is
+// gone too, it follows the latest of the last rows read still there; only
+// when none of them is, it follows as many rows as were read.
 void TQuery::ResumeRead() {
   read_ended_ = false;
   int64_t stepped = 0;
   while (stepped < rows_read_ && cursor_->Step()) ++stepped;
-  if (stepped == rows_read_ && AtLastRowRead()) return;
+  if (stepped == rows_read_ && ReadCursorRow() && SameRow(RecentRow(0))) return;
   cursor_->Reset();
+  const int64_t recent = std::min(rows_read_, kRecentRows);
+  int64_t position = 0, latest = recent, latest_place = rows_read_;
   while (cursor_->Step()) {
-    if (AtLastRowRead()) return;
+    ++position;
+    if (!ReadCursorRow()) continue;
+    if (SameRow(RecentRow(0))) return;
+    if (follower_ && SameRow(follower_)) return StepTo(position - 1);
+    for (int64_t back = 1; back < latest; ++back) {
+      if (SameRow(RecentRow(back))) {
+        latest = back;
+        latest_place = position;
+        break;
+      }
+    }
   }
+  StepTo(latest_place);
+}
+
+void TQuery::StepTo(int64_t place) {
   cursor_->Reset();
-  for (int64_t k = 0; k < rows_read_ && cursor_->Step(); ++k) {
+  for (int64_t k = 0; k < place && cursor_->Step(); ++k) {
   }
 }
 
-bool TQuery::AtLastRowRead() {
-  if (static_cast<size_t>(cursor_->ColumnCount()) != last_row_.size()) return false;
-  row_values_.resize(last_row_.size());
+// The cursor's row into row_values_; false when it has other columns than
+// the rows read.
+bool TQuery::ReadCursorRow() {
+  if (cursor_->ColumnCount() != ColumnCount()) return false;
+  row_values_.resize(static_cast<size_t>(ColumnCount()));
   cursor_->ReadRow(row_values_);
-  for (size_t c = 0; c < last_row_.size(); ++c) {
-    const ColumnValue& value = row_values_[c];
-    const KeptValue& kept = last_row_[c];
-    if (static_cast<int>(value.kind) != kept.kind) return false;
+  return true;
+}
+
+// Whether the row in row_values_ holds the values of a packed row.
+bool TQuery::SameRow(const unsigned char* packed) const {
+  const int columns = ColumnCount();
+  for (int c = 0; c < columns; ++c) {
+    const ColumnValue& value = row_values_[static_cast<size_t>(c)];
+    const db_detail::Cell kept = db_detail::ReadCell(packed, columns, c);
+    if (static_cast<int>(value.kind) != static_cast<int>(kept.kind)) return false;
     switch (value.kind) {
       case ColumnKind::Integer:
         if (value.integer != kept.integer) return false;
@@ -403,14 +441,10 @@ static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(Co
               static_cast<int>(db_detail::CellKind::Text) == static_cast<int>(ColumnKind::Text) &&
               static_cast<int>(db_detail::CellKind::Blob) == static_cast<int>(ColumnKind::Blob));
 
-void TQuery::AddFetchedRow(bool read_ahead) {
-  ++rows_read_;
-  const auto columns = static_cast<size_t>(ColumnCount());
-  row_values_.resize(columns);
-  row_cells_.resize(columns);
-  cursor_->ReadRow(row_values_);
-  for (size_t c = 0; c < columns; ++c) {
-    const ColumnValue& value = row_values_[c];
+std::span<const db_detail::Cell> TQuery::CellsOf(std::span<const ColumnValue> values) {
+  row_cells_.resize(values.size());
+  for (size_t c = 0; c < values.size(); ++c) {
+    const ColumnValue& value = values[c];
     db_detail::Cell& cell = row_cells_[c];
     // Both name the kinds in one order.
     cell.kind = static_cast<db_detail::CellKind>(value.kind);
@@ -418,7 +452,14 @@ void TQuery::AddFetchedRow(bool read_ahead) {
     cell.real = value.real;
     cell.bytes = value.Text();
   }
-  AddRow(row_cells_, read_ahead);
+  return row_cells_;
+}
+
+void TQuery::AddFetchedRow(bool read_ahead) {
+  row_values_.resize(static_cast<size_t>(ColumnCount()));
+  cursor_->ReadRow(row_values_);
+  recent_[rows_read_ % kRecentRows] = AddRow(CellsOf(row_values_), read_ahead);
+  ++rows_read_;
 }
 
 bool TQuery::FetchRow() {
@@ -432,7 +473,7 @@ bool TQuery::FetchRow() {
 void TQuery::CloseCursor() {
   cursor_.reset();
   read_ended_ = false;
-  last_row_.clear();
+  follower_ = nullptr;
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

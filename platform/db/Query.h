@@ -150,11 +150,14 @@ class TQuery : public TDataSet {
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
   void BindParams(SqliteStatement& statement) const;
   void AddFetchedRow(bool read_ahead = false);
+  std::span<const db_detail::Cell> CellsOf(std::span<const ColumnValue> values);
   void ReadAhead();
   bool StepCursor();
   void ResumeRead();
-  bool AtLastRowRead();
+  bool ReadCursorRow();
+  bool SameRow(const unsigned char* packed) const;
   void ReadAheadAfterResuming();
+  void StepTo(int64_t place);
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -167,16 +170,15 @@ class TQuery : public TDataSet {
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
   std::vector<db_detail::Cell> row_cells_;
   // A read ended between rows (EndRead): the statement was reset, and runs
-  // again up to its place when the next row is needed.
-  struct KeptValue {
-    int kind;
-    int64_t integer;
-    double real;
-    std::string bytes;
-  };
+  // again up to its place when the next row is needed. The place is found
+  // by the last rows read and the one that followed them, as packed in the
+  // dataset.
+  static constexpr int64_t kRecentRows = 8;
   int64_t rows_read_ = 0;  // rows the statement gave since the opening
   bool read_ended_ = false;
-  std::vector<KeptValue> last_row_;  // the last of them, to find the place again
+  const unsigned char* recent_[kRecentRows] = {};  // row n at n % kRecentRows
+  const unsigned char* follower_ = nullptr;        // the row after the last read, at the end of the read
+  const unsigned char* RecentRow(int64_t back) const { return recent_[(rows_read_ - 1 - back) % kRecentRows]; }
 };
 
 }  // namespace keldo

@@ -1,7 +1,8 @@
 // The connection: translation and prepared statements cached by the Oracle
 // text, a catalog of the schema for the translator, and the statement objects
 // the dataset layer steps through. The handle may be the host's, shared with
-// the plug-in, so the transaction state is always read from the handle.
+// the plug-in, so the transaction state is read from the handle, beside a
+// transaction started here that has not written yet.
 #include "platform/db/sqlite/Connection.h"
 
 #include <sqlite3.h>
@@ -256,25 +257,51 @@ std::shared_ptr<const ColumnInfo> ColumnsOf(sqlite3_stmt* stmt, const std::vecto
   return columns;
 }
 
-// CREATE, DROP and ALTER change what the translations were made for.
-bool ChangesSchema(const std::string& sqlite_text) {
-  size_t i = 0;
+// Where the next word begins from `i`, past blanks and comments.
+size_t FirstWordAt(const std::string& sqlite_text, size_t i = 0) {
   while (i < sqlite_text.size()) {
     if (std::isspace(static_cast<unsigned char>(sqlite_text[i]))) {
       ++i;
     } else if (sqlite_text.compare(i, 2, "/*") == 0) {
       size_t close = sqlite_text.find("*/", i + 2);
-      if (close == std::string::npos) return false;
+      if (close == std::string::npos) return sqlite_text.size();
       i = close + 2;
     } else {
       break;
     }
   }
+  return i;
+}
+
+bool StartsWithWord(const std::string& sqlite_text, size_t at, const char* word) {
+  const size_t length = std::strlen(word);
+  if (sqlite_text.size() - at < length || Upper(sqlite_text.substr(at, length)) != word) return false;
+  return at + length == sqlite_text.size() || !std::isalnum(static_cast<unsigned char>(sqlite_text[at + length]));
+}
+
+// CREATE, DROP and ALTER change what the translations were made for.
+bool ChangesSchema(const std::string& sqlite_text) {
+  const size_t at = FirstWordAt(sqlite_text);
   for (const char* word : {"CREATE", "DROP", "ALTER"}) {
-    size_t length = std::strlen(word);
-    if (sqlite_text.size() - i >= length && Upper(sqlite_text.substr(i, length)) == word) return true;
+    if (StartsWithWord(sqlite_text, at, word)) return true;
   }
   return false;
+}
+
+// What a statement of transaction control does to the transaction.
+enum class Control {
+  None,    // no such statement
+  End,     // COMMIT, ROLLBACK
+  Within,  // SAVEPOINT, ROLLBACK TO: needs the transaction begun on SQLite
+};
+
+Control ControlOf(const std::string& sqlite_text) {
+  const size_t at = FirstWordAt(sqlite_text);
+  if (StartsWithWord(sqlite_text, at, "COMMIT")) return Control::End;
+  if (StartsWithWord(sqlite_text, at, "SAVEPOINT") || StartsWithWord(sqlite_text, at, "RELEASE")) return Control::Within;
+  if (!StartsWithWord(sqlite_text, at, "ROLLBACK")) return Control::None;
+  const size_t next = FirstWordAt(sqlite_text, at + std::strlen("ROLLBACK"));
+  return StartsWithWord(sqlite_text, next, "TO") ? Control::Within : Control::End;
 }
 
 // A function registered on a handle, as SQLite tells them apart.
@@ -310,6 +337,7 @@ struct Entry {
   sqlite_dialect::Translation translation;
   std::string sqlite_text;  // the statements joined, as SqliteText() shows them
   bool changes_schema = false;
+  Control control = Control::None;  // of a single statement
   bool cached = true;
   std::vector<Statement*> idle;  // owned: reset and without bindings
   std::list<Entry*>::iterator lru;
@@ -333,6 +361,31 @@ class Core {
 
   sqlite3* db() const { return db_; }
 
+  // A transaction begins on SQLite at its first write, as the write lock is
+  // taken on Oracle only where a row is written: until then it reads as
+  // outside one, each statement on the file as it is. Oracle's reads take
+  // no lock, so a save that asks its user a question before it writes keeps
+  // no other program waiting.
+  bool InTransaction() const { return pending_ || sqlite3_get_autocommit(db_) == 0; }
+  bool Pending() const { return pending_; }
+  void StartTransaction() {
+    if (InTransaction()) throw EDatabaseError("A transaction is already active");
+    pending_ = true;
+  }
+  // Before the first write of a transaction begun here: the write lock,
+  // waiting for another program's as long as the busy timeout. Nothing
+  // before it holds a snapshot it would have to upgrade from.
+  void BeginWriting();
+  // Oracle commits and rolls back without complaint when nothing is pending.
+  void EndTransaction(const char* how) {
+    if (pending_) {
+      pending_ = false;
+    } else if (sqlite3_get_autocommit(db_) == 0) {
+      const int rc = sqlite3_exec(db_, how, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, how);
+    }
+  }
+
   // The reference stays valid until the cache changes.
   const std::shared_ptr<Entry>& Lookup(const std::string& oracle_text) {
     auto found = entries_.find(oracle_text);
@@ -348,6 +401,9 @@ class Core {
       if (k) entry->sqlite_text += ";\n";
       entry->sqlite_text += entry->translation.statements[k];
       entry->changes_schema |= ChangesSchema(entry->translation.statements[k]);
+    }
+    if (entry->translation.statements.size() == 1 && !entry->translation.block) {
+      entry->control = ControlOf(entry->translation.statements[0]);
     }
     lru_.push_front(entry.get());
     entry->lru = lru_.begin();
@@ -441,6 +497,7 @@ class Core {
   sqlite3* db_;
   bool owned_;
   bool open_ = true;
+  bool pending_ = false;  // a transaction was started that has not written yet
   HandleCatalog catalog_;
   // The built-ins this copy of the driver gave an adopted handle: their code
   // is ours, and the owner may close the handle after we are unloaded.
@@ -455,7 +512,18 @@ class Core {
 // for another program's as long as the busy timeout: a deferred one that has
 // read cannot wait for it later (SQLite refuses at once). A read-only file
 // takes none.
-const char* BeginWriting(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"; }
+const char* WriterBegin(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"; }
+
+void Core::BeginWriting() {
+  if (!pending_) return;
+  // The host may have begun one on the shared handle meanwhile: that is the one.
+  if (sqlite3_get_autocommit(db_)) {
+    const char* begin = WriterBegin(db_);
+    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+  }
+  pending_ = false;
+}
 
 // An anonymous block is all or nothing, as on Oracle: an error that ends it
 // undoes its work and nothing before it. Inside a transaction that is a
@@ -471,7 +539,7 @@ const char* BeginWriting(sqlite3* db) { return sqlite3_db_readonly(db, "main") =
 class BlockScope {
  public:
   explicit BlockScope(sqlite3* db) : db_(db), own_(sqlite3_get_autocommit(db) != 0), callers_(!own_) {
-    Run(own_ ? BeginWriting(db) : "SAVEPOINT KELDO_BLOCK");
+    Run(own_ ? WriterBegin(db) : "SAVEPOINT KELDO_BLOCK");
   }
   ~BlockScope() {
     if (open_) Undo();
@@ -483,7 +551,7 @@ class BlockScope {
   void Between() {
     if (!sqlite3_get_autocommit(db_)) return;
     // The statement ended the transaction: the next begins another.
-    Run(BeginWriting(db_));
+    Run(WriterBegin(db_));
     restarted_ = true;
   }
 
@@ -623,6 +691,17 @@ class Statement final : public SqliteStatement {
       sqlite3_stmt* stmt = prepared_[0].stmt;
       if (done_) return false;
       const bool first = !running_;
+      if (first && entry_->control == Control::End && sqlite3_get_autocommit(core_->db())) {
+        // No transaction on SQLite to end, as after one that never wrote:
+        // Oracle commits and rolls back without complaint.
+        core_->EndTransaction("COMMIT");
+        done_ = true;
+        return false;
+      }
+      // A write, or a savepoint, which needs the transaction there.
+      if (first && core_->Pending() && (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+        core_->BeginWriting();
+      }
       int rc = sqlite3_step(stmt);
       if (first) NoticeSchemaChange(0);
       if (rc == SQLITE_ROW) {
@@ -644,6 +723,8 @@ class Statement final : public SqliteStatement {
     if (done_) return false;
     done_ = true;
     changes_ = 0;
+    // A block is a write: its routines may write.
+    core_->BeginWriting();
     BlockScope scope(core_->db());
     for (size_t k = 0; k < prepared_.size(); ++k) {
       sqlite3_stmt* stmt = prepared_[k].stmt;
@@ -869,28 +950,14 @@ class Connection final : public SqliteConnection {
     }
   }
 
-  void StartTransaction() override {
-    if (InTransaction()) throw EDatabaseError("A transaction is already active");
-    // The application starts a transaction to write.
-    Run(BeginWriting(core_->db()));
-  }
-  // Oracle commits and rolls back without complaint when nothing is pending.
-  void Commit() override {
-    if (InTransaction()) Run("COMMIT");
-  }
-  void Rollback() override {
-    if (InTransaction()) Run("ROLLBACK");
-  }
-  bool InTransaction() const override { return sqlite3_get_autocommit(core_->db()) == 0; }
+  void StartTransaction() override { core_->StartTransaction(); }
+  void Commit() override { core_->EndTransaction("COMMIT"); }
+  void Rollback() override { core_->EndTransaction("ROLLBACK"); }
+  bool InTransaction() const override { return core_->InTransaction(); }
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
 
  private:
-  void Run(const char* sql) {
-    int rc = sqlite3_exec(core_->db(), sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) RaiseDatabaseError(core_->db(), rc, sql);
-  }
-
   std::shared_ptr<Core> core_;
 };
 

@@ -542,36 +542,18 @@ class Conversions {
     const size_t first = NextSignificant(nodes, 0);
     if (first < nodes.size() && nodes[first].IsWord("WITH")) return WithQuery(nodes, first, outer, nested);
     if (first == nodes.size() || !nodes[first].IsWord("SELECT")) return {};
-    std::vector<Nodes> branches(1);
-    std::vector<Nodes> operators;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].IsWord("UNION") || nodes[i].IsWord("INTERSECT") || nodes[i].IsWord("EXCEPT")) {
-        operators.emplace_back();
-        operators.back().push_back(std::move(nodes[i]));
-        const size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("ALL")) {
-          for (size_t k = i + 1; k <= next; ++k) operators.back().push_back(std::move(nodes[k]));
-          i = next;
-        }
-        branches.emplace_back();
-        continue;
-      }
-      branches.back().push_back(std::move(nodes[i]));
-    }
-    if (branches.size() > 1) {
-      for (const Nodes& branch : branches) {
+    Compound compound = SplitCompound(nodes);
+    if (compound.branches.size() > 1) {
+      for (const Nodes& branch : compound.branches) {
         if (ContainsSequenceValue(branch)) SequenceNotAllowed();
       }
     }
     Columns columns;
-    nodes.clear();
-    for (size_t b = 0; b < branches.size(); ++b) {
-      Columns branch_columns = Select(branches[b], outer, nested);
+    for (size_t b = 0; b < compound.branches.size(); ++b) {
+      Columns branch_columns = Select(compound.branches[b], outer, nested);
       if (b == 0) columns = std::move(branch_columns);
-      if (b > 0) nodes.insert(nodes.end(), std::make_move_iterator(operators[b - 1].begin()),
-                              std::make_move_iterator(operators[b - 1].end()));
-      nodes.insert(nodes.end(), std::make_move_iterator(branches[b].begin()), std::make_move_iterator(branches[b].end()));
     }
+    JoinCompound(compound, nodes);
     return columns;
   }
 
@@ -1146,21 +1128,20 @@ class Conversions {
       if (minus % 2) term.nodes.insert(term.nodes.begin(), Synthetic(TokenKind::Punct, "-"));
       return term;
     }
-    if (minus > 0 && term.type == ValueType::Date) InconsistentTypes("NUMBER", ValueType::Date);
+    if (minus > 0 && term.type == ValueType::Date) DateWhereNumber();
     if (minus % 2) return {Nodes{CallNode("ORA_NEG", std::move(term.nodes), ValueType::Number)}, ValueType::Number};
     if (!MayBeText(term.type)) return term;
     return {Nodes{CallNode("ORA_NUM", std::move(term.nodes), ValueType::Number)}, ValueType::Number};
   }
 
   // What Oracle allows of dates in arithmetic: date ± number, date - date.
-  // Only what the translation knows to be a date or a number counts: a bound
-  // value or a routine's result may be either.
-  static void CheckDates(ValueType left, const std::string& op, ValueType right) {
-    if (left != ValueType::Date && right != ValueType::Date) return;
-    if (op == "+" && left == ValueType::Date && right == ValueType::Date) {
-      throw EDatabaseError("ORA-00975: date + date not allowed");
+  // Only what the translation knows to be a number is refused before a
+  // minus and a date: a bound value or a routine's result may be a date.
+  static ValueType ArithmeticType(ValueType left, const std::string& op, ValueType right) {
+    if (op == "-" && right == ValueType::Date && left != ValueType::Number && left != ValueType::Date) {
+      return ValueType::Number;
     }
-    if (op == "*" || op == "/" || (op == "-" && left == ValueType::Number)) InconsistentTypes("NUMBER", ValueType::Date);
+    return DateArithmetic(op[0], left, right);
   }
 
   static Term Call(const char* name, Term left, Term right, ValueType type) {
@@ -1185,8 +1166,7 @@ class Conversions {
     for (size_t k = 0; k < operators.size(); ++k) {
       const std::string& op = operators[k];
       if (op == "*" || op == "/") {
-        CheckDates(product.type, op, terms[k + 1].type);
-        const ValueType type = Combined(product.type, op, terms[k + 1].type);
+        const ValueType type = ArithmeticType(product.type, op, terms[k + 1].type);
         product = Call(op == "*" ? "ORA_MUL" : "ORA_DIV", std::move(product), std::move(terms[k + 1]), type);
       } else {
         sums.push_back(std::move(product));
@@ -1199,8 +1179,7 @@ class Conversions {
     Term result = std::move(sums[0]);
     for (size_t k = 0; k < additive.size(); ++k) {
       if (additive[k] != "||") {
-        CheckDates(result.type, additive[k], sums[k + 1].type);
-        const ValueType type = Combined(result.type, additive[k], sums[k + 1].type);
+        const ValueType type = ArithmeticType(result.type, additive[k], sums[k + 1].type);
         result = Call(additive[k] == "+" ? "ORA_ADD" : "ORA_SUB", std::move(result), std::move(sums[k + 1]), type);
         continue;
       }
@@ -1314,16 +1293,11 @@ class Conversions {
       if (next == kNone || next > range.last) return ValueType::Unknown;
       end = std::min(OperandEnd(nodes, next), range.last);
       const ValueType operand = PrimaryType(nodes, {next, end}, scope);
-      type = Combined(type, nodes[op].token.text, operand);
+      type = ArithmeticType(type, nodes[op].token.text, operand);
     }
     return type;
   }
 
-  static ValueType Combined(ValueType left, const std::string& op, ValueType right) {
-    if (op == "+" && (left == ValueType::Date || right == ValueType::Date)) return ValueType::Date;
-    if (op == "-" && left == ValueType::Date) return right == ValueType::Date ? ValueType::Number : ValueType::Date;
-    return ValueType::Number;
-  }
 
   ValueType PrimaryType(const Nodes& nodes, Range range, const Scope& scope) {
     const Node& node = nodes[range.first];

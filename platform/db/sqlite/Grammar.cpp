@@ -39,7 +39,6 @@ namespace {
   throw EDatabaseError("ORA-00900: invalid SQL statement: " + what + " is not supported");
 }
 [[noreturn]] void TooDeep() { throw EDatabaseError("ORA-00900: invalid SQL statement: expression nested too deep"); }
-[[noreturn]] void NotANumber() { throw EDatabaseError("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"); }
 
 // The depth of the tree SQLite builds of one expression is bounded (1000);
 // the translation adds a few levels of its own (conversions).
@@ -175,6 +174,9 @@ struct QueryBlock {
   std::vector<int> roots;  // every expression of the block, to type
   ColumnSet columns;
   bool columns_known = false;
+  // The sources each name qualifies, in order; made when first asked.
+  std::unordered_map<std::string, std::vector<size_t>> qualified;
+  bool qualified_known = false;
 };
 
 // What a condition-or-expression parse met.
@@ -255,12 +257,10 @@ class Parser {
       Take();
       Nesting nesting(*this);
       if (!Punct(")")) {
-        for (;;) {
+        List([&] {
           if (Peek(1).IsPunct("=>")) Unsupported("a call with named arguments");
           Root(block, Value(block));
-          if (!Punct(",")) break;
-          Take();
-        }
+        });
       }
       Expect(")", "ORA-00907: missing right parenthesis");
     }
@@ -433,24 +433,14 @@ class Parser {
 
   void With(int outer) {
     Take();
-    for (;;) {
+    List([&] {
       const std::string name = ExpectName("ORA-00903: invalid table name");
-      if (Punct("(")) {
-        Take();
-        for (;;) {
-          ExpectName("ORA-00904: invalid identifier");
-          if (!Punct(",")) break;
-          Take();
-        }
-        Expect(")", "ORA-00907: missing right parenthesis");
-      }
+      if (Punct("(")) NameList();
       ExpectWord("AS", "ORA-00905: missing keyword");
       Expect("(", "ORA-00906: missing left parenthesis");
       with_queries_[name] = Query(outer);
       Expect(")", "ORA-00907: missing right parenthesis");
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
     if (!Word("SELECT")) Fail("ORA-00928: missing SELECT keyword");
   }
 
@@ -495,7 +485,7 @@ class Parser {
       if (Punct(",")) Fail("ORA-00923: FROM keyword not found where expected");
       return;
     }
-    for (;;) {
+    List([&] {
       // name.* and schema.table.*
       size_t ahead = 0;
       while (IsName(Peek(ahead)) && Punct(".", ahead + 1) && sig_[pos_ + ahead + 1] == sig_[pos_ + ahead] + 1) ahead += 2;
@@ -512,13 +502,11 @@ class Parser {
         if (alias.empty() && exprs_[operand.expr].kind == Kind::Column) alias = exprs_[operand.expr].name;
         blocks_[block].items.push_back(SelectItem{operand.expr, alias, -2});
       }
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
   }
 
   void FromList(int block) {
-    for (;;) {
+    List([&] {
       TableReference(block);
       for (;;) {
         if (Word("JOIN") || Word("INNER") || Word("LEFT") || Word("RIGHT") || Word("FULL")) {
@@ -532,13 +520,7 @@ class Parser {
           if (Accept("ON")) {
             Root(block, Condition(block));
           } else if (Accept("USING")) {
-            Expect("(", "ORA-00906: missing left parenthesis");
-            for (;;) {
-              ExpectName("ORA-00904: invalid identifier");
-              if (!Punct(",")) break;
-              Take();
-            }
-            Expect(")", "ORA-00907: missing right parenthesis");
+            NameList();
           } else {
             Fail("ORA-00905: missing keyword");
           }
@@ -555,9 +537,7 @@ class Parser {
           break;
         }
       }
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
   }
 
   void TableReference(int block) {
@@ -596,23 +576,17 @@ class Parser {
   }
 
   void OrderItems(int block) {
-    for (;;) {
+    List([&] {
       Root(block, Value(block));
       if (Word("ASC") || Word("DESC")) Take();
       if (Accept("NULLS")) {
         if (!Accept("FIRST") && !Accept("LAST")) Fail("ORA-00905: missing keyword");
       }
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
   }
 
   void ValueList(int block) {
-    for (;;) {
-      Root(block, Value(block));
-      if (!Punct(",")) break;
-      Take();
-    }
+    List([&] { Root(block, Value(block)); });
   }
 
   // ---- DML
@@ -638,25 +612,13 @@ class Parser {
     int columns = -1;
     if (Punct("(") && !Word("SELECT", 1) && !Word("WITH", 1)) {
       Take();
-      columns = 0;
-      for (;;) {
-        DottedName(3);
-        ++columns;
-        if (!Punct(",")) break;
-        Take();
-      }
+      columns = List([&] { DottedName(3); });
       Expect(")", "ORA-00907: missing right parenthesis");
     }
     int values = -1;
     if (Accept("VALUES")) {
       Expect("(", "ORA-00906: missing left parenthesis");
-      values = 0;
-      for (;;) {
-        Root(block, Value(block));
-        ++values;
-        if (!Punct(",")) break;
-        Take();
-      }
+      values = List([&] { Root(block, Value(block)); });
       Expect(")", "ORA-00907: missing right parenthesis");
     } else if (Word("SELECT") || Word("WITH")) {
       values = ColumnCount(Query(-1));
@@ -695,16 +657,10 @@ class Parser {
     const int block = NewBlock(-1);
     Target(block);
     if (!Accept("SET")) Fail("ORA-00971: missing SET keyword");
-    for (;;) {
+    List([&] {
       if (Punct("(")) {
         Take();
-        int columns = 0;
-        for (;;) {
-          SetColumn();
-          ++columns;
-          if (!Punct(",")) break;
-          Take();
-        }
+        const int columns = List([&] { SetColumn(); });
         Expect(")", "ORA-00907: missing right parenthesis");
         Expect("=", "ORA-00927: missing equal sign");
         if (!Punct("(") || !(Word("SELECT", 1) || Word("WITH", 1))) Fail("ORA-00936: missing expression");
@@ -719,9 +675,7 @@ class Parser {
         Expect("=", "ORA-00927: missing equal sign");
         Root(block, Value(block));
       }
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
     Where(block);
   }
 
@@ -788,7 +742,7 @@ class Parser {
       if (!Accept("EXCEPT")) Fail("ORA-00933: SQL command not properly ended");
       except = true;
     }
-    for (;;) {
+    List([&] {
       if (!IsName(Peek())) Fail("ORA-01937: missing or invalid role name");
       Take();
       if (!except && Accept("IDENTIFIED")) {
@@ -796,9 +750,7 @@ class Parser {
         if (!IsName(Peek())) Fail("ORA-00988: missing or invalid password(s)");
         Take();
       }
-      if (!Punct(",")) break;
-      Take();
-    }
+    });
   }
 
   // ---- DDL: what the database side, keldo-sql and the tests create.
@@ -816,15 +768,13 @@ class Parser {
       }
       if (!Punct("(")) Fail("ORA-00922: missing or invalid option");
       Take();
-      for (;;) {
+      List([&] {
         if (Word("CONSTRAINT") || Word("PRIMARY") || Word("UNIQUE") || Word("CHECK") || Word("FOREIGN")) {
           TableConstraint(block);
         } else {
           ColumnDefinition(block);
         }
-        if (!Punct(",")) break;
-        Take();
-      }
+      });
       Expect(")", "ORA-00907: missing right parenthesis");
       return;
     }
@@ -841,25 +791,31 @@ class Parser {
       ExpectWord("ON", "ORA-00969: missing ON keyword");
       DottedName(2);
       Expect("(", "ORA-00906: missing left parenthesis");
-      for (;;) {
+      List([&] {
         ExpectName("ORA-00904: invalid identifier");
         if (Word("ASC") || Word("DESC")) Take();
-        if (!Punct(",")) break;
-        Take();
-      }
+      });
       Expect(")", "ORA-00907: missing right parenthesis");
       return;
     }
     Fail("ORA-00901: invalid CREATE command");
   }
 
-  void NameList() {
-    Expect("(", "ORA-00906: missing left parenthesis");
+  // Items read by `item`, separated by commas: how many.
+  template <class Item>
+  int List(Item item) {
+    int count = 0;
     for (;;) {
-      ExpectName("ORA-00904: invalid identifier");
-      if (!Punct(",")) break;
+      item();
+      ++count;
+      if (!Punct(",")) return count;
       Take();
     }
+  }
+
+  void NameList() {
+    Expect("(", "ORA-00906: missing left parenthesis");
+    List([&] { ExpectName("ORA-00904: invalid identifier"); });
     Expect(")", "ORA-00907: missing right parenthesis");
   }
 
@@ -1045,23 +1001,16 @@ class Parser {
   }
 
   // `value_allowed`: inside parentheses, where an expression may stand too.
-  Operand Or(int block, bool value_allowed) {
-    Operand left = And(block, value_allowed);
-    while (Word("OR")) {
-      RequireCondition(left);
-      Take();
-      Operand right = And(block, false);
-      left = Joined(left, right);
-    }
-    return left;
-  }
+  Operand Or(int block, bool value_allowed) { return Conditions(block, value_allowed, "OR", &Parser::And); }
+  Operand And(int block, bool value_allowed) { return Conditions(block, value_allowed, "AND", &Parser::Not); }
 
-  Operand And(int block, bool value_allowed) {
-    Operand left = Not(block, value_allowed);
-    while (Word("AND")) {
+  // Conditions joined by `word`, each read by `next`.
+  Operand Conditions(int block, bool value_allowed, const char* word, Operand (Parser::*next)(int, bool)) {
+    Operand left = (this->*next)(block, value_allowed);
+    while (Word(word)) {
       RequireCondition(left);
       Take();
-      Operand right = Not(block, false);
+      Operand right = (this->*next)(block, false);
       left = Joined(left, right);
     }
     return left;
@@ -1131,12 +1080,10 @@ class Parser {
         Query(block);
       } else {
         Nesting nesting(*this);
-        for (;;) {
+        List([&] {
           const Operand item = Value(block);
           Root(block, item);
-          if (!Punct(",")) break;
-          Take();
-        }
+        });
       }
       Expect(")", "ORA-00907: missing right parenthesis");
       return result;
@@ -1175,28 +1122,27 @@ class Parser {
   }
 
   // `in_condition`: a parenthesised condition may stand here instead.
-  Operand Expression(int block, bool in_condition) {
-    Operand left = Term(block, in_condition);
+  Operand Expression(int block, bool in_condition) { return Operations(block, in_condition, true, &Parser::Term); }
+  Operand Term(int block, bool in_condition) { return Operations(block, in_condition, false, &Parser::Factor); }
+
+  // Operands joined by + - || (`additive`) or by * /, each read by `next`.
+  Operand Operations(int block, bool in_condition, bool additive, Operand (Parser::*next)(int, bool)) {
+    Operand left = (this->*next)(block, in_condition);
     if (left.condition || left.tuple) return left;
-    while (Punct("+") || Punct("-") || Peek().kind == TokenKind::Concat) {
-      const char op = Peek().kind == TokenKind::Concat ? '|' : Peek().text[0];
+    for (char op = Operator(additive); op; op = Operator(additive)) {
       Take();
-      const Operand right = Term(block, false);
+      const Operand right = (this->*next)(block, false);
       left = Binary(op, left, right);
     }
     return left;
   }
 
-  Operand Term(int block, bool in_condition) {
-    Operand left = Factor(block, in_condition);
-    if (left.condition || left.tuple) return left;
-    while (Punct("*") || Punct("/")) {
-      const char op = Peek().text[0];
-      Take();
-      const Operand right = Factor(block, false);
-      left = Binary(op, left, right);
-    }
-    return left;
+  // The operator at the place ('|' for ||), or 0.
+  char Operator(bool additive) const {
+    if (additive && Peek().kind == TokenKind::Concat) return '|';
+    if (Peek().kind != TokenKind::Punct || Peek().text.size() != 1) return 0;
+    const char c = Peek().text[0];
+    return (additive ? c == '+' || c == '-' : c == '*' || c == '/') ? c : 0;
   }
 
   Operand Binary(char op, const Operand& left, const Operand& right) {
@@ -1314,13 +1260,11 @@ class Parser {
       const int expr = NewExpr(Kind::Value, ValueType::Unknown);
       int depth = 1;
       if (!Punct(")")) {
-        for (;;) {
+        List([&] {
           const Operand argument = Value(block);
           Root(block, argument);
           depth = std::max(depth, argument.depth + 1);
-          if (!Punct(",")) break;
-          Take();
-        }
+        });
       }
       Expect(")", "ORA-00907: missing right parenthesis");
       return Operand{expr, Deeper(depth), false, false};
@@ -1457,11 +1401,7 @@ class Parser {
     } else {
       if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) Take();
       if (!Punct(")")) {
-        for (;;) {
-          argument(Value(block));
-          if (!Punct(",")) break;
-          Take();
-        }
+        List([&] { argument(Value(block)); });
       }
       const int count = static_cast<int>(arguments.size());
       if (count < function->min || count > function->max) {
@@ -1530,7 +1470,7 @@ class Parser {
         expr.type = ColumnType(expr.block, expr.qualifier, expr.name);
         break;
       case Kind::Negative:
-        if (TypeOf(expr.first) == ValueType::Date) NotANumber();
+        if (TypeOf(expr.first) == ValueType::Date) DateWhereNumber();
         expr.type = ValueType::Number;
         break;
       case Kind::Binary:
@@ -1559,26 +1499,11 @@ class Parser {
   }
 
   static ValueType BinaryType(char op, ValueType left, ValueType right) {
-    const bool left_date = left == ValueType::Date, right_date = right == ValueType::Date;
-    switch (op) {
-      case '|':
-        return ValueType::Text;
-      case '+':
-        if (left_date && right_date) Fail("ORA-00975: date + date not allowed");
-        return left_date || right_date ? ValueType::Date : Arithmetic(left, right);
-      case '-':
-        if (left_date) return right_date ? ValueType::Number : ValueType::Date;
-        if (right_date) NotANumber();
-        return Arithmetic(left, right);
-      default:
-        if (left_date || right_date) NotANumber();
-        return ValueType::Number;
-    }
-  }
-
-  // A sum or difference whose operands may be dates after all (a bound value).
-  static ValueType Arithmetic(ValueType left, ValueType right) {
-    return left == ValueType::Unknown || right == ValueType::Unknown ? ValueType::Unknown : ValueType::Number;
+    if (op == '|') return ValueType::Text;
+    const ValueType type = DateArithmetic(op, left, right);
+    // A sum or difference of numbers of which one may be a date after all (a bound value).
+    const bool unknown = left == ValueType::Unknown || right == ValueType::Unknown;
+    return type == ValueType::Number && (op == '+' || op == '-') && unknown ? ValueType::Unknown : type;
   }
 
   ValueType CallType(const Expr& expr) {
@@ -1587,7 +1512,7 @@ class Parser {
     auto argument = [&](size_t k) { return k < arguments.size() ? arguments[k] : ValueType::Unknown; };
     if (TakesNumbers(expr.name)) {
       for (ValueType type : arguments) {
-        if (type == ValueType::Date) NotANumber();
+        if (type == ValueType::Date) DateWhereNumber();
       }
     }
     if (expr.type != ValueType::Unset && expr.type != ValueType::Unknown) return expr.type;
@@ -1604,17 +1529,43 @@ class Parser {
 
   ValueType ColumnType(int block, const std::string& qualifier, const std::string& name) {
     for (int level = block; level >= 0; level = blocks_[level].outer) {
-      for (size_t s = 0; s < blocks_[level].sources.size(); ++s) {
-        const Source& source = blocks_[level].sources[s];
-        if (!qualifier.empty() && std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
-          continue;
-        }
+      auto type_in = [&](size_t s, ValueType& type) {
         const ColumnSet& columns = SourceColumns(level, s);
         auto found = columns.by_name.find(name);
-        if (found != columns.by_name.end()) return found->second;
+        if (found == columns.by_name.end()) return false;
+        type = found->second;
+        return true;
+      };
+      ValueType type = ValueType::Unknown;
+      if (qualifier.empty()) {
+        for (size_t s = 0; s < blocks_[level].sources.size(); ++s) {
+          if (type_in(s, type)) return type;
+        }
+        continue;
+      }
+      // By an index of the qualifiers: a query of many tables types each
+      // qualified column at once.
+      for (size_t s : Qualified(level, qualifier)) {
+        if (type_in(s, type)) return type;
       }
     }
     return ValueType::Unknown;
+  }
+
+  const std::vector<size_t>& Qualified(int block, const std::string& qualifier) {
+    QueryBlock& query = blocks_[block];
+    if (!query.qualified_known) {
+      query.qualified_known = true;
+      for (size_t s = 0; s < query.sources.size(); ++s) {
+        for (const std::string& name : query.sources[s].names) {
+          std::vector<size_t>& sources = query.qualified[name];
+          if (sources.empty() || sources.back() != s) sources.push_back(s);
+        }
+      }
+    }
+    static const std::vector<size_t> kNone;
+    auto found = query.qualified.find(qualifier);
+    return found == query.qualified.end() ? kNone : found->second;
   }
 
   const ColumnSet& SourceColumns(int block, size_t s) {

@@ -1,6 +1,8 @@
 // The translator's tree and the operand extents its passes share.
 #include "platform/db/sqlite/SyntaxTree.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <set>
 
@@ -31,22 +33,25 @@ Node Leaf(Token token) {
   return node;
 }
 
-Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth) {
+Nodes BuildTree(std::vector<Token>& tokens, size_t& i, bool nested, int depth) {
   if (depth > kMaxNesting) throw EDatabaseError("ORA-00900: invalid SQL statement: parentheses nested too deep");
   Nodes nodes;
+  // The statement's own level takes most tokens; room no token takes is
+  // never touched.
+  if (!nested) nodes.reserve(tokens.size() - i);
   while (i < tokens.size()) {
-    const Token& token = tokens[i++];
+    Token& token = tokens[i++];
     if (token.IsPunct("(")) {
       Node group;
       group.group = true;
-      group.token = token;
+      group.token = std::move(token);
       group.kids = BuildTree(tokens, i, true, depth + 1);
       nodes.push_back(std::move(group));
     } else if (token.IsPunct(")")) {
       if (!nested) throw EDatabaseError("ORA-00933: SQL command not properly ended");
       return nodes;
     } else {
-      nodes.push_back(Leaf(token));
+      nodes.push_back(Leaf(std::move(token)));
     }
   }
   if (nested) throw EDatabaseError("ORA-00907: missing right parenthesis");
@@ -91,6 +96,24 @@ Node Synthetic(TokenKind kind, std::string text) {
   Node node = Leaf(MakeToken(kind, std::move(text)));
   node.token.synthetic = true;
   return node;
+}
+
+void DateWhereNumber() { throw EDatabaseError("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"); }
+
+ValueType DateArithmetic(char op, ValueType left, ValueType right) {
+  const bool left_date = left == ValueType::Date, right_date = right == ValueType::Date;
+  switch (op) {
+    case '+':
+      if (left_date && right_date) throw EDatabaseError("ORA-00975: date + date not allowed");
+      return left_date || right_date ? ValueType::Date : ValueType::Number;
+    case '-':
+      if (left_date) return right_date ? ValueType::Number : ValueType::Date;
+      if (right_date) DateWhereNumber();
+      return ValueType::Number;
+    default:
+      if (left_date || right_date) DateWhereNumber();
+      return ValueType::Number;
+  }
 }
 
 Node Group(Nodes kids) {
@@ -144,9 +167,11 @@ std::string NameOf(const std::string& spelled) {
 }
 
 std::vector<Clause> SplitClauses(Nodes& nodes) {
+  // Where each clause begins first, so that each takes its nodes at once.
   std::vector<Clause> clauses(1);
+  std::vector<size_t> starts{0};
   for (size_t i = 0; i < nodes.size(); ++i) {
-    Node& node = nodes[i];
+    const Node& node = nodes[i];
     // Only the words of two-word clauses look ahead, past any run of blanks
     // and comments: every node doing so would cost the square of such a run.
     const bool two_words = node.IsWord("GROUP") || node.IsWord("ORDER") || node.IsWord("CONNECT") || node.IsWord("START");
@@ -164,10 +189,69 @@ std::vector<Clause> SplitClauses(Nodes& nodes) {
     } else if (node.IsWord("WINDOW") || node.IsWord("FOR")) {
       name = "OTHER";
     }
-    if (!name.empty()) clauses.push_back(Clause{name, {}});
-    clauses.back().nodes.push_back(std::move(node));
+    if (!name.empty()) {
+      clauses.push_back(Clause{std::move(name), {}});
+      starts.push_back(i);
+    }
+  }
+  starts.push_back(nodes.size());
+  for (size_t k = 0; k < clauses.size(); ++k) {
+    clauses[k].nodes.assign(std::make_move_iterator(nodes.begin() + static_cast<long>(starts[k])),
+                            std::make_move_iterator(nodes.begin() + static_cast<long>(starts[k + 1])));
   }
   return clauses;
+}
+
+namespace {
+
+bool IsSetOperator(const Node& node) {
+  return node.IsWord("UNION") || node.IsWord("INTERSECT") || node.IsWord("EXCEPT");
+}
+
+}  // namespace
+
+Compound SplitCompound(Nodes& nodes) {
+  Compound compound;
+  if (std::none_of(nodes.begin(), nodes.end(), IsSetOperator)) {
+    // The common case moves no node.
+    compound.branches.push_back(std::move(nodes));
+    nodes.clear();
+    return compound;
+  }
+  compound.branches.emplace_back();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (IsSetOperator(nodes[i])) {
+      Nodes& op = compound.operators.emplace_back();
+      op.push_back(std::move(nodes[i]));
+      // ALL belongs to the operator.
+      const size_t next = NextSignificant(nodes, i + 1);
+      if (next < nodes.size() && nodes[next].IsWord("ALL")) {
+        for (size_t k = i + 1; k <= next; ++k) op.push_back(std::move(nodes[k]));
+        i = next;
+      }
+      compound.branches.emplace_back();
+      continue;
+    }
+    compound.branches.back().push_back(std::move(nodes[i]));
+  }
+  nodes.clear();
+  return compound;
+}
+
+void JoinCompound(Compound& compound, Nodes& nodes) {
+  if (compound.branches.size() == 1) {
+    nodes = std::move(compound.branches[0]);
+    return;
+  }
+  nodes.clear();
+  for (size_t b = 0; b < compound.branches.size(); ++b) {
+    if (b > 0) {
+      Nodes& op = compound.operators[b - 1];
+      nodes.insert(nodes.end(), std::make_move_iterator(op.begin()), std::make_move_iterator(op.end()));
+    }
+    Nodes& branch = compound.branches[b];
+    nodes.insert(nodes.end(), std::make_move_iterator(branch.begin()), std::make_move_iterator(branch.end()));
+  }
 }
 
 void AppendCall(Nodes& out, const std::string& name, Nodes arguments, ValueType type) {

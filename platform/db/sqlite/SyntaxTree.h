@@ -22,6 +22,15 @@ enum class ValueType : uint8_t { Unset, Unknown, Number, Date, Text, Param, Null
 // VARCHAR2(60) ...); Unknown for what declares none.
 ValueType DeclaredValueType(std::string_view declared);
 
+// Oracle's arithmetic with dates, for `op` one of + - * /, as both the
+// grammar and the conversions type it: date ± number is a date, date - date
+// a number, anything else a number; date + date (ORA-00975) and a date
+// multiplied, divided or subtracted from what is not a date (ORA-00932) are
+// refused. An operand of another type counts as no date.
+ValueType DateArithmetic(char op, ValueType left, ValueType right);
+// ORA-00932 for a date where Oracle wants a number.
+[[noreturn]] void DateWhereNumber();
+
 struct Node {
   Token token;             // a leaf; for a group its opening parenthesis
   std::vector<Node> kids;  // a group's content, without its parentheses
@@ -52,7 +61,8 @@ Node CallNode(const std::string& name, Nodes arguments, ValueType type);
 // Every pass recurses along the nesting, so its depth is bounded.
 constexpr int kMaxNesting = 200;
 
-Nodes BuildTree(const std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0);
+// Moves the tokens into the tree.
+Nodes BuildTree(std::vector<Token>& tokens, size_t& i, bool nested, int depth = 0);
 void Serialize(const Nodes& nodes, std::string& out);
 
 // Index of the previous/next significant node, or kNone.
@@ -78,6 +88,16 @@ struct Clause {
   Nodes nodes;
 };
 std::vector<Clause> SplitClauses(Nodes& nodes);  // moves the nodes into the clauses
+
+// A query level's branches and the operators between them (UNION [ALL],
+// INTERSECT, EXCEPT); a simple query is one branch. Split moves the nodes
+// out, Join moves them back in order.
+struct Compound {
+  std::vector<Nodes> branches;
+  std::vector<Nodes> operators;
+};
+Compound SplitCompound(Nodes& nodes);
+void JoinCompound(Compound& compound, Nodes& nodes);
 
 // Operands: a primary (a name, literal, parameter, call, group or CASE ...
 // END) possibly with a window; their extents in a node list.

@@ -341,10 +341,11 @@ class StructuralPass {
       // INSERT ... SELECT: the query is the tail of the statement.
       for (size_t i = first + 1; i < nodes.size(); ++i) {
         if (nodes[i].IsWord("SELECT")) {
-          Nodes query(nodes.begin() + static_cast<long>(i), nodes.end());
+          Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(i)),
+                      std::make_move_iterator(nodes.end()));
           nodes.erase(nodes.begin() + static_cast<long>(i), nodes.end());
           Walk(query);
-          nodes.insert(nodes.end(), query.begin(), query.end());
+          nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
           return;
         }
       }
@@ -385,8 +386,8 @@ class StructuralPass {
       Nodes& kids = nodes[args].kids;
       auto from = std::find_if(kids.begin(), kids.end(), [](const Node& node) { return node.IsWord("FROM"); });
       if (from == kids.end()) continue;
-      Nodes set(kids.begin(), from);
-      Nodes text(from + 1, kids.end());
+      Nodes set(std::make_move_iterator(kids.begin()), std::make_move_iterator(from));
+      Nodes text(std::make_move_iterator(from + 1), std::make_move_iterator(kids.end()));
       std::string function = "TRIM";
       size_t first = NextSignificant(set, 0);
       if (first < set.size() && (set[first].IsWord("LEADING") || set[first].IsWord("TRAILING") || set[first].IsWord("BOTH"))) {
@@ -399,7 +400,7 @@ class StructuralPass {
       Nodes rewritten = std::move(text);
       if (NextSignificant(set, 0) < set.size()) {
         rewritten.push_back(Synthetic(TokenKind::Punct, ","));
-        rewritten.insert(rewritten.end(), set.begin(), set.end());
+        rewritten.insert(rewritten.end(), std::make_move_iterator(set.begin()), std::make_move_iterator(set.end()));
       }
       kids = std::move(rewritten);
     }
@@ -409,30 +410,11 @@ class StructuralPass {
   void Query(Nodes& nodes) {
     size_t first = NextSignificant(nodes, 0);
     if (!nodes[first].IsWord("SELECT")) return;  // WITH: left as written
-    Nodes result;
-    Nodes branch;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      Node& node = nodes[i];
-      if (node.IsWord("UNION") || node.IsWord("INTERSECT") || node.IsWord("EXCEPT")) {
-        SimpleSelect(branch);
-        result.insert(result.end(), branch.begin(), branch.end());
-        branch.clear();
-        result.push_back(node);
-        // ALL belongs to the operator.
-        size_t next = NextSignificant(nodes, i + 1);
-        if (next < nodes.size() && nodes[next].IsWord("ALL")) {
-          for (size_t k = i + 1; k <= next; ++k) result.push_back(nodes[k]);
-          i = next;
-        }
-        continue;
-      }
-      branch.push_back(std::move(node));
+    Compound compound = SplitCompound(nodes);
+    for (Nodes& branch : compound.branches) {
+      if (StartsWithSelect(branch)) SimpleSelect(branch);
     }
-    if (!branch.empty() && StartsWithSelect(branch)) {
-      SimpleSelect(branch);
-    }
-    result.insert(result.end(), branch.begin(), branch.end());
-    nodes = std::move(result);
+    JoinCompound(compound, nodes);
   }
 
   Clause* Find(std::vector<Clause>& clauses, std::string_view name) {
@@ -459,7 +441,11 @@ class StructuralPass {
       FromClause(*from, Find(clauses, "WHERE"));
     }
     if (Clause* select = Find(clauses, "SELECT")) SelectList(select->nodes);
-    nodes.clear();
+    // What the clauses left behind, before the clauses come back.
+    Nodes().swap(nodes);
+    size_t size = 0;
+    for (const Clause& clause : clauses) size += clause.nodes.size() + 1;
+    nodes.reserve(size);
     for (Clause& clause : clauses) {
       if (clause.name == "WHERE" && NextSignificant(clause.nodes, 1) == clause.nodes.size()) {
         // Every condition went into the joins.
@@ -486,7 +472,12 @@ class StructuralPass {
       if (nodes[start].IsWord("UNIQUE")) nodes[start].token.text = "DISTINCT";
       start = NextSignificant(nodes, start + 1);
     }
-    Nodes result(std::make_move_iterator(nodes.begin()), std::make_move_iterator(nodes.begin() + static_cast<long>(start)));
+    Nodes result;
+    // Room for the headings too, two nodes for each item at most.
+    const auto items = std::count_if(nodes.begin(), nodes.end(), [](const Node& node) { return node.IsPunct(","); }) + 1;
+    result.reserve(nodes.size() + 2 * static_cast<size_t>(items));
+    result.insert(result.end(), std::make_move_iterator(nodes.begin()),
+                  std::make_move_iterator(nodes.begin() + static_cast<long>(start)));
     Nodes item;
     for (size_t i = start; i <= nodes.size(); ++i) {
       if (i == nodes.size() || nodes[i].IsPunct(",")) {
@@ -556,7 +547,8 @@ class StructuralPass {
     if (!outer) {
       for (size_t k = 0; k < items.size(); ++k) {
         if (k) rebuilt.push_back(Synthetic(TokenKind::Punct, ","));
-        rebuilt.insert(rebuilt.end(), items[k].nodes.begin(), items[k].nodes.end());
+        rebuilt.insert(rebuilt.end(), std::make_move_iterator(items[k].nodes.begin()),
+                       std::make_move_iterator(items[k].nodes.end()));
       }
     } else {
       PlaceJoins(items, rebuilt);
@@ -677,28 +669,44 @@ class StructuralPass {
     return false;
   }
 
+  // The items of a FROM list by the names that qualify their columns, and,
+  // when first asked, by the columns of their tables: a statement of many
+  // tables finds each reference at once.
+  struct ItemIndex {
+    std::vector<Item>& items;
+    std::unordered_map<std::string, size_t> by_name;    // the first item of a name
+    std::unordered_map<std::string, size_t> by_column;  // kNone: in several tables
+    bool columns_known = false;
+  };
+
+  ItemIndex IndexItems(std::vector<Item>& items) {
+    ItemIndex index{items, {}, {}, false};
+    for (size_t k = 0; k < items.size(); ++k) {
+      for (const std::string& name : items[k].names) index.by_name.emplace(name, k);
+    }
+    return index;
+  }
+
   // The item a column reference names, or kNone.
-  size_t ItemOf(std::vector<Item>& items, const std::string& reference) {
+  size_t ItemOf(ItemIndex& index, const std::string& reference) {
     auto [qualifier, column] = SplitQualifier(reference);
     if (!qualifier.empty()) {
-      std::string name = NameOf(qualifier);
-      for (size_t k = 0; k < items.size(); ++k) {
-        if (items[k].names.count(name)) return k;
-      }
-      return kNone;
+      auto found = index.by_name.find(NameOf(qualifier));
+      return found == index.by_name.end() ? kNone : found->second;
     }
-    std::string name = NameOf(column);
-    if (items.size() == 1) return 0;
-    size_t found = kNone;
-    for (size_t k = 0; k < items.size(); ++k) {
-      if (items[k].table.empty()) continue;
-      std::vector<std::string> columns = ColumnsOf(items[k].table);
-      if (std::find(columns.begin(), columns.end(), name) != columns.end()) {
-        if (found != kNone) return kNone;  // ambiguous: let SQLite say so
-        found = k;
+    if (index.items.size() == 1) return 0;
+    if (!index.columns_known) {
+      index.columns_known = true;
+      for (size_t k = 0; k < index.items.size(); ++k) {
+        if (index.items[k].table.empty()) continue;
+        for (const std::string& name : ColumnsOf(index.items[k].table)) {
+          auto [at, added] = index.by_column.emplace(name, k);
+          if (!added && at->second != k) at->second = kNone;  // ambiguous: let SQLite say so
+        }
       }
     }
-    return found;
+    auto found = index.by_column.find(NameOf(column));
+    return found == index.by_column.end() ? kNone : found->second;
   }
 
   const std::vector<std::string>& ColumnsOf(const std::string& table) {
@@ -708,7 +716,7 @@ class StructuralPass {
   }
 
   // Removes the (+) marks of a condition and collects what it names.
-  void Mark(Nodes& nodes, std::vector<Item>& items, std::set<size_t>& marked, std::set<size_t>& named) {
+  void Mark(Nodes& nodes, ItemIndex& items, std::set<size_t>& marked, std::set<size_t>& named) {
     for (size_t i = 0; i < nodes.size(); ++i) {
       Node& node = nodes[i];
       if (node.group) {
@@ -743,6 +751,7 @@ class StructuralPass {
     std::vector<Nodes> conjuncts;
     Conjuncts(body, conjuncts);
     Nodes remaining;
+    ItemIndex index = IndexItems(items);
     for (Nodes& conjunct : conjuncts) {
       if (!HasOuterMark(conjunct)) {
         if (!remaining.empty()) {
@@ -754,7 +763,7 @@ class StructuralPass {
       }
       if (HasTopLevelOr(conjunct)) throw EDatabaseError("ORA-01719: outer join operator (+) not allowed in operand of OR or IN");
       std::set<size_t> marked, named;
-      Mark(conjunct, items, marked, named);
+      Mark(conjunct, index, marked, named);
       if (marked.size() != 1) throw EDatabaseError("ORA-01468: a predicate may reference only one outer-joined table");
       size_t optional = *marked.begin();
       named.erase(optional);
@@ -813,10 +822,12 @@ class StructuralPass {
       }
       return true;
     };
+    size_t first_open = 0;  // every item before it is placed
     while (placed_count < items.size()) {
       bool progress = false;
+      while (placed[first_open]) ++first_open;
       // Keep the written order as far as the dependencies allow.
-      for (size_t k = 0; k < items.size(); ++k) {
+      for (size_t k = first_open; k < items.size(); ++k) {
         if (placed[k] || !ready(k)) continue;
         place(k);
         progress = true;
@@ -833,18 +844,25 @@ class StructuralPass {
 // ---------------------------------------------------------------------------
 // Statements and PL/SQL blocks.
 
-std::vector<std::vector<Token>> SplitAt(const std::vector<Token>& tokens, size_t begin, size_t end) {
+// Moves the tokens into the pieces.
+std::vector<std::vector<Token>> SplitAt(std::vector<Token>& tokens, size_t begin, size_t end) {
   std::vector<std::vector<Token>> pieces(1);
+  const bool whole = begin == 0 && end == tokens.size();
+  if (whole && std::none_of(tokens.begin(), tokens.end(), [](const Token& token) { return token.IsPunct(";"); })) {
+    pieces[0] = std::move(tokens);  // a statement without ';', as most are: nothing to move apart
+    tokens.clear();
+    return pieces;
+  }
   int depth = 0;
   for (size_t i = begin; i < end; ++i) {
-    const Token& token = tokens[i];
+    Token& token = tokens[i];
     if (token.IsPunct("(")) ++depth;
     if (token.IsPunct(")")) --depth;
     if (depth == 0 && token.IsPunct(";")) {
       pieces.emplace_back();
       continue;
     }
-    pieces.back().push_back(token);
+    pieces.back().push_back(std::move(token));
   }
   return pieces;
 }
@@ -874,16 +892,17 @@ class Translator {
       result_.block = true;
     } else {
       std::vector<std::vector<Token>> pieces = SplitAt(tokens, 0, tokens.size());
+      std::vector<Token>().swap(tokens);
       for (size_t k = 1; k < pieces.size(); ++k) {
         if (!IsBlank(pieces[k])) throw EDatabaseError("ORA-00911: invalid character");
       }
-      if (CheckStatement(pieces[0], catalog_) == StatementKind::Statement) Plain(pieces[0]);
+      if (CheckStatement(pieces[0], catalog_) == StatementKind::Statement) Plain(std::move(pieces[0]));
     }
     return std::move(result_);
   }
 
  private:
-  void Block(const std::vector<Token>& tokens, size_t begin) {
+  void Block(std::vector<Token>& tokens, size_t begin) {
     if (tokens[begin].IsWord("DECLARE")) Refuse("a PL/SQL block with declarations");
     // The block's END is its last word, before an optional label and ';'.
     size_t end = tokens.size();
@@ -903,7 +922,7 @@ class Translator {
           Call(piece);
           break;
         case StatementKind::Statement:
-          Plain(piece);
+          Plain(std::move(piece));
           break;
       }
     }
@@ -922,15 +941,18 @@ class Translator {
     result_.statements.push_back(std::move(text));
   }
 
-  // A statement the grammar holds.
-  void Plain(const std::vector<Token>& tokens) {
+  // A statement the grammar holds. Each stage frees what the one before
+  // made: a long statement's copies cost more than the passes themselves.
+  void Plain(std::vector<Token> tokens) {
     const size_t index = result_.statements.size();
     if (index == 0) text_hash_ = TextHash(text_);
     std::vector<Token> lexed =
         LexicalPass(catalog_, result_.parameter_names, parameter_numbers_, StatementToken(text_hash_, index))
             .Run(tokens, false);
+    std::vector<Token>().swap(tokens);
     size_t i = 0;
     Nodes tree = BuildTree(lexed, i, false);
+    std::vector<Token>().swap(lexed);
     StructuralPass(catalog_).Statement(tree);
     result_.column_types = ConvertImplicitly(tree, catalog_);
     std::string text;

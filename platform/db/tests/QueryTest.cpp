@@ -312,6 +312,8 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
     std::vector<int64_t> ids;
   };
   std::vector<int64_t> with_301 = Range(1, 301);
+  std::vector<int64_t> without_151 = Range(1, 300);
+  without_151.erase(without_151.begin() + 150);
   const std::vector<Case> cases = {
       {"a row after the place changed", "SELECT ID, NOME FROM ITEM ORDER BY ID",
        "UPDATE ITEM SET NOME = 'outro' WHERE ID = 250", Range(1, 300)},
@@ -321,6 +323,17 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
       {"a row before the place deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 10",
        Range(1, 300)},
       {"a row added before the place", "SELECT ID, NOME FROM ITEM ORDER BY ID", "INSERT INTO ITEM VALUES (0, 'x')",
+       Range(1, 300)},
+      // The last row read (150) gone or changed: the rest begins where it stood.
+      {"the last row read deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 150",
+       Range(1, 300)},
+      {"the last row read changed", "SELECT ID, NOME FROM ITEM ORDER BY ID",
+       "UPDATE ITEM SET NOME = 'outro' WHERE ID = 150", Range(1, 300)},
+      {"the last row read and the next deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID",
+       "DELETE FROM ITEM WHERE ID IN (150, 151)", without_151},
+      {"the last rows read and the next deleted, a row added before", "SELECT ID, NOME FROM ITEM ORDER BY ID",
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 151; INSERT INTO ITEM VALUES (0, 'x')", without_151},
+      {"in table order, the last row read deleted", "SELECT ID, NOME FROM ITEM", "DELETE FROM ITEM WHERE ID = 150",
        Range(1, 300)},
       // Sorted: read ahead further at the opening, and to the end once resumed.
       {"a sorted result", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC", "DELETE FROM ITEM WHERE ID = 10",
@@ -345,8 +358,8 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
     // Back to the rows the cases start from.
     ASSERT_EQ(sqlite3_exec(other,
                            "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
-                           "INSERT OR IGNORE INTO ITEM VALUES (10, 'n990');"
-                           "UPDATE ITEM SET NOME = 'n750' WHERE ID = 250",
+                           "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
+                           " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
   }

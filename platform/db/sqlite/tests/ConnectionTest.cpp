@@ -247,6 +247,12 @@ TEST_F(ConnectionTest, ACommitOrRollbackInsideABlockEndsTheTransactionAndTheRest
        false, "rollback", {"1", "2", "3", "5", "7"}},
       {"out of a transaction, commit", false, insert(7, "'A'") + " COMMIT; " + insert(8, "'B'"), false, false, "",
        {"1", "2", "3", "7", "8"}},
+      {"commit work, then the caller's rollback", true, insert(7, "'A'") + " COMMIT WORK; " + insert(8, "'B'"), false,
+       true, "rollback", {"1", "2", "3", "5", "7"}},
+      {"rollback work, then the caller's commit", true, insert(7, "'A'") + " rollback work; " + insert(8, "'B'"), false,
+       true, "commit", {"1", "2", "3", "8"}},
+      {"out of a transaction, commit work at the end", false, insert(7, "'A'") + " commit work;", false, false, "",
+       {"1", "2", "3", "7"}},
       {"out of a transaction, a failure after the commit", false,
        insert(7, "'A'") + " COMMIT; " + insert(8, "'B'") + " " + failing, true, false, "", {"1", "2", "3", "7"}},
   };
@@ -419,9 +425,89 @@ TEST_F(ConnectionTest, TransactionsFollowTheHandle) {
   db->Commit();
   EXPECT_FALSE(db->InTransaction());
   EXPECT_EQ(Rows("select count(*) from keldo_mat.estoque"), std::vector<std::string>{"1"});
-  // Oracle commits and rolls back without complaint when nothing is pending.
+  // Oracle commits and rolls back without complaint when nothing is pending,
+  // also by its statements.
   EXPECT_NO_THROW(db->Commit());
   EXPECT_NO_THROW(db->Rollback());
+  for (const char* statement : {"COMMIT", "commit work", "ROLLBACK", "rollback work"}) {
+    EXPECT_EQ(ErrorOf(statement), "no error") << statement;
+  }
+  EXPECT_FALSE(db->InTransaction());
+}
+
+// A transaction takes SQLite's write lock at its first write, never on
+// reads alone: until then each read runs on its own, as outside one. What
+// counts as its first write: a data statement, DDL, a block (its routines may
+// write), a savepoint. A COMMIT or ROLLBACK of one that never wrote does
+// nothing, as the connection's own Commit and Rollback.
+TEST_F(ConnectionTest, ATransactionTakesTheWriteLockAtItsFirstWrite) {
+  sqlite3* handle = db->Handle();
+  auto physical = [&] { return sqlite3_txn_state(handle, "main"); };
+  const struct Case {
+    const char* first;  // the first statement after the reads
+    int state;          // SQLite's transaction state after it
+    bool open;          // InTransaction after it
+    int materials;      // after a rollback by the caller
+  } cases[] = {
+      {"select nome from keldo_mat.material where codigo_material = 2", SQLITE_TXN_NONE, true, 3},
+      {"insert into keldo_mat.material (codigo_material, nome) values (7, 'A')", SQLITE_TXN_WRITE, true, 3},
+      {"update keldo_mat.material set nome = 'B' where codigo_material = 99", SQLITE_TXN_WRITE, true, 3},
+      {"delete keldo_mat.material where codigo_material = 3", SQLITE_TXN_WRITE, true, 3},
+      {"create table keldo_mat.nova (x number)", SQLITE_TXN_WRITE, true, 3},
+      {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA(4); END;", SQLITE_TXN_WRITE, true, 3},
+      {"savepoint antes", SQLITE_TXN_WRITE, true, 3},
+      {"commit", SQLITE_TXN_NONE, false, 3},
+      {"commit work", SQLITE_TXN_NONE, false, 3},
+      {"rollback", SQLITE_TXN_NONE, false, 3},
+      {"rollback work", SQLITE_TXN_NONE, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    db->StartTransaction();
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"3"});
+    EXPECT_EQ(physical(), SQLITE_TXN_NONE);
+    EXPECT_TRUE(sqlite3_get_autocommit(handle));
+    EXPECT_EQ(ErrorOf(c.first), "no error");
+    EXPECT_EQ(physical(), c.state);
+    EXPECT_EQ(db->InTransaction(), c.open);
+    db->Rollback();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_TRUE(sqlite3_get_autocommit(handle));
+    EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{std::to_string(c.materials)});
+    EXPECT_EQ(Rows("select n_value from keldo.keldo_session where name = 'EMPRESA'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(ErrorOf("select x from keldo_mat.nova"), "ORA-00942: table or view does not exist");
+  }
+
+  // After the first write the transaction reads its own work, and commits it.
+  db->StartTransaction();
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (7, 'A')");
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"});
+  db->Execute("commit");
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(physical(), SQLITE_TXN_NONE);
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"});
+
+  // A first write that fails leaves the transaction open, with nothing in it.
+  db->StartTransaction();
+  EXPECT_EQ(ErrorOf("insert into keldo_mat.material (codigo_material, nome) values (7, 'B')"),
+            "ORA-00001: unique constraint (KELDO_MAT.MATERIAL) violated");
+  EXPECT_TRUE(db->InTransaction());
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (8, 'C')");
+  db->Rollback();
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.material"), std::vector<std::string>{"4"});
+
+  // A block that fails as the first write undoes its own work, and the
+  // transaction goes on: what it writes then is committed alone.
+  db->StartTransaction();
+  EXPECT_EQ(ErrorOf("BEGIN insert into keldo_mat.material (codigo_material, nome) values (9, 'D');"
+                    " insert into keldo_mat.material (codigo_material, nome) values (10, NULL); END;"),
+            "ORA-01400: cannot insert NULL into (\"KELDO_MAT\".\"MATERIAL\".\"NOME\")");
+  EXPECT_TRUE(db->InTransaction());
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (11, 'E')");
+  db->Commit();
+  EXPECT_EQ(Rows("select codigo_material from keldo_mat.material where codigo_material > 3 order by 1"),
+            (std::vector<std::string>{"7", "11"}));
 }
 
 TEST_F(ConnectionTest, KeepsBlobsByteForByte) {

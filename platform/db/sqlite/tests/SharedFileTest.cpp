@@ -136,21 +136,51 @@ TEST_F(SharedFileTest, ASaveWaitsWhileAnotherProgramHoldsTheWriteLock) {
   EXPECT_EQ(q->ColumnInteger(0), 4);
 }
 
-// Beyond the busy timeout the save fails, with Oracle's word for it.
+// Beyond the busy timeout the save's first write fails, with Oracle's word
+// for it; its reads before it ran, on the file as it was.
 TEST_F(SharedFileTest, ASaveFailsWhenTheLockStaysHeldBeyondTheTimeout) {
   sqlite3_busy_timeout(db->Handle(), 200);
   OtherProgram other({path, "hold", "1000", "1", "INSERT INTO PEDIDO VALUES (9, 9)"});
   ASSERT_EQ(other.ReadLine(), "held\n");
+  db->StartTransaction();
+  EXPECT_TRUE(Numbers(*db).empty());
   const auto start = std::chrono::steady_clock::now();
   try {
-    db->StartTransaction();
+    db->Execute("INSERT INTO PEDIDO VALUES (1, 1)");
     FAIL() << "no error";
   } catch (const EDatabaseError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("ORA-00054", 0), 0u) << e.what();
   }
   EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.15);
+  EXPECT_TRUE(db->InTransaction());
+  db->Rollback();
   EXPECT_FALSE(db->InTransaction());
   EXPECT_EQ(other.Wait(), 0);
+  EXPECT_EQ(Numbers(*db), std::vector<std::string>{"9"});
+}
+
+// A transaction that has only read holds no lock, as on Oracle, whose reads
+// take none: while it waits (a question its save asks the user) another
+// program writes and commits at once. Each later read sees the file as it
+// is then, and the transaction's first write is no upgrade of an older
+// snapshot: it waits for another writer as any save does.
+TEST_F(SharedFileTest, ATransactionThatHasOnlyReadKeepsNoOtherProgramWaiting) {
+  db->Execute("INSERT INTO PEDIDO VALUES (1, 0)");
+  db->StartTransaction();
+  EXPECT_EQ(Numbers(*db), std::vector<std::string>{"1"});
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(RunOtherProgram({path, "write", "INSERT INTO PEDIDO VALUES (2, 0)"}), 0);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+  EXPECT_EQ(Numbers(*db), (std::vector<std::string>{"1", "2"}));
+
+  OtherProgram other({path, "hold", "300", "1", "INSERT INTO PEDIDO VALUES (3, 0)"});
+  ASSERT_EQ(other.ReadLine(), "held\n");
+  db->Execute("UPDATE PEDIDO SET QUANTIDADE = 5");
+  EXPECT_EQ(other.Wait(), 0);
+  db->Commit();
+  auto q = db->Prepare("SELECT SUM(QUANTIDADE) FROM PEDIDO");
+  ASSERT_TRUE(q->Step());
+  EXPECT_EQ(q->ColumnInteger(0), 15);  // the update ran after the other's commit, on its row too
 }
 
 }  // namespace

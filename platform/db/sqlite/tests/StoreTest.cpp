@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/sqlite/Connection.h"
+#include "platform/db/sqlite/tests/RowsText.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -50,29 +50,7 @@ class StoreTest : public ::testing::Test {
 
   std::string Rows() {
     auto q = db->Prepare("SELECT K, N, Q, F, I, D, V FROM KELDO.T ORDER BY K");
-    std::string rows;
-    while (q->Step()) {
-      if (!rows.empty()) rows += ";";
-      for (int c = 0; c < q->ColumnCount(); ++c) {
-        if (c) rows += "|";
-        char number[64];
-        switch (q->ColumnKindOf(c)) {
-          case ColumnKind::Null:
-            rows += "null";
-            break;
-          case ColumnKind::Integer:
-            rows += std::to_string(q->ColumnInteger(c));
-            break;
-          case ColumnKind::Real:
-            std::snprintf(number, sizeof number, "%.15g", q->ColumnReal(c));
-            rows += number;
-            break;
-          default:
-            rows += "'" + std::string(q->ColumnText(c)) + "'";
-        }
-      }
-    }
-    return rows;
+    return testing::RowsText(*q);
   }
 
   // The rows afterwards, or the error's code when T is as it was.

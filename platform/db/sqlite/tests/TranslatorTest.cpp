@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "platform/db/sqlite/Grammar.h"
+#include "platform/db/sqlite/Tokenizer.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo::sqlite_dialect {
@@ -239,6 +241,8 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "select key, current_time, true, \"ORDER\" from t where glob = 1 and rowid > 0",
        {"SELECT \"KEY\", \"CURRENT_TIME\", \"TRUE\", \"ORDER\" FROM T WHERE \"GLOB\" = 1 AND ROWID > 0"}},
       {"transaction statements", "commit work", {"COMMIT"}},
+      {"transaction statements in a block", "BEGIN delete t; COMMIT WORK; delete u; rollback work; END;",
+       {"DELETE FROM T", "COMMIT", "DELETE FROM U", "ROLLBACK"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
        {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
@@ -247,6 +251,36 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
     std::vector<std::string> expected;
     for (const std::string& statement : c.sqlite) expected.push_back(Normalized(statement));
     EXPECT_EQ(Translate(c.oracle), expected) << c.construct;
+  }
+}
+
+// The grammar types a qualified column by the table its qualifier names,
+// whichever of several that is, and refuses what Oracle refuses of its type
+// before any pass (which check again).
+TEST(TranslatorTest, TheGrammarTypesAQualifiedColumnByItsTable) {
+  StubCatalog catalog;
+  const struct {
+    const char* statement;
+    const char* error;  // its code, "" when the grammar holds it
+  } cases[] = {
+      {"select o.data_abertura + e.saldo from keldo_mat.estoque e, keldo_mat.material m, keldo_mat.ordem o", ""},
+      {"select o.data_abertura + p.data_abertura from keldo_mat.estoque e, keldo_mat.ordem o, keldo_mat.ordem p",
+       "ORA-00975"},
+      {"select e.saldo - o.data_abertura from keldo_mat.ordem o, keldo_mat.material m, keldo_mat.estoque e",
+       "ORA-00932"},
+      {"select numero from keldo_mat.ordem o where exists"
+       " (select 1 from keldo_mat.material m, keldo_mat.estoque e where e.saldo * o.data_abertura > 1)",
+       "ORA-00932"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Token> tokens = Tokenize(c.statement);
+    std::string error;
+    try {
+      CheckStatement(tokens, catalog);
+    } catch (const EDatabaseError& e) {
+      error = std::string(e.what()).substr(0, 9);
+    }
+    EXPECT_EQ(error, c.error) << c.statement;
   }
 }
 
