@@ -119,11 +119,14 @@ PluginSettings ReadPluginSettings(const std::string& path) {
                     const NamespaceSetting* namespace_key = database ? nullptr : FindNamespaceKey(name);
                     const char* key = database_key ? database_key->key : namespace_key ? namespace_key->key : nullptr;
                     if (!key) {
-                      const std::string unknown(name);
+                      // By its line, never by its name: a value on a line of
+                      // its own ("Zm9v==") or glued to its key reads as one.
+                      const std::string number = std::to_string(line);
                       Refuse([=] {
-                        return SessionText("O arquivo de configurações %s: [%s] não tem a chave %s",
-                                           "El archivo de configuración %s: [%s] no tiene la clave %s",
-                                           "The settings file %s: [%s] has no key %s", {path, section_name, unknown});
+                        return SessionText("O arquivo de configurações %s: a linha %s não tem uma chave de [%s]",
+                                           "El archivo de configuración %s: la línea %s no tiene una clave de [%s]",
+                                           "The settings file %s: line %s holds no key of [%s]",
+                                           {path, number, section_name});
                       });
                     }
                     if (!given.insert(std::string(section_name) + "." + key).second) return;

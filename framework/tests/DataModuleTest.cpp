@@ -378,8 +378,8 @@ TEST(PluginSettingsTest, NamesIgnoreCaseTheFirstOfAKeyCountsAndAnUnknownKeyIsRef
       {"a section the plug-ins do not know", "[database]\nrole_password = ABC1\n[servics]\nservice_namespace = x\n",
        "the section [servics] (line 3) is none of the plug-ins'"},
       {"a misspelt namespace key", "[services]\nservice_namspace = https://s.keldo.example/\n",
-       "[services] has no key service_namspace"},
-      {"a misspelt log-in key", "[Database]\npasswd = SECRET99\n", "[database] has no key passwd"},
+       "line 2 holds no key of [services]"},
+      {"a misspelt log-in key", "[Database]\npasswd = SECRET99\n", "line 2 holds no key of [database]"},
       {"a namespace with a path", "[services]\nfreight_payment_namespace = https://pay.keldo.example/api/v1\n",
        "[services] freight_payment_namespace is not"},
       {"a firm's name that is no segment", "[services]\ncustomer_firm = Keldo.Sul\n", "[services] customer_firm is not"},
@@ -411,7 +411,8 @@ TEST(PluginSettingsTest, NamesIgnoreCaseTheFirstOfAKeyCountsAndAnUnknownKeyIsRef
 
 // A line that is no entry is refused by its number, never by what it
 // holds: a key with a blank or another sign (a password written without its
-// "=", whose base64 value ends in "=="), an entry before any section; a
+// "=", whose base64 value ends in "=="), a name that is no key (a value on
+// a line of its own, or glued to its key), an entry before any section; a
 // misspelt section by its name. No part of a value shows.
 TEST(PluginSettingsTest, LinesThatAreNoEntriesAreRefusedByTheirLineNeverByTheirValue) {
   struct Case {
@@ -425,6 +426,9 @@ TEST(PluginSettingsTest, LinesThatAreNoEntriesAreRefusedByTheirLineNeverByTheirV
       {"a key with a tab", "[database]\npassword\tZm9vYmFyc2VjcmV0=x\n", "is not valid (line 2)"},
       {"a key and value joined by a colon", "[database]\npassword:Zm9vYmFyc2VjcmV0==\n", "is not valid (line 2)"},
       {"a line without \"=\"", "[services]\nZm9vYmFyc2VjcmV0\n", "is not valid (line 2)"},
+      {"a value on a line of its own", "[database]\npassword =\nZm9vYmFyc2VjcmV0==\n",
+       "line 3 holds no key of [database]"},
+      {"a value glued to its key", "[database]\npasswordZm9vYmFyc2VjcmV0==\n", "line 2 holds no key of [database]"},
       {"an entry before any section", "password = Zm9vYmFyc2VjcmV0\n[database]\n",
        "line 1 is an entry before any section"},
       {"a misspelt section", "[servics]\nservice_namespace = https://Zm9vYmFyc2VjcmV0.example/\n",
@@ -460,19 +464,19 @@ TEST(PluginSettingsTest, MessagesAreInTheLibrarysLanguage) {
     std::string unknown_key, bad_namespace, cannot_open;
   };
   const Case cases[] = {
-      {false, 2, "The settings file " + unknown + ": [database] has no key passwd",
+      {false, 2, "The settings file " + unknown + ": line 2 holds no key of [database]",
        "The settings file " + bad + ": [services] serialization_base is not a namespace of the form scheme://host[:port] "
        "(no path, no final \"/\")",
        "Cannot open the file " + none + ": No such file or directory"},
-      {true, 1, "O arquivo de configurações " + unknown + ": [database] não tem a chave passwd",
+      {true, 1, "O arquivo de configurações " + unknown + ": a linha 2 não tem uma chave de [database]",
        "O arquivo de configurações " + bad + ": [services] serialization_base não é um namespace da forma "
        "esquema://host[:porta] (sem caminho, sem \"/\" final)",
        "Não é possível abrir o arquivo " + none + ": Arquivo ou diretório inexistente"},
-      {true, 2, "El archivo de configuración " + unknown + ": [database] no tiene la clave passwd",
+      {true, 2, "El archivo de configuración " + unknown + ": la línea 2 no tiene una clave de [database]",
        "El archivo de configuración " + bad + ": [services] serialization_base no es un espacio de nombres de la forma "
        "esquema://host[:puerto] (sin ruta, sin \"/\" final)",
        "No se puede abrir el archivo " + none + ": No existe el archivo o el directorio"},
-      {true, 3, "The settings file " + unknown + ": [database] has no key passwd",
+      {true, 3, "The settings file " + unknown + ": line 2 holds no key of [database]",
        "The settings file " + bad + ": [services] serialization_base is not a namespace of the form scheme://host[:port] "
        "(no path, no final \"/\")",
        "Cannot open the file " + none + ": No such file or directory"},
