@@ -8,6 +8,7 @@
 // Codes typed by the user are bound as parameters, in the searches too.
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 
+#include <cmath>
 #include <memory>
 
 #include "framework/C_PesquisaGlobal.h"
@@ -35,8 +36,12 @@ namespace {
 Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.AsInteger()); }
 
 // The typed code; false for a number no code can be (the field's check then
-// refuses it as a code that does not exist).
-bool TypedCode(const TCustomEdit* edit, int64_t& code) { return TryWholeCode(TextAsNumber(edit), code); }
+// refuses it as a code that does not exist). A fraction is none either: the
+// check would find the code below it while the store rounds it to another.
+bool TypedCode(const TCustomEdit* edit, int64_t& code) {
+  const double value = TextAsNumber(edit);
+  return value == std::trunc(value) && TryWholeCode(value, code);
+}
 
 std::string LeafAccountOfCompany(const std::string& number, const std::string& company) {
   return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
@@ -677,7 +682,7 @@ void TF_Detalhe_Solicitacao_Direta::AdrockDBDateTimeEdit1Exit(TObject* Sender) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
-  if (VariantOrZero(Row("QUANTIDADE").Value()) != 0) return;
+  if (std::abs(VariantOrZero(Row("QUANTIDADE").Value())) >= kSmallestQuantity) return;
   MessageDlg("É necessario digitar a quantidade !", mtInformation, {mbOK});
   FocusBack(DBEdit3);
 }
@@ -791,8 +796,10 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
   auto active = NewLibraryQuery({"SELECT /*PRG# 1599*/ ativo FROM KELDO_GER.Objeto_Custo",
                        "WHERE Codigo_Objeto_Custo = :objeto"});
   active->ParamByName("objeto").SetAsString(Trim(DBEdit12->Text()));
-  active->Open();
-  if (active->IsEmpty() || VariantOrZero(active->FieldByName("ativo").Value()) == 0) {
+  // A text that is no code finds no row; the database would only refuse it
+  // as a number ("101,6").
+  if (whole) active->Open();
+  if (!whole || active->IsEmpty() || VariantOrZero(active->FieldByName("ativo").Value()) == 0) {
     MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
     Refuse(DBEdit12);
   }

@@ -52,8 +52,9 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 
 bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   TField& empenho = Row("CODIGO_EMPENHO");
-  // A request for nothing, or for less, is no request.
-  if (VariantOrZero(Row("QUANTIDADE").Value()) <= 0) {
+  // A request for nothing, or for less, is no request; nor is one the store
+  // would keep as nothing, nor one that is no number.
+  if (!(VariantOrZero(Row("QUANTIDADE").Value()) >= kSmallestQuantity)) {
     MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
     FocusAndAbort(DBEdit3);
   }
@@ -281,8 +282,13 @@ void TF_Detalhe_Solicitacao_Direta::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = Leave();
   } catch (...) {
     // A refused or failed save keeps the dialog open; its close request goes.
+    // The close request is checked where no handler of the program runs
+    // (after the desktop's input, in the modal loop): the failure is handled
+    // here as the application handles one, a refusal silently and an error
+    // shown, rather than unwinding through the desktop's event dispatch.
+    CanClose = false;
     SetModalResult(mrNone);
-    throw;
+    Application().HandleException(this);
   }
 }
 

@@ -281,8 +281,10 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
   EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<int>{first, second}));
 }
 
-// A quantity of -1x2,5 (the letter refused: -12,5), then 0, is refused at
-// "&Grava"; 4 is stored, and the summary prints it.
+// A quantity of -1x2,5 (the letter refused: -12,5), then 0, then 0,00001
+// (which the store would keep as 0), is refused at "&Grava", -3 by the close
+// box's "Sim" too, the dialog staying open; 4 is stored, and the summary
+// prints it.
 TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
   const fs::path script = dir / "quantity.txt";
   const PrinterFolder printer(dir / "printed");
@@ -298,6 +300,15 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
                           "focus DBEdit5\n"
                           "type DBEdit3 0\\t\n"
                           "answer OK É necessario digitar a quantidade !\n" + refused +
+                          "key Home\nkey Shift+End\n"
+                          "type DBEdit3 0,00001\\t\n"
+                          "answer OK É necessario digitar a quantidade !\n" + refused +
+                          "key Home\nkey Shift+End\n"
+                          "type DBEdit3 -3\\t\n"
+                          "close\n"
+                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
+                          "answer OK A quantidade deve ser maior ZERO !\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
                           "key Home\nkey Shift+End\n"
                           "type DBEdit3 4\\t\n"
                           "click b_grava\n"

@@ -156,26 +156,32 @@ TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObject
   });
 }
 
-// A code past the 64-bit integers is a code that does not exist: each
-// field refuses it with its own message, without converting it.
-TEST_F(DetalheSolicitacaoDiretaTest, AHugeCodeIsRefusedAsACodeThatDoesNotExist) {
+// A code past the 64-bit integers, or with a fraction, is a code that does
+// not exist: each field refuses it with its own message, without converting
+// it. (5001,6 would show commitment 5001 while the store rounds it to 5002.)
+TEST_F(DetalheSolicitacaoDiretaTest, AHugeOrFractionalCodeIsRefusedAsACodeThatDoesNotExist) {
   constexpr const char* kHuge = "18446744073709551617";
   OpenWindow();
   RunQuery();
   InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
     driver.Select(d.AdrockDBRadioGroup1, 1);  // the work order takes a code then
+    const std::vector<std::string> cost_object{"Objeto de Custo Inexistente !", "Objeto de Custo não esta Ativo!!"};
     struct Case {
       TDBEdit* field;
+      const char* typed;
       std::vector<std::string> messages;
     } cases[] = {
-        {d.DBEdit14, {"Empenho Inexistente !"}},
-        {d.DBEdit12, {"Objeto de Custo Inexistente !", "Objeto de Custo não esta Ativo!!"}},
-        {d.edtOrdemServico, {"Ordem de Serviço Inexistente ou Encerrada!"}},
+        {d.DBEdit14, kHuge, {"Empenho Inexistente !"}},
+        {d.DBEdit14, "5001,6", {"Empenho Inexistente !"}},
+        {d.DBEdit12, kHuge, cost_object},
+        {d.DBEdit12, "101,6", cost_object},
+        {d.edtOrdemServico, kHuge, {"Ordem de Serviço Inexistente ou Encerrada!"}},
+        {d.edtOrdemServico, "55,2", {"Ordem de Serviço Inexistente ou Encerrada!"}},
     };
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.field->Name());
+      SCOPED_TRACE(c.field->Name() + " " + c.typed);
       const size_t before = driver.Messages().size();
-      driver.Type(c.field, kHuge);
+      driver.Type(c.field, c.typed);
       driver.Focus(d.DBEdit5);
       const std::vector<std::string> all = driver.Messages();
       EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.messages);

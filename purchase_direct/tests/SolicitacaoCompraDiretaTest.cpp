@@ -418,17 +418,28 @@ TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialo
   RunQuery();
   const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
   db->FailWrites("KELDO_MAT.SOLICITACAO_COMPRA", "INSERT", "ORA-20001: gravacao recusada");
-  driver.OnModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
-  bool still_open = false;
-  driver.AnswerDialog(mrNo, "Dados alterados");
+  int errors_shown = 0;
+  driver.OnModal("TF_Erro", [&](TCustomForm& form) {
+    ++errors_shown;
+    form.SetModalResult(mrOk);
+  });
+  bool still_open = false, open_after_close_box = false;
   driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
     driver.Type(Dialog().DBEdit3, "9");
     driver.Click(Dialog().b_grava);
     still_open = form.ModalResult() == mrNone;
+    // The close box's Yes fails alike: the error is shown, the dialog stays.
+    driver.AnswerDialog(mrYes, "Dados alterados");
+    Application().RunInput(&form, [&form] { form.Close(); });
+    driver.ProcessMessages();
+    open_after_close_box = form.ModalResult() == mrNone && !form.ModalEnded();
+    driver.AnswerDialog(mrNo, "Dados alterados");
     driver.Click(Dialog().B_Sair);
   });
   driver.Click(window->B_Altera);
   EXPECT_TRUE(still_open);
+  EXPECT_TRUE(open_after_close_box);
+  EXPECT_EQ(errors_shown, 2);
   EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), 7.0);
 }
 
@@ -512,20 +523,24 @@ TEST_F(SolicitacaoCompraDiretaTest, ThePendingFigureFollowsTheWindowsOwnSavesAnd
   EXPECT_EQ(window->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger(), kUnblocked);
 }
 
-// A quantity of zero or less is refused at "&Grava" (and by the leave
-// question's Yes): nothing is stored, the dialog stays open on the field.
-// Leaving the field with 0 still only informs.
+// A quantity of zero or less, or less than the store keeps (four decimals),
+// is refused at "&Grava", by the leave question's Yes and by the close
+// box's: nothing is stored, the dialog stays open on the field. Leaving the
+// field with 0 still only informs.
 TEST_F(SolicitacaoCompraDiretaTest, AQuantityOfZeroOrLessIsNeverStored) {
   OpenWindow();
   RunQuery();
+  enum class Save { kGrava, kSair, kCloseBox };
   struct Case {
     const char* typed;  // "x" is refused by the field as the user types; "" empties it
-    bool by_leave_question;
+    Save by;
     double stored;  // NaN: nothing stored
   };
   const double none = std::nan("");
   const Case cases[] = {
-      {"-1x2,5", false, none}, {"0", false, none}, {"-3", true, none}, {"", false, none}, {"2,5", false, 2.5},
+      {"-1x2,5", Save::kGrava, none},   {"0", Save::kGrava, none},         {"-3", Save::kSair, none},
+      {"-3", Save::kCloseBox, none},    {"", Save::kGrava, none},          {"0,00001", Save::kGrava, none},
+      {"0,00004", Save::kCloseBox, none}, {"2,5", Save::kGrava, 2.5},      {"0,0001", Save::kCloseBox, 0.0001},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -540,13 +555,23 @@ TEST_F(SolicitacaoCompraDiretaTest, AQuantityOfZeroOrLessIsNeverStored) {
         driver.PressKey(VK_DELETE);
       }
       driver.Focus(Dialog().DBEdit5);
-      if (c.by_leave_question) {
-        driver.AnswerDialog(mrYes, "Dados alterados");
-        driver.Click(Dialog().B_Sair);
-      } else {
-        driver.Click(Dialog().b_grava);
+      switch (c.by) {
+        case Save::kGrava:
+          driver.Click(Dialog().b_grava);
+          break;
+        case Save::kSair:
+          driver.AnswerDialog(mrYes, "Dados alterados");
+          driver.Click(Dialog().B_Sair);
+          break;
+        case Save::kCloseBox:
+          // The title bar's close button: the close request is checked after
+          // the input, and a refusal there must not escape it.
+          driver.AnswerDialog(mrYes, "Dados alterados");
+          Application().RunInput(&form, [&form] { form.Close(); });
+          driver.ProcessMessages();
+          break;
       }
-      open_after_save = form.ModalResult() == mrNone;
+      open_after_save = form.ModalResult() == mrNone && !form.ModalEnded();
       message = driver.LastMessage();
       if (open_after_save) {
         EXPECT_EQ(form.ActiveControl(), Dialog().DBEdit3);
@@ -567,19 +592,23 @@ TEST_F(SolicitacaoCompraDiretaTest, AQuantityOfZeroOrLessIsNeverStored) {
       EXPECT_EQ(StoredNumber(numero, "QUANTIDADE"), c.stored);
     }
   }
-  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 2);
   EXPECT_EQ(driver.UnusedAnswers(), 0);
-  // Leaving the field with 0 informs and sends the focus back.
-  GoToMaterial(kUnblocked);
-  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
-    driver.Type(Dialog().DBEdit3, "0");
-    driver.Focus(Dialog().DBEdit5);
-    EXPECT_EQ(driver.LastMessage(), "É necessario digitar a quantidade !");
-    EXPECT_EQ(form.ActiveControl(), Dialog().DBEdit3);
-    driver.AnswerDialog(mrNo, "Dados alterados");
-    driver.Click(Dialog().B_Sair);
-  });
-  driver.Click(window->b_adiciona);
+  // Leaving the field with 0, or what the store keeps as 0, informs and
+  // sends the focus back.
+  for (const char* zero : {"0", "0,00001"}) {
+    SCOPED_TRACE(zero);
+    GoToMaterial(kUnblocked);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+      driver.Type(Dialog().DBEdit3, zero);
+      driver.Focus(Dialog().DBEdit5);
+      EXPECT_EQ(driver.LastMessage(), "É necessario digitar a quantidade !");
+      EXPECT_EQ(form.ActiveControl(), Dialog().DBEdit3);
+      driver.AnswerDialog(mrNo, "Dados alterados");
+      driver.Click(Dialog().B_Sair);
+    });
+    driver.Click(window->b_adiciona);
+  }
 }
 
 // The dialog's commitment and cost object with the descriptions beside them.
