@@ -1181,6 +1181,11 @@ class Conversions {
       if (additive[k] != "||") {
         const ValueType type = ArithmeticType(result.type, additive[k], sums[k + 1].type);
         result = Call(additive[k] == "+" ? "ORA_ADD" : "ORA_SUB", std::move(result), std::move(sums[k + 1]), type);
+        // A date moved by days is a date still, or ORA-01841 where the
+        // statement reads it, as where it is stored.
+        if (type == ValueType::Date) {
+          result = {Nodes{CallNode("ORA_FIT_DATE", std::move(result.nodes), type)}, type};
+        }
         continue;
       }
       Nodes arguments = ConcatOperand(std::move(result));
