@@ -138,6 +138,20 @@ TEST_F(OracleDialectTest, DatesOutsideOraclesYearsAreRefused) {
   });
 }
 
+// GREATEST and LEAST read the others as the first argument's type.
+TEST_F(OracleDialectTest, GreatestAndLeastCompareAsTheirFirstArgument) {
+  Check({
+      {"SELECT GREATEST(2, '10') X, GREATEST('2', 10) Y, LEAST('2', 10) Z FROM DUAL", {}, "10|'2'|'10'"},
+      {"SELECT TO_CHAR(GREATEST(DIA, '01/01/2024'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "'01/01/2024'"},
+      {"SELECT TO_CHAR(LEAST(DIA, :A, '01/01/2024'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1", {"01/01/2020"},
+       "'01/01/2020'"},
+      {"SELECT GREATEST(DIA, 'doze') X FROM KELDO.TESTE", {}, "error: ORA-01858"},
+      {"SELECT GREATEST(DIA, 1) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT LEAST(1, SYSDATE) X FROM DUAL", {}, "error: ORA-00932"},
+  });
+}
+
 TEST_F(OracleDialectTest, WhatOracleRefusesIsRefusedWithOraclesError) {
   Check({
       {"ATTACH DATABASE ':memory:' AS OUTRO", {}, "error: ORA-00900"},

@@ -788,6 +788,13 @@ class Conversions {
         if ((first == ValueType::Number || first == ValueType::Date) && MayBeText(second)) {
           ConvertForStore(kids, arguments[1], first, second);
         }
+      } else if ((name == "GREATEST" || name == "LEAST") && !arguments.empty() &&
+                 TypeOf(kids, arguments[0], scope) == ValueType::Date) {
+        // The others are read as the first one's type: a text as a date by
+        // the session's format.
+        for (size_t k = 1; k < arguments.size(); ++k) {
+          ConvertForStore(kids, arguments[k], ValueType::Date, TypeOf(kids, arguments[k], scope));
+        }
       } else if (name == "TO_CHAR" && arguments.size() == 1 && TypeOf(kids, arguments[0], scope) == ValueType::Date) {
         nodes[i].token.text = "ORA_DATE_CHAR";
         nodes[i].value_type = ValueType::Text;

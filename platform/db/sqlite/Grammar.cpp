@@ -1579,6 +1579,10 @@ class Parser {
     // NVL converts its second argument to the first one's type, but no date
     // to a number or back.
     if (name == "NVL" && Typed(argument(0)) && Typed(argument(1))) DateBesideNumber(argument(0), argument(1));
+    // So do GREATEST and LEAST, all to the first one's.
+    if (name == "GREATEST" || name == "LEAST") {
+      for (size_t k = 1; k < arguments.size(); ++k) DateBesideNumber(argument(0), argument(k));
+    }
     if (name == "NVL" || name == "COALESCE") return argument(0) == ValueType::Null ? argument(1) : argument(0);
     if (name == "DECODE") return argument(2);
     if (name == "CAST") return expr.type;
