@@ -126,6 +126,29 @@ TEST_F(OracleDialectTest, DatesOutsideOraclesYearsAreRefused) {
       {"SELECT ADD_MONTHS(-1e9, 1) X FROM DUAL", {}, "error: ORA-01841"},
       {"SELECT KELDO_MAT.CONSUMO_ACUMULADO(1, 1, 1e300, 'AT') X FROM DUAL", {}, "error: ORA-01841"},
       {"SELECT TO_CHAR(2958465, 'DD/MM/YYYY') X FROM DUAL", {}, "'31/12/9999'"},
+      // A date moved by days is refused where it is read, as where it is stored.
+      {"SELECT SYSDATE + 1e7 X FROM DUAL", {}, "error: ORA-01841"},
+      {"SELECT DIA - 1e7 X FROM KELDO.TESTE", {}, "error: ORA-01841"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DIA + 1e7 > SYSDATE", {}, "error: ORA-01841"},
+      {"SELECT (SYSDATE + 1e7) - SYSDATE X FROM DUAL", {}, "error: ORA-01841"},
+      {"SELECT DIA + :A X FROM KELDO.TESTE WHERE CODIGO = 1", {"1e7"}, "error: ORA-01841"},
+      {"SELECT TO_CHAR(TO_DATE('31/12/9999') + 0.5, 'DD/MM/YYYY HH24:MI') X FROM DUAL", {}, "'31/12/9999 12:00'"},
+      {"SELECT TO_DATE('31/12/9999') + 1 X FROM DUAL", {}, "error: ORA-01841"},
+      {"SELECT DIA + 1 - DIA X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "1"},
+  });
+}
+
+// GREATEST and LEAST read the others as the first argument's type.
+TEST_F(OracleDialectTest, GreatestAndLeastCompareAsTheirFirstArgument) {
+  Check({
+      {"SELECT GREATEST(2, '10') X, GREATEST('2', 10) Y, LEAST('2', 10) Z FROM DUAL", {}, "10|'2'|'10'"},
+      {"SELECT TO_CHAR(GREATEST(DIA, '01/01/2024'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "'01/01/2024'"},
+      {"SELECT TO_CHAR(LEAST(DIA, :A, '01/01/2024'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1", {"01/01/2020"},
+       "'01/01/2020'"},
+      {"SELECT GREATEST(DIA, 'doze') X FROM KELDO.TESTE", {}, "error: ORA-01858"},
+      {"SELECT GREATEST(DIA, 1) X FROM KELDO.TESTE", {}, "error: ORA-00932"},
+      {"SELECT LEAST(1, SYSDATE) X FROM DUAL", {}, "error: ORA-00932"},
   });
 }
 

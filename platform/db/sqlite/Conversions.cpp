@@ -788,6 +788,13 @@ class Conversions {
         if ((first == ValueType::Number || first == ValueType::Date) && MayBeText(second)) {
           ConvertForStore(kids, arguments[1], first, second);
         }
+      } else if ((name == "GREATEST" || name == "LEAST") && !arguments.empty() &&
+                 TypeOf(kids, arguments[0], scope) == ValueType::Date) {
+        // The others are read as the first one's type: a text as a date by
+        // the session's format.
+        for (size_t k = 1; k < arguments.size(); ++k) {
+          ConvertForStore(kids, arguments[k], ValueType::Date, TypeOf(kids, arguments[k], scope));
+        }
       } else if (name == "TO_CHAR" && arguments.size() == 1 && TypeOf(kids, arguments[0], scope) == ValueType::Date) {
         nodes[i].token.text = "ORA_DATE_CHAR";
         nodes[i].value_type = ValueType::Text;
@@ -1181,6 +1188,11 @@ class Conversions {
       if (additive[k] != "||") {
         const ValueType type = ArithmeticType(result.type, additive[k], sums[k + 1].type);
         result = Call(additive[k] == "+" ? "ORA_ADD" : "ORA_SUB", std::move(result), std::move(sums[k + 1]), type);
+        // A date moved by days is a date still, or ORA-01841 where the
+        // statement reads it, as where it is stored.
+        if (type == ValueType::Date) {
+          result = {Nodes{CallNode("ORA_FIT_DATE", std::move(result.nodes), type)}, type};
+        }
         continue;
       }
       Nodes arguments = ConcatOperand(std::move(result));

@@ -273,6 +273,7 @@ class Parser {
     for (size_t b = 0; b < blocks_.size(); ++b) {
       for (size_t k = 0; k < blocks_[b].roots.size(); ++k) TypeOf(blocks_[b].roots[k]);
     }
+    CheckTypes();
     if (insertions_.empty()) return;
     std::vector<Token> rewritten;
     rewritten.reserve(tokens_.size() + 6 * insertions_.size());
@@ -423,7 +424,7 @@ class Parser {
       if (union_word) Accept("ALL");
       if (Punct("(")) Unsupported("a query in parentheses after UNION");
       if (!Word("SELECT")) Fail("ORA-00928: missing SELECT keyword");
-      Select(outer);
+      branches_.emplace_back(first, Select(outer));
     }
     OrderBy(first);
     if (Word("FOR") && Word("UPDATE", 1)) Unsupported("FOR UPDATE");
@@ -1071,18 +1072,21 @@ class Parser {
       if (Word("ANY") || Word("SOME") || Word("ALL")) Unsupported("a comparison with ANY, SOME or ALL");
       const Operand right = Value(block);
       Root(block, right);
+      Compared(left, right);
       result.depth = Deeper(std::max(left.depth, right.depth) + 1);
       return result;
     }
     if (Accept("IN")) {
       Expect("(", "ORA-00906: missing left parenthesis");
       if (Word("SELECT") || Word("WITH")) {
-        Query(block);
+        const int rows = Query(block);
+        if (left.expr >= 0) compared_rows_.emplace_back(left.expr, rows);
       } else {
         Nesting nesting(*this);
         List([&] {
           const Operand item = Value(block);
           Root(block, item);
+          Compared(left, item);
         });
       }
       Expect(")", "ORA-00907: missing right parenthesis");
@@ -1094,6 +1098,8 @@ class Parser {
       const Operand high = Value(block);
       Root(block, low);
       Root(block, high);
+      Compared(left, low);
+      Compared(left, high);
       result.depth = Deeper(std::max({left.depth, low.depth, high.depth}) + 2);
       return result;
     }
@@ -1342,8 +1348,9 @@ class Parser {
     std::vector<int> results;
     int depth = 1;
     const bool simple = !Word("WHEN");
+    Operand selector{};
     if (simple) {
-      const Operand selector = Value(block);
+      selector = Value(block);
       Root(block, selector);
       depth = std::max(depth, selector.depth);
     }
@@ -1351,6 +1358,7 @@ class Parser {
     while (Accept("WHEN")) {
       const Operand test = simple ? Value(block) : Condition(block);
       Root(block, test);
+      if (simple) Compared(selector, test);
       ExpectWord("THEN", "ORA-00905: missing keyword");
       const Operand result = Value(block);
       results.push_back(result.expr);
@@ -1459,6 +1467,50 @@ class Parser {
 
   // ---- types
 
+  // A type the statement fixes: not a bound value's, a routine's or NULL's.
+  static bool Typed(ValueType type) {
+    return type == ValueType::Number || type == ValueType::Date || type == ValueType::Text;
+  }
+  static const char* OracleTypeName(ValueType type) {
+    return type == ValueType::Number ? "NUMBER" : type == ValueType::Date ? "DATE" : "CHAR";
+  }
+  [[noreturn]] static void InconsistentTypes(ValueType expected, ValueType got) {
+    throw EDatabaseError(std::string("ORA-00932: inconsistent datatypes: expected ") + OracleTypeName(expected) +
+                         " got " + OracleTypeName(got));
+  }
+  // Oracle turns a text into a number or a date where one is compared or
+  // wanted, but never a date into a number or a number into a date.
+  static void DateBesideNumber(ValueType left, ValueType right) {
+    if ((left == ValueType::Date && right == ValueType::Number) ||
+        (left == ValueType::Number && right == ValueType::Date)) {
+      InconsistentTypes(left, right);
+    }
+  }
+
+  void Compared(const Operand& left, const Operand& right) {
+    if (left.expr >= 0 && right.expr >= 0) compared_.emplace_back(left.expr, right.expr);
+  }
+
+  // Once every expression is typed: the operands compared, a value beside
+  // the rows of its IN subquery, and the columns of a compound query's
+  // branches, which Oracle wants of one type each.
+  void CheckTypes() {
+    for (const auto& [left, right] : compared_) DateBesideNumber(TypeOf(left), TypeOf(right));
+    for (const auto& [left, block] : compared_rows_) {
+      const auto& columns = Columns(block).list;
+      if (!columns.empty()) DateBesideNumber(TypeOf(left), columns.front().second);
+    }
+    for (const auto& [first, other] : branches_) {
+      const auto& left = Columns(first).list;
+      const auto& right = Columns(other).list;
+      for (size_t k = 0; k < std::min(left.size(), right.size()); ++k) {
+        if (Typed(left[k].second) && Typed(right[k].second) && left[k].second != right[k].second) {
+          throw EDatabaseError("ORA-01790: expression must have same datatype as corresponding expression");
+        }
+      }
+    }
+  }
+
   ValueType TypeOf(int id) {
     Expr& expr = exprs_[id];
     if (expr.typed) return expr.type;
@@ -1476,16 +1528,19 @@ class Parser {
       case Kind::Binary:
         expr.type = BinaryType(expr.op, TypeOf(expr.first), TypeOf(exprs_[expr.first].next));
         break;
-      case Kind::Case:
-        expr.type = ValueType::Unknown;
+      case Kind::Case: {
+        // Oracle converts nothing between the results: one of them a number,
+        // another a text or a date, is refused.
+        ValueType type = ValueType::Unknown;
         for (int kid = expr.first; kid >= 0; kid = exprs_[kid].next) {
-          const ValueType type = TypeOf(kid);
-          if (type != ValueType::Null) {
-            expr.type = type;
-            break;
-          }
+          const ValueType result = TypeOf(kid);
+          if (!Typed(result)) continue;
+          if (!Typed(type)) type = result;
+          else if (result != type) InconsistentTypes(type, result);
         }
+        exprs_[id].type = type;
         break;
+      }
       case Kind::Subquery: {
         const auto& columns = Columns(expr.block).list;
         expr.type = columns.empty() ? ValueType::Unknown : columns.front().second;
@@ -1520,6 +1575,13 @@ class Parser {
     if (name == "TRUNC" || name == "ROUND") {
       const ValueType first = argument(0);
       return first == ValueType::Date || first == ValueType::Unknown ? first : ValueType::Number;
+    }
+    // NVL converts its second argument to the first one's type, but no date
+    // to a number or back.
+    if (name == "NVL" && Typed(argument(0)) && Typed(argument(1))) DateBesideNumber(argument(0), argument(1));
+    // So do GREATEST and LEAST, all to the first one's.
+    if (name == "GREATEST" || name == "LEAST") {
+      for (size_t k = 1; k < arguments.size(); ++k) DateBesideNumber(argument(0), argument(k));
     }
     if (name == "NVL" || name == "COALESCE") return argument(0) == ValueType::Null ? argument(1) : argument(0);
     if (name == "DECODE") return argument(2);
@@ -1612,6 +1674,9 @@ class Parser {
   std::map<std::string, int> with_queries_;
   std::map<std::string, ColumnSet> tables_;
   std::vector<std::pair<size_t, std::vector<Token>>> insertions_;  // in token order: what replaces a token
+  std::vector<std::pair<int, int>> compared_;       // expressions
+  std::vector<std::pair<int, int>> compared_rows_;  // an expression, the query block of its IN subquery
+  std::vector<std::pair<int, int>> branches_;       // the first query block of a compound query, another
 };
 
 }  // namespace

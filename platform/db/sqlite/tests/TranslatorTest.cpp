@@ -437,6 +437,31 @@ TEST(TranslatorTest, TheGrammarRefusesWhatOracleDoesNotHaveAtEveryLevel) {
       {"select numero from keldo_mat.ordem o where exists (select 1 from dual where o.data_abertura + date '2024-01-01' > 1)",
        "ORA-00975"},
       {"select numero from keldo_mat.ordem order by add_months(data_abertura, 1) * 2", "ORA-00932"},
+      // a date compared with a number, either way, in every form of comparison
+      {"select 1 x from dual where sysdate > 1", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select numero from keldo_mat.ordem where 45000 <= data_abertura",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+      {"select numero from keldo_mat.ordem where data_abertura in (45000, 45001)", "ORA-00932"},
+      {"select numero from keldo_mat.ordem where data_abertura not between 1 and sysdate", "ORA-00932"},
+      {"select numero from keldo_mat.ordem where numero in (select data_abertura from keldo_mat.ordem)", "ORA-00932"},
+      {"select numero from keldo_mat.ordem where numero = (select max(data_abertura) from keldo_mat.ordem)",
+       "ORA-00932"},
+      {"select case data_abertura when 1 then 'x' end c from keldo_mat.ordem", "ORA-00932"},
+      // results of one CASE, NVL's two arguments, a compound query's columns
+      {"select case when 1 = 1 then 1 else 'a' end x from dual",
+       "ORA-00932: inconsistent datatypes: expected NUMBER got CHAR"},
+      {"select case when 1 = 1 then sysdate when 1 = 2 then null else 2 end x from dual",
+       "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select case numero when 1 then nome else data_abertura end x from keldo_mat.ordem, keldo_mat.material",
+       "ORA-00932: inconsistent datatypes: expected CHAR got DATE"},
+      {"select nvl(data_abertura, 0) x from keldo_mat.ordem", "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+      {"select nvl(1, sysdate) x from dual", "ORA-00932"},
+      {"select 1 x from dual union select 'a' from dual", "ORA-01790"},
+      {"select numero, nome from keldo_mat.ordem, keldo_mat.material union all select numero, data_abertura "
+       "from keldo_mat.ordem", "ORA-01790"},
+      {"select 1 x from dual union select 2 from dual minus select sysdate from dual", "ORA-01790"},
+      {"select numero from keldo_mat.ordem where numero in (select 1 from dual union select data_abertura from "
+       "keldo_mat.ordem)", "ORA-01790"},
       // Oracle's, which the stand-in has no translation for
       {"select a from t where a = any (select 1 from dual)", "not supported"},
       {"select a from t for update", "not supported"},
@@ -457,7 +482,14 @@ TEST(TranslatorTest, TheGrammarRefusesWhatOracleDoesNotHaveAtEveryLevel) {
            "constraint t2_b unique (b), check (a > 0))",
            "create unique index t2_i on t2 (b desc)", "create view v2 as select a from t2", "drop view v2",
            "alter table t2 add d number(4)", "alter table t2 rename to t3", "commit work",
-           "rollback to savepoint s", "savepoint s"}) {
+           "rollback to savepoint s", "savepoint s",
+           // a text beside a number or a date is converted, a bound value or NULL takes any type
+           "select numero from keldo_mat.ordem where data_abertura > '01/01/2024' and numero = '7' and "
+           "data_abertura between :a and sysdate and numero in (:b, 2) and numero like 1",
+           "select case when 1 = 1 then 1 when 1 = 2 then :a else null end x, case numero when :b then sysdate "
+           "else data_abertura - 1 end y, nvl(data_abertura, '01/01/2024') z, nvl(numero, '0') w from keldo_mat.ordem",
+           "select numero, data_abertura from keldo_mat.ordem union select null, sysdate from dual union select :a, "
+           "null from dual"}) {
     EXPECT_NO_THROW(Translate(oracle)) << oracle;
   }
 }
