@@ -20,10 +20,6 @@ namespace keldo {
 
 class TF_Solicitacao_Compra_Direta;
 
-// The store keeps a request's quantity to four decimals: anything less is a
-// request for nothing.
-inline constexpr double kSmallestQuantity = 0.0001;
-
 class TF_Detalhe_Solicitacao_Direta : public TForm {
   KELDO_CLASS(TF_Detalhe_Solicitacao_Direta, TForm)
   explicit TF_Detalhe_Solicitacao_Direta(TComponent* owner);

@@ -54,7 +54,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   TField& empenho = Row("CODIGO_EMPENHO");
   // A request for nothing, or for less, is no request; nor is one the store
   // would keep as nothing, nor one that is no number.
-  if (!(VariantOrZero(Row("QUANTIDADE").Value()) >= kSmallestQuantity)) {
+  if (!AsksForSomething(VariantOrZero(Row("QUANTIDADE").Value()))) {
     MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
     FocusAndAbort(DBEdit3);
   }
@@ -277,19 +277,9 @@ void TF_Detalhe_Solicitacao_Direta::B_SairClick(TObject*) { Leave(); }
 void TF_Detalhe_Solicitacao_Direta::FormCloseQuery(TObject*, bool& CanClose) {
   // "&Grava" and "&Sair" leave the row posted or cancelled; any other way
   // out (the close box, Alt+F4) still has it in edit and asks the same.
-  if (!RowBeingChanged()) return;
-  try {
-    CanClose = Leave();
-  } catch (...) {
-    // A refused or failed save keeps the dialog open; its close request goes.
-    // The close request is checked where no handler of the program runs
-    // (after the desktop's input, in the modal loop): the failure is handled
-    // here as the application handles one, a refusal silently and an error
-    // shown, rather than unwinding through the desktop's event dispatch.
-    CanClose = false;
-    SetModalResult(mrNone);
-    Application().HandleException(this);
-  }
+  // A refused or failed save keeps the dialog open: the modal loop handles
+  // what it raises.
+  if (RowBeingChanged()) CanClose = Leave();
 }
 
 }  // namespace keldo

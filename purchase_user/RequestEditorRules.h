@@ -1,7 +1,8 @@
 // What the user's and the direct request editors lay out and decide alike:
 // the request type group, the delivery date a material's lead time gives,
 // and what another program made of a stored request since the window read
-// it. The account rules they share are in AccountRefusal.h.
+// it, and what a request must ask for. The account rules they share are in
+// AccountRefusal.h.
 #pragma once
 
 #include <string>
@@ -25,6 +26,11 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
 // The request's date plus the material's lead time in days, read with
 // `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing.
 TDateTime LeadTimeDelivery(TQuery& lead_time, const Variant& material, TDateTime date);
+
+// The store keeps a request's quantity to four decimals: anything less is a
+// request for nothing, and so is a quantity that is no number.
+inline constexpr double kSmallestQuantity = 0.0001;
+inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuantity; }
 
 // A save over a stored request that another program approved since the
 // window read it: an approved request may only be viewed.

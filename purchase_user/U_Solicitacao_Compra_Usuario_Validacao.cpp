@@ -274,8 +274,8 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
     }
 
-    // 14. Quantity.
-    if (field("QUANTIDADE").AsFloat() <= 0) Refuse("A quantidade deve ser maior ZERO !", ed.DBEdit3);
+    // 14. Quantity, as the store will keep it.
+    if (!AsksForSomething(field("QUANTIDADE").AsFloat())) Refuse("A quantidade deve ser maior ZERO !", ed.DBEdit3);
 
     // 15. Ledger account of a unified chart.
     if (ed.plano_contas_unificado == 1 && group_shown) {

@@ -399,7 +399,13 @@ bool TCustomForm::ModalCheckpoint() {
     }
   } catch (...) {
     if (self) checking_ = false;
-    throw;
+    // The close request is the user's input: its handlers' failure is
+    // handled as any handler's (a refusal silent, an error shown), and the
+    // window stays, also where the loop that checks is the desktop's own.
+    Application().HandleException(this);
+    if (!self) return true;
+    modal_result_ = mrNone;
+    return false;
   }
   if (!self) return true;
   checking_ = false;

@@ -210,6 +210,13 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
        "não tem permissão para utilizar o objeto custo informado"},
       {"14 quantity", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(0); },
        "A quantidade deve ser maior ZERO !"},
+      // The store keeps four decimals: it would keep this as 0.
+      {"14 quantity below what is stored", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(0.00001); },
+       "A quantidade deve ser maior ZERO !"},
+      {"14 negative quantity", kFreeMaterial,
+       [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(-3); },
+       "A quantidade deve ser maior ZERO !"},
       {"15 cost object of the account", kFreeMaterial,
        [](SaveValidationTest& t, TQuery& r) { t.UnifiedDirectRequest(r, 6001); },
        "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",

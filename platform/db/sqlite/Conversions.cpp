@@ -277,9 +277,18 @@ bool FitsAsWritten(const Nodes& nodes, Range range, const Column& column) {
 // What is stored into a column: converted as Oracle converts (a text read as
 // a number or a date, a number or a date written as text by the session's
 // NLS), rounded to a NUMBER's scale, and refused when the column's type
-// cannot hold it (ORA-01438, ORA-12899, ORA-01426, ORA-01841, ORA-01722).
+// cannot hold it (ORA-01438, ORA-12899, ORA-01426, ORA-01841, ORA-01722,
+// ORA-00932).
 void Store(Nodes& nodes, Range range, const Column* target, ValueType value) {
-  if (!target || FitsAsWritten(nodes, range, *target)) return;
+  if (!target) return;
+  // No number is a date, and no date a number.
+  if (target->type == ValueType::Date && value == ValueType::Number) {
+    throw EDatabaseError("ORA-00932: inconsistent datatypes: expected DATE got NUMBER");
+  }
+  if (target->type == ValueType::Number && value == ValueType::Date) {
+    throw EDatabaseError("ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+  }
+  if (FitsAsWritten(nodes, range, *target)) return;
   auto literal = [](const std::string& text) { return Synthetic(TokenKind::String, QuoteText(text)); };
   auto number = [](int n) { return n < 0 ? Word("NULL") : Synthetic(TokenKind::Number, std::to_string(n)); };
   auto comma = [] { return Synthetic(TokenKind::Punct, ","); };

@@ -27,7 +27,8 @@ class FieldsTest : public ::testing::Test {
     db.Exec(
         "CREATE TABLE MATERIAL (CODIGO_MATERIAL NUMBER(9), NOME VARCHAR2(10), XYZ CHAR(1), ESTOQUE NUMBER(15,3), "
         "LEAD_TIME NUMBER(10), PESO NUMBER, DATA_VISTO DATE, FOTO BLOB, OBSERVACAO CLOB)");
-    db.Exec("INSERT INTO MATERIAL VALUES (1, 'Parafuso', 'X', 1234.5, 3, 0.25, 45000.75, NULL, 'longo texto')");
+    db.Exec("INSERT INTO MATERIAL VALUES (1, 'Parafuso', 'X', 1234.5, 3, 0.25, TO_DATE('15/03/2023 18:00:00', 'DD/MM/YYYY HH24:MI:SS'), NULL, "
+            "'longo texto')");
     db.Exec("INSERT INTO MATERIAL VALUES (2, 'abc', 'Y', 10, 0, NULL, NULL, NULL, NULL)");
     q.SetName("Q_Material");
   }

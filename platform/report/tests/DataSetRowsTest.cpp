@@ -23,7 +23,8 @@ class DataSetReport : public ::testing::Test {
     database.SetDatabaseName("Data_Base");
     database.SetHandle(connection->Handle());
     connection->Execute("CREATE TABLE SOLICITACAO (SOLICITANTE VARCHAR2(40), VALOR_UNITARIO NUMBER(12,2), DATA DATE)");
-    for (const char* row : {"'ANA', 10, 45356", "'ANA', 2.5, 45357", "'BRUNO', 7, 45358"}) {
+    for (const char* row : {"'ANA', 10, TO_DATE('05/03/2024')", "'ANA', 2.5, TO_DATE('06/03/2024')",
+                            "'BRUNO', 7, TO_DATE('07/03/2024')"}) {
       connection->Execute(std::string("INSERT INTO SOLICITACAO VALUES (") + row + ")");
     }
     q.SetName("Q_Solicitacao");

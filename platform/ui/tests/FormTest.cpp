@@ -103,6 +103,35 @@ TEST_F(FormTest, CloseQueryRefusalKeepsTheModalWindowOpen) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "close query"), 3);
 }
 
+// The close request is checked by the modal loop, outside any handler of
+// the program: what its handlers raise is handled there as any handler's,
+// and the window stays open for the user to go on.
+TEST_F(FormTest, AFailingCloseQueryKeepsTheModalWindowOpenAndIsHandled) {
+  std::vector<std::string> handled;
+  Application().OnException = [&](TObject*, Exception& e) { handled.push_back(e.Message()); };
+  auto* form = Create<TF_Entry>(&Application());
+  int asked = 0;
+  form->OnCloseQuery = [&](TObject*, bool& can_close) {
+    ++asked;
+    if (asked == 1) Abort();                          // a refused save: silent
+    if (asked == 2) throw Exception("gravação falhou");  // a failed one: shown
+    can_close = true;
+  };
+  driver.ExpectModal("TF_Entry", [&](TCustomForm&) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      form->SetModalResult(mrCancel);
+      driver.ProcessMessages();
+      EXPECT_TRUE(form->Visible());
+      EXPECT_EQ(form->ModalResult(), mrNone);
+    }
+    form->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(handled, (std::vector<std::string>{"gravação falhou"}));
+  Application().OnException = nullptr;
+}
+
 // A desktop runs the modal loop's check again from the loop of the dialog
 // that a close query shows: that check must not ask again.
 TEST_F(FormTest, TheCloseQuestionIsAskedOnceWhileItsDialogRunsTheLoop) {

@@ -164,5 +164,26 @@ TEST_F(StoreTest, EveryAssignmentOfAnUpdateIsHeldToItsColumn) {
   });
 }
 
+// A number is no date and a date no number, on every write path; a text is
+// read as either, and a bound value is taken as it comes.
+TEST_F(StoreTest, NoNumberIsStoredAsADateNorADateAsANumber) {
+  Check({
+      {"INSERT INTO KELDO.T (K, D) VALUES (2, 45356)", {}, "error: ORA-00932"},
+      {"INSERT INTO KELDO.T (K, N) VALUES (2, SYSDATE)", {}, "error: ORA-00932"},
+      {"UPDATE KELDO.T SET D = 45356 WHERE K = 1", {}, "error: ORA-00932"},
+      {"UPDATE KELDO.T SET Q = TO_DATE('05/03/2024') + 1", {}, "error: ORA-00932"},
+      {"UPDATE KELDO.T SET (D, N) = (SELECT SYSDATE, SYSDATE FROM DUAL)", {}, "error: ORA-00932"},
+      {"INSERT INTO KELDO.T (K, D) SELECT 2, N FROM KELDO.W WHERE K = 1", {}, "error: ORA-00932"},
+      {"INSERT INTO KELDO.T (K, D) WITH W AS (SELECT 1 X FROM DUAL) SELECT 2, X FROM W", {}, "error: ORA-00932"},
+      {"INSERT INTO KELDO.T (K, I) SELECT 2, D FROM KELDO.W WHERE K = 1", {}, "error: ORA-00932"},
+      {"INSERT INTO KELDO.T (K, D) VALUES (2, '05/03/2024')", {},
+       "1|null|null|null|null|null|null;2|null|null|null|null|45356|null"},
+      {"INSERT INTO KELDO.T (K, D, N) VALUES (2, :D, :N)", {45356.0, 7.0},
+       "1|null|null|null|null|null|null;2|7|null|null|null|45356|null"},
+      {"UPDATE KELDO.T SET D = TO_DATE('05/03/2024') + 1, F = TO_DATE('06/03/2024') - TO_DATE('05/03/2024')", {},
+       "1|null|null|1|null|45357|null"},
+  });
+}
+
 }  // namespace
 }  // namespace keldo
