@@ -60,7 +60,7 @@ inline constexpr const char* kSystemStatements[] = {
     "keldo_mat.historico_bloqueio_material h1 where h1.data = (select max(h2.data) from "
     "keldo_mat.historico_bloqueio_material h2 where h2.codigo_material = m.codigo_material)), 'D') "
     "AND add_months(last_day(sysdate), - 1) < sysdate - 365",
-    "select a || case when b = 1 then 'x' else 'y' end || c from t1 a, t2 b where a.k = b.k (+) minus select 1 from "
+    "select a || case when b = 1 then 'x' else 'y' end || c from t1 a, t2 b where a.k = b.k (+) minus select 'z' from "
     "dual",
 };
 

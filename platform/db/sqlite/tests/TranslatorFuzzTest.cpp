@@ -86,6 +86,15 @@ std::string Mutate(const std::vector<Token>& tokens, std::mt19937& random) {
   return text;
 }
 
+// The seeds themselves are Oracle's and translate: a grammar that came to
+// refuse one would refuse a statement the windows run (and the mutations
+// would start from a refusal).
+TEST(TranslatorFuzzTest, TheSeedsTranslate) {
+  FuzzCatalog catalog;
+  for (const char* seed : kSystemStatements) EXPECT_NO_THROW(TranslateStatement(seed, catalog)) << seed;
+  for (const char* seed : kGrammarForms) EXPECT_NO_THROW(TranslateStatement(seed, catalog)) << seed;
+}
+
 TEST(TranslatorFuzzTest, MutatedStatementsTranslateOrRaiseDatabaseErrors) {
   auto db = SqliteConnection::Open(":memory:");
   RegisterOracleBuiltins(db->Handle());
