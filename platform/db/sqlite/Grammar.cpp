@@ -1425,7 +1425,7 @@ class Parser {
       Take();
       Window(block);
     } else if (function->analytic) {
-      Fail("ORA-30484: missing window specification for this function");
+      Fail("ORA-30484: missing OVER clause for this window function");
     }
     return Operand{expr, Deeper(depth + 1), false, false};
   }
