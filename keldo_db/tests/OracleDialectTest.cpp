@@ -424,5 +424,33 @@ TEST_F(OracleDialectTest, StatementsTooDeepForTheDatabaseFailWithOracleWords) {
   EXPECT_TRUE(in == "1" || in.rfind("error: ORA-", 0) == 0) << in;
 }
 
+// ROUND of a date takes every unit TRUNC takes: a quarter rounds up from the
+// 16th of its second month, a week from its middle, a year from July.
+TEST_F(OracleDialectTest, RoundOfADateTakesTheUnitsTruncTakes) {
+  auto round = [](const char* date, const char* unit) {
+    return "SELECT TO_CHAR(ROUND(TO_DATE('" + std::string(date) + "', 'DD/MM/YYYY HH24:MI'), '" + unit +
+           "'), 'DD/MM/YYYY') X FROM DUAL";
+  };
+  struct Rounding {
+    const char* date;
+    const char* unit;
+    const char* expected;
+  };
+  const std::vector<Rounding> cases = {
+      {"16/02/2024 00:00", "Q", "01/04/2024"},  {"15/02/2024 23:59", "Q", "01/01/2024"},
+      {"01/03/2024 00:00", "Q", "01/04/2024"},  {"31/01/2024 00:00", "Q", "01/01/2024"},
+      {"16/11/2024 00:00", "Q", "01/01/2025"},  {"14/02/2024 11:59", "D", "11/02/2024"},
+      {"14/02/2024 12:00", "DAY", "18/02/2024"}, {"15/02/2024 00:00", "DY", "18/02/2024"},
+      {"11/02/2024 00:00", "D", "11/02/2024"},  {"15/02/2024 11:59", "IW", "12/02/2024"},
+      {"15/02/2024 12:00", "IW", "19/02/2024"}, {"30/06/2024 00:00", "RR", "01/01/2024"},
+      {"01/07/2024 00:00", "RRRR", "01/01/2025"}, {"01/07/2024 00:00", "SYEAR", "01/01/2025"},
+  };
+  for (const Rounding& c : cases) {
+    EXPECT_EQ(Run({round(c.date, c.unit).c_str(), {}, c.expected}), "'" + std::string(c.expected) + "'")
+        << c.date << " " << c.unit;
+  }
+  EXPECT_EQ(Run({round("16/02/2024 00:00", "XX").c_str(), {}, ""}), "error: ORA-01899");
+}
+
 }  // namespace
 }  // namespace keldo

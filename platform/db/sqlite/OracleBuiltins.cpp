@@ -575,9 +575,20 @@ double RoundDate(double days, const std::string& raw) {
     if (m.day < 16) return FromCivil(m.year, m.month, 1);
     return m.month == 12 ? FromCivil(m.year + 1, 1, 1) : FromCivil(m.year, m.month + 1, 1);
   }
-  if (format == "YYYY" || format == "YEAR" || format == "SYYYY" || format == "YYY" || format == "YY" || format == "Y") {
+  if (format == "YYYY" || format == "YEAR" || format == "SYYYY" || format == "SYEAR" || format == "YYY" ||
+      format == "YY" || format == "Y" || format == "RRRR" || format == "RR") {
     return FromCivil(m.month < 7 ? m.year : m.year + 1, 1, 1);
   }
+  // A quarter rounds up from the sixteenth day of its second month.
+  if (format == "Q") {
+    const int first = (m.month - 1) / 3 * 3 + 1;
+    const bool up = m.month - first == 2 || (m.month - first == 1 && m.day >= 16);
+    if (!up) return FromCivil(m.year, first, 1);
+    return first == 10 ? FromCivil(m.year + 1, 1, 1) : FromCivil(m.year, first + 3, 1);
+  }
+  // A week rounds to the nearest first day of a week: from its middle (the
+  // fourth day at noon) on, to the next one.
+  if (format == "D" || format == "DY" || format == "DAY" || format == "IW") return TruncDate(days + 3.5, format);
   if (format == "HH" || format == "HH12" || format == "HH24") return std::floor(days * 24 + 0.5) / 24.0;
   if (format == "MI") return std::floor(days * 1440 + 0.5) / 1440.0;
   Fail("ORA-01899: bad precision specifier");
