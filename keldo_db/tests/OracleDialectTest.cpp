@@ -452,5 +452,37 @@ TEST_F(OracleDialectTest, RoundOfADateTakesTheUnitsTruncTakes) {
   EXPECT_EQ(Run({round("16/02/2024 00:00", "XX").c_str(), {}, ""}), "error: ORA-01899");
 }
 
+// Oracle sorts NULLs after every value ascending and before them descending,
+// wherever rows are ordered; NULLS FIRST or LAST keeps its word.
+TEST_F(OracleDialectTest, NullsSortAfterValuesAscendingAndBeforeThemDescending) {
+  db->Exec("INSERT INTO KELDO__TESTE VALUES (4, NULL, NULL, NULL)");
+  db->Exec("CREATE TABLE KELDO__CHAVE (K NUMBER(4) NOT NULL, V NUMBER(4))");
+  db->Exec("INSERT INTO KELDO__CHAVE VALUES (2, NULL), (1, 10)");
+  const std::string three = "SELECT X FROM (SELECT 1 X FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL "
+                            "SELECT 2 FROM DUAL) ORDER BY X";
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {three, "1;2;null"},
+      {three + " ASC", "1;2;null"},
+      {three + " DESC", "null;2;1"},
+      {three + " NULLS FIRST", "null;1;2"},
+      {three + " DESC NULLS LAST", "2;1;null"},
+      {"SELECT CODIGO FROM KELDO.TESTE ORDER BY QTD", "1;2;3;4"},
+      {"SELECT CODIGO FROM KELDO.TESTE ORDER BY DIA DESC", "4;3;2;1"},
+      {"SELECT CODIGO FROM KELDO.TESTE ORDER BY NOME, CODIGO DESC", "2;3;1;4"},
+      {"SELECT CODIGO, NOME FROM KELDO.TESTE ORDER BY 2 DESC", "4|null;1|'UM';3|'TRES';2|'DOIS'"},
+      {"SELECT CODIGO FROM KELDO.TESTE UNION ALL SELECT NULL FROM DUAL ORDER BY 1 DESC", "null;4;3;2;1"},
+      {"SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY QTD) R FROM KELDO.TESTE ORDER BY CODIGO", "1|1;2|2;3|3;4|4"},
+      {"SELECT CODIGO, RANK() OVER (ORDER BY DIA DESC) R FROM KELDO.TESTE ORDER BY CODIGO", "1|4;2|3;3|2;4|1"},
+      // A NOT NULL column, alone and outer-joined.
+      {"SELECT K FROM KELDO.CHAVE ORDER BY K DESC", "2;1"},
+      {"SELECT V FROM KELDO.CHAVE ORDER BY V", "10;null"},
+      {"SELECT T.CODIGO, C.K FROM KELDO.TESTE T, KELDO.CHAVE C WHERE T.CODIGO = C.K(+) ORDER BY C.K, T.CODIGO",
+       "1|1;2|2;3|null;4|null"},
+      {"SELECT T.CODIGO, C.K FROM KELDO.TESTE T LEFT JOIN KELDO.CHAVE C ON T.CODIGO = C.K ORDER BY C.K DESC, 1",
+       "3|null;4|null;2|2;1|1"},
+  };
+  for (const auto& [statement, expected] : cases) EXPECT_EQ(Run({statement.c_str(), {}, expected}), expected) << statement;
+}
+
 }  // namespace
 }  // namespace keldo

@@ -141,18 +141,30 @@ class HandleCatalog : public sqlite_dialect::Catalog {
     if (found != columns_.end()) return found->second;
     std::vector<std::pair<std::string, std::string>> columns;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT name, type FROM pragma_table_info(?1)", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1)", -1, &stmt, nullptr) !=
+        SQLITE_OK) {
       return columns;
     }
     sqlite3_bind_text(stmt, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    std::vector<std::string> not_null;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       const unsigned char* type = sqlite3_column_text(stmt, 1);
       columns.emplace_back(Upper(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
                            type ? reinterpret_cast<const char*>(type) : "");
+      if (sqlite3_column_int(stmt, 2)) not_null.push_back(columns.back().first);
     }
     sqlite3_finalize(stmt);
-    if (!columns.empty()) columns_.emplace(key, columns);
+    if (!columns.empty()) {
+      columns_.emplace(key, columns);
+      not_null_.emplace(key, std::move(not_null));
+    }
     return columns;
+  }
+
+  std::vector<std::string> NotNullColumns(std::string_view table) override {
+    ColumnTypes(table);
+    auto found = not_null_.find(Upper(table));
+    return found == not_null_.end() ? std::vector<std::string>() : found->second;
   }
 
   void BeginTranslation() { tables_checked_ = functions_checked_ = false; }
@@ -175,6 +187,7 @@ class HandleCatalog : public sqlite_dialect::Catalog {
     schema_version_ = SchemaVersion();
     tables_.clear();
     columns_.clear();
+    not_null_.clear();
     for (const char* sql : {"SELECT name FROM sqlite_schema WHERE type IN ('table','view')",
                             "SELECT name FROM sqlite_temp_schema WHERE type IN ('table','view')"}) {
       for (const std::string& name : Texts(sql)) tables_.insert(Upper(name));
@@ -223,6 +236,7 @@ class HandleCatalog : public sqlite_dialect::Catalog {
   std::set<std::string> functions_;
   std::set<std::string> schemas_;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> columns_;
+  std::map<std::string, std::vector<std::string>> not_null_;
 };
 
 // What a prepared statement reports of its result columns, kept with it in the pool.

@@ -174,9 +174,19 @@ struct QueryBlock {
   std::vector<int> roots;  // every expression of the block, to type
   ColumnSet columns;
   bool columns_known = false;
+  bool outer_joined = false;  // a column of it marked (+), or an outer JOIN in its FROM
   // The sources each name qualifies, in order; made when first asked.
   std::unordered_map<std::string, std::vector<size_t>> qualified;
   bool qualified_known = false;
+};
+
+// An item of an ORDER BY: the expression, its query block, the token it
+// (or its ASC or DESC) ends with.
+struct OrderItem {
+  int expr;
+  int block;
+  size_t last;
+  bool descending;
 };
 
 // What a condition-or-expression parse met.
@@ -274,6 +284,7 @@ class Parser {
       for (size_t k = 0; k < blocks_[b].roots.size(); ++k) TypeOf(blocks_[b].roots[k]);
     }
     CheckTypes();
+    NullsInOrder();
     if (insertions_.empty()) return;
     std::vector<Token> rewritten;
     rewritten.reserve(tokens_.size() + 6 * insertions_.size());
@@ -515,6 +526,7 @@ class Parser {
             const bool outer_ok = !Word("INNER");
             Take();
             if (outer_ok) Accept("OUTER");
+            blocks_[block].outer_joined = blocks_[block].outer_joined || outer_ok;
           }
           ExpectWord("JOIN", "ORA-00905: missing keyword");
           TableReference(block);
@@ -531,6 +543,7 @@ class Parser {
             const bool outer_ok = !Word("INNER");
             Take();
             if (outer_ok) Accept("OUTER");
+            blocks_[block].outer_joined = blocks_[block].outer_joined || outer_ok;
           }
           ExpectWord("JOIN", "ORA-00905: missing keyword");
           TableReference(block);
@@ -576,13 +589,24 @@ class Parser {
     OrderItems(block);
   }
 
+  // Oracle sorts NULLs after every value ascending and before them
+  // descending, SQLite the other way: an item without NULLS FIRST or LAST
+  // gets Oracle's, once the statement is typed (see NullsInOrder).
   void OrderItems(int block) {
     List([&] {
-      Root(block, Value(block));
-      if (Word("ASC") || Word("DESC")) Take();
+      const Operand item = Value(block);
+      Root(block, item);
+      OrderItem order{item.expr, block, sig_[pos_ - 1], false};
+      if (Word("ASC") || Word("DESC")) {
+        order.descending = Word("DESC");
+        order.last = Index();
+        Take();
+      }
       if (Accept("NULLS")) {
         if (!Accept("FIRST") && !Accept("LAST")) Fail("ORA-00905: missing keyword");
+        return;
       }
+      order_items_.push_back(order);
     });
   }
 
@@ -1285,6 +1309,7 @@ class Parser {
     if (Peek().kind == TokenKind::OuterJoin) {
       if (!outer_join_allowed_) Fail("ORA-30563: outer join operator (+) is not allowed here");
       Take();
+      blocks_[block].outer_joined = true;
     }
     return Operand{expr, 1, false, false};
   }
@@ -1511,6 +1536,62 @@ class Parser {
     }
   }
 
+  // Oracle's order of NULLs where SQLite's differs: NULLS LAST ascending,
+  // NULLS FIRST descending, written after each item that names neither.
+  void NullsInOrder() {
+    if (order_items_.empty()) return;
+    auto by_token = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(insertions_.begin(), insertions_.end(), by_token);
+    for (const OrderItem& item : order_items_) {
+      if (NeverNull(item)) continue;
+      auto at = std::lower_bound(insertions_.begin(), insertions_.end(), std::make_pair(item.last, std::vector<Token>()),
+                                 by_token);
+      if (at == insertions_.end() || at->first != item.last) {
+        at = insertions_.insert(at, {item.last, {tokens_[item.last]}});
+      }
+      for (const char* word : {"NULLS", item.descending ? "FIRST" : "LAST"}) {
+        at->second.push_back(MakeToken(TokenKind::Space, " "));
+        at->second.push_back(MakeToken(TokenKind::Word, word));
+        at->second.back().synthetic = true;
+      }
+    }
+  }
+
+  // A column its table declares NOT NULL, read where no outer join or other
+  // branch of a compound query can give it a NULL, needs no NULLS: SQLite
+  // then still takes the order from an index (it walks none in the order of
+  // NULLS LAST ascending).
+  bool NeverNull(const OrderItem& item) {
+    const Expr& expr = exprs_[item.expr];
+    const QueryBlock& query = blocks_[item.block];
+    if (expr.kind != Kind::Column || expr.block != item.block || query.outer_joined) return false;
+    for (const auto& branch : branches_) {
+      if (branch.first == item.block) return false;
+    }
+    // ORDER BY names a select item before a column of the tables.
+    for (const SelectItem& selected : query.items) {
+      if (selected.star != -2 || selected.name != expr.name) continue;
+      const Expr& named = exprs_[selected.expr];
+      if (named.kind != Kind::Column || named.name != expr.name) return false;
+    }
+    std::vector<size_t> all;
+    if (expr.qualifier.empty()) {
+      for (size_t s = 0; s < query.sources.size(); ++s) all.push_back(s);
+    }
+    for (size_t s : expr.qualifier.empty() ? all : Qualified(item.block, expr.qualifier)) {
+      if (!SourceColumns(item.block, s).by_name.count(expr.name)) continue;
+      const Source& source = blocks_[item.block].sources[s];
+      if (source.derived >= 0) return false;
+      auto found = not_null_.find(source.table);
+      if (found == not_null_.end()) {
+        const std::vector<std::string> names = catalog_.NotNullColumns(source.table);
+        found = not_null_.emplace(source.table, std::set<std::string>(names.begin(), names.end())).first;
+      }
+      return found->second.count(expr.name) != 0;
+    }
+    return false;
+  }
+
   ValueType TypeOf(int id) {
     Expr& expr = exprs_[id];
     if (expr.typed) return expr.type;
@@ -1673,10 +1754,12 @@ class Parser {
   std::vector<QueryBlock> blocks_;
   std::map<std::string, int> with_queries_;
   std::map<std::string, ColumnSet> tables_;
+  std::map<std::string, std::set<std::string>> not_null_;  // a table's columns declared NOT NULL
   std::vector<std::pair<size_t, std::vector<Token>>> insertions_;  // in token order: what replaces a token
   std::vector<std::pair<int, int>> compared_;       // expressions
   std::vector<std::pair<int, int>> compared_rows_;  // an expression, the query block of its IN subquery
   std::vector<std::pair<int, int>> branches_;       // the first query block of a compound query, another
+  std::vector<OrderItem> order_items_;              // of ORDER BY without NULLS FIRST or LAST
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ class Catalog {
     for (std::string& name : Columns(table)) columns.emplace_back(std::move(name), std::string());
     return columns;
   }
+  // The columns of a table declared NOT NULL, upper case; empty when unknown.
+  virtual std::vector<std::string> NotNullColumns(std::string_view table) { return {}; }
 };
 
 struct Translation {

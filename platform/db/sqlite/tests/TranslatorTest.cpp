@@ -37,6 +37,10 @@ class StubCatalog : public Catalog {
     }
     return {};
   }
+  std::vector<std::string> NotNullColumns(std::string_view table) override {
+    if (table == "KELDO_MAT__MATERIAL" || table == "KELDO_MAT__ESTOQUE") return {"CODIGO_MATERIAL"};
+    return {};
+  }
 
  private:
   std::set<std::string> tables_ = {"KELDO_MAT__MATERIAL", "KELDO_MAT__ESTOQUE",     "KELDO_MAT__ALMOXARIFADO",
@@ -168,7 +172,7 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E HAVING ((:ESTOQUE = 1) AND SUM(E.S) <= 5) OR (:ESTOQUE = 0) "
        "GROUP BY M.C ORDER BY 1",
        {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((ORA_NUM(?1) = 1) AND SUM(E.S) <= 5) OR (ORA_NUM(?1) = 0) "
-        "ORDER BY 1"}},
+        "ORDER BY 1 NULLS LAST"}},
       {"NULL-safe concatenation", "select '('||to_char(c,'09')||') '||r razao_social from t",
        {"SELECT ORA_CONCAT('(',TO_CHAR(C,'09'),') ',R) RAZAO_SOCIAL FROM T"}},
       {"concatenation of CASE and window function operands",
@@ -182,10 +186,10 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        "select \"CÓDIGO\", código, \"Data\" from (select 1 \"CÓDIGO\", 2 \"Data\" from dual) where CÓDIGO = :c",
        {"SELECT \"CÓDIGO\", CÓDIGO, \"Data\" FROM (SELECT 1 \"CÓDIGO\", 2 \"Data\" FROM DUAL) WHERE CÓDIGO = ORA_NUM(?1)"}},
       {"derived table without alias", "select /*PRG# 2076*/ * from( select 0, 'x' n from dual )order by n",
-       {"SELECT /*PRG# 2076*/ * FROM(SELECT 0 \"0\", 'x' N FROM DUAL) ORDER BY N"}},
+       {"SELECT /*PRG# 2076*/ * FROM(SELECT 0 \"0\", 'x' N FROM DUAL) ORDER BY N NULLS LAST"}},
       {"tags between keywords and a first line --virtual",
        "--virtual\nselect codigo /*PRG# 1*/ from /*PRG# 2*/ keldo_mat.material order /*x*/ by 1 -- end",
-       {"/*virtual*/ SELECT CODIGO /*PRG# 1*/ FROM /*PRG# 2*/ KELDO_MAT__MATERIAL MATERIAL ORDER /*x*/ BY 1 /* end*/"}},
+       {"/*virtual*/ SELECT CODIGO /*PRG# 1*/ FROM /*PRG# 2*/ KELDO_MAT__MATERIAL MATERIAL ORDER /*x*/ BY 1 NULLS LAST /* end*/"}},
       {"window function", "SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT.GRUPO",
        {"SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT__GRUPO GRUPO"}},
       {"headings of unnamed expressions",
@@ -527,6 +531,65 @@ TEST(TranslatorTest, RefusesExpressionsNestedTooDeepEarly) {
   std::string wide = "select ";
   for (int k = 0; k < 4000; ++k) wide += (k ? ", " : "") + std::string("-:p") + std::to_string(k % 7) + " / 2 || 'x'";
   EXPECT_EQ(Translate(wide + " from dual").size(), 1u);
+}
+
+// Oracle sorts NULLs last ascending and first descending, in every ORDER BY;
+// a column that can hold none keeps the plain order, which an index gives.
+TEST(TranslatorTest, OrderByGetsOraclesPlaceOfNulls) {
+  const std::string material = "SELECT NOME FROM KELDO_MAT__MATERIAL MATERIAL ORDER BY ";
+  const struct {
+    const char* oracle;
+    const char* sqlite;
+  } cases[] = {
+      {"select nome from keldo_mat.material order by nome", "NOME NULLS LAST"},
+      {"select nome from keldo_mat.material order by nome asc", "NOME ASC NULLS LAST"},
+      {"select nome from keldo_mat.material order by nome desc, situacao", "NOME DESC NULLS FIRST, SITUACAO NULLS LAST"},
+      {"select nome from keldo_mat.material order by nome nulls first", "NOME NULLS FIRST"},
+      {"select nome from keldo_mat.material order by nome desc nulls last", "NOME DESC NULLS LAST"},
+      {"select nome from keldo_mat.material order by 1 desc", "1 DESC NULLS FIRST"},
+      {"select nome from keldo_mat.material order by nvl(nome, 'x') desc", "NVL(NOME, 'x') DESC NULLS FIRST"},
+      {"select nome from keldo_mat.material order by date '2024-01-02'",
+       "TO_DATE('2024-01-02','YYYY-MM-DD') NULLS LAST"},
+      // Declared NOT NULL: as written.
+      {"select nome from keldo_mat.material order by codigo_material desc", "CODIGO_MATERIAL DESC"},
+      {"select nome from keldo_mat.material order by material.codigo_material", "MATERIAL.CODIGO_MATERIAL"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Translate(c.oracle), std::vector<std::string>{Normalized(material + c.sqlite)}) << c.oracle;
+  }
+  // Where a NOT NULL column may still be NULL: outer-joined, another branch,
+  // a select item of its name.
+  const struct {
+    const char* oracle;
+    const char* ends;
+  } nullable[] = {
+      {"select m.nome from keldo_mat.material m, keldo_mat.estoque e where m.codigo_material = e.codigo_material(+) "
+       "order by e.codigo_material",
+       "ORDER BY E.CODIGO_MATERIAL NULLS LAST"},
+      {"select m.nome from keldo_mat.material m left join keldo_mat.estoque e on m.codigo_material = e.codigo_material "
+       "order by m.codigo_material desc",
+       "ORDER BY M.CODIGO_MATERIAL DESC NULLS FIRST"},
+      {"select codigo_material from keldo_mat.material union all select null from dual order by codigo_material",
+       "ORDER BY CODIGO_MATERIAL NULLS LAST"},
+      {"select nome codigo_material from keldo_mat.material order by codigo_material",
+       "ORDER BY CODIGO_MATERIAL NULLS LAST"},
+      {"select codigo_material from (select codigo_material from keldo_mat.material) order by codigo_material",
+       "ORDER BY CODIGO_MATERIAL NULLS LAST"},
+      // Window functions order alike.
+      {"select row_number() over (order by nome desc) r from keldo_mat.material",
+       "ROW_NUMBER() OVER (ORDER BY NOME DESC NULLS FIRST) R FROM KELDO_MAT__MATERIAL MATERIAL"},
+      {"select sum(codigo_material) over (partition by situacao order by nome rows between 1 preceding and current "
+       "row) s from keldo_mat.material",
+       "OVER (PARTITION BY SITUACAO ORDER BY NOME NULLS LAST ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) S FROM "
+       "KELDO_MAT__MATERIAL MATERIAL"},
+  };
+  for (const auto& c : nullable) {
+    const std::vector<std::string> sqlite = Translate(c.oracle);
+    ASSERT_EQ(sqlite.size(), 1u) << c.oracle;
+    const std::string ends = Normalized(c.ends);
+    EXPECT_TRUE(sqlite[0].size() >= ends.size() && sqlite[0].compare(sqlite[0].size() - ends.size(), ends.size(), ends) == 0)
+        << sqlite[0];
+  }
 }
 
 }  // namespace
