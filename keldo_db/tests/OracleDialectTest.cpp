@@ -119,13 +119,16 @@ TEST_F(OracleDialectTest, NextvalIsOneValuePerRowHoweverOftenItIsNamed) {
 }
 
 TEST_F(OracleDialectTest, DatesOutsideOraclesYearsAreRefused) {
+  // Days another program stored: beyond Oracle's years, and its last day.
+  db->Exec("UPDATE KELDO__TESTE SET DIA = -1e9 WHERE CODIGO = 3");
+  db->Exec("UPDATE KELDO__TESTE SET DIA = 2958465 WHERE CODIGO = 2");
   Check({
       {"SELECT LAST_DAY(SYSDATE + 1e12) X FROM DUAL", {}, "error: ORA-01841"},
-      {"SELECT TRUNC(1e15, 'MONTH') X FROM DUAL", {}, "error: ORA-01841"},
-      {"SELECT TO_CHAR(1e300, 'DD/MM/YYYY') X FROM DUAL", {}, "error: ORA-01841"},
-      {"SELECT ADD_MONTHS(-1e9, 1) X FROM DUAL", {}, "error: ORA-01841"},
+      {"SELECT TRUNC(DIA, 'MONTH') X FROM KELDO.TESTE WHERE CODIGO = 3", {}, "error: ORA-01841"},
+      {"SELECT TO_CHAR(DIA, 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 3", {}, "error: ORA-01841"},
+      {"SELECT ADD_MONTHS(DIA, 1) X FROM KELDO.TESTE WHERE CODIGO = 3", {}, "error: ORA-01841"},
       {"SELECT KELDO_MAT.CONSUMO_ACUMULADO(1, 1, 1e300, 'AT') X FROM DUAL", {}, "error: ORA-01841"},
-      {"SELECT TO_CHAR(2958465, 'DD/MM/YYYY') X FROM DUAL", {}, "'31/12/9999'"},
+      {"SELECT TO_CHAR(DIA, 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 2", {}, "'31/12/9999'"},
       // A date moved by days is refused where it is read, as where it is stored.
       {"SELECT SYSDATE + 1e7 X FROM DUAL", {}, "error: ORA-01841"},
       {"SELECT DIA - 1e7 X FROM KELDO.TESTE", {}, "error: ORA-01841"},
@@ -482,6 +485,90 @@ TEST_F(OracleDialectTest, NullsSortAfterValuesAscendingAndBeforeThemDescending) 
        "3|null;4|null;2|2;1|1"},
   };
   for (const auto& [statement, expected] : cases) EXPECT_EQ(Run({statement.c_str(), {}, expected}), expected) << statement;
+}
+
+// Each built-in takes the types Oracle takes at each argument: a number
+// where a date belongs (or a date where a number does) is refused, a text is
+// converted; never is a number read as a day. Row 1: QTD 1,5, DIA 15/03/2023.
+TEST_F(OracleDialectTest, EachBuiltInTakesTheArgumentTypesOracleTakes) {
+  const char* wrong = "error: ORA-00932";
+  const struct {
+    const char* builtin;
+    const char* number;  // given a number
+    const char* date;    // given a date
+    const char* text;    // given a text
+  } table[] = {
+      {"TO_CHAR(LAST_DAY(#), 'DD/MM/YYYY')", wrong, "'31/03/2023'", "'29/02/2024'"},
+      {"TO_CHAR(ADD_MONTHS(#, 1), 'DD/MM/YYYY')", wrong, "'15/04/2023'", "'16/03/2024'"},
+      {"TO_CHAR(ADD_MONTHS(DIA, #), 'DD/MM/YYYY')", "'15/04/2023'", wrong, "error: ORA-01722"},
+      {"TO_CHAR(#, 'DD/MM/YYYY')", "error: ORA-01481", "'15/03/2023'", "'16/02/2024'"},
+      {"TO_CHAR(#, 'FM990D00')", "'1,50'", "error: ORA-01821", "error: ORA-01722"},
+      // Dates as the day numbers they are: 01/03/2023, 01/02/2024, 01/03/2024.
+      {"TRUNC(#, 'MM')", "error: ORA-01722", "44986", "45323"},
+      {"ROUND(#, 'MM')", "error: ORA-01722", "44986", "45352"},
+      {"TRUNC(QTD, #)", "1.5", wrong, "error: ORA-01722"},
+      {"ROUND(QTD, #)", "1.5", wrong, "error: ORA-01722"},
+      {"TO_CHAR(TRUNC(DIA, #), 'DD/MM/YYYY')", "error: ORA-01899", "error: ORA-01899", "error: ORA-01899"},
+      {"TO_CHAR(ROUND(SYSDATE, #), 'DD/MM/YYYY')", "error: ORA-01899", "error: ORA-01899", "error: ORA-01899"},
+      {"SUBSTR('abcdef', #, 2)", "'ab'", wrong, "error: ORA-01722"},
+      {"SUBSTR(#, 1, 2)", "'1,'", "'15'", "'16'"},
+      {"INSTR('abcabc', 'b', #)", "2", wrong, "error: ORA-01722"},
+      {"LPAD('a', #, '*')", "'a'", wrong, "error: ORA-01722"},
+      {"MOD(#, 2)", "1.5", wrong, "error: ORA-01722"},
+      {"TO_NUMBER(#)", "1.5", "error: ORA-01722", "error: ORA-01722"},
+      {"NTILE(#) OVER (ORDER BY CODIGO)", "1", wrong, "error: ORA-01722"},
+      {"LAG(CODIGO, #, 0) OVER (ORDER BY CODIGO)", "0", wrong, "error: ORA-01722"},
+  };
+  for (const auto& row : table) {
+    const std::pair<const char*, const char*> arguments[] = {
+        {"QTD", row.number}, {"DIA", row.date}, {"'16/02/2024'", row.text}};
+    for (const auto& [argument, expected] : arguments) {
+      std::string call = row.builtin;
+      call.replace(call.find('#'), 1, argument);
+      const std::string statement = "SELECT " + call + " X FROM KELDO.TESTE WHERE CODIGO = 1";
+      EXPECT_EQ(Run({statement.c_str(), {}, expected}), expected) << statement;
+    }
+  }
+  Check({
+      // The forms of the literal number, as a user writes them.
+      {"SELECT ADD_MONTHS(45000, 1) X FROM DUAL", {}, wrong},
+      {"SELECT TRUNC(45000.7, 'MM') X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT DECODE(1, 1, SYSDATE, 2) X FROM DUAL", {}, wrong},
+      {"SELECT DECODE(QTD, DIA, 1, 0) X FROM KELDO.TESTE", {}, wrong},
+      {"SELECT DECODE(DIA, 1, 1, 0) X FROM KELDO.TESTE", {}, wrong},
+      {"SELECT DECODE(CODIGO, 2, 1, 3, DIA) X FROM KELDO.TESTE", {}, wrong},
+      {"SELECT TO_CHAR(TO_DATE(2024, 'YYYY'), 'DD/YYYY') X FROM DUAL", {}, "'01/2024'"},
+      {"SELECT TO_CHAR(TO_DATE(DIA + 0.5), 'DD/MM/YYYY HH24:MI') X FROM KELDO.TESTE WHERE CODIGO = 1", {},
+       "'15/03/2023 00:00'"},
+      {"SELECT TO_CHAR(ADD_MONTHS(DIA, '2'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'15/05/2023'"},
+      {"SELECT TO_CHAR(TRUNC(QTD, '0')) X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'1'"},
+      // A bound value is of any type, as the row tells.
+      {"SELECT TO_CHAR(LAST_DAY(:A), 'DD/MM/YYYY') X FROM DUAL", {"16/02/2024"}, "'29/02/2024'"},
+  });
+}
+
+// DECODE converts the expression and every search to the first search's type,
+// and every result to the first result's.
+TEST_F(OracleDialectTest, DecodeComparesInTheFirstSearchsType) {
+  Check({
+      {"SELECT DECODE(1, '01', 'y', 'n') X FROM DUAL", {}, "'n'"},
+      {"SELECT DECODE('01', 1, 'y', 'n') X FROM DUAL", {}, "'y'"},
+      {"SELECT DECODE(:P, 0, 'y', 'n') X FROM DUAL", {"0,0"}, "'y'"},
+      {"SELECT DECODE(:P, '0', 'y', 'n') X FROM DUAL", {"0,0"}, "'n'"},
+      {"SELECT DECODE('x', 1, 'y', 'n') X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT DECODE(QTD, '1,5', 'y', 'n') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'y'"},
+      {"SELECT DECODE(QTD, '1,50', 'y', 'n') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'n'"},
+      {"SELECT DECODE(QTD, NULL, 'null', 1.5, 'y', 'n') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'y'"},
+      {"SELECT DECODE(DIA, '15/03/2023', 'y', 'n') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'y'"},
+      {"SELECT DECODE('15/03/2023', DIA, 'y', 'n') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'y'"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE DECODE(CODIGO, '2', 1, 0) = 1", {}, "2"},
+      // The results take the first one's type.
+      {"SELECT TO_CHAR(DECODE(CODIGO, 2, DIA, '16/03/2023'), 'DD/MM/YYYY') X FROM KELDO.TESTE WHERE CODIGO = 1",
+       {}, "'16/03/2023'"},
+      {"SELECT DECODE(CODIGO, 2, 'x', DIA) X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'15/03/2023'"},
+      {"SELECT DECODE(CODIGO, 1, '2,5', 3) X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'2,5'"},
+      {"SELECT DECODE(CODIGO, 2, 3, '2,5') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "2.5"},
+  });
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include <set>
 
 #include "platform/db/sqlite/Errors.h"
+#include "platform/db/sqlite/OracleBuiltins.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -807,10 +808,53 @@ class Conversions {
       } else if (name == "TO_CHAR" && arguments.size() == 1 && TypeOf(kids, arguments[0], scope) == ValueType::Date) {
         nodes[i].token.text = "ORA_DATE_CHAR";
         nodes[i].value_type = ValueType::Text;
+      } else if (name == "TO_CHAR" && arguments.size() >= 2) {
+        ToCharMask(kids, arguments, scope);
+      } else if (name == "DECODE" && arguments.size() >= 3) {
+        DecodeArguments(kids, arguments, scope);
+      } else if ((name == "TRUNC" || name == "ROUND") && arguments.size() == 2 &&
+                 TypeOf(kids, arguments[0], scope) == ValueType::Number &&
+                 MayBeText(TypeOf(kids, arguments[1], scope))) {
+        // The places of a number: a text is read as a number ('MM' is ORA-01722).
+        Wrap(kids, arguments[1], "ORA_NUM", ValueType::Number);
+      } else if (name == "TO_DATE" && !arguments.empty() && TypeOf(kids, arguments[0], scope) == ValueType::Number) {
+        // Read as the text it writes, never as a day number.
+        Wrap(kids, arguments[0], "ORA_CHAR", ValueType::Text);
       } else if (const int texts = TextArguments(name); texts != 0) {
         for (size_t k = 0; k < arguments.size() && k < 31; ++k) {
           if ((texts >> k & 1) && TypeOf(kids, arguments[k], scope) == ValueType::Date) DateAsText(kids, arguments[k]);
         }
+      }
+    }
+  }
+
+  // TO_CHAR writes a number by a number's mask and a date by a date's: a
+  // mask written in the statement that is of the other kind is refused as
+  // Oracle refuses it.
+  void ToCharMask(const Nodes& kids, const std::vector<Range>& arguments, const Scope& scope) {
+    const Node& mask = kids[arguments[1].first];
+    if (arguments[1].first != arguments[1].last || mask.group || mask.token.kind != TokenKind::String) return;
+    const bool number_mask = IsOracleNumberMask(mask.token.text);
+    const ValueType value = TypeOf(kids, arguments[0], scope);
+    if (value == ValueType::Number && !number_mask) throw EDatabaseError("ORA-01481: invalid number format model");
+    if (value == ValueType::Date && number_mask) throw EDatabaseError("ORA-01821: date format not recognized");
+  }
+
+  // DECODE compares its expression and searches in the first search's type
+  // and gives its results the first result's: beside a date a text is read
+  // as a date, beside a text a date is written by NLS_DATE_FORMAT (the run
+  // time tells numbers and texts apart, not dates).
+  void DecodeArguments(Nodes& kids, const std::vector<Range>& arguments, const Scope& scope) {
+    const ValueType search = TypeOf(kids, arguments[1], scope);
+    const ValueType result = TypeOf(kids, arguments[2], scope);
+    for (size_t k = 0; k < arguments.size(); ++k) {
+      const bool searched = k == 0 || (k % 2 == 1 && k + 1 < arguments.size());
+      const ValueType wanted = searched ? search : result;
+      const ValueType own = TypeOf(kids, arguments[k], scope);
+      if (wanted == ValueType::Date && MayBeText(own)) {
+        Wrap(kids, arguments[k], "ORA_DATE", ValueType::Date);
+      } else if (wanted == ValueType::Text && own == ValueType::Date) {
+        DateAsText(kids, arguments[k]);
       }
     }
   }
@@ -1029,6 +1073,7 @@ class Conversions {
     static const std::map<std::string, int> kTexts = {
         {"UPPER", 1},   {"LOWER", 1}, {"LENGTH", 1}, {"SUBSTR", 1},  {"INSTR", 3},   {"LPAD", 5},
         {"RPAD", 5},    {"TRIM", 3},  {"LTRIM", 3},  {"RTRIM", 3},   {"REPLACE", 7}, {"CONCAT", 3},
+        {"TO_NUMBER", 1}, {"TO_DATE", 1},
     };
     auto found = kTexts.find(name);
     return found == kTexts.end() ? 0 : found->second;

@@ -112,11 +112,19 @@ const Function* FindFunction(const std::string& folded) {
   return found == kFunctions.end() ? nullptr : &found->second;
 }
 
-// Functions whose arguments Oracle wants as numbers: a date there is refused.
-bool TakesNumbers(const std::string& folded) {
-  return folded == "SUM" || folded == "AVG" || folded == "ABS" || folded == "CEIL" || folded == "FLOOR" ||
-         folded == "SIGN" || folded == "MOD" || folded == "POWER" || folded == "SQRT" || folded == "EXP" ||
-         folded == "LN";
+// What a built-in wants of each argument, by position: 'N' a number (a date
+// there is refused), 'D' a date (a number there is refused), '.' whatever
+// Oracle converts or the function itself tells apart (a text, TRUNC's
+// first). A text is converted to either; a bound value goes anywhere.
+const char* ArgumentTypes(const std::string& folded) {
+  static const std::unordered_map<std::string, const char*> kArguments = {
+      {"ADD_MONTHS", "DN"}, {"LAST_DAY", "D"}, {"SUBSTR", ".NN"}, {"INSTR", "..NN"}, {"LPAD", ".N"},
+      {"RPAD", ".N"},       {"MOD", "NN"},     {"ABS", "N"},      {"CEIL", "N"},     {"FLOOR", "N"},
+      {"SIGN", "N"},        {"SUM", "N"},      {"AVG", "N"},      {"POWER", "NN"},   {"SQRT", "N"},
+      {"EXP", "N"},         {"LN", "N"},       {"NTILE", "N"},    {"LAG", ".N"},     {"LEAD", ".N"},
+  };
+  auto found = kArguments.find(folded);
+  return found == kArguments.end() ? "" : found->second;
 }
 
 bool IsOraclePunctuation(std::string_view text) {
@@ -1646,13 +1654,29 @@ class Parser {
     std::vector<ValueType> arguments;
     for (int kid = expr.first; kid >= 0; kid = exprs_[kid].next) arguments.push_back(TypeOf(kid));
     auto argument = [&](size_t k) { return k < arguments.size() ? arguments[k] : ValueType::Unknown; };
-    if (TakesNumbers(expr.name)) {
-      for (ValueType type : arguments) {
-        if (type == ValueType::Date) DateWhereNumber();
+    const char* wanted = ArgumentTypes(expr.name);
+    for (size_t k = 0; k < arguments.size() && wanted[k]; ++k) {
+      if (wanted[k] == 'N' && arguments[k] == ValueType::Date) DateWhereNumber();
+      if (wanted[k] == 'D' && arguments[k] == ValueType::Number) InconsistentTypes(ValueType::Date, ValueType::Number);
+    }
+    const std::string& name = expr.name;
+    if (name == "TRUNC" || name == "ROUND") {
+      // A date's unit is a text (a number read as one names none); a
+      // number's places are a number.
+      if (argument(0) == ValueType::Date && (argument(1) == ValueType::Number || argument(1) == ValueType::Date)) {
+        Fail("ORA-01899: bad precision specifier");
+      }
+      if (argument(0) != ValueType::Date && argument(1) == ValueType::Date) DateWhereNumber();
+    }
+    // DECODE compares in its first search's type and answers in its first
+    // result's: no date beside a number in either.
+    if (name == "DECODE") {
+      for (size_t k = 0; k < arguments.size(); ++k) {
+        const bool search = k == 0 || (k % 2 == 1 && k + 1 < arguments.size());
+        if (Typed(argument(search ? 1 : 2)) && Typed(arguments[k])) DateBesideNumber(argument(search ? 1 : 2), arguments[k]);
       }
     }
     if (expr.type != ValueType::Unset && expr.type != ValueType::Unknown) return expr.type;
-    const std::string& name = expr.name;
     if (name == "TRUNC" || name == "ROUND") {
       const ValueType first = argument(0);
       return first == ValueType::Date || first == ValueType::Unknown ? first : ValueType::Number;

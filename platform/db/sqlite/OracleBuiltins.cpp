@@ -814,10 +814,12 @@ int CompareNumbers(sqlite3_value* a, sqlite3_value* b, const Nls& nls) {
   return x < y ? -1 : x > y;
 }
 
-// Oracle compares DECODE's searches with the expression's type.
-bool DecodeMatches(sqlite3_value* expr, sqlite3_value* search, const Nls& nls) {
+// Oracle compares DECODE's expression and searches in the first search's
+// type (the expression's when that search is NULL): beside a number a text
+// is read as one, beside a text a number is written as one.
+bool DecodeMatches(sqlite3_value* expr, sqlite3_value* search, sqlite3_value* first_search, const Nls& nls) {
   if (IsNull(expr) || IsNull(search)) return IsNull(expr) && IsNull(search);
-  if (IsNumeric(expr)) return CompareNumbers(expr, search, nls) == 0;
+  if (IsNumeric(IsNull(first_search) ? expr : first_search)) return CompareNumbers(expr, search, nls) == 0;
   return TextOf(expr, nls) == TextOf(search, nls);
 }
 
@@ -843,7 +845,7 @@ void Decode(sqlite3_context* ctx, int argc, Args argv) {
   const Nls& nls = SettingsOf(ctx);
   int i = 1;
   for (; i + 1 < argc; i += 2) {
-    if (DecodeMatches(argv[0], argv[i], nls)) return ResultAsFirst(ctx, argv[2], argv[i + 1], nls);
+    if (DecodeMatches(argv[0], argv[i], argv[1], nls)) return ResultAsFirst(ctx, argv[2], argv[i + 1], nls);
   }
   if (i < argc) {
     ResultAsFirst(ctx, argv[2], argv[i], nls);
@@ -1784,5 +1786,7 @@ std::string OracleDateText(double days, std::string_view mask, const OracleNls& 
     throw EDatabaseError(error.text);
   }
 }
+
+bool IsOracleNumberMask(std::string_view mask) { return IsNumberMask(mask); }
 
 }  // namespace keldo

@@ -53,6 +53,8 @@ std::string OracleNumberText(double value, const OracleNls& nls);
 // A day number as TO_CHAR(date, mask) writes it; EDatabaseError for a day
 // outside Oracle's dates.
 std::string OracleDateText(double days, std::string_view mask, const OracleNls& nls);
+// A TO_CHAR mask that writes a number ('99G990D00', 'FM$9'), not a date.
+bool IsOracleNumberMask(std::string_view mask);
 
 namespace oracle_date {
 

@@ -75,7 +75,7 @@ TEST_F(BuiltinsTest, NvlAndDecodeFollowOracle) {
               {"DECODE(1, NULL, 'a', 1, 'one', 'other')", "'one'"}, {"DECODE(3, 1, 'a', 2, 'b')", "<null>"},
               {"DECODE(3, 1, 'a', 2, 'b', 'default')", "'default'"}, {"DECODE(0, 0, 7, 9)", "7"},
               {"DECODE(2.0, 2, 'numeric')", "'numeric'"}, {"DECODE('2', 2, 'as text')", "'as text'"},
-              {"DECODE(5, 'x', 1, 0)", "error: ORA-01722: invalid number"},
+              {"DECODE(5, 'x', 1, 0)", "0"}, {"DECODE('x', 5, 1, 0)", "error: ORA-01722: invalid number"},
               {"DECODE(1, 2)", "error: ORA-00938: not enough arguments for function"});
 }
 
