@@ -5,9 +5,11 @@
 // by a title click in the list's grid, against the sorted statement alone.
 // Prints the ratios.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,9 +226,44 @@ void BM_SortedQueryThroughDriver(benchmark::State& state) {
 }
 BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// How SQLite orders the sorted statements (an index walked, or a sort of
+// its own): the plan's lines that name an index or the ORDER BY.
+void PrintSortPlans() {
+  keldo::KeldoDatabase& db = Demo();
+  auto connection = keldo::SqliteConnection::Adopt(db.Handle());
+  for (const char* direction : {"ASC", "DESC"}) {
+    const keldo::TStringList lines = keldo::WithSortPart(
+        keldo::MainTableStatement(), keldo::OrderByLine(kSortField, direction), keldo::WhereMarkerRule::WhenNoWhereMarker);
+    std::string text;
+    for (int i = 0; i < lines.Count(); ++i) text += (text.empty() ? "" : "\n") + lines[i];
+    const std::string sqlite = connection->Prepare(text)->SqliteText();
+    // The same without Oracle's place of NULLs, to tell what it costs the plan.
+    std::string plain = sqlite;
+    for (const char* nulls : {" NULLS LAST", " NULLS FIRST"}) {
+      for (size_t at; (at = plain.find(nulls)) != std::string::npos;) plain.erase(at, std::string(nulls).size());
+    }
+    for (const std::string& statement : {sqlite, plain}) {
+      std::cout << "sort by " << kSortField << " " << direction << ": "
+                << statement.substr(statement.rfind("ORDER BY")) << "\n";
+      sqlite3_stmt* plan = nullptr;
+      if (sqlite3_prepare_v2(db.Handle(), ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+        continue;
+      }
+      while (sqlite3_step(plan) == SQLITE_ROW) {
+        const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+        if (detail.find("ORDER BY") != std::string::npos || detail.find("INDEX") != std::string::npos) {
+          std::cout << "  plan: " << detail << "\n";
+        }
+      }
+      sqlite3_finalize(plan);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrintSortPlans();
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
     best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
     best.PrintRatio("list window shown / main query, its rows only stepped", "BM_MainQueryStepsOnly",
