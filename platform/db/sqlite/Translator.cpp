@@ -186,6 +186,11 @@ class LexicalPass {
     const bool dot_before = !out.empty() && out.back().IsPunct(".");
 
     auto emit = [&](TokenKind kind, std::string text) {
+      // SQLite reads a # as no part of a name (the grammar quoted the parts).
+      if (kind == TokenKind::Word && text.find('#') != std::string::npos && text.find('"') == std::string::npos) {
+        kind = TokenKind::Quoted;
+        text = QuoteIdentifier(text);
+      }
       out.push_back(MakeToken(kind, std::move(text)));
       out.back().original = original;
     };
@@ -338,9 +343,11 @@ class StructuralPass {
     } else if (nodes[first].IsWord("UPDATE")) {
       AliasTarget(nodes, NextSignificant(nodes, first + 1));
     } else if (nodes[first].IsWord("INSERT")) {
-      // INSERT ... SELECT: the query is the tail of the statement.
+      const size_t into = NextSignificant(nodes, first + 1);
+      if (into < nodes.size()) AliasInsertTarget(nodes, NextSignificant(nodes, into + 1));
+      // INSERT ... query: the query is the tail of the statement.
       for (size_t i = first + 1; i < nodes.size(); ++i) {
-        if (nodes[i].IsWord("SELECT")) {
+        if (nodes[i].IsWord("SELECT") || nodes[i].IsWord("WITH")) {
           Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(i)),
                       std::make_move_iterator(nodes.end()));
           nodes.erase(nodes.begin() + static_cast<long>(i), nodes.end());
@@ -365,6 +372,15 @@ class StructuralPass {
       nodes.insert(nodes.begin() + static_cast<long>(table) + 1,
                    {Synthetic(TokenKind::Space, " "), Word("AS"), Synthetic(TokenKind::Space, " "),
                     Word(nodes[table].token.bare_name)});
+    }
+  }
+
+  // The alias of INSERT's table, which SQLite takes after AS only.
+  static void AliasInsertTarget(Nodes& nodes, size_t table) {
+    if (table >= nodes.size() || nodes[table].group) return;
+    const size_t next = NextSignificant(nodes, table + 1);
+    if (next < nodes.size() && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
+      nodes.insert(nodes.begin() + static_cast<long>(next), {Word("AS"), Synthetic(TokenKind::Space, " ")});
     }
   }
 
@@ -409,12 +425,25 @@ class StructuralPass {
   // A query, possibly a compound one: each branch on its own.
   void Query(Nodes& nodes) {
     size_t first = NextSignificant(nodes, 0);
-    if (!nodes[first].IsWord("SELECT")) return;  // WITH: left as written
+    if (nodes[first].IsWord("WITH")) return WithQuery(nodes, first);
+    if (!nodes[first].IsWord("SELECT")) return;
     Compound compound = SplitCompound(nodes);
     for (Nodes& branch : compound.branches) {
       if (StartsWithSelect(branch)) SimpleSelect(branch);
     }
     JoinCompound(compound, nodes);
+  }
+
+  // WITH q [(cols)] AS (query), ... SELECT ...: the named queries are groups
+  // the walk reaches; the query after them is a query level like any other.
+  void WithQuery(Nodes& nodes, size_t with) {
+    size_t select = with + 1;
+    while (select < nodes.size() && !nodes[select].IsWord("SELECT")) ++select;
+    if (select == nodes.size()) return;
+    Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(select)), std::make_move_iterator(nodes.end()));
+    nodes.erase(nodes.begin() + static_cast<long>(select), nodes.end());
+    Query(query);
+    nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
   }
 
   Clause* Find(std::vector<Clause>& clauses, std::string_view name) {
@@ -801,9 +830,14 @@ class StructuralPass {
         if (placed_count) out.push_back(Synthetic(TokenKind::Punct, ","));
         out.insert(out.end(), item.nodes.begin(), item.nodes.end());
       } else {
-        out.push_back(Word(" LEFT JOIN"));
+        // Words of their own, so that the passes after this one see the join.
+        for (const char* word : {"LEFT", "JOIN"}) {
+          out.push_back(Synthetic(TokenKind::Space, " "));
+          out.push_back(Word(word));
+        }
         out.insert(out.end(), item.nodes.begin(), item.nodes.end());
-        out.push_back(Word(" ON"));
+        out.push_back(Synthetic(TokenKind::Space, " "));
+        out.push_back(Word("ON"));
         for (size_t c = 0; c < item.on.size(); ++c) {
           if (c) out.push_back(Word(" AND"));
           out.push_back(Synthetic(TokenKind::Space, " "));
