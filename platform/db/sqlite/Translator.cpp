@@ -909,6 +909,19 @@ size_t FirstSignificant(const std::vector<Token>& tokens, size_t from = 0) {
 
 bool IsBlank(const std::vector<Token>& tokens) { return FirstSignificant(tokens) == tokens.size(); }
 
+// Oracle's bounds of a text literal, in bytes: SQL's 4000, PL/SQL's 32767.
+// Checked before any pass copies the statement's tokens.
+void CheckLiteralLengths(const std::vector<Token>& tokens, bool block) {
+  const size_t limit = block ? 32767 : 4000;
+  for (const Token& token : tokens) {
+    if (token.kind != TokenKind::String || token.text.size() <= limit + 2) continue;
+    const size_t doubled = static_cast<size_t>(std::count(token.text.begin() + 1, token.text.end() - 1, '\'')) / 2;
+    if (token.text.size() - 2 - doubled <= limit) continue;
+    throw EDatabaseError(block ? "ORA-06550: PLS-00172: string literal too long"
+                               : "ORA-01704: string literal too long");
+  }
+}
+
 class Translator {
  public:
   explicit Translator(Catalog& catalog) : catalog_(catalog) {}
@@ -920,7 +933,9 @@ class Translator {
     std::vector<Token> tokens = Tokenize(text);
     size_t first = FirstSignificant(tokens);
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    if (tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE")) {
+    const bool block = tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE");
+    CheckLiteralLengths(tokens, block);
+    if (block) {
       Block(tokens, first);
       result_.column_types.clear();
       result_.block = true;
