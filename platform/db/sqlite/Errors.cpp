@@ -222,6 +222,7 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
       message.find(" ORDER BY term does not match any column in the result set") != std::string::npos) {
     return "ORA-01785: ORDER BY item must be the number of a SELECT-list expression";
   }
+  if (starts("parameters are not allowed in views")) return "ORA-01027: bind variables not allowed for data definition operations";
   if (starts("no such savepoint: ")) {
     return "ORA-01086: savepoint '" + AfterColon(message) + "' never established in this session or is invalid";
   }

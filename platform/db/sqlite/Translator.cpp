@@ -342,10 +342,10 @@ class StructuralPass {
       AliasTarget(nodes, NextSignificant(nodes, next + 1));
     } else if (nodes[first].IsWord("UPDATE")) {
       AliasTarget(nodes, NextSignificant(nodes, first + 1));
-    } else if (nodes[first].IsWord("INSERT")) {
+    } else if (nodes[first].IsWord("INSERT") || nodes[first].IsWord("CREATE")) {
       const size_t into = NextSignificant(nodes, first + 1);
-      if (into < nodes.size()) AliasInsertTarget(nodes, NextSignificant(nodes, into + 1));
-      // INSERT ... query: the query is the tail of the statement.
+      if (into < nodes.size() && nodes[first].IsWord("INSERT")) AliasInsertTarget(nodes, NextSignificant(nodes, into + 1));
+      // INSERT ... query, CREATE TABLE|VIEW ... AS query: the query is the tail of the statement.
       for (size_t i = first + 1; i < nodes.size(); ++i) {
         if (nodes[i].IsWord("SELECT") || nodes[i].IsWord("WITH")) {
           Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(i)),
@@ -470,6 +470,8 @@ class StructuralPass {
       FromClause(*from, Find(clauses, "WHERE"));
     }
     if (Clause* select = Find(clauses, "SELECT")) SelectList(select->nodes);
+    if (Clause* group = Find(clauses, "GROUP")) NumbersAsConstants(group->nodes, false);
+    if (Clause* order = Find(clauses, "ORDER")) NumbersAsConstants(order->nodes, true);
     // What the clauses left behind, before the clauses come back.
     Nodes().swap(nodes);
     size_t size = 0;
@@ -489,6 +491,38 @@ class StructuralPass {
       }
       nodes.insert(nodes.end(), std::make_move_iterator(clause.nodes.begin()),
                    std::make_move_iterator(clause.nodes.end()));
+    }
+  }
+
+  // Oracle reads ORDER BY 2 as the second column, but ORDER BY -1 or +2 and
+  // every number of GROUP BY (also in parentheses) as a constant; SQLite
+  // takes them all for positions. 0-1, 0+2 and 0+(2) are constants to both.
+  static void NumbersAsConstants(Nodes& clause, bool order) {
+    bool item_start = false;
+    for (size_t i = 0; i < clause.size(); ++i) {
+      if (clause[i].IsTrivia()) continue;
+      if (clause[i].IsWord("BY") || clause[i].IsPunct(",")) {
+        item_start = true;
+        continue;
+      }
+      if (!item_start) continue;
+      item_start = false;
+      size_t number = i;
+      while (number != kNone && (clause[number].IsPunct("-") || clause[number].IsPunct("+"))) number = NextOf(clause, number);
+      if (number == kNone || (order && number == i)) continue;
+      const Node* value = &clause[number];
+      while (value->group && !value->call && NextSignificant(value->kids, 0) + 1 == value->kids.size()) {
+        value = &value->kids[NextSignificant(value->kids, 0)];
+      }
+      if (value->group || value->token.kind != TokenKind::Number) continue;
+      const size_t after = NextOf(clause, number);
+      if (after != kNone && !clause[after].IsPunct(",") && !clause[after].IsWord("ASC") &&
+          !clause[after].IsWord("DESC") && !clause[after].IsWord("NULLS")) {
+        continue;
+      }
+      const bool signed_number = number != i;
+      clause.insert(clause.begin() + static_cast<long>(i), Synthetic(TokenKind::Number, signed_number ? "0" : "0+"));
+      ++i;
     }
   }
 

@@ -34,7 +34,7 @@ class FormGenerator {
   explicit FormGenerator(unsigned seed) : random_(seed) {}
 
   std::string Statement() {
-    switch (Pick(8)) {
+    switch (Pick(10)) {
       case 0:
         return Insert();
       case 1:
@@ -43,6 +43,14 @@ class FormGenerator {
         return Delete();
       case 3:
         return "BEGIN " + Insert() + "; " + Update() + "; END;";
+      case 4:
+        return Grouped();
+      case 5: {  // Oracle takes no bound value in DDL
+        parameters_ = false;
+        const std::string query = Query(2, Shape());
+        parameters_ = true;
+        return std::string(Chance(2) ? "CREATE VIEW V#1 AS " : "CREATE TABLE T$2 AS ") + query;
+      }
       default:
         return Query(3, Shape());
     }
@@ -94,6 +102,8 @@ class FormGenerator {
         const std::vector<Type> shape = Shape();
         const std::string alias = Alias();
         text = "(" + Query(depth - 1, shape) + ") " + alias;
+        // The alias hides an outer source of its name.
+        std::erase_if(scope, [&](const Column& column) { return column.reference.rfind(alias + ".", 0) == 0; });
         for (size_t k = 0; k < shape.size(); ++k) scope.push_back({alias + ".C" + std::to_string(k + 1), shape[k]});
         break;
       }
@@ -192,7 +202,8 @@ class FormGenerator {
           case 4:
             return "CAST(" + Signed(Expression(type, inner, scope)) + " AS NUMBER(12,2))";
           default:
-            return Chance(2) ? ":P" + std::to_string(Pick(3)) : "ROUND(" + Expression(type, inner, scope) + ", 1)";
+            return Chance(2) && parameters_ ? ":P" + std::to_string(Pick(3))
+                                            : "ROUND(" + Expression(type, inner, scope) + ", 1)";
         }
       }
       case Type::Text:
@@ -263,8 +274,9 @@ class FormGenerator {
   std::string Query(int depth, const std::vector<Type>& shape) {
     std::string with;
     if (Chance(4)) {
-      with = "WITH Q#1 AS (" + Select(depth - 1, shape) + ") ";
-      if (Chance(2)) return with + "SELECT * FROM Q#1";
+      const std::string name = "Q#" + std::to_string(++queries_);
+      with = "WITH " + name + " AS (" + Select(depth - 1, shape) + ") ";
+      if (Chance(2)) return with + "SELECT * FROM " + name;
     }
     std::string text = with + Select(depth, shape);
     if (Chance(5)) text += After(Chance(2) ? " UNION ALL" : " MINUS", Select(depth - 1, shape));
@@ -284,6 +296,26 @@ class FormGenerator {
       items += (k ? "," : "") + item + (Chance(2) ? " " : " AS ") + "C" + std::to_string(k + 1);
     }
     return After(Chance(4) ? "SELECT DISTINCT" : "SELECT", items) + " FROM " + from + Where(depth, scope, joins);
+  }
+
+  // Groups, aggregates and windows, with a sign after BY, HAVING and the window's words.
+  std::string Grouped() {
+    std::vector<Column> scope;
+    std::vector<std::string> joins;
+    const std::string from = From(2, scope, joins);
+    const std::string key = Expression(Type::Number, 1, scope);
+    const std::string value = Of(Type::Number, scope);
+    std::string text = After("SELECT", Signed(key)) + " C1, COUNT(*) C2, " + After("SUM(DISTINCT", Signed(value)) +
+                       ") C3, " + After("MAX(ALL", Signed(value)) + ") C4";
+    if (Chance(2)) {
+      text += ", ROW_NUMBER() OVER (" + After("PARTITION BY", Signed(key)) + After(" ORDER BY", Signed(key)) +
+              " DESC) C5, SUM(" + Signed(key) + ") OVER (ORDER BY " + Signed(key) +
+              " ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) C6";
+    }
+    text += " FROM " + from + Where(1, scope, joins) + After(" GROUP BY", Signed(key));
+    if (Chance(2)) text += After(" HAVING", Signed("COUNT(*)")) + " < 0";
+    if (Chance(2)) text += After(" ORDER BY", Chance(2) ? "C1" : Signed("2"));
+    return text;
   }
 
   std::string Insert() {
@@ -327,6 +359,8 @@ class FormGenerator {
   }
 
   std::mt19937 random_;
+  bool parameters_ = true;
+  int queries_ = 0;  // named queries, each named apart
 };
 
 void StubSysdate(sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_double(context, 45357.5); }
@@ -388,6 +422,16 @@ TEST(GrammarFormsFuzzTest, FormsTheTranslationBrokeRunWithOraclesAnswer) {
        "FROM Q, KELDO_MAT.ESTOQUE WHERE ESTOQUE.CODIGO_MATERIAL(+) = Q.A",
        "1"},
       {"SELECT * FROM (WITH Q AS (SELECT 1 A FROM DUAL) SELECT A + 1 FROM Q)", "2"},
+      // So is the query of CREATE ... AS.
+      {"CREATE VIEW KELDO_MAT.V_ESTOQUE AS SELECT ESTOQUE.SALDO, Q.A FROM (SELECT 7 A FROM DUAL) Q, KELDO_MAT.ESTOQUE "
+       "WHERE ESTOQUE.CODIGO_MATERIAL(+) = Q.A",
+       nullptr},
+      {"SELECT SALDO FROM KELDO_MAT.V_ESTOQUE", "2.5"},
+      // A number of GROUP BY, a signed one of ORDER BY: constants, no positions.
+      {"SELECT COUNT(*) FROM KELDO_MAT.ESTOQUE GROUP BY 1", "3"},
+      {"SELECT COUNT(*) FROM KELDO_MAT.ESTOQUE GROUP BY (2), -1", "3"},
+      {"SELECT CODIGO_MATERIAL FROM KELDO_MAT.ESTOQUE ORDER BY -1, +2 DESC, CODIGO_MATERIAL", "7"},
+      {"SELECT CODIGO_MATERIAL, SALDO FROM KELDO_MAT.ESTOQUE ORDER BY 2", "9"},
   };
   for (const Case& c : cases) {
     try {

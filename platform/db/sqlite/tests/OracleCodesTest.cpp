@@ -103,6 +103,8 @@ TEST_F(OracleCodesTest, SqlitesRefusalsOfWhatTheGrammarTakesAreWordedAsOracles) 
        "ORA-30483: window functions are not allowed here"},
       {"INSERT INTO KELDO_MAT.ESTOQUE (CODIGO_MATERIAL, SALDOS) (SELECT 1, 2 FROM DUAL)",
        "ORA-00904: \"SALDOS\": invalid identifier"},
+      {"CREATE VIEW KELDO_MAT.V_ESTOQUE AS SELECT :P X FROM DUAL",
+       "ORA-01027: bind variables not allowed for data definition operations"},
   };
   for (const Case& c : cases) EXPECT_EQ(Answer(c.statement), c.answer) << c.statement;
 }
