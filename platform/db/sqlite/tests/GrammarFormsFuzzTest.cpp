@@ -209,7 +209,8 @@ class FormGenerator {
       case Type::Text:
         switch (Pick(5)) {
           case 0:
-            return Expression(type, inner, scope) + " || " + Expression(Pick(2) ? Type::Number : Type::Text, inner, scope);
+            // || binds as + and -: the operand in parentheses keeps it a text.
+            return Expression(type, inner, scope) + " || (" + Expression(Pick(2) ? Type::Number : Type::Text, inner, scope) + ")";
           case 1:
             return "TRIM(" + std::string(Chance(2) ? "LEADING " : "") + "'a' FROM " + Expression(type, inner, scope) + ")";
           case 2:
