@@ -407,6 +407,7 @@ class Conversions {
     const Columns& columns = TableColumns(nodes[table].token.text);
     Targets targets;
     size_t next = NextOf(nodes, table);
+    if (next != kNone && nodes[next].IsWord("AS")) next = NextOf(nodes, next);
     if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) next = NextOf(nodes, next);  // alias
     if (next != kNone && nodes[next].group && !StartsWithSelect(nodes[next].kids)) {
       for (Range item : ListItems(nodes[next].kids)) {

@@ -214,7 +214,21 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
       starts("too many terms in compound SELECT")) {
     return "ORA-00900: invalid SQL statement: too deeply nested for the database (" + message + ")";
   }
-  if (starts("misuse of aggregate")) return "ORA-00934: group function is not allowed here (" + message + ")";
+  if (starts("misuse of aggregate") || starts("aggregate functions are not allowed in the GROUP BY clause")) {
+    return "ORA-00934: group function is not allowed here";
+  }
+  if (starts("misuse of window function")) return "ORA-30483: window functions are not allowed here";
+  if (message.find(" ORDER BY term out of range") != std::string::npos ||
+      message.find(" ORDER BY term does not match any column in the result set") != std::string::npos) {
+    return "ORA-01785: ORDER BY item must be the number of a SELECT-list expression";
+  }
+  if (starts("parameters are not allowed in views")) return "ORA-01027: bind variables not allowed for data definition operations";
+  if (starts("no such savepoint: ")) {
+    return "ORA-01086: savepoint '" + AfterColon(message) + "' never established in this session or is invalid";
+  }
+  if (const size_t named = message.find(" has no column named "); starts("table ") && named != std::string::npos) {
+    return InvalidIdentifier(message.substr(named + std::string_view(" has no column named ").size()));
+  }
   if (message.find("do not have the same number of result columns") != std::string::npos) {
     return "ORA-01789: query block has incorrect number of result columns";
   }

@@ -355,7 +355,8 @@ class Parser {
 
   // A name of a table, column, alias: a word that is no reserved word of
   // Oracle's, or a quoted one. One SQLite would read as its own keyword
-  // (CURRENT_TIME, KEY, TRUE) goes to it quoted, so that it stays a name.
+  // (CURRENT_TIME, KEY, TRUE) or not as one word (a # inside) goes to it
+  // quoted, so that it stays a name.
   bool AtName() const {
     const Token& token = Peek();
     if (token.kind == TokenKind::Quoted) return true;
@@ -366,7 +367,7 @@ class Parser {
     std::string folded = token.kind == TokenKind::Quoted ? UnquoteIdentifier(token.text) : FoldIdentifier(token.text);
     if (token.kind == TokenKind::Word &&
         (sqlite3_keyword_check(folded.c_str(), static_cast<int>(folded.size())) || folded == "TRUE" ||
-         folded == "FALSE")) {
+         folded == "FALSE" || folded.find('#') != std::string::npos)) {
       token.original = token.text;
       token.kind = TokenKind::Quoted;
       token.text = QuoteIdentifier(folded);
@@ -645,7 +646,7 @@ class Parser {
     int columns = -1;
     if (Punct("(") && !Word("SELECT", 1) && !Word("WITH", 1)) {
       Take();
-      columns = List([&] { DottedName(3); });
+      columns = List([&] { SetColumn(); });
       Expect(")", "ORA-00907: missing right parenthesis");
     }
     int values = -1;
@@ -712,8 +713,8 @@ class Parser {
     Where(block);
   }
 
-  // A column of SET, which Oracle lets be qualified by the table or its
-  // alias; SQLite takes the bare column only.
+  // A column of SET or of INSERT's list, which Oracle lets be qualified by
+  // the table or its alias; SQLite takes the bare column only.
   void SetColumn() {
     if (!AtName()) Fail("ORA-00904: invalid identifier");
     std::vector<size_t> qualifiers;

@@ -317,7 +317,7 @@ bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix)
 // Date mask elements, longest first so that HH24 wins over HH and MONTH over MON and MM.
 constexpr std::string_view kDateElements[] = {"SYYYY", "YYYY", "RRRR", "MONTH", "HH24", "HH12", "YYY", "MON", "DAY",
                                              "DDD",   "YY",   "RR",   "MM",    "DD",   "DY",   "HH",  "MI",  "SS",
-                                             "AM",    "PM",   "A.M.", "P.M.",  "FM",   "Y",    "Q",   "D",   "J"};
+                                             "AM",    "PM",   "A.M.", "P.M.",  "FM",   "IW",   "Y",   "Q",   "D",   "J"};
 
 std::string_view DateElementAt(std::string_view mask, size_t at) {
   for (std::string_view element : kDateElements) {
@@ -330,6 +330,15 @@ std::string Padded(int64_t value, int width, bool fill) {
   std::string text = std::to_string(value);
   if (fill && static_cast<int>(text.size()) < width) text.insert(0, static_cast<size_t>(width) - text.size(), '0');
   return text;
+}
+
+// ISO 8601: weeks begin on Monday, and week 1 holds the year's first Thursday.
+int IsoWeek(double days) {
+  const double day = std::floor(days);
+  const double thursday = day - (DayOfWeek(days) + 5) % 7 + 3;
+  int year = 0, month = 0, day_of_month = 0;
+  ToCivil(thursday, year, month, day_of_month);
+  return static_cast<int>((thursday - FromCivil(year, 1, 1)) / 7) + 1;
 }
 
 std::string FormatDate(double days, std::string_view mask, const Nls& nls) {
@@ -405,6 +414,8 @@ std::string FormatDate(double days, std::string_view mask, const Nls& nls) {
       out += std::to_string((m.month - 1) / 3 + 1);
     } else if (element == "J") {
       out += std::to_string(static_cast<int64_t>(std::floor(days)) + 2415019);
+    } else if (element == "IW") {
+      out += Padded(IsoWeek(days), 2, fill);
     }
   }
   if (out.size() > kMaxText) Fail("ORA-01801: date format is too long for internal buffer");
@@ -529,6 +540,8 @@ double ParseDate(std::string_view text, std::string_view mask, const Nls& nls) {
       const double days = static_cast<double>(read_number(7)) - 2415019;
       CheckDay(days);
       ToCivil(days, m.year, m.month, m.day);
+    } else if (element == "IW") {
+      Fail("ORA-01820: format code cannot appear in date input format");
     } else {
       Fail("ORA-01821: date format not recognized");
     }
@@ -539,9 +552,8 @@ double ParseDate(std::string_view text, std::string_view mask, const Nls& nls) {
   if (twelve_hour && has_meridian) m.hour = m.hour % 12 + (pm ? 12 : 0);
   if (m.year < -4712 || m.year > 9999 || m.year == 0) Fail("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
   if (m.month < 1 || m.month > 12) Fail("ORA-01843: not a valid month");
-  if (m.day < 1 || m.day > DaysInMonth(m.year, m.month)) {
-    Fail("ORA-01847: day of month must be between 1 and last day of month");
-  }
+  if (m.day < 1 || m.day > 31) Fail("ORA-01847: day of month must be between 1 and last day of month");
+  if (m.day > DaysInMonth(m.year, m.month)) Fail("ORA-01839: date not valid for month specified");
   return Join(m);
 }
 

@@ -58,15 +58,32 @@ Nodes BuildTree(std::vector<Token>& tokens, size_t& i, bool nested, int depth) {
   return nodes;
 }
 
+namespace {
+
+bool IsNameChar(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '$' ||
+         u == '#' || u >= 0x80;
+}
+
+// A word the passes wrote where a sign stood (`THEN-X` is `THEN ORA_NEG(X)`)
+// must not run into the word before it.
+void AppendSeparated(const std::string& text, std::string& out) {
+  if (!text.empty() && !out.empty() && IsNameChar(out.back()) && IsNameChar(text.front())) out += ' ';
+  out += text;
+}
+
+}  // namespace
+
 void Serialize(const Nodes& nodes, std::string& out) {
   for (const Node& node : nodes) {
     if (node.group) {
-      if (node.call) out += node.token.text;
+      if (node.call) AppendSeparated(node.token.text, out);
       out += '(';
       Serialize(node.kids, out);
       out += ')';
     } else {
-      out += node.token.text;
+      AppendSeparated(node.token.text, out);
     }
   }
 }
@@ -355,9 +372,13 @@ size_t LeftOperandStart(const Nodes& nodes, size_t last) {
 }
 
 size_t SignedOperandEnd(const Nodes& nodes, size_t first) {
-  if (!nodes[first].group && (nodes[first].IsPunct("-") || nodes[first].IsPunct("+"))) {
+  // A run of signs, as the grammar takes it (`- -1`, `+-X`).
+  auto is_sign = [&](size_t i) { return !nodes[i].group && (nodes[i].IsPunct("-") || nodes[i].IsPunct("+")); };
+  while (is_sign(first)) {
     size_t operand = NextOf(nodes, first);
-    if (operand == kNone || !IsOperand(nodes[operand])) throw EDatabaseError("ORA-00936: missing expression after ||");
+    if (operand == kNone || !(IsOperand(nodes[operand]) || is_sign(operand))) {
+      throw EDatabaseError("ORA-00936: missing expression after ||");
+    }
     first = operand;
   }
   return OperandEnd(nodes, first);

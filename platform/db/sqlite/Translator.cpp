@@ -186,6 +186,11 @@ class LexicalPass {
     const bool dot_before = !out.empty() && out.back().IsPunct(".");
 
     auto emit = [&](TokenKind kind, std::string text) {
+      // SQLite reads a # as no part of a name (the grammar quoted the parts).
+      if (kind == TokenKind::Word && text.find('#') != std::string::npos && text.find('"') == std::string::npos) {
+        kind = TokenKind::Quoted;
+        text = QuoteIdentifier(text);
+      }
       out.push_back(MakeToken(kind, std::move(text)));
       out.back().original = original;
     };
@@ -337,10 +342,12 @@ class StructuralPass {
       AliasTarget(nodes, NextSignificant(nodes, next + 1));
     } else if (nodes[first].IsWord("UPDATE")) {
       AliasTarget(nodes, NextSignificant(nodes, first + 1));
-    } else if (nodes[first].IsWord("INSERT")) {
-      // INSERT ... SELECT: the query is the tail of the statement.
+    } else if (nodes[first].IsWord("INSERT") || nodes[first].IsWord("CREATE")) {
+      const size_t into = NextSignificant(nodes, first + 1);
+      if (into < nodes.size() && nodes[first].IsWord("INSERT")) AliasInsertTarget(nodes, NextSignificant(nodes, into + 1));
+      // INSERT ... query, CREATE TABLE|VIEW ... AS query: the query is the tail of the statement.
       for (size_t i = first + 1; i < nodes.size(); ++i) {
-        if (nodes[i].IsWord("SELECT")) {
+        if (nodes[i].IsWord("SELECT") || nodes[i].IsWord("WITH")) {
           Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(i)),
                       std::make_move_iterator(nodes.end()));
           nodes.erase(nodes.begin() + static_cast<long>(i), nodes.end());
@@ -365,6 +372,15 @@ class StructuralPass {
       nodes.insert(nodes.begin() + static_cast<long>(table) + 1,
                    {Synthetic(TokenKind::Space, " "), Word("AS"), Synthetic(TokenKind::Space, " "),
                     Word(nodes[table].token.bare_name)});
+    }
+  }
+
+  // The alias of INSERT's table, which SQLite takes after AS only.
+  static void AliasInsertTarget(Nodes& nodes, size_t table) {
+    if (table >= nodes.size() || nodes[table].group) return;
+    const size_t next = NextSignificant(nodes, table + 1);
+    if (next < nodes.size() && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
+      nodes.insert(nodes.begin() + static_cast<long>(next), {Word("AS"), Synthetic(TokenKind::Space, " ")});
     }
   }
 
@@ -409,12 +425,25 @@ class StructuralPass {
   // A query, possibly a compound one: each branch on its own.
   void Query(Nodes& nodes) {
     size_t first = NextSignificant(nodes, 0);
-    if (!nodes[first].IsWord("SELECT")) return;  // WITH: left as written
+    if (nodes[first].IsWord("WITH")) return WithQuery(nodes, first);
+    if (!nodes[first].IsWord("SELECT")) return;
     Compound compound = SplitCompound(nodes);
     for (Nodes& branch : compound.branches) {
       if (StartsWithSelect(branch)) SimpleSelect(branch);
     }
     JoinCompound(compound, nodes);
+  }
+
+  // WITH q [(cols)] AS (query), ... SELECT ...: the named queries are groups
+  // the walk reaches; the query after them is a query level like any other.
+  void WithQuery(Nodes& nodes, size_t with) {
+    size_t select = with + 1;
+    while (select < nodes.size() && !nodes[select].IsWord("SELECT")) ++select;
+    if (select == nodes.size()) return;
+    Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(select)), std::make_move_iterator(nodes.end()));
+    nodes.erase(nodes.begin() + static_cast<long>(select), nodes.end());
+    Query(query);
+    nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
   }
 
   Clause* Find(std::vector<Clause>& clauses, std::string_view name) {
@@ -441,6 +470,8 @@ class StructuralPass {
       FromClause(*from, Find(clauses, "WHERE"));
     }
     if (Clause* select = Find(clauses, "SELECT")) SelectList(select->nodes);
+    if (Clause* group = Find(clauses, "GROUP")) NumbersAsConstants(group->nodes, false);
+    if (Clause* order = Find(clauses, "ORDER")) NumbersAsConstants(order->nodes, true);
     // What the clauses left behind, before the clauses come back.
     Nodes().swap(nodes);
     size_t size = 0;
@@ -460,6 +491,38 @@ class StructuralPass {
       }
       nodes.insert(nodes.end(), std::make_move_iterator(clause.nodes.begin()),
                    std::make_move_iterator(clause.nodes.end()));
+    }
+  }
+
+  // Oracle reads ORDER BY 2 as the second column, but ORDER BY -1 or +2 and
+  // every number of GROUP BY (also in parentheses) as a constant; SQLite
+  // takes them all for positions. 0-1, 0+2 and 0+(2) are constants to both.
+  static void NumbersAsConstants(Nodes& clause, bool order) {
+    bool item_start = false;
+    for (size_t i = 0; i < clause.size(); ++i) {
+      if (clause[i].IsTrivia()) continue;
+      if (clause[i].IsWord("BY") || clause[i].IsPunct(",")) {
+        item_start = true;
+        continue;
+      }
+      if (!item_start) continue;
+      item_start = false;
+      size_t number = i;
+      while (number != kNone && (clause[number].IsPunct("-") || clause[number].IsPunct("+"))) number = NextOf(clause, number);
+      if (number == kNone || (order && number == i)) continue;
+      const Node* value = &clause[number];
+      while (value->group && !value->call && NextSignificant(value->kids, 0) + 1 == value->kids.size()) {
+        value = &value->kids[NextSignificant(value->kids, 0)];
+      }
+      if (value->group || value->token.kind != TokenKind::Number) continue;
+      const size_t after = NextOf(clause, number);
+      if (after != kNone && !clause[after].IsPunct(",") && !clause[after].IsWord("ASC") &&
+          !clause[after].IsWord("DESC") && !clause[after].IsWord("NULLS")) {
+        continue;
+      }
+      const bool signed_number = number != i;
+      clause.insert(clause.begin() + static_cast<long>(i), Synthetic(TokenKind::Number, signed_number ? "0" : "0+"));
+      ++i;
     }
   }
 
@@ -801,9 +864,14 @@ class StructuralPass {
         if (placed_count) out.push_back(Synthetic(TokenKind::Punct, ","));
         out.insert(out.end(), item.nodes.begin(), item.nodes.end());
       } else {
-        out.push_back(Word(" LEFT JOIN"));
+        // Words of their own, so that the passes after this one see the join.
+        for (const char* word : {"LEFT", "JOIN"}) {
+          out.push_back(Synthetic(TokenKind::Space, " "));
+          out.push_back(Word(word));
+        }
         out.insert(out.end(), item.nodes.begin(), item.nodes.end());
-        out.push_back(Word(" ON"));
+        out.push_back(Synthetic(TokenKind::Space, " "));
+        out.push_back(Word("ON"));
         for (size_t c = 0; c < item.on.size(); ++c) {
           if (c) out.push_back(Word(" AND"));
           out.push_back(Synthetic(TokenKind::Space, " "));
@@ -875,6 +943,19 @@ size_t FirstSignificant(const std::vector<Token>& tokens, size_t from = 0) {
 
 bool IsBlank(const std::vector<Token>& tokens) { return FirstSignificant(tokens) == tokens.size(); }
 
+// Oracle's bounds of a text literal, in bytes: SQL's 4000, PL/SQL's 32767.
+// Checked before any pass copies the statement's tokens.
+void CheckLiteralLengths(const std::vector<Token>& tokens, bool block) {
+  const size_t limit = block ? 32767 : 4000;
+  for (const Token& token : tokens) {
+    if (token.kind != TokenKind::String || token.text.size() <= limit + 2) continue;
+    const size_t doubled = static_cast<size_t>(std::count(token.text.begin() + 1, token.text.end() - 1, '\'')) / 2;
+    if (token.text.size() - 2 - doubled <= limit) continue;
+    throw EDatabaseError(block ? "ORA-06550: PLS-00172: string literal too long"
+                               : "ORA-01704: string literal too long");
+  }
+}
+
 class Translator {
  public:
   explicit Translator(Catalog& catalog) : catalog_(catalog) {}
@@ -886,7 +967,9 @@ class Translator {
     std::vector<Token> tokens = Tokenize(text);
     size_t first = FirstSignificant(tokens);
     if (first == tokens.size()) throw EDatabaseError("ORA-00900: invalid SQL statement");
-    if (tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE")) {
+    const bool block = tokens[first].IsWord("BEGIN") || tokens[first].IsWord("DECLARE");
+    CheckLiteralLengths(tokens, block);
+    if (block) {
       Block(tokens, first);
       result_.column_types.clear();
       result_.block = true;

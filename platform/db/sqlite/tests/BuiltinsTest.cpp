@@ -133,7 +133,7 @@ TEST_F(BuiltinsTest, ToCharAndToDateOfDates) {
               {"TO_DATE('20240305', 'YYYYMMDD')", "real 45356"}, {"TO_DATE('05-MAR-2024', 'DD-MON-YYYY')", "real 45356"},
               {"TO_DATE(NULL, 'DD/MM/YYYY')", "<null>"}, {"TO_DATE('05/03/2024', NULL)", "<null>"},
               {"TO_DATE(45356.5, 'DD/MM/YYYY')", "real 45356.5"},
-              {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "error: ORA-01847: day of month must be between 1 and last day of month"},
+              {"TO_DATE('31/02/2024', 'DD/MM/YYYY')", "error: ORA-01839: date not valid for month specified"},
               {"TO_DATE('05/13/2024', 'DD/MM/YYYY')", "error: ORA-01843: not a valid month"},
               {"TO_DATE('ab/03/2024', 'DD/MM/YYYY')",
                "error: ORA-01858: a non-numeric character was found where a numeric was expected"},

@@ -9,6 +9,8 @@
 // either).
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <random>
 #include <set>
 
@@ -120,13 +122,16 @@ TEST(TranslatorFuzzTest, MutatedStatementsTranslateOrRaiseDatabaseErrors) {
     } catch (const std::exception& error) {
       ADD_FAILURE() << "unexpected " << error.what() << " for: " << text;
     }
-    // Through the connection too, which also asks SQLite to prepare the result.
+    // Through the connection too, which also asks SQLite to prepare the
+    // result: what the grammar took is refused, if at all, as Oracle words
+    // it, never with SQLite's own message.
     if (accepted || round % 4 == 0) {
       try {
         db->Prepare(text);
       } catch (const EDatabaseError& error) {
-        if (std::string(error.what()).find("syntax error") != std::string::npos) {
-          ADD_FAILURE() << "the grammar let through what SQLite cannot parse: " << text << "\n" << error.what();
+        const std::string sqlite_words = sqlite3_errmsg(db->Handle());
+        if (accepted && std::string(error.what()).find(sqlite_words) != std::string::npos) {
+          ADD_FAILURE() << "the grammar let through what SQLite refuses: " << text << "\n" << error.what();
         }
       } catch (const std::exception& error) {
         ADD_FAILURE() << "unexpected " << error.what() << " for: " << text;
