@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -321,6 +322,56 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
       host.Close();
       return host.Failures();
     });
+  }
+}
+
+// The library's own connection, opened by a window export before DBSync
+// on a file of the host's: it lacks the database side's routines, which is
+// said; and the library still unloads, so that loading it again runs its
+// start-up and DBSync takes the host's connection. Run by the test below in
+// a process of its own that never opened a file through the database side,
+// as this host's would (the test program's own demo file did).
+TEST(PlainHostProcess, LoadsTheLibraryAgainAfterItsOwnConnection) {
+  const char* db = std::getenv("KELDO_PLAIN_HOST_DB");
+  const char* library = std::getenv("KELDO_PLAIN_HOST_LIBRARY");
+  const char* window_export = std::getenv("KELDO_PLAIN_HOST_WINDOW");
+  if (!db || !library || !window_export) GTEST_SKIP() << "run by PlainHost.LoadsEitherLibraryAgainAfterItsOwnConnection";
+  HostRun host(db, library, window_export);
+  host.Load();
+  const std::string own = host.WindowError();
+  host.Expect(own.find("lacks the KELDO database's routines (KELDO.SET_NLS_PARAMETERS)") != std::string::npos,
+              "the window export before DBSync said: " + own);
+  host.Unload();
+  host.Expect(!Loaded(library), "the library stayed loaded");
+  host.Load();
+  const std::string refusal = host.DbSync();
+  host.Expect(refusal.empty(), "DBSync of the library loaded again said: " + refusal);
+  host.Window();
+  host.Unload();
+  host.Close();
+  EXPECT_EQ(host.Failures(), "");
+}
+
+TEST_F(PlainHost, LoadsEitherLibraryAgainAfterItsOwnConnection) {
+  const std::filesystem::path settings = dir / "keldo-plugins.ini";
+  {
+    std::ofstream out(settings);
+    out << "[database]\nserver_name = " << db.string() << "\nuser_name = DEMO\npassword = demo\n"
+        << "role_password = KRW390246153M5PUD7384BZ906527\n";
+  }
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  for (const auto& library : kRealLibraries) {
+    SCOPED_TRACE(library.library);
+    const testing::Outcome run =
+        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess.LoadsTheLibraryAgainAfterItsOwnConnection"},
+                            "own-connection-",
+                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
+                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
+                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
+                            program)
+            .Wait();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
   }
 }
 
