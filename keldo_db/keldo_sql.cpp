@@ -142,7 +142,8 @@ int EndSession(keldo::SqliteConnection& connection, bool failed, bool open_befor
   try {
     connection.Commit();
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\nkeldo-sql: the transaction was rolled back: the changes reported before are not stored\n";
+    std::cerr << e.what()
+              << "\nkeldo-sql: the transaction was rolled back: the changes reported before are not stored\n";
     try {
       connection.Rollback();
     } catch (const std::exception&) {

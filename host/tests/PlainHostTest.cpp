@@ -196,7 +196,9 @@ class HostRun {
     int rows = 1;
     int rc;
     while ((rc = sqlite3_step(cursor_)) == SQLITE_ROW) ++rows;
-    if (rc != SQLITE_DONE || rows != 3) Fail("the cursor read " + std::to_string(rows) + " rows: " + sqlite3_errmsg(connection_));
+    if (rc != SQLITE_DONE || rows != 3) {
+      Fail("the cursor read " + std::to_string(rows) + " rows: " + sqlite3_errmsg(connection_));
+    }
     sqlite3_finalize(std::exchange(cursor_, nullptr));
   }
 
@@ -215,7 +217,9 @@ class HostRun {
 
  private:
   void Exec(const char* sql) {
-    if (sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string(sql) + ": " + sqlite3_errmsg(connection_));
+    if (sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      Fail(std::string(sql) + ": " + sqlite3_errmsg(connection_));
+    }
   }
   void Fail(const std::string& what) { failures_ += what + "\n"; }
 
@@ -261,32 +265,39 @@ const struct {
 } kRealLibraries[] = {{KELDO_REAL_PLUGCOMPRA, "ex_solicitacao_compra_usuario"},
                       {KELDO_REAL_PLUGCOMPRA_2, "ex_solicitacao_compra_direta"}};
 
-// DBSync while the host reads is refused, in the session's language, and
-// leaves the connection as it was; once the host's statement ended it runs.
-TEST_F(PlainHost, RefusesDBSyncWhileItsCursorIsOpenAndLeavesTheConnectionAsItWas) {
+// Runs `scenario` for each real library, each in a process of its own.
+void ForEachLibrary(const std::filesystem::path& db, const std::function<void(HostRun&, const char*)>& scenario) {
   for (const auto& library : kRealLibraries) {
     SCOPED_TRACE(library.library);
     InChildProcess([&] {
       HostRun host(db, library.library, library.window_export);
-      const ConnectionState before = host.State();
-      host.Load();
-      host.WriteSpanishSession();
-      host.OpenCursor();
-      const std::string refusal = host.DbSync();
-      host.Expect(refusal.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
-                  "DBSync said: " + refusal);
-      host.Expect(host.State() == before, "after the refusal: " + Describe(host.State()));
-      host.ReadRestOfCursor();
-      const std::string again = host.DbSync();
-      host.Expect(again.empty(), "DBSync after the cursor ended: " + again);
-      host.Window();
-      host.Unload();
-      host.Expect(!Loaded(library.library), "the library stayed loaded");
-      host.Expect(host.State() == before, "after the unload: " + Describe(host.State()) + ", before " + Describe(before));
+      scenario(host, library.library);
       host.Close();
       return host.Failures();
     });
   }
+}
+
+// DBSync while the host reads is refused, in the session's language, and
+// leaves the connection as it was; once the host's statement ended it runs.
+TEST_F(PlainHost, RefusesDBSyncWhileItsCursorIsOpenAndLeavesTheConnectionAsItWas) {
+  ForEachLibrary(db, [](HostRun& host, const char* library) {
+    const ConnectionState before = host.State();
+    host.Load();
+    host.WriteSpanishSession();
+    host.OpenCursor();
+    const std::string refusal = host.DbSync();
+    host.Expect(refusal.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
+                "DBSync said: " + refusal);
+    host.Expect(host.State() == before, "after the refusal: " + Describe(host.State()));
+    host.ReadRestOfCursor();
+    const std::string again = host.DbSync();
+    host.Expect(again.empty(), "DBSync after the cursor ended: " + again);
+    host.Window();
+    host.Unload();
+    host.Expect(!Loaded(library), "the library stayed loaded");
+    host.Expect(host.State() == before, "after the unload: " + Describe(host.State()) + ", before " + Describe(before));
+  });
 }
 
 // A cursor of the host's open across LibExit and the unload: the library
@@ -295,34 +306,28 @@ TEST_F(PlainHost, RefusesDBSyncWhileItsCursorIsOpenAndLeavesTheConnectionAsItWas
 // on, its close finds the functions' code, and loading the library again
 // says why it cannot start.
 TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
-  for (const auto& library : kRealLibraries) {
-    SCOPED_TRACE(library.library);
-    InChildProcess([&] {
-      HostRun host(db, library.library, library.window_export);
-      const ConnectionState before = host.State();
+  ForEachLibrary(db, [](HostRun& host, const char* library) {
+    const ConnectionState before = host.State();
+    host.Load();
+    const std::string refusal = host.DbSync();
+    host.Expect(refusal.empty(), "DBSync said: " + refusal);
+    host.Window();
+    host.OpenCursor();
+    host.Unload();
+    const ConnectionState after = host.State();
+    host.Expect(after.functions == before.functions || Loaded(library),
+                "the library went and left " + Describe(after));
+    host.Expect(after.quoted == before.quoted, "SELECT \"quoted\" gives " + after.quoted);
+    host.ReadRestOfCursor();
+    if (Loaded(library)) {
       host.Load();
-      const std::string refusal = host.DbSync();
-      host.Expect(refusal.empty(), "DBSync said: " + refusal);
-      host.Window();
-      host.OpenCursor();
+      host.WriteSpanishSession();
+      const std::string reload = host.DbSync();
+      host.Expect(reload.find("DBSync: la biblioteca quedó cargada después de LibExit") == 0,
+                  "DBSync of the library loaded again said: " + reload);
       host.Unload();
-      const ConnectionState after = host.State();
-      host.Expect(after.functions == before.functions || Loaded(library.library),
-                  "the library went and left " + Describe(after));
-      host.Expect(after.quoted == before.quoted, "SELECT \"quoted\" gives " + after.quoted);
-      host.ReadRestOfCursor();
-      if (Loaded(library.library)) {
-        host.Load();
-        host.WriteSpanishSession();
-        const std::string reload = host.DbSync();
-        host.Expect(reload.find("DBSync: la biblioteca quedó cargada después de LibExit") == 0,
-                    "DBSync of the library loaded again said: " + reload);
-        host.Unload();
-      }
-      host.Close();
-      return host.Failures();
-    });
-  }
+    }
+  });
 }
 
 // The library's own connection, opened by a window export before DBSync
@@ -335,7 +340,9 @@ TEST(PlainHostProcess, LoadsTheLibraryAgainAfterItsOwnConnection) {
   const char* db = std::getenv("KELDO_PLAIN_HOST_DB");
   const char* library = std::getenv("KELDO_PLAIN_HOST_LIBRARY");
   const char* window_export = std::getenv("KELDO_PLAIN_HOST_WINDOW");
-  if (!db || !library || !window_export) GTEST_SKIP() << "run by PlainHost.LoadsEitherLibraryAgainAfterItsOwnConnection";
+  if (!db || !library || !window_export) {
+    GTEST_SKIP() << "run by PlainHost.LoadsEitherLibraryAgainAfterItsOwnConnection";
+  }
   HostRun host(db, library, window_export);
   host.Load();
   const std::string own = host.WindowError();
