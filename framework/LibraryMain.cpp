@@ -25,6 +25,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/Connection.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SessionTexts.h"
@@ -128,8 +129,42 @@ void CheckStartUp() {
   });
 }
 
+namespace {
+
+// After LibExit the global objects are gone. A library that stayed loaded
+// (a statement of the host's kept its functions on the host's connection)
+// is that same library when the host loads it again: its start-up does not
+// run again.
+void CheckNotExited(bool dbsync) {
+  if (DataModule_Library && F_Erro) return;
+  const auto export_name = [dbsync] {
+    return dbsync ? std::string("DBSync")
+                  : SessionText("A exportação da janela", "La exportación de la ventana", "The window export");
+  };
+  if (SqliteConnection::BuiltinsLeftBehind()) {
+    throw ELibraryError([export_name] {
+      return SessionText(
+          "%s: a biblioteca ficou carregada depois do LibExit, pois um comando do host em andamento manteve as "
+          "funções dela na conexão do host, e não pode iniciar de novo neste processo",
+          "%s: la biblioteca quedó cargada después de LibExit, pues una sentencia del host en curso mantuvo sus "
+          "funciones en la conexión del host, y no puede iniciarse de nuevo en este proceso",
+          "%s: the library stayed loaded after LibExit, since a statement of the host's in progress kept its "
+          "functions on the host's connection, and cannot start again in this process",
+          {export_name()});
+    });
+  }
+  throw ELibraryError([export_name] {
+    return SessionText("%s: os objetos globais da biblioteca não existem mais (LibExit foi chamado)",
+                       "%s: los objetos globales de la biblioteca ya no existen (se llamó a LibExit)",
+                       "%s: the library's global objects are gone (LibExit was called)", {export_name()});
+  });
+}
+
+}  // namespace
+
 void BeginExport() {
   CheckStartUp();
+  CheckNotExited(false);
   ShowKeptFailures();
 }
 
@@ -142,7 +177,9 @@ void LearnHostLanguage(sqlite3* connection) {
   try {
     TDatabase host;
     host.SetDatabaseName("KELDO_HOST_SESSION");
-    host.SetHandle(connection);
+    // Nothing lent: the rows are read even while a statement of the host's
+    // runs, and the refusal leaves nothing on the connection.
+    host.SetHandle(connection, false);
     TQuery q;
     q.SetDatabaseName("KELDO_HOST_SESSION");
     q.SQL() = {"select c_value from keldo.keldo_session where name = '*BDE*LANGUAGE' order by n_value"};
@@ -160,7 +197,7 @@ void LearnHostLanguage(sqlite3* connection) {
 }  // namespace
 
 void DBSyncBody(sqlite3* connection) {
-  if (StartUpFailure() && connection) LearnHostLanguage(connection);
+  if ((StartUpFailure() || !DataModule_Library || !F_Erro) && connection) LearnHostLanguage(connection);
   CheckStartUp();
   if (!connection) {
     throw ELibraryError([] {
@@ -169,20 +206,27 @@ void DBSyncBody(sqlite3* connection) {
                          "DBSync: the database handle holds no open connection");
     });
   }
-  if (!DataModule_Library || !F_Erro) {
-    throw ELibraryError([] {
-      return SessionText("DBSync: os objetos globais da biblioteca não existem mais (LibExit foi chamado)",
-                         "DBSync: los objetos globales de la biblioteca ya no existen (se llamó a LibExit)",
-                         "DBSync: the library's global objects are gone (LibExit was called)");
-    });
-  }
+  CheckNotExited(true);
   Application().CreateHandle();
   Application().OnException = Bind(F_Erro, &TF_Erro::Translate);
 
   TDatabase& database = DataModule_Library->Database1;
   database.CloseDataSets();
   database.Close();
-  database.SetHandle(connection);
+  try {
+    database.SetHandle(connection);
+  } catch (const EConnectionInUse&) {
+    LearnHostLanguage(connection);
+    throw ELibraryError([] {
+      return SessionText(
+          "DBSync: a conexão do host tem um comando em andamento; a biblioteca não pode registrar as suas funções "
+          "nela até que ele termine",
+          "DBSync: la conexión del host tiene una sentencia en curso; la biblioteca no puede registrar sus funciones "
+          "en ella hasta que termine",
+          "DBSync: the host's connection has a statement in progress; the library cannot register its functions on "
+          "it until the statement ends");
+    });
+  }
   const std::string params = BdeSessionParams();
   database.SetHandle(nullptr);
   database.Params().SetText(params);

@@ -9,6 +9,7 @@
 #include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -135,7 +136,25 @@ void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
     throw EDatabaseError(ReplaceAll(e.Message(), role_password, "********"));
   }
   q->SQL() = {"BEGIN KELDO.SET_NLS_PARAMETERS; END;"};
-  q->ExecSQL();
+  try {
+    q->ExecSQL();
+  } catch (const EDatabaseError& e) {
+    // The stand-in's routines are the database side's code, registered on
+    // the host's connection: a file opened by the library has none.
+    if (e.Message().rfind("ORA-00904", 0) != 0) throw;
+    throw ELibraryError([server = Database1.Params().Values("SERVER NAME")] {
+      return SessionText("O banco de dados %s, aberto pela própria biblioteca (sem DBSync antes), não tem as rotinas "
+                         "do banco de dados KELDO (KELDO.SET_NLS_PARAMETERS): só a conexão do host que o DBSync "
+                         "entrega as tem",
+                         "La base de datos %s, abierta por la propia biblioteca (sin DBSync antes), no tiene las "
+                         "rutinas de la base de datos KELDO (KELDO.SET_NLS_PARAMETERS): solo la conexión del host "
+                         "que entrega DBSync las tiene",
+                         "The database %s, opened by the library itself (no DBSync came before), lacks the KELDO "
+                         "database's routines (KELDO.SET_NLS_PARAMETERS): only the host's connection that DBSync "
+                         "hands over has them",
+                         {server});
+    });
+  }
   q->SQL() = {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA(:empresa); END;"};
   q->ParamByName("empresa").SetAsFloat(StrToFloatDef(Database1.Params().Values("DEFAULT COMPANY"), 1));
   q->ExecSQL();

@@ -8,7 +8,10 @@
 // printed tab-separated under a header line, numbers in full with the
 // session's decimal comma, dates as dates. --translate prints the SQLite
 // text instead. A failing statement prints the database's message and the
-// program exits with status 1.
+// program exits with status 1. What the statements left in a transaction (a
+// SAVEPOINT begins one) is committed at the end, also after a failing
+// statement, as an Oracle console commits at its exit; a transaction the
+// database ended itself, or whose commit failed, is said to be rolled back.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -126,6 +129,30 @@ void Run(keldo::SqliteConnection& connection, const std::string& text,
     else std::cout << stmt->Changes() << " row(s)\n";
   }
 }
+
+// Closing the file would roll an open transaction back after its changes
+// were reported done: they are committed, or the user is told they are not.
+int EndSession(keldo::SqliteConnection& connection, bool failed, bool open_before_failure) {
+  int status = failed ? 1 : 0;
+  if (failed && open_before_failure && !connection.InTransaction()) {
+    std::cerr << "keldo-sql: the database rolled the transaction back: the changes reported before are not stored\n";
+    return 1;
+  }
+  if (!connection.InTransaction()) return status;
+  try {
+    connection.Commit();
+  } catch (const std::exception& e) {
+    std::cerr << e.what()
+              << "\nkeldo-sql: the transaction was rolled back: the changes reported before are not stored\n";
+    try {
+      connection.Rollback();
+    } catch (const std::exception&) {
+      // Closing the file rolls back what is left.
+    }
+    status = 1;
+  }
+  return status;
+}
 #endif
 
 }  // namespace
@@ -181,8 +208,17 @@ int main(int argc, char** argv) {
     // The session a KELDO program works in: Brazilian.
     db->SetNlsParameters();
     auto connection = keldo::SqliteConnection::Adopt(db->Handle());
-    for (const auto& text : statements) Run(*connection, text, params, translate, *db->Nls());
-    return 0;
+    bool open = false;
+    try {
+      for (const auto& text : statements) {
+        open = connection->InTransaction();
+        Run(*connection, text, params, translate, *db->Nls());
+      }
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return EndSession(*connection, true, open);
+    }
+    return EndSession(*connection, false, false);
 #endif
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

@@ -232,3 +232,49 @@ TEST(KeldoSql, RefusesWhatAColumnCannotHoldAndTheListStillReads) {
 }
 
 }  // namespace
+
+// What keldo-sql reports done is stored: a transaction the statements left
+// open (a SAVEPOINT begins one) is committed at the end, also after a
+// failing statement, whose own work alone is undone.
+TEST(KeldoSql, StoresWhatItReportsDoneInsideATransaction) {
+  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_tx_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(db);
+  ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "12", "--materials", "10"}).status, 0);
+  const std::string request = " where ano_solicitacao = (select min(ano_solicitacao) from keldo_mat.solicitacao_compra)"
+                              " and numero_solicitacao = (select min(numero_solicitacao) from keldo_mat.solicitacao_compra)";
+  const auto mark = [&](const std::string& value) {
+    return "update keldo_mat.solicitacao_compra set marca = '" + value + "'" + request;
+  };
+  const std::string too_long = "update keldo_mat.solicitacao_compra set marca = rpad('m', 100, 'm')" + request;
+  const struct {
+    const char* name;
+    std::vector<std::string> statements;
+    int status;
+    const char* stored;
+    const char* error;  // on standard error, when the run fails
+  } cases[] = {
+      {"a savepoint", {"SAVEPOINT A", mark("sp")}, 0, "sp", ""},
+      {"a rollback to a savepoint",
+       {"SAVEPOINT A", mark("a"), "SAVEPOINT B", mark("b"), "ROLLBACK TO B"}, 0, "a", ""},
+      {"a block inside the transaction", {"SAVEPOINT A", "BEGIN " + mark("block") + "; END;"}, 0, "block", ""},
+      {"a block that commits and goes on",
+       {"SAVEPOINT A", mark("before"), "BEGIN COMMIT; " + mark("after") + "; END;"}, 0, "after", ""},
+      {"a rollback", {"SAVEPOINT A", mark("dropped"), "ROLLBACK"}, 0, "old", ""},
+      {"a failing statement", {"SAVEPOINT A", mark("kept"), "select nada from keldo_fis.empresa"}, 1, "kept",
+       "ORA-00904"},
+      {"a failing block", {"SAVEPOINT A", mark("kept"), "BEGIN " + mark("undone") + "; " + too_long + "; END;"}, 1,
+       "kept", "ORA-12899"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(KeldoSql({db.string(), mark("old")}).status, 0);
+    std::vector<std::string> args = {db.string()};
+    args.insert(args.end(), c.statements.begin(), c.statements.end());
+    const Result run = KeldoSql(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    const Result read = KeldoSql({db.string(), "select marca from keldo_mat.solicitacao_compra" + request});
+    EXPECT_EQ(read.out, std::string("MARCA\n") + c.stored + "\n") << read.err;
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}

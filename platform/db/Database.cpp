@@ -109,10 +109,10 @@ void TDatabase::SetDatabaseName(std::string name) {
 
 sqlite3* TDatabase::Handle() const { return connection_ ? connection_->Handle() : nullptr; }
 
-void TDatabase::SetHandle(sqlite3* handle) {
+void TDatabase::SetHandle(sqlite3* handle, bool lend_builtins) {
   if (Connected()) Close();
   if (handle) {
-    connection_ = SqliteConnection::Adopt(handle);
+    connection_ = SqliteConnection::Adopt(handle, lend_builtins);
     own_connection_ = false;
   }
 }

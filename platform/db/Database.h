@@ -57,9 +57,11 @@ class TDatabase {
 
   // The connection's handle; nullptr while closed. Setting a handle closes
   // the database (and its datasets) and adopts the handle without running
-  // AfterConnect; setting nullptr closes.
+  // AfterConnect; setting nullptr closes. Without `lend_builtins` the
+  // driver lends the handle none of its functions (SqliteConnection::Adopt):
+  // for a look at the owner's rows while a statement of theirs runs.
   sqlite3* Handle() const;
-  void SetHandle(sqlite3* handle);
+  void SetHandle(sqlite3* handle, bool lend_builtins = true);
 
   bool Connected() const { return connection_ != nullptr; }
   void SetConnected(bool connected) { connected ? Open() : Close(); }

@@ -5,6 +5,7 @@
 // transaction started here that has not written yet.
 #include "platform/db/sqlite/Connection.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -325,14 +326,62 @@ struct RegisteredFunction {
   int encoding;
 };
 
-// Removing a function that is not there does nothing. SQLite refuses while
-// a statement of the handle runs; by the time an adopting connection goes,
-// its own statements have gone.
-void RemoveFunctions(sqlite3* db, const std::vector<RegisteredFunction>& functions) {
-  for (const RegisteredFunction& f : functions) {
-    sqlite3_create_function_v2(db, f.name.c_str(), f.arguments, f.encoding, nullptr, nullptr, nullptr, nullptr,
-                               nullptr);
+// SQLite changes no function of a handle while one of its statements runs.
+bool StatementInProgress(sqlite3* db) {
+  for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
+    if (sqlite3_stmt_busy(stmt)) return true;
   }
+  return false;
+}
+
+constinit bool g_builtins_left_behind = false;
+
+// A handle that kept functions of this copy of the driver calls into its
+// code until its owner closes it: the library holding the copy stays loaded
+// for the life of the process.
+void StayLoaded() {
+  g_builtins_left_behind = true;
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&StayLoaded), &self) != 0 && self.dli_fname) {
+    dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
+// Removing a function that is not there does nothing. SQLite refuses while
+// a statement of the handle runs: the adopting connection's own have gone by
+// then, but one of the owner's may still be between rows.
+void RemoveFunctions(sqlite3* db, const std::vector<RegisteredFunction>& functions) {
+  bool refused = false;
+  for (const RegisteredFunction& f : functions) {
+    refused |= sqlite3_create_function_v2(db, f.name.c_str(), f.arguments, f.encoding, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr) != SQLITE_OK;
+  }
+  if (refused) StayLoaded();
+}
+
+// SQLite's double-quoted string literals, as the owner of a handle had them.
+struct QuotedStrings {
+  int dml = 0;
+  int ddl = 0;
+};
+
+static_assert(SQLITE_VERSION_NUMBER >= 3029000, "double-quoted strings can be switched off from SQLite 3.29 on");
+
+// Oracle reads a double-quoted word as a name only; SQLite would take an
+// unknown one for a string, so that ORDER BY "MISSING" sorted by a constant.
+// Answers what the handle had before.
+QuotedStrings RefuseQuotedStrings(sqlite3* db) {
+  QuotedStrings found;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, -1, &found.dml);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, -1, &found.ddl);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  return found;
+}
+
+void RestoreQuotedStrings(sqlite3* db, QuotedStrings found) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, found.dml, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, found.ddl, nullptr);
 }
 
 constexpr size_t kTranslationCacheSize = 512;
@@ -361,8 +410,8 @@ struct Entry {
 // statement that outlives its connection still finalizes cleanly.
 class Core {
  public:
-  Core(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {})
-      : db_(db), owned_(owned), catalog_(db), lent_(std::move(lent)) {}
+  Core(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {}, QuotedStrings found = {})
+      : db_(db), owned_(owned), catalog_(db), lent_(std::move(lent)), found_quoted_strings_(found) {}
 
   ~Core() {
     ForgetTranslations();
@@ -370,6 +419,7 @@ class Core {
       sqlite3_close_v2(db_);
     } else {
       RemoveFunctions(db_, lent_);
+      RestoreQuotedStrings(db_, found_quoted_strings_);
     }
   }
 
@@ -516,6 +566,7 @@ class Core {
   // The built-ins this copy of the driver gave an adopted handle: their code
   // is ours, and the owner may close the handle after we are unloaded.
   std::vector<RegisteredFunction> lent_;
+  QuotedStrings found_quoted_strings_;  // of an adopted handle, given back as found
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::list<Entry*> lru_;
@@ -940,8 +991,8 @@ bool Core::Keep(Entry& entry, Statement* statement) {
 
 class Connection final : public SqliteConnection {
  public:
-  Connection(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {})
-      : core_(std::make_shared<Core>(db, owned, std::move(lent))) {}
+  Connection(sqlite3* db, bool owned, std::vector<RegisteredFunction> lent = {}, QuotedStrings found = {})
+      : core_(std::make_shared<Core>(db, owned, std::move(lent), found)) {}
   // Statements still held keep the core, and with it an owned handle, open.
   ~Connection() override { core_->Close(); }
 
@@ -974,15 +1025,6 @@ class Connection final : public SqliteConnection {
  private:
   std::shared_ptr<Core> core_;
 };
-
-static_assert(SQLITE_VERSION_NUMBER >= 3029000, "double-quoted strings can be switched off from SQLite 3.29 on");
-
-// Oracle reads a double-quoted word as a name only; SQLite would take an
-// unknown one for a string, so that ORDER BY "MISSING" sorted by a constant.
-void RefuseQuotedStrings(sqlite3* db) {
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-}
 
 // The functions an application registered on the handle.
 std::vector<RegisteredFunction> ApplicationFunctions(sqlite3* db) {
@@ -1047,6 +1089,13 @@ std::vector<RegisteredFunction> EnsureBuiltins(sqlite3* db) {
   }
   sqlite3_finalize(stmt);
   if (present) return {};
+  // Some built-ins replace SQLite's own (TRUNC, LIKE, SUM), which SQLite
+  // refuses while a statement runs; and a registration half done could not
+  // be taken back then either.
+  if (StatementInProgress(db)) {
+    throw EConnectionInUse("The database functions cannot be registered on the connection: a statement of its "
+                           "owner is in progress on it");
+  }
   std::vector<RegisteredFunction> lent = BuiltinFunctions();
   try {
     RegisterOracleBuiltins(db);
@@ -1083,16 +1132,20 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   return std::make_unique<Connection>(db, true);
 }
 
-std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle) {
+std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle, bool lend_builtins) {
   if (!handle) throw EDatabaseError("No database handle");
-  RefuseQuotedStrings(handle);
-  std::vector<RegisteredFunction> lent = EnsureBuiltins(handle);
+  const QuotedStrings found = RefuseQuotedStrings(handle);
+  std::vector<RegisteredFunction> lent;
   try {
-    return std::make_unique<Connection>(handle, false, lent);
+    if (lend_builtins) lent = EnsureBuiltins(handle);
+    return std::make_unique<Connection>(handle, false, lent, found);
   } catch (...) {
     RemoveFunctions(handle, lent);
+    RestoreQuotedStrings(handle, found);
     throw;
   }
 }
+
+bool SqliteConnection::BuiltinsLeftBehind() { return g_builtins_left_behind; }
 
 }  // namespace keldo

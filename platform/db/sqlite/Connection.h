@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
+
 struct sqlite3;
 
 namespace keldo {
@@ -88,14 +90,29 @@ class SqliteStatement {
   const std::vector<std::string>* shown_parameter_names_ = &parameter_names_;
 };
 
+// Adopt's refusal of a handle whose owner has a statement in progress.
+class EConnectionInUse : public EDatabaseError {
+ public:
+  using EDatabaseError::EDatabaseError;
+};
+
 class SqliteConnection {
  public:
   virtual ~SqliteConnection() = default;
 
   // A database file, or ":memory:". The connection owns the handle.
   static std::unique_ptr<SqliteConnection> Open(const std::string& path);
-  // A handle opened by someone else (the host); it stays theirs.
-  static std::unique_ptr<SqliteConnection> Adopt(sqlite3* handle);
+  // A handle opened by someone else (the host); it stays theirs, and goes
+  // back to them as it came once the connection and its statements are gone.
+  // A handle without the built-ins gets them lent for that time; one whose
+  // owner has a statement in progress cannot, and is refused with
+  // EConnectionInUse. Without `lend_builtins` nothing is lent: statements
+  // that call the built-ins then fail.
+  static std::unique_ptr<SqliteConnection> Adopt(sqlite3* handle, bool lend_builtins = true);
+  // Whether a handle kept built-ins that an adopting connection lent it,
+  // because its owner had a statement in progress when the connection went:
+  // the library holding this copy of the driver then stays loaded for good.
+  static bool BuiltinsLeftBehind();
 
   virtual sqlite3* Handle() const = 0;
 

@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,9 +137,28 @@ bool SystemHasDurableLocks() {
 // plug-ins link it too) that the layer is in place.
 constexpr const char* kMarkerName = "keldo-durable-locks";
 
+// SQLite calls into the layer for the life of the process once it is in
+// place, so only the program's own copy installs it: a plug-in holding it
+// would have to stay loaded, and a library that stays loaded cannot start
+// again when the host loads it again.
+bool InProgramItself() {
+  void* program = dlopen(nullptr, RTLD_NOW);
+  link_map* program_map = nullptr;
+  const bool known = program && dlinfo(program, RTLD_DI_LINKMAP, &program_map) == 0;
+  if (program) dlclose(program);
+  Dl_info self{};
+  link_map* self_map = nullptr;
+  if (!known || dladdr1(reinterpret_cast<const void*>(&DurableFcntl), &self, reinterpret_cast<void**>(&self_map),
+                        RTLD_DL_LINKMAP) == 0) {
+    return false;
+  }
+  return self_map == program_map;
+}
+
 bool Install() {
   if (sqlite3_initialize() != SQLITE_OK) return false;
   if (sqlite3_vfs_find(kMarkerName)) return true;
+  if (!InProgramItself()) return false;
   sqlite3_vfs* unix_vfs = sqlite3_vfs_find("unix");
   if (!unix_vfs || unix_vfs->iVersion < 3 || !unix_vfs->xSetSystemCall || !SystemHasDurableLocks()) return false;
   system_fcntl = reinterpret_cast<FcntlCall>(unix_vfs->xGetSystemCall(unix_vfs, "fcntl"));
@@ -152,11 +172,6 @@ bool Install() {
     unix_vfs->xSetSystemCall(unix_vfs, "close", reinterpret_cast<sqlite3_syscall_ptr>(system_close));
     return false;
   }
-  // SQLite now calls into this code for the life of the process, so the
-  // library holding it (a plug-in, say) must never be unloaded.
-  Dl_info self{};
-  if (dladdr(reinterpret_cast<const void*>(&DurableFcntl), &self) != 0 && self.dli_fname)
-    dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   static sqlite3_vfs marker = *unix_vfs;
   marker.zName = kMarkerName;
   marker.pNext = nullptr;

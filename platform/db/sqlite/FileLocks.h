@@ -16,7 +16,9 @@ namespace keldo {
 // calls, from any copy of this code, do nothing). Call it before the first
 // database file opens: a file opened earlier may hold POSIX locks that the
 // new ones would then conflict with. False when the system has no such
-// locks and SQLite keeps its own.
+// locks and SQLite keeps its own, and for a copy of this code in a library
+// (a plug-in) when the program has not installed it: the layer's code must
+// stay as long as the process, and a plug-in's goes at its unload.
 bool UseDurableFileLocks();
 
 }  // namespace keldo
