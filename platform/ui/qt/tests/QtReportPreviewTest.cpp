@@ -51,6 +51,20 @@ int DarkPixels(const QImage& image) {
   return dark;
 }
 
+// A listing of `count` lines ("Linha 1" ...) in 14 points.
+struct LinesListing {
+  explicit LinesListing(int count) {
+    for (int i = 1; i <= count; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
+    rep.DataSet = &rows;
+    auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
+    text->DataSet = &rows;
+    text->DataField = "NOME";
+    text->Font.Size = 14;
+  }
+  MemoryRows rows{"Q_Lista", {{"NOME", FieldKind::String}}};
+  TQuickRep rep;
+};
+
 class QtReportPreviewTest : public QtTest {
  protected:
   void SetUp() override {
@@ -120,14 +134,8 @@ TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
 }
 
 TEST_F(QtReportPreviewTest, PagingKeysTurnPagesWhicheverControlHasTheFocus) {
-  MemoryRows rows("Q_Lista", {{"NOME", FieldKind::String}});
-  for (int i = 1; i <= 300; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
-  TQuickRep rep;
-  rep.DataSet = &rows;
-  auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
-  text->DataSet = &rows;
-  text->DataField = "NOME";
-  text->Font.Size = 14;
+  LinesListing listing(300);
+  TQuickRep& rep = listing.rep;
 
   struct Step {
     Qt::Key key;
@@ -186,14 +194,8 @@ TEST_F(QtReportPreviewTest, ItsTextsSpeakTheSessionsLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     Application().SetLanguage(c.language);
-    MemoryRows rows("Q_Lista", {{"NOME", FieldKind::String}});
-    for (int i = 1; i <= 80; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
-    TQuickRep rep;
-    rep.DataSet = &rows;
-    auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
-    text->DataSet = &rows;
-    text->DataField = "NOME";
-    text->Font.Size = 14;
+    LinesListing listing(80);
+    TQuickRep& rep = listing.rep;
     std::vector<std::string> buttons, zooms;
     std::string title, status;
     OnPreview([&](QDialog& dialog) {
