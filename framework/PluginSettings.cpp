@@ -87,7 +87,17 @@ PluginSettings ReadPluginSettings(const std::string& path) {
   // counts, as the desktop library's INI reader has it. Canonical names of
   // the keys read so far:
   std::set<std::string> given;
-  int bad_line = 0;
+  // The first faulty line is the one named, whatever its fault: an unclosed
+  // "[database" is that line, not the entries after it that it left
+  // without a section.
+  auto malformed_line = [&](int line) {
+    const std::string number = std::to_string(line);
+    Refuse([=] {
+      return SessionText("O arquivo de configurações %s não é válido (linha %s)",
+                         "El archivo de configuración %s no es válido (línea %s)",
+                         "The settings file %s is not valid (line %s)", {path, number});
+    });
+  };
   // The file is the plug-ins' alone: a section they do not know is a
   // misspelt one, whose keys would silently keep their built-in values.
   auto known_section = [&](std::string_view section, int line) {
@@ -101,10 +111,7 @@ PluginSettings ReadPluginSettings(const std::string& path) {
     });
   };
   ParseIni(text, {[&](std::string_view section, std::string_view name, std::string_view value, int line) {
-                    if (!IsKeyName(name)) {
-                      if (bad_line == 0) bad_line = line;
-                      return;
-                    }
+                    if (!IsKeyName(name)) malformed_line(line);
                     if (section.empty()) {
                       const std::string number = std::to_string(line);
                       Refuse([=] {
@@ -146,24 +153,22 @@ PluginSettings ReadPluginSettings(const std::string& path) {
                       });
                     }
                   },
-                  [&](int line) {
-                    if (bad_line == 0) bad_line = line;
-                  },
+                  [&](int line) { malformed_line(line); },
                   known_section});
-  if (bad_line != 0) {
-    const std::string number = std::to_string(bad_line);
-    Refuse([=] {
-      return SessionText("O arquivo de configurações %s não é válido (linha %s)",
-                         "El archivo de configuración %s no es válido (línea %s)",
-                         "The settings file %s is not valid (line %s)", {path, number});
-    });
-  }
   return settings;
 }
 
 const PluginSettings& CurrentPluginSettings() { return Current(); }
 
 void SetCurrentPluginSettings(PluginSettings settings) { Current() = std::move(settings); }
+
+PluginSettings ReadDefaultPluginSettings(const std::string& path) {
+  // A link to nowhere is a file someone meant to be read, not a missing one:
+  // reading it tells what is wrong.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+  return ReadPluginSettings(path);
+}
 
 void LoadPluginSettings() {
   const std::string path = PluginSettingsPath();
@@ -180,8 +185,7 @@ void LoadPluginSettings() {
     }
     Current() = ReadPluginSettings(path);
   } else {
-    // Only the file beside the library may be missing.
-    Current() = std::filesystem::exists(path, ec) ? ReadPluginSettings(path) : PluginSettings();
+    Current() = ReadDefaultPluginSettings(path);
   }
   ServiceNamespaceSettings() = Current().namespaces;
 }

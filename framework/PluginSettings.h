@@ -49,6 +49,11 @@ std::string PluginSettingsPath();
 // is malformed.
 PluginSettings ReadPluginSettings(const std::string& path);
 
+// The settings of the file beside the library, which alone may be missing:
+// the built-in ones when nothing is at `path`. A symbolic link to no file is
+// there, and is read: it raises as a file that cannot be opened.
+PluginSettings ReadDefaultPluginSettings(const std::string& path);
+
 // The settings the library runs with: loaded at start-up by
 // LoadPluginSettings; empty until then, or when the file is missing.
 const PluginSettings& CurrentPluginSettings();

@@ -75,4 +75,9 @@ TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType
   return text;
 }
 
+void PrintWhole(ReportText& text) {
+  text.AutoStretch = true;
+  text.WordWrap = true;
+}
+
 }  // namespace keldo

@@ -29,4 +29,10 @@ TQRLabel* AddFooterText(TQRBand* band, const std::string& name, const std::strin
 // A footer system text (date, page number) in 8 points, 6 down at `left`.
 TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType data, double left);
 
+// A value printed whole: one wider than its box goes on over as many lines
+// as it needs (a long word broken between letters), and its band grows,
+// rather than being cut at the box's edge. For the reports' data texts,
+// figures and totals, in both libraries.
+void PrintWhole(ReportText& text);
+
 }  // namespace keldo

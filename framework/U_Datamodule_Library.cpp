@@ -125,7 +125,7 @@ void TDataModule_Library::Database1AfterConnect(TObject* Sender) {
     throw EDatabaseError(LibraryText("A configuração da senha do papel (role_password em %s) falta ou não é feita de letras e dígitos",
                                      "La configuración de la contraseña del rol (role_password en %s) falta o no está hecha de letras y dígitos",
                                      "The role password setting (role_password in %s) is missing or is not made of letters and digits",
-                                     {kSettingsFileName}));
+                                     {PluginSettingsPath()}));
   }
   auto q = NewLibraryQuery();
   try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ReportPageParts.h"
 #include "platform/report/TextMetrics.h"
 
 namespace keldo {
@@ -66,6 +67,8 @@ void TF_Listagem5::AddColumn(const TListagemColumn& column, TField* field, TList
   text->Left = label->Left;
   text->Width = width;
   text->Alignment = alignment;
+  // As wide as the grid shows it, which a value may outgrow: it wraps.
+  PrintWhole(*text);
 
   if (text->Left + text->Width > DetailBand1->Width() && Page.Orientation == poPortrait) {
     Page.Orientation = poLandscape;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/ReportPageParts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -21,14 +22,17 @@ struct ColumnLayout {
 };
 
 // The grid's columns and the report's, in order. Each report column is at
-// least as wide as its title in the titles' bold 9 points.
+// least as wide as its title in the titles' bold 9 points; the numbers' and
+// the date's hold their widest values at the detail's 8 points (a NUMBER(15)
+// key with its sign, a date with its time), and every value wraps rather
+// than being cut (ESPECIE and DOCUMENTO are longer than their columns).
 const ColumnLayout kColumns[] = {
     {"Empresa", "CODIGO_EMPRESA", "CODIGO_EMPRESA", 0, 58, TextAlign::Right},
-    {"Data", "DATA", "DATA", 66, 70, TextAlign::Left},
-    {"Chave", "CHAVE", "CHAVE", 142, 70, TextAlign::Right},
-    {"Espécie", "ESPECIE", "ESPECIE", 220, 60, TextAlign::Left},
-    {"Documento", "DOCUMENTO", "DOCUMENTO", 286, 90, TextAlign::Left},
-    {"Descrição", "DESCRICAO", "DESCRICAO_ERRO", 382, 363, TextAlign::Left},
+    {"Data", "DATA", "DATA", 66, 100, TextAlign::Left},
+    {"Chave", "CHAVE", "CHAVE", 174, 96, TextAlign::Right},
+    {"Espécie", "ESPECIE", "ESPECIE", 278, 60, TextAlign::Left},
+    {"Documento", "DOCUMENTO", "DOCUMENTO", 346, 90, TextAlign::Left},
+    {"Descrição", "DESCRICAO", "DESCRICAO_ERRO", 444, 301, TextAlign::Left},
 };
 
 ReportFont ReportFontOf(double size, bool bold) {
@@ -182,6 +186,7 @@ void TF_ProcessarContabilizacaoInconsistencia::BuildReport() {
     text->Height = 14;
     text->AutoSize = false;
     text->Alignment = column.alignment;
+    PrintWhole(*text);
   }
 
   TppFooterBand* footer = Relatorio.FooterBand();

@@ -5,6 +5,7 @@
 #include "framework/GlobalRoutines.h"
 #include "framework/ReportPageParts.h"
 #include "platform/report/ReportSettings.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Dialogs.h"
 
 namespace keldo {
@@ -44,9 +45,15 @@ void TF_Relatorio_Default5::QRBand2BeforePrint(TQRCustomBand*, bool&) { LoadComp
 
 namespace {
 
+// In the session's language, as the box's title and button.
 std::string PrintedFileMessage(const std::string& path) {
-  if (GlobalReportSettings().PrintCommand.empty()) return "Relatório gravado no arquivo:\r" + path;
-  return "Relatório enviado para impressão. Arquivo gravado:\r" + path;
+  if (GlobalReportSettings().PrintCommand.empty()) {
+    return SessionText("Relatório gravado no arquivo:", "Informe grabado en el archivo:", "Report saved to the file:") +
+           "\r" + path;
+  }
+  return SessionText("Relatório enviado para impressão. Arquivo gravado:",
+                     "Informe enviado a la impresora. Archivo grabado:", "Report sent to the printer. File saved:") +
+         "\r" + path;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 # keldo-plugins.ini.example every time, for whoever wants its newer keys.
 # Run by `cmake --install` (component settings) with KELDO_SETTINGS_SOURCE
 # set to the shipped file.
-set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/keldo")
+# file(INSTALL) puts DESTDIR in front of its destination itself; the check
+# for a file already there looks where it will write: under DESTDIR.
+set(folder "${CMAKE_INSTALL_PREFIX}/lib/keldo")
 set(permissions PERMISSIONS OWNER_READ OWNER_WRITE)
 file(INSTALL DESTINATION "${folder}" TYPE FILE FILES "${KELDO_SETTINGS_SOURCE}" RENAME keldo-plugins.ini.example
      ${permissions})
-if(EXISTS "${folder}/keldo-plugins.ini")
-  message(STATUS "Keeping: ${folder}/keldo-plugins.ini")
+if(EXISTS "$ENV{DESTDIR}${folder}/keldo-plugins.ini")
+  message(STATUS "Keeping: $ENV{DESTDIR}${folder}/keldo-plugins.ini")
 else()
   file(INSTALL DESTINATION "${folder}" TYPE FILE FILES "${KELDO_SETTINGS_SOURCE}" ${permissions})
 endif()

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/ReportPageParts.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -41,6 +42,7 @@ struct DetailLayout {
     text->AutoSize = false;
     text->Alignment = align;
     text->Font.Size = 8;
+    PrintWhole(*text);
     return text;
   }
   TQRLabel* Figure(const std::string& name, double left, double top) const {
@@ -48,6 +50,7 @@ struct DetailLayout {
     label->AutoSize = false;
     label->Width = 70;
     label->Alignment = TextAlign::Right;
+    PrintWhole(*label);
     return label;
   }
 };
@@ -123,8 +126,6 @@ TF_Relatorio_Solicitacao_Compra::TF_Relatorio_Solicitacao_Compra() {
   // The whole observation prints: the text stretches over its lines and
   // the items below move down with it.
   TQRDBText* observacao = d.Text("OBSERVACAO", 70, 130, 640);
-  observacao->WordWrap = true;
-  observacao->AutoStretch = true;
   observacao->Height = 30;
 
   d.Label("QRLabel20", "Consumo nos últimos 3 meses", 0, 166);

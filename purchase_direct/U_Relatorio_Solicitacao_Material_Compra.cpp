@@ -1,5 +1,7 @@
 #include "purchase_direct/U_Relatorio_Solicitacao_Material_Compra.h"
 
+#include "framework/ReportPageParts.h"
+
 namespace keldo {
 
 namespace {
@@ -64,6 +66,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
     text->Alignment = c.align;
     text->Mask = c.mask;
     text->Font.Size = 8;
+    PrintWhole(*text);
   }
 
   QRGroup1 = AddGroup("QRGroup1");
@@ -98,6 +101,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   QRExpr1->Width = 110;
   QRExpr1->Alignment = TextAlign::Right;
   QRExpr1->Font.Bold = true;
+  PrintWhole(*QRExpr1);
 
   SummaryBand1 = AddBand(rbSummary, "SummaryBand1");
   SummaryBand1->Height = 24;
@@ -115,6 +119,7 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   QRExpr2->Width = 110;
   QRExpr2->Alignment = TextAlign::Right;
   QRExpr2->Font.Bold = true;
+  PrintWhole(*QRExpr2);
 }
 
 }  // namespace keldo

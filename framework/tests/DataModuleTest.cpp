@@ -434,6 +434,9 @@ TEST(PluginSettingsTest, LinesThatAreNoEntriesAreRefusedByTheirLineNeverByTheirV
       {"a misspelt section", "[servics]\nservice_namespace = https://Zm9vYmFyc2VjcmV0.example/\n",
        "the section [servics] (line 1) is none of the plug-ins' ([database], [services])"},
       {"a misspelt section without entries", "[database]\n[Databse]\n", "the section [Databse] (line 2)"},
+      {"an unclosed section header", "[database\nrole_password = Zm9vYmFyc2VjcmV0\n", "is not valid (line 1)"},
+      {"an unclosed header after a section", "[database]\nuser_name = U\n[services\nservice_namespace = x\n",
+       "is not valid (line 3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -528,6 +531,43 @@ TEST(DesignTimeParamsTest, KeepTheirOrderWithTheSettingsInPlace) {
   EXPECT_EQ(params[19], "PASSWORD=PW");
   EXPECT_EQ(params[20], "DEFAULT COMPANY=1");
   SetCurrentPluginSettings({});
+}
+
+// The file beside the library may be missing, but a link there that leads
+// nowhere is a file that cannot be opened, not the built-in settings.
+TEST(PluginSettingsTest, ALinkToNoFileBesideTheLibraryIsRefusedNotTakenForNone) {
+  TempFolder folder;
+  const std::string none = folder.Path() + "/keldo-plugins.ini";
+  EXPECT_EQ(ReadDefaultPluginSettings(none).role_password, "");
+  const std::string link = folder.Path() + "/linked.ini";
+  std::filesystem::create_symlink(folder.Path() + "/gone.ini", link);
+  try {
+    ReadDefaultPluginSettings(link);
+    ADD_FAILURE() << "a link to no file was taken for no file";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Cannot open the file " + link + ": No such file or directory");
+  }
+  const std::string target = folder.Write("target.ini", "[database]\nrole_password = LINKED1\n");
+  const std::string good_link = folder.Path() + "/good.ini";
+  std::filesystem::create_symlink(target, good_link);
+  EXPECT_EQ(ReadDefaultPluginSettings(good_link).role_password, "LINKED1");
+}
+
+// The role password's error names the file the settings came from.
+TEST_F(OwnConnectionTest, TheRolePasswordErrorNamesTheSettingsFileInForce) {
+  const std::string site = folder.Write("site.ini", "[database]\nuser_name = U\n");
+  setenv(kSettingsEnvironment, site.c_str(), 1);
+  PluginSettings settings = CurrentPluginSettings();
+  settings.role_password = "";
+  SetCurrentPluginSettings(settings);
+  try {
+    CurrentCompany();
+    ADD_FAILURE() << "opened without a role password";
+  } catch (const EDatabaseError& e) {
+    EXPECT_THAT(e.Message(), HasSubstr("(role_password "));
+    EXPECT_THAT(e.Message(), HasSubstr(" " + site + ")"));
+  }
+  unsetenv(kSettingsEnvironment);
 }
 
 }  // namespace

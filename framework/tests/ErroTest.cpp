@@ -13,6 +13,8 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/FrameworkFixture.h"
+#include "framework/tests/support/PdfText.h"
+#include "framework/tests/support/WholeValueCheck.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -219,6 +221,53 @@ TEST_F(ErroTest, TheListsPrintButtonPrintsTheReport) {
     EXPECT_THAT(driver.LastMessage(), ::testing::HasSubstr(entry.path().string()));  // the user is told the file
   }
   EXPECT_EQ(pdfs, 1);
+}
+
+// Every value of the inconsistency report prints whole, in the laid-out
+// pages and in the PDF: the widest each column's declared type holds (a
+// NUMBER(15) key with its sign, 30 letters of a document, a date with its
+// time) and the values met in use, a 15-digit key and a long document.
+TEST_F(ErroTest, TheInconsistencyReportPrintsEveryValueWhole) {
+  AddCompany(1, "Uma");
+  db->SetCompany(1);
+  auto declared = [&](const char* column) {
+    return std::get<std::string>(db->QueryValue(
+        std::string("SELECT type FROM pragma_table_info('KELDO_FIS__INCONSISTENCIA_CONTABILIZACAO') WHERE name = '") +
+        column + "'"));
+  };
+  struct Case {
+    const char* what;
+    double empresa, data, chave;
+    std::string especie, documento, descricao;
+    std::string key;  // on one line of the PDF, as a number reads
+  };
+  const Case cases[] = {
+      {"the widest values", testing::WidestNumber(declared("CODIGO_EMPRESA")), testing::WidestDate(),
+       testing::WidestNumber(declared("CHAVE")), testing::WidestText(declared("ESPECIE")),
+       testing::WidestText(declared("DOCUMENTO")), testing::WidestText(declared("DESCRICAO_ERRO")),
+       "-999999999999999"},
+      {"a key and a document met in use", 1, std::floor(Now()), 123456789012345, "NFE",
+       "DOC-0000000000000000000000001", "sem conta", "123456789012345"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddPending(c.data, c.especie, c.descricao, c.empresa, c.chave, c.documento);
+    driver.ExpectModal("TF_ProcessarContabilizacaoInconsistencia", [&](TCustomForm& shown) {
+      auto& form = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(shown);
+      testing::TempFolder folder;
+      form.Relatorio.DeviceType = "PDF";
+      form.Relatorio.TextFileName = folder.Path() + "/inconsistencias.pdf";
+      form.Relatorio.Print();
+      const std::string pdf = testing::PdfText(form.Relatorio.TextFileName);
+      ASSERT_FALSE(pdf.empty());
+      EXPECT_EQ(testing::ExpectDataTextsPrintWhole(form.Relatorio.Prepared(), *form.Relatorio.DetailBand(),
+                                                   *form.Q_Inconsistencia, pdf),
+                6);
+      EXPECT_THAT(pdf, HasSubstr(c.key));
+      form.Close();
+    });
+    Raise("CTB_ONLINE");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/tests/support/ListagemTestGrid.h"
 #include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PeopleDatabase.h"
+#include "framework/tests/support/WholeValueCheck.h"
 
 namespace keldo::testing {
 namespace {
@@ -280,6 +281,37 @@ TEST_F(Listagem5Test, TheLogoIsReadOncePerReport) {
   TF_Listagem5 second;
   ASSERT_TRUE(second.Prepare());
   EXPECT_TRUE(second.QRImage1->Picture.Empty());
+}
+
+// A column is as wide as the grid shows it; a value wider than that (the
+// widest its declared type holds) wraps within it and prints whole, in the
+// laid-out pages and in the PDF.
+TEST_F(Listagem5Test, AValueWiderThanItsColumnWrapsAndPrintsWhole) {
+  auto declared = [&](const char* column) {
+    return std::get<std::string>(
+        Db().QueryValue(std::string("SELECT type FROM pragma_table_info('KELDO__PESSOA_TESTE') WHERE name = '") +
+                        column + "'"));
+  };
+  people_->Add(static_cast<int64_t>(WidestNumber(declared("CODIGO"))), WidestText(declared("NOME")),
+               WidestText(declared("CIDADE")), WidestDate(), 1);
+  TQuery widest;
+  widest.SetDatabaseName(kDatabaseName);
+  widest.SQL() = {"SELECT CODIGO, NOME, CIDADE, NASCIMENTO FROM KELDO.PESSOA_TESTE WHERE CODIGO < 0"};
+  widest.Open();
+  ListagemTestGrid grid(&widest);
+  grid.AddColumn("CODIGO", "Cod", 30);
+  grid.AddColumn("NOME", "Nome", 120);
+  grid.AddColumn("CIDADE", "Cidade", 80);
+  grid.AddColumn("NASCIMENTO", "Nascido", 50);
+  TF_Listagem5 listing;
+  listing.CriaRelatorio(grid.Grid());
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("listagem-inteira-" + std::to_string(getpid()) + ".pdf")).string();
+  ASSERT_TRUE(listing.SaveToPDF(pdf));
+  const std::string text = PdfText(pdf);
+  std::filesystem::remove(pdf);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(ExpectDataTextsPrintWhole(listing.Prepared(), *listing.DetailBand1, widest, text), 4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/report/ReportRows.h"
 #include "platform/report/ReportTypes.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/StringList.h"
 
 namespace keldo {
@@ -201,9 +202,10 @@ class ReportSystemText : public ReportText {
  public:
   SystemField Field = SystemField::PageNumber;  // the faces map their own names onto it
   std::string Text;  // printed before the value
-  // "Página %n de %m" style formats; %n the page, %m the page count.
-  std::string PageOfPagesFormat = "Página %n de %m";
-  std::string PageNumberFormat = "Página %n";
+  // "Página %n de %m" style formats; %n the page, %m the page count. In the
+  // session's language when the printable is made, as the engine's own.
+  std::string PageOfPagesFormat = SessionText("Página %n de %m", "Página %n de %m", "Page %n of %m");
+  std::string PageNumberFormat = SessionText("Página %n", "Página %n", "Page %n");
 
  protected:
   virtual SystemField Which() const { return Field; }

@@ -8,6 +8,7 @@
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -208,7 +209,7 @@ void TppViewer::GotoPage(int page) {
     UpdateScrollRanges();
     if (OnPageChange) OnPageChange(this);
   }
-  SetStatus("Página " + IntToStr(page_) + " de " + IntToStr(count));
+  SetStatus(SessionText("Página %s de %s", "Página %s de %s", "Page %s of %s", {IntToStr(page_), IntToStr(count)}));
 }
 
 void TppViewer::PagesDrawn() {
@@ -216,7 +217,7 @@ void TppViewer::PagesDrawn() {
   page_ = 0;
   if (PageCount() == 0) {
     UpdateScrollRanges();
-    SetStatus("Nenhuma página");
+    SetStatus(SessionText("Nenhuma página", "Ninguna página", "No pages"));
     return;
   }
   GotoPage(1);

@@ -4,6 +4,7 @@
 # keldo-plugins.ini.example; and the build's copy step (COPY_SCRIPT) keeps an
 # edited copy while a copy nobody touched follows the shipped file.
 # Also checks mode 0600, unless a third argument says the mode is the site's.
+# A staged install (DESTDIR) does the same under DESTDIR.
 function(expect_same file expected)
   file(READ "${file}" got)
   file(READ "${expected}" want)
@@ -24,6 +25,16 @@ function(install_settings prefix)
     RESULT_VARIABLE result OUTPUT_QUIET)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "installing the settings file failed")
+  endif()
+endfunction()
+
+# A staged install (a package's): DESTDIR in front of the prefix.
+function(install_settings_staged destdir prefix)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${destdir}
+    ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component settings
+    RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "installing the settings file into ${destdir} failed")
   endif()
 endfunction()
 
@@ -72,6 +83,23 @@ file(COPY_FILE ${SOURCE} ${built})
 file(REMOVE ${SCRATCH}/built/stamp)
 copy_settings(${SCRATCH}/newer.ini ${built})
 expect_same(${built} ${SCRATCH}/newer.ini)
+
+# A staged install puts both files under DESTDIR beside the libraries, and
+# keeps an edited one found there.
+set(staged ${SCRATCH}/stage${SCRATCH}/usr/lib/keldo)
+install_settings_staged(${SCRATCH}/stage ${SCRATCH}/usr)
+expect_same(${staged}/keldo-plugins.ini ${SOURCE})
+expect_same(${staged}/keldo-plugins.ini.example ${SOURCE})
+file(GLOB_RECURSE doubled ${SCRATCH}/stage${SCRATCH}/stage/*)
+if(doubled)
+  message(FATAL_ERROR "the staged install wrote under a doubled path: ${doubled}")
+endif()
+file(COPY_FILE ${SCRATCH}/edited.ini ${staged}/keldo-plugins.ini)
+install_settings_staged(${SCRATCH}/stage ${SCRATCH}/usr)
+expect_same(${staged}/keldo-plugins.ini ${SCRATCH}/edited.ini "its mode is the site's")
+if(EXISTS ${SCRATCH}/usr)
+  message(FATAL_ERROR "the staged install wrote outside DESTDIR")
+endif()
 
 file(REMOVE_RECURSE ${SCRATCH})
 message(STATUS "edited settings files are kept")

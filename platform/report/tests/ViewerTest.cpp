@@ -7,6 +7,7 @@
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/report/tests/ReportFixtures.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -174,6 +175,38 @@ TEST(Viewer, ShowsABandReportPreview) {
   settings.PreviewHandler = saved;
   EXPECT_EQ(pages_seen, 4);
   EXPECT_EQ(viewer.Status(), "Página 4 de 4");
+}
+
+// The viewer's status and the engine's page texts are the platform's own:
+// they speak the session's language, as made or drawn in it.
+TEST(Viewer, StatusAndPageTextsSpeakTheSessionsLanguage) {
+  struct Case {
+    int language;
+    const char* status;
+    const char* printed;
+    const char* empty;
+  };
+  const Case cases[] = {
+      {1, "Página 1 de 3", "Página 1 de 3", "Nenhuma página"},
+      {2, "Página 1 de 3", "Página 1 de 3", "Ninguna página"},
+      {3, "Page 1 of 3", "Page 1 of 3", "No pages"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetSessionLanguage(c.language);
+    ObservationReport r(120);
+    r.rep.PrintToDevices();
+    EXPECT_EQ(r.viewer.Status(), c.status);
+    ASSERT_NE(r.viewer.Pages(), nullptr);
+    const std::vector<const DrawnItem*> pages = r.viewer.Pages()->Pages.at(0).ItemsNamed("Paginas");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->Text, c.printed);
+    ObservationReport none(0);
+    none.rep.PrintIfEmpty = false;
+    none.rep.PrintToDevices();
+    EXPECT_EQ(none.viewer.Status(), c.empty);
+  }
+  SetSessionLanguage(1);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/qt/QtHost.h"
@@ -137,8 +139,19 @@ class ArrowWhileAsking {
   bool busy_;
 };
 
+// A file's time as the session writes dates and times: its short date
+// format (dd/mm/yyyy, whole years, in every language) and short time.
+QString SessionDateTimeText(const QDateTime& stamp) {
+  if (!stamp.isValid()) return {};
+  const QDate day = stamp.date();
+  const QTime time = stamp.time();
+  const TFormatSettings& settings = FormatSettings();
+  return ToQt(FormatDateTime(settings.ShortDateFormat + " " + settings.ShortTimeFormat,
+                             EncodeDateTime(day.year(), day.month(), day.day(), time.hour(), time.minute(), 0, 0)));
+}
+
 // The file list as Qt's own model gives it, its modification dates written
-// by the default locale, which follows the session's language.
+// as the session writes them.
 class TSessionDatesModel : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -148,7 +161,7 @@ class TSessionDatesModel : public QIdentityProxyModel {
     if (role != Qt::DisplayRole || index.column() != kDateColumn || !files) {
       return QIdentityProxyModel::data(index, role);
     }
-    return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    return SessionDateTimeText(files->lastModified(mapToSource(index)));
   }
 };
 

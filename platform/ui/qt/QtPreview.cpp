@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtPeers.h"
@@ -24,17 +25,25 @@ namespace keldo {
 
 namespace {
 
+// The window's own texts, in the session's language.
+struct Words {
+  const char* portuguese;
+  const char* spanish;
+  const char* english;
+};
+QString Say(const Words& words) { return ToQt(SessionText(words.portuguese, words.spanish, words.english)); }
+
 struct ZoomChoice {
-  const char* text;
+  Words text;
   int zoom;
 };
-const ZoomChoice kZooms[] = {{"Página inteira", TQtPreviewPages::kZoomWholePage},
-                             {"Largura da página", TQtPreviewPages::kZoomPageWidth},
-                             {"50%", 50},
-                             {"75%", 75},
-                             {"100%", 100},
-                             {"150%", 150},
-                             {"200%", 200}};
+const ZoomChoice kZooms[] = {{{"Página inteira", "Página completa", "Whole page"}, TQtPreviewPages::kZoomWholePage},
+                             {{"Largura da página", "Ancho de página", "Page width"}, TQtPreviewPages::kZoomPageWidth},
+                             {{"50%", "50%", "50%"}, 50},
+                             {{"75%", "75%", "75%"}, 75},
+                             {{"100%", "100%", "100%"}, 100},
+                             {{"150%", "150%", "150%"}, 150},
+                             {{"200%", "200%", "200%"}, 200}};
 
 // Where the window opens, and what it takes back from maximised: 900 by
 // 700 centred on the screen it opens on, with room for the desktop's frame
@@ -55,23 +64,23 @@ class PreviewDialog : public QDialog {
  public:
   PreviewDialog(TQtPreviewPages& pages, const TQtPreviewOptions& options, QWidget* parent)
       : QDialog(parent), pages_(pages) {
-    setWindowTitle(ToQt(options.title.empty() ? std::string("Visualização") : options.title));
+    setWindowTitle(options.title.empty() ? Say({"Visualização", "Vista preliminar", "Preview"}) : ToQt(options.title));
     setObjectName("keldoReportPreview");
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    first_ = Button(bar, "Primeira", [this] { Go(1); });
-    prior_ = Button(bar, "Anterior", [this] { Go(pages_.Page() - 1); });
-    next_ = Button(bar, "Próxima", [this] { Go(pages_.Page() + 1); });
-    last_ = Button(bar, "Última", [this] { Go(pages_.PageCount()); });
+    first_ = Button(bar, {"Primeira", "Primera", "First"}, [this] { Go(1); });
+    prior_ = Button(bar, {"Anterior", "Anterior", "Previous"}, [this] { Go(pages_.Page() - 1); });
+    next_ = Button(bar, {"Próxima", "Siguiente", "Next"}, [this] { Go(pages_.Page() + 1); });
+    last_ = Button(bar, {"Última", "Última", "Last"}, [this] { Go(pages_.PageCount()); });
     zoom_ = new QComboBox(this);
     zoom_->setObjectName("zoom");
-    for (const ZoomChoice& choice : kZooms) zoom_->addItem(QString::fromUtf8(choice.text), choice.zoom);
+    for (const ZoomChoice& choice : kZooms) zoom_->addItem(Say(choice.text), choice.zoom);
     zoom_->setCurrentIndex(options.zoom_to_fit ? 0 : 1);
     connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { Zoom(); });
     bar->addWidget(zoom_);
-    Button(bar, "Imprimir", [this] { Print(); });
+    Button(bar, {"Imprimir", "Imprimir", "Print"}, [this] { Print(); });
     bar->addStretch();
-    Button(bar, "Fechar", [this] { accept(); });
+    Button(bar, {"Fechar", "Cerrar", "Close"}, [this] { accept(); });
     layout->addLayout(bar);
     scroll_ = new QScrollArea(this);
     scroll_->setAlignment(Qt::AlignCenter);
@@ -129,8 +138,8 @@ class PreviewDialog : public QDialog {
     }
   }
   template <class Fn>
-  QPushButton* Button(QHBoxLayout* bar, const char* text, Fn fn) {
-    auto* button = new QPushButton(QString::fromUtf8(text), this);
+  QPushButton* Button(QHBoxLayout* bar, const Words& text, Fn fn) {
+    auto* button = new QPushButton(Say(text), this);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, fn);

@@ -5,8 +5,9 @@
 // (the report layer's viewer behind it, see QtReportPreview.h), so this
 // backend needs nothing of the report layer. It is a Qt dialog, modal over
 // the window in front, like the message dialogs; its buttons are "Primeira",
-// "Anterior", "Próxima", "Última", "Imprimir" and "Fechar", and PgUp, PgDown,
-// Home, End and Esc do the same.
+// "Anterior", "Próxima", "Última", "Imprimir" and "Fechar" (in the session's
+// language, as its zoom choices), and PgUp, PgDown, Home, End and Esc do the
+// same.
 #pragma once
 
 #include <QImage>

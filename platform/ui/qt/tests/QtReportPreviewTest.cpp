@@ -51,6 +51,20 @@ int DarkPixels(const QImage& image) {
   return dark;
 }
 
+// A listing of `count` lines ("Linha 1" ...) in 14 points.
+struct LinesListing {
+  explicit LinesListing(int count) {
+    for (int i = 1; i <= count; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
+    rep.DataSet = &rows;
+    auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
+    text->DataSet = &rows;
+    text->DataField = "NOME";
+    text->Font.Size = 14;
+  }
+  MemoryRows rows{"Q_Lista", {{"NOME", FieldKind::String}}};
+  TQuickRep rep;
+};
+
 class QtReportPreviewTest : public QtTest {
  protected:
   void SetUp() override {
@@ -120,14 +134,8 @@ TEST_F(QtReportPreviewTest, ListingShowsPageOneThenPagesOnPrintsAndCloses) {
 }
 
 TEST_F(QtReportPreviewTest, PagingKeysTurnPagesWhicheverControlHasTheFocus) {
-  MemoryRows rows("Q_Lista", {{"NOME", FieldKind::String}});
-  for (int i = 1; i <= 300; ++i) rows.AddRow({Variant("Linha " + std::to_string(i))});
-  TQuickRep rep;
-  rep.DataSet = &rows;
-  auto* text = rep.AddBand(rbDetail, "DetailBand1")->AddPrintable<TQRDBText>();
-  text->DataSet = &rows;
-  text->DataField = "NOME";
-  text->Font.Size = 14;
+  LinesListing listing(300);
+  TQuickRep& rep = listing.rep;
 
   struct Step {
     Qt::Key key;
@@ -163,6 +171,49 @@ TEST_F(QtReportPreviewTest, PagingKeysTurnPagesWhicheverControlHasTheFocus) {
     }
   }
   EXPECT_EQ(seen, expected);
+}
+
+// Every text the preview window adds (its title without one given, its
+// buttons, its zoom choices and the viewer's status) speaks the session's
+// language.
+TEST_F(QtReportPreviewTest, ItsTextsSpeakTheSessionsLanguage) {
+  struct Case {
+    int language;
+    std::vector<std::string> buttons;
+    std::vector<std::string> zooms;  // the first two: the page's fits
+    std::string title, status;
+  };
+  const Case cases[] = {
+      {1, {"Primeira", "Anterior", "Próxima", "Última", "Imprimir", "Fechar"}, {"Página inteira", "Largura da página"},
+       "Visualização", "Página 1 de 4"},
+      {2, {"Primera", "Anterior", "Siguiente", "Última", "Imprimir", "Cerrar"}, {"Página completa", "Ancho de página"},
+       "Vista preliminar", "Página 1 de 4"},
+      {3, {"First", "Previous", "Next", "Last", "Print", "Close"}, {"Whole page", "Page width"}, "Preview",
+       "Page 1 of 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Application().SetLanguage(c.language);
+    LinesListing listing(80);
+    TQuickRep& rep = listing.rep;
+    std::vector<std::string> buttons, zooms;
+    std::string title, status;
+    OnPreview([&](QDialog& dialog) {
+      for (auto* button : dialog.findChildren<QPushButton*>()) buttons.push_back(button->text().toStdString());
+      auto* zoom = dialog.findChild<QComboBox*>("zoom");
+      ASSERT_NE(zoom, nullptr);
+      for (int i = 0; i < 2; ++i) zooms.push_back(zoom->itemText(i).toStdString());
+      title = dialog.windowTitle().toStdString();
+      status = dialog.findChild<QLabel*>("status")->text().toStdString();
+      dialog.accept();
+    });
+    rep.Preview();
+    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(zooms, c.zooms);
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(status, c.status);
+  }
+  Application().SetLanguage(1);
 }
 
 }  // namespace
