@@ -283,6 +283,15 @@ class EndedReadTest : public ::testing::Test {
     return frames > 0 && copied == frames;
   }
 
+  // The other program puts back the rows 1 to 300 the cases start from.
+  bool OtherRestoresTheItems() {
+    return sqlite3_exec(other,
+                        "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
+                        "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
+                        " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
+                        nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
   static std::vector<int64_t> Ids(TQuery& q) {
     std::vector<int64_t> ids;
     for (q.First(); !q.Eof(); q.Next()) ids.push_back(q.FieldByName("ID").AsInteger());
@@ -362,12 +371,7 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
     EXPECT_TRUE(q.AllFetched());
     q.Close();
     // Back to the rows the cases start from.
-    ASSERT_EQ(sqlite3_exec(other,
-                           "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
-                           "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
-                           " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_TRUE(OtherRestoresTheItems());
   }
 }
 
@@ -536,12 +540,7 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
     now.Close();
     EXPECT_EQ(Ids(q), expected);
     q.Close();
-    ASSERT_EQ(sqlite3_exec(other,
-                           "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
-                           "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
-                           " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_TRUE(OtherRestoresTheItems());
   }
 }
 
