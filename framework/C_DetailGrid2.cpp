@@ -367,7 +367,14 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
 
 void TF_DetailGrid2::Novo() {
   row_gone_ = false;
-  MainTable->Insert();
+  try {
+    MainTable->Insert();
+  } catch (...) {
+    // A new row whose defaults failed (its number not drawn, the file
+    // locked) could never be saved: it goes, and the list is as it was.
+    if (MainTable->State() == dsInsert) MainTable->Cancel();
+    throw;
+  }
 }
 
 void TF_DetailGrid2::Altera() {
@@ -438,6 +445,9 @@ void TF_DetailGrid2::Grava() {
     // A failed save decides nothing: what the save rules or the database
     // put on the row goes, what the user typed stays.
     PutRowBack(*MainTable, before);
+    // Putting it back wrote the focused field's text anew: selected again,
+    // as on entering the field, what the user types next replaces it.
+    if (TWinControl* focused = ActiveControl()) focused->FocusReturned();
     try {
       throw;
     } catch (const EUpdateFoundNoRow&) {
@@ -457,12 +467,19 @@ void TF_DetailGrid2::Grava() {
 void TF_DetailGrid2::B_NovoClick(TObject* Sender) {
   if (NO_Insert) Refuse(kNoInsertRight);
   // A row shown for viewing is left as it is stored.
-  if (RowMayBeSaved()) {
+  const bool saved = RowMayBeSaved();
+  if (saved) {
     Grava();
   } else {
     CancelOpenRow();
   }
-  Novo();
+  try {
+    Novo();
+  } catch (...) {
+    // The saved row stays open for changing, as it was before the click.
+    if (saved) Altera();
+    throw;
+  }
   if (OnShow) OnShow(B_Novo);
 }
 

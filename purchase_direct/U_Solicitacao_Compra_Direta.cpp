@@ -7,6 +7,7 @@
 // the summary, which are integers read from its own list.
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 
+#include <exception>
 #include <memory>
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -953,6 +954,20 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   }
 
   if (!Q_Solicitacao_Compra.Active()) Q_Solicitacao_Compra.Open();
+  // A new request whose defaults or post fail goes with the failure: the
+  // list keeps the rows it had, with none half made.
+  struct CancelOnFailure {
+    TQuery& list;
+    const int unwinding = std::uncaught_exceptions();
+    ~CancelOnFailure() {
+      if (std::uncaught_exceptions() == unwinding || list.State() != dsInsert) return;
+      try {
+        list.Cancel();
+      } catch (...) {
+        // The first failure is the one the user is told of.
+      }
+    }
+  } cancel_on_failure{Q_Solicitacao_Compra};
   Q_Solicitacao_Compra.Insert();
   TDataSet& row = Q_Solicitacao_Compra;
   if (row.FieldByName("APROVADO").AsString().empty()) {

@@ -563,6 +563,96 @@ TEST_F(DetailGrid2Test, EnterMovesToTheNextFieldAndAlongTheGridColumns) {
   driver->Click(list->B_Altera);
 }
 
+// A new row whose defaults fail (the list's after-insert meets a locked
+// file) goes with the failure: the list holds the rows it held, the next
+// new row opens and is saved, and changing opens a stored row. In the
+// editor, a new row that fails after the current one was saved leaves that
+// one open for changing.
+TEST_F(DetailGrid2Test, ANewRowWhoseDefaultsFailGoesWithTheFailure) {
+  AddRow(1, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  bool fail = true;
+  list->MainTable.AfterInsert = [&](TDataSet&) {
+    if (fail) throw EDatabaseError("ORA-00054: Registro bloqueado por outro usuário!");
+  };
+  driver->AnswerDialog(mrOk, "Registro bloqueado");
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+  EXPECT_EQ(list->MainTable.State(), dsBrowse);
+  EXPECT_EQ(list->MainTable.RecordCount(), 1);
+  EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 1);
+
+  fail = false;
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_EQ(list->MainTable.State(), dsInsert);
+    driver->Type(editor->DBEdit_Nome, "MOLA");
+    driver->Type(editor->DBEdit_Codigo, "5");
+    // Saved, then the next new row fails: the saved one stays open.
+    fail = true;
+    driver->AnswerDialog(mrOk, "Registro bloqueado");
+    driver->Click(editor->B_Novo);
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    EXPECT_EQ(list->MainTable.State(), dsEdit);
+    EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 5);
+    EXPECT_EQ(NameOf(5), "MOLA");
+    fail = false;
+    driver->Type(editor->DBEdit_Nome, "MOLA FORTE");
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(RowCount(), 2);
+  EXPECT_EQ(NameOf(5), "MOLA FORTE");
+
+  ASSERT_TRUE(list->MainTable.Locate("CODIGO", Variant(int64_t{1})));
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    EXPECT_EQ(list->MainTable.State(), dsEdit);
+    driver->Type(editor->DBEdit_Nome, "PREGO");
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(1), "PREGO");
+  EXPECT_EQ(RowCount(), 2);
+}
+
+// A save the database refuses while the focus is in the field the user
+// typed into: the field shows what was typed, selected, so that what the
+// user types next replaces it instead of joining it.
+TEST_F(DetailGrid2Test, AfterARefusedSaveTypingReplacesTheFocusedFieldsText) {
+  struct Case {
+    const char* what;
+    bool new_row;
+  };
+  const Case cases[] = {{"new row", true}, {"changed row", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    if (!c.new_row) AddRow(5, "PARAFUSO");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    db->FailWrites(kTable, c.new_row ? "INSERT" : "UPDATE", kTrigger);
+    driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+      if (c.new_row) {
+        driver->Type(editor->DBEdit_Nome, "M");
+        driver->Type(editor->DBEdit_Codigo, "5");
+      }
+      driver->Type(editor->DBEdit_Nome, "MOLA");
+      driver->AnswerDialog(mrOk, "Item bloqueado");
+      driver->PressKey('S', {ssCtrl});
+      EXPECT_EQ(driver->UnusedAnswers(), 0);
+      EXPECT_EQ(editor->ActiveControl(), editor->DBEdit_Nome);
+      EXPECT_EQ(editor->DBEdit_Nome->Text(), "MOLA");
+      EXPECT_EQ(editor->DBEdit_Nome->SelStart(), 0);
+      EXPECT_EQ(editor->DBEdit_Nome->SelLength(), 4);
+      db->ClearWriteFailures();
+      driver->TypeText("PREGO");
+      driver->Click(editor->B_Grava);
+    });
+    driver->Click(c.new_row ? list->B_Novo : list->B_Altera);
+    EXPECT_EQ(NameOf(5), "PREGO");
+  }
+}
+
 }  // namespace
 }  // namespace bases_fixture
 }  // namespace keldo

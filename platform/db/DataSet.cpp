@@ -322,7 +322,7 @@ int TDataSet::FetchTo(int count) {
 
 size_t TDataSet::BytesHeld() const {
   return arena_.BytesHeld() + records_.BytesHeld() + visible_.capacity() * sizeof(uint32_t) +
-         (visible_before_changes_ ? visible_before_changes_->capacity() * sizeof(uint32_t) : 0);
+         (visible_before_changes_ ? visible_before_changes_->capacity() * sizeof(uint32_t) : 0) + SourceBytesHeld();
 }
 
 // State and notifications.

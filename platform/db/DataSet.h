@@ -205,6 +205,8 @@ class TDataSet {
   // Ends the read of a source left between rows (its database's snapshot);
   // FetchRow reads on from the same place later.
   virtual void EndRead() {}
+  // What the source keeps of the rows it gave, counted in BytesHeld.
+  virtual size_t SourceBytesHeld() const { return 0; }
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
   // A row of ColumnCount cells. A row read ahead is kept aside: the dataset

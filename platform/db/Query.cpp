@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string_view>
+
+#include <sqlite3.h>
 
 #include "platform/db/Database.h"
 #include "platform/db/sqlite/Connection.h"
@@ -266,7 +270,9 @@ void TQuery::ExecSQL() {
 
 void TQuery::OpenCursor() {
   rows_read_ = 0;
-  read_ended_ = false;
+  read_ended_ = resumed_ = row_values_read_ = false;
+  given_.clear();
+  identity_columns_.clear();
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   // A statement without a result set would run its changes on Open.
@@ -307,14 +313,33 @@ bool TQuery::StepCursor() {
   bool has_row;
   try {
     if (read_ended_) ResumeRead();
-    has_row = cursor_->Step();
+    has_row = StepToUngivenRow();
   } catch (...) {
     cursor_.reset();
-    read_ended_ = false;
+    read_ended_ = resumed_ = false;
     throw;
   }
-  if (!has_row) cursor_.reset();
+  if (!has_row) {
+    cursor_.reset();
+    resumed_ = false;
+    unmatched_ = {};
+  }
   return has_row;
+}
+
+// The cursor's next row that the dataset does not hold yet: in a resumed
+// read, the rows given before are passed over, each once.
+bool TQuery::StepToUngivenRow() {
+  row_values_read_ = false;
+  while (cursor_->Step()) {
+    if (!resumed_) return true;
+    if (!ReadCursorRow()) return true;
+    if (!MatchesUnmatchedRow()) {
+      row_values_read_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 // A large result left half read holds its snapshot of the file for as long
@@ -323,7 +348,7 @@ bool TQuery::StepCursor() {
 // it. Between user actions the read is ended instead (the window model asks
 // for it whenever the program waits for the user) and the statement is
 // reset; the rows read so far stay, and the next row comes from the
-// statement run again up to its place.
+// statement run again.
 void TQuery::EndRead() {
   if (!cursor_ || read_ended_) return;
   // A statement that draws sequence values would draw new ones for every row
@@ -332,20 +357,15 @@ void TQuery::EndRead() {
     while (StepCursor()) AddFetchedRow(true);
     return;
   }
-  // The row after the last read, to find the place by when another program
-  // deleted or changed that one in between. None: the result ends here.
-  follower_ = nullptr;
+  // A result that ends here needs no second run.
   bool more = true;
   try {
-    more = cursor_->Step();
-    if (more) {
-      row_values_.resize(static_cast<size_t>(ColumnCount()));
-      cursor_->ReadRow(row_values_);
-      follower_ = PackAside(CellsOf(row_values_));
-    }
+    more = StepToUngivenRow();
   } catch (const EDatabaseError&) {
     // Met again, and raised, when the rest is read.
   }
+  resumed_ = false;
+  unmatched_ = {};
   if (!more) {
     cursor_.reset();
     return;
@@ -354,42 +374,154 @@ void TQuery::EndRead() {
   read_ended_ = true;
 }
 
-// The rows before the place are stepped over unread, and the row at the
-// place must be the last one read: then the result is the one the rows were
-// read from (or one that differs only after them), and the rest follows
-// them. When another program changed rows before the place meanwhile, the
-// rest follows the last row read where it is now. When that row is gone or
-// changed, the rest begins at the row that followed it; when that one is
-// gone too, it follows the latest of the last rows read still there; only
-// when none of them is, it follows as many rows as were read.
+// The statement runs again from its first row, and every row the dataset
+// holds already is passed over where the new result has it: so each row of
+// the result is given once, none left out and none twice, whatever another
+// program inserted, deleted or changed before or after the place in
+// between. Rows are told apart by their identity, which needs no order:
+// a row another program moved across the place by a change is still the
+// row given before, and one it added before the place comes next.
 void TQuery::ResumeRead() {
   read_ended_ = false;
-  int64_t stepped = 0;
-  while (stepped < rows_read_ && cursor_->Step()) ++stepped;
-  if (stepped == rows_read_ && ReadCursorRow() && SameRow(RecentRow(0))) return;
-  cursor_->Reset();
-  const int64_t recent = std::min(rows_read_, kRecentRows);
-  int64_t position = 0, latest = recent, latest_place = rows_read_;
-  while (cursor_->Step()) {
-    ++position;
-    if (!ReadCursorRow()) continue;
-    if (SameRow(RecentRow(0))) return;
-    if (follower_ && SameRow(follower_)) return StepTo(position - 1);
-    for (int64_t back = 1; back < latest; ++back) {
-      if (SameRow(RecentRow(back))) {
-        latest = back;
-        latest_place = position;
+  if (identity_columns_.empty()) FindIdentityColumns();
+  size_t slots = 16;
+  while (slots < given_.size() * 2) slots *= 2;
+  unmatched_.assign(slots, 0);
+  for (size_t k = 0; k < given_.size(); ++k) AddUnmatched(static_cast<uint32_t>(k));
+  resumed_ = true;
+}
+
+// The columns that tell the rows apart: the primary key of the first table
+// (in the order of the columns) whose whole key the result shows as plain
+// columns, so that a lookup joined to the row (its material's key) is no
+// part of it; when there is no such table (expressions, tables without a
+// key), every column, so that only a row whose values another program
+// changed can come again, with its new values. Rows of one identity (a
+// table joined to several rows of another) are passed over as many times
+// as they were given.
+void TQuery::FindIdentityColumns() {
+  identity_columns_.clear();
+  sqlite3* handle = open_database_ ? open_database_->Connection().Handle() : nullptr;
+  sqlite3_stmt* shape = nullptr;
+  const std::string& text = cursor_->SqliteText();
+  if (handle && sqlite3_prepare_v2(handle, text.c_str(), static_cast<int>(text.size()), &shape, nullptr) == SQLITE_OK &&
+      shape && sqlite3_column_count(shape) == ColumnCount()) {
+    struct Origin {
+      std::string schema, table, column;
+    };
+    std::vector<Origin> origins(static_cast<size_t>(ColumnCount()));
+    for (int c = 0; c < ColumnCount(); ++c) {
+      const char* schema = sqlite3_column_database_name(shape, c);
+      const char* table = sqlite3_column_table_name(shape, c);
+      const char* column = sqlite3_column_origin_name(shape, c);
+      if (schema && table && column) origins[static_cast<size_t>(c)] = {schema, table, column};
+    }
+    std::vector<std::string> tables_done;
+    for (const Origin& origin : origins) {
+      if (origin.table.empty()) continue;
+      const std::string table_id = origin.schema + "." + origin.table;
+      if (std::find(tables_done.begin(), tables_done.end(), table_id) != tables_done.end()) continue;
+      tables_done.push_back(table_id);
+      sqlite3_stmt* key = nullptr;
+      if (sqlite3_prepare_v2(handle, "SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0", -1, &key, nullptr) !=
+          SQLITE_OK) {
+        sqlite3_finalize(key);
+        continue;
+      }
+      sqlite3_bind_text(key, 1, origin.table.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(key, 2, origin.schema.c_str(), -1, SQLITE_TRANSIENT);
+      std::vector<int> columns;
+      bool whole = true, any = false;
+      while (whole && sqlite3_step(key) == SQLITE_ROW) {
+        any = true;
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(key, 0));
+        int found = -1;
+        for (int c = 0; c < ColumnCount() && found < 0; ++c) {
+          const Origin& o = origins[static_cast<size_t>(c)];
+          if (o.schema == origin.schema && o.table == origin.table && SameText(o.column, name)) found = c;
+        }
+        if (found < 0) whole = false;
+        columns.push_back(found);
+      }
+      sqlite3_finalize(key);
+      if (any && whole) {
+        identity_columns_ = std::move(columns);
         break;
       }
     }
   }
-  StepTo(latest_place);
+  sqlite3_finalize(shape);
+  if (!identity_columns_.empty()) return;
+  for (int c = 0; c < ColumnCount(); ++c) identity_columns_.push_back(c);
 }
 
-void TQuery::StepTo(int64_t place) {
-  cursor_->Reset();
-  for (int64_t k = 0; k < place && cursor_->Step(); ++k) {
+namespace {
+
+uint64_t MixCell(uint64_t hash, int kind, int64_t integer, double real, std::string_view bytes) {
+  uint64_t value = static_cast<uint64_t>(kind) * 0x9E3779B97F4A7C15ull;
+  switch (kind) {
+    case static_cast<int>(ColumnKind::Integer):
+      value ^= static_cast<uint64_t>(integer);
+      break;
+    case static_cast<int>(ColumnKind::Real): {
+      const double r = real == 0 ? 0.0 : real;  // -0 is 0
+      uint64_t bits;
+      std::memcpy(&bits, &r, sizeof bits);
+      value ^= bits;
+      break;
+    }
+    case static_cast<int>(ColumnKind::Text):
+    case static_cast<int>(ColumnKind::Blob):
+      value ^= std::hash<std::string_view>{}(bytes);
+      break;
+    default:
+      break;
   }
+  hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  return hash * 0xBF58476D1CE4E5B9ull;
+}
+
+}  // namespace
+
+uint64_t TQuery::IdentityHash(const unsigned char* packed) const {
+  uint64_t hash = 0;
+  for (int c : identity_columns_) {
+    const db_detail::Cell cell = db_detail::ReadCell(packed, ColumnCount(), c);
+    hash = MixCell(hash, static_cast<int>(cell.kind), cell.integer, cell.real, cell.bytes);
+  }
+  return hash;
+}
+
+uint64_t TQuery::IdentityHashOfCursorRow() const {
+  uint64_t hash = 0;
+  for (int c : identity_columns_) {
+    const ColumnValue& value = row_values_[static_cast<size_t>(c)];
+    hash = MixCell(hash, static_cast<int>(value.kind), value.integer, value.real, value.Text());
+  }
+  return hash;
+}
+
+void TQuery::AddUnmatched(uint32_t given) {
+  const size_t mask = unmatched_.size() - 1;
+  for (size_t slot = IdentityHash(given_[given]) & mask;; slot = (slot + 1) & mask) {
+    if (unmatched_[slot] == 0) {
+      unmatched_[slot] = given + 1;
+      return;
+    }
+  }
+}
+
+// Whether the cursor's row (in row_values_) is a given row not met again
+// yet in this run; it counts as met from now on.
+bool TQuery::MatchesUnmatchedRow() {
+  const size_t mask = unmatched_.size() - 1;
+  for (size_t slot = IdentityHashOfCursorRow() & mask; unmatched_[slot] != 0; slot = (slot + 1) & mask) {
+    const uint32_t entry = unmatched_[slot];
+    if (entry == kMet || !SameRow(given_[entry - 1], identity_columns_)) continue;
+    unmatched_[slot] = kMet;
+    return true;
+  }
+  return false;
 }
 
 // The cursor's row into row_values_; false when it has other columns than
@@ -401,12 +533,13 @@ bool TQuery::ReadCursorRow() {
   return true;
 }
 
-// Whether the row in row_values_ holds the values of a packed row.
-bool TQuery::SameRow(const unsigned char* packed) const {
-  const int columns = ColumnCount();
-  for (int c = 0; c < columns; ++c) {
+// Whether the row in row_values_ holds the values of a packed row in
+// `columns`.
+bool TQuery::SameRow(const unsigned char* packed, std::span<const int> columns) const {
+  const int count = ColumnCount();
+  for (int c : columns) {
     const ColumnValue& value = row_values_[static_cast<size_t>(c)];
-    const db_detail::Cell kept = db_detail::ReadCell(packed, columns, c);
+    const db_detail::Cell kept = db_detail::ReadCell(packed, count, c);
     if (static_cast<int>(value.kind) != static_cast<int>(kept.kind)) return false;
     switch (value.kind) {
       case ColumnKind::Integer:
@@ -456,9 +589,12 @@ std::span<const db_detail::Cell> TQuery::CellsOf(std::span<const ColumnValue> va
 }
 
 void TQuery::AddFetchedRow(bool read_ahead) {
-  row_values_.resize(static_cast<size_t>(ColumnCount()));
-  cursor_->ReadRow(row_values_);
-  recent_[rows_read_ % kRecentRows] = AddRow(CellsOf(row_values_), read_ahead);
+  if (!row_values_read_) {
+    row_values_.resize(static_cast<size_t>(ColumnCount()));
+    cursor_->ReadRow(row_values_);
+  }
+  row_values_read_ = false;
+  given_.push_back(AddRow(CellsOf(row_values_), read_ahead));
   ++rows_read_;
 }
 
@@ -470,10 +606,17 @@ bool TQuery::FetchRow() {
   return true;
 }
 
+size_t TQuery::SourceBytesHeld() const {
+  return given_.capacity() * sizeof(const unsigned char*) + identity_columns_.capacity() * sizeof(int) +
+         unmatched_.capacity() * sizeof(uint32_t);
+}
+
 void TQuery::CloseCursor() {
   cursor_.reset();
-  read_ended_ = false;
-  follower_ = nullptr;
+  read_ended_ = resumed_ = false;
+  given_ = {};
+  unmatched_ = {};
+  identity_columns_.clear();
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,7 @@ class TQuery : public TDataSet {
   bool FetchRow() override;
   void CloseCursor() override;
   void EndRead() override;
+  size_t SourceBytesHeld() const override;
   void WriteRecord(const RowChange& change) override;
 
  private:
@@ -153,11 +156,16 @@ class TQuery : public TDataSet {
   std::span<const db_detail::Cell> CellsOf(std::span<const ColumnValue> values);
   void ReadAhead();
   bool StepCursor();
+  bool StepToUngivenRow();
   void ResumeRead();
   bool ReadCursorRow();
-  bool SameRow(const unsigned char* packed) const;
+  bool SameRow(const unsigned char* packed, std::span<const int> columns) const;
+  void FindIdentityColumns();
+  uint64_t IdentityHash(const unsigned char* packed) const;
+  uint64_t IdentityHashOfCursorRow() const;
+  void AddUnmatched(uint32_t given);
+  bool MatchesUnmatchedRow();
   void ReadAheadAfterResuming();
-  void StepTo(int64_t place);
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -168,17 +176,22 @@ class TQuery : public TDataSet {
   TDatabase* open_database_ = nullptr;
   std::unique_ptr<SqliteStatement> cursor_;
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
+  bool row_values_read_ = false;         // row_values_ holds the cursor's row
   std::vector<db_detail::Cell> row_cells_;
   // A read ended between rows (EndRead): the statement was reset, and runs
-  // again up to its place when the next row is needed. The place is found
-  // by the last rows read and the one that followed them, as packed in the
-  // dataset.
-  static constexpr int64_t kRecentRows = 8;
+  // again when the next row is needed. Its rows that the dataset holds
+  // already are passed over by their identity (the columns of a table's
+  // key when the result shows the whole key, else every column), whatever
+  // place another program's changes gave them meanwhile.
   int64_t rows_read_ = 0;  // rows the statement gave since the opening
   bool read_ended_ = false;
-  const unsigned char* recent_[kRecentRows] = {};  // row n at n % kRecentRows
-  const unsigned char* follower_ = nullptr;        // the row after the last read, at the end of the read
-  const unsigned char* RecentRow(int64_t back) const { return recent_[(rows_read_ - 1 - back) % kRecentRows]; }
+  std::vector<const unsigned char*> given_;  // those rows as packed, in order
+  std::vector<int> identity_columns_;                 // found at the first resumption
+  // While a resumed read runs: the given rows not met again yet, an open
+  // addressing table of given_ index + 1 (0 free, kMet a row met again).
+  static constexpr uint32_t kMet = UINT32_MAX;
+  std::vector<uint32_t> unmatched_;
+  bool resumed_ = false;
 };
 
 }  // namespace keldo

@@ -876,5 +876,42 @@ TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
   EXPECT_TRUE(window->Timer1->Enabled());
 }
 
+// A new request whose defaults fail (the employee look-up of the list's
+// after-insert is refused) goes with the failure: the list holds the
+// requests it held, and the next one is added and saved.
+TEST_F(SolicitacaoCompraDiretaTest, ANewRequestWhoseDefaultsFailLeavesTheListAsItWas) {
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Click(static_cast<TF_Detalhe_Solicitacao_Direta&>(form).b_grava);
+  });
+  driver.Click(window->b_adiciona);
+  TQuery& list = window->Q_Solicitacao_Compra;
+  ASSERT_EQ(list.RecordCount(), 1);
+  const Variant saved = list.FieldByName("NUMERO_SOLICITACAO").Value();
+
+  db->Exec("ALTER TABLE KELDO_RH__FUNCIONARIO RENAME TO KELDO_RH__FUNCIONARIO_FORA");
+  int errors = 0;
+  driver.OnModal("TF_Erro", [&](TCustomForm& form) {
+    ++errors;
+    form.SetModalResult(mrOk);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(list.State(), dsBrowse);
+  EXPECT_EQ(list.RecordCount(), 1);
+  EXPECT_EQ(list.FieldByName("NUMERO_SOLICITACAO").Value(), saved);
+  EXPECT_TRUE(window->B_Altera->Enabled());
+
+  db->Exec("ALTER TABLE KELDO_RH__FUNCIONARIO_FORA RENAME TO KELDO_RH__FUNCIONARIO");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+    driver.Click(static_cast<TF_Detalhe_Solicitacao_Direta&>(form).b_grava);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(list.RecordCount(), 2);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "CODIGO_MATERIAL = 102"), 2);
+}
+
 }  // namespace
 }  // namespace keldo::testing

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +283,15 @@ class EndedReadTest : public ::testing::Test {
     return frames > 0 && copied == frames;
   }
 
+  // The other program puts back the rows 1 to 300 the cases start from.
+  bool OtherRestoresTheItems() {
+    return sqlite3_exec(other,
+                        "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
+                        "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
+                        " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
+                        nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
   static std::vector<int64_t> Ids(TQuery& q) {
     std::vector<int64_t> ids;
     for (q.First(); !q.Eof(); q.Next()) ids.push_back(q.FieldByName("ID").AsInteger());
@@ -314,6 +324,10 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
   std::vector<int64_t> with_301 = Range(1, 301);
   std::vector<int64_t> without_151 = Range(1, 300);
   without_151.erase(without_151.begin() + 150);
+  std::vector<int64_t> with_0_after_150 = Range(1, 300);
+  with_0_after_150.insert(with_0_after_150.begin() + 150, 0);
+  std::vector<int64_t> without_151_with_0 = without_151;
+  without_151_with_0.insert(without_151_with_0.begin() + 150, 0);
   const std::vector<Case> cases = {
       {"a row after the place changed", "SELECT ID, NOME FROM ITEM ORDER BY ID",
        "UPDATE ITEM SET NOME = 'outro' WHERE ID = 250", Range(1, 300)},
@@ -322,8 +336,9 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
       // The rows read stay as they were read; the rest follows the last of them.
       {"a row before the place deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 10",
        Range(1, 300)},
+      // A row added before the place is a row of the result too: it comes next.
       {"a row added before the place", "SELECT ID, NOME FROM ITEM ORDER BY ID", "INSERT INTO ITEM VALUES (0, 'x')",
-       Range(1, 300)},
+       with_0_after_150},
       // The last row read (150) gone or changed: the rest begins where it stood.
       {"the last row read deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 150",
        Range(1, 300)},
@@ -332,7 +347,7 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
       {"the last row read and the next deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID",
        "DELETE FROM ITEM WHERE ID IN (150, 151)", without_151},
       {"the last rows read and the next deleted, a row added before", "SELECT ID, NOME FROM ITEM ORDER BY ID",
-       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 151; INSERT INTO ITEM VALUES (0, 'x')", without_151},
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 151; INSERT INTO ITEM VALUES (0, 'x')", without_151_with_0},
       {"in table order, the last row read deleted", "SELECT ID, NOME FROM ITEM", "DELETE FROM ITEM WHERE ID = 150",
        Range(1, 300)},
       // Sorted: read ahead further at the opening, and to the end once resumed.
@@ -356,12 +371,7 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
     EXPECT_TRUE(q.AllFetched());
     q.Close();
     // Back to the rows the cases start from.
-    ASSERT_EQ(sqlite3_exec(other,
-                           "DELETE FROM ITEM WHERE ID NOT BETWEEN 1 AND 300;"
-                           "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
-                           " INSERT OR REPLACE INTO ITEM SELECT N, 'n' || (1000 - N) FROM K",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_TRUE(OtherRestoresTheItems());
   }
 }
 
@@ -457,6 +467,102 @@ TEST(DatabaseTest, TheProcessWideStateLastsOnlyAsLongAsItServes) {
   own.Close();
   EXPECT_EQ(setups, 1);
   std::filesystem::remove(path);
+}
+
+// A read ended while another program deletes, moves, adds and empties rows
+// at, before and after its place: the rest gives each row of the result
+// that the dataset does not hold yet, once, in the order of the result as
+// it is now (a row the other program added or moved before the place comes
+// first). The rows read stay as they were read.
+TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
+  struct Case {
+    const char* name;
+    const char* query;
+    const char* before;  // the rows the case starts from, before the opening
+    const char* change;  // the other program's, while the read is ended
+  };
+  constexpr const char* kById = "SELECT ID, NOME FROM ITEM ORDER BY ID";
+  constexpr const char* kByName = "SELECT ID, NOME FROM ITEM ORDER BY NOME";
+  constexpr const char* kByNameDesc = "SELECT NOME, ID FROM ITEM ORDER BY NOME DESC";
+  constexpr const char* kNullNames = "UPDATE ITEM SET NOME = NULL WHERE ID % 7 = 0";
+  const std::vector<Case> cases = {
+      {"1 deleted at the place", kById, "", "DELETE FROM ITEM WHERE ID = 150"},
+      {"8 deleted: the last 8 read", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 143 AND 150"},
+      {"9 deleted: the last 8 read and the next", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 143 AND 151"},
+      {"9 deleted around the place", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154"},
+      {"100 deleted around the place", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 101 AND 200"},
+      {"100 deleted before the place", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 41 AND 140"},
+      {"100 deleted after the place", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 152 AND 251"},
+      {"9 written off at the place: no longer matching", "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY ID",
+       "", "UPDATE ITEM SET NOME = 'x' || NOME WHERE ID BETWEEN 143 AND 151"},
+      {"a row read moved after the place", kByName, "", "UPDATE ITEM SET NOME = 'z' WHERE ID = 200"},
+      {"a row not read moved before the place", kByName, "", "UPDATE ITEM SET NOME = 'a' WHERE ID = 100"},
+      {"rows moved both ways across the place", kByName, "",
+       "UPDATE ITEM SET NOME = 'z' || ID WHERE ID BETWEEN 151 AND 160;"
+       "UPDATE ITEM SET NOME = 'a' || ID WHERE ID BETWEEN 101 AND 110"},
+      {"rows moved both ways and as many added before", kByName, "",
+       "UPDATE ITEM SET NOME = 'z' WHERE ID = 155; UPDATE ITEM SET NOME = 'a' WHERE ID = 100;"
+       "INSERT INTO ITEM VALUES (0, 'a0'); DELETE FROM ITEM WHERE ID = 200"},
+      {"rows added before the place", kByName, "", "INSERT INTO ITEM VALUES (0, 'a'); INSERT INTO ITEM VALUES (-1, 'b')"},
+      {"null names, ascending: rows given a name and emptied", kByName, kNullNames,
+       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)"},
+      {"null names, descending: rows given a name and emptied", kByNameDesc, kNullNames,
+       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)"},
+      {"null names, descending: 9 deleted around the place", kByNameDesc, kNullNames,
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154 OR ID IN (14, 280)"},
+      {"an order with ties: rows deleted and moved", "SELECT ID, NOME FROM ITEM ORDER BY SUBSTR(NOME, 1, 2)", "",
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154; UPDATE ITEM SET NOME = 'a' WHERE ID IN (10, 290)"},
+      {"no key in the result: 9 deleted around the place", "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1", "",
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(sqlite3_exec(other, c.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    TQuery q;
+    SetSql(q, c.query);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    // The rows read, as the grid reads them, without reading further.
+    std::vector<int64_t> expected;
+    for (int recno = 1; recno <= 150; ++recno) expected.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    ASSERT_FALSE(q.AllFetched());
+    TDatabase::EndAllReads();
+    ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
+    // Then every other row of the result as it is now.
+    TQuery now;
+    SetSql(now, c.query);
+    now.Open();
+    const std::vector<int64_t> read(expected);
+    for (int64_t id : Ids(now)) {
+      if (std::find(read.begin(), read.end(), id) == read.end()) expected.push_back(id);
+    }
+    now.Close();
+    EXPECT_EQ(Ids(q), expected);
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// Rows the user deleted from the dataset, or changed in it, are rows it
+// was given: they do not come back when the read goes on.
+TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn) {
+  TQuery q;
+  SetSql(q, "SELECT ID, NOME FROM ITEM ORDER BY ID");
+  q.SetCachedUpdates(true);
+  q.Open();
+  ASSERT_EQ(q.FetchTo(150), 150);
+  q.SetRecNo(150);
+  q.Delete();
+  q.SetRecNo(10);
+  q.Edit();
+  q.FieldByName("NOME").SetAsString("mudado");
+  q.Post();
+  TDatabase::EndAllReads();
+  EXPECT_TRUE(OtherCommitsAndCopiesBack("DELETE FROM ITEM WHERE ID BETWEEN 146 AND 149"));
+  std::vector<int64_t> ids = Range(1, 300);
+  ids.erase(ids.begin() + 149);
+  EXPECT_EQ(Ids(q), ids);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+// keldo-host with the real libplugcompra.so: a new request that the
+// database cannot number (another program holds the file's write lock, or
+// the file is read-only) leaves the list as it was, with no half-made row;
+// once the lock is gone, changing opens the stored request and the next
+// new request is made and saved.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountRows;
+using testing::Outcome;
+using testing::WriteScript;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+using HostFailedNewRequest = testing::DemoDatabaseTest;
+
+// The file read-only while it lives, for any user: without write permission,
+// and immutable (which binds root too, where the file system has it).
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const fs::path& path) : path_(path) {
+    chmod(path_.c_str(), 0444);
+    SetImmutable(true);
+  }
+  ~ReadOnlyFile() {
+    SetImmutable(false);
+    chmod(path_.c_str(), 0644);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+ private:
+  void SetImmutable(bool on) const {
+    const int fd = open(path_.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(fd);
+  }
+  fs::path path_;
+};
+
+// Waits (a minute at the most) until the script took the screenshot.
+bool Reached(const fs::path& signal) {
+  for (int i = 0; i < 3000 && !fs::exists(signal); ++i) usleep(20000);
+  return fs::exists(signal);
+}
+
+TEST_F(HostFailedNewRequest, ANewRequestRefusedByAHeldLockLeavesNoRowAndTheNextOneIsSaved) {
+  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  // Of a material its stockroom keeps, so that changing it saves.
+  KeldoDatabase::Open(db.string())
+      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+  const fs::path script = dir / "locked.txt", locked = dir / "locked.png", refused = dir / "refused.png";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "screenshot " + locked.string() + "\n"
+                      "sleep 1500\n"
+                      "click B_Novo\n"
+                      "wait TF_Erro\n"
+                      "click SpeedButton1\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "screenshot " + refused.string() + "\n"
+                      "sleep 1500\n"
+                      // The lock is gone: the listed request changed, then a new one.
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit3 7\\t\n"
+                      "click B_Grava\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "type DBEdit13 11\\t\n"
+                      "type DBEdit2 18\\t\n"
+                      "type DBEdit3 3\\t\n"
+                      "type DBEdit14 5011\\t\n"
+                      "type DBMemo1 depois do bloqueio\n"
+                      "click B_Grava\n"
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                 KELDO_REAL_PLUGCOMPRA});
+  ASSERT_TRUE(Reached(locked));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+  const bool was_refused = Reached(refused);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  const Outcome run = host.Wait();
+  ASSERT_TRUE(was_refused) << run.err;
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
+  EXPECT_EQ(CountRows(db, "APROVADO = 'P' AND QUANTIDADE = 7"), DbValue(int64_t{1}));
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'depois do bloqueio' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
+                          "NUMERO_SOLICITACAO IS NOT NULL AND DATA IS NOT NULL"),
+            DbValue(int64_t{1}));
+}
+
+TEST_F(HostFailedNewRequest, ANewRequestOnAReadOnlyFileLeavesTheListAsItWas) {
+  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  const DbValue number = KeldoDatabase::Open(db.string())
+                             ->QueryValue("SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  const std::string shown = std::to_string(std::get<int64_t>(number));
+  const fs::path script = dir / "read-only.txt";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Erro\n"
+                      "click SpeedButton1\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "click B_Novo\n"
+                      "wait TF_Erro\n"
+                      "click SpeedButton1\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      // The one stored request, not a blank one.
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                      "expect DBEdit7 " + shown + "\n"
+                      "click B_Sair\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "close\n");
+  Outcome run;
+  {
+    const ReadOnlyFile read_only(db);
+    run = RunHost(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                        KELDO_REAL_PLUGCOMPRA});
+  }
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo

@@ -1,0 +1,182 @@
+// keldo-host with the real libplugcompra.so: the request list, longer than
+// its screen, waits for its user while another program deletes, writes off,
+// moves and adds requests at and around the place the list has read to;
+// then the user prints it. The listing holds every request the list still
+// shows once, and besides them only rows the list had read before the other
+// program changed them: none left out, none twice.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/tests/support/PdfText.h"
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/DemoData.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Outcome;
+using testing::WriteScript;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+// The keys (ID_SOLICITACAO_COMPRA, the listing's "Chave") of the requests a
+// printed list holds, in the order printed.
+std::vector<int64_t> ListedKeys(const fs::path& pdf) {
+  // A row: ... date and time, key, year, number.
+  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
+  std::vector<int64_t> keys;
+  std::istringstream lines(testing::PdfText(pdf.string()));
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
+  }
+  return keys;
+}
+
+// The PDFs of the printer folder, in the order printed.
+std::vector<fs::path> Printed(const fs::path& folder) {
+  std::vector<fs::path> pdfs;
+  if (!fs::is_directory(folder)) return pdfs;
+  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
+  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
+    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
+  });
+  return pdfs;
+}
+
+constexpr const char* kPrint = "click B_Print\n"
+                               "answer Imprimir\n"
+                               "answer OK Relatório gravado no arquivo:\n"
+                               "answer Fechar\n"
+                               "wait TF_Solicitacao_Compra_Usuario\n";
+
+class HostIdleListRows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    demo_ = new testing::ScratchDir;
+    auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
+    DemoOptions options;
+    options.requests = 3000;
+    options.materials = 300;
+    CreateDemoData(*created, options);
+    created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  static void TearDownTestSuite() {
+    delete demo_;
+    demo_ = nullptr;
+  }
+
+  // A fresh copy of the demo database at `db`.
+  void FreshDatabase() {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
+    fs::copy_file(*demo_ / "keldo.db", db);
+  }
+
+  // The run: the list waits while `change` is made, then is printed, read
+  // again by Localiza and printed again. Answers the two listings.
+  std::pair<std::vector<int64_t>, std::vector<int64_t>> PrintAroundChange(const std::string& change) {
+    const fs::path script = dir / "idle.txt", signal = dir / "idle.png", printer = dir / "printed";
+    fs::remove(signal);
+    fs::remove_all(printer);
+    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n") +
+                            "screenshot " + signal.string() + "\n"
+                            "sleep 2500\n" +
+                            kPrint + "click B_Localiza\n" + kPrint + "close\n");
+    testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
+                                   KELDO_REAL_PLUGCOMPRA},
+                             "", {"KELDO_PRINTER_DIR=" + printer.string()});
+    if (!change.empty()) testing::WhenScriptSignals(signal, change, db);
+    const Outcome run = host.Wait();
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<fs::path> pdfs = Printed(printer);
+    EXPECT_EQ(pdfs.size(), 2u);
+    if (pdfs.size() != 2) return {};
+    return {ListedKeys(pdfs[0]), ListedKeys(pdfs[1])};
+  }
+
+  static testing::ScratchDir* demo_;
+  testing::ScratchDir dir;
+  const fs::path db = dir / "keldo.db";
+};
+
+testing::ScratchDir* HostIdleListRows::demo_ = nullptr;
+
+std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last) {
+  std::string keys;
+  for (size_t i = first; i <= last && i < order.size(); ++i) keys += (keys.empty() ? "" : ", ") + std::to_string(order[i]);
+  return "(" + keys + ")";
+}
+
+TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestOnce) {
+  // The list's order, as printed without another program.
+  FreshDatabase();
+  const std::vector<int64_t> order = PrintAroundChange("").first;
+  ASSERT_GT(order.size(), 300u);
+
+  const std::string table = "KELDO_MAT__SOLICITACAO_COMPRA";
+  auto where_keys = [&](size_t first, size_t last) {
+    return " WHERE ID_SOLICITACAO_COMPRA IN " + KeysIn(order, first, last);
+  };
+  auto deleted = [&](size_t first, size_t last) {
+    return "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, NUMERO_SOLICITACAO) IN "
+           "(SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM " + table + where_keys(first, last) + ");"
+           "DELETE FROM " + table + where_keys(first, last);
+  };
+  // A copy of the request at `from` with a new key and number, dated `days`
+  // from it.
+  auto copied = [&](size_t from, int64_t key, const std::string& days) {
+    const std::string k = std::to_string(key);
+    return "CREATE TEMP TABLE COPIA AS SELECT * FROM " + table + where_keys(from, from) + ";"
+           "UPDATE COPIA SET ID_SOLICITACAO_COMPRA = " + k + ", NUMERO_SOLICITACAO = " + k + ", DATA = DATA + (" +
+           days + "); INSERT INTO " + table + " SELECT * FROM COPIA; DROP TABLE COPIA";
+  };
+  struct Case {
+    const char* name;
+    std::string change;
+    std::pair<size_t, size_t> gone;  // the positions of the rows that no longer match
+  };
+  const std::vector<Case> cases = {
+      {"1 deleted", deleted(27, 27), {27, 27}},
+      {"8 deleted", deleted(21, 28), {21, 28}},
+      {"9 deleted", deleted(20, 28), {20, 28}},
+      {"9 written off", "UPDATE " + table + " SET DATA_BAIXA = DATA" + where_keys(20, 28), {20, 28}},
+      {"100 deleted", deleted(10, 109), {10, 109}},
+      {"rows moved across by a change of their date",
+       "UPDATE " + table + " SET DATA = DATA + 0.5" + where_keys(5, 8) + "; UPDATE " + table +
+           " SET DATA = DATA - 30" + where_keys(200, 203),
+       {1, 0}},
+      {"rows added before", copied(3, 900001, "-0.001") + ";" + copied(0, 900002, "-1"), {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDatabase();
+    const auto [listed, now] = PrintAroundChange(c.change);
+    ASSERT_FALSE(now.empty());
+    const std::multiset<int64_t> listed_keys(listed.begin(), listed.end());
+    const std::set<int64_t> now_keys(now.begin(), now.end());
+    const std::set<int64_t> gone(order.begin() + static_cast<std::ptrdiff_t>(c.gone.first),
+                                 order.begin() + static_cast<std::ptrdiff_t>(std::max(c.gone.first, c.gone.second + 1)));
+    for (const int64_t key : now_keys) EXPECT_EQ(listed_keys.count(key), 1u) << "request " << key << " left out";
+    for (const int64_t key : listed_keys) {
+      if (now_keys.count(key)) continue;
+      // Listed, though no longer shown: only a row read before it went.
+      EXPECT_EQ(gone.count(key), 1u) << "request " << key << " listed";
+      EXPECT_EQ(listed_keys.count(key), 1u) << "request " << key;
+    }
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
