@@ -890,5 +890,40 @@ TEST_F(SolicitacaoCompraDiretaTest, CompanyZeroIsReportedAtActivation) {
   EXPECT_TRUE(window->Timer1->Enabled());
 }
 
+// Once the window shows the request as another program left it (after a
+// refused save), a new save replaces it keeping what that program did: the
+// columns the window does not write (the process, the order item, the
+// approver) stay as stored.
+TEST_F(SolicitacaoCompraDiretaTest, AReplacedRequestKeepsTheColumnsTheWindowDoesNotWrite) {
+  OpenWindow();
+  db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  RunQuery();
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  const std::string other = "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77 AND ID_ITEM_COMPRA = 9001 AND "
+                            "ORDEM_COMPRA = 55 AND APROVADO = 'N' AND AUTORIZANTE = 'ADMIN'";
+  std::string set = other;
+  for (size_t at; (at = set.find(" AND ")) != std::string::npos;) set.replace(at, 5, ", ");
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + set + " WHERE NUMERO_SOLICITACAO = " +
+           std::to_string(numero));
+  driver.AnswerDialog(mrOk, kRowChangedElsewhere);
+  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "8");
+    driver.Click(Dialog().b_grava);
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 7 AND " + other), 1);
+
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "9");
+    driver.Click(Dialog().b_grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 9 AND " + other), 1);
+}
+
 }  // namespace
 }  // namespace keldo::testing
