@@ -61,16 +61,27 @@ TStoredRowChange ChangeSince(const TStoredRow& left, const TStoredRow& now) {
   return TStoredRowChange::None;
 }
 
-TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now) {
-  if (!now.found) return TStoredRowChange::Deleted;
+TColumnValues RowAsRead(const TDataSet& read) {
   const bool changing = read.State() == dsEdit || read.UpdateStatus() == usModified;
+  TColumnValues row;
+  for (int i = 0; i < read.FieldCount(); ++i) {
+    const TField& field = read.Fields()[i];
+    if (field.FieldKind() != fkData) continue;
+    row.emplace_back(field.FieldName(), changing ? field.OldValue() : field.Value());
+  }
+  return row;
+}
+
+TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now) {
+  if (!now.found) return TStoredRowChange::Deleted;
   for (const auto& [name, stored] : now.columns) {
-    const TField* field = read.FindField(name);
-    if (!field || field->FieldKind() != fkData) continue;
-    if ((changing ? field->OldValue() : field->Value()) != stored) return TStoredRowChange::Changed;
+    const auto was = std::ranges::find_if(read, [&](const auto& column) { return SameText(column.first, name); });
+    if (was != read.end() && was->second != stored) return TStoredRowChange::Changed;
   }
   return TStoredRowChange::None;
 }
+
+TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now) { return ChangeSince(RowAsRead(read), now); }
 
 void TRowsWritten::Keep(TStoredRow row) {
   std::erase_if(rows_, [&](const TStoredRow& kept) { return kept.table == row.table && SameKey(kept.key, row.key); });

@@ -54,6 +54,10 @@ TStoredRowChange ChangeSince(const TStoredRow& left, const TStoredRow& now);
 // the dataset has a data field of, with the value the field held before
 // the row was changed in the window.
 TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now);
+// A dataset's current row as read, kept for a write that comes after the
+// row has left the dataset (a delete), and the stored row against it.
+TColumnValues RowAsRead(const TDataSet& read);
+TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now);
 
 // The rows a window wrote itself, each as the database held it right after
 // the write; a later write of the same row compares with these.

@@ -191,6 +191,8 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void WriteAttachmentChange(bool deleting);
   // The attachment change undone and `message` said; aborts.
   [[noreturn]] void GiveUpAttachmentChange(const std::function<void()>& roll_back, const char* message);
+  // The file being removed, as the list read it.
+  TColumnValues removing_key_, removing_as_read_;
 
   int full_height_ = 660;
   std::string view_folder_;

@@ -118,6 +118,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(TObject
 
 // --- Attachments ----------------------------------------------------------
 
+namespace {
+constexpr const char* kAttachmentTable = "KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS";
+constexpr const char* kAttachmentKey = "ID_SOLICITACAO_COMPRA_ANEXOS";
+}  // namespace
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
   if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
     Q_Anexos.Cancel();
@@ -160,12 +165,15 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting)
     // Nothing is written beside a request, nor over a file's description,
     // that another program changed since the editor read it.
     CheckStoredRow();
-    if (!deleting && Q_Anexos.UpdateStatus() == usModified &&
-        ChangeSince(Q_Anexos, ReadStoredRow("KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS",
-                                            RowKey(Q_Anexos, "ID_SOLICITACAO_COMPRA_ANEXOS"))) ==
-            TStoredRowChange::Changed) {
-      throw ERowChangedElsewhere();
-    }
+    const bool changed =
+        deleting ? !removing_key_.empty() &&
+                       ChangeSince(removing_as_read_, ReadStoredRow(kAttachmentTable, removing_key_)) ==
+                           TStoredRowChange::Changed
+                 : Q_Anexos.UpdateStatus() == usModified &&
+                       ChangeSince(Q_Anexos, ReadStoredRow(kAttachmentTable, RowKey(Q_Anexos, kAttachmentKey))) ==
+                           TStoredRowChange::Changed;
+    removing_key_.clear();
+    if (changed) throw ERowChangedElsewhere();
     Q_Anexos.ApplyUpdates();
     if (own_transaction) database.Commit();
   } catch (const ERowChangedElsewhere&) {
@@ -245,6 +253,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
   if (Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) return;
   if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();
+  // The row leaves the dataset before its delete is written.
+  removing_key_ = RowKey(Q_Anexos, kAttachmentKey);
+  removing_as_read_ = RowAsRead(Q_Anexos);
   cxGrid5DBTableView1->DataController().DeleteFocused();
 }
 

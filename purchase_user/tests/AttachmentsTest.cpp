@@ -480,5 +480,42 @@ TEST_F(AttachmentsTest, NothingIsWrittenOverAFileOrARequestAnotherProgramChanged
   }
 }
 
+// A file removed while another program changed its row since the editor
+// read it: the file stays as the other program left it, the user learns
+// why, and the list is read again as stored.
+TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
+  struct Case {
+    const char* what;
+    const char* change;  // what the other program does to the first file
+    const char* column;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
+      {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
+    OnAttachments([&](Ed& ed) {
+      db->Exec(std::string(c.change) + " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
+      ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
+      driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
+      driver->AnswerDialog(mrOk, kRowChangedElsewhere);
+      driver->Click(ed.B_ExcluiAnexo);
+      driver->ProcessMessages();
+      EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+      EXPECT_EQ(ed.Q_Anexos.RecordCount(), 2);
+      ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
+      EXPECT_EQ(ed.Q_Anexos.FieldByName(c.column).AsString(), c.stored);
+      Leave(ed);
+    });
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);
+    EXPECT_EQ(Stored(1, c.column), c.stored);
+  }
+}
+
 }  // namespace
 }  // namespace keldo::editor_fixture
