@@ -229,7 +229,8 @@ void TF_DetailGrid2::ShowEditor() {
     CancelOpenRow();
     row_gone_ = false;
     if (!list_stale_) return;
-    // A row another program deleted: the list as reopening it reads it.
+    // A row another program deleted or changed: the list as reopening it
+    // reads it.
     list_stale_ = false;
     MainTable->Close();
     MainTable->Open();
@@ -243,26 +244,40 @@ void TF_DetailGrid2::ShowEditor() {
   end();
 }
 
-void TF_DetailGrid2::KeepGoneRow() {
+void TF_DetailGrid2::KeepGoneRow(const char* refusal) {
   // What was typed stays in sight; nothing more can be typed or saved.
   row_gone_ = true;
+  gone_refusal_ = refusal;
   list_stale_ = true;
   Lock();
 }
 
-void TF_DetailGrid2::GoOnWithStoredRow() {
-  std::vector<std::string> names;
-  for (size_t from = 0; !KeyFields.empty() && from <= KeyFields.size();) {
-    const size_t to = std::min(KeyFields.find(';', from), KeyFields.size());
-    names.push_back(KeyFields.substr(from, to - from));
-    from = to + 1;
-  }
+bool TF_DetailGrid2::ReopenListOnRow() {
   std::vector<Variant> key;
-  for (const std::string& name : names) key.push_back(MainTable->FieldByName(name).Value());
+  for (const auto& [name, value] : RowKey(*MainTable, KeyFields)) key.push_back(value);
   CancelOpenRow();
   MainTable->Close();
   MainTable->Open();
-  if (names.empty() || !MainTable->Locate(KeyFields, key)) {
+  return !key.empty() && MainTable->Locate(KeyFields, key);
+}
+
+void TF_DetailGrid2::CheckStoredRow() {
+  if (StoredTable.empty() || !MainTable || MainTable->State() == dsInsert ||
+      MainTable->UpdateStatus() == usInserted) {
+    return;
+  }
+  const TColumnValues key = RowKey(*MainTable, KeyFields);
+  const TStoredRow now = ReadStoredRow(StoredTable, key);
+  // A deleted row is left to the write, which finds none and says so.
+  if (!now.found) return;
+  const TStoredRow* saved = rows_written_.Find(key);
+  if ((saved ? ChangeSince(*saved, now) : ChangeSince(*MainTable, now)) == TStoredRowChange::Changed) {
+    throw ERowChangedElsewhere();
+  }
+}
+
+void TF_DetailGrid2::GoOnWithStoredRow() {
+  if (!ReopenListOnRow()) {
     // The list no longer shows the row: there is nothing to go on with.
     SetModalResult(mrCancel);
     return;
@@ -277,6 +292,7 @@ void TF_DetailGrid2::ApplyInsertRight() {
 
 void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
   row_gone_ = list_stale_ = false;
+  rows_written_.Clear();
   ReadPermissions();
   Unlock();
   MainTable = &MTable;
@@ -290,6 +306,7 @@ void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
 void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
   if (!HasRow(MTable)) return;
   row_gone_ = list_stale_ = false;
+  rows_written_.Clear();
   MainTable = &MTable;
   ReadPermissions();
   // The lock follows the rights of this showing: a user who may change rows
@@ -342,13 +359,21 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
   if (!HasRow(MTable)) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   MainTable = &MTable;
+  rows_written_.Clear();
   TDatabase& database = DatabaseOf(MTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
+    CheckStoredRow();
     MainTable->Delete();
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(1);
     if (database.InTransaction()) database.Commit();
+  } catch (const ERowChangedElsewhere&) {
+    if (database.InTransaction()) database.Rollback();
+    // Nothing was deleted: the list shows the row as stored now.
+    ReopenListOnRow();
+    MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
+    return;
   } catch (const EUpdateFoundNoRow&) {
     if (database.InTransaction()) database.Rollback();
     // Another program deleted the row: the list no longer shows it, as
@@ -410,7 +435,7 @@ void TF_DetailGrid2::ExecutaOnExit() {
 
 std::string TF_DetailGrid2::SaveRefusal() const {
   if (!MainTable || !MainTable->Active()) return "Não há registro para gravar!";
-  if (row_gone_) return kRowDeletedElsewhere;
+  if (row_gone_) return gone_refusal_;
   const char* const viewing = "Registro aberto somente para consulta!";
   if (consulting_) return viewing;
   // The rights first: a locked showing has its save button disabled too.
@@ -437,8 +462,12 @@ void TF_DetailGrid2::Grava() {
   if (!database.InTransaction()) database.StartTransaction();
   try {
     if (IsEditing(MainTable)) MainTable->Post();
+    // After the post: a save rule that finds the stored row changed in a
+    // way of its own (an approval) says so first.
+    if (before.editing) CheckStoredRow();
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(0);
+    if (!StoredTable.empty()) rows_written_.Keep(ReadStoredRow(StoredTable, RowKey(*MainTable, KeyFields)));
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
@@ -454,7 +483,14 @@ void TF_DetailGrid2::Grava() {
       // Another program deleted the row: the change is not saved, and
       // the user is told so instead of a technical failure.
       MessageDlg(kRowDeletedElsewhere, mtWarning, {mbOK});
-      KeepGoneRow();
+      KeepGoneRow(kRowDeletedElsewhere);
+      Abort();
+    } catch (const ERowChangedElsewhere&) {
+      // Another program changed the row: nothing of its work is written
+      // over, what was typed stays in sight, and the list shows the row
+      // as stored once the editor closes.
+      MessageDlg(kRowChangedElsewhere, mtWarning, {mbOK});
+      KeepGoneRow(kRowChangedElsewhere);
       Abort();
     } catch (const EStoredRowChanged&) {
       GoOnWithStoredRow();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/StoredRow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -89,6 +90,11 @@ class TF_DetailGrid2 : public TForm {
   // finds the stored row changed (EStoredRowChanged) reads the list again
   // and goes on on that row. Without them the editor closes instead.
   std::string KeyFields;
+  // The table the rows are stored in, keyed by KeyFields. When set, a save
+  // or a delete first compares the stored row with the row as the list read
+  // it (or as this editor's last save left it): a row another program
+  // changed is neither written over nor deleted.
+  std::string StoredTable;
 
   // The entry operations of the list window. Without a current row (a
   // closed or empty query) changing, consulting and deleting do nothing;
@@ -132,6 +138,10 @@ class TF_DetailGrid2 : public TForm {
   // deleted it) since the list read it; the list is read again when the
   // editor closes.
   bool RowDeletedElsewhere() const { return row_gone_; }
+  // Raises ERowChangedElsewhere when another program changed the stored row
+  // since it was read (nothing without StoredTable, or for a new row); a
+  // row it deleted is left to the write, which finds no row.
+  void CheckStoredRow();
 
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_GravaClick(TObject* Sender);
@@ -156,12 +166,16 @@ class TF_DetailGrid2 : public TForm {
   void Lock();
   void CancelOpenRow();
   void ShowEditor();
-  // After a save that found the row gone: the editor shows what was typed,
-  // takes no more typing and saves nothing.
-  void KeepGoneRow();
+  // After a save that found the row gone or changed by another program
+  // (`refusal` says which): the editor shows what was typed, takes no more
+  // typing and saves nothing.
+  void KeepGoneRow(const char* refusal);
   // After a save that found the stored row changed: the list as reopening
   // it reads it, and the editor on the row as opening it leaves it.
   void GoOnWithStoredRow();
+  // The list read again and placed on the row of KeyFields; false when it
+  // no longer holds it.
+  bool ReopenListOnRow();
 
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;
@@ -170,6 +184,9 @@ class TF_DetailGrid2 : public TForm {
   bool consulting_ = false;
   // The row went from the database; the list is read again at the end.
   bool row_gone_ = false;
+  const char* gone_refusal_ = "";
+  // The rows this editor saved, as stored right after each save.
+  TRowsWritten rows_written_;
   bool list_stale_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/ComCtrls.h"
@@ -147,15 +148,22 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   bool Save();
   bool SaveSteps();
   // Why the request this window stored before may not be replaced now (it
-  // is stored no more, or another program approved it); nullptr when it
-  // may. Run inside the save's transaction.
+  // is stored no more, another program approved it or changed it since this
+  // window wrote it); nullptr when it may. Run inside the save's
+  // transaction; it reads the stored request into stored_.
   const char* CheckStoredRequest();
   // The refusal said, the row given up as stored (gone from the list when
   // it is stored no more) and the dialog closing; true, as a leave.
   bool GiveUpStoredRequest(const char* refusal);
   // Replaces the stored request by the row: the delete, the insert and the
-  // stockroom's update.
+  // stockroom's update; the columns the window does not write keep what
+  // stored_ holds.
   void WriteRequest();
+  // The request as stored when the save began (found false for a new one).
+  TStoredRow stored_;
+  // A save refused because another program changed the request: leaving
+  // without saving shows the request as stored.
+  bool changed_elsewhere_ = false;
   // The commitment's and the cost object's descriptions, of the row's codes.
   void ShowBudgetNames();
 

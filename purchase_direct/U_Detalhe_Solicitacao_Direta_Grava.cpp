@@ -160,6 +160,9 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
       return GiveUpStoredRequest(refusal);
     }
     WriteRequest();
+    Window().RowsWritten.Keep(
+        ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable,
+                      RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey)));
     database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
@@ -168,6 +171,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   Window().StoredRequestsChanged();
 
   // 8.
+  changed_elsewhere_ = false;
   if (RowBeingChanged()) List().Post();
   SetModalResult(mrOk);
   return true;
@@ -176,11 +180,18 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
 const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
   // A new request is stored by this save; a request stored before is
   // replaced only as this window left it.
+  stored_ = TStoredRow();
   if (Window().situacao == "N") return nullptr;
+  const TColumnValues key = RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey);
+  stored_ = ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable, key);
   const TStoredApproval stored =
       ReadStoredApproval(Row("ANO_SOLICITACAO").Value(), Row("NUMERO_SOLICITACAO").Value());
   if (!stored.found) return kRowDeletedElsewhere;
   if (stored.ApprovedSince(Row("APROVADO").AsString())) return kApprovedElsewhere;
+  // Anything else another program did (a process, an order, a write-off, a
+  // refusal, an edit) is not written over either.
+  const TStoredRow* written = Window().RowsWritten.Find(key);
+  if (written && ChangeSince(*written, stored_) == TStoredRowChange::Changed) return kRowChangedElsewhere;
   // The stored state stays, as the user window's save keeps it: a request
   // another program refused stays refused.
   if (stored.aprovado != Row("APROVADO").AsString()) {
@@ -191,6 +202,12 @@ const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
 
 bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {
   MessageDlg(refusal, mtWarning, {mbOK});
+  if (refusal == kRowChangedElsewhere) {
+    // What was typed stays in sight; saving it again is refused as long as
+    // the request is stored as the other program left it.
+    changed_elsewhere_ = true;
+    return false;
+  }
   // What was typed is given up; a request no longer stored leaves the
   // list, which holds the stored requests only.
   List().Cancel();
@@ -241,6 +258,24 @@ void TF_Detalhe_Solicitacao_Direta::WriteRequest() {
 
   remove.ExecSQL();
   insert->ExecSQL();
+  // The columns this window does not write (the process, the order, the
+  // write-off, the approver) stay as stored.
+  TStringList kept_columns;
+  TColumnValues kept;
+  for (const auto& [name, value] : stored_.columns) {
+    if (SameText(name, "SEQUENCIAL_ORDEM_SERVICO") || insert->Params().FindParam(name)) continue;
+    kept_columns.Add((kept.empty() ? "SET " : ", ") + name + " = :" + name);
+    kept.emplace_back(name, value);
+  }
+  if (!kept.empty()) {
+    auto keep = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA"});
+    for (int i = 0; i < kept_columns.Count(); ++i) keep->SQL().Add(kept_columns[i]);
+    keep->SQL().Add("WHERE ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+    for (const auto& [name, value] : kept) keep->ParamByName(name).SetValue(value);
+    keep->ParamByName("OLD_ANO_SOLICITACAO").SetValue(Row("ANO_SOLICITACAO").Value());
+    keep->ParamByName("OLD_NUMERO_SOLICITACAO").SetValue(Row("NUMERO_SOLICITACAO").Value());
+    keep->ExecSQL();
+  }
   if (utiliza_baixa_ == 1) {
     auto update = NewLibraryQuery({"UPDATE /*PRG# 1599*/ KELDO_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = "
                                    ":CODIGO_ALMOXARIFADO",
@@ -263,6 +298,11 @@ bool TF_Detalhe_Solicitacao_Direta::Leave() {
     } else if (answer == mrNo) {
       List().Cancel();
       if (Window().situacao == "N") List().Delete();
+      if (changed_elsewhere_) {
+        changed_elsewhere_ = false;
+        Window().ShowStoredRequest(ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable,
+                                                 RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey)));
+      }
     } else {
       return false;  // Cancel: the dialog stays open.
     }

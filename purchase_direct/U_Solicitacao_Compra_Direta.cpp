@@ -12,6 +12,7 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -1016,13 +1017,43 @@ void TF_Solicitacao_Compra_Direta::B_AlteraClick(TObject*) {
   ShowDetailDialog();
 }
 
+void TF_Solicitacao_Compra_Direta::ShowStoredRequest(const TStoredRow& stored) {
+  Q_Solicitacao_Compra.Edit();
+  for (const auto& [name, value] : stored.columns) {
+    if (TField* field = Q_Solicitacao_Compra.FindField(name); field && field->FieldKind() == fkData) {
+      field->SetValue(value);
+    }
+  }
+  Q_Solicitacao_Compra.Post();
+  RowsWritten.Keep(stored);
+}
+
 void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   if (!Q_Solicitacao_Compra.Active() || Q_Solicitacao_Compra.IsEmpty()) return;
   auto q = NewLibraryQuery({"DELETE /*PRG# 2075*/ from KELDO_MAT.Solicitacao_Compra",
                   "WHERE Numero_Solicitacao = :numero AND Ano_Solicitacao = :Ano"});
   q->ParamByName("numero").SetValue(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value());
   q->ParamByName("Ano").SetValue(Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").Value());
-  q->ExecSQL();
+  // From the comparison to the delete no other program writes.
+  TDatabase& database = DataModule_Library->Database1;
+  database.StartTransaction();
+  try {
+    const TColumnValues key = RowKey(Q_Solicitacao_Compra, kRequestKey);
+    const TStoredRow stored = ReadStoredRow(kRequestTable, key);
+    const TStoredRow* written = RowsWritten.Find(key);
+    if (written && ChangeSince(*written, stored) == TStoredRowChange::Changed) {
+      // Another program's work on the request is not deleted with it.
+      database.Rollback();
+      ShowStoredRequest(stored);
+      MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
+      return;
+    }
+    q->ExecSQL();
+    database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    throw;
+  }
   // Another program deleted it first: this removal deleted nothing.
   if (q->RowsAffected() == 0) MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
   Q_Solicitacao_Compra.Delete();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/C_Form.h"
+#include "framework/StoredRow.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/report/PipelineReport.h"
@@ -170,6 +171,14 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // figures are read again once the dialog is closed, as running the
   // query again shows them.
   void StoredRequestsChanged() { figures_stale_ = true; }
+  // The requests as this window's last write of each left them: a save or a
+  // removal finds in the difference what another program did since.
+  TRowsWritten RowsWritten;
+  static constexpr const char* kRequestTable = "KELDO_MAT.SOLICITACAO_COMPRA";
+  static constexpr const char* kRequestKey = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
+  // The list row of the request shows it as stored now, and later writes
+  // compare with that.
+  void ShowStoredRequest(const TStoredRow& stored);
 
  private:
   void ReopenObservations(const std::string& todas);

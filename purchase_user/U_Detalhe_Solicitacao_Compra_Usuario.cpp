@@ -112,6 +112,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   SetCaption("Detalhe Solicitação de Compra");
   SetBounds(0, 0, 780, full_height_);
   KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
+  StoredTable = "KELDO_MAT.SOLICITACAO_COMPRA";
 
   LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
               {"SELECT /*PRG #1598*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO", "FROM DUAL"});

@@ -7,6 +7,7 @@
 // outside the request's own save.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/C_DetailGrid2.h"
@@ -185,8 +186,13 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void PostPendingAttachment();
   void ReopenAttachments();
   // Writes the posted or deleted attachment row at once; a file another
-  // program deleted meanwhile is said so, and the list read again.
+  // program deleted meanwhile, or a request or a description it changed, is
+  // said so, and the list read again.
   void WriteAttachmentChange(bool deleting);
+  // The attachment change undone and `message` said; aborts.
+  [[noreturn]] void GiveUpAttachmentChange(const std::function<void()>& roll_back, const char* message);
+  // The file being removed, as the list read it.
+  TColumnValues removing_key_, removing_as_read_;
 
   int full_height_ = 660;
   std::string view_folder_;

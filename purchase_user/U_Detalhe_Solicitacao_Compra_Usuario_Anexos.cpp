@@ -12,9 +12,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "framework/GlobalRoutines.h"
+#include "platform/db/Database.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
@@ -116,6 +118,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(TObject
 
 // --- Attachments ----------------------------------------------------------
 
+namespace {
+constexpr const char* kAttachmentTable = "KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS";
+constexpr const char* kAttachmentKey = "ID_SOLICITACAO_COMPRA_ANEXOS";
+}  // namespace
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
   if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
     Q_Anexos.Cancel();
@@ -132,21 +139,50 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
   Q_Anexos.Open();
 }
 
+void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const std::function<void()>& roll_back,
+                                                                   const char* message) {
+  roll_back();
+  // The list is read again as stored once this change is over, and the
+  // user learns that nothing was written.
+  Q_Anexos.CancelUpdates();
+  TWeak<TF_Detalhe_Solicitacao_Compra_Usuario> editor(this);
+  Application().PostMessage([editor] {
+    if (editor && editor->Showing()) editor->ReopenAttachments();
+  });
+  MessageDlg(message, mtWarning, {mbOK});
+  Abort();
+}
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting) {
+  // From the comparison to the write no other program writes.
+  TDatabase& database = *Q_Anexos.Database();
+  const bool own_transaction = !database.InTransaction();
+  if (own_transaction) database.StartTransaction();
+  auto roll_back = [&] {
+    if (own_transaction && database.InTransaction()) database.Rollback();
+  };
   try {
+    // Nothing is written beside a request, nor over a file's description,
+    // that another program changed since the editor read it.
+    CheckStoredRow();
+    const bool changed =
+        deleting ? !removing_key_.empty() &&
+                       ChangeSince(removing_as_read_, ReadStoredRow(kAttachmentTable, removing_key_)) ==
+                           TStoredRowChange::Changed
+                 : Q_Anexos.UpdateStatus() == usModified &&
+                       ChangeSince(Q_Anexos, ReadStoredRow(kAttachmentTable, RowKey(Q_Anexos, kAttachmentKey))) ==
+                           TStoredRowChange::Changed;
+    removing_key_.clear();
+    if (changed) throw ERowChangedElsewhere();
     Q_Anexos.ApplyUpdates();
+    if (own_transaction) database.Commit();
+  } catch (const ERowChangedElsewhere&) {
+    GiveUpAttachmentChange(roll_back, kRowChangedElsewhere);
   } catch (const EUpdateFoundNoRow&) {
-    // Another program deleted the file: the list is read again as stored
-    // once this change is over, and the user learns that nothing was
-    // written.
-    Q_Anexos.CancelUpdates();
-    TWeak<TF_Detalhe_Solicitacao_Compra_Usuario> editor(this);
-    Application().PostMessage([editor] {
-      if (editor && editor->Showing()) editor->ReopenAttachments();
-    });
-    MessageDlg(deleting ? kRowDeletedAlready : kRowDeletedElsewhere, mtWarning, {mbOK});
-    Abort();
+    // Another program deleted the file.
+    GiveUpAttachmentChange(roll_back, deleting ? kRowDeletedAlready : kRowDeletedElsewhere);
   } catch (...) {
+    roll_back();
     // A change the database refused is given up, not left in the cache for
     // the next post to write: the list shows what is stored (a refused
     // delete brings its row back), and the error says why.
@@ -217,6 +253,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
   if (Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) return;
   if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();
+  // The row leaves the dataset before its delete is written.
+  removing_key_ = RowKey(Q_Anexos, kAttachmentKey);
+  removing_as_read_ = RowAsRead(Q_Anexos);
   cxGrid5DBTableView1->DataController().DeleteFocused();
 }
 

@@ -67,6 +67,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       MessageDlg(kApprovedElsewhere, mtWarning, {mbOK});
       throw EStoredRowChanged();
     }
+    // Nor over anything else another program did to it (a process, an
+    // order, a write-off, a refusal, an edit), before any rule asks more.
+    ed.CheckStoredRow();
   }
 
   // 1. Stock of the material in the stockroom.

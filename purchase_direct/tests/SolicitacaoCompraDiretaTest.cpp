@@ -447,19 +447,23 @@ TEST_F(SolicitacaoCompraDiretaTest, FailingWriteKeepsTheStoredRequestAndTheDialo
 // replaced only as the window left it. Deleted: the save says so, stores
 // nothing again and the request leaves the list, which holds stored
 // requests only. Approved: the save says so and the approval stays. Refused
-// elsewhere ("N"): the change is stored and the refusal with it.
+// elsewhere ("N", by its approver): the save says so and stores nothing,
+// what was typed stays in the dialog, and leaving it without saving shows
+// the request as stored.
 TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheWindowLeftIt) {
   struct Case {
     const char* what;
     const char* change;  // what the other program does to the request
     const char* message;  // what the save says, "" for nothing
     const char* stored;   // the stored request afterwards ("" for none)
+    bool stays_open;      // the dialog stays open on what was typed
   };
   const Case cases[] = {
-      {"deleted", "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA", kRowDeletedElsewhere, ""},
+      {"deleted", "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA", kRowDeletedElsewhere, "", false},
       {"approved", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'",
-       kApprovedElsewhere, "QUANTIDADE = 7 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"},
-      {"refused", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'N'", "", "QUANTIDADE = 9 AND APROVADO = 'N'"},
+       kApprovedElsewhere, "QUANTIDADE = 7 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'", false},
+      {"refused", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'N', AUTORIZANTE = 'ADMIN'",
+       kRowChangedElsewhere, "QUANTIDADE = 7 AND APROVADO = 'N' AND AUTORIZANTE = 'ADMIN'", true},
   };
   OpenWindow();
   for (const Case& c : cases) {
@@ -469,15 +473,21 @@ TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheW
     const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
     db->Exec(std::string(c.change) + " WHERE NUMERO_SOLICITACAO = " + std::to_string(numero));
     if (*c.message) driver.AnswerDialog(mrOk, c.message);
-    bool closed = false;
+    if (c.stays_open) driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+    bool closed = false, typed_in_sight = false;
     driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
       driver.Type(Dialog().DBEdit3, "9");
       driver.Click(Dialog().b_grava);
+      closed = form.ModalEnded() || form.ModalResult() != mrNone;
+      if (!c.stays_open) return;
+      typed_in_sight = !closed && Dialog().DBEdit3->Text() == "9,00";
+      driver.Click(Dialog().B_Sair);
       closed = form.ModalEnded() || form.ModalResult() != mrNone;
     });
     driver.Click(window->B_Altera);
     EXPECT_EQ(driver.UnusedAnswers(), 0);
     EXPECT_TRUE(closed);
+    EXPECT_EQ(typed_in_sight, c.stays_open);
     const int64_t stored = Count("KELDO_MAT__SOLICITACAO_COMPRA");
     EXPECT_EQ(stored, *c.stored ? 1 : 0);
     if (*c.stored) {
@@ -485,6 +495,10 @@ TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheW
     }
     EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), *c.stored ? 1 : 0);
     EXPECT_EQ(window->B_Altera->Enabled(), *c.stored != 0);
+    if (c.stays_open) {
+      EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("APROVADO").AsString(), "N");
+      EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("QUANTIDADE").AsFloat(), 7.0);
+    }
   }
 }
 
@@ -911,6 +925,41 @@ TEST_F(SolicitacaoCompraDiretaTest, ANewRequestWhoseDefaultsFailLeavesTheListAsI
   driver.Click(window->b_adiciona);
   EXPECT_EQ(list.RecordCount(), 2);
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "CODIGO_MATERIAL = 102"), 2);
+}
+
+// Once the window shows the request as another program left it (after a
+// refused save), a new save replaces it keeping what that program did: the
+// columns the window does not write (the process, the order item, the
+// approver) stay as stored.
+TEST_F(SolicitacaoCompraDiretaTest, AReplacedRequestKeepsTheColumnsTheWindowDoesNotWrite) {
+  OpenWindow();
+  db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  RunQuery();
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  const std::string other = "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77 AND ID_ITEM_COMPRA = 9001 AND "
+                            "ORDEM_COMPRA = 55 AND APROVADO = 'N' AND AUTORIZANTE = 'ADMIN'";
+  std::string set = other;
+  for (size_t at; (at = set.find(" AND ")) != std::string::npos;) set.replace(at, 5, ", ");
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + set + " WHERE NUMERO_SOLICITACAO = " +
+           std::to_string(numero));
+  driver.AnswerDialog(mrOk, kRowChangedElsewhere);
+  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "8");
+    driver.Click(Dialog().b_grava);
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 7 AND " + other), 1);
+
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "9");
+    driver.Click(Dialog().b_grava);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 9 AND " + other), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/StoredRow.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -440,6 +441,80 @@ TEST_F(AttachmentsTest, DeletingAsksFirstAndNoKeepsTheFile) {
   });
   // Leaving without saving the request does not bring it back.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 1);
+}
+
+// A file's description or tick written while another program changed the
+// file's row or the request since the editor read them: nothing is written
+// over that work, the user learns why, and the list is read again as
+// stored.
+TEST_F(AttachmentsTest, NothingIsWrittenOverAFileOrARequestAnotherProgramChanged) {
+  struct Case {
+    const char* what;
+    const char* change;  // what the other program does
+    const char* stored;  // the first file afterwards
+  };
+  const Case cases[] = {
+      {"the file described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro' "
+                             "WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1", "outro"},
+      {"the request put in a process", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, "
+                                       "NUMERO_PROCESSO = 77", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
+    OnAttachments([&](Ed& ed) {
+      db->Exec(c.change);
+      driver->AnswerDialog(mrOk, kRowChangedElsewhere);
+      ClickCell(ed, 0, "OBSERVACAO");
+      driver->TypeText("Cotação");
+      driver->PressKey(VK_DOWN);
+      driver->ProcessMessages();
+      EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+      ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
+      EXPECT_EQ(ed.Q_Anexos.FieldByName("OBSERVACAO").AsString(), c.stored);
+      Leave(ed);
+    });
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    EXPECT_EQ(Stored(1, "OBSERVACAO"), c.stored);
+  }
+}
+
+// A file removed while another program changed its row since the editor
+// read it: the file stays as the other program left it, the user learns
+// why, and the list is read again as stored.
+TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
+  struct Case {
+    const char* what;
+    const char* change;  // what the other program does to the first file
+    const char* column;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
+      {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
+    OnAttachments([&](Ed& ed) {
+      db->Exec(std::string(c.change) + " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
+      ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
+      driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
+      driver->AnswerDialog(mrOk, kRowChangedElsewhere);
+      driver->Click(ed.B_ExcluiAnexo);
+      driver->ProcessMessages();
+      EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+      EXPECT_EQ(ed.Q_Anexos.RecordCount(), 2);
+      ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
+      EXPECT_EQ(ed.Q_Anexos.FieldByName(c.column).AsString(), c.stored);
+      Leave(ed);
+    });
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);
+    EXPECT_EQ(Stored(1, c.column), c.stored);
+  }
 }
 
 }  // namespace

@@ -420,6 +420,9 @@ TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave)
     EXPECT_EQ(shown, c.refusal);
     EXPECT_EQ(CountRequests("QUANTIDADE = 9 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201"), *c.refusal ? 0 : 1);
     db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 1");
+    // The list as stored now: a save over a row changed since it was read
+    // is refused for that.
+    driver.Click(window->B_Localiza);
   }
 }
 

@@ -1,0 +1,98 @@
+// Reading a stored row by its key and comparing it with a row as read.
+#include "framework/StoredRow.h"
+
+#include <algorithm>
+
+#include "framework/GlobalRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace keldo {
+
+namespace {
+
+bool SameKey(const TColumnValues& a, const TColumnValues& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!SameText(a[i].first, b[i].first) || a[i].second != b[i].second) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
+  TStoredRow row;
+  row.table = table;
+  row.key = key;
+  TStringList statement({"SELECT * FROM " + table});
+  for (size_t i = 0; i < key.size(); ++i) {
+    statement.Add(std::string(i == 0 ? "WHERE " : "AND ") + key[i].first + " = :" + key[i].first);
+  }
+  auto q = NewLibraryQuery(statement);
+  for (const auto& [name, value] : key) q->ParamByName(name).SetValue(value);
+  q->Open();
+  if (q->IsEmpty()) return row;
+  row.found = true;
+  for (int i = 0; i < q->FieldCount(); ++i) {
+    const TField& field = q->Fields()[i];
+    row.columns.emplace_back(field.FieldName(), field.Value());
+  }
+  return row;
+}
+
+TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields) {
+  TColumnValues key;
+  for (size_t from = 0; from <= key_fields.size();) {
+    const size_t to = std::min(key_fields.find(';', from), key_fields.size());
+    const std::string name = key_fields.substr(from, to - from);
+    if (!name.empty()) key.emplace_back(name, dataset.FieldByName(name).Value());
+    from = to + 1;
+  }
+  return key;
+}
+
+TStoredRowChange ChangeSince(const TStoredRow& left, const TStoredRow& now) {
+  if (!now.found) return TStoredRowChange::Deleted;
+  if (!left.found || left.columns.size() != now.columns.size()) return TStoredRowChange::Changed;
+  for (size_t i = 0; i < now.columns.size(); ++i) {
+    if (left.columns[i].second != now.columns[i].second) return TStoredRowChange::Changed;
+  }
+  return TStoredRowChange::None;
+}
+
+TColumnValues RowAsRead(const TDataSet& read) {
+  const bool changing = read.State() == dsEdit || read.UpdateStatus() == usModified;
+  TColumnValues row;
+  for (int i = 0; i < read.FieldCount(); ++i) {
+    const TField& field = read.Fields()[i];
+    if (field.FieldKind() != fkData) continue;
+    row.emplace_back(field.FieldName(), changing ? field.OldValue() : field.Value());
+  }
+  return row;
+}
+
+TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now) {
+  if (!now.found) return TStoredRowChange::Deleted;
+  for (const auto& [name, stored] : now.columns) {
+    const auto was = std::ranges::find_if(read, [&](const auto& column) { return SameText(column.first, name); });
+    if (was != read.end() && was->second != stored) return TStoredRowChange::Changed;
+  }
+  return TStoredRowChange::None;
+}
+
+TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now) { return ChangeSince(RowAsRead(read), now); }
+
+void TRowsWritten::Keep(TStoredRow row) {
+  std::erase_if(rows_, [&](const TStoredRow& kept) { return kept.table == row.table && SameKey(kept.key, row.key); });
+  rows_.push_back(std::move(row));
+}
+
+const TStoredRow* TRowsWritten::Find(const TColumnValues& key) const {
+  for (const TStoredRow& row : rows_) {
+    if (SameKey(row.key, key)) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace keldo

@@ -1,0 +1,74 @@
+// A row of a table as the database holds it, and what another program made
+// of it since a window read it. There are no row locks (the later save
+// wins), so a window that writes over or deletes a row it read first reads
+// the row as stored now, inside the write's transaction, and compares it
+// column by column with the row as it read it: the original values of its
+// dataset's fields, or the row as the window's own last write left it. Any
+// difference is another user's work, which the write may not undo.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
+
+namespace keldo {
+
+class TDataSet;
+
+// What a save and a delete say when another program changed the row since
+// the window read it.
+inline constexpr const char* kRowChangedElsewhere =
+    "Registro alterado por outro usuário! As alterações não foram gravadas.";
+inline constexpr const char* kRowChangedNotDeleted =
+    "Registro alterado por outro usuário! O registro não foi excluído.";
+
+// Raised, after its message, by a write that found the stored row changed
+// by another program.
+class ERowChangedElsewhere : public EAbort {};
+
+using TColumnValues = std::vector<std::pair<std::string, Variant>>;
+
+struct TStoredRow {
+  std::string table;
+  TColumnValues key;
+  bool found = false;
+  // Every column of the table, by the name the database gives it.
+  TColumnValues columns;
+};
+
+// The row of `table` (a name from the calling code) whose key columns hold
+// the key's values; `found` false when there is none.
+TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key);
+// The key of a dataset's current row: the fields named by `key_fields`
+// (separated by ';'), each the table's column of the same name.
+TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields);
+
+enum class TStoredRowChange { None, Changed, Deleted };
+// The stored row now against the same row as the window's own write left
+// it (read back inside that write's transaction).
+TStoredRowChange ChangeSince(const TStoredRow& left, const TStoredRow& now);
+// The stored row now against a dataset's current row as read: each column
+// the dataset has a data field of, with the value the field held before
+// the row was changed in the window.
+TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now);
+// A dataset's current row as read, kept for a write that comes after the
+// row has left the dataset (a delete), and the stored row against it.
+TColumnValues RowAsRead(const TDataSet& read);
+TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now);
+
+// The rows a window wrote itself, each as the database held it right after
+// the write; a later write of the same row compares with these.
+class TRowsWritten {
+ public:
+  void Keep(TStoredRow row);
+  const TStoredRow* Find(const TColumnValues& key) const;
+  void Clear() { rows_.clear(); }
+
+ private:
+  std::vector<TStoredRow> rows_;
+};
+
+}  // namespace keldo
