@@ -58,6 +58,10 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
     MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
     FocusAndAbort(DBEdit3);
   }
+  // The user window's save refuses these too: a company typed that the
+  // user may not see, and a request without a date.
+  RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
+  RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 namespace keldo {
@@ -22,12 +23,22 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
   return group;
 }
 
-TDateTime LeadTimeDelivery(TQuery& lead_time, const Variant& material, TDateTime date) {
+void TakeQuantityWhole(TDBEdit& quantity) {
+  TDBEdit* edit = &quantity;
+  quantity.OnKeyPress = [edit](TObject*, Char& key) {
+    if (key != 'e' && key != 'E') return;
+    if (edit->CanModify()) edit->SetSelText("e");
+    key = 0;
+  };
+}
+
+Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date) {
+  if (date.IsNull()) return Variant();
   lead_time.Close();
   lead_time.ParamByName("material").SetValue(material);
   lead_time.Open();
   const double days = lead_time.IsEmpty() ? 0 : VariantOrZero(lead_time.FieldByName("LEAD_TIME").Value());
-  return TDateTime(date.Days() + days);
+  return Variant(TDateTime(date.AsDateTime().Days() + days));
 }
 
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
@@ -43,6 +54,28 @@ TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
   stored.aprovado = q->FieldByName("aprovado").AsString();
   stored.autorizante = q->FieldByName("autorizante").Value();
   return stored;
+}
+
+bool CompanyPermitted(const Variant& empresa) {
+  int64_t code = 0;
+  if (empresa.IsNull() || !TryExactCode(VariantOrZero(empresa), code)) return false;
+  auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                            "e.codigo_empresa = :p_codigo_empresa"});
+  q->ParamByName("p_codigo_empresa").SetAsInteger(code);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field) {
+  if (CompanyPermitted(empresa)) return;
+  MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
+  FocusAndAbort(company_field);
+}
+
+void RequireRequestDate(const TField& data, TWinControl* date_box) {
+  if (!data.IsNull()) return;
+  MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
+  FocusAndAbort(date_box);
 }
 
 }  // namespace keldo

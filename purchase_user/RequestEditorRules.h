@@ -13,7 +13,9 @@
 namespace keldo {
 
 class TDataSource;
+class TDBEdit;
 class TDBRadioGroup;
+class TField;
 class TForm;
 class TQuery;
 class TWinControl;
@@ -24,13 +26,18 @@ class TWinControl;
 TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source);
 
 // The request's date plus the material's lead time in days, read with
-// `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing.
-TDateTime LeadTimeDelivery(TQuery& lead_time, const Variant& material, TDateTime date);
+// `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing, and a
+// request without a date has no delivery date (Null).
+Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date);
 
 // The store keeps a request's quantity to four decimals: anything less is a
 // request for nothing, and so is a quantity that is no number.
 inline constexpr double kSmallestQuantity = 0.0001;
 inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuantity; }
+// The quantity field takes a number as it is written, its exponent too
+// ("1e3" is 1000, "1e" refused as no number when the field is left): the
+// numeric key filter would drop the letter alone and take 13.
+void TakeQuantityWhole(TDBEdit& quantity);
 
 // A save over a stored request that another program approved since the
 // window read it: an approved request may only be viewed.
@@ -50,5 +57,17 @@ struct TStoredApproval {
   }
 };
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
+
+// A company the session's user may see (KELDO.PERMISSAO_EMPRESA). A code
+// with a fraction is none: the store would round it to another company.
+bool CompanyPermitted(const Variant& empresa);
+inline constexpr const char* kCompanyNotPermitted = "Usuário não tem Permissão para esta Empresa! - Verifique!";
+
+// The refusals of a save that both editors make alike: the warning, the
+// focus into the field and the silent abort. A company the user may not
+// see is no company of his; a request without a date is never listed (the
+// lists select by period) nor counted among the pending ones.
+void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field);
+void RequireRequestDate(const TField& data, TWinControl* date_box);
 
 }  // namespace keldo

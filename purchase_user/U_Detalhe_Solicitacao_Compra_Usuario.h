@@ -7,6 +7,7 @@
 // outside the request's own save.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/C_DetailGrid2.h"
@@ -187,6 +188,11 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // Writes the posted or deleted attachment row at once; a file another
   // program deleted meanwhile is said so, and the list read again.
   void WriteAttachmentChange(bool deleting);
+
+  // Shows the figures again whenever a value they are read for changes
+  // (the material, the stockroom, the company, the date), by whatever path.
+  class FiguresLink;
+  std::unique_ptr<FiguresLink> figures_link_;
 
   int full_height_ = 660;
   std::string view_folder_;

@@ -96,14 +96,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   }
 
   // 2. Company the user may see.
-  {
-    auto q =
-        NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                         "e.codigo_empresa = :p_codigo_empresa"});
-    q->ParamByName("p_codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
-    q->Open();
-    if (q->IsEmpty()) Refuse("Usuário não tem Permissão para esta Empresa! - Verifique!", ed.DBEdit1, mtWarning);
-  }
+  RequirePermittedCompany(field("CODIGO_EMPRESA").Value(), ed.DBEdit1);
 
   // 3. Stockroom of the company.
   if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
@@ -354,13 +347,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     {
       const TField& data = field("DATA");
       const TField& previsao = field("PREVISAO_ENTREGA");
-      // The list selects requests by their date: one without a date would
-      // be stored and never listed again.
-      if (data.IsNull()) {
-        MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
-        FocusField(ed.AdrockDBDateTimeEdit1);
-        Abort();
-      }
+      RequireRequestDate(data, ed.AdrockDBDateTimeEdit1);
       const double request_day = DateOf(data.AsDateTime()).Days();
       // An empty box reads as the null date, earlier than any request.
       const double delivery_day = previsao.IsNull() ? -700000 : DateOf(previsao.AsDateTime()).Days();
