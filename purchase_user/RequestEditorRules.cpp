@@ -78,4 +78,38 @@ void RequireRequestDate(const TField& data, TWinControl* date_box) {
   FocusAndAbort(date_box);
 }
 
+bool CostObjectPermitted(const Variant& objeto) {
+  int64_t code = 0;
+  if (objeto.IsNull() || !TryExactCode(VariantOrZero(objeto), code)) return false;
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
+       "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
+       "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario", "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo",
+       "AND UPPER(F.UserName) = UPPER(:username)", "UNION ALL",
+       "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U", "WHERE UPPER(U.username) = UPPER(:username)",
+       "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
+  q->ParamByName("Codigo_Objeto_Custo").SetAsInteger(code);
+  q->ParamByName("username").SetAsString(DatabaseUser());
+  q->Open();
+  return !q->IsEmpty();
+}
+
+std::optional<Variant> StockroomCostObject(const Variant& almoxarifado) {
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+  q->ParamByName("codigo_almoxarifado").SetValue(almoxarifado);
+  q->Open();
+  if (q->IsEmpty()) return std::nullopt;
+  return q->FieldByName("codigo_objeto_custo").Value();
+}
+
+void RequirePermittedCostObject(const Variant& objeto, const std::optional<Variant>& stockroom_cost_object,
+                                TWinControl* cost_object_field) {
+  if (objeto.IsNull() || (stockroom_cost_object && *stockroom_cost_object == objeto)) return;
+  if (CostObjectPermitted(objeto)) return;
+  MessageDlg("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", mtError,
+             {mbOK});
+  FocusAndAbort(cost_object_field);
+}
+
 }  // namespace keldo

@@ -5,6 +5,7 @@
 // AccountRefusal.h.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/rtl/DateTime.h"
@@ -69,5 +70,18 @@ inline constexpr const char* kCompanyNotPermitted = "Usuário não tem Permissã
 // lists select by period) nor counted among the pending ones.
 void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field);
 void RequireRequestDate(const TField& data, TWinControl* date_box);
+
+// A cost object the session's user may use: one linked to the user's
+// employee, or the employee's own. A code with a fraction is none.
+bool CostObjectPermitted(const Variant& objeto);
+// The cost object a stockroom gives its stock requests (Null for none);
+// nullopt for a stockroom not found.
+std::optional<Variant> StockroomCostObject(const Variant& almoxarifado);
+// The save's refusal of a cost object the user may not use. The one a stock
+// request takes from its stockroom (`stockroom_cost_object`) is the rules'
+// choice, not the user's: stored by an earlier save, it is no reason to
+// refuse this one. No cost object is nothing to refuse.
+void RequirePermittedCostObject(const Variant& objeto, const std::optional<Variant>& stockroom_cost_object,
+                                TWinControl* cost_object_field);
 
 }  // namespace keldo

@@ -39,17 +39,6 @@ void SetCommitment(TDataSet& row, const Variant& code) {
       .SetValue(code.IsNull() ? Variant() : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", code));
 }
 
-// The cost object a stock request takes from its stockroom (rule 16);
-// nullopt when the stockroom gives none.
-std::optional<Variant> StockroomCostObject(TDataSet& row) {
-  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
-                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
-  q->ParamByName("codigo_almoxarifado").SetValue(row.FieldByName("CODIGO_ALMOXARIFADO").Value());
-  q->Open();
-  if (q->IsEmpty()) return std::nullopt;
-  return q->FieldByName("codigo_objeto_custo").Value();
-}
-
 }  // namespace
 
 void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
@@ -243,28 +232,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
     }
 
-    // 13. Cost object the user may use. The one a stock request takes from
-    // its stockroom (rule 16) is the rules' choice, not the user's: stored
-    // by an earlier save, it is no reason to refuse this one.
+    // 13. Cost object the user may use.
     const bool stock_request = field("TIPO").AsInteger() == 1;
     const std::optional<Variant> stockroom_cost_object =
-        stock_request ? StockroomCostObject(DataSet) : std::nullopt;
-    const bool given_by_stockroom =
-        stockroom_cost_object && *stockroom_cost_object == field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value();
-    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown && !given_by_stockroom) {
-      auto q = NewLibraryQuery(
-          {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
-           "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
-           "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario", "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo",
-           "AND UPPER(F.UserName) = UPPER(:username)", "UNION ALL",
-           "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U", "WHERE UPPER(U.username) = UPPER(:username)",
-           "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
-      q->ParamByName("Codigo_Objeto_Custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
-      q->ParamByName("username").SetAsString(DatabaseUser());
-      q->Open();
-      if (q->IsEmpty()) {
-        Refuse("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", ed.DBEdit12);
-      }
+        stock_request ? StockroomCostObject(field("CODIGO_ALMOXARIFADO").Value()) : std::nullopt;
+    if (group_shown) {
+      RequirePermittedCostObject(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(), stockroom_cost_object, ed.DBEdit12);
     }
 
     // 14. Quantity, as the store will keep it.

@@ -1,8 +1,9 @@
 // keldo-host with the real libraries on the offscreen platform, each
 // request editor driven by a script, the stored rows read back: the rules
 // both windows hold alike (the request's date, the company the user may
-// see, a company code typed with a fraction), and the user editor's figures
-// and pending question following the request's stockroom.
+// see, a company code typed with a fraction, the cost object the user may
+// use), and the user editor's figures and pending question following the
+// request's stockroom.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +114,44 @@ TEST_F(HostDirectRules, AQuantityWithAnExponentIsTakenWhole) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 1000"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 13"), DbValue(int64_t{0}));
+}
+
+// A cost object typed into the dialog that the user may not use (105 and
+// 108, neither the user's own nor linked to him) is refused by the save, as
+// in the user window; the request is stored with one he may use: one linked
+// to him (102) or his own (101). The direct application (material 36) keeps
+// the typed one, where a stock request takes its stockroom's.
+TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
+  const std::string refusal =
+      "answer OK ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !\n";
+  for (const char* permitted : {"102", "101"}) {
+    SCOPED_TRACE(permitted);
+    for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
+    testing::CopySmallDemoDatabase(db);
+    const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
+    ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
+    std::string typed = "wait TF_Solicitacao_Compra_Direta\n"
+                        "type Edit2 8\\t\n"
+                        "click b_executa\n"
+                        "focus cxGrid1\n"
+                        "key Down\n"
+                        "click b_adiciona\n"
+                        "wait TF_Detalhe_Solicitacao_Direta\n"
+                        "type DBEdit13 12\\t\n"
+                        "select AdrockDBRadioGroup1 1\n"
+                        "type DBEdit3 3\\t\n";
+    for (const char* refused : {"105", "108"}) {
+      typed += Retype("DBEdit12", std::string(refused) + "\\t") + "click b_grava\n" + refusal;
+    }
+    WriteScript(dir / "cost-object.txt", typed + Retype("DBEdit12", std::string(permitted) + "\\t") +
+                                             "click b_grava\n"
+                                             "wait TF_Solicitacao_Compra_Direta\n"
+                                             "close\n");
+    const Outcome run = RunScript(dir / "cost-object.txt", KELDO_REAL_PLUGCOMPRA_2);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
+    EXPECT_EQ(CountRows(db, mine + " AND CODIGO_OBJETO_CUSTO_ORCAMENTO = " + permitted), DbValue(int64_t{1}));
+  }
 }
 
 #endif
