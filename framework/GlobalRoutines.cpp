@@ -295,6 +295,8 @@ Variant WholeCodeOrNull(double value) {
   return TryWholeCode(value, code) ? Variant(code) : Variant();
 }
 
+bool TryExactCode(double value, int64_t& code) { return value == std::trunc(value) && TryWholeCode(value, code); }
+
 int SettingFlag(const Variant& value) {
   int64_t flag = 0;
   if (!TryWholeCode(VariantOrZero(value), flag) || flag < INT_MIN || flag > INT_MAX) return 0;

@@ -135,6 +135,10 @@ bool TryWholeCode(double value, int64_t& code);
 // The same as a value to bind: Null for a value no code can be, which no
 // look-up finds, so that its field refuses it with its own message.
 Variant WholeCodeOrNull(double value);
+// A typed code exactly: false also for one with a fraction, which is no
+// code (a look-up would find the code below it, the store round it to
+// another).
+bool TryExactCode(double value, int64_t& code);
 // A setting read from the configuration (Null 0) as the integer the rules
 // compare; a value no int holds is no setting the rules know, 0.
 int SettingFlag(const Variant& value);

@@ -38,10 +38,7 @@ Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.
 // The typed code; false for a number no code can be (the field's check then
 // refuses it as a code that does not exist). A fraction is none either: the
 // check would find the code below it while the store rounds it to another.
-bool TypedCode(const TCustomEdit* edit, int64_t& code) {
-  const double value = TextAsNumber(edit);
-  return value == std::trunc(value) && TryWholeCode(value, code);
-}
+bool TypedCode(const TCustomEdit* edit, int64_t& code) { return TryExactCode(TextAsNumber(edit), code); }
 
 std::string LeafAccountOfCompany(const std::string& number, const std::string& company) {
   return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
@@ -235,6 +232,7 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   top += 25;
   field_label(Panel2, "Label_Qtde", "Qtde", top);
   DBEdit3 = controls.Edit(Panel2, "DBEdit3", "QUANTIDADE");
+  TakeQuantityWhole(*DBEdit3);
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
   DBEdit10 = controls.Edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
   DBEdit10->SetReadOnly(true);
@@ -527,7 +525,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     lead->Open();
     if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
       Row("PREVISAO_ENTREGA")
-          .SetAsDateTime(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").AsDateTime()));
+          .SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").Value()));
       AdrockDBDateTimeEdit2->SetEnabled(false);
     } else {
       AdrockDBDateTimeEdit2->SetEnabled(true);
@@ -635,6 +633,14 @@ void TF_Detalhe_Solicitacao_Direta::AdrockDBRadioGroup1Click(TObject*) {
 // --- Field checks -------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit1Exit(TObject*) {
+  // As the user window's company check: a company the user may not see
+  // (the search lists none such) is warned of here and refused by the save.
+  if (!EditEmpty(DBEdit1) && !CompanyPermitted(Row("CODIGO_EMPRESA").Value())) {
+    MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
+    Label8->SetCaption("");
+    FocusBack(DBEdit1);
+    return;
+  }
   Label8->SetCaption(
       VarToStr(LookupValue("KELDO_FIS.EMPRESA", "Razao_social", "Codigo_Empresa", "", Row("CODIGO_EMPRESA").Value())));
 }
@@ -852,10 +858,10 @@ void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
-  // A company no integer holds is one that does not exist: it has no
-  // stockroom to list.
+  // A company no integer holds, or with a fraction, is one that does not
+  // exist: it has no stockroom to list.
   int64_t empresa = 0;
-  const bool whole = TryWholeCode(VariantOrZero(Row("CODIGO_EMPRESA").Value()), empresa);
+  const bool whole = TryExactCode(VariantOrZero(Row("CODIGO_EMPRESA").Value()), empresa);
   const Variant chosen = F_PesquisaGlobal2->Open(
       "SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\" FROM KELDO_MAT.V_ALMOXARIFADO WHERE "
       "CODIGO_EMPRESA = " + (whole ? IntToStr(empresa) : std::string("NULL")),

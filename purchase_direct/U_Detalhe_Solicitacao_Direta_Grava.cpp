@@ -3,6 +3,7 @@
 // transaction of the shared connection; the window's list row is posted
 // only after the commit, so a failed write leaves both as they were.
 #include <memory>
+#include <optional>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/U_Datamodule_Library.h"
@@ -57,6 +58,18 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   if (!AsksForSomething(VariantOrZero(Row("QUANTIDADE").Value()))) {
     MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
     FocusAndAbort(DBEdit3);
+  }
+  // The user window's save refuses these too: a company typed that the
+  // user may not see, and a request without a date.
+  RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
+  RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
+  // A cost object the user may not use, typed where the search lists only
+  // his own.
+  if (GroupBox1->Visible()) {
+    const bool stock_request = VariantOrZero(Row("TIPO").Value()) == 1;
+    RequirePermittedCostObject(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(),
+                               stock_request ? StockroomCostObject(Row("CODIGO_ALMOXARIFADO").Value()) : std::nullopt,
+                               DBEdit12);
   }
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 namespace keldo {
@@ -22,12 +23,22 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
   return group;
 }
 
-TDateTime LeadTimeDelivery(TQuery& lead_time, const Variant& material, TDateTime date) {
+void TakeQuantityWhole(TDBEdit& quantity) {
+  TDBEdit* edit = &quantity;
+  quantity.OnKeyPress = [edit](TObject*, Char& key) {
+    if (key != 'e' && key != 'E') return;
+    if (edit->CanModify()) edit->SetSelText("e");
+    key = 0;
+  };
+}
+
+Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date) {
+  if (date.IsNull()) return Variant();
   lead_time.Close();
   lead_time.ParamByName("material").SetValue(material);
   lead_time.Open();
   const double days = lead_time.IsEmpty() ? 0 : VariantOrZero(lead_time.FieldByName("LEAD_TIME").Value());
-  return TDateTime(date.Days() + days);
+  return Variant(TDateTime(date.AsDateTime().Days() + days));
 }
 
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
@@ -43,6 +54,62 @@ TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
   stored.aprovado = q->FieldByName("aprovado").AsString();
   stored.autorizante = q->FieldByName("autorizante").Value();
   return stored;
+}
+
+bool CompanyPermitted(const Variant& empresa) {
+  int64_t code = 0;
+  if (empresa.IsNull() || !TryExactCode(VariantOrZero(empresa), code)) return false;
+  auto q = NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
+                            "e.codigo_empresa = :p_codigo_empresa"});
+  q->ParamByName("p_codigo_empresa").SetAsInteger(code);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field) {
+  if (CompanyPermitted(empresa)) return;
+  MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
+  FocusAndAbort(company_field);
+}
+
+void RequireRequestDate(const TField& data, TWinControl* date_box) {
+  if (!data.IsNull()) return;
+  MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
+  FocusAndAbort(date_box);
+}
+
+bool CostObjectPermitted(const Variant& objeto) {
+  int64_t code = 0;
+  if (objeto.IsNull() || !TryExactCode(VariantOrZero(objeto), code)) return false;
+  auto q = NewLibraryQuery(
+      {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
+       "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
+       "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario", "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo",
+       "AND UPPER(F.UserName) = UPPER(:username)", "UNION ALL",
+       "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U", "WHERE UPPER(U.username) = UPPER(:username)",
+       "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
+  q->ParamByName("Codigo_Objeto_Custo").SetAsInteger(code);
+  q->ParamByName("username").SetAsString(DatabaseUser());
+  q->Open();
+  return !q->IsEmpty();
+}
+
+std::optional<Variant> StockroomCostObject(const Variant& almoxarifado) {
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
+                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
+  q->ParamByName("codigo_almoxarifado").SetValue(almoxarifado);
+  q->Open();
+  if (q->IsEmpty()) return std::nullopt;
+  return q->FieldByName("codigo_objeto_custo").Value();
+}
+
+void RequirePermittedCostObject(const Variant& objeto, const std::optional<Variant>& stockroom_cost_object,
+                                TWinControl* cost_object_field) {
+  if (objeto.IsNull() || (stockroom_cost_object && *stockroom_cost_object == objeto)) return;
+  if (CostObjectPermitted(objeto)) return;
+  MessageDlg("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", mtError,
+             {mbOK});
+  FocusAndAbort(cost_object_field);
 }
 
 }  // namespace keldo

@@ -5,6 +5,7 @@
 // AccountRefusal.h.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/rtl/DateTime.h"
@@ -13,7 +14,9 @@
 namespace keldo {
 
 class TDataSource;
+class TDBEdit;
 class TDBRadioGroup;
+class TField;
 class TForm;
 class TQuery;
 class TWinControl;
@@ -24,13 +27,18 @@ class TWinControl;
 TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source);
 
 // The request's date plus the material's lead time in days, read with
-// `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing.
-TDateTime LeadTimeDelivery(TQuery& lead_time, const Variant& material, TDateTime date);
+// `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing, and a
+// request without a date has no delivery date (Null).
+Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date);
 
 // The store keeps a request's quantity to four decimals: anything less is a
 // request for nothing, and so is a quantity that is no number.
 inline constexpr double kSmallestQuantity = 0.0001;
 inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuantity; }
+// The quantity field takes a number as it is written, its exponent too
+// ("1e3" is 1000, "1e" refused as no number when the field is left): the
+// numeric key filter would drop the letter alone and take 13.
+void TakeQuantityWhole(TDBEdit& quantity);
 
 // A save over a stored request that another program approved since the
 // window read it: an approved request may only be viewed.
@@ -50,5 +58,30 @@ struct TStoredApproval {
   }
 };
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
+
+// A company the session's user may see (KELDO.PERMISSAO_EMPRESA). A code
+// with a fraction is none: the store would round it to another company.
+bool CompanyPermitted(const Variant& empresa);
+inline constexpr const char* kCompanyNotPermitted = "Usuário não tem Permissão para esta Empresa! - Verifique!";
+
+// The refusals of a save that both editors make alike: the warning, the
+// focus into the field and the silent abort. A company the user may not
+// see is no company of his; a request without a date is never listed (the
+// lists select by period) nor counted among the pending ones.
+void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field);
+void RequireRequestDate(const TField& data, TWinControl* date_box);
+
+// A cost object the session's user may use: one linked to the user's
+// employee, or the employee's own. A code with a fraction is none.
+bool CostObjectPermitted(const Variant& objeto);
+// The cost object a stockroom gives its stock requests (Null for none);
+// nullopt for a stockroom not found.
+std::optional<Variant> StockroomCostObject(const Variant& almoxarifado);
+// The save's refusal of a cost object the user may not use. The one a stock
+// request takes from its stockroom (`stockroom_cost_object`) is the rules'
+// choice, not the user's: stored by an earlier save, it is no reason to
+// refuse this one. No cost object is nothing to refuse.
+void RequirePermittedCostObject(const Variant& objeto, const std::optional<Variant>& stockroom_cost_object,
+                                TWinControl* cost_object_field);
 
 }  // namespace keldo

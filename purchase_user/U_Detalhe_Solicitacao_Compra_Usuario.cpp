@@ -9,7 +9,9 @@
 // always bound as parameters, in the look-ups too.
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "framework/C_PesquisaGlobal5.h"
@@ -106,6 +108,25 @@ std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, 
          grupo.AsString() + ")";
 }
 
+class TF_Detalhe_Solicitacao_Compra_Usuario::FiguresLink : public TDataLink {
+ public:
+  explicit FiguresLink(TF_Detalhe_Solicitacao_Compra_Usuario& editor) : editor_(editor) {}
+
+ protected:
+  void RecordChanged(TField* field) override {
+    // The showing reads them for the whole row; an editor not shown shows none.
+    if (!field || !editor_.Visible()) return;
+    static const char* const kRead[] = {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_EMPRESA", "DATA",
+                                        "ANO_SOLICITACAO",  "NUMERO_SOLICITACAO"};
+    auto read = [field](const char* name) { return SameText(name, field->FieldName()); };
+    if (std::none_of(std::begin(kRead), std::end(kRead), read)) return;
+    editor_.ShowStockFigures(VariantOrZero(editor_.Row("CODIGO_MATERIAL").Value()));
+  }
+
+ private:
+  TF_Detalhe_Solicitacao_Compra_Usuario& editor_;
+};
+
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
     : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
   SetName("F_Detalhe_Solicitacao_Compra_Usuario");
@@ -166,6 +187,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(AllowedAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
+  figures_link_ = std::make_unique<FiguresLink>(*this);
+  figures_link_->SetDataSource(source);
   const FieldControls controls(this, source);
   // Date only, typed into the short date's mask.
   auto date_edit = [this, source](TWinControl* parent, const char* name, const char* field) {
@@ -253,6 +276,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   top += kRow;
   controls.Label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBEdit3 = controls.Edit(TabGeral, "DBEdit3", "QUANTIDADE");
+  TakeQuantityWhole(*DBEdit3);
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
   DBTxtQuantidade = controls.Text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
   DBTxtQuantidade->SetBounds(kFieldLeft + 84, top + 3, 110, 15);
@@ -422,7 +446,11 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
        &E::btnOrdemServicoClick},
   };
   for (const auto& f : code_fields) {
-    f.edit->OnExit = Bind(this, f.exit);
+    // A field only shown (an approved request's) is passed through: its
+    // check would set the codes and names it decides over the stored ones.
+    f.edit->OnExit = [this, f](TObject* sender) {
+      if (!f.edit->ReadOnly()) (this->*f.exit)(sender);
+    };
     f.edit->OnKeyDown = Bind(this, f.key);
     f.lookup->OnClick = Bind(this, f.click);
   }
@@ -593,19 +621,14 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentPermission() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1Exit(TObject*) {
   if (EditEmpty(DBEdit1)) return;
-  auto q =
-      NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                       "e.codigo_empresa = :p_codigo_empresa"});
-  q->ParamByName("p_codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-  q->Open();
-  if (!q->IsEmpty()) {
+  if (CompanyPermitted(Row("CODIGO_EMPRESA").Value())) {
     Row("RAZAO_SOCIAL").SetAsString(
         LookupValue("KELDO_FIS.EMPRESA", "Razao_social", "Codigo_Empresa", "", Row("CODIGO_EMPRESA").Value())
             .AsString());
     return;
   }
   // Only a warning: the save refuses such a company itself.
-  MessageDlg("Usuário não tem Permissão para esta Empresa! - Verifique!", mtWarning, {mbOK});
+  MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
   Row("RAZAO_SOCIAL").SetAsString("");
   FocusField(DBEdit1);
 }
@@ -738,7 +761,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   lead->Open();
   if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
     Row("PREVISAO_ENTREGA")
-        .SetAsDateTime(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").AsDateTime()));
+        .SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").Value()));
     AdrockDBDateTimeEdit2->SetEnabled(false);
   } else {
     AdrockDBDateTimeEdit2->SetEnabled(true);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/C_DetailGrid2.h"
@@ -193,6 +194,11 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   [[noreturn]] void GiveUpAttachmentChange(const std::function<void()>& roll_back, const char* message);
   // The file being removed, as the list read it.
   TColumnValues removing_key_, removing_as_read_;
+
+  // Shows the figures again whenever a value they are read for changes
+  // (the material, the stockroom, the company, the date), by whatever path.
+  class FiguresLink;
+  std::unique_ptr<FiguresLink> figures_link_;
 
   int full_height_ = 660;
   std::string view_folder_;

@@ -39,17 +39,6 @@ void SetCommitment(TDataSet& row, const Variant& code) {
       .SetValue(code.IsNull() ? Variant() : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", code));
 }
 
-// The cost object a stock request takes from its stockroom (rule 16);
-// nullopt when the stockroom gives none.
-std::optional<Variant> StockroomCostObject(TDataSet& row) {
-  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_objeto_custo", "FROM keldo_mat.v_almoxarifado",
-                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
-  q->ParamByName("codigo_almoxarifado").SetValue(row.FieldByName("CODIGO_ALMOXARIFADO").Value());
-  q->Open();
-  if (q->IsEmpty()) return std::nullopt;
-  return q->FieldByName("codigo_objeto_custo").Value();
-}
-
 }  // namespace
 
 void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
@@ -99,14 +88,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   }
 
   // 2. Company the user may see.
-  {
-    auto q =
-        NewLibraryQuery({"select 1 from keldo_fis.empresa e where keldo.permissao_empresa(e.codigo_empresa) = 1 and "
-                         "e.codigo_empresa = :p_codigo_empresa"});
-    q->ParamByName("p_codigo_empresa").SetValue(field("CODIGO_EMPRESA").Value());
-    q->Open();
-    if (q->IsEmpty()) Refuse("Usuário não tem Permissão para esta Empresa! - Verifique!", ed.DBEdit1, mtWarning);
-  }
+  RequirePermittedCompany(field("CODIGO_EMPRESA").Value(), ed.DBEdit1);
 
   // 3. Stockroom of the company.
   if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
@@ -253,28 +235,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
     }
 
-    // 13. Cost object the user may use. The one a stock request takes from
-    // its stockroom (rule 16) is the rules' choice, not the user's: stored
-    // by an earlier save, it is no reason to refuse this one.
+    // 13. Cost object the user may use.
     const bool stock_request = field("TIPO").AsInteger() == 1;
     const std::optional<Variant> stockroom_cost_object =
-        stock_request ? StockroomCostObject(DataSet) : std::nullopt;
-    const bool given_by_stockroom =
-        stockroom_cost_object && *stockroom_cost_object == field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value();
-    if (!field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull() && group_shown && !given_by_stockroom) {
-      auto q = NewLibraryQuery(
-          {"SELECT /*PRG# 2076*/ O.Codigo_Objeto_Custo",
-           "FROM KELDO_GER.Objeto_Custo_Funcionario O, KELDO_RH.Funcionario F",
-           "WHERE F.Codigo_Funcionario = O.Codigo_Funcionario", "AND O.Codigo_Objeto_Custo = :Codigo_Objeto_Custo",
-           "AND UPPER(F.UserName) = UPPER(:username)", "UNION ALL",
-           "SELECT U.codigo_objeto_custo FROM KELDO_RH.Funcionario U", "WHERE UPPER(U.username) = UPPER(:username)",
-           "AND U.Codigo_Objeto_Custo = :Codigo_Objeto_Custo"});
-      q->ParamByName("Codigo_Objeto_Custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
-      q->ParamByName("username").SetAsString(DatabaseUser());
-      q->Open();
-      if (q->IsEmpty()) {
-        Refuse("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", ed.DBEdit12);
-      }
+        stock_request ? StockroomCostObject(field("CODIGO_ALMOXARIFADO").Value()) : std::nullopt;
+    if (group_shown) {
+      RequirePermittedCostObject(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(), stockroom_cost_object, ed.DBEdit12);
     }
 
     // 14. Quantity, as the store will keep it.
@@ -357,13 +323,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     {
       const TField& data = field("DATA");
       const TField& previsao = field("PREVISAO_ENTREGA");
-      // The list selects requests by their date: one without a date would
-      // be stored and never listed again.
-      if (data.IsNull()) {
-        MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
-        FocusField(ed.AdrockDBDateTimeEdit1);
-        Abort();
-      }
+      RequireRequestDate(data, ed.AdrockDBDateTimeEdit1);
       const double request_day = DateOf(data.AsDateTime()).Days();
       // An empty box reads as the null date, earlier than any request.
       const double delivery_day = previsao.IsNull() ? -700000 : DateOf(previsao.AsDateTime()).Days();

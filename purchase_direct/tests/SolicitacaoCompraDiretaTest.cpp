@@ -683,6 +683,8 @@ TEST_F(SolicitacaoCompraDiretaTest, UnifiedChartChecksTheCostObjectAndTheAccount
   for (int64_t oc : {201, 301}) {
     db->Insert("KELDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO", {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_OBJETO_CUSTO", oc}});
   }
+  // The user may see company 2, whose requests the account refuses.
+  db->Insert("KELDO.USUARIO_EMPRESA", {{"USUARIO", std::string("DEMO")}, {"CODIGO_EMPRESA", int64_t{2}}});
   OpenWindow();
   RunQuery();
   GoToMaterial(kDirect);

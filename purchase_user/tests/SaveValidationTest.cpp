@@ -374,6 +374,8 @@ TEST_F(SaveValidationTest, ASaveTheDatabaseRefusedDecidesNothing) {
 
     db->ClearWriteFailures();
     row.FieldByName("CODIGO_MATERIAL").SetAsInteger(kConfirmMaterial);
+    // The figures follow the material: its pending figure, made up as above.
+    Editor().stSolicitacoesPendentes->SetCaption("2,00");
     driver.AnswerDialog(mrYes, pending);
     driver.Click(Editor().B_Grava);
   });
