@@ -18,11 +18,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/cxGrid.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtHost.h"
@@ -37,7 +40,7 @@ constexpr int kDefaultTimeoutMs = 10000;
 
 const char* const kVerbs[] = {"wait",   "click", "dblclick",   "focus", "type",  "key",   "select",  "page", "menu",
                               "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect",
-                              "inview", "resize"};
+                              "inview", "resize", "title"};
 
 bool KnownVerb(const std::string& verb) {
   for (const char* known : kVerbs)
@@ -80,6 +83,25 @@ TComponent* FindOwned(const TComponent& owner, const std::string& name, int dept
   for (int i = 0; i < owner.ComponentCount(); ++i)
     if (TComponent* found = FindOwned(*owner.Components(i), name, depth + 1)) return found;
   return nullptr;
+}
+
+// The title CAPTION of the grid or grid view NAME, as the user clicks it
+// (an empty function when there is none, or it does not show).
+std::function<void()> TitleClick(const TCustomForm& form, const std::string& name, const std::string& caption) {
+  TComponent* found = FindOwned(form, name);
+  if (auto* view = dynamic_cast<TcxCustomGridTableView*>(found)) {
+    for (TcxGridColumn* column : view->VisibleColumns()) {
+      if (column->Caption() == caption) return [view, column] { view->UserColumnHeaderClick(column); };
+    }
+  } else if (auto* grid = dynamic_cast<TCustomDBGrid*>(found); grid && grid->Showing()) {
+    for (TColumn* column : grid->VisibleColumns()) {
+      if (column->TitleCaption() == caption) {
+        const int index = column->Index();
+        return [grid, index] { grid->UserTitleClick(index); };
+      }
+    }
+  }
+  return {};
 }
 
 // The first argument with the rest of the line: a path may hold spaces.
@@ -213,7 +235,8 @@ std::vector<TUiScriptAction> ParseUiScript(const std::string& text) {
     if (needs_name && action.name.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs an argument");
     bool needs_rest =
-        action.verb == "type" || action.verb == "select" || action.verb == "page" || action.verb == "resize";
+        action.verb == "type" || action.verb == "select" || action.verb == "page" || action.verb == "resize" ||
+        action.verb == "title";
     // "expect NAME" alone expects an empty text.
     if (needs_rest && action.rest.empty())
       throw std::runtime_error("line " + std::to_string(number) + ": \"" + action.verb + "\" needs two arguments");
@@ -444,6 +467,7 @@ bool TQtUiScriptRunner::State::Ready(const TUiScriptAction& action) const {
     return widget && control->Showing() && widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect());
   }
   if (verb == "resize") return true;
+  if (verb == "title") return static_cast<bool>(TitleClick(*form, action.name, action.rest));
   return Control(action) != nullptr;
 }
 
@@ -501,6 +525,10 @@ void TQtUiScriptRunner::State::Perform(const TUiScriptAction& action) {
   }
   if (verb == "menu") {
     driver.ClickMenuItem(dynamic_cast<TMenuItem*>(FindOwned(*form, action.name)));
+    return;
+  }
+  if (verb == "title") {
+    RunInput(form, TitleClick(*form, action.name, action.rest));
     return;
   }
   TControl* control = Control(action);

@@ -25,6 +25,7 @@
 //   key KEY                   a key to the window or dialog in front: Enter, Tab, F3, Ctrl+S, S, Alt+N
 //   select NAME ITEM          a combo box item by text, or an index in a list control
 //   page NAME INDEX           a page of a page control
+//   title NAME CAPTION        clicks the title CAPTION of the grid or grid view NAME
 //   menu NAME                 clicks a menu item of the window in front
 //   answer BUTTON [TEXT]      presses BUTTON of the dialog in front, whose text holds TEXT
 //   file PATH                 the file dialog in front takes PATH
