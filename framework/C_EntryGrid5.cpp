@@ -211,8 +211,10 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 
 void TF_EntryGrid5::SortQueryByField(TQuery& query, const std::string& field_name, const std::string& direction) {
   HourGlassCursor cursor;
-  ReplaceOrderBy(query.SQL(), OrderByLine(field_name, direction), WhereMarkerRule::WhenNoWhereMarker);
-  query.Open();
+  ReopenChanged(query, [&] {
+    ReplaceOrderBy(query.SQL(), OrderByLine(field_name, direction), WhereMarkerRule::WhenNoWhereMarker);
+    query.Open();
+  });
 }
 
 void TF_EntryGrid5::B_LocalizaClick(TObject* Sender) { SetActiveControl(nullptr); }

@@ -338,10 +338,12 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable) {
 
   TStringList final_lines = s;
   for (int i = 0; i < o.Count(); ++i) final_lines.Add(o[i]);
-  MTable.Close();
-  MTable.SQL().Assign(final_lines);
-  BindAll(MTable, built.values);
-  MTable.Open();
+  ReopenChanged(MTable, [&] {
+    MTable.Close();
+    MTable.SQL().Assign(final_lines);
+    BindAll(MTable, built.values);
+    MTable.Open();
+  });
   OK = true;
 }
 

@@ -333,4 +333,31 @@ std::string JoinLines(const TStringList& lines) {
   return text;
 }
 
+void ReopenChanged(TQuery& query, const std::function<void()>& change) {
+  const TStringList lines = query.SQL().Lines();
+  std::vector<TParam> values;
+  for (int i = 0; i < query.Params().Count(); ++i) values.push_back(query.Params()[i]);
+  const bool was_open = query.Active();
+  const int place = was_open ? query.RecNo() : 0;
+  try {
+    change();
+    if (!query.Active()) query.Open();
+  } catch (...) {
+    try {
+      query.Close();
+      query.SQL().Assign(lines);
+      for (const TParam& value : values) {
+        if (TParam* param = query.Params().FindParam(value.Name())) *param = value;
+      }
+      if (was_open) {
+        query.Open();
+        if (place > 1) query.MoveBy(place - 1);
+      }
+    } catch (const Exception&) {
+      // The first failure is the one to tell; the list stays closed.
+    }
+    throw;
+  }
+}
+
 }  // namespace keldo

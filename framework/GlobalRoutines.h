@@ -13,6 +13,7 @@
 // key values are bound as parameters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,12 @@ class TControl;
 class TWinControl;
 class TCustomEdit;
 class TSpeedButton;
+
+// Opens `query` on what `change` makes of its statement and parameters (a
+// new order, a filter); when that fails, the query goes back to the
+// statement, the values and the row it had, and the failure goes on: a
+// list is never left closed, or open on a statement it did not show.
+void ReopenChanged(TQuery& query, const std::function<void()>& change);
 
 // The name every query of the libraries names its database by.
 inline constexpr const char* kDatabaseName = "Data_Base";

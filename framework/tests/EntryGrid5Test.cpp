@@ -167,12 +167,28 @@ TEST_F(EntryGrid5Test, SortsAppendMarkersOnceAndReplaceOnlyTheSortLine) {
   EXPECT_EQ(driver->Cursors().back(), crDefault);
 }
 
-TEST_F(EntryGrid5Test, SortThatNoLongerOpensKeepsTheRewrittenStatementAndRestoresTheCursor) {
+// A sort that fails leaves the list as it was: open on its statement, on
+// its row; when even that statement no longer opens, the list is closed on
+// the statement it had, never on the sort it could not run.
+TEST_F(EntryGrid5Test, ASortThatFailsLeavesTheListAsItWasAndRestoresTheCursor) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "ARRUELA");
+  AddRow(3, "BUCHA");
   TF_TesteLista* list = ShowList();
+  const std::string statement = list->MainTable.SQL().Text();
+  list->MainTable.First();
+  list->MainTable.Next();
+  const int64_t current = list->MainTable.FieldByName("CODIGO").AsInteger();
+  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NAO_EXISTE"), Exception);
+  EXPECT_TRUE(list->MainTable.Active());
+  EXPECT_EQ(list->MainTable.SQL().Text(), statement);
+  EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), current);
+  EXPECT_EQ(driver->Cursors().back(), crDefault);
+
   db->Exec("DROP TABLE KELDO__TESTE_ITEM");
   EXPECT_THROW(list->SortQueryByField(list->MainTable, "NOME"), Exception);
   EXPECT_FALSE(list->MainTable.Active());
-  EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NOME\"");
+  EXPECT_EQ(list->MainTable.SQL().Text(), statement);
   EXPECT_EQ(driver->Cursors().back(), crDefault);
 }
 
