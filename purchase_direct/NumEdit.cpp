@@ -127,10 +127,33 @@ void TNumEdit::UserClick() {
   if (!had_focus) SelectAll();
 }
 
+bool IsNumEditNumber(const std::string& text, char decimal_separator, char thousand_separator, int decimals) {
+  bool separator_seen = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == thousand_separator || (c == '-' && i == 0)) continue;
+    if (c != decimal_separator || separator_seen || decimals == 0) return false;
+    separator_seen = true;
+  }
+  return true;
+}
+
+bool TNumEdit::PasteMakesANumber() const {
+  const std::u32string text = ToCodePoints(Text());
+  const std::u32string pasted = ToCodePoints(Clipboard().AsText());
+  const auto start = static_cast<std::size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size())));
+  const auto end = std::min(text.size(), start + static_cast<std::size_t>(std::max(0, SelLength())));
+  const std::u32string result = text.substr(0, start) + pasted + text.substr(end);
+  return IsNumEditNumber(ToUtf8(result), DecimalSeparator(), FormatSettings().ThousandSeparator, FDecimals);
+}
+
 bool TNumEdit::KeyAllowed(char32_t key) const {
   char32_t separator = static_cast<unsigned char>(DecimalSeparator());
   bool allowed = key == 3 || key == 8 || key == 22 || key == 24 || key == separator || key == U'-' || IsDigit(key);
   if (!allowed) return false;
+  // A paste is taken whole or not at all: the parse would keep the digits
+  // of "1e3" and read 13.
+  if (key == 22) return PasteMakesANumber();
   // Nothing may be typed in front of the sign.
   if (Value() < 0 && SelStart() == 0 && SelLength() == 0 && key != U'-') return false;
   if (key == separator && FDecimals == 0) return false;

@@ -57,6 +57,7 @@ class TNumEdit : public TCustomEdit {
   void ShowFixed();
   void SelectAllIfFocused();
   bool KeyAllowed(char32_t key) const;
+  bool PasteMakesANumber() const;
 
   int FDecimals = 2;
   double FMaxValue = 0;
@@ -68,5 +69,8 @@ class TNumEdit : public TCustomEdit {
 // The number in a text: digits and the first decimal separator are kept,
 // everything else dropped; a leading "-" negates a non-zero result.
 double ParseNumEditText(const std::string& text, char decimal_separator);
+// A text of the control's kind: digits and thousands separators, a leading
+// "-", one decimal separator where there are decimals. Empty is one ("all").
+bool IsNumEditNumber(const std::string& text, char decimal_separator, char thousand_separator, int decimals);
 
 }  // namespace keldo

@@ -232,7 +232,6 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   top += 25;
   field_label(Panel2, "Label_Qtde", "Qtde", top);
   DBEdit3 = controls.Edit(Panel2, "DBEdit3", "QUANTIDADE");
-  TakeQuantityWhole(*DBEdit3);
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
   DBEdit10 = controls.Edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
   DBEdit10->SetReadOnly(true);

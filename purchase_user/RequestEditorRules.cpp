@@ -23,15 +23,6 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
   return group;
 }
 
-void TakeQuantityWhole(TDBEdit& quantity) {
-  TDBEdit* edit = &quantity;
-  quantity.OnKeyPress = [edit](TObject*, Char& key) {
-    if (key != 'e' && key != 'E') return;
-    if (edit->CanModify()) edit->SetSelText("e");
-    key = 0;
-  };
-}
-
 Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date) {
   if (date.IsNull()) return Variant();
   lead_time.Close();

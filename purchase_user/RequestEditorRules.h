@@ -14,7 +14,6 @@
 namespace keldo {
 
 class TDataSource;
-class TDBEdit;
 class TDBRadioGroup;
 class TField;
 class TForm;
@@ -35,10 +34,6 @@ Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Varia
 // request for nothing, and so is a quantity that is no number.
 inline constexpr double kSmallestQuantity = 0.0001;
 inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuantity; }
-// The quantity field takes a number as it is written, its exponent too
-// ("1e3" is 1000, "1e" refused as no number when the field is left): the
-// numeric key filter would drop the letter alone and take 13.
-void TakeQuantityWhole(TDBEdit& quantity);
 
 // A save over a stored request that another program approved since the
 // window read it: an approved request may only be viewed.

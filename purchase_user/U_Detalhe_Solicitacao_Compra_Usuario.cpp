@@ -276,7 +276,6 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   top += kRow;
   controls.Label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBEdit3 = controls.Edit(TabGeral, "DBEdit3", "QUANTIDADE");
-  TakeQuantityWhole(*DBEdit3);
   DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
   DBTxtQuantidade = controls.Text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
   DBTxtQuantidade->SetBounds(kFieldLeft + 84, top + 3, 110, 15);

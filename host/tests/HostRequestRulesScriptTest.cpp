@@ -103,17 +103,23 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
 }
 
 // A quantity typed with its exponent is the number written so: "1e3" is
-// stored as 1000, where the key filter dropped the letter and stored 13.
+// stored as 1000, where the key filter dropped the letter and stored 13;
+// "1e" and "1e3e", no numbers, are refused whole on leaving, not cut to 1.
 TEST_F(HostDirectRules, AQuantityWithAnExponentIsTakenWhole) {
   const fs::path script = dir / "exponent.txt";
-  WriteScript(script, std::string(kDirectRequest) + Retype("DBEdit3", "1e3\\t") +
+  std::string typed = kDirectRequest;
+  for (const char* refused : {"1e", "1e3e"}) {
+    typed += Retype("DBEdit3", std::string(refused) + "\\t") + "wait TF_Erro\nexpect Memo1 '" + refused +
+             "' não é um valor de ponto flutuante válido\nclick SpeedButton1\nwait TF_Detalhe_Solicitacao_Direta\n";
+  }
+  WriteScript(script, typed + Retype("DBEdit3", "1e3\\t") +
                           "click b_grava\n"
                           "wait TF_Solicitacao_Compra_Direta\n"
                           "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 1000"), DbValue(int64_t{1}));
-  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 13"), DbValue(int64_t{0}));
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE IN (1, 13)"), DbValue(int64_t{0}));
 }
 
 // A cost object typed into the dialog that the user may not use (105 and

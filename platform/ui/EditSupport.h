@@ -50,11 +50,13 @@ inline bool IsNumericField(const TField* field) {
 
 // A printable character the field's type can hold, as typing into a data
 // edit or cell filters it: a number's field takes digits and a sign, a
-// float's also the session's decimal character; other fields take all.
+// float's also the session's decimal character and the exponent's letter
+// ("1e3" is a float's text, whole); other fields take all.
 inline bool FieldTakesChar(const TField* field, Char key) {
   if (!IsNumericField(field) || key < 32) return true;
   if ((key >= '0' && key <= '9') || key == '-' || key == '+') return true;
-  return field->DataType() == ftFloat && key == static_cast<unsigned char>(FormatSettings().DecimalSeparator);
+  if (field->DataType() != ftFloat) return false;
+  return key == 'e' || key == 'E' || key == static_cast<unsigned char>(FormatSettings().DecimalSeparator);
 }
 
 // A printable character, Backspace, Ctrl+V or Ctrl+X.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/UiTestDriver.h"
 #include "purchase_direct/NumEdit.h"
@@ -122,6 +123,44 @@ TEST_F(NumEditTest, OtherKeysAreRefused) {
   driver.TypeText("a ");
   EXPECT_EQ(edit->Text(), "12");
   EXPECT_EQ(driver.Beeps(), 2);
+}
+
+// A paste is taken whole when the text it makes is a number of the
+// control's kind, else refused with a beep and the text left as it was:
+// "1e3" is no 13 in a code field.
+TEST_F(NumEditTest, APasteThatMakesNoNumberIsRefusedWhole) {
+  struct Case {
+    const char* text;
+    int decimals;
+    const char* pasted;
+    const char* result;
+    double value;
+  } cases[] = {
+      {"", 0, "1e3", "", 0},           {"", 0, "12a", "", 0},           {"", 0, "1,5", "", 0},
+      {"", 2, "1,2,3", "", 0},         {"", 2, "-1.234,5", "-1.234,5", -1234.5},
+      {"", 0, "407", "407", 407},      {"", 2, "+3", "", 0},            {"", 0, " 7", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    edit->SetDecimals(c.decimals);
+    Place(c.text, 0);
+    edit->SelectAll();
+    Clipboard().SetAsText(c.pasted);
+    const int beeps = driver.Beeps();
+    driver.PressKey('V', {ssCtrl});
+    EXPECT_EQ(edit->Text(), c.result);
+    EXPECT_DOUBLE_EQ(edit->Value(), c.value);
+    EXPECT_EQ(driver.Beeps() - beeps, std::string(c.result) == c.pasted ? 0 : 1);
+  }
+  // Into a text: what the paste makes of it, the selection replaced.
+  edit->SetDecimals(0);
+  Place("12", 1);
+  Clipboard().SetAsText("e");
+  driver.PressKey('V', {ssCtrl});
+  EXPECT_EQ(edit->Text(), "12");
+  Clipboard().SetAsText("5");
+  driver.PressKey('V', {ssCtrl});
+  EXPECT_EQ(edit->Text(), "152");
 }
 
 TEST_F(NumEditTest, AFullDecimalPartTakesNoMoreDigitsAndOverwritesInside) {

@@ -685,6 +685,10 @@ TEST_F(SolicitacaoCompraDiretaTest, UnifiedChartChecksTheCostObjectAndTheAccount
   }
   // The user may see company 2, whose requests the account refuses.
   db->Insert("KELDO.USUARIO_EMPRESA", {{"USUARIO", std::string("DEMO")}, {"CODIGO_EMPRESA", int64_t{2}}});
+  // And use the cost objects the account allows.
+  for (int64_t oc : {201, 301}) {
+    db->Insert("KELDO_GER.OBJETO_CUSTO_FUNCIONARIO", {{"CODIGO_OBJETO_CUSTO", oc}, {"CODIGO_FUNCIONARIO", int64_t{7}}});
+  }
   OpenWindow();
   RunQuery();
   GoToMaterial(kDirect);

@@ -197,9 +197,10 @@ TEST_F(DBCtrlsTest, AnEditOfANumberRefusesTheCharactersItsFieldCannotHold) {
     int beeps;
   };
   const Case cases[] = {
-      {"VALOR", ',', "1a2,5x", "12,5", 2},  {"VALOR", ',', "-3.5e", "-35", 2},
+      {"VALOR", ',', "1a2,5x", "12,5", 2},  {"VALOR", ',', "-3.5e", "-35e", 1},
       {"VALOR", '.', "1a2,5.5", "125.5", 2}, {"ID", ',', "+1a2,5x", "+125", 3},
-      {"TEXTO", ',', "1a2,5x", "1a2,5x", 0},
+      {"TEXTO", ',', "1a2,5x", "1a2,5x", 0}, {"VALOR", ',', "1E-3x", "1E-3", 1},
+      {"ID", ',', "1e3", "13", 1},
   };
   auto* edit = MakeControl<TDBEdit>(form, form, "DBEdit2");
   edit->SetDataSource(&ds_numbers);
@@ -224,6 +225,56 @@ TEST_F(DBCtrlsTest, AnEditOfANumberRefusesTheCharactersItsFieldCannotHold) {
   driver.PressKey('V', {ssCtrl});
   driver.Focus(form->DBEdit1);
   EXPECT_DOUBLE_EQ(numbers.FieldByName("VALOR").AsFloat(), 7.25);
+  FreeAndNil(edit);
+}
+
+// A float's text with its exponent is the number written so, or none: what
+// no number is ("1e", "1e3e") is refused whole, on leaving as at the post,
+// never cut to the number before the letter.
+TEST_F(DBCtrlsTest, AFloatWithAnExponentIsTakenWholeOrRefused) {
+  db.Exec("CREATE TABLE NUM (ID NUMBER(9), VALOR NUMBER(12,4))");
+  db.Exec("INSERT INTO NUM VALUES (1, 7)");
+  TQuery numbers;
+  TDataSource ds_numbers;
+  SetSql(numbers, "SELECT ID, VALOR FROM NUM");
+  numbers.SetCachedUpdates(true);
+  ds_numbers.SetDataSet(&numbers);
+  numbers.Open();
+  auto* edit = MakeControl<TDBEdit>(form, form, "DBEdit2");
+  edit->SetDataSource(&ds_numbers);
+  edit->SetDataField("VALOR");
+  struct Case {
+    const char* typed;
+    bool number;
+    double value;
+  };
+  const Case cases[] = {{"1e3", true, 1000}, {"2,5E-2", true, 0.025}, {"-1e+2", true, -100},
+                        {"1e", false, 7},    {"1e3e", false, 7},     {"e3", false, 7}};
+  for (const Case& c : cases) {
+    for (const bool by_post : {false, true}) {
+      SCOPED_TRACE(std::string(c.typed) + (by_post ? " posted" : " left"));
+      driver.Type(edit, c.typed);
+      ASSERT_EQ(edit->Text(), c.typed);
+      if (by_post) {
+        if (c.number) {
+          numbers.Post();
+        } else {
+          EXPECT_THROW(numbers.Post(), EConvertError);
+        }
+      } else {
+        if (!c.number) driver.AnswerDialog(mrOk);  // the conversion error
+        driver.PressKey(VK_TAB);
+        EXPECT_EQ(form->ActiveControl() == edit, !c.number);
+      }
+      EXPECT_DOUBLE_EQ(numbers.FieldByName("VALOR").AsFloat(), c.value);
+      driver.PressKey(VK_ESCAPE);
+      if (numbers.State() != dsBrowse) numbers.Cancel();
+      numbers.Edit();
+      numbers.FieldByName("VALOR").SetAsFloat(7);
+      numbers.Post();
+      driver.Focus(form->DBEdit1);
+    }
+  }
   FreeAndNil(edit);
 }
 
