@@ -330,11 +330,33 @@ TEST_F(EntryGrid5Test, CancelledFilterKeepsTheStoredCriteriaAndAnAppliedOneRepla
   EXPECT_EQ(list->MainTable.RecordCount(), 1);  // both criteria hold
 }
 
-// The actions follow the rows however the rows went: a filter that the
-// database refuses once the list opens again leaves the list closed, and a
-// closed list takes no new row either; a new row dropped after its save
-// failed leaves an empty list empty. On no row, changing, consulting and
+// The actions follow the rows however the rows went: a new row dropped
+// after its save failed leaves an empty list empty. On no row, changing, consulting and
 // deleting show nothing, ask nothing and insert nothing.
+// A filter that the database refuses once the list opens again (the check
+// with no rows passed) leaves the list as it was: open on its statement and
+// its rows, the actions as they were, the stored criteria unchanged.
+TEST_F(EntryGrid5Test, AFilterRefusedWhenTheListOpensAgainLeavesTheListAsItWas) {
+  AddRow(1, "PARAFUSO");
+  AddRow(2, "PORCA");
+  TF_TesteLista* list = ShowList();
+  const std::string statement = list->MainTable.SQL().Text();
+  const ActionState before = ActionsOf(*list);
+  driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "IGUAL", "abc"));
+  driver->AnswerDialog(mrOk, "ORA-01722");
+  driver->Click(list->B_Filtro);
+  ASSERT_TRUE(list->MainTable.Active());
+  EXPECT_EQ(list->MainTable.SQL().Text(), statement);
+  EXPECT_EQ(list->MainTable.RecordCount(), 2);
+  EXPECT_EQ(list->Q_Criterio_Filtro2.RecordCount(), 0);
+  const ActionState after = ActionsOf(*list);
+  EXPECT_EQ(after.novo, before.novo);
+  EXPECT_TRUE(after.altera);
+  EXPECT_TRUE(after.exclui);
+  EXPECT_TRUE(after.print);
+  ExpectMenuFollowsButtons(*list);
+}
+
 TEST_F(EntryGrid5Test, TheActionsFollowTheRowsAfterEveryPath) {
   struct Case {
     const char* what;
@@ -343,14 +365,6 @@ TEST_F(EntryGrid5Test, TheActionsFollowTheRowsAfterEveryPath) {
     bool novo;
   };
   const Case cases[] = {
-      {"a filter refused when the list opens again", true,
-       [&](TF_TesteLista& list) {
-         driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "IGUAL", "abc"));
-         driver->AnswerDialog(mrOk, "ORA-01722");
-         driver->Click(list.B_Filtro);
-         EXPECT_FALSE(list.MainTable.Active());
-       },
-       false},
       {"a new row dropped after its save failed", false,
        [&](TF_TesteLista& list) {
          db->FailWrites(kTable, "INSERT", "ORA-20001: Item bloqueado");
