@@ -8,10 +8,13 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/GlobalRoutines.h"
+#include "framework/StoredRow.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -60,25 +63,30 @@ const char* const kChangedNotDeleted = "answer OK Registro alterado por outro us
 
 class HostStoredRow : public testing::DemoDatabaseTest {
  protected:
-  // Runs every change of kChanges beside the path, each on a database of its
-  // own and at the same time; `prepare` leaves each database with the one
-  // request the path works on.
-  void RunPath(const WritePath& path, const std::string& library, void (*prepare)(const fs::path&)) {
+  // One window beside one change of another program, on a database of its
+  // own; `check` reads the stored rows back afterwards.
+  struct CellSpec {
+    std::string what, before, change, after;
+    std::function<void(const fs::path&)> check;
+  };
+  // Runs the cells at the same time; `prepare` leaves each database with
+  // what the window works on.
+  void RunCells(const std::vector<CellSpec>& specs, const std::string& library, void (*prepare)(const fs::path&)) {
     struct Cell {
-      const OtherProgram* other;
+      const CellSpec* spec;
       fs::path db, signal;
       std::unique_ptr<testing::ProgramRun> host;
       bool changed = false;
     };
     std::vector<Cell> cells;
-    for (const OtherProgram& other : kChanges) {
+    for (const CellSpec& spec : specs) {
       const std::string name = "cell" + std::to_string(runs_++);
-      Cell cell{&other, dir / (name + ".db"), dir / (name + "-signal.png"), nullptr};
+      Cell cell{&spec, dir / (name + ".db"), dir / (name + "-signal.png"), nullptr};
       testing::CopySmallDemoDatabase(cell.db);
       prepare(cell.db);
       const fs::path script = dir / (name + ".txt");
-      WriteScript(script, std::string(path.before) + "screenshot " + cell.signal.string() + "\nsleep 3000\n" +
-                              path.after + "close\n");
+      WriteScript(script, spec.before + "screenshot " + cell.signal.string() + "\nsleep 3000\n" + spec.after +
+                              "close\n");
       cell.host = std::make_unique<testing::ProgramRun>(
           dir, std::vector<std::string>{"--database", cell.db.string(), "--offscreen", "--ui-script", script.string(),
                                         library},
@@ -91,7 +99,7 @@ class HostStoredRow : public testing::DemoDatabaseTest {
       bool all = true;
       for (Cell& cell : cells) {
         if (!cell.changed && fs::exists(cell.signal)) {
-          KeldoDatabase::Open(cell.db.string())->Exec(cell.other->change);
+          KeldoDatabase::Open(cell.db.string())->Exec(cell.spec->change);
           cell.changed = true;
         }
         all = all && cell.changed;
@@ -100,14 +108,26 @@ class HostStoredRow : public testing::DemoDatabaseTest {
       usleep(20000);
     }
     for (Cell& cell : cells) {
-      SCOPED_TRACE(std::string(path.what) + ", the request " + cell.other->what);
+      SCOPED_TRACE(cell.spec->what);
       const Outcome run = cell.host->Wait();
       EXPECT_TRUE(cell.changed) << "the script never reached the other program's turn";
       EXPECT_EQ(run.status, 0) << run.err;
-      EXPECT_EQ(CountRows(cell.db, "1 = 1"), DbValue(int64_t{1}));
-      EXPECT_EQ(CountRows(cell.db, std::string(cell.other->kept) + " AND QUANTIDADE = " + path.quantity),
-                DbValue(int64_t{1}));
+      cell.spec->check(cell.db);
     }
+  }
+
+  // Runs every change of kChanges beside the path.
+  void RunPath(const WritePath& path, const std::string& library, void (*prepare)(const fs::path&)) {
+    std::vector<CellSpec> specs;
+    for (const OtherProgram& other : kChanges) {
+      const std::string kept = std::string(other.kept) + " AND QUANTIDADE = " + path.quantity;
+      specs.push_back({std::string(path.what) + ", the request " + other.what, path.before, other.change, path.after,
+                       [kept](const fs::path& db) {
+                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+                         EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
+                       }});
+    }
+    RunCells(specs, library, prepare);
   }
 
   int runs_ = 0;
@@ -148,6 +168,77 @@ TEST_F(HostStoredRow, TheUserWindowNeverWritesOverNorDeletesAnotherProgramsWork)
       {"Exclui", "wait TF_Solicitacao_Compra_Usuario\n", exclui.c_str(), "4"},
   };
   for (const WritePath& path : paths) RunPath(path, KELDO_REAL_PLUGCOMPRA, OneWaitingRequest);
+}
+
+// The waiting request with two files of its own, the first id 900,
+// described "lido" and ticked to go to the supplier.
+void OneWaitingRequestWithTwoFiles(const fs::path& db) {
+  OneWaitingRequest(db);
+  KeldoDatabase::Open(db.string())
+      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; "
+             "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
+             "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
+             "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'lido', X'25504446', 1, 'ADMIN', DATA "
+             "FROM KELDO_MAT__SOLICITACAO_COMPRA UNION ALL "
+             "SELECT 901, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'foto.png', NULL, X'89504E47', 1, 'ADMIN', DATA "
+             "FROM KELDO_MAT__SOLICITACAO_COMPRA");
+}
+
+DbValue CountFiles(const fs::path& db, const std::string& where) {
+  return KeldoDatabase::Open(db.string())
+      ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
+}
+
+// The attachments' writes (a description, a removal, the adding of a file)
+// beside another program that changed the request or the first file.
+TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) {
+  const std::string on_files = std::string(kEditorOpen) + "page PageControl1 1\n";
+  const std::string process = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77";
+  const std::string in_process = "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77 AND QUANTIDADE = 4";
+  const std::string first_file = " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900";
+  const std::string described = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'" + first_file;
+  const std::string unticked = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0" + first_file;
+  const std::string removed = "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + first_file;
+  const std::string second_left = "ID_SOLICITACAO_COMPRA_ANEXOS = 901";
+  const std::string changed = std::string("answer OK ") + kRowChangedElsewhere + "\n";
+  const std::string leave = "click B_Sair\nwait TF_Solicitacao_Compra_Usuario\n";
+  // The first file's description typed over; moving to the second posts it.
+  const std::string describe = "type cxGrid5 meu\nkey Down\n";
+  const std::string remove = "click B_ExcluiAnexo\nanswer Sim Deseja excluir o arquivo?\n";
+  // What the stored rows hold afterwards: the request as the other program
+  // left it, and how many files there are, and with which description.
+  auto stored = [](std::string request, int files, std::string file_kept) {
+    return [=](const fs::path& db) {
+      EXPECT_EQ(CountRows(db, request), DbValue(int64_t{1}));
+      EXPECT_EQ(CountFiles(db, "1 = 1"), DbValue(int64_t{files}));
+      if (!file_kept.empty()) {
+        EXPECT_EQ(CountFiles(db, file_kept), DbValue(int64_t{1}));
+      }
+    };
+  };
+  const std::vector<CellSpec> cells = {
+      {"a description, the request put in a process", on_files, process, describe + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")},
+      {"a description, the file described", on_files, described, describe + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
+      {"a description, the file removed", on_files, removed,
+       describe + "answer OK " + kRowDeletedElsewhere + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)},
+      {"a removal, the request put in a process", on_files, process, remove + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")},
+      {"a removal, the file described", on_files, described, remove + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
+      {"a removal, the file unticked", on_files, unticked, remove + changed + leave,
+       stored("QUANTIDADE = 4", 2, "ENVIAR_FORNECEDOR = 0")},
+      {"a removal, the file removed", on_files, removed,
+       remove + "answer OK " + kRowDeletedAlready + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)},
+      {"a file added to the request typed over, the request put in a process", kEditorOpen, process,
+       "type DBEdit3 99\\t\npage PageControl1 1\nclick B_AdicionaAnexo\n" + changed + "page PageControl1 0\n" +
+           kEditorRefused,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")},
+      {"a file added, the request put in a process", on_files, process, "click B_AdicionaAnexo\n" + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")},
+  };
+  RunCells(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }
 
 // The direct window starts on a database without requests; the script
