@@ -12,6 +12,7 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/ReportPageParts.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -501,6 +502,8 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     name->DataPipeline = &ppDBPipeline1;
     name->DataField = "NOME";
     Place(*name, 110, 88, 600, 17);
+    // A long name goes on over more lines, the heading below moving down.
+    PrintWhole(*name);
     heading("ppLabel4", "Observação", 0, 112);
     auto* memo = ppReport1.DetailBand()->Add<TppDBMemo>("ppDBMemo1");
     memo->DataPipeline = &ppDBPipeline1;

@@ -428,6 +428,45 @@ TEST_F(DetalheSolicitacaoDiretaTest, AfterAllObservationsTheMemoShowsTheLatestAg
   EXPECT_EQ(window->Q_Observacao_Material.RecordCount(), 1);
 }
 
+// The observation report prints the material's name whole, the longest its
+// column holds too: it goes on over lines of its box, and the heading of the
+// observations moves below it.
+TEST_F(DetalheSolicitacaoDiretaTest, TheObservationReportPrintsTheMaterialsNameWhole) {
+  std::string longest;
+  for (int i = 0; i < 12; ++i) longest += (i ? " " : "") + std::string("WWWWWWWWW");
+  longest.resize(120, 'W');
+  db->Exec("UPDATE KELDO_MAT__MATERIAL SET NOME = '" + longest + "' WHERE CODIGO_MATERIAL = " +
+           std::to_string(kSuggested));
+  OpenWindow();
+  RunQuery();
+  GoToMaterial(kSuggested);
+  ASSERT_EQ(window->Q_Observacao_Material.FieldByName("NOME").AsString(), longest);
+  ASSERT_TRUE(window->ppReport1.Prepare());
+  const PreparedReport& pages = window->ppReport1.Prepared();
+  const ReportBand& header = *window->ppReport1.HeaderBand();
+  const ReportText* name = nullptr;
+  const ReportText* heading = nullptr;
+  for (int i = 0; i < header.ControlCount(); ++i) {
+    if (header.Controls(i)->Name == "ppDBText2") name = dynamic_cast<const ReportText*>(header.Controls(i));
+    if (header.Controls(i)->Name == "ppLabel4") heading = dynamic_cast<const ReportText*>(header.Controls(i));
+  }
+  ASSERT_TRUE(name && heading);
+  std::string drawn;
+  double name_bottom = 0, heading_top = 1e9;
+  for (const DrawnItem* item : pages.Pages.at(0).ItemsNamed("ppDBText2")) {
+    if (item->Kind != DrawnKind::Text) continue;
+    drawn += item->Text;
+    EXPECT_LE(item->Left + item->Width, name->Left + name->Width + 0.5) << item->Text;
+    name_bottom = std::max(name_bottom, item->Top + item->Height);
+  }
+  for (const DrawnItem* item : pages.Pages.at(0).ItemsNamed("ppLabel4")) heading_top = std::min(heading_top, item->Top);
+  std::string whole = longest;
+  std::erase(drawn, ' ');
+  std::erase(whole, ' ');
+  EXPECT_EQ(drawn, whole);
+  EXPECT_LE(name_bottom, heading_top + 0.5);
+}
+
 // Greenish pixels (the demo logo's band) in a rectangle of a picture.
 int LogoPixels(const ReportPicture& picture, int left, int top, int width, int height) {
   int count = 0;
