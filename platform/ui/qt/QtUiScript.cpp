@@ -94,11 +94,9 @@ std::function<void()> TitleClick(const TCustomForm& form, const std::string& nam
       if (column->Caption() == caption) return [view, column] { view->UserColumnHeaderClick(column); };
     }
   } else if (auto* grid = dynamic_cast<TCustomDBGrid*>(found); grid && grid->Showing()) {
-    for (TColumn* column : grid->VisibleColumns()) {
-      if (column->TitleCaption() == caption) {
-        const int index = column->Index();
-        return [grid, index] { grid->UserTitleClick(index); };
-      }
+    for (int index = 0; index < grid->Columns().Count(); ++index) {
+      TColumn* column = grid->Columns().Items(index);
+      if (column->Visible() && column->TitleCaption() == caption) return [grid, index] { grid->UserTitleClick(index); };
     }
   }
   return {};
