@@ -168,11 +168,10 @@ TEST_F(HostEditorState, ARequestWhoseDateWasEmptiedIsRefusedUntilItHasOne) {
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));
 }
 
-// The list's actions follow its rows. After a filter that the database
-// refuses once the list opens again, and after a new request dropped
-// because its save was refused on an empty list, "Altera" and "Exclui" are
-// drawn disabled (they were not before), the keys of "Altera", "Exclui"
-// and "Imprime" open nothing, and no number is drawn for them.
+// The list's actions follow its rows. After a new request dropped because
+// its save was refused on an empty list, "Altera" and "Exclui" are drawn
+// disabled (they were not before), the keys of "Altera", "Exclui" and
+// "Imprime" open nothing, and no number is drawn for them.
 TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
   struct Case {
     const char* what;
@@ -180,15 +179,6 @@ TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
     int drawn;         // numbers the path itself draws
   };
   const Case cases[] = {
-      {"a filter refused", "click B_Filtro\n"
-                           "wait TF_FiltroGlobal2\n"
-                           "select DBComboBox1 QUANTIDADE\n"
-                           "select DBComboBox2 IGUAL\n"
-                           "type DBEdit1 abc\n"
-                           "click B_OK\n"
-                           "wait TF_Erro\n"
-                           "click SpeedButton1\n",
-       0},
       {"a new request dropped on an empty list", "click ckbAguardandoAprovacao\n"
                                                  "click ckbAprovadas\n"
                                                  "click ckbEmCompra\n"
@@ -224,6 +214,32 @@ TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
     EXPECT_GT(BluePixels(QImage(QString::fromStdString(before.string())), change_and_delete), 20);
     EXPECT_EQ(BluePixels(QImage(QString::fromStdString(after.string())), change_and_delete), 0);
   }
+}
+
+// A filter that the database refuses once the list opens again (its check
+// on no rows passed) leaves the list as it was: its rows, "Altera" and
+// "Exclui" drawn enabled as before, and the next Localiza lists them all.
+TEST_F(HostEditorState, AFilterRefusedLeavesTheListAsItWas) {
+  const fs::path script = dir / "filter.txt", before = dir / "before.png", after = dir / "after.png";
+  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
+                      "screenshot " + before.string() + "\n"
+                      "click B_Filtro\n"
+                      "wait TF_FiltroGlobal2\n"
+                      "select DBComboBox1 QUANTIDADE\n"
+                      "select DBComboBox2 IGUAL\n"
+                      "type DBEdit1 abc\n"
+                      "click B_OK\n"
+                      "wait TF_Erro\n"
+                      "click SpeedButton1\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n"
+                      "screenshot " + after.string() + "\n"
+                      "close\n");
+  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QRect change_and_delete(65, 0, 130, 30);
+  const int enabled = BluePixels(QImage(QString::fromStdString(before.string())), change_and_delete);
+  EXPECT_GT(enabled, 20);
+  EXPECT_EQ(BluePixels(QImage(QString::fromStdString(after.string())), change_and_delete), enabled);
 }
 
 #endif

@@ -86,18 +86,19 @@ TEST_F(ListWindowFilterTest, ATextThatIsNoNumberReachesTheErrorDialog) {
     shown = static_cast<TF_Erro&>(form).TechnicalMessage();
     form.SetModalResult(mrOk);
   });
+  const std::string statement = window->MainTable.SQL().Text();
+  const int rows = window->MainTable.RecordCount();
   Filter({"MAIOR", "abc", ""});
   EXPECT_NE(shown.find("ORA-01722"), std::string::npos) << shown;
   // The test of the statement passed (no row was compared), the list itself
-  // failed: it holds the new statement and stays closed.
-  EXPECT_FALSE(window->MainTable.Active());
-  EXPECT_NE(window->MainTable.SQL().Text().find("\"QUANTIDADE\" >"), std::string::npos);
+  // failed: it goes back to the statement and rows it had.
+  ASSERT_TRUE(window->MainTable.Active());
+  EXPECT_EQ(window->MainTable.SQL().Text(), statement);
+  EXPECT_EQ(window->MainTable.RecordCount(), rows);
 }
 
-// What the list offers follows its rows however they went. A filter that the
-// database refuses once the list opens again leaves the list closed, with
-// nothing to act on; a new request dropped after its save was refused
-// leaves an empty list with "Novo" only. Neither the buttons' shortcuts nor
+// What the list offers follows its rows however they went: a new request
+// dropped after its save was refused leaves an empty list with "Novo" only. Neither the buttons' shortcuts nor
 // the editor itself then open a request, and no number is drawn.
 TEST_F(ListWindowFilterTest, AfterARefusedFilterOrADroppedRequestTheListOffersWhatItsRowsAllow) {
   driver.OnModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
@@ -107,7 +108,6 @@ TEST_F(ListWindowFilterTest, AfterARefusedFilterOrADroppedRequestTheListOffersWh
     bool novo;
   };
   const Case cases[] = {
-      {"a filter refused when the list opens again", [&] { Filter({"IGUAL", "abc", ""}); }, false},
       {"a new request dropped after a refused save",
        [&] {
          db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
