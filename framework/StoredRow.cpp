@@ -41,6 +41,11 @@ TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
   return row;
 }
 
+Variant TStoredRow::Column(const std::string& name) const {
+  const auto found = std::ranges::find_if(columns, [&](const auto& column) { return SameText(column.first, name); });
+  return found == columns.end() ? Variant() : found->second;
+}
+
 TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields) {
   TColumnValues key;
   for (size_t from = 0; from <= key_fields.size();) {

@@ -37,6 +37,8 @@ struct TStoredRow {
   bool found = false;
   // Every column of the table, by the name the database gives it.
   TColumnValues columns;
+  // The value of the column `name` (Null when the table has none).
+  Variant Column(const std::string& name) const;
 };
 
 // The row of `table` (a name from the calling code) whose key columns hold

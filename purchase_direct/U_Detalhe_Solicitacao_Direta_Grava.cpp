@@ -197,8 +197,7 @@ const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
   if (Window().situacao == "N") return nullptr;
   const TColumnValues key = RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey);
   stored_ = ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable, key);
-  const TStoredApproval stored =
-      ReadStoredApproval(Row("ANO_SOLICITACAO").Value(), Row("NUMERO_SOLICITACAO").Value());
+  const TStoredApproval stored = StoredApprovalOf(stored_);
   if (!stored.found) return kRowDeletedElsewhere;
   if (stored.ApprovedSince(Row("APROVADO").AsString())) return kApprovedElsewhere;
   // Anything else another program did (a process, an order, a write-off, a

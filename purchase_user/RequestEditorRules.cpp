@@ -1,6 +1,7 @@
 #include "purchase_user/RequestEditorRules.h"
 
 #include "framework/GlobalRoutines.h"
+#include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
@@ -44,6 +45,15 @@ TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
   stored.found = true;
   stored.aprovado = q->FieldByName("aprovado").AsString();
   stored.autorizante = q->FieldByName("autorizante").Value();
+  return stored;
+}
+
+TStoredApproval StoredApprovalOf(const TStoredRow& row) {
+  TStoredApproval stored;
+  if (!row.found) return stored;
+  stored.found = true;
+  stored.aprovado = row.Column("APROVADO").AsString();
+  stored.autorizante = row.Column("AUTORIZANTE");
   return stored;
 }
 

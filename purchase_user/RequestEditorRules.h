@@ -13,6 +13,8 @@
 
 namespace keldo {
 
+struct TStoredRow;
+
 class TDataSource;
 class TDBRadioGroup;
 class TField;
@@ -53,6 +55,8 @@ struct TStoredApproval {
   }
 };
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
+// The same of a request's row read whole already.
+TStoredApproval StoredApprovalOf(const TStoredRow& row);
 
 // A company the session's user may see (KELDO.PERMISSAO_EMPRESA). A code
 // with a fraction is none: the store would round it to another company.

@@ -9,8 +9,6 @@
 #include <functional>
 #include <string_view>
 
-#include <sqlite3.h>
-
 #include "platform/db/Database.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/Exceptions.h"
@@ -400,57 +398,7 @@ void TQuery::ResumeRead() {
 // table joined to several rows of another) are passed over as many times
 // as they were given.
 void TQuery::FindIdentityColumns() {
-  identity_columns_.clear();
-  sqlite3* handle = open_database_ ? open_database_->Connection().Handle() : nullptr;
-  sqlite3_stmt* shape = nullptr;
-  const std::string& text = cursor_->SqliteText();
-  if (handle && sqlite3_prepare_v2(handle, text.c_str(), static_cast<int>(text.size()), &shape, nullptr) == SQLITE_OK &&
-      shape && sqlite3_column_count(shape) == ColumnCount()) {
-    struct Origin {
-      std::string schema, table, column;
-    };
-    std::vector<Origin> origins(static_cast<size_t>(ColumnCount()));
-    for (int c = 0; c < ColumnCount(); ++c) {
-      const char* schema = sqlite3_column_database_name(shape, c);
-      const char* table = sqlite3_column_table_name(shape, c);
-      const char* column = sqlite3_column_origin_name(shape, c);
-      if (schema && table && column) origins[static_cast<size_t>(c)] = {schema, table, column};
-    }
-    std::vector<std::string> tables_done;
-    for (const Origin& origin : origins) {
-      if (origin.table.empty()) continue;
-      const std::string table_id = origin.schema + "." + origin.table;
-      if (std::find(tables_done.begin(), tables_done.end(), table_id) != tables_done.end()) continue;
-      tables_done.push_back(table_id);
-      sqlite3_stmt* key = nullptr;
-      if (sqlite3_prepare_v2(handle, "SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0", -1, &key, nullptr) !=
-          SQLITE_OK) {
-        sqlite3_finalize(key);
-        continue;
-      }
-      sqlite3_bind_text(key, 1, origin.table.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(key, 2, origin.schema.c_str(), -1, SQLITE_TRANSIENT);
-      std::vector<int> columns;
-      bool whole = true, any = false;
-      while (whole && sqlite3_step(key) == SQLITE_ROW) {
-        any = true;
-        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(key, 0));
-        int found = -1;
-        for (int c = 0; c < ColumnCount() && found < 0; ++c) {
-          const Origin& o = origins[static_cast<size_t>(c)];
-          if (o.schema == origin.schema && o.table == origin.table && SameText(o.column, name)) found = c;
-        }
-        if (found < 0) whole = false;
-        columns.push_back(found);
-      }
-      sqlite3_finalize(key);
-      if (any && whole) {
-        identity_columns_ = std::move(columns);
-        break;
-      }
-    }
-  }
-  sqlite3_finalize(shape);
+  identity_columns_ = cursor_->KeyColumns();
   if (!identity_columns_.empty()) return;
   for (int c = 0; c < ColumnCount(); ++c) identity_columns_.push_back(c);
 }

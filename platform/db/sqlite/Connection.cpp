@@ -878,6 +878,53 @@ class Statement final : public SqliteStatement {
     return row_stmt_ && sqlite3_stmt_status(row_stmt_, SQLITE_STMTSTATUS_SORT, 0) > 0;
   }
 
+  std::vector<int> KeyColumns() const override {
+    if (!row_stmt_) return {};
+    struct Origin {
+      std::string schema, table, column;
+    };
+    std::vector<Origin> origins(static_cast<size_t>(column_count_));
+    for (int c = 0; c < column_count_; ++c) {
+      const char* schema = sqlite3_column_database_name(row_stmt_, c);
+      const char* table = sqlite3_column_table_name(row_stmt_, c);
+      const char* column = sqlite3_column_origin_name(row_stmt_, c);
+      if (schema && table && column) origins[static_cast<size_t>(c)] = {schema, table, column};
+    }
+    sqlite3* db = sqlite3_db_handle(row_stmt_);
+    std::vector<std::string> tables_done;
+    for (const Origin& origin : origins) {
+      if (origin.table.empty()) continue;
+      const std::string table_id = origin.schema + "." + origin.table;
+      if (std::find(tables_done.begin(), tables_done.end(), table_id) != tables_done.end()) continue;
+      tables_done.push_back(table_id);
+      sqlite3_stmt* key = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0", -1, &key, nullptr) !=
+          SQLITE_OK) {
+        sqlite3_finalize(key);
+        continue;
+      }
+      sqlite3_bind_text(key, 1, origin.table.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(key, 2, origin.schema.c_str(), -1, SQLITE_TRANSIENT);
+      std::vector<int> columns;
+      bool whole = true, any = false;
+      while (whole && sqlite3_step(key) == SQLITE_ROW) {
+        any = true;
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(key, 0));
+        int found = -1;
+        for (int c = 0; c < column_count_ && found < 0; ++c) {
+          const Origin& o = origins[static_cast<size_t>(c)];
+          if (o.schema == origin.schema && o.table == origin.table && sqlite3_stricmp(o.column.c_str(), name) == 0)
+            found = c;
+        }
+        if (found < 0) whole = false;
+        columns.push_back(found);
+      }
+      sqlite3_finalize(key);
+      if (any && whole) return columns;
+    }
+    return {};
+  }
+
  private:
   Statement(std::shared_ptr<Core> core, std::shared_ptr<Entry> entry)
       : core_(std::move(core)), entry_(std::move(entry)) {

@@ -79,6 +79,12 @@ class SqliteStatement {
   // sorted them): the rest cost no more than copying.
   virtual bool RowsComputed() const = 0;
 
+  // The result's columns that show the primary key of a table: that of the
+  // first table, in the order of the columns, whose whole key the result
+  // shows as plain columns (a lookup joined to the row, shown by its key
+  // alone, is no part of it). Empty when no table's whole key shows.
+  virtual std::vector<int> KeyColumns() const = 0;
+
  protected:
   std::string oracle_text_;
   std::string sqlite_text_;
