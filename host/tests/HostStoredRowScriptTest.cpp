@@ -15,6 +15,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "framework/StoredRow.h"
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -61,59 +62,12 @@ const char* const kChangedNotSaved =
     "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n";
 const char* const kChangedNotDeleted = "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n";
 
-class HostStoredRow : public testing::DemoDatabaseTest {
+class HostStoredRow : public testing::TwoProgramsTest {
  protected:
-  // One window beside one change of another program, on a database of its
-  // own; `check` reads the stored rows back afterwards.
-  struct CellSpec {
-    std::string what, before, change, after;
-    std::function<void(const fs::path&)> check;
-  };
-  // Runs the cells at the same time; `prepare` leaves each database with
-  // what the window works on.
-  void RunCells(const std::vector<CellSpec>& specs, const std::string& library, void (*prepare)(const fs::path&)) {
-    struct Cell {
-      const CellSpec* spec;
-      fs::path db, signal;
-      std::unique_ptr<testing::ProgramRun> host;
-      bool changed = false;
-    };
-    std::vector<Cell> cells;
-    for (const CellSpec& spec : specs) {
-      const std::string name = "cell" + std::to_string(runs_++);
-      Cell cell{&spec, dir / (name + ".db"), dir / (name + "-signal.png"), nullptr};
-      testing::CopySmallDemoDatabase(cell.db);
-      prepare(cell.db);
-      const fs::path script = dir / (name + ".txt");
-      WriteScript(script, spec.before + "screenshot " + cell.signal.string() + "\nsleep 3000\n" + spec.after +
-                              "close\n");
-      cell.host = std::make_unique<testing::ProgramRun>(
-          dir, std::vector<std::string>{"--database", cell.db.string(), "--offscreen", "--ui-script", script.string(),
-                                        library},
-          name);
-      cells.push_back(std::move(cell));
-    }
-    // Each script waits three seconds after its signal: every change is made
-    // as soon as its window gets there.
-    for (int i = 0; i < 3000; ++i) {
-      bool all = true;
-      for (Cell& cell : cells) {
-        if (!cell.changed && fs::exists(cell.signal)) {
-          KeldoDatabase::Open(cell.db.string())->Exec(cell.spec->change);
-          cell.changed = true;
-        }
-        all = all && cell.changed;
-      }
-      if (all) break;
-      usleep(20000);
-    }
-    for (Cell& cell : cells) {
-      SCOPED_TRACE(cell.spec->what);
-      const Outcome run = cell.host->Wait();
-      EXPECT_TRUE(cell.changed) << "the script never reached the other program's turn";
-      EXPECT_EQ(run.status, 0) << run.err;
-      cell.spec->check(cell.db);
-    }
+  using CellSpec = testing::TwoProgramCell;
+  static CellSpec Cell(std::string what, const std::string& before, const std::string& change,
+                       const std::string& after, std::function<void(const fs::path&)> check) {
+    return testing::OneTurn(std::move(what), before, {change, 0}, after, std::move(check));
   }
 
   // Runs every change of kChanges beside the path.
@@ -121,16 +75,14 @@ class HostStoredRow : public testing::DemoDatabaseTest {
     std::vector<CellSpec> specs;
     for (const OtherProgram& other : kChanges) {
       const std::string kept = std::string(other.kept) + " AND QUANTIDADE = " + path.quantity;
-      specs.push_back({std::string(path.what) + ", the request " + other.what, path.before, other.change, path.after,
-                       [kept](const fs::path& db) {
-                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
-                         EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
-                       }});
+      specs.push_back(Cell(std::string(path.what) + ", the request " + other.what, path.before, other.change,
+                           path.after, [kept](const fs::path& db) {
+                             EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+                             EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
+                           }));
     }
     RunCells(specs, library, prepare);
   }
-
-  int runs_ = 0;
 };
 
 // The user window's list holds one request waiting for approval, a quantity
@@ -217,26 +169,26 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
     };
   };
   const std::vector<CellSpec> cells = {
-      {"a description, the request put in a process", on_files, process, describe + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")},
-      {"a description, the file described", on_files, described, describe + changed + leave,
-       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
-      {"a description, the file removed", on_files, removed,
-       describe + "answer OK " + kRowDeletedElsewhere + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)},
-      {"a removal, the request put in a process", on_files, process, remove + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")},
-      {"a removal, the file described", on_files, described, remove + changed + leave,
-       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
-      {"a removal, the file unticked", on_files, unticked, remove + changed + leave,
-       stored("QUANTIDADE = 4", 2, "ENVIAR_FORNECEDOR = 0")},
-      {"a removal, the file removed", on_files, removed,
-       remove + "answer OK " + kRowDeletedAlready + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)},
-      {"a file added to the request typed over, the request put in a process", kEditorOpen, process,
+      Cell("a description, the request put in a process", on_files, process, describe + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")),
+      Cell("a description, the file described", on_files, described, describe + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")),
+      Cell("a description, the file removed", on_files, removed,
+       describe + "answer OK " + kRowDeletedElsewhere + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)),
+      Cell("a removal, the request put in a process", on_files, process, remove + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")),
+      Cell("a removal, the file described", on_files, described, remove + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")),
+      Cell("a removal, the file unticked", on_files, unticked, remove + changed + leave,
+       stored("QUANTIDADE = 4", 2, "ENVIAR_FORNECEDOR = 0")),
+      Cell("a removal, the file removed", on_files, removed,
+       remove + "answer OK " + kRowDeletedAlready + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)),
+      Cell("a file added to the request typed over, the request put in a process", kEditorOpen, process,
        "type DBEdit3 99\\t\npage PageControl1 1\nclick B_AdicionaAnexo\n" + changed + "page PageControl1 0\n" +
            kEditorRefused,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")},
-      {"a file added, the request put in a process", on_files, process, "click B_AdicionaAnexo\n" + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")},
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")),
+      Cell("a file added, the request put in a process", on_files, process, "click B_AdicionaAnexo\n" + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }

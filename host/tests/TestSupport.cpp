@@ -80,14 +80,24 @@ ProgramRun::ProgramRun(const ScratchDir& dir, std::vector<std::string> args, con
 
 ProgramRun::~ProgramRun() { Wait(); }
 
+void ProgramRun::Collect(int status) {
+  pid_ = -1;
+  outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome_.out = ReadFile(out_);
+  outcome_.err = ReadFile(err_);
+}
+
+bool ProgramRun::Ended() {
+  int status = 0;
+  if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) Collect(status);
+  return pid_ <= 0;
+}
+
 Outcome ProgramRun::Wait() {
   if (pid_ > 0) {
     int status = 0;
     waitpid(pid_, &status, 0);
-    pid_ = -1;
-    outcome_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome_.out = ReadFile(out_);
-    outcome_.err = ReadFile(err_);
+    Collect(status);
   }
   return outcome_;
 }

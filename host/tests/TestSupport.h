@@ -62,8 +62,11 @@ class ProgramRun {
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
   Outcome Wait();
+  // Whether the program ended already; never waits.
+  bool Ended();
 
  private:
+  void Collect(int status);
   std::filesystem::path out_, err_;
   pid_t pid_ = -1;
   Outcome outcome_;

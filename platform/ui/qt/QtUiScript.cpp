@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -40,7 +41,7 @@ constexpr int kDefaultTimeoutMs = 10000;
 
 const char* const kVerbs[] = {"wait",   "click", "dblclick",   "focus", "type",  "key",   "select",  "page", "menu",
                               "answer", "file",  "screenshot", "close", "sleep", "timeout", "expect",
-                              "inview", "resize", "title"};
+                              "inview", "resize", "title", "waitfile"};
 
 bool KnownVerb(const std::string& verb) {
   for (const char* known : kVerbs)
@@ -398,6 +399,14 @@ bool TQtUiScriptRunner::State::TryNext() {
   const TUiScriptAction& action = actions[next];
   if (action.verb == "sleep") {
     if (Waited() < StrToInt(action.name)) return false;
+    Advance();
+    return true;
+  }
+  if (action.verb == "waitfile") {
+    // Another program's turn: it makes the file once it did what the rest
+    // of the script must meet (its transaction open, say).
+    std::error_code error;
+    if (!std::filesystem::exists(WholeArgument(action), error)) return false;
     Advance();
     return true;
   }

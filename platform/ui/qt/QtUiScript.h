@@ -35,6 +35,7 @@
 //   screenshot PATH           a PNG of the window in front
 //   close                     closes the window in front, as its close box
 //   sleep MS                  lets the event loop run for MS milliseconds
+//   waitfile PATH             waits (at most the timeout) until the file PATH exists
 //   timeout SECONDS           how long the next actions may wait (10 by default)
 #pragma once
 
