@@ -29,17 +29,28 @@ function(keldo_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# keldo_test(NAME LABEL layer SOURCES... LIBS ...)
-# One GoogleTest program, run by ctest with the layer's label.
+# keldo_test(NAME LABEL layer [EACH_TEST] SOURCES... LIBS ...)
+# One GoogleTest program, run by ctest with the layer's label. EACH_TEST
+# makes each of its tests a ctest test of its own, run side by side with the
+# others: for a program of many long tests (the host's, which run the real
+# program), which would otherwise run one after another in one process. Each
+# such test counts as two processors, since it runs programs of its own.
 function(keldo_test name)
   if(NOT KELDO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_TEST" "LABEL" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KELDO_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  if(ARG_EACH_TEST)
+    include(GoogleTest)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 600 PROCESSORS 2)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 600
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
