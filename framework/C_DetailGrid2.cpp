@@ -230,11 +230,11 @@ void TF_DetailGrid2::ShowEditor() {
     row_gone_ = false;
     if (!list_stale_) return;
     // A row another program deleted or changed: the list as reopening it
-    // reads it.
+    // reads it, on that row.
     list_stale_ = false;
-    MainTable->Close();
-    MainTable->Open();
+    ReopenOnRow(*MainTable, KeyFields);
   };
+  close_after_refusal_ = false;
   try {
     ShowModal();
   } catch (...) {
@@ -256,9 +256,7 @@ bool TF_DetailGrid2::ReopenListOnRow() {
   std::vector<Variant> key;
   for (const auto& [name, value] : RowKey(*MainTable, KeyFields)) key.push_back(value);
   CancelOpenRow();
-  MainTable->Close();
-  MainTable->Open();
-  return !key.empty() && MainTable->Locate(KeyFields, key);
+  return ReopenOnRow(*MainTable, KeyFields, key) && !key.empty();
 }
 
 void TF_DetailGrid2::CheckStoredRow() {
@@ -278,7 +276,10 @@ void TF_DetailGrid2::CheckStoredRow() {
 
 void TF_DetailGrid2::GoOnWithStoredRow() {
   if (!ReopenListOnRow()) {
-    // The list no longer shows the row: there is nothing to go on with.
+    // The list no longer shows the row: there is nothing to go on with,
+    // and the editor closes whichever way the user was leaving (the list
+    // is on the row's neighbour now, no row to type into).
+    close_after_refusal_ = true;
     SetModalResult(mrCancel);
     return;
   }
@@ -564,7 +565,7 @@ void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
       try {
         Grava();
       } catch (...) {
-        Action = caNone;
+        if (!close_after_refusal_) Action = caNone;
         Application().HandleException(this);
       }
       break;

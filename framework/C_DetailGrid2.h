@@ -173,8 +173,8 @@ class TF_DetailGrid2 : public TForm {
   // After a save that found the stored row changed: the list as reopening
   // it reads it, and the editor on the row as opening it leaves it.
   void GoOnWithStoredRow();
-  // The list read again and placed on the row of KeyFields; false when it
-  // no longer holds it.
+  // The list read again and placed on the row of KeyFields (ReopenOnRow:
+  // on its neighbour when the list no longer holds it); false then.
   bool ReopenListOnRow();
 
   TSavedObjects SavedObjects;
@@ -188,6 +188,8 @@ class TF_DetailGrid2 : public TForm {
   // The rows this editor saved, as stored right after each save.
   TRowsWritten rows_written_;
   bool list_stale_ = false;
+  // A refused save left nothing to go on with: the editor closes.
+  bool close_after_refusal_ = false;
 };
 
 }  // namespace keldo

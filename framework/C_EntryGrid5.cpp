@@ -214,7 +214,7 @@ void TF_EntryGrid5::SortQueryByField(TQuery& query, const std::string& field_nam
   ReopenChanged(query, [&] {
     ReplaceOrderBy(query.SQL(), OrderByLine(field_name, direction), WhereMarkerRule::WhenNoWhereMarker);
     query.Open();
-  });
+  }, &query == &MainTable ? KeyFields : std::string());
 }
 
 void TF_EntryGrid5::B_LocalizaClick(TObject* Sender) { SetActiveControl(nullptr); }
@@ -245,6 +245,7 @@ void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {
   };
   try {
     CopyQueryRows(*F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+    F_FiltroGlobal2->KeyFields = KeyFields;
     F_FiltroGlobal2->Filtro(MainTable);
     if (F_FiltroGlobal2->OK) CopyQueryRows(Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
   } catch (...) {

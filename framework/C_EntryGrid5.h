@@ -64,6 +64,11 @@ class TF_EntryGrid5 : public TForm {
   TMenuItem* Sair1;
   TsiLangLinked* siLang_F_EntryGrid5;
 
+  // The fields (';') that name a row of MainTable: a sort or a filter the
+  // database refuses puts the list back on the row of that key; without
+  // them the row is found by the value of every field.
+  std::string KeyFields;
+
   // The grid to print: the first of the three that is set.
   TDBGrid* Grid = nullptr;
   TcxGridDBTableView* cxGridTV = nullptr;

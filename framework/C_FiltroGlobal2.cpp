@@ -343,7 +343,7 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable) {
     MTable.SQL().Assign(final_lines);
     BindAll(MTable, built.values);
     MTable.Open();
-  });
+  }, KeyFields);
   OK = true;
 }
 

@@ -63,6 +63,9 @@ class TF_FiltroGlobal2 : public TForm {
 
   // True when the last Filtro applied a new statement.
   bool OK = false;
+  // The fields (';') that name a row of the list: a filter the database
+  // refuses puts the list back on the row of that key (ReopenChanged).
+  std::string KeyFields;
 
   // Shows the dialog for the list query and, when the user confirms and the
   // rebuilt statement passes the test, replaces its statement and reopens it.

@@ -908,13 +908,9 @@ void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
 void TF_Solicitacao_Compra_Direta::ReadMaterialFiguresAgain() {
   figures_stale_ = false;
   if (!Q_Material.Active()) return;
-  // A saved or removed request counts in its material's pending requests.
-  const bool current = !Q_Material.IsEmpty();
-  const Variant material = current ? Q_Material.FieldByName("CODIGO_MATERIAL").Value() : Variant();
-  const Variant warehouse = current ? Q_Material.FieldByName("CODIGO_ALMOXARIFADO").Value() : Variant();
-  Q_Material.Close();
-  Q_Material.Open();
-  if (current) Q_Material.Locate("CODIGO_MATERIAL;CODIGO_ALMOXARIFADO", {material, warehouse});
+  // A saved or removed request counts in its material's pending requests;
+  // the list stays on its material, or next to it when that one is gone.
+  ReopenOnRow(Q_Material, "CODIGO_MATERIAL;CODIGO_ALMOXARIFADO");
 }
 
 void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {

@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 #include "framework/GridViews.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
@@ -74,6 +75,7 @@ TStringList CompanyListStatement() {
 
 TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) : TF_EntryGrid5(owner) {
   SetName("F_Solicitacao_Compra_Usuario");
+  KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
   SetCaption("Solicitação de Compra Usuário");
   SetWidth(1000);
   SetHeight(600);
@@ -413,9 +415,12 @@ void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry
 
 void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
   // The filter as last run, not as the panel may have been changed since.
-  MainTable.Close();
-  MainTable.Open();
-  MainTable.Locate("ANO_SOLICITACAO;NUMERO_SOLICITACAO", key);
+  if (ReopenOnRow(MainTable, KeyFields, key)) return;
+  // A request saved outside the period, the states or the filter is not
+  // listed: the user learns where it went instead of seeing it vanish.
+  MessageDlg("A solicitação " + VarToStr(key[0]) + "/" + VarToStr(key[1]) +
+                 " foi gravada, mas não aparece na lista: está fora do período, da situação ou do filtro escolhidos.",
+             mtInformation, {mbOK});
 }
 
 void TF_Solicitacao_Compra_Usuario::B_AlteraClick(TObject* Sender) {

@@ -107,7 +107,8 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // The base's search, then the main query closed with the filter bound.
   void PrepareMainTable(TObject* Sender);
   // Runs the main query again and puts the cursor on the request with that
-  // year and number, when the filter still lists it.
+  // year and number; when the filter no longer lists it, the user is told
+  // and the list is on its place's neighbour (ReopenOnRow).
   void ReopenOnRequest(const std::vector<Variant>& key);
   // Runs an entry operation of the editor; when the editor saved meanwhile,
   // the list is read again on the last request saved.

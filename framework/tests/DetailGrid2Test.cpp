@@ -231,6 +231,55 @@ TEST_F(DetailGrid2Test, ARowChangedElsewhereIsNotSavedOverAndTheEditorGoesOnAsSt
   }
 }
 
+// The same refusal when the list, read again, no longer holds the row (a
+// request approved while the list shows waiting ones): the editor closes
+// however the user saved or left, never staying open on another row, and
+// the list is on the row that followed the refused one.
+TEST_F(DetailGrid2Test, ARefusedRowTheListNoLongerHoldsClosesTheEditorOnItsNeighbour) {
+  using Leave = std::function<void(TF_TesteEditor&)>;
+  const std::pair<const char*, Leave> ways[] = {
+      {"Grava", [this](TF_TesteEditor& editor) { driver->Click(editor.B_Grava); }},
+      {"Sair, Sim",
+       [this](TF_TesteEditor& editor) {
+         driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+         driver->Click(editor.B_Sair);
+       }},
+      {"Esc, Sim",
+       [this](TF_TesteEditor&) {
+         driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+         driver->PressKey(VK_ESCAPE);
+       }},
+  };
+  for (const auto& [what, leave] : ways) {
+    SCOPED_TRACE(what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(4, "ARRUELA");
+    AddRow(5, "PARAFUSO");
+    AddRow(6, "PORCA");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    editor->KeyFields = "CODIGO";
+    list->MainTable.BeforePost = [](TDataSet&) { throw EStoredRowChanged(); };
+    ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
+    bool stayed = false;
+    driver->ExpectModal("TF_TesteEditor", [&, leave = leave](TCustomForm& form) {
+      db->Exec("DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 5");
+      driver->Type(editor->DBEdit_Nome, "MOLA");
+      leave(*editor);
+      stayed = !form.ModalEnded();
+      if (stayed) driver->Click(editor->B_Sair);
+    });
+    driver->Click(list->B_Altera);
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 6);
+    EXPECT_EQ(NameOf(4), "ARRUELA");
+    EXPECT_EQ(NameOf(6), "PORCA");
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    list->Free();
+  }
+}
+
 TEST_F(DetailGrid2Test, CloseQuestionYesSavesNoDropsCancelKeepsTheTypedText) {
   struct Case {
     TModalResult answer;

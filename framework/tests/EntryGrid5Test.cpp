@@ -357,6 +357,78 @@ TEST_F(EntryGrid5Test, AFilterRefusedWhenTheListOpensAgainLeavesTheListAsItWas) 
   ExpectMenuFollowsButtons(*list);
 }
 
+// A sort or a filter that the database refuses puts the list back on the
+// row it was on, found by its key (or, naming none, by all its values),
+// whatever another program deleted meanwhile: rows above it, the row itself
+// (then on the row that followed it), the row and every row after it (then
+// on the one before it).
+TEST_F(EntryGrid5Test, ARefusedSortOrFilterComesBackOnTheRowNotOnItsPlace) {
+  struct Case {
+    const char* what;
+    const char* deleted;  // by another program, before the refusal
+    int64_t shown;        // the current row afterwards
+  };
+  const Case cases[] = {
+      {"three rows above deleted", "CODIGO IN (2, 3, 4)", 10},
+      {"the row deleted", "CODIGO = 10", 11},
+      {"the row and all after it deleted", "CODIGO >= 10", 9},
+  };
+  using Refusal = std::function<void(TF_TesteLista&)>;
+  const std::pair<const char*, Refusal> refusals[] = {
+      {"sort", [](TF_TesteLista& list) { EXPECT_THROW(list.SortQueryByField(list.MainTable, "NAO_EXISTE"), Exception); }},
+      {"filter",
+       [this](TF_TesteLista& list) {
+         driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "IGUAL", "abc"));
+         driver->AnswerDialog(mrOk, "ORA-01722");
+         driver->Click(list.B_Filtro);
+       }},
+  };
+  for (const char* key : {"CODIGO", ""}) {
+    for (const auto& [refused, refuse] : refusals) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(refused) + ", " + c.what + ", key '" + key + "'");
+        db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+        for (int64_t codigo = 1; codigo <= 14; ++codigo) AddRow(codigo, "ITEM " + std::to_string(codigo));
+        TF_TesteLista* list = ShowList();
+        list->KeyFields = key;
+        list->MainTable.SetRecNo(10);
+        ASSERT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 10);
+        db->Exec(std::string("DELETE FROM KELDO__TESTE_ITEM WHERE ") + c.deleted);
+        refuse(*list);
+        ASSERT_TRUE(list->MainTable.Active());
+        EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), c.shown);
+        list->Free();
+      }
+    }
+  }
+}
+
+// Coming back on a row near the top of a long list reads the list only as
+// far as the row, also when the row is gone and its neighbour is taken.
+TEST_F(EntryGrid5Test, ComingBackNearTheTopOfALongListReadsLittleOfIt) {
+  struct Case {
+    const char* what;
+    const char* deleted;
+    bool on_row;
+    int64_t shown;
+  };
+  const Case cases[] = {{"the row kept", "CODIGO = 1", true, 5}, {"the row deleted", "CODIGO = 5", false, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    db->Exec("WITH RECURSIVE N(C) AS (SELECT 1 UNION ALL SELECT C + 1 FROM N WHERE C < 20000) "
+             "INSERT INTO KELDO__TESTE_ITEM (CODIGO, NOME) SELECT C, 'ITEM ' || C FROM N");
+    // A list that no view reads whole (a grid view out of grid mode would).
+    std::unique_ptr<TQuery> list = NewLibraryQuery({"SELECT CODIGO, NOME", "FROM KELDO.TESTE_ITEM"});
+    list->Open();
+    list->SetRecNo(5);
+    db->Exec(std::string("DELETE FROM KELDO__TESTE_ITEM WHERE ") + c.deleted);
+    EXPECT_EQ(ReopenOnRow(*list, "CODIGO"), c.on_row);
+    EXPECT_EQ(list->FieldByName("CODIGO").AsInteger(), c.shown);
+    EXPECT_LT(list->FetchedCount(), 1000);
+  }
+}
+
 TEST_F(EntryGrid5Test, TheActionsFollowTheRowsAfterEveryPath) {
   struct Case {
     const char* what;
