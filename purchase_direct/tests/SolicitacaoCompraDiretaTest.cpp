@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <variant>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -990,10 +991,7 @@ TEST_F(SolicitacaoCompraDiretaTest, TheDialogsFiguresAndPendingQuestionFollowThe
   driver.Type(window->Edit4, "10");
   driver.Focus(window->Edit1);
   RunQuery();
-  struct Shown {
-    std::string minimum, maximum, pending;
-    bool operator==(const Shown&) const = default;
-  };
+  using Shown = std::vector<std::string>;  // minimum, maximum, pending requests
   Shown at_10, at_11, back_at_10;
   bool asked_at_11 = false;
   GoToMaterial(kUnblocked);
