@@ -71,6 +71,20 @@ class SolicitacaoCompraDiretaTest : public DirectWindowTest {
     driver.Click(window->b_adiciona);
     return window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
   }
+
+  // "A&ltera" of a request another program changed: the quantity typed,
+  // the save refused as changed elsewhere, and the dialog left without
+  // saving.
+  void ChangeRefusedAndLeft(const char* quantity) {
+    driver.AnswerDialog(mrOk, kRowChangedElsewhere);
+    driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      driver.Type(Dialog().DBEdit3, quantity);
+      driver.Click(Dialog().b_grava);
+      driver.Click(Dialog().B_Sair);
+    });
+    driver.Click(window->B_Altera);
+  }
 };
 
 TEST_F(SolicitacaoCompraDiretaTest, QueryComputesTheSuggestionFromStockOrdersAndLeadTime) {
@@ -953,14 +967,7 @@ TEST_F(SolicitacaoCompraDiretaTest, AReplacedRequestKeepsTheColumnsTheWindowDoes
   for (size_t at; (at = set.find(" AND ")) != std::string::npos;) set.replace(at, 5, ", ");
   db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + set + " WHERE NUMERO_SOLICITACAO = " +
            std::to_string(numero));
-  driver.AnswerDialog(mrOk, kRowChangedElsewhere);
-  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
-  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
-    driver.Type(Dialog().DBEdit3, "8");
-    driver.Click(Dialog().b_grava);
-    driver.Click(Dialog().B_Sair);
-  });
-  driver.Click(window->B_Altera);
+  ChangeRefusedAndLeft("8");
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 7 AND " + other), 1);
 
   driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
@@ -1043,17 +1050,7 @@ TEST_F(SolicitacaoCompraDiretaTest, AfterARefusalThePendingFigureCountsTheStored
     std::function<void()> refused;
   };
   const Case cases[] = {
-      {"a save, then left without saving",
-       [&] {
-         driver.AnswerDialog(mrOk, kRowChangedElsewhere);
-         driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
-         driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
-           driver.Type(Dialog().DBEdit3, "9");
-           driver.Click(Dialog().b_grava);
-           driver.Click(Dialog().B_Sair);
-         });
-         driver.Click(window->B_Altera);
-       }},
+      {"a save, then left without saving", [&] { ChangeRefusedAndLeft("9"); }},
       {"a removal",
        [&] {
          driver.AnswerDialog(mrOk, kRowChangedNotDeleted);
