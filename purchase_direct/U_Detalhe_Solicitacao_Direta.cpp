@@ -137,6 +137,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
+  figures_link_ = std::make_unique<TRequestFiguresLink>([this] { return Visible(); }, [this] { ShowRowFigures(); });
+  figures_link_->SetDataSource(source);
   const FieldControls controls(this, source);
   const FieldControls material_controls(this, &DS_Pesquisa_Material);
 
@@ -481,10 +483,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   // 5.
   AdrockDBRadioGroup1->SetEnabled(true);
   SpeedButton2->SetEnabled(false);
-  ShowMaterialFigures(VariantOrZero(Row("CODIGO_MATERIAL").Value()), VariantOrZero(Row("CODIGO_EMPRESA").Value()),
-                      Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
-                      VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()), VariantOrZero(Row("ANO_SOLICITACAO").Value()),
-                      VariantOrZero(Row("NUMERO_SOLICITACAO").Value()));
+  ShowRowFigures();
   FocusWhenShown(AdrockDBRadioGroup1);
   cb_Prioridade->SetChecked(VariantOrZero(Row("PRIORIDADE").Value()) == 1);
 
@@ -569,6 +568,13 @@ void TF_Detalhe_Solicitacao_Direta::ShowBudgetNames() {
   Label17->SetCaption(
       name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
   Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowRowFigures() {
+  ShowMaterialFigures(VariantOrZero(Row("CODIGO_MATERIAL").Value()), VariantOrZero(Row("CODIGO_EMPRESA").Value()),
+                      Row("DATA").IsNull() ? Date() : Row("DATA").AsDateTime(),
+                      VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()), VariantOrZero(Row("ANO_SOLICITACAO").Value()),
+                      VariantOrZero(Row("NUMERO_SOLICITACAO").Value()));
 }
 
 void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double empresa, TDateTime data,

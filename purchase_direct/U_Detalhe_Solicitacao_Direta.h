@@ -6,6 +6,7 @@
 // replacing the row stored under the same year and number in one transaction.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/StoredRow.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchase_user/RequestEditorRules.h"
 
 namespace keldo {
 
@@ -166,6 +168,11 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   bool changed_elsewhere_ = false;
   // The commitment's and the cost object's descriptions, of the row's codes.
   void ShowBudgetNames();
+  // The figures of the row's material, stockroom, company and date, read
+  // again whenever one of them changes while the dialog shows (the
+  // stockroom typed, a look-up, the showing's filter), as the user editor's.
+  void ShowRowFigures();
+  std::unique_ptr<TRequestFiguresLink> figures_link_;
 
   // The showing runs field checks that may refuse. A refusal there is shown
   // at once, but the showing goes on to fill the rest of the dialog; the

@@ -63,14 +63,6 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   // user may not see, and a request without a date.
   RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
   RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
-  // A cost object the user may not use, typed where the search lists only
-  // his own.
-  if (GroupBox1->Visible()) {
-    const bool stock_request = VariantOrZero(Row("TIPO").Value()) == 1;
-    RequirePermittedCostObject(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(),
-                               stock_request ? StockroomCostObject(Row("CODIGO_ALMOXARIFADO").Value()) : std::nullopt,
-                               DBEdit12);
-  }
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 
@@ -147,6 +139,15 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   // The codes set above show their own descriptions (the question below
   // shows over them).
   ShowBudgetNames();
+  // A cost object the user may not use, typed where the search lists only
+  // his own: the one the save stores, once every step above set it (the
+  // commitment's binding put back, the stockroom's on a stock request).
+  if (GroupBox1->Visible()) {
+    const bool stock_request = VariantOrZero(Row("TIPO").Value()) == 1;
+    RequirePermittedCostObject(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(),
+                               stock_request ? StockroomCostObject(Row("CODIGO_ALMOXARIFADO").Value()) : std::nullopt,
+                               DBEdit12);
+  }
 
   // 4.
   if (!IsZeroFigure(stSolicitacoesPendentes->Caption()) || !IsZeroFigure(stOrdensPendentes->Caption())) {
@@ -181,7 +182,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
     if (database.InTransaction()) database.Rollback();
     throw;
   }
-  Window().StoredRequestsChanged();
+  Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
 
   // 8.
   changed_elsewhere_ = false;
@@ -223,10 +224,8 @@ bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {
   // What was typed is given up; a request no longer stored leaves the
   // list, which holds the stored requests only.
   List().Cancel();
-  if (refusal == kRowDeletedElsewhere) {
-    List().Delete();
-    Window().StoredRequestsChanged();
-  }
+  Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
+  if (refusal == kRowDeletedElsewhere) List().Delete();
   SetModalResult(mrOk);
   return true;
 }

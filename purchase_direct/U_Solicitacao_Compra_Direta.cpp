@@ -7,8 +7,10 @@
 // the summary, which are integers read from its own list.
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <tuple>
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/GlobalRoutines.h"
@@ -22,6 +24,7 @@
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "framework/GridViews.h"
 
 namespace keldo {
@@ -160,6 +163,8 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   Q_Material.AfterOpen = [this](TDataSet& d) { Q_MaterialAfterOpen(d); };
   Q_Material.AfterScroll = [this](TDataSet& d) { Q_MaterialAfterScroll(d); };
   Q_Material.OnCalcFields = [this](TDataSet& d) { Q_MaterialCalcFields(d); };
+  // A save refreshes its material's row in place (ReadMaterialFiguresAgain).
+  Q_Material.SetCachedUpdates(true);
   DS_Material.SetName("DS_Material");
 
   // The request list.
@@ -168,20 +173,21 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     const char* name;
     int text_size;  // 0: a number; -1: a date and time
   };
-  // The texts the dialog stores keep what their table columns hold
-  // (OBSERVACAO 1024, MARCA 60), or a typed text would be cut at the save.
+  // Each text holds what its table column holds (OBSERVACAO 1024, MARCA 60,
+  // USO_INTERNO 400, the material's NOME 120, ...): a shorter field cut what
+  // the dialog stores, or what another program stored, at the next save.
   const ListColumn list_columns[] = {
       {"ANO_SOLICITACAO", 0},  {"NUMERO_SOLICITACAO", 0}, {"CODIGO_EMPENHO", 0},
       {"CODIGO_OBJETO_CUSTO", 0}, {"CODIGO_OBJETO_CUSTO_ORCAMENTO", 0}, {"ANO_PROCESSO_COMPRA", 0},
       {"NUMERO_PROCESSO", 0},  {"PREVISAO_ENTREGA", -1},   {"DATA", -1},
       {"CODIGO_EMPRESA", 0},   {"OBSERVACAO", 1024},       {"CODIGO_UNIDADE_MEDIDA", 3},
-      {"CODIGO_FUNCIONARIO", 0}, {"CODIGO_MATERIAL", 0},   {"NOME", 44},
+      {"CODIGO_FUNCIONARIO", 0}, {"CODIGO_MATERIAL", 0},   {"NOME", 120},
       {"ESTOQUE_ATUAL", 0},    {"MEDIA_CONSUMO", 0},       {"SUGESTAO_COMPRA", 0},
-      {"QUANTIDADE", 0},       {"APROVADO", 1},            {"AUTORIZANTE", 18},
+      {"QUANTIDADE", 0},       {"APROVADO", 1},            {"AUTORIZANTE", 30},
       {"MARCA", 60},           {"CODIGO_USUARIO", 0},      {"TIPO", 0},
-      {"FORMA", 0},            {"CODIGO_ANTIGO", 0},       {"USO_INTERNO", 393},
+      {"FORMA", 0},            {"CODIGO_ANTIGO", 0},       {"USO_INTERNO", 400},
       {"PRIORIDADE", 0},       {"CODIGO_ALMOXARIFADO", 0}, {"SEQUENCIAL_ORDEM_SERVICO", 0},
-      {"DESCRICAO_ORDEM_SERVICO", 45},
+      {"DESCRICAO_ORDEM_SERVICO", 200},
   };
   for (const ListColumn& c : list_columns) {
     if (c.text_size > 0) {
@@ -891,10 +897,10 @@ void TF_Solicitacao_Compra_Direta::ListButtonsFollowRows() {
 }
 
 void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
-  figures_stale_ = false;
+  stale_materials_.clear();
   auto end = [this] {
     ListButtonsFollowRows();
-    if (figures_stale_) ReadMaterialFiguresAgain();
+    ReadMaterialFiguresAgain();
   };
   try {
     detalhe_->ShowModal();
@@ -906,11 +912,57 @@ void TF_Solicitacao_Compra_Direta::ShowDetailDialog() {
 }
 
 void TF_Solicitacao_Compra_Direta::ReadMaterialFiguresAgain() {
-  figures_stale_ = false;
-  if (!Q_Material.Active()) return;
-  // A saved or removed request counts in its material's pending requests;
-  // the list stays on its material, or next to it when that one is gone.
-  ReopenOnRow(Q_Material, "CODIGO_MATERIAL;CODIGO_ALMOXARIFADO");
+  std::vector<Variant> materials;
+  materials.swap(stale_materials_);
+  if (!Q_Material.Active() || Q_Material.IsEmpty() || materials.empty()) return;
+  std::sort(materials.begin(), materials.end(),
+            [](const Variant& a, const Variant& b) { return VariantOrZero(a) < VariantOrZero(b); });
+  materials.erase(std::unique(materials.begin(), materials.end(),
+                              [](const Variant& a, const Variant& b) { return VariantOrZero(a) == VariantOrZero(b); }),
+                  materials.end());
+  // The query as it last ran, its text and every value bound, for one
+  // material (its own filter: 0 is every material).
+  auto fresh = NewLibraryQuery();
+  fresh->SQL() = Q_Material.SQL().Lines();
+  for (int i = 0; i < Q_Material.Params().Count(); ++i) {
+    const TParam& param = Q_Material.Params()[i];
+    fresh->ParamByName(param.Name()).SetValue(param.Value());
+  }
+  const TField& code = Q_Material.FieldByName("CODIGO_MATERIAL");
+  const TField& warehouse = Q_Material.FieldByName("CODIGO_ALMOXARIFADO");
+  // Only the rows read so far: a row read later is read as stored then.
+  auto row_of = [&](const Variant& material, const Variant& stockroom) {
+    for (int recno = 1; recno <= Q_Material.FetchedCount(); ++recno) {
+      if (VariantOrZero(Q_Material.RecordValue(recno, code)) == VariantOrZero(material) &&
+          VariantOrZero(Q_Material.RecordValue(recno, warehouse)) == VariantOrZero(stockroom)) {
+        return recno;
+      }
+    }
+    return 0;
+  };
+  const TBookmark current = Q_Material.Bookmark();
+  for (const Variant& material : materials) {
+    if (VariantOrZero(material) <= 0) continue;
+    fresh->Close();
+    fresh->ParamByName("CODIGO_MATERIAL").SetValue(material);
+    fresh->Open();
+    for (; !fresh->Eof(); fresh->Next()) {
+      const int recno = row_of(fresh->FieldByName("CODIGO_MATERIAL").Value(),
+                               fresh->FieldByName("CODIGO_ALMOXARIFADO").Value());
+      if (recno == 0) continue;
+      // The list's rows are never written anywhere: the change stays in it.
+      Q_Material.SetRecNo(recno);
+      Q_Material.Edit();
+      for (int f = 0; f < Q_Material.FieldCount(); ++f) {
+        TField& field = Q_Material.Fields()[f];
+        if (field.FieldKind() != fkData) continue;
+        if (TField* value = fresh->FindField(field.FieldName())) field.SetValue(value->Value());
+      }
+      Q_Material.Post();
+    }
+  }
+  fresh->Close();
+  if (Q_Material.BookmarkValid(current)) Q_Material.GotoBookmark(current);
 }
 
 void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
@@ -1017,6 +1069,7 @@ void TF_Solicitacao_Compra_Direta::B_AlteraClick(TObject*) {
 }
 
 void TF_Solicitacao_Compra_Direta::ShowStoredRequest(const TStoredRow& stored) {
+  StoredRequestsChanged(Q_Solicitacao_Compra.FieldByName("CODIGO_MATERIAL").Value());
   Q_Solicitacao_Compra.Edit();
   for (const auto& [name, value] : stored.columns) {
     if (TField* field = Q_Solicitacao_Compra.FindField(name); field && field->FieldKind() == fkData) {
@@ -1044,9 +1097,13 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
       // Another program's work on the request is not deleted with it.
       database.Rollback();
       ShowStoredRequest(stored);
+      ReadMaterialFiguresAgain();
       MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
       return;
     }
+    // The request goes with its files, as the user list's delete takes
+    // them (the user window may have attached some).
+    DeleteRequestAttachments(q->ParamByName("Ano").Value(), q->ParamByName("numero").Value());
     q->ExecSQL();
     database.Commit();
   } catch (...) {
@@ -1055,6 +1112,7 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   }
   // Another program deleted it first: this removal deleted nothing.
   if (q->RowsAffected() == 0) MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
+  StoredRequestsChanged(Q_Solicitacao_Compra.FieldByName("CODIGO_MATERIAL").Value());
   Q_Solicitacao_Compra.Delete();
   Q_Solicitacao_Compra.First();
   ListButtonsFollowRows();
@@ -1085,19 +1143,47 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
     FocusField(DBGrid2);
     Abort();
   }
+  struct Chosen {
+    int64_t ano, numero;
+  };
+  std::vector<Chosen> chosen;
   std::string numbers;
   for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
     if (!DBGrid2->SelectedRows().CurrentRowSelected()) continue;
-    if (!numbers.empty()) numbers += ",";
     // A number no integer holds raises the conversion error.
-    numbers += IntToStr(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger());
+    chosen.push_back({Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").AsInteger(),
+                      Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger()});
+    numbers += (numbers.empty() ? "" : ",") + IntToStr(chosen.back().numero);
+  }
+  // A request another program deleted is not printed, and the user is told
+  // which: the summary would leave it out without a word.
+  auto stored = NewLibraryQuery({"SELECT /*PRG# 2075*/ ANO_SOLICITACAO, NUMERO_SOLICITACAO",
+                                 "FROM KELDO_MAT.SOLICITACAO_COMPRA", "WHERE NUMERO_SOLICITACAO IN (" + numbers + ")"});
+  stored->Open();
+  std::sort(chosen.begin(), chosen.end(),
+            [](const Chosen& a, const Chosen& b) { return std::tie(a.ano, a.numero) < std::tie(b.ano, b.numero); });
+  std::string gone, kept;
+  for (const Chosen& c : chosen) {
+    const bool found = stored->Locate("ANO_SOLICITACAO;NUMERO_SOLICITACAO",
+                                      {Variant(c.ano), Variant(c.numero)});
+    std::string& into = found ? kept : gone;
+    into += (into.empty() ? "" : found ? "," : ", ") +
+            (found ? IntToStr(c.numero) : IntToStr(c.ano) + "/" + IntToStr(c.numero));
+  }
+  stored->Close();
+  if (!gone.empty()) {
+    const bool one = gone.find(',') == std::string::npos;
+    MessageDlg(std::string(one ? "Solicitação excluída por outro usuário! Não foi impressa: "
+                               : "Solicitações excluídas por outro usuário! Não foram impressas: ") +
+                   gone + ".",
+               mtWarning, {mbOK});
   }
   auto enable = [this] {
     for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela}) c->SetEnabled(true);
     ListButtonsFollowRows();
   };
   try {
-    PrintRequestSummary(numbers);
+    if (!kept.empty()) PrintRequestSummary(kept);
   } catch (...) {
     enable();
     throw;

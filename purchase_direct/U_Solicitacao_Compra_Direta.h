@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/C_Form.h"
 #include "framework/StoredRow.h"
@@ -166,24 +167,27 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // "A&ltera", "Re&move" and "&Imprime Resumo" act on the list's rows: they
   // are enabled exactly when it has one.
   void ListButtonsFollowRows();
-  // The stored requests changed by this window (a save, a removal, a
-  // request another program deleted leaving the list): the material's
-  // figures are read again once the dialog is closed, as running the
-  // query again shows them.
-  void StoredRequestsChanged() { figures_stale_ = true; }
+  // The stored requests of the material changed (this window's save or
+  // removal, a request another program deleted or changed met by one): the
+  // material's figures are read again once the dialog is closed, as running
+  // the query again shows them.
+  void StoredRequestsChanged(const Variant& material) { stale_materials_.push_back(material); }
   // The requests as this window's last write of each left them: a save or a
   // removal finds in the difference what another program did since.
   TRowsWritten RowsWritten;
   static constexpr const char* kRequestTable = "KELDO_MAT.SOLICITACAO_COMPRA";
   static constexpr const char* kRequestKey = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
   // The list row of the request shows it as stored now, and later writes
-  // compare with that.
+  // compare with that; its material's figures are read again.
   void ShowStoredRequest(const TStoredRow& stored);
 
  private:
   void ReopenObservations(const std::string& todas);
   void ShowDetailDialog();
-  // The consumption query run again as it last ran, on the same material.
+  // The rows of the materials whose stored requests changed, read again
+  // by the consumption query as it last ran, restricted to each material;
+  // the list stays on its row. The whole query takes seconds on a big
+  // database, for figures of one material.
   void ReadMaterialFiguresAgain();
   void CodeFieldSearch(TEdit* field, const std::string& sql, void (TF_Solicitacao_Compra_Direta::*exit)(TObject*));
   void RefuseExit(TEdit* field, const std::string& message);
@@ -195,7 +199,7 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // This window's own detail dialog: a second window of the export gets
   // its own, and the global names the latest.
   TF_Detalhe_Solicitacao_Direta* detalhe_ = nullptr;
-  bool figures_stale_ = false;
+  std::vector<Variant> stale_materials_;
 };
 
 extern TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta;

@@ -1,8 +1,12 @@
 #include "purchase_user/RequestEditorRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/GlobalRoutines.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -55,6 +59,24 @@ TStoredApproval StoredApprovalOf(const TStoredRow& row) {
   stored.aprovado = row.Column("APROVADO").AsString();
   stored.autorizante = row.Column("AUTORIZANTE");
   return stored;
+}
+
+void TRequestFiguresLink::RecordChanged(TField* field) {
+  // The showing reads them for the whole row; an editor not shown shows none.
+  if (!field || !shown_()) return;
+  static const char* const kRead[] = {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_EMPRESA", "DATA",
+                                      "ANO_SOLICITACAO",  "NUMERO_SOLICITACAO"};
+  auto read = [field](const char* name) { return SameText(name, field->FieldName()); };
+  if (std::none_of(std::begin(kRead), std::end(kRead), read)) return;
+  show_();
+}
+
+void DeleteRequestAttachments(const Variant& ano, const Variant& numero) {
+  auto q = NewLibraryQuery({"DELETE", "FROM keldo_mat.solicitacao_compra_anexos",
+                            "WHERE ano_solicitacao    = :ano_solicitacao", "AND numero_solicitacao = :numero_solicitacao"});
+  q->ParamByName("ano_solicitacao").SetValue(ano);
+  q->ParamByName("numero_solicitacao").SetValue(numero);
+  q->ExecSQL();
 }
 
 bool CompanyPermitted(const Variant& empresa) {

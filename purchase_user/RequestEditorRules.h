@@ -5,9 +5,11 @@
 // AccountRefusal.h.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/db/DataSource.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 
@@ -21,6 +23,25 @@ class TField;
 class TForm;
 class TQuery;
 class TWinControl;
+
+// The request's figures (stock, consumption, pending requests and orders,
+// last price) are read for its material, stockroom, company, date, year and
+// number. Linked to the editor's row, this calls `show` whenever one of them
+// changes while `shown()` holds, by whatever path (typed and left, a look-up,
+// a rule, a failed save putting the row back), so that the figures in sight
+// and the save's pending question are those of the request being saved.
+class TRequestFiguresLink : public TDataLink {
+ public:
+  TRequestFiguresLink(std::function<bool()> shown, std::function<void()> show)
+      : shown_(std::move(shown)), show_(std::move(show)) {}
+
+ protected:
+  void RecordChanged(TField* field) override;
+
+ private:
+  std::function<bool()> shown_;
+  std::function<void()> show_;
+};
 
 // "Tipo Solicitação", the editor's AdrockDBRadioGroup1: "Estoque" (1) or
 // "Aplicação Direta" (2) in two columns, bound to TIPO of `source`; the
@@ -57,6 +78,10 @@ struct TStoredApproval {
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
 // The same of a request's row read whole already.
 TStoredApproval StoredApprovalOf(const TStoredRow& row);
+
+// Deletes the files attached to the request (year, number), in the caller's
+// transaction: a request goes with its files, from either window.
+void DeleteRequestAttachments(const Variant& ano, const Variant& numero);
 
 // A company the session's user may see (KELDO.PERMISSAO_EMPRESA). A code
 // with a fraction is none: the store would round it to another company.

@@ -108,23 +108,11 @@ std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, 
          grupo.AsString() + ")";
 }
 
-class TF_Detalhe_Solicitacao_Compra_Usuario::FiguresLink : public TDataLink {
+class TF_Detalhe_Solicitacao_Compra_Usuario::FiguresLink : public TRequestFiguresLink {
  public:
-  explicit FiguresLink(TF_Detalhe_Solicitacao_Compra_Usuario& editor) : editor_(editor) {}
-
- protected:
-  void RecordChanged(TField* field) override {
-    // The showing reads them for the whole row; an editor not shown shows none.
-    if (!field || !editor_.Visible()) return;
-    static const char* const kRead[] = {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_EMPRESA", "DATA",
-                                        "ANO_SOLICITACAO",  "NUMERO_SOLICITACAO"};
-    auto read = [field](const char* name) { return SameText(name, field->FieldName()); };
-    if (std::none_of(std::begin(kRead), std::end(kRead), read)) return;
-    editor_.ShowStockFigures(VariantOrZero(editor_.Row("CODIGO_MATERIAL").Value()));
-  }
-
- private:
-  TF_Detalhe_Solicitacao_Compra_Usuario& editor_;
+  explicit FiguresLink(TF_Detalhe_Solicitacao_Compra_Usuario& editor)
+      : TRequestFiguresLink([&editor] { return editor.Visible(); },
+                            [&editor] { editor.ShowStockFigures(VariantOrZero(editor.Row("CODIGO_MATERIAL").Value())); }) {}
 };
 
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)

@@ -485,12 +485,8 @@ void TF_Solicitacao_Compra_Usuario::MainTableAfterInsert(TDataSet& DataSet) {
 }
 
 void TF_Solicitacao_Compra_Usuario::MainTableBeforeDelete(TDataSet& DataSet) {
-  auto q = NewLibraryQuery();
-  q->SQL() = {"DELETE", "FROM keldo_mat.solicitacao_compra_anexos", "WHERE ano_solicitacao    = :ano_solicitacao",
-              "AND numero_solicitacao = :numero_solicitacao"};
-  q->ParamByName("ano_solicitacao").SetValue(DataSet.FieldByName("ANO_SOLICITACAO").Value());
-  q->ParamByName("numero_solicitacao").SetValue(DataSet.FieldByName("NUMERO_SOLICITACAO").Value());
-  q->ExecSQL();
+  DeleteRequestAttachments(DataSet.FieldByName("ANO_SOLICITACAO").Value(),
+                           DataSet.FieldByName("NUMERO_SOLICITACAO").Value());
 }
 
 bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_material) {

@@ -235,13 +235,11 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
       }
     }
 
-    // 13. Cost object the user may use.
+    // 13. Cost object the user may use: checked after step 17, on the one
+    // the save stores.
     const bool stock_request = field("TIPO").AsInteger() == 1;
     const std::optional<Variant> stockroom_cost_object =
         stock_request ? StockroomCostObject(field("CODIGO_ALMOXARIFADO").Value()) : std::nullopt;
-    if (group_shown) {
-      RequirePermittedCostObject(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(), stockroom_cost_object, ed.DBEdit12);
-    }
 
     // 14. Quantity, as the store will keep it.
     if (!AsksForSomething(field("QUANTIDADE").AsFloat())) Refuse("A quantidade deve ser maior ZERO !", ed.DBEdit3);
@@ -318,6 +316,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
 
     // 17. The commitment field's own check.
     if (ed.DBEdit14 && !ed.DBEdit14->Text().empty()) ed.DBEdit14Exit(ed.DBEdit14);
+    // 13, now that every step that sets the cost object ran (the user's of
+    // step 12, the clearing of 15, the stockroom's of 16, the commitment's
+    // binding of 17).
+    if (group_shown) {
+      RequirePermittedCostObject(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(), stockroom_cost_object, ed.DBEdit12);
+    }
 
     // 18. A request date, and the expected delivery not before it.
     {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/BestTimes.h"
+#include "bench/support/MillionRequestDemo.h"
 #include "framework/LibraryMain.h"
 #include "framework/SqlMarkers.h"
 #include "keldo_db/DemoData.h"
@@ -46,18 +47,7 @@ int64_t ReadScreen(keldo::TQuery& q, int first_recno) {
 int64_t ReadFirstScreen(keldo::TQuery& q) { return ReadScreen(q, 1); }
 
 keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
-    const bool exists = std::filesystem::exists(kDemoFile);
-    auto d = keldo::KeldoDatabase::Open(kDemoFile);
-    if (!exists) {
-      keldo::DemoOptions options;
-      options.requests = 1000000;
-      keldo::CreateDemoData(*d, options);
-    }
-    d->SetUser("demo");
-    d->SetCompany(1);
-    return d;
-  }();
+  static std::unique_ptr<keldo::KeldoDatabase> db = keldo::OpenMillionRequestDemo(kDemoFile);
   return *db;
 }
 

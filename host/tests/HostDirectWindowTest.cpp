@@ -264,9 +264,9 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
                           "focus cxGrid1\nkey Down\n" + add("56") +
                           "wait TF_Solicitacao_Compra_Direta\n"
                           "click b_seleciona\n"
+                          // Material 31's open requests are in another
+                          // stockroom than 12: the save asks nothing.
                           "focus cxGrid1\nkey Down\nkey Down\n" + add("57") +
-                          // Material 31 has open requests.
-                          "answer Sim Já existem Solicitações de Compra\n"
                           "wait TF_Solicitacao_Compra_Direta\n" + kPrintSummary + "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;

@@ -14,6 +14,7 @@
 #include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/report/ReportPicture.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/report/ReportTypes.h"
@@ -86,8 +87,8 @@ TEST_F(DetalheSolicitacaoDiretaTest, ShowingCompletesPastARefusedCheck) {
     const char* message;
     TDBEdit* TF_Detalhe_Solicitacao_Direta::*refused;
     const char* valid;  // typed into the refused field before saving
-    // The figures of the request's warehouse ("0.00" is only the layout's
-    // text: "0,00" was computed); orders pending ask at the save.
+    // The figures of the request's warehouse at the showing ("0.00" is only
+    // the layout's text: "0,00" was computed).
     const char *orders, *maximum;
   };
   const Case cases[] = {
@@ -126,11 +127,12 @@ TEST_F(DetalheSolicitacaoDiretaTest, ShowingCompletesPastARefusedCheck) {
 
       (d.*c.refused)->SetText("");
       driver.TypeText(c.valid);
-      if (std::string(c.orders) != "0,00") {
-        driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
-      }
+      // Either way the request is saved for stockroom 10, where the figures
+      // (read again for the stockroom typed) show kSuggested's 20 on order.
+      driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
       driver.Click(d.b_grava);
       EXPECT_NE(d.ModalResult(), mrNone) << driver.LastMessage();
+      EXPECT_EQ(d.stOrdensPendentes->Caption(), "20,00");
     });
     driver.Click(window->b_adiciona);
     EXPECT_EQ(driver.UnusedAnswers(), 0);
@@ -654,6 +656,59 @@ TEST_F(DetalheSolicitacaoDiretaTest, TheSummaryPrintsTheRequestsChosenWhateverWa
   add(kUnblocked);
   driver.Click(window->b_imprime);
   EXPECT_EQ(driver.LastMessage(), "É necessário selecionar as solicitações !");
+}
+
+// A chosen request another program deleted is not in the summary, and the
+// user is told which were left out; with only such requests chosen nothing
+// is previewed.
+TEST_F(DetalheSolicitacaoDiretaTest, TheSummarySaysWhichChosenRequestsAnotherProgramDeleted) {
+  OpenWindow();
+  RunQuery();
+  auto add = [&](int material) {
+    GoToMaterial(material);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.Click(window->b_adiciona);
+    return window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+  };
+  const int64_t unblocked = add(kUnblocked), direct = add(kDirect);
+  const std::string year = std::to_string(YearOf(Date()));
+  struct Case {
+    const char* what;
+    std::string deleted;  // the numbers another program deletes
+    std::string message;  // what the summary says, "" for nothing
+    int previews;
+    bool direct_printed;
+  };
+  const Case cases[] = {
+      {"none", "0", "", 1, true},
+      {"one", std::to_string(unblocked),
+       "Solicitação excluída por outro usuário! Não foi impressa: " + year + "/" + std::to_string(unblocked) + ".", 1,
+       true},
+      {"all", std::to_string(direct), "Solicitações excluídas por outro usuário! Não foram impressas: ", 0, false},
+  };
+  driver.Click(window->b_seleciona);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO IN (" + c.deleted + ")");
+    const size_t messages = driver.Messages().size();
+    PreviewCapture capture;
+    driver.Click(window->b_imprime);
+    std::vector<std::string> said = driver.Messages();
+    said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(messages));
+    if (!c.message.empty()) {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0].substr(0, c.message.size()), c.message);
+    } else {
+      EXPECT_TRUE(said.empty());
+    }
+    EXPECT_EQ(capture.previews, c.previews);
+    const bool direct_printed = std::any_of(capture.texts.begin(), capture.texts.end(),
+                                            [](const std::string& t) { return t.find("F DIRETA") != std::string::npos; });
+    EXPECT_EQ(direct_printed, c.direct_printed);
+    EXPECT_TRUE(window->b_adiciona->Enabled());
+  }
+  EXPECT_EQ(driver.LastMessage(), "Solicitações excluídas por outro usuário! Não foram impressas: " + year + "/" +
+                                      std::to_string(unblocked) + ", " + year + "/" + std::to_string(direct) + ".");
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, ReportButtonOpensTheMaterialPurchaseReportWindow) {

@@ -3,7 +3,12 @@
 // cancelling requests, and what the detail dialog stores.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <variant>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -65,6 +70,20 @@ class SolicitacaoCompraDiretaTest : public DirectWindowTest {
     });
     driver.Click(window->b_adiciona);
     return window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
+  }
+
+  // "A&ltera" of a request another program changed: the quantity typed,
+  // the save refused as changed elsewhere, and the dialog left without
+  // saving.
+  void ChangeRefusedAndLeft(const char* quantity) {
+    driver.AnswerDialog(mrOk, kRowChangedElsewhere);
+    driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      driver.Type(Dialog().DBEdit3, quantity);
+      driver.Click(Dialog().b_grava);
+      driver.Click(Dialog().B_Sair);
+    });
+    driver.Click(window->B_Altera);
   }
 };
 
@@ -948,14 +967,7 @@ TEST_F(SolicitacaoCompraDiretaTest, AReplacedRequestKeepsTheColumnsTheWindowDoes
   for (size_t at; (at = set.find(" AND ")) != std::string::npos;) set.replace(at, 5, ", ");
   db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + set + " WHERE NUMERO_SOLICITACAO = " +
            std::to_string(numero));
-  driver.AnswerDialog(mrOk, kRowChangedElsewhere);
-  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
-  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
-    driver.Type(Dialog().DBEdit3, "8");
-    driver.Click(Dialog().b_grava);
-    driver.Click(Dialog().B_Sair);
-  });
-  driver.Click(window->B_Altera);
+  ChangeRefusedAndLeft("8");
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 7 AND " + other), 1);
 
   driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
@@ -966,6 +978,242 @@ TEST_F(SolicitacaoCompraDiretaTest, AReplacedRequestKeepsTheColumnsTheWindowDoes
   EXPECT_EQ(driver.UnusedAnswers(), 0);
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 1);
   EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 9 AND " + other), 1);
+}
+
+// The dialog's figures and its pending question are those of the stockroom
+// the request is for, also one typed into the dialog after the showing
+// took the window's filter: stockroom 11 holds another program's waiting
+// request of 30 and minimum 45, stockroom 10 none and minimum 100.
+TEST_F(SolicitacaoCompraDiretaTest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomTyped) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  db->Insert("KELDO_MAT.ALMOXARIFADO", {{"CODIGO_ALMOXARIFADO", int64_t{11}}, {"NOME", std::string("NORTE")},
+                                        {"CODIGO_EMPRESA", int64_t{1}}, {"CODIGO_OBJETO_CUSTO", int64_t{201}}});
+  db->Insert("KELDO_MAT.ESTOQUE", {{"CODIGO_MATERIAL", int64_t{kUnblocked}}, {"CODIGO_ALMOXARIFADO", int64_t{11}},
+                                   {"ESTOQUE_MINIMO", 45.0}, {"ESTOQUE_MAXIMO", 237.0}});
+  db->Insert("KELDO_MAT.SOLICITACAO_COMPRA",
+             {{"ANO_SOLICITACAO", int64_t{2026}}, {"NUMERO_SOLICITACAO", int64_t{900}}, {"CODIGO_EMPRESA", int64_t{1}},
+              {"CODIGO_MATERIAL", int64_t{kUnblocked}}, {"CODIGO_ALMOXARIFADO", int64_t{11}}, {"DATA", Today() - 1},
+              {"QUANTIDADE", 30.0}, {"APROVADO", std::string("P")}, {"TIPO", int64_t{1}}, {"FORMA", int64_t{1}}});
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.Focus(window->Edit1);
+  RunQuery();
+  using Shown = std::vector<std::string>;  // minimum, maximum, pending requests
+  Shown at_10, at_11, back_at_10;
+  bool asked_at_11 = false;
+  GoToMaterial(kUnblocked);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    TF_Detalhe_Solicitacao_Direta& d = Dialog();
+    auto shown = [&] {
+      return Shown{d.stEstoqueMinimo->Caption(), d.stEstoqueMaximo->Caption(), d.stSolicitacoesPendentes->Caption()};
+    };
+    auto type_stockroom = [&](const char* code) {
+      d.DBEdit13->SetText("");
+      driver.Focus(d.DBEdit13);
+      driver.TypeText(code);
+      driver.Focus(d.DBEdit5);
+    };
+    at_10 = shown();
+    type_stockroom("11");
+    at_11 = shown();
+    driver.Type(d.DBEdit3, "3");
+    // Stockroom 11's waiting request asks first; No stores nothing.
+    driver.AnswerDialog(mrNo, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+    driver.Click(d.b_grava);
+    asked_at_11 = driver.UnusedAnswers() == 0;
+    type_stockroom("10");
+    back_at_10 = shown();
+    driver.Click(d.b_grava);
+  });
+  driver.Click(window->b_adiciona);
+  EXPECT_EQ(at_10, (Shown{"100,00", "300,00", "0,00"}));
+  EXPECT_EQ(at_11, (Shown{"45,00", "237,00", "30,00"}));
+  EXPECT_TRUE(asked_at_11);
+  EXPECT_EQ(back_at_10, at_10);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 10"), 1);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 2);
+}
+
+// A save or a removal refused because another program changed the request
+// reads it again: the list row shows the stored quantity, and so does
+// "Solicitação Pendente", which counts it.
+TEST_F(SolicitacaoCompraDiretaTest, AfterARefusalThePendingFigureCountsTheStoredQuantity) {
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.PressKey(VK_TAB);
+  RunQuery();
+  GoToMaterial(kUnblocked);
+  const double before = Figure("QUANTIDADE_SOLICITACAO");
+  struct Case {
+    const char* what;
+    std::function<void()> refused;
+  };
+  const Case cases[] = {
+      {"a save, then left without saving", [&] { ChangeRefusedAndLeft("9"); }},
+      {"a removal",
+       [&] {
+         driver.AnswerDialog(mrOk, kRowChangedNotDeleted);
+         driver.Click(window->b_remove);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+    ASSERT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before + 7);
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 20 WHERE NUMERO_SOLICITACAO = " +
+             std::to_string(numero));
+    c.refused();
+    EXPECT_EQ(driver.UnusedAnswers(), 0);
+    EXPECT_EQ(window->Q_Solicitacao_Compra.FieldByName("QUANTIDADE").AsFloat(), 20.0);
+    EXPECT_EQ(window->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger(), kUnblocked);
+    EXPECT_EQ(Figure("QUANTIDADE_SOLICITACAO"), before + 20);
+    EXPECT_EQ(window->DBText_QuantidadeSolicitacao->Caption(), FormatFloat("###,##0.00", before + 20));
+  }
+}
+
+// A save reads again the figures of its own material's row, not the whole
+// list: another material's request, stored meanwhile by another program,
+// shows once the query runs again.
+TEST_F(SolicitacaoCompraDiretaTest, ASaveReadsAgainItsOwnMaterialsRowOnly) {
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.PressKey(VK_TAB);
+  RunQuery();
+  TQuery& materials = window->Q_Material;
+  auto pending_of = [&](int material) {
+    for (int recno = 1; recno <= materials.RecordCount(); ++recno) {
+      if (materials.RecordValue(recno, materials.FieldByName("CODIGO_MATERIAL")).AsInteger() == material) {
+        return VariantOrZero(materials.RecordValue(recno, materials.FieldByName("QUANTIDADE_SOLICITACAO")));
+      }
+    }
+    return -1.0;
+  };
+  const double suggested = pending_of(kSuggested), unblocked = pending_of(kUnblocked);
+  db->Insert("KELDO_MAT.SOLICITACAO_COMPRA",
+             {{"ANO_SOLICITACAO", int64_t{2026}}, {"NUMERO_SOLICITACAO", int64_t{900}}, {"CODIGO_EMPRESA", int64_t{1}},
+              {"CODIGO_MATERIAL", int64_t{kSuggested}}, {"CODIGO_ALMOXARIFADO", int64_t{10}}, {"DATA", Today() - 1},
+              {"QUANTIDADE", 40.0}, {"APROVADO", std::string("P")}, {"TIPO", int64_t{1}}, {"FORMA", int64_t{1}}});
+  AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  EXPECT_EQ(materials.FieldByName("CODIGO_MATERIAL").AsInteger(), kUnblocked);
+  EXPECT_EQ(pending_of(kUnblocked), unblocked + 7);
+  EXPECT_EQ(pending_of(kSuggested), suggested);
+  RunQuery();
+  EXPECT_EQ(pending_of(kSuggested), suggested + 40);
+  EXPECT_EQ(pending_of(kUnblocked), unblocked + 7);
+}
+
+// The cost object checked is the one the save stores, after every step
+// that sets it. Commitment 5003 binds cost object 301, which the user may
+// not use: a stock request stores the stockroom's 201 in its place, so it
+// is no reason to refuse; a direct application gets 301 back from the
+// commitment's check over the 101 typed, so it is refused.
+TEST_F(SolicitacaoCompraDiretaTest, TheCostObjectCheckedIsTheOneTheSaveStores) {
+  db->Exec("INSERT INTO KELDO_GER__OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (301, 'OBJETO 301');"
+           "INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5003, 'EMPENHO 5003');"
+           "INSERT INTO KELDO_MAT__GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO, "
+           "CODIGO_OBJETO_CUSTO) VALUES (1, 1, 5003, 301)");
+  const std::string refusal = "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !";
+  struct Case {
+    const char* what;
+    int type;                // the type group's index
+    const char* commitment;  // typed
+    const char* cost_object;  // typed after it, "" for none
+    bool refused;
+    const char* stored;  // the stored request's condition
+  };
+  const Case cases[] = {
+      {"a stock request, the binding's replaced by the stockroom's", 0, "5003", "", false,
+       "TIPO = 1 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 201"},
+      {"a direct application, the binding's put back over the one typed", 1, "5003", "101", true, ""},
+      {"a direct application, a commitment without binding", 1, "5001", "101", false,
+       "TIPO = 2 AND CODIGO_EMPENHO = 5001 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 101"},
+  };
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.PressKey(VK_TAB);
+  RunQuery();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    std::string said;
+    GoToMaterial(kUnblocked);
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm& form) {
+      TF_Detalhe_Solicitacao_Direta& d = Dialog();
+      driver.Select(d.AdrockDBRadioGroup1, c.type);
+      driver.Type(d.DBEdit14, c.commitment);
+      driver.PressKey(VK_TAB);
+      if (*c.cost_object) {
+        driver.Type(d.DBEdit12, c.cost_object);
+        driver.PressKey(VK_TAB);
+      }
+      driver.Type(d.DBEdit3, "3");
+      driver.Click(d.b_grava);
+      if (form.ModalEnded() || form.ModalResult() != mrNone) return;
+      said = driver.LastMessage();
+      driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+      driver.Click(d.B_Sair);
+    });
+    driver.Click(window->b_adiciona);
+    EXPECT_EQ(said, c.refused ? refusal : "");
+    EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), c.refused ? 0 : 1);
+    if (*c.stored) {
+      EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", c.stored), 1);
+    }
+    EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA", "CODIGO_OBJETO_CUSTO_ORCAMENTO = 301"), 0);
+  }
+}
+
+// Every text field of the window's lists holds what the column it shows
+// holds, as the schema declares it: a shorter one cut what another program
+// stored (a USO_INTERNO of 400 characters) at the re-read and the next save.
+TEST_F(SolicitacaoCompraDiretaTest, EveryTextFieldHoldsWhatItsColumnHolds) {
+  OpenWindow();
+  TDataSet& list = window->Q_Solicitacao_Compra;
+  TDataSet& materials = window->Q_Material;
+  struct Case {
+    TDataSet* dataset;
+    const char* field;
+    const char* table;  // as SQLite names it
+    const char* column;
+  };
+  const char* const kRequest = "KELDO_MAT__SOLICITACAO_COMPRA";
+  const Case cases[] = {
+      {&list, "OBSERVACAO", kRequest, "OBSERVACAO"},
+      {&list, "MARCA", kRequest, "MARCA"},
+      {&list, "USO_INTERNO", kRequest, "USO_INTERNO"},
+      {&list, "AUTORIZANTE", kRequest, "AUTORIZANTE"},
+      {&list, "APROVADO", kRequest, "APROVADO"},
+      {&list, "CODIGO_UNIDADE_MEDIDA", kRequest, "CODIGO_UNIDADE_MEDIDA"},
+      {&list, "NOME", "KELDO_MAT__MATERIAL", "NOME"},
+      {&list, "DESCRICAO_ORDEM_SERVICO", "KELDO_MAN__ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO"},
+      {&materials, "NOME", "KELDO_MAT__MATERIAL", "NOME"},
+      {&materials, "CODIGO_UNIDADE_MEDIDA", "KELDO_MAT__MATERIAL", "CODIGO_UNIDADE_MEDIDA"},
+      {&materials, "XYZ", "KELDO_MAT__MATERIAL", "XYZ"},
+      {&materials, "FAMILIA", "KELDO_MAT__FAMILIA", "NOME"},
+      {&materials, "GRUPO", "KELDO_MAT__GRUPO", "NOME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " of " + c.table + "." + c.column);
+    const DbValue type = db->QueryValue(std::string("SELECT type FROM pragma_table_info('") + c.table +
+                                        "') WHERE name = '" + c.column + "'");
+    ASSERT_TRUE(std::holds_alternative<std::string>(type));
+    const std::string& declared = std::get<std::string>(type);
+    const size_t open = declared.find('(');
+    ASSERT_NE(open, std::string::npos) << declared;
+    EXPECT_GE(c.dataset->FieldByName(c.field).Size(), std::stoi(declared.substr(open + 1))) << declared;
+  }
+  // None is left out of the table above.
+  for (TDataSet* dataset : {&list, &materials}) {
+    for (int i = 0; i < dataset->FieldCount(); ++i) {
+      const TField& field = dataset->Fields()[i];
+      if (field.FieldKind() != fkData || field.DataType() != ftString) continue;
+      EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                              [&](const Case& c) { return c.dataset == dataset && field.FieldName() == c.field; }))
+          << field.FieldName();
+    }
+  }
 }
 
 }  // namespace

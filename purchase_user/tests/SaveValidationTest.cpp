@@ -202,12 +202,15 @@ TEST_F(SaveValidationTest, RefusedSaveLeavesNothingInTheTable) {
        "ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!",
        std::string(kAccountWithCostObjects) + "UPDATE KELDO_RH__FUNCIONARIO SET CODIGO_OBJETO_CUSTO = NULL;",
        kDropAccount},
+      // Checked after the commitment's own check, which needs the commitment.
       {"13 cost object", kFreeMaterial,
        [](SaveValidationTest&, TQuery& r) {
          r.FieldByName("TIPO").SetAsInteger(2);
          r.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(201);
        },
-       "não tem permissão para utilizar o objeto custo informado"},
+       "não tem permissão para utilizar o objeto custo informado",
+       "INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5001, 'EMPENHO 5001')",
+       "DELETE FROM KELDO_GER__EMPENHO WHERE CODIGO_EMPENHO = 5001"},
       {"14 quantity", kFreeMaterial, [](SaveValidationTest&, TQuery& r) { r.FieldByName("QUANTIDADE").SetAsFloat(0); },
        "A quantidade deve ser maior ZERO !"},
       // The store keeps four decimals: it would keep this as 0.
@@ -389,7 +392,9 @@ TEST_F(SaveValidationTest, ASaveTheDatabaseRefusedDecidesNothing) {
 
 // The cost object a stock request took from its stockroom is the rules'
 // doing: saving the request again is not refused for it, although the user
-// may not choose it; a cost object the user chose is still checked.
+// may not choose it; nor for one the user typed, which the save replaces by
+// the stockroom's (a cost object the user chose for a direct application
+// is still checked, rule 13 of RefusedSaveLeavesNothingInTheTable).
 TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave) {
   AddValidRequest(50, "P");
   db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_OBJETO_CUSTO_ORCAMENTO = 201 WHERE NUMERO_SOLICITACAO = 50;"
@@ -402,8 +407,7 @@ TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave)
   };
   const Case cases[] = {
       {"the stockroom's, stored by the last save", 201, ""},
-      {"one the user chose and may not use", 202,
-       "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !"},
+      {"one the user chose and may not use, which the stockroom's replaces", 202, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -425,6 +429,47 @@ TEST_F(SaveValidationTest, TheStockroomsCostObjectIsNoReasonToRefuseTheNextSave)
     // The list as stored now: a save over a row changed since it was read
     // is refused for that.
     driver.Click(window->B_Localiza);
+  }
+}
+
+// The cost object checked is the one the save stores, after every rule
+// that sets it: a commitment bound to a cost object (GRUPO_OBJETO_EMPENHO)
+// puts it back at the save over the one typed, and the user may not use
+// it; the user's own is stored where no binding replaces it.
+TEST_F(SaveValidationTest, TheCostObjectCheckedIsTheOneTheSaveStores) {
+  db->Exec("INSERT INTO KELDO_GER__OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (202, 'OBJETO 202');"
+           "INSERT INTO KELDO_GER__EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (5001, 'EMPENHO 5001'), "
+           "(5003, 'EMPENHO 5003');"
+           "INSERT INTO KELDO_MAT__GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO, "
+           "CODIGO_OBJETO_CUSTO) VALUES (1, 1, 5003, 202)");
+  struct Case {
+    const char* what;
+    int64_t commitment;
+    const char* refusal;  // "" when saved
+    const char* stored;   // the stored request's condition
+  };
+  const Case cases[] = {
+      {"bound to a cost object the user may not use", 5003,
+       "ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", ""},
+      {"bound to none", 5001, "", "CODIGO_EMPENHO = 5001 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    refused = false;
+    refusal.clear();
+    SaveNew(kFreeMaterial, [&](TQuery& r) {
+      r.FieldByName("TIPO").SetAsInteger(2);
+      r.FieldByName("CODIGO_EMPENHO").SetAsInteger(c.commitment);
+      // Typed over what the commitment's binding set.
+      r.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsInteger(101);
+    });
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(CountRequests(), *c.refusal ? 0 : 1);
+    if (*c.stored) {
+      EXPECT_EQ(CountRequests(c.stored), 1);
+    }
+    EXPECT_EQ(CountRequests("CODIGO_OBJETO_CUSTO_ORCAMENTO = 202"), 0);
   }
 }
 

@@ -1,0 +1,107 @@
+// The direct request window beside another program on the same file:
+// keldo-host runs the real libplugcompra_2.so on the offscreen platform,
+// driven by a script that stops where the other program (this test) writes;
+// afterwards the stored rows are read back. A request removed with the
+// files the user window attached to it, and the dialog's figures and pending
+// question after the stockroom changed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/tests/OtherProgram.h"
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountRows;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
+
+using HostDirectRequest = testing::TwoProgramsTest;
+
+// The window starts on a database without requests.
+void NoRequests(const fs::path& db) {
+  KeldoDatabase::Open(db.string())
+      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+}
+
+DbValue CountFiles(const fs::path& db) {
+  return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS");
+}
+
+// Material 32 in stockroom 11, the dialog open on a new request.
+constexpr const char* kDialogOnMaterial32 = "wait TF_Solicitacao_Compra_Direta\n"
+                                            "type Edit1 32\\t\n"
+                                            "type Edit4 11\\t\n"
+                                            "click b_executa\n"
+                                            "click b_adiciona\n"
+                                            "wait TF_Detalhe_Solicitacao_Direta\n";
+
+// "Re&move" of a stored request to which the user window (the other program)
+// attached a file: the request goes with its file, as the user list's
+// delete takes them, and nothing is said.
+TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) {
+  const std::string attach =
+      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
+      "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
+      "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'do usuário', X'25504446', 1, 'DEMO', DATA "
+      "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
+  const std::vector<testing::TwoProgramCell> cells = {
+      testing::OneTurn("a file attached", std::string(kDialogOnMaterial32) +
+                                              "type DBEdit3 3\\t\n"
+                                              "click b_grava\n"
+                                              "wait TF_Solicitacao_Compra_Direta\n",
+                       {attach, 0}, "click b_remove\n",
+                       [](const fs::path& db) {
+                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
+                         EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
+                       }),
+  };
+  RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
+}
+
+// The dialog shows stockroom 11's figures, where material 32 has no pending
+// request (minimum 22, maximum 118); meanwhile the other program stores a
+// waiting request of 30 in stockroom 12 (minimum 45, maximum 237). Stockroom
+// 12 typed into the dialog: the figures are 12's, and the save asks the
+// pending question (No stores nothing).
+TEST_F(HostDirectRequest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomTyped) {
+  const std::string waiting =
+      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
+      "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
+      "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
+      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
+      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)";
+  const std::vector<testing::TwoProgramCell> cells = {
+      testing::OneTurn("stockroom 12 typed", std::string(kDialogOnMaterial32) +
+                                                 "expect stEstoqueMinimo 22,00\n"
+                                                 "expect stEstoqueMaximo 118,00\n"
+                                                 "expect stSolicitacoesPendentes 0,00\n",
+                       {waiting, 0},
+                       "focus DBEdit13\nkey Home\nkey Shift+End\ntype DBEdit13 12\\t\n"
+                       "type DBEdit3 3\\t\n"
+                       "expect stEstoqueMinimo 45,00\n"
+                       "expect stEstoqueMaximo 237,00\n"
+                       "expect stSolicitacoesPendentes 30,00\n"
+                       "click b_grava\n"
+                       "answer Não Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                       "click B_Sair\n"
+                       "answer Não Dados alterados. Deseja gravar o registro?\n"
+                       "wait TF_Solicitacao_Compra_Direta\n",
+                       [](const fs::path& db) {
+                         EXPECT_EQ(CountRows(db, "QUANTIDADE = 3"), DbValue(int64_t{0}));
+                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+                       }),
+  };
+  RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
