@@ -178,10 +178,23 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
   Ativa_Desativa_Botoes();
 }
 
+void TF_EntryGrid5::Notification(TComponent* component, TOperation operation) {
+  TForm::Notification(component, operation);
+  grid_views_known_ = false;
+}
+
 void TF_EntryGrid5::SortGridModeViewsByQuery() {
-  for (int i = 0; i < ComponentCount(); ++i) {
-    auto* view = dynamic_cast<TcxGridTableView*>(Components(i));
-    if (!view || view->OnColumnHeaderClick || view->Name().empty() || !view->DataController().IsGridMode() ||
+  // The window's views, looked for among its components again only after
+  // one came or went: every showing runs this.
+  if (!grid_views_known_) {
+    grid_views_.clear();
+    for (int i = 0; i < ComponentCount(); ++i) {
+      if (auto* view = dynamic_cast<TcxGridTableView*>(Components(i))) grid_views_.push_back(view);
+    }
+    grid_views_known_ = true;
+  }
+  for (TcxGridTableView* view : grid_views_) {
+    if (view->OnColumnHeaderClick || view->Name().empty() || !view->DataController().IsGridMode() ||
         !dynamic_cast<TQuery*>(view->DataController().DataSet())) {
       continue;
     }

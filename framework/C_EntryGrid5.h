@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -130,6 +131,9 @@ class TF_EntryGrid5 : public TForm {
   bool NoUpdate() const { return NO_Update; }
   bool NoDelete() const { return NO_Delete; }
 
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   // Tells the window that MainTable opened, closed or changed its rows.
   class TActionsLink : public TDataLink {
@@ -146,6 +150,9 @@ class TF_EntryGrid5 : public TForm {
   };
 
   void SortGridModeViewsByQuery();
+  // The table views among the window's components, while grid_views_known_.
+  std::vector<TcxGridTableView*> grid_views_;
+  bool grid_views_known_ = false;
   TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
   bool NO_Insert = false;
   bool NO_Update = false;

@@ -78,6 +78,7 @@ TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType
 void PrintWhole(ReportText& text) {
   text.AutoStretch = true;
   text.WordWrap = true;
+  text.WholeNumbers = true;
 }
 
 }  // namespace keldo

@@ -31,8 +31,10 @@ TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType
 
 // A value printed whole: one wider than its box goes on over as many lines
 // as it needs (a long word broken between letters), and its band grows,
-// rather than being cut at the box's edge. For the reports' data texts,
-// figures and totals, in both libraries.
+// rather than being cut at the box's edge. A number stays on one line: it
+// takes the free room beside its box, then a smaller font
+// (ReportText::WholeNumbers). For the reports' data texts, figures and
+// totals, in both libraries.
 void PrintWhole(ReportText& text);
 
 }  // namespace keldo

@@ -98,7 +98,8 @@ TF_Relatorio_Solicitacao_Compra::TF_Relatorio_Solicitacao_Compra() {
   d.Text("PREVISAO_ENTREGA", 420, 22, 120);
 
   d.Label("QRLabel10", "Quantidade:", 0, 40);
-  d.Text("QUANTIDADE", 60, 40, 90, TextAlign::Right)->Mask = "#########0.00";
+  // Clear of its label's bold text, which reaches past 60.
+  d.Text("QUANTIDADE", 66, 40, 90, TextAlign::Right)->Mask = "#########0.00";
   d.Text("CODIGO_UNIDADE_MEDIDA", 160, 40, 40);
 
   d.Label("QRLabel11", "Solicitante:", 0, 58);

@@ -8,10 +8,15 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BestTimes.h"
@@ -250,6 +255,49 @@ void PrintSortPlans() {
   }
 }
 
+// The process's resident memory now and at its peak, in MB, from the
+// kernel's own count (VmRSS, VmHWM).
+std::pair<double, double> ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double now = 0, peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    auto value = [&](const char* key, double& out) {
+      if (line.rfind(key, 0) == 0) out = std::atof(line.c_str() + std::strlen(key)) / 1024;
+    };
+    value("VmRSS:", now);
+    value("VmHWM:", peak);
+  }
+  return {now, peak};
+}
+
+// What the user list holds a row: the default list (the showing's filter)
+// and every request of the demo (every state, every company, every day),
+// each read to its end; the dataset's bytes a row (packed rows with their
+// chunks, records, order and what the query keeps per row given) and the
+// process's resident memory, the database file mapped (its pages read count).
+void PrintListMemory() {
+  ListWindowSession session;
+  keldo::TF_Solicitacao_Compra_Usuario& window = *session.window;
+  auto read_whole = [&](const char* what) {
+    keldo::TQuery& list = window.MainTable;
+    list.FetchAll();
+    const double rows = list.RecordCount();
+    const auto [now, peak] = ResidentMegabytes();
+    std::printf("user list, %s: %.0f rows of %d columns, %.1f bytes a row in the dataset; resident %.0f MB, peak %.0f MB\n",
+                what, rows, list.FieldCount(), rows > 0 ? static_cast<double>(list.BytesHeld()) / rows : 0.0, now, peak);
+  };
+  window.FormShow(&window);
+  read_whole("default filter");
+  for (keldo::TCheckBox* box : {window.ckbAguardandoAprovacao, window.ckbAprovadas, window.ckbNaoAprovado,
+                                window.ckbEmCompra, window.ckbCompradas, window.ckbBaixadas}) {
+    box->SetChecked(true);
+  }
+  window.DBComboBoxEmpresa->SetKeyValue(0);
+  window.SetPeriodo(keldo::TDateTime(0), keldo::TDateTime(std::floor(session.db.ServerNow()) + 1));
+  window.B_LocalizaClick(&window);
+  read_whole("every request");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,5 +310,14 @@ int main(int argc, char** argv) {
                     "BM_ShowPauseAndNextScreen", 0);
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
   });
-  return keldo::RunInterleaved(argc, argv, reporter);
+  // The memory figures in a whole run only (a filter picks timings alone).
+  bool whole_run = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    whole_run = whole_run && arg.rfind("--benchmark_filter", 0) != 0 && arg.rfind("--benchmark_list_tests", 0) != 0;
+  }
+  const int result = keldo::RunInterleaved(argc, argv, reporter);
+  // Last, so that the list's peak leaves the timings alone.
+  if (result == 0 && whole_run) PrintListMemory();
+  return result;
 }

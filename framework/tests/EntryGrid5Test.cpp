@@ -605,6 +605,26 @@ TEST_F(EntryGrid5Test, AGridModeViewSortsByReRunningTheQuery) {
   EXPECT_EQ(list->MainTable.SQL()[list->MainTable.SQL().Count() - 1], "ORDER BY \"NOME\" ASC");
 }
 
+// A grid-mode view made after the window was first shown sorts by the query
+// from the next showing on, as one made with the window does.
+TEST_F(EntryGrid5Test, AGridModeViewMadeAfterTheShowingSortsByQueryFromTheNextShowing) {
+  AddRow(1, "CORRENTE");
+  AddRow(2, "ARRUELA");
+  TF_TesteLista* list = ShowList();
+  auto* grid = MakeControl<TcxGrid>(list, list, "cxGridDepois");
+  TcxGridDBTableView* view = grid->CreateView<TcxGridDBTableView>("cxGridDepoisTV");
+  view->DataController().SetDataSource(&list->DS_MainTable);
+  view->DataController().DataModeController.GridMode = true;
+  TcxGridDBColumn* nome = view->CreateColumn("cxGridDepoisTVNOME");
+  nome->SetFieldName("NOME");
+  list->FormShow(list);
+  view->UserColumnHeaderClick(nome);
+  const TSQLStrings& sql = list->MainTable.SQL();
+  EXPECT_EQ(sql[sql.Count() - 1], "ORDER BY \"NOME\" ASC");
+  list->MainTable.First();
+  EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), "ARRUELA");
+}
+
 TEST_F(EntryGrid5Test, PrintOfATableViewListsItsHiddenColumnsToo) {
   AddRow(1, "CORRENTE");
   TF_TesteLista* list = ShowList();

@@ -68,21 +68,21 @@ Cell CellFromVariant(const Variant& value) {
   return cell;
 }
 
-std::unique_ptr<TField> MakeField(const std::string& name, TFieldType type, int size) {
+std::unique_ptr<TField> MakeField(std::string name, TFieldType type, int size) {
   switch (type) {
     case ftInteger:
-      return std::make_unique<TIntegerField>(name);
+      return std::make_unique<TIntegerField>(std::move(name));
     case ftFloat:
-      return std::make_unique<TFloatField>(name);
+      return std::make_unique<TFloatField>(std::move(name));
     case ftDate:
     case ftDateTime:
-      return std::make_unique<TDateTimeField>(name);
+      return std::make_unique<TDateTimeField>(std::move(name));
     case ftBlob:
-      return std::make_unique<TBlobField>(name);
+      return std::make_unique<TBlobField>(std::move(name));
     case ftMemo:
-      return std::make_unique<TMemoField>(name);
+      return std::make_unique<TMemoField>(std::move(name));
     default:
-      return std::make_unique<TStringField>(name, size);
+      return std::make_unique<TStringField>(std::move(name), size);
   }
 }
 
@@ -164,7 +164,13 @@ void TDataSet::RemoveField(TField& field) {
 }
 
 int TDataSet::DefineColumn(const std::string& name, TFieldType type, int size) {
+  // Without persistent fields the fields made here are the columns, and
+  // their names the only copy of the column names.
   auto taken = [&](const std::string& candidate) {
+    if (!persistent_fields_) {
+      return std::any_of(fields_.list_.begin(), fields_.list_.end(),
+                         [&](const auto& f) { return SameText(f->FieldName(), candidate); });
+    }
     return std::any_of(column_names_.begin(), column_names_.end(),
                        [&](const std::string& c) { return SameText(c, candidate); });
   };
@@ -173,10 +179,11 @@ int TDataSet::DefineColumn(const std::string& name, TFieldType type, int size) {
   for (int n = 1; taken(unique); ++n) unique = name + "_" + std::to_string(n);
   const int column = columns_++;
   if (!persistent_fields_) {
-    auto field = MakeField(unique, type, size);
+    auto field = MakeField(std::move(unique), type, size);
     field->dataset_ = this;
     field->column_ = column;
     fields_.list_.push_back(std::move(field));
+    return column;
   }
   column_names_.push_back(std::move(unique));
   return column;

@@ -149,7 +149,7 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
   double box_left = AlignToBand ? 0 : Left;
   double box_width = AlignToBand ? out.width : Width;
 
-  auto text_item = [&](std::string line, double x, double top, double width) {
+  auto text_item = [&](std::string line, double x, double top, double width, const FontState* font = nullptr) {
     DrawnItem t;
     t.Kind = DrawnKind::Text;
     t.Left = x;
@@ -158,14 +158,15 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
     t.Height = lh;
     t.Baseline = top + m.ascent;
     t.Text = std::move(line);
-    t.Font = fs.interned;
+    t.Font = (font ? font : &fs)->interned;
     t.Color = Font.Color;
     t.Name = Name;
     return t;
   };
 
   if (AutoStretch) {
-    std::vector<std::string> lines = WordWrap ? WrapText(m, text, box_width) : WrapText(m, text, 1e12);
+    const bool whole_numbers = WordWrap && WholeNumbers;
+    std::vector<std::string> lines = WordWrap ? WrapText(m, text, box_width, whole_numbers) : WrapText(m, text, 1e12);
     if (lines.empty()) lines.emplace_back();
     const double content = lines.size() * lh;
     const double height = std::max(Height, content);
@@ -174,7 +175,34 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
       std::string& line = lines[i];
       if (!WordWrap) line.resize(FitPrefix(m, line, box_width));
       const double w = TextWidth(m, line);
-      out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), Top + i * lh, w), true);
+      const double top = Top + i * lh;
+      if (whole_numbers && w > box_width + 1e-6) {
+        // A number wrapping left one line of its own: into the room beside
+        // the box, then smaller. Its baseline stays the line's.
+        const auto [room_left, room_right] = FreeRoom(run, out, box_left, box_width, top, top + lh, TextWidth(m, " "));
+        double left = std::max(box_left, room_left), right = std::min(box_left + box_width, room_right);
+        const double more = w - (right - left);
+        switch (Alignment) {
+          case TextAlign::Right: left = std::max(room_left, right - w); break;
+          case TextAlign::Left: right = std::min(room_right, left + w); break;
+          case TextAlign::Center:
+            left = std::max(room_left, left - more / 2);
+            right = std::min(room_right, right + more / 2);
+            break;
+        }
+        const FontState* font = &fs;
+        double drawn = w;
+        if (w > right - left + 1e-6) {
+          ReportFont smaller = Font;
+          smaller.Size = std::max(1.0, std::floor(Font.Size * (right - left) / w * 10) / 10);
+          font = &run.FontFor(smaller);
+          drawn = TextWidth(font->metrics, line);
+        }
+        out.Push(text_item(std::move(line), AlignIn(Alignment, left, right - left, drawn), top, drawn, font), true);
+        out.breaks.push_back(top + lh);
+        continue;
+      }
+      out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), top, w), true);
       out.breaks.push_back(Top + (i + 1) * lh);
     }
     out.grown = std::max(0.0, content - Height);
@@ -212,6 +240,38 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
     if (NeedsPageCount()) out.deferred.push_back({out.items.size(), this, box_left, box_width});
     out.Push(text_item(std::move(line), AlignIn(Alignment, box_left, box_width, w), Top + i * lh, w), false);
   }
+}
+
+std::pair<double, double> ReportText::FreeRoom(LayoutRun& run, const BandOutput& out, double left, double width,
+                                               double top, double bottom, double blank) {
+  double room_left = 0, room_right = out.width;
+  const double right = left + width;
+  for (int i = 0; i < out.band->ControlCount(); ++i) {
+    ReportPrintable* other = out.band->Controls(i);
+    if (other == this || !other->Enabled || !other->Visible) continue;
+    if (other->Top >= bottom || other->Top + other->Height <= top) continue;
+    auto* text = dynamic_cast<ReportText*>(other);
+    if (text && text->AlignToBand) continue;
+    double other_left = other->Left, other_right = other->Left + other->Width;
+    if (text && text->AutoSize) {
+      // Its text may reach past its box: whichever is wider counts.
+      const double w = TextWidth(run.FontFor(text->Font).metrics, text->PrintText(run));
+      const double at = AlignIn(text->Alignment, other->Left, other->Width, w);
+      other_left = std::min(other_left, at);
+      other_right = std::max(other_right, at + w);
+    }
+    // One around the whole box (a frame, a line) is no neighbour; one
+    // reaching into the box bounds it on the side of its middle.
+    if (other_left <= left + 0.5 && other_right >= right - 0.5) continue;
+    if (other_left + other_right < left + right) {
+      room_left = std::max(room_left, other_right + blank);
+    } else {
+      room_right = std::min(room_right, other_left - blank);
+    }
+  }
+  // Neighbours that leave less than half the box are not drawn clear of.
+  if (room_right - room_left < width / 2) return {left, right};
+  return {room_left, room_right};
 }
 
 std::string ReportMemo::PrintText(LayoutRun&) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/ReportPicture.h"
@@ -105,9 +106,20 @@ class ReportText : public ReportPrintable {
   bool AutoSize = true;
   bool AutoStretch = false;
   bool WordWrap = true;
+  // With AutoStretch and WordWrap: a number (IsNumberWord) is never broken
+  // between its digits. One wider than the box takes the free room beside it
+  // (up to a blank from the next printable of its line, or the band's edge)
+  // on the side its alignment grows to, and, if that is not enough, prints in
+  // the font made smaller until it fits there.
+  bool WholeNumbers = false;
 
  protected:
   void Draw(LayoutRun& run, BandOutput& out) override;
+  // The band's room on either side of [left, left + width] for a line
+  // between top and bottom: from the nearest other printable (a text of
+  // automatic size as wide as its text), a blank away.
+  std::pair<double, double> FreeRoom(LayoutRun& run, const BandOutput& out, double left, double width, double top,
+                                     double bottom, double blank);
   // The text to print for the current row.
   virtual std::string PrintText(LayoutRun& run) = 0;
   // Texts that need the page count are completed in the second pass.

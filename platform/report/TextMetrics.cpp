@@ -202,7 +202,19 @@ size_t FitPrefix(const FontMetrics& m, std::string_view s, double width) {
   return i;
 }
 
-std::vector<std::string> WrapText(const FontMetrics& m, std::string_view text, double width) {
+bool IsNumberWord(std::string_view word) {
+  bool digit = false;
+  for (const char c : word) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (std::string_view("+-.,:/%()").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+std::vector<std::string> WrapText(const FontMetrics& m, std::string_view text, double width, bool whole_numbers) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (true) {
@@ -218,7 +230,10 @@ std::vector<std::string> WrapText(const FontMetrics& m, std::string_view text, d
       size_t cut = para.rfind(' ', fit);
       size_t next;
       if (cut != std::string_view::npos && cut > 0 && fit < para.size() && para[fit] == ' ') cut = fit;
-      if (cut == std::string_view::npos || cut == 0) {
+      const std::string_view word = para.substr(0, para.find(' '));
+      if ((cut == std::string_view::npos || cut == 0) && whole_numbers && IsNumberWord(word)) {
+        cut = next = word.size();
+      } else if (cut == std::string_view::npos || cut == 0) {
         cut = std::max<size_t>(fit, 1);
         if (cut < para.size()) {
           size_t len;

@@ -76,7 +76,14 @@ double TextWidth(const FontMetrics& m, std::string_view utf8);
 size_t FitPrefix(const FontMetrics& m, std::string_view utf8, double width);
 
 // Breaks text into lines no wider than width: at line breaks (CR LF, LF, CR),
-// then between words; a word wider than a line is broken between letters.
-std::vector<std::string> WrapText(const FontMetrics& m, std::string_view utf8, double width);
+// then between words; a word wider than a line is broken between letters,
+// except, with `whole_numbers`, a number (IsNumberWord), which is then a
+// line of its own, wider than `width`.
+std::vector<std::string> WrapText(const FontMetrics& m, std::string_view utf8, double width,
+                                  bool whole_numbers = false);
+
+// Whether a word (no blanks) reads as a number, date or time as the run
+// time prints them: digits with signs, separators and a percent sign.
+bool IsNumberWord(std::string_view word);
 
 }  // namespace keldo

@@ -101,6 +101,7 @@ TEST_F(ReportValuesTest, TheSummaryPrintsTheWidestValuesWhole) {
                                 report.QRL_SUGESTAO_COMPRA}) {
     SCOPED_TRACE(label->Name);
     EXPECT_EQ(testing::DrawnText(report.Prepared(), *label), FormatFloat("###,##0.00", figure));
+    testing::ExpectNumbersPrintWhole(report.Prepared(), *label, FormatFloat("###,##0.00", figure), pdf);
   }
 }
 
@@ -128,6 +129,9 @@ TEST_F(ReportValuesTest, TheMaterialReportPrintsTheWidestValuesAndTotalsWhole) {
   const double value = q.FieldByName("VALOR_UNITARIO").AsFloat();
   EXPECT_EQ(testing::DrawnText(report.Prepared(), *report.QRExpr1), FormatFloat("#,###,###,##0.00", value));
   EXPECT_EQ(testing::DrawnText(report.Prepared(), *report.QRExpr2), FormatFloat("#,###,###,##0.00;;0", value));
+  testing::ExpectNumbersPrintWhole(report.Prepared(), *report.QRExpr1, FormatFloat("#,###,###,##0.00", value), pdf);
+  testing::ExpectNumbersPrintWhole(report.Prepared(), *report.QRExpr2, FormatFloat("#,###,###,##0.00;;0", value),
+                                   pdf);
 }
 
 }  // namespace

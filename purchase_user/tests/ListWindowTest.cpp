@@ -13,6 +13,7 @@
 #include "framework/tests/support/LayoutCheck.h"
 #include "framework/tests/support/PdfText.h"
 #include "framework/tests/support/PreviewCapture.h"
+#include "framework/tests/support/WholeValueCheck.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/tests/PictureButtonCheck.h"
@@ -366,6 +367,50 @@ TEST_F(ListWindowTest, ListingHoldsEmpresaThroughMaterialWithWholeTitlesAndDates
     EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
   }
   EXPECT_NE(text.find(date), std::string::npos) << text;
+}
+
+// A number prints whole on one line of the listing, however wide for its
+// column: the key of a database past a million requests, the widest key and
+// the widest quantity, on the page and in the printed file.
+TEST_F(ListWindowTest, ListingPrintsEveryNumberWholeOnOneLine) {
+  struct Case {
+    int numero;
+    int64_t chave;
+    const char* quantidade;  // as stored
+    std::vector<std::string> printed;
+  };
+  const Case cases[] = {
+      {1, 1000001, "3", {"1000001"}},
+      {2, 9999999999, "99999999999.9999", {"9999999999", "99999999999,9999"}},
+      {3, 123456789, "1234567890.5", {"123456789", "1234567890,5"}},
+  };
+  for (const Case& c : cases) {
+    AddRequest(c.numero, 1, "P");
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_SOLICITACAO_COMPRA = " + std::to_string(c.chave) +
+             ", QUANTIDADE = " + c.quantidade +
+             " WHERE NUMERO_SOLICITACAO = " + std::to_string(c.numero));
+  }
+  OpenWindow();
+  ASSERT_EQ(window->MainTable.RecordCount(), 3);
+  PreviewCapture capture;
+  driver.Click(window->B_Print);
+  ASSERT_EQ(capture.previews, 1);
+  const PreparedReport& report = *capture.pages[0];
+  const std::vector<std::string> texts = report.Pages.at(0).Texts();
+  ExpectNoTextsOverlap(report);
+
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("lista-numeros-" + std::to_string(getpid()) + ".pdf")).string();
+  WritePdf(report, pdf);
+  const std::string text = PdfText(pdf);
+  std::filesystem::remove(pdf);
+  ASSERT_FALSE(text.empty());
+  for (const Case& c : cases) {
+    for (const std::string& number : c.printed) {
+      EXPECT_NE(std::find(texts.begin(), texts.end(), number), texts.end()) << number;
+      EXPECT_NE(text.find(number), std::string::npos) << number << "\n" << text;
+    }
+  }
 }
 
 // Freed either way, a window takes its editor along: the application's

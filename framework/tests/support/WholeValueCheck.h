@@ -11,10 +11,12 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Fields.h"
 #include "platform/report/BandReport.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -71,6 +73,26 @@ inline std::string PrintedValue(TDataSet& data, const std::string& field, const 
   return FormatFloat(mask, f.AsFloat());
 }
 
+// Whether an item is drawn in the printable's font, or in the same font made
+// smaller (a number that takes a smaller font to stay on one line).
+inline bool InFontOf(const DrawnItem& item, const ReportText& printable) {
+  if (!item.Font) return false;
+  ReportFont sized = *item.Font;
+  sized.Size = printable.Font.Size;
+  return sized == printable.Font && item.Font->Size <= printable.Font.Size;
+}
+
+// Whether an item lies in a printable's box, or, for a number kept whole, in
+// the room beside it that the item may take (the gaps to its neighbours).
+inline bool InBoxOf(const DrawnItem& item, const ReportText& printable) {
+  const double slack = printable.WholeNumbers && IsNumberWord(item.Text) ? 12 : 0.5;
+  // A text of automatic size is as wide as it is, from its left edge.
+  const bool own_width = printable.AutoSize && !printable.AutoStretch;
+  if (item.Left < printable.Left - slack) return false;
+  if (!own_width && item.Left > printable.Left + printable.Width + 0.5) return false;
+  return true;
+}
+
 // The texts that `printable` drew on the pages, in order, joined: a value
 // that wrapped reads whole again. Its items are those of its name, in its
 // font, inside its box (a listing's printables have no names).
@@ -78,15 +100,12 @@ inline std::string DrawnText(const PreparedReport& report, const ReportText& pri
   std::string joined;
   for (const ReportPage& page : report.Pages) {
     for (const DrawnItem& item : page.Items) {
-      if (item.Kind != DrawnKind::Text || item.Name != printable.Name || !item.Font ||
-          !(*item.Font == printable.Font)) {
+      if (item.Kind != DrawnKind::Text || item.Name != printable.Name || !InFontOf(item, printable) ||
+          !InBoxOf(item, printable)) {
         continue;
       }
-      // A text of automatic size is as wide as it is, from its left edge.
       const bool own_width = printable.AutoSize && !printable.AutoStretch;
-      if (item.Left < printable.Left - 0.5) continue;
-      if (!own_width && item.Left > printable.Left + printable.Width + 0.5) continue;
-      if (!own_width) {
+      if (!own_width && !(printable.WholeNumbers && IsNumberWord(item.Text))) {
         EXPECT_LE(item.Left + item.Width, printable.Left + printable.Width + 0.5) << "'" << item.Text << "' overflows";
       }
       joined += item.Text;
@@ -95,9 +114,60 @@ inline std::string DrawnText(const PreparedReport& report, const ReportText& pri
   return joined;
 }
 
+// The words of a text that read as numbers (dates and times among them).
+inline std::vector<std::string> NumberWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of(" \r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (IsNumberWord(word)) words.push_back(word);
+    start = end + 1;
+  }
+  return words;
+}
+
+// No two texts of a page share any of their ink's box: a number that took
+// the room beside its box left its neighbours' texts alone.
+inline void ExpectNoTextsOverlap(const PreparedReport& report) {
+  for (const ReportPage& page : report.Pages) {
+    for (size_t i = 0; i < page.Items.size(); ++i) {
+      const DrawnItem& a = page.Items[i];
+      if (a.Kind != DrawnKind::Text || a.Text.empty()) continue;
+      for (size_t j = i + 1; j < page.Items.size(); ++j) {
+        const DrawnItem& b = page.Items[j];
+        if (b.Kind != DrawnKind::Text || b.Text.empty()) continue;
+        const bool across = a.Left < b.Left + b.Width - 0.5 && b.Left < a.Left + a.Width - 0.5;
+        const bool down = a.Top < b.Top + b.Height - 0.5 && b.Top < a.Top + a.Height - 0.5;
+        EXPECT_FALSE(across && down) << "'" << a.Text << "' overlaps '" << b.Text << "'";
+      }
+    }
+  }
+}
+
 inline std::string WithoutBlanks(std::string text) {
   std::erase(text, ' ');
   return text;
+}
+
+// Every number in `value` that `printable` printed is one drawn piece, on
+// one line of the PDF's text: never split over lines.
+inline void ExpectNumbersPrintWhole(const PreparedReport& report, const ReportText& printable,
+                                    const std::string& value, const std::string& pdf_text) {
+  for (const std::string& number : NumberWords(value)) {
+    bool drawn_whole = false;
+    for (const ReportPage& page : report.Pages) {
+      for (const DrawnItem* item : page.ItemsNamed(printable.Name)) {
+        if (item->Kind == DrawnKind::Text && InBoxOf(*item, printable) &&
+            (" " + item->Text + " ").find(" " + number + " ") != std::string::npos) {
+          drawn_whole = true;
+        }
+      }
+    }
+    EXPECT_TRUE(drawn_whole) << "'" << number << "' split";
+    EXPECT_NE(pdf_text.find(number), std::string::npos) << "'" << number << "' not whole in the PDF";
+  }
 }
 
 // Each of `band`'s data printables drew the value of `data`'s current row
@@ -111,18 +181,21 @@ inline int ExpectDataTextsPrintWhole(const PreparedReport& report, const ReportB
     if (!text || !text->Enabled || !text->Visible || text->DataField.empty()) continue;
     SCOPED_TRACE(text->Name + " " + text->DataField);
     // A line breaks at a blank, which no line keeps.
-    EXPECT_EQ(WithoutBlanks(DrawnText(report, *text)), WithoutBlanks(PrintedValue(data, text->DataField, text->Mask)));
+    const std::string value = PrintedValue(data, text->DataField, text->Mask);
+    EXPECT_EQ(WithoutBlanks(DrawnText(report, *text)), WithoutBlanks(value));
+    ExpectNumbersPrintWhole(report, *text, value, pdf_text);
     // The PDF holds the pieces as drawn; pdftotext may set blanks between
     // a line's words differently, never inside a piece without one.
     for (const ReportPage& page : report.Pages) {
       for (const DrawnItem* item : page.ItemsNamed(text->Name)) {
         if (item->Kind != DrawnKind::Text || item->Text.empty() || item->Text.find(' ') != std::string::npos) continue;
-        if (!(*item->Font == text->Font)) continue;
+        if (!InFontOf(*item, *text)) continue;
         EXPECT_NE(pdf_text.find(item->Text), std::string::npos) << "'" << item->Text << "' not in the PDF";
       }
     }
     ++checked;
   }
+  ExpectNoTextsOverlap(report);
   return checked;
 }
 

@@ -144,6 +144,32 @@ TEST_F(FieldsTest, PersistentFieldsAreTheOnlyFieldsAndMustFindTheirColumns) {
   EXPECT_FALSE(q.Active());
 }
 
+// Two columns of one name, in any case: the second is NAME_1, as the
+// original names it, with fields made at the opening and with persistent
+// fields alike; a name taken by an earlier "_1" goes on counting.
+TEST_F(FieldsTest, AColumnNamedAsAnEarlierOneTakesTheNextFreeSuffix) {
+  const char* statement =
+      "SELECT CODIGO_MATERIAL AS NOME, NOME, ESTOQUE AS nome_1, LEAD_TIME AS Nome FROM MATERIAL "
+      "WHERE CODIGO_MATERIAL = 1";
+  SetSql(q, statement);
+  q.Open();
+  std::vector<std::string> names;
+  for (int i = 0; i < q.FieldCount(); ++i) names.push_back(q.Fields()[i].FieldName());
+  EXPECT_EQ(names, (std::vector<std::string>{"NOME", "NOME_1", "NOME_1_1", "NOME_2"}));
+  EXPECT_EQ(q.FieldByName("NOME_1").AsString(), "Parafuso");
+  EXPECT_EQ(q.FieldByName("NOME_2").AsInteger(), 3);
+  q.Close();
+
+  TQuery persistent;
+  persistent.SetName("Q_Persistente");
+  TStringField& second = persistent.AddField<TStringField>("NOME_1", 10);
+  TFloatField& fourth = persistent.AddField<TFloatField>("NOME_2");
+  SetSql(persistent, statement);
+  persistent.Open();
+  EXPECT_EQ(second.AsString(), "Parafuso");
+  EXPECT_DOUBLE_EQ(fourth.AsFloat(), 3);
+}
+
 TEST_F(FieldsTest, CalculatedFieldsAreComputedForTheRowTheyBelongTo) {
   q.AddField<TIntegerField>("CODIGO_MATERIAL");
   q.AddField<TFloatField>("ESTOQUE");

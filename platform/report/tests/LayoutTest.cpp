@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/report/QuickRep.h"
 #include "platform/report/ReportSettings.h"
@@ -808,6 +810,76 @@ TEST(Printables, TextPlacementAndMasks) {
   EXPECT_EQ(grow->Text, "Parafuso sextavado inox M8");
   EXPECT_NEAR(grow->Left + grow->Width, 520, 1e-6);
   EXPECT_LT(grow->Left, 500);
+}
+
+// A number kept whole is one piece on one line, whatever its box: it takes
+// the room beside the box up to a blank from its neighbours, then a smaller
+// font. Words of letters still wrap, and break, within the box.
+TEST(Printables, ANumberKeptWholeTakesTheRoomBesideItsBoxThenASmallerFont) {
+  struct Case {
+    const char* text;
+    double width;
+    TextAlign align;
+    bool smaller;                     // the font had to shrink
+    std::vector<std::string> pieces;  // the lines drawn
+    const char* before = "8888888";   // the neighbour on the left, of automatic size
+    double before_width = 50;         // its box, which its text may reach past
+  };
+  const Case cases[] = {
+      {"1000001", 48, TextAlign::Right, false, {"1000001"}},
+      {"9999999999", 48, TextAlign::Right, true, {"9999999999"}},
+      {"99999999999,9999", 76, TextAlign::Right, true, {"99999999999,9999"}},
+      {"-99.999.999.999,9999", 76, TextAlign::Left, true, {"-99.999.999.999,9999"}},
+      {"1000001", 48, TextAlign::Center, false, {"1000001"}},
+      {"Total 1000001", 48, TextAlign::Left, false, {"Total", "1000001"}},
+      {"28/12/2099 23:58:58", 62, TextAlign::Left, false, {"28/12/2099", "23:58:58"}},
+      {"WWWWWWWW", 48, TextAlign::Right, false, {"WWW", "WWW", "WW"}},
+      // A label's text reaching past its box: the room ends at its text.
+      {"9999999999", 48, TextAlign::Right, true, {"9999999999"}, "Pedidos:", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TQuickRep rep;
+    TQRBand* band = rep.AddBand(rbTitle);
+    auto label = [&](const char* name, const char* caption, double left, double width) {
+      auto* l = band->Add<TQRLabel>(name);
+      l->Caption = caption;
+      l->Left = left;
+      l->Width = width;
+      l->AutoSize = false;
+      return l;
+    };
+    // Neighbours a listing's 10 pixels away, their texts filling their boxes.
+    TQRLabel* before = label("before", c.before, 0, c.before_width);
+    before->AutoSize = true;
+    TQRLabel* number = label("number", c.text, 60, c.width);
+    number->Alignment = c.align;
+    number->AutoStretch = number->WordWrap = number->WholeNumbers = true;
+    label("after", "8888888", 60 + c.width + 10, 50);
+    ASSERT_TRUE(rep.Prepare());
+    const ReportPage& page = rep.Prepared().Pages.at(0);
+    const DrawnItem* left_text = FirstText(page, "before");
+    const DrawnItem* right_text = FirstText(page, "after");
+    ASSERT_TRUE(left_text && right_text);
+    std::vector<std::string> drawn;
+    bool shrunk = false;
+    for (const DrawnItem* item : page.ItemsNamed("number")) {
+      drawn.push_back(item->Text);
+      shrunk = shrunk || item->Font->Size < number->Font.Size;
+      EXPECT_LE(item->Font->Size, number->Font.Size);
+      // Within the gaps, clear of the neighbours' texts.
+      EXPECT_GE(item->Left, left_text->Left + left_text->Width + 1) << item->Text;
+      EXPECT_LE(item->Left + item->Width, right_text->Left - 1) << item->Text;
+      if (c.align == TextAlign::Right) {
+        EXPECT_NEAR(item->Left + item->Width, 60 + c.width, 1e-6);
+      }
+      if (c.align == TextAlign::Left) {
+        EXPECT_NEAR(item->Left, 60, 1e-6);
+      }
+    }
+    EXPECT_EQ(drawn, c.pieces);
+    EXPECT_EQ(shrunk, c.smaller);
+  }
 }
 
 TEST(Printables, LabelMeasuresWithArialMetrics) {
