@@ -203,7 +203,10 @@ const unsigned char* TDataSet::PackAside(std::span<const db_detail::Cell> cells)
 }
 
 const unsigned char* TDataSet::AddRow(std::span<const db_detail::Cell> cells, bool read_ahead) {
-  const unsigned char* row = PackAside(cells);
+  return AddPackedRow(PackAside(cells), read_ahead);
+}
+
+const unsigned char* TDataSet::AddPackedRow(const unsigned char* row, bool read_ahead) {
   const auto id = static_cast<uint32_t>(records_.size());
   records_.push_back(Record{row, RecordState::Unmodified, {}});
   if (read_ahead) {
