@@ -300,8 +300,13 @@ void TDataSet::CloseQuietly() {
   if (!Active()) return;
   edit_buffer_.clear();
   SetState(dsInactive);
+  // What a large result held beside its chunks (the lists of its rows) goes
+  // back to the system too, not only to the heap.
+  constexpr size_t kLargeResult = 4u << 20;
+  const bool large = BytesHeld() > kLargeResult;
   CloseCursor();
   ClearData();
+  if (large) db_detail::GiveBackFreedMemory();
 }
 
 bool TDataSet::EnsureRow(size_t index) {
