@@ -241,11 +241,18 @@ std::unique_ptr<SqliteStatement> TQuery::PrepareStatement(TDatabase& database, c
   return database.Connection().Prepare(text);
 }
 
-void TQuery::BindParams(SqliteStatement& statement, std::string_view own_prefix) const {
+void TQuery::BindParams(SqliteStatement& statement, bool as_opened, std::string_view own_prefix) const {
   const auto& names = statement.ParameterNames();
   for (size_t i = 0; i < names.size(); ++i) {
     if (!own_prefix.empty() && std::string_view(names[i]).starts_with(own_prefix)) continue;
-    const TParam* param = params_.FindParam(names[i]);
+    const TParam* param = nullptr;
+    if (as_opened) {
+      for (const TParam& opened : opened_params_) {
+        if (SameText(opened.Name(), names[i])) param = &opened;
+      }
+    } else {
+      param = params_.FindParam(names[i]);
+    }
     if (!param || !param->Bound()) Fail("No value for parameter '" + (param ? param->Name() : names[i]) + "'");
     param->BindTo(statement, static_cast<int>(i));
   }
@@ -281,6 +288,10 @@ void TQuery::OpenCursor() {
   // A statement without a result set would run its changes on Open.
   if (statement->ColumnCount() == 0) Fail("Error creating cursor handle");
   BindParams(*statement);
+  // A statement run again later runs with these values, as one reset
+  // between rows keeps them, whatever the parameters hold by then.
+  opened_params_.clear();
+  for (int i = 0; i < params_.Count(); ++i) opened_params_.push_back(params_[i]);
   const bool has_row = statement->Step();
   for (int c = 0; c < statement->ColumnCount(); ++c) {
     const ColumnType type =
@@ -692,6 +703,23 @@ bool TQuery::KeysCanServe() {
   identity_columns_ = key;
   key_names_.clear();
   for (int c : key) key_names_.push_back(cursor_->ColumnName(c));
+  std::string where = " WHERE ";
+  for (int r = 0; r < kKeyBatch; ++r) {
+    where += r == 0 ? "(" : " OR (";
+    for (size_t i = 0; i < key_names_.size(); ++i) {
+      where += (i == 0 ? "" : " AND ") + QuotedName(key_names_[i]) + " = :" + std::string(kKeyParam) +
+               std::to_string(r) + "_" + std::to_string(i);
+    }
+    where += ")";
+  }
+  batch_text_ = AroundStatement("*", where);
+  // A statement that cannot be a derived table, or whose columns it would
+  // not show as they are: the other way.
+  try {
+    if (PrepareStatement(*open_database_, batch_text_)->ColumnCount() != ColumnCount()) return false;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
   by_keys_ = ByKeys::Yes;
   return true;
 }
@@ -713,7 +741,7 @@ bool TQuery::ResumeByKeys() {
   } catch (const EDatabaseError&) {
     return false;  // a statement that cannot be a derived table: the other way
   }
-  BindParams(*keys);
+  BindParams(*keys, true);
   std::vector<int> columns(identity_columns_.size());
   for (size_t i = 0; i < columns.size(); ++i) columns[i] = static_cast<int>(i);
   return ReadRestKeys(*keys, columns);
@@ -789,18 +817,6 @@ bool TQuery::ReadRestKeys(SqliteStatement& statement, std::span<const int> colum
 // changed comes with its new values, at its place in the rest.
 bool TQuery::FetchByKeys() {
   const size_t width = identity_columns_.size();
-  if (batch_text_.empty()) {
-    std::string where = " WHERE ";
-    for (int r = 0; r < kKeyBatch; ++r) {
-      where += r == 0 ? "(" : " OR (";
-      for (size_t i = 0; i < width; ++i) {
-        where += (i == 0 ? "" : " AND ") + QuotedName(key_names_[i]) + " = :" + std::string(kKeyParam) +
-                 std::to_string(r) + "_" + std::to_string(i);
-      }
-      where += ")";
-    }
-    batch_text_ = AroundStatement("*", where);
-  }
   const unsigned char* const begin = rest_keys_.data();
   const unsigned char* const end = begin + rest_keys_.size();
   while (rest_next_ < rest_keys_.size()) {
@@ -812,7 +828,7 @@ bool TQuery::FetchByKeys() {
     }
     rest_next_ = static_cast<size_t>(p - begin);
     auto batch = PrepareStatement(*open_database_, batch_text_);
-    BindParams(*batch, kKeyParam);
+    BindParams(*batch, true, kKeyParam);
     const auto& names = batch->ParameterNames();
     for (size_t n = 0; n < names.size(); ++n) {
       const std::string_view name(names[n]);
@@ -866,7 +882,7 @@ bool TQuery::FetchByKeys() {
     keyed_ = false;
     by_keys_ = ByKeys::No;
     cursor_ = PrepareStatement(*open_database_, sql_.Text());
-    BindParams(*cursor_);
+    BindParams(*cursor_, true);
     read_ended_ = true;
     return FetchRow();
   }

@@ -153,9 +153,9 @@ class TQuery : public TDataSet {
   void SqlChanged();
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
-  // Binds the query's parameters, leaving those named with `own_prefix` to
-  // the caller.
-  void BindParams(SqliteStatement& statement, std::string_view own_prefix = {}) const;
+  // Binds the query's parameters (as they were at the opening), leaving
+  // those named with `own_prefix` to the caller.
+  void BindParams(SqliteStatement& statement, bool as_opened = false, std::string_view own_prefix = {}) const;
   void AddFetchedRow(bool read_ahead = false);
   std::span<const db_detail::Cell> CellsOf(std::span<const ColumnValue> values);
   void ReadAhead();
@@ -217,6 +217,7 @@ class TQuery : public TDataSet {
   std::vector<std::pair<int, const unsigned char*>> batch_rows_;
   std::string batch_text_;                // the statement fetching a batch
   std::vector<std::string> key_names_;    // of the key columns
+  std::vector<TParam> opened_params_;     // the values the statement opened with
 };
 
 }  // namespace keldo

@@ -598,6 +598,25 @@ TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn)
   EXPECT_EQ(Ids(q), ids);
 }
 
+// A parameter given a new value while the query is open changes nothing of
+// its result: the rest comes with the values it opened with.
+TEST_F(EndedReadTest, TheRestComesWithTheValuesTheQueryOpenedWith) {
+  for (const char* query : {"SELECT ID, NOME FROM ITEM WHERE ID <= :ATE ORDER BY ID",
+                            "SELECT ID, NOME FROM ITEM WHERE ID <= :ATE ORDER BY NOME DESC"}) {
+    SCOPED_TRACE(query);
+    TQuery q;
+    SetSql(q, query);
+    q.ParamByName("ATE").SetAsInteger(250);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    TDatabase::EndAllReads();
+    q.ParamByName("ATE").SetAsInteger(100);
+    std::vector<int64_t> ids = Ids(q);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, Range(1, 250));
+  }
+}
+
 void CountingValue(sqlite3_context* ctx, int, sqlite3_value** argv) {
   ++*static_cast<int64_t*>(sqlite3_user_data(ctx));
   sqlite3_result_value(ctx, argv[0]);
