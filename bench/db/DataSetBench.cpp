@@ -338,7 +338,7 @@ void BigListMadeSmall(benchmark::State& state) {
 
 BENCHMARK(ResumedScreen)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(800000)
-    ->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+    ->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
 BENCHMARK(FirstResumedScreen)
     ->Arg(1000)->Arg(800000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(2);
 BENCHMARK(SortedClick)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
