@@ -210,7 +210,10 @@ const unsigned char* TDataSet::PackAside(std::span<const db_detail::Cell> cells)
 }
 
 const unsigned char* TDataSet::AddRow(std::span<const db_detail::Cell> cells, bool read_ahead) {
-  const unsigned char* row = PackAside(cells);
+  return AddPackedRow(PackAside(cells), read_ahead);
+}
+
+const unsigned char* TDataSet::AddPackedRow(const unsigned char* row, bool read_ahead) {
   const auto id = static_cast<uint32_t>(records_.size());
   records_.push_back(Record{row, RecordState::Unmodified, {}});
   if (read_ahead) {
@@ -304,8 +307,13 @@ void TDataSet::CloseQuietly() {
   if (!Active()) return;
   edit_buffer_.clear();
   SetState(dsInactive);
+  // What a large result held beside its chunks (the lists of its rows) goes
+  // back to the system too, not only to the heap.
+  constexpr size_t kLargeResult = 4u << 20;
+  const bool large = BytesHeld() > kLargeResult;
   CloseCursor();
   ClearData();
+  if (large) db_detail::GiveBackFreedMemory();
 }
 
 bool TDataSet::EnsureRow(size_t index) {

@@ -216,6 +216,8 @@ class TDataSet {
   const unsigned char* AddRow(std::span<const db_detail::Cell> cells, bool read_ahead = false);
   // A row packed as AddRow packs it, kept until the closing, of no record.
   const unsigned char* PackAside(std::span<const db_detail::Cell> cells);
+  // AddRow of a row PackAside packed.
+  const unsigned char* AddPackedRow(const unsigned char* row, bool read_ahead = false);
   // The next row: one read ahead, else one more from the source.
   bool NextRow();
 

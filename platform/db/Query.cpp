@@ -241,10 +241,18 @@ std::unique_ptr<SqliteStatement> TQuery::PrepareStatement(TDatabase& database, c
   return database.Connection().Prepare(text);
 }
 
-void TQuery::BindParams(SqliteStatement& statement) const {
+void TQuery::BindParams(SqliteStatement& statement, bool as_opened, std::string_view own_prefix) const {
   const auto& names = statement.ParameterNames();
   for (size_t i = 0; i < names.size(); ++i) {
-    const TParam* param = params_.FindParam(names[i]);
+    if (!own_prefix.empty() && std::string_view(names[i]).starts_with(own_prefix)) continue;
+    const TParam* param = nullptr;
+    if (as_opened) {
+      for (const TParam& opened : opened_params_) {
+        if (SameText(opened.Name(), names[i])) param = &opened;
+      }
+    } else {
+      param = params_.FindParam(names[i]);
+    }
     if (!param || !param->Bound()) Fail("No value for parameter '" + (param ? param->Name() : names[i]) + "'");
     param->BindTo(statement, static_cast<int>(i));
   }
@@ -268,14 +276,22 @@ void TQuery::ExecSQL() {
 
 void TQuery::OpenCursor() {
   rows_read_ = 0;
-  read_ended_ = resumed_ = row_values_read_ = false;
+  read_ended_ = resumed_ = row_values_read_ = keyed_ = paused_since_keys_ = false;
+  by_keys_ = ByKeys::Unknown;
   given_.clear();
   identity_columns_.clear();
+  rest_keys_ = {};
+  rest_next_ = 0;
+  batch_text_.clear();
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   // A statement without a result set would run its changes on Open.
   if (statement->ColumnCount() == 0) Fail("Error creating cursor handle");
   BindParams(*statement);
+  // A statement run again later runs with these values, as one reset
+  // between rows keeps them, whatever the parameters hold by then.
+  opened_params_.clear();
+  for (int i = 0; i < params_.Count(); ++i) opened_params_.push_back(params_[i]);
   const bool has_row = statement->Step();
   for (int c = 0; c < statement->ColumnCount(); ++c) {
     const ColumnType type =
@@ -348,11 +364,31 @@ bool TQuery::StepToUngivenRow() {
 // reset; the rows read so far stay, and the next row comes from the
 // statement run again.
 void TQuery::EndRead() {
+  if (keyed_) paused_since_keys_ = true;
   if (!cursor_ || read_ended_) return;
   // A statement that draws sequence values would draw new ones for every row
   // it ran over again: its rest is read now instead.
   if (cursor_->SqliteText().find("ORA_NEXTVAL(") != std::string::npos) {
     while (StepCursor()) AddFetchedRow(true);
+    return;
+  }
+  // A sorted result has all its rows at hand: the rest's keys are read off
+  // the sort now, so that no later screen sorts it again.
+  if (!resumed_ && cursor_->RowsComputed() && KeysCanServe()) {
+    bool keyed = false;
+    try {
+      keyed = ReadRestKeys(*cursor_, identity_columns_);
+    } catch (const EDatabaseError&) {
+      // Met again, and raised, when the rest is read the other way.
+    }
+    if (keyed) {
+      cursor_.reset();
+      keyed_ = paused_since_keys_ = true;
+      return;
+    }
+    by_keys_ = ByKeys::No;
+    cursor_->Reset();
+    read_ended_ = true;
     return;
   }
   // A result that ends here needs no second run.
@@ -516,6 +552,344 @@ void TQuery::ReadAheadAfterResuming() {
   for (int64_t k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
 }
 
+namespace {
+
+// The parameters of a batch's keys: KELDO_ROW_KEY_<row>_<column>.
+constexpr std::string_view kKeyParam = "KELDO_ROW_KEY_";
+constexpr int kKeyBatch = 64;
+
+void PutVarint(std::vector<unsigned char>& out, uint64_t value) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<unsigned char>(value | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<unsigned char>(value));
+}
+
+uint64_t GetVarint(const unsigned char*& p) {
+  uint64_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    const unsigned char byte = *p++;
+    value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+    if (!(byte & 0x80)) return value;
+  }
+}
+
+// A key value in a few bytes: its kind, then an integer as a varint of its
+// zigzag, a real as is, a text or blob by its length.
+void PutKeyCell(std::vector<unsigned char>& out, const ColumnValue& value) {
+  out.push_back(static_cast<unsigned char>(value.kind));
+  switch (value.kind) {
+    case ColumnKind::Integer:
+      PutVarint(out, (static_cast<uint64_t>(value.integer) << 1) ^ static_cast<uint64_t>(value.integer >> 63));
+      break;
+    case ColumnKind::Real: {
+      unsigned char bytes[sizeof(double)];
+      std::memcpy(bytes, &value.real, sizeof bytes);
+      out.insert(out.end(), bytes, bytes + sizeof bytes);
+      break;
+    }
+    case ColumnKind::Text:
+    case ColumnKind::Blob:
+      PutVarint(out, value.bytes.size());
+      out.insert(out.end(), value.bytes.begin(), value.bytes.end());
+      break;
+    case ColumnKind::Null:
+      break;
+  }
+}
+
+ColumnValue GetKeyCell(const unsigned char*& p) {
+  ColumnValue value;
+  value.kind = static_cast<ColumnKind>(*p++);
+  switch (value.kind) {
+    case ColumnKind::Integer: {
+      const uint64_t zigzag = GetVarint(p);
+      value.integer = static_cast<int64_t>(zigzag >> 1) ^ -static_cast<int64_t>(zigzag & 1);
+      break;
+    }
+    case ColumnKind::Real:
+      std::memcpy(&value.real, p, sizeof value.real);
+      p += sizeof value.real;
+      break;
+    case ColumnKind::Text:
+    case ColumnKind::Blob: {
+      const auto size = static_cast<size_t>(GetVarint(p));
+      value.bytes = {p, size};
+      p += size;
+      break;
+    }
+    case ColumnKind::Null:
+      break;
+  }
+  return value;
+}
+
+bool SameValue(const ColumnValue& a, const ColumnValue& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case ColumnKind::Integer:
+      return a.integer == b.integer;
+    case ColumnKind::Real:
+      return a.real == b.real;
+    case ColumnKind::Text:
+    case ColumnKind::Blob:
+      return a.Text() == b.Text();
+    case ColumnKind::Null:
+      return true;
+  }
+  return false;
+}
+
+ColumnValue ReadColumn(const SqliteStatement& statement, int column) {
+  ColumnValue value;
+  value.kind = statement.ColumnKindOf(column);
+  switch (value.kind) {
+    case ColumnKind::Integer:
+      value.integer = statement.ColumnInteger(column);
+      break;
+    case ColumnKind::Real:
+      value.real = statement.ColumnReal(column);
+      break;
+    case ColumnKind::Text: {
+      const std::string_view text = statement.ColumnText(column);
+      value.bytes = {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+      break;
+    }
+    case ColumnKind::Blob:
+      value.bytes = statement.ColumnBlob(column);
+      break;
+    case ColumnKind::Null:
+      break;
+  }
+  return value;
+}
+
+void BindColumnValue(SqliteStatement& statement, int index, const ColumnValue& value) {
+  switch (value.kind) {
+    case ColumnKind::Integer:
+      return statement.BindInteger(index, value.integer);
+    case ColumnKind::Real:
+      return statement.BindReal(index, value.real);
+    case ColumnKind::Text:
+      return statement.BindText(index, value.Text());
+    case ColumnKind::Blob:
+      return statement.BindBlob(index, value.bytes);
+    case ColumnKind::Null:
+      return statement.BindNull(index);
+  }
+}
+
+std::string QuotedName(const std::string& name) { return "\"" + name + "\""; }
+
+}  // namespace
+
+// Whether the rest can come by key: the result shows the whole key of a
+// table, each key column under a name no other column has, so that the
+// statement can be run around for it.
+bool TQuery::KeysCanServe() {
+  if (by_keys_ != ByKeys::Unknown) return by_keys_ == ByKeys::Yes;
+  by_keys_ = ByKeys::No;
+  if (!cursor_) return false;
+  const std::vector<int> key = cursor_->KeyColumns();
+  if (key.empty()) return false;
+  for (int c : key) {
+    const std::string& name = cursor_->ColumnName(c);
+    if (name.empty() || name.find('"') != std::string::npos) return false;
+    for (int other = 0; other < cursor_->ColumnCount(); ++other) {
+      if (other != c && SameText(cursor_->ColumnName(other), name)) return false;
+    }
+  }
+  identity_columns_ = key;
+  key_names_.clear();
+  for (int c : key) key_names_.push_back(cursor_->ColumnName(c));
+  std::string where = " WHERE ";
+  for (int r = 0; r < kKeyBatch; ++r) {
+    where += r == 0 ? "(" : " OR (";
+    for (size_t i = 0; i < key_names_.size(); ++i) {
+      where += (i == 0 ? "" : " AND ") + QuotedName(key_names_[i]) + " = :" + std::string(kKeyParam) +
+               std::to_string(r) + "_" + std::to_string(i);
+    }
+    where += ")";
+  }
+  batch_text_ = AroundStatement("*", where);
+  // A statement that cannot be a derived table, or whose columns it would
+  // not show as they are: the other way.
+  try {
+    if (PrepareStatement(*open_database_, batch_text_)->ColumnCount() != ColumnCount()) return false;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+  by_keys_ = ByKeys::Yes;
+  return true;
+}
+
+// The query's statement as a derived table: its rows and their order stay
+// its own.
+std::string TQuery::AroundStatement(const std::string& select_list, const std::string& where) const {
+  return "SELECT " + select_list + " FROM (\n" + sql_.Text() + "\n)" + where;
+}
+
+// The statement runs again for its key columns alone, which spares the
+// rest of each row (its joined lookups, its expressions).
+bool TQuery::ResumeByKeys() {
+  std::string list;
+  for (const std::string& name : key_names_) list += (list.empty() ? "" : ", ") + QuotedName(name);
+  std::unique_ptr<SqliteStatement> keys;
+  try {
+    keys = PrepareStatement(*open_database_, AroundStatement(list, ""));
+  } catch (const EDatabaseError&) {
+    return false;  // a statement that cannot be a derived table: the other way
+  }
+  BindParams(*keys, true);
+  std::vector<int> columns(identity_columns_.size());
+  for (size_t i = 0; i < columns.size(); ++i) columns[i] = static_cast<int>(i);
+  return ReadRestKeys(*keys, columns);
+}
+
+// Reads the statement's rows to the end as their keys (column `columns[i]`
+// of the statement is identity column i), passing over the rows given.
+// False when the keys do not tell the rows apart (a key met twice, or
+// NULL): the rest then comes the other way.
+bool TQuery::ReadRestKeys(SqliteStatement& statement, std::span<const int> columns) {
+  size_t slots = 16;
+  while (slots < given_.size() * 2) slots *= 2;
+  unmatched_.assign(slots, 0);
+  for (size_t k = 0; k < given_.size(); ++k) AddUnmatched(static_cast<uint32_t>(k));
+  // The hashes of the keys met in this run.
+  std::vector<uint64_t> seen(1024, 0);
+  size_t seen_count = 0;
+  auto see = [&](uint64_t hash) {
+    if (hash == 0) hash = 1;
+    if ((seen_count + 1) * 2 > seen.size()) {
+      std::vector<uint64_t> bigger(seen.size() * 2, 0);
+      for (uint64_t h : seen) {
+        if (h == 0) continue;
+        size_t slot = h & (bigger.size() - 1);
+        while (bigger[slot] != 0) slot = (slot + 1) & (bigger.size() - 1);
+        bigger[slot] = h;
+      }
+      seen.swap(bigger);
+    }
+    const size_t mask = seen.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      if (seen[slot] == hash) return false;
+      if (seen[slot] == 0) {
+        seen[slot] = hash;
+        ++seen_count;
+        return true;
+      }
+    }
+  };
+  rest_keys_.clear();
+  rest_next_ = 0;
+  row_values_.resize(static_cast<size_t>(ColumnCount()));
+  row_values_read_ = false;
+  bool apart = true;
+  while (apart && statement.Step()) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      ColumnValue& value = row_values_[static_cast<size_t>(identity_columns_[i])];
+      value = ReadColumn(statement, columns[i]);
+      if (value.kind == ColumnKind::Null) apart = false;
+    }
+    // Keys equal by their hash alone count as met twice: that only sends
+    // the rest the other way.
+    if (!apart || !see(IdentityHashOfCursorRow())) {
+      apart = false;
+      break;
+    }
+    if (MatchesUnmatchedRow()) continue;
+    for (int c : identity_columns_) PutKeyCell(rest_keys_, row_values_[static_cast<size_t>(c)]);
+  }
+  unmatched_ = {};
+  if (!apart) {
+    rest_keys_ = {};
+    statement.Reset();
+    return false;
+  }
+  rest_keys_.shrink_to_fit();
+  return true;
+}
+
+// The next rows of the rest, by their keys, a batch at a time: the first
+// is the row asked for, the others are read ahead. A row another program
+// deleted, or changed so that it no longer matches, is not found; one it
+// changed comes with its new values, at its place in the rest.
+bool TQuery::FetchByKeys() {
+  const size_t width = identity_columns_.size();
+  const unsigned char* const begin = rest_keys_.data();
+  const unsigned char* const end = begin + rest_keys_.size();
+  while (rest_next_ < rest_keys_.size()) {
+    batch_keys_.clear();
+    const unsigned char* p = begin + rest_next_;
+    int rows = 0;
+    for (; rows < kKeyBatch && p < end; ++rows) {
+      for (size_t i = 0; i < width; ++i) batch_keys_.push_back(GetKeyCell(p));
+    }
+    rest_next_ = static_cast<size_t>(p - begin);
+    auto batch = PrepareStatement(*open_database_, batch_text_);
+    BindParams(*batch, true, kKeyParam);
+    const auto& names = batch->ParameterNames();
+    for (size_t n = 0; n < names.size(); ++n) {
+      const std::string_view name(names[n]);
+      if (!name.starts_with(kKeyParam)) continue;
+      const std::string_view place = name.substr(kKeyParam.size());
+      const size_t underscore = place.find('_');
+      int r = std::stoi(std::string(place.substr(0, underscore)));
+      const int i = std::stoi(std::string(place.substr(underscore + 1)));
+      if (r >= rows) r = 0;  // the last batch asks for its first row again
+      BindColumnValue(*batch, static_cast<int>(n), batch_keys_[static_cast<size_t>(r) * width + static_cast<size_t>(i)]);
+    }
+    if (batch->ColumnCount() != ColumnCount()) Fail("The rows read on do not have the columns of the rows read");
+    batch_rows_.clear();
+    row_values_.resize(static_cast<size_t>(ColumnCount()));
+    int expected = 0;
+    while (batch->Step()) {
+      batch->ReadRow(row_values_);
+      // Found in the order asked, as a rule: look there first.
+      int found = -1;
+      for (int k = 0; k < rows && found < 0; ++k) {
+        const int r = (expected + k) % rows;
+        bool same = true;
+        for (size_t i = 0; i < width && same; ++i) {
+          same = SameValue(row_values_[static_cast<size_t>(identity_columns_[i])],
+                           batch_keys_[static_cast<size_t>(r) * width + i]);
+        }
+        if (same) found = r;
+      }
+      if (found < 0) continue;
+      expected = found + 1;
+      batch_rows_.emplace_back(found, PackAside(CellsOf(row_values_)));
+    }
+    std::stable_sort(batch_rows_.begin(), batch_rows_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < batch_rows_.size(); ++k) {
+      given_.push_back(AddPackedRow(batch_rows_[k].second, k > 0));
+      ++rows_read_;
+    }
+    if (!batch_rows_.empty()) return true;
+  }
+  rest_keys_ = {};
+  rest_next_ = 0;
+  // Rows another program added while the user paused after the keys were
+  // read are in no list: the keys are read once more, passing over every
+  // row given, and such rows come last.
+  if (paused_since_keys_) {
+    paused_since_keys_ = false;
+    if (ResumeByKeys()) return FetchByKeys();
+    // Keys that no longer tell the rows apart: the statement itself runs
+    // again, passing over the rows given.
+    keyed_ = false;
+    by_keys_ = ByKeys::No;
+    cursor_ = PrepareStatement(*open_database_, sql_.Text());
+    BindParams(*cursor_, true);
+    read_ended_ = true;
+    return FetchRow();
+  }
+  keyed_ = false;
+  return false;
+}
+
 static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(ColumnKind::Null) &&
               static_cast<int>(db_detail::CellKind::Integer) == static_cast<int>(ColumnKind::Integer) &&
               static_cast<int>(db_detail::CellKind::Real) == static_cast<int>(ColumnKind::Real) &&
@@ -547,6 +921,22 @@ void TQuery::AddFetchedRow(bool read_ahead) {
 }
 
 bool TQuery::FetchRow() {
+  if (read_ended_ && !keyed_ && KeysCanServe()) {
+    try {
+      keyed_ = ResumeByKeys();
+    } catch (...) {
+      cursor_.reset();
+      read_ended_ = false;
+      throw;
+    }
+    if (keyed_) {
+      cursor_.reset();
+      read_ended_ = false;
+    } else {
+      by_keys_ = ByKeys::No;
+    }
+  }
+  if (keyed_) return FetchByKeys();
   const bool resuming = read_ended_;
   if (!StepCursor()) return false;
   AddFetchedRow();
@@ -556,15 +946,20 @@ bool TQuery::FetchRow() {
 
 size_t TQuery::SourceBytesHeld() const {
   return given_.capacity() * sizeof(const unsigned char*) + identity_columns_.capacity() * sizeof(int) +
-         unmatched_.capacity() * sizeof(uint32_t);
+         unmatched_.capacity() * sizeof(uint32_t) + rest_keys_.capacity() +
+         batch_keys_.capacity() * sizeof(ColumnValue) + batch_rows_.capacity() * sizeof(batch_rows_[0]);
 }
 
 void TQuery::CloseCursor() {
   cursor_.reset();
-  read_ended_ = resumed_ = false;
+  read_ended_ = resumed_ = keyed_ = paused_since_keys_ = false;
   given_ = {};
   unmatched_ = {};
   identity_columns_.clear();
+  rest_keys_ = {};
+  rest_next_ = 0;
+  batch_keys_ = {};
+  batch_rows_ = {};
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

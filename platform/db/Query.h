@@ -11,6 +11,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -151,7 +153,9 @@ class TQuery : public TDataSet {
   void SqlChanged();
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
-  void BindParams(SqliteStatement& statement) const;
+  // Binds the query's parameters (as they were at the opening), leaving
+  // those named with `own_prefix` to the caller.
+  void BindParams(SqliteStatement& statement, bool as_opened = false, std::string_view own_prefix = {}) const;
   void AddFetchedRow(bool read_ahead = false);
   std::span<const db_detail::Cell> CellsOf(std::span<const ColumnValue> values);
   void ReadAhead();
@@ -166,6 +170,11 @@ class TQuery : public TDataSet {
   void AddUnmatched(uint32_t given);
   bool MatchesUnmatchedRow();
   void ReadAheadAfterResuming();
+  bool KeysCanServe();
+  std::string AroundStatement(const std::string& select_list, const std::string& where) const;
+  bool ResumeByKeys();
+  bool ReadRestKeys(SqliteStatement& statement, std::span<const int> columns);
+  bool FetchByKeys();
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -192,6 +201,23 @@ class TQuery : public TDataSet {
   static constexpr uint32_t kMet = UINT32_MAX;
   std::vector<uint32_t> unmatched_;
   bool resumed_ = false;
+  // The rest by key: when the result shows a key of its own, the rows not
+  // given yet are read once as their keys alone, in the result's order (a
+  // sorted result from its sort, at the end of its first read; another by
+  // its statement run again for the key columns at the first resumption),
+  // and then fetched by key a batch at a time, each batch a statement of
+  // its own that holds no read between user actions.
+  enum class ByKeys : uint8_t { Unknown, Yes, No };
+  ByKeys by_keys_ = ByKeys::Unknown;
+  bool keyed_ = false;                   // the rest comes from rest_keys_
+  bool paused_since_keys_ = false;        // a read ended since they were read
+  std::vector<unsigned char> rest_keys_;  // the keys, packed one row after the other
+  size_t rest_next_ = 0;                  // where the next row's key begins
+  std::vector<ColumnValue> batch_keys_;   // a batch's keys, into rest_keys_
+  std::vector<std::pair<int, const unsigned char*>> batch_rows_;
+  std::string batch_text_;                // the statement fetching a batch
+  std::vector<std::string> key_names_;    // of the key columns
+  std::vector<TParam> opened_params_;     // the values the statement opened with
 };
 
 }  // namespace keldo

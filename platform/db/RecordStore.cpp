@@ -1,7 +1,11 @@
 // Packed rows and their arena.
 #include "platform/db/RecordStore.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <mutex>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -16,7 +20,7 @@ constexpr size_t kChunk = 256 * 1024;
 // large query does not ask the system for fresh pages again. Bounded.
 constexpr size_t kPooledChunks = 256;  // 64 MB
 
-using Chunks = std::vector<std::unique_ptr<unsigned char[]>>;
+using Chunks = std::vector<ChunkPtr>;
 
 // Constant-initialised and never destroyed by a static destructor: datasets
 // of windows freed late in the process's exit may still hand chunks back.
@@ -25,7 +29,7 @@ static_assert(std::is_trivially_destructible_v<std::mutex>);
 constinit std::mutex g_pool_mutex;
 constinit Chunks* g_pool = nullptr;
 
-std::unique_ptr<unsigned char[]> NewChunk() {
+ChunkPtr NewChunk() {
   {
     std::lock_guard lock(g_pool_mutex);
     if (g_pool && !g_pool->empty()) {
@@ -34,10 +38,20 @@ std::unique_ptr<unsigned char[]> NewChunk() {
       return chunk;
     }
   }
-  return std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+  void* chunk = mmap(nullptr, kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (chunk == MAP_FAILED) throw std::bad_alloc();
+  return ChunkPtr(static_cast<unsigned char*>(chunk));
 }
 
 }  // namespace
+
+void ChunkUnmap::operator()(unsigned char* chunk) const { munmap(chunk, kChunk); }
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 RowArena::~RowArena() { Clear(); }
 

@@ -31,6 +31,13 @@ struct Cell {
   std::string_view bytes;
 };
 
+// A chunk of rows is mapped from the system on its own and unmapped when it
+// goes, so that a large result's memory goes back whatever the heap keeps.
+struct ChunkUnmap {
+  void operator()(unsigned char* chunk) const;
+};
+using ChunkPtr = std::unique_ptr<unsigned char[], ChunkUnmap>;
+
 class RowArena {
  public:
   RowArena() = default;
@@ -42,7 +49,7 @@ class RowArena {
   size_t BytesHeld() const { return held_; }
 
  private:
-  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  std::vector<ChunkPtr> chunks_;
   std::vector<std::unique_ptr<unsigned char[]>> large_;
   unsigned char* next_ = nullptr;
   size_t left_ = 0;
@@ -126,6 +133,9 @@ class BlockList {
   std::vector<T*> blocks_;
   size_t size_ = 0;
 };
+
+// Hands the heap's free pages back to the system (after a large result).
+void GiveBackFreedMemory();
 
 // Packs a whole row into the arena in one go: its size is known before a
 // byte is written, so nothing is copied twice.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -473,13 +474,18 @@ TEST(DatabaseTest, TheProcessWideStateLastsOnlyAsLongAsItServes) {
 // at, before and after its place: the rest gives each row of the result
 // that the dataset does not hold yet, once, in the order of the result as
 // it is now (a row the other program added or moved before the place comes
-// first). The rows read stay as they were read.
+// first). A sorted result keeps the order of its sort instead: its rest
+// comes in the order it had when the read ended, each row with its values
+// of now, and rows it did not hold then come after it. The rows read stay
+// as they were read.
 TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
+  enum Rest { kNow, kSorted };
   struct Case {
     const char* name;
     const char* query;
     const char* before;  // the rows the case starts from, before the opening
     const char* change;  // the other program's, while the read is ended
+    Rest rest = kNow;
   };
   constexpr const char* kById = "SELECT ID, NOME FROM ITEM ORDER BY ID";
   constexpr const char* kByName = "SELECT ID, NOME FROM ITEM ORDER BY NOME";
@@ -495,25 +501,40 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
       {"100 deleted after the place", kById, "", "DELETE FROM ITEM WHERE ID BETWEEN 152 AND 251"},
       {"9 written off at the place: no longer matching", "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY ID",
        "", "UPDATE ITEM SET NOME = 'x' || NOME WHERE ID BETWEEN 143 AND 151"},
-      {"a row read moved after the place", kByName, "", "UPDATE ITEM SET NOME = 'z' WHERE ID = 200"},
-      {"a row not read moved before the place", kByName, "", "UPDATE ITEM SET NOME = 'a' WHERE ID = 100"},
+      {"a row read moved after the place", kByName, "", "UPDATE ITEM SET NOME = 'z' WHERE ID = 200", kSorted},
+      {"a row not read moved before the place", kByName, "", "UPDATE ITEM SET NOME = 'a' WHERE ID = 100", kSorted},
       {"rows moved both ways across the place", kByName, "",
        "UPDATE ITEM SET NOME = 'z' || ID WHERE ID BETWEEN 151 AND 160;"
-       "UPDATE ITEM SET NOME = 'a' || ID WHERE ID BETWEEN 101 AND 110"},
+       "UPDATE ITEM SET NOME = 'a' || ID WHERE ID BETWEEN 101 AND 110", kSorted},
       {"rows moved both ways and as many added before", kByName, "",
        "UPDATE ITEM SET NOME = 'z' WHERE ID = 155; UPDATE ITEM SET NOME = 'a' WHERE ID = 100;"
-       "INSERT INTO ITEM VALUES (0, 'a0'); DELETE FROM ITEM WHERE ID = 200"},
-      {"rows added before the place", kByName, "", "INSERT INTO ITEM VALUES (0, 'a'); INSERT INTO ITEM VALUES (-1, 'b')"},
+       "INSERT INTO ITEM VALUES (0, 'a0'); DELETE FROM ITEM WHERE ID = 200", kSorted},
+      {"rows added before the place", kByName, "", "INSERT INTO ITEM VALUES (0, 'a'); INSERT INTO ITEM VALUES (-1, 'b')", kSorted},
       {"null names, ascending: rows given a name and emptied", kByName, kNullNames,
-       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)"},
+       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)", kSorted},
       {"null names, descending: rows given a name and emptied", kByNameDesc, kNullNames,
-       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)"},
+       "UPDATE ITEM SET NOME = 'n' || (1000 - ID) WHERE ID IN (7, 161); UPDATE ITEM SET NOME = NULL WHERE ID IN (150, 20)", kSorted},
       {"null names, descending: 9 deleted around the place", kByNameDesc, kNullNames,
-       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154 OR ID IN (14, 280)"},
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154 OR ID IN (14, 280)", kSorted},
       {"an order with ties: rows deleted and moved", "SELECT ID, NOME FROM ITEM ORDER BY SUBSTR(NOME, 1, 2)", "",
-       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154; UPDATE ITEM SET NOME = 'a' WHERE ID IN (10, 290)"},
+       "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154; UPDATE ITEM SET NOME = 'a' WHERE ID IN (10, 290)", kSorted},
       {"no key in the result: 9 deleted around the place", "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1", "",
        "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154"},
+      {"an order by an expression over null names: rows emptied and named", "SELECT ID, NOME FROM ITEM ORDER BY NVL(NOME, 'n8')",
+       kNullNames, "UPDATE ITEM SET NOME = NULL WHERE ID IN (20, 150, 250); UPDATE ITEM SET NOME = 'a' WHERE ID = 7", kSorted},
+      {"ties on the order values, the key descending within them: rows moved and added in a tie",
+       "SELECT ID, NOME FROM ITEM ORDER BY SUBSTR(NOME, 1, 3), ID DESC", "",
+       "UPDATE ITEM SET NOME = 'n8' WHERE ID IN (5, 260); INSERT INTO ITEM VALUES (400, 'n80'); DELETE FROM ITEM WHERE ID = 150", kSorted},
+      {"a text key: 9 deleted around the place, one added before",
+       "SELECT CODIGO, ID FROM ITEM_TEXTO ORDER BY ID",
+       "DROP TABLE IF EXISTS ITEM_TEXTO; CREATE TABLE ITEM_TEXTO (CODIGO VARCHAR2(10) PRIMARY KEY, ID NUMBER(9));"
+       "INSERT INTO ITEM_TEXTO SELECT 'c' || ID, ID FROM ITEM",
+       "DELETE FROM ITEM_TEXTO WHERE ID BETWEEN 146 AND 154; INSERT INTO ITEM_TEXTO VALUES ('c0', 0)", kSorted},
+      {"a key of two columns, sorted by another: rows moved both ways",
+       "SELECT ANO, ID, NOME FROM ITEM_ANO ORDER BY NOME DESC",
+       "DROP TABLE IF EXISTS ITEM_ANO; CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), NOME VARCHAR2(20),"
+       " PRIMARY KEY (ANO, ID)); INSERT INTO ITEM_ANO SELECT 2025 + ID % 2, ID, NOME FROM ITEM",
+       "UPDATE ITEM_ANO SET NOME = 'a' WHERE ID IN (100, 290); UPDATE ITEM_ANO SET NOME = 'z' WHERE ID IN (10, 200)", kSorted},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -528,16 +549,28 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
     ASSERT_FALSE(q.AllFetched());
     TDatabase::EndAllReads();
     ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+    TQuery then;
+    SetSql(then, c.query);
+    then.Open();
+    const std::vector<int64_t> at_the_pause = Ids(then);
+    then.Close();
     EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
     // Then every other row of the result as it is now.
     TQuery now;
     SetSql(now, c.query);
     now.Open();
-    const std::vector<int64_t> read(expected);
-    for (int64_t id : Ids(now)) {
-      if (std::find(read.begin(), read.end(), id) == read.end()) expected.push_back(id);
-    }
+    const std::vector<int64_t> rows_now = Ids(now);
     now.Close();
+    auto has = [](const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const std::vector<int64_t> read(expected);
+    if (c.rest == kSorted) {
+      for (int64_t id : at_the_pause) {
+        if (!has(read, id) && has(rows_now, id)) expected.push_back(id);
+      }
+    }
+    for (int64_t id : rows_now) {
+      if (!has(read, id) && !(c.rest == kSorted && has(at_the_pause, id))) expected.push_back(id);
+    }
     EXPECT_EQ(Ids(q), expected);
     q.Close();
     ASSERT_TRUE(OtherRestoresTheItems());
@@ -563,6 +596,148 @@ TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn)
   std::vector<int64_t> ids = Range(1, 300);
   ids.erase(ids.begin() + 149);
   EXPECT_EQ(Ids(q), ids);
+}
+
+// A parameter given a new value while the query is open changes nothing of
+// its result: the rest comes with the values it opened with.
+TEST_F(EndedReadTest, TheRestComesWithTheValuesTheQueryOpenedWith) {
+  for (const char* query : {"SELECT ID, NOME FROM ITEM WHERE ID <= :ATE ORDER BY ID",
+                            "SELECT ID, NOME FROM ITEM WHERE ID <= :ATE ORDER BY NOME DESC"}) {
+    SCOPED_TRACE(query);
+    TQuery q;
+    SetSql(q, query);
+    q.ParamByName("ATE").SetAsInteger(250);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    TDatabase::EndAllReads();
+    q.ParamByName("ATE").SetAsInteger(100);
+    std::vector<int64_t> ids = Ids(q);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, Range(1, 250));
+  }
+}
+
+void CountingValue(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  ++*static_cast<int64_t*>(sqlite3_user_data(ctx));
+  sqlite3_result_value(ctx, argv[0]);
+}
+
+// A list paged through with its read ended at every screen, as each pause
+// of the user ends it: a resumed screen computes the rows it shows and a
+// bounded read-ahead, never the rows given before it again, so that a
+// screen deep in the list costs what the first ones did, and a sorted
+// result is not sorted again. Each row still comes once.
+TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
+  int64_t computed = 0;
+  ASSERT_EQ(sqlite3_create_function(connection->Handle(), "KELDO__CONTA", 1, SQLITE_UTF8, &computed, CountingValue,
+                                    nullptr, nullptr),
+            SQLITE_OK);
+  connection->ForgetTranslations();
+  const std::vector<const char*> queries = {
+      "SELECT ID, KELDO.CONTA(NOME) NOME FROM ITEM ORDER BY ID",
+      "SELECT ID, KELDO.CONTA(NOME) NOME FROM ITEM",
+      "SELECT ID, NOME FROM ITEM ORDER BY KELDO.CONTA(NOME) DESC",
+      "SELECT ID, KELDO.CONTA(NOME) NOME FROM ITEM ORDER BY NOME",
+  };
+  constexpr int kScreen = 10;
+  for (const char* query : queries) {
+    SCOPED_TRACE(query);
+    TQuery q;
+    SetSql(q, query);
+    q.Open();
+    int shown = q.FetchTo(kScreen);
+    int64_t worst = 0;
+    while (true) {
+      TDatabase::EndAllReads();
+      computed = 0;
+      const int now = q.FetchTo(shown + kScreen);
+      if (now < shown + kScreen) break;  // the end: the last screen reads what came meanwhile
+      worst = std::max(worst, computed);
+      shown = now;
+    }
+    EXPECT_LT(worst, 150);  // far fewer than the rows given before the deep screens
+    std::vector<int64_t> ids = Ids(q);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, Range(1, 300));
+  }
+}
+
+// Paused again once the rest is known by its keys: rows another program
+// deleted or emptied out of the result do not come, rows it changed come
+// with their new values at their place, and rows it added anywhere come at
+// the end. Each row once. (The changes are far from the place, beyond any
+// read-ahead: rows read ahead are as they were read.)
+TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
+  for (const char* query : {"SELECT ID, NOME FROM ITEM WHERE NOME <> 'x' ORDER BY ID",
+                            "SELECT ID, NOME FROM ITEM WHERE NOME <> 'x' ORDER BY NOME"}) {
+    SCOPED_TRACE(query);
+    TQuery q;
+    SetSql(q, query);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(120), 120);
+    TDatabase::EndAllReads();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    TDatabase::EndAllReads();
+    std::vector<int64_t> expected;
+    for (int recno = 1; recno <= 150; ++recno) expected.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    TQuery before;
+    SetSql(before, query);
+    before.Open();
+    for (int64_t id : Ids(before)) {
+      if (id != 10 && id != 290 && id != 15 && id != 285 &&
+          std::find(expected.begin(), expected.begin() + 150, id) == expected.begin() + 150) {
+        expected.push_back(id);
+      }
+    }
+    before.Close();
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(
+        "DELETE FROM ITEM WHERE ID IN (10, 290); UPDATE ITEM SET NOME = 'x' WHERE ID IN (15, 285);"
+        "UPDATE ITEM SET NOME = 'n' || NOME WHERE ID IN (20, 280);"
+        "INSERT INTO ITEM VALUES (0, 'a'); INSERT INTO ITEM VALUES (301, 'zz')"));
+    expected.push_back(0);
+    expected.push_back(301);
+    EXPECT_EQ(Ids(q), expected);
+    for (int64_t id : {20, 280}) {
+      ASSERT_TRUE(q.Locate("ID", Variant(id)));
+      const bool given_before = std::find(expected.begin(), expected.begin() + 150, id) != expected.begin() + 150;
+      EXPECT_EQ(q.FieldByName("NOME").AsString(), (given_before ? "n" : "nn") + std::to_string(1000 - id)) << id;
+    }
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// Resident bytes of the process.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A large result read whole and closed gives its rows' memory back to the
+// system, beyond what the pool keeps for the next opening.
+TEST(RowMemoryTest, AClosedLargeResultGivesItsMemoryBack) {
+  MemoryDatabase db;
+  db.Exec("CREATE TABLE GRANDE (ID NUMBER(9), TEXTO VARCHAR2(2000))");
+  db.ExecNative(
+      "WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 60000)"
+      " INSERT INTO GRANDE SELECT N, N || substr(hex(zeroblob(1000)), 1, 1990) FROM K");
+  ReleasePooledRowMemory();
+  TQuery q;
+  SetSql(q, "SELECT ID, TEXTO FROM GRANDE");
+  const size_t before = ResidentBytes();
+  q.Open();
+  q.Last();
+  ASSERT_EQ(q.RecNo(), 60000);
+  constexpr size_t kMB = 1 << 20;
+  const size_t full = ResidentBytes();
+  ASSERT_GT(full, before + 100 * kMB);
+  q.Close();
+  // All but what the pool keeps (64 MB), give or take what the heap keeps.
+  EXPECT_GT(full - std::min(full, ResidentBytes()), (full - before - 64 * kMB) * 3 / 4);
+  ReleasePooledRowMemory();
+  EXPECT_GT(full - std::min(full, ResidentBytes()), (full - before) * 3 / 4);
 }
 
 }  // namespace
