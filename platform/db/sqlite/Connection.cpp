@@ -849,11 +849,13 @@ class Statement final : public SqliteStatement {
         done_ = true;
         return false;
       }
-      // Oracle commits before and after a statement of DDL: what the
-      // transaction wrote stays, and the DDL, run outside it, commits itself.
-      if (first && changes_schema_) core_->EndTransaction("COMMIT");
-      // A write, or a savepoint, which needs the transaction there.
-      else if (first && core_->Pending() && (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+      if (first && changes_schema_) {
+        // Oracle commits before and after a statement of DDL: what the
+        // transaction wrote stays, and the DDL, run outside it, commits itself.
+        core_->EndTransaction("COMMIT");
+      } else if (first && core_->Pending() &&
+                 (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+        // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
       }
       int rc = sqlite3_step(stmt);
