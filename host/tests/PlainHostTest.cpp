@@ -442,6 +442,26 @@ TEST_F(PlainHost, GivesTheConnectionBackAsItWasWhenTwoLibrariesGoFirstInFirstOut
   });
 }
 
+// Runs the test PlainHostProcess.`test` in a program of its own for each
+// real library, with the settings file `settings`: a process that never
+// opened a file through the database side, and whose end is a program's.
+void ForEachLibraryInAProgram(const testing::ScratchDir& dir, const std::filesystem::path& db,
+                              const std::filesystem::path& settings, const std::string& test) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  for (const auto& library : kRealLibraries) {
+    SCOPED_TRACE(library.library);
+    const testing::Outcome run =
+        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
+                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
+                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
+                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
+                            program)
+            .Wait();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+  }
+}
+
 // A library whose start-up failed (a settings file it cannot read), given
 // LibExit but never unloaded: the host's return from main runs the
 // library's shut-down routine after the static destructors, which must
@@ -467,20 +487,7 @@ TEST(PlainHostProcess, EndsWithoutUnloadingALibraryWhoseStartUpFailed) {
 TEST_F(PlainHost, EndsWithoutUnloadingALibraryWhoseStartUpFailed) {
   const std::filesystem::path settings = dir / "bad-keldo-plugins.ini";
   std::ofstream(settings) << "[database]\nthis line is no entry\n";
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  for (const auto& library : kRealLibraries) {
-    SCOPED_TRACE(library.library);
-    const testing::Outcome run =
-        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess.EndsWithoutUnloadingALibraryWhoseStartUpFailed"},
-                            "failed-start-up-",
-                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
-                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
-                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
-                            program)
-            .Wait();
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
-  }
+  ForEachLibraryInAProgram(dir, db, settings, "EndsWithoutUnloadingALibraryWhoseStartUpFailed");
 }
 
 // The library's own connection, opened by a window export before DBSync
@@ -519,20 +526,7 @@ TEST_F(PlainHost, LoadsEitherLibraryAgainAfterItsOwnConnection) {
     out << "[database]\nserver_name = " << db.string() << "\nuser_name = DEMO\npassword = demo\n"
         << "role_password = KRW390246153M5PUD7384BZ906527\n";
   }
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  for (const auto& library : kRealLibraries) {
-    SCOPED_TRACE(library.library);
-    const testing::Outcome run =
-        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess.LoadsTheLibraryAgainAfterItsOwnConnection"},
-                            "own-connection-",
-                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
-                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
-                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
-                            program)
-            .Wait();
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
-  }
+  ForEachLibraryInAProgram(dir, db, settings, "LoadsTheLibraryAgainAfterItsOwnConnection");
 }
 
 }  // namespace
