@@ -40,24 +40,12 @@ namespace {
 // The start-up runs before the static initializers of the layers' archives
 // (the library's constructor function comes first in link order), so its
 // state is built on first use, as every unit's state must be.
-// How to word the start-up's failure; empty when it ran.
+// How to word the start-up's failure; empty when it ran. Never destroyed,
+// as the shut-down routine empties it after the static destructors ran.
 std::function<std::string()>& StartUpFailure() {
-  static std::function<std::string()> failure;
-  return failure;
+  static NoDestructor<std::function<std::string()>> failure;
+  return failure.get();
 }
-
-// Storage that is never destroyed: at the process's end the static
-// destructors run before the library's shut-down routine, which still needs
-// it. LibraryShutDown empties it.
-template <class T>
-class NoDestructor {
- public:
-  NoDestructor() { new (storage_) T(); }
-  T& get() { return *std::launder(reinterpret_cast<T*>(storage_)); }
-
- private:
-  alignas(T) unsigned char storage_[sizeof(T)];
-};
 
 // The units whose initialization ran, in order.
 std::vector<LibraryUnit>& StartedUnits() {
@@ -211,13 +199,9 @@ void DBSyncBody(sqlite3* connection) {
   Application().OnException = Bind(F_Erro, &TF_Erro::Translate);
 
   TDatabase& database = DataModule_Library->Database1;
-  database.CloseDataSets();
-  database.Close();
-  try {
-    database.SetHandle(connection);
-  } catch (const EConnectionInUse&) {
+  const auto in_use = [connection] {
     LearnHostLanguage(connection);
-    throw ELibraryError([] {
+    return ELibraryError([] {
       return SessionText(
           "DBSync: a conexão do host tem um comando em andamento; a biblioteca não pode registrar as suas funções "
           "nela até que ele termine",
@@ -226,6 +210,17 @@ void DBSyncBody(sqlite3* connection) {
           "DBSync: the host's connection has a statement in progress; the library cannot register its functions on "
           "it until the statement ends");
     });
+  };
+  database.CloseDataSets();
+  // A second DBSync takes the connection again: the functions an earlier
+  // one lent cannot be taken back while the host reads, and left there they
+  // would keep the library loaded for good. The earlier hand-over stays.
+  if (database.Connected() && database.Connection().WouldLeaveBuiltinsBehind()) throw in_use();
+  database.Close();
+  try {
+    database.SetHandle(connection);
+  } catch (const EConnectionInUse&) {
+    throw in_use();
   }
   const std::string params = BdeSessionParams();
   database.SetHandle(nullptr);

@@ -18,9 +18,11 @@ bool& Known() {
   return known;
 }
 
+// Never destroyed: the shut-down routine empties it after the static
+// destructors ran.
 std::vector<std::function<std::string()>>& Kept() {
-  static std::vector<std::function<std::string()>> kept;
-  return kept;
+  static NoDestructor<std::vector<std::function<std::string()>>> kept;
+  return kept.get();
 }
 
 constexpr int kEnglish = 3;

@@ -8,11 +8,25 @@
 
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <string>
 
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
+
+// Storage that is never destroyed: at the process's end the static
+// destructors run before the library's shut-down routine, which still needs
+// it. LibraryShutDown empties it.
+template <class T>
+class NoDestructor {
+ public:
+  NoDestructor() { new (storage_) T(); }
+  T& get() { return *std::launder(reinterpret_cast<T*>(storage_)); }
+
+ private:
+  alignas(T) unsigned char storage_[sizeof(T)];
+};
 
 // Whether a host's session, and so its language, is known: from DBSync on,
 // until LibExit or a new start-up.

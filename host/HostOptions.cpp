@@ -71,6 +71,13 @@ HostOptions ParseHostOptions(const std::vector<std::string>& args) {
     } else if (name == "--export") {
       options.window_export = value();
       if (options.window_export->empty()) throw HostUsageError("--export needs a name");
+      // The host calls these itself around the window; called as a window
+      // they would run out of their order, or with the wrong arguments.
+      for (const char* own : {"DBSync", "LibExit"}) {
+        if (*options.window_export == own)
+          throw HostUsageError("--export takes a window export, not " + std::string(own) +
+                               ", which the host calls itself before and after the window");
+      }
     } else if (name == "--modal") {
       flag();
       options.modal = true;
@@ -122,7 +129,8 @@ std::string HostUsage() {
          "  --company N          the default company of the session; 1\n"
          "  --language N         1 Portuguese, 2 Spanish, 3 English; 1\n"
          "  --plugin-dir DIR     look for LIBRARY here first (may be given more than once)\n"
-         "  --export NAME        the window export to call; by default the library's own\n"
+         "  --export NAME        the window export to call (not DBSync nor LibExit); by default\n"
+         "                       the library's own\n"
          "  --modal              show the window modally and return when it closes (default)\n"
          "  --modeless           show the window without waiting and run until the program quits\n"
          "  --demo-requests N    purchase requests in a new demo database; 5000\n"

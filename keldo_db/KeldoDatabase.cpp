@@ -173,6 +173,10 @@ KeldoDatabase::KeldoDatabase(sqlite3* db, bool owns)
 KeldoDatabase::~KeldoDatabase() {
   if (!db_) return;
   ClearWriteFailures();
+  // What a transaction left open drew stays used up: it is rolled back
+  // while the hooks that write its values back are still there.
+  if (owns_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (routines_) WatchTransactionEnds(db_, nullptr);
   // The routines hold cached statements and a pointer to the session: they
   // go before the connection, and a connection that stays open forgets them.
   routines_.reset();
@@ -208,6 +212,7 @@ void KeldoDatabase::Register() {
   routines_->context.SetNlsSetter([nls] { SetBrazilianNls(*nls); });
 #endif
   RegisterRoutines(db_, &routines_->context);
+  WatchTransactionEnds(db_, &routines_->context);
   if (contents == Contents::Empty) {
     ChangeSchema(db_, schema::kCreateSchema, "creating the schema");
   } else if (UserVersion(db_) < 2) {

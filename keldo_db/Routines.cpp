@@ -24,6 +24,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "keldo_db/DayNumber.h"
@@ -706,6 +707,7 @@ double DrawNextValue(RoutineContext& context, const std::string& key) {
   } else {
     try {
       value = DrawOnConnection(context, key, last);
+      if (!sqlite3_get_autocommit(db)) context.NoteDrawnInTransaction(key, value);
     } catch (const RoutineError& e) {
       if (!apart || (e.code & 0xff) != SQLITE_BUSY || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) throw;
       value = DrawInOwnTransaction(apart, key, last);
@@ -834,6 +836,33 @@ sqlite3* RoutineContext::SequenceConnection() {
   return sequences_;
 }
 
+void RoutineContext::NoteDrawnInTransaction(const std::string& key, double value) {
+  double& drawn = drawn_in_transaction_[key];
+  drawn = std::max(drawn, value);
+}
+
+// Called by SQLite once the rollback is done, when the connection holds the
+// write lock no more; it may run no statement of its own connection. What
+// cannot be written back (another program keeps the write lock beyond the
+// wait) still stays used up on this connection, by the values it issued.
+void RoutineContext::TransactionRolledBack() {
+  if (drawn_in_transaction_.empty()) return;
+  const std::map<std::string, double> drawn = std::exchange(drawn_in_transaction_, {});
+  sqlite3* apart = SequenceConnection();
+  if (!apart || sqlite3_exec(apart, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(apart, "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, ?2) WHERE NAME = ?1",
+                               -1, &stmt, nullptr) == SQLITE_OK;
+  for (auto it = drawn.begin(); ok && it != drawn.end(); ++it) {
+    sqlite3_bind_text(stmt, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(stmt, 2, it->second);
+    ok = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_exec(apart, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 double RoutineContext::TextToNumber(std::string_view text) const {
   if (text_to_number_) return text_to_number_(text);
   // Without the driver's settings: Oracle's default, a decimal point.
@@ -899,6 +928,23 @@ void RegisterRoutines(sqlite3* db, RoutineContext* context) {
                                               nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw std::runtime_error(std::string("cannot register ") + d.sqlite_name + ": " + sqlite3_errmsg(db));
   }
+}
+
+void WatchTransactionEnds(sqlite3* db, RoutineContext* context) {
+  if (!context) {
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    sqlite3_rollback_hook(db, nullptr, nullptr);
+    return;
+  }
+  sqlite3_commit_hook(
+      db,
+      [](void* watched) {
+        static_cast<RoutineContext*>(watched)->TransactionCommitted();
+        return 0;
+      },
+      context);
+  sqlite3_rollback_hook(
+      db, [](void* watched) { static_cast<RoutineContext*>(watched)->TransactionRolledBack(); }, context);
 }
 
 void UnregisterRoutines(sqlite3* db) {

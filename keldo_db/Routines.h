@@ -45,6 +45,14 @@ class RoutineContext {
   // A connection of the sequences' own to the connection's file, opened when
   // first asked; null for a database without a file.
   sqlite3* SequenceConnection();
+  // A value drawn inside a transaction on the connection itself: its row of
+  // KELDO_SEQUENCES goes back with a rollback, so the value is written back
+  // once the transaction rolled back (other programs would draw it again).
+  void NoteDrawnInTransaction(const std::string& key, double value);
+  // The transaction ended: committed, or rolled back (its values written
+  // back apart).
+  void TransactionCommitted() { drawn_in_transaction_.clear(); }
+  void TransactionRolledBack();
 
   // The row a sequence's value belongs to: the statement (its translation's
   // token) and the mentions of the sequence that row has read.
@@ -68,6 +76,7 @@ class RoutineContext {
  private:
   std::map<std::string, double> issued_;
   std::map<std::string, SequenceRow> rows_;
+  std::map<std::string, double> drawn_in_transaction_;
   std::function<double(std::string_view)> text_to_number_;
   std::function<void()> set_nls_;
   sqlite3* db_;
@@ -82,5 +91,9 @@ void BindValue(sqlite3_stmt* stmt, int index, const DbValue& value);
 
 void RegisterRoutines(sqlite3* db, RoutineContext* context);
 void UnregisterRoutines(sqlite3* db);
+// The commit and rollback hooks of the connection, by which the context
+// keeps a rolled back transaction's sequence values used up; null removes
+// them.
+void WatchTransactionEnds(sqlite3* db, RoutineContext* context);
 
 }  // namespace keldo

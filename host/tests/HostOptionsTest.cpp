@@ -77,6 +77,8 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--offscreen", "--headless"}, "--offscreen needs the desktop, not --headless"},
       {{"--headless", "--ui-script", "s.txt"}, "--ui-script needs the desktop, not --headless"},
       {{"plugcompra", "plugcompra_2"}, "only one library can be given, not also \"plugcompra_2\""},
+      {{"--export", "DBSync"}, "--export takes a window export, not DBSync"},
+      {{"--export=LibExit"}, "--export takes a window export, not LibExit"},
   };
   for (const auto& c : cases) {
     try {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,52 @@ std::vector<std::pair<std::string, int>> ApplicationFunctions(sqlite3* db) {
   return functions;
 }
 
+// What each function the connection has answers when called: SQLite's own
+// and the host's, each by the number of arguments it takes (one for any
+// number), a window function over the whole result. A function hidden or
+// replaced answers otherwise ("wrong number of arguments to function
+// upper()").
+std::vector<std::string> CallsOfEveryFunction(sqlite3* db) {
+  std::vector<std::pair<std::string, int>> functions;
+  sqlite3_stmt* list = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT DISTINCT name, narg FROM pragma_function_list ORDER BY 1, 2", -1, &list,
+                               nullptr),
+            SQLITE_OK);
+  while (sqlite3_step(list) == SQLITE_ROW) {
+    functions.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)), sqlite3_column_int(list, 1));
+  }
+  sqlite3_finalize(list);
+  // Their answers change from call to call.
+  const std::vector<std::string> changing = {"random", "randomblob", "changes", "total_changes", "last_insert_rowid"};
+  std::vector<std::string> calls;
+  for (const auto& [name, arguments] : functions) {
+    if (std::find(changing.begin(), changing.end(), name) != changing.end()) continue;
+    std::string call = name + "(";
+    for (int k = 0; k < std::max(arguments, arguments < 0 ? 1 : 0); ++k) call += k ? ", 1" : "1";
+    call += ")";
+    std::string answer;
+    for (const std::string& over : {std::string(), std::string(" OVER ()")}) {
+      sqlite3_stmt* stmt = nullptr;
+      const std::string sql = "SELECT " + call + over;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        answer = std::string("refused: ") + sqlite3_errmsg(db);
+      } else if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        answer = text ? reinterpret_cast<const char*>(text) : "NULL";
+      } else {
+        answer = std::string("failed: ") + sqlite3_errmsg(db);
+      }
+      sqlite3_finalize(stmt);
+      if (answer.find("misuse of window function") == std::string::npos) break;
+    }
+    calls.push_back(call + " = " + answer);
+  }
+  return calls;
+}
+
+// The host's own functions of names Oracle's built-ins have.
+void HostFunction(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_text(ctx, "host", -1, SQLITE_STATIC); }
+
 class PlainHost : public testing::DemoDatabaseTest {};
 
 // Open, load, DBSync, the window, LibExit, unload, close: for each library,
@@ -43,7 +90,14 @@ class PlainHost : public testing::DemoDatabaseTest {};
 TEST_F(PlainHost, ClosesItsConnectionAfterUnloadingEitherLibrary) {
   sqlite3* connection = nullptr;
   ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  for (const auto& [name, arguments] : {std::pair<const char*, int>{"NVL", 2}, {"greatest", -1}, {"to_char", 1}}) {
+    ASSERT_EQ(sqlite3_create_function_v2(connection, name, arguments, SQLITE_UTF8, nullptr, HostFunction, nullptr,
+                                         nullptr, nullptr),
+              SQLITE_OK);
+  }
   const auto own = ApplicationFunctions(connection);
+  const std::vector<std::string> calls = CallsOfEveryFunction(connection);
+  ASSERT_GT(calls.size(), 50u);
   const struct {
     const char* library;
     const char* window_export;
@@ -76,6 +130,7 @@ TEST_F(PlainHost, ClosesItsConnectionAfterUnloadingEitherLibrary) {
       lib_exit();
       EXPECT_EQ(ApplicationFunctions(connection), own);
       ASSERT_EQ(dlclose(loaded), 0) << dlerror();
+      EXPECT_EQ(CallsOfEveryFunction(connection), calls);
       if (void* still = dlopen(library.library, RTLD_NOW | RTLD_NOLOAD)) {
         dlclose(still);
         ADD_FAILURE() << "the library stayed loaded";
@@ -139,6 +194,10 @@ class HostRun {
     Exec("INSERT INTO host_rows VALUES (1), (2), (3)");
   }
 
+  // A second library on the other's connection.
+  HostRun(HostRun& other, const char* library, const char* window_export)
+      : library_(library), window_export_(window_export), connection_(other.connection_), shared_(true) {}
+
   void Load() {
     loaded_ = dlopen(library_, RTLD_NOW | RTLD_LOCAL);
     if (!loaded_) return Fail(std::string("dlopen: ") + dlerror());
@@ -178,6 +237,8 @@ class HostRun {
     return {};
   }
 
+  void LibExit() { lib_exit_(); }
+
   void Unload() {
     lib_exit_();
     if (dlclose(loaded_) != 0) Fail(std::string("dlclose: ") + dlerror());
@@ -203,6 +264,7 @@ class HostRun {
   }
 
   void Close() {
+    if (shared_) return;
     if (sqlite3_close(connection_) != SQLITE_OK) Fail("sqlite3_close refused");
     connection_ = nullptr;
   }
@@ -226,6 +288,7 @@ class HostRun {
   const char* library_;
   const char* window_export_;
   sqlite3* connection_ = nullptr;
+  bool shared_ = false;  // another's connection, which the other closes
   sqlite3_stmt* cursor_ = nullptr;
   void* loaded_ = nullptr;
   keldo_dbsync_fn db_sync_ = nullptr;
@@ -330,6 +393,103 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
   });
 }
 
+// A second DBSync while the host reads cannot take the connection again
+// (what the first one lent could not be taken back): it is refused for that
+// cause, in the session's language, and the library stays free to go; a
+// new load starts it afresh.
+TEST_F(PlainHost, RefusesASecondDBSyncWhileItsCursorIsOpenAndStillUnloads) {
+  ForEachLibrary(db, [](HostRun& host, const char* library) {
+    const ConnectionState before = host.State();
+    host.Load();
+    host.WriteSpanishSession();
+    const std::string first = host.DbSync();
+    host.Expect(first.empty(), "the first DBSync said: " + first);
+    host.OpenCursor();
+    host.WriteSpanishSession();
+    const std::string second = host.DbSync();
+    host.Expect(second.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
+                "the second DBSync said: " + second);
+    host.ReadRestOfCursor();
+    host.Window();
+    host.Unload();
+    host.Expect(!Loaded(library), "the library stayed loaded");
+    host.Expect(host.State() == before, "after the unload: " + Describe(host.State()) + ", before " + Describe(before));
+    host.Load();
+    const std::string again = host.DbSync();
+    host.Expect(again.empty(), "DBSync of the library loaded again said: " + again);
+    host.Unload();
+    host.Expect(!Loaded(library), "the library loaded again stayed loaded");
+  });
+}
+
+// Both libraries on one connection, the first loaded the first to go: the
+// second found the first's setting, not the host's, yet the host's comes
+// back.
+TEST_F(PlainHost, GivesTheConnectionBackAsItWasWhenTwoLibrariesGoFirstInFirstOut) {
+  InChildProcess([&] {
+    HostRun first(db, kRealLibraries[0].library, kRealLibraries[0].window_export);
+    const ConnectionState before = first.State();
+    HostRun second(first, kRealLibraries[1].library, kRealLibraries[1].window_export);
+    first.Load();
+    second.Load();
+    first.Expect(first.DbSync().empty(), "DBSync of the first library failed");
+    second.Expect(second.DbSync().empty(), "DBSync of the second library failed");
+    first.Unload();
+    second.Unload();
+    first.Expect(first.State() == before, "after both went: " + Describe(first.State()) + ", before " + Describe(before));
+    first.Close();
+    return first.Failures() + second.Failures();
+  });
+}
+
+// Runs the test PlainHostProcess.`test` in a program of its own for each
+// real library, with the settings file `settings`: a process that never
+// opened a file through the database side, and whose end is a program's.
+void ForEachLibraryInAProgram(const testing::ScratchDir& dir, const std::filesystem::path& db,
+                              const std::filesystem::path& settings, const std::string& test) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  for (const auto& library : kRealLibraries) {
+    SCOPED_TRACE(library.library);
+    const testing::Outcome run =
+        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
+                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
+                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
+                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
+                            program)
+            .Wait();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+  }
+}
+
+// A library whose start-up failed (a settings file it cannot read), given
+// LibExit but never unloaded: the host's return from main runs the
+// library's shut-down routine after the static destructors, which must
+// leave it nothing destroyed. Run by the test below in a process of its own,
+// whose end is a program's end.
+TEST(PlainHostProcess, EndsWithoutUnloadingALibraryWhoseStartUpFailed) {
+  const char* db = std::getenv("KELDO_PLAIN_HOST_DB");
+  const char* library = std::getenv("KELDO_PLAIN_HOST_LIBRARY");
+  const char* window_export = std::getenv("KELDO_PLAIN_HOST_WINDOW");
+  const char* settings = std::getenv("KELDO_SETTINGS");
+  if (!db || !library || !window_export || !settings) {
+    GTEST_SKIP() << "run by PlainHost.EndsWithoutUnloadingALibraryWhoseStartUpFailed";
+  }
+  HostRun host(db, library, window_export);
+  host.Load();
+  const std::string refusal = host.DbSync();
+  host.Expect(refusal.find(settings) != std::string::npos, "DBSync said: " + refusal);
+  host.LibExit();
+  host.Close();
+  EXPECT_EQ(host.Failures(), "");
+}
+
+TEST_F(PlainHost, EndsWithoutUnloadingALibraryWhoseStartUpFailed) {
+  const std::filesystem::path settings = dir / "bad-keldo-plugins.ini";
+  std::ofstream(settings) << "[database]\nthis line is no entry\n";
+  ForEachLibraryInAProgram(dir, db, settings, "EndsWithoutUnloadingALibraryWhoseStartUpFailed");
+}
+
 // The library's own connection, opened by a window export before DBSync
 // on a file of the host's: it lacks the database side's routines, which is
 // said; and the library still unloads, so that loading it again runs its
@@ -366,20 +526,7 @@ TEST_F(PlainHost, LoadsEitherLibraryAgainAfterItsOwnConnection) {
     out << "[database]\nserver_name = " << db.string() << "\nuser_name = DEMO\npassword = demo\n"
         << "role_password = KRW390246153M5PUD7384BZ906527\n";
   }
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  for (const auto& library : kRealLibraries) {
-    SCOPED_TRACE(library.library);
-    const testing::Outcome run =
-        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess.LoadsTheLibraryAgainAfterItsOwnConnection"},
-                            "own-connection-",
-                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
-                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
-                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
-                            program)
-            .Wait();
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
-  }
+  ForEachLibraryInAProgram(dir, db, settings, "LoadsTheLibraryAgainAfterItsOwnConnection");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,9 +113,9 @@ TEST(KeldoSql, AFileTheUserMayOnlyReadIsReadAndRefusesWrites) {
   } cases[] = {
       {"reading", fs::perms::all, "select count(*) n from keldo_mat.solicitacao_compra", 0, "N\n10\n"},
       {"writing", fs::perms::all, "update keldo_mat.solicitacao_compra set quantidade = 1", 1,
-       "ORA-16000: database open for read-only access"},
+       "ORA-16000: banco de dados aberto para acesso somente leitura\n"},
       {"a sequence", fs::perms::all, "select keldo_mat.sq_solicitacao_compra.nextval from dual", 1,
-       "ORA-16000: database open for read-only access"},
+       "ORA-16000: banco de dados aberto para acesso somente leitura\n"},
       {"a read-only folder", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
        "select count(*) n from keldo_mat.solicitacao_compra", 1,
@@ -233,18 +234,30 @@ TEST(KeldoSql, RefusesWhatAColumnCannotHoldAndTheListStillReads) {
 
 }  // namespace
 
+namespace {
+
+// A small demo file of its own, made anew.
+std::filesystem::path NewDemoFile(const std::string& name) {
+  const auto db = std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(db);
+  EXPECT_EQ(KeldoSql({db.string(), "--create", "--size", "12", "--materials", "10"}).status, 0);
+  return db;
+}
+
+// The first request of the file, and a change of its brand.
+const std::string request = " where ano_solicitacao = (select min(ano_solicitacao) from keldo_mat.solicitacao_compra)"
+                            " and numero_solicitacao = (select min(numero_solicitacao) from keldo_mat.solicitacao_compra)";
+std::string mark(const std::string& value) {
+  return "update keldo_mat.solicitacao_compra set marca = '" + value + "'" + request;
+}
+
+}  // namespace
+
 // What keldo-sql reports done is stored: a transaction the statements left
 // open (a SAVEPOINT begins one) is committed at the end, also after a
 // failing statement, whose own work alone is undone.
 TEST(KeldoSql, StoresWhatItReportsDoneInsideATransaction) {
-  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_tx_" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(db);
-  ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "12", "--materials", "10"}).status, 0);
-  const std::string request = " where ano_solicitacao = (select min(ano_solicitacao) from keldo_mat.solicitacao_compra)"
-                              " and numero_solicitacao = (select min(numero_solicitacao) from keldo_mat.solicitacao_compra)";
-  const auto mark = [&](const std::string& value) {
-    return "update keldo_mat.solicitacao_compra set marca = '" + value + "'" + request;
-  };
+  const auto db = NewDemoFile("keldo_sql_tx_");
   const std::string too_long = "update keldo_mat.solicitacao_compra set marca = rpad('m', 100, 'm')" + request;
   const struct {
     const char* name;
@@ -276,5 +289,35 @@ TEST(KeldoSql, StoresWhatItReportsDoneInsideATransaction) {
     const Result read = KeldoSql({db.string(), "select marca from keldo_mat.solicitacao_compra" + request});
     EXPECT_EQ(read.out, std::string("MARCA\n") + c.stored + "\n") << read.err;
   }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+// Oracle commits before and after each statement of DDL, and a sequence
+// value stays used up whatever becomes of the transaction that drew it: a
+// ROLLBACK after them, in a later run, undoes neither.
+TEST(KeldoSql, KeepsWhatDdlCommittedAndTheValuesARolledBackTransactionDrew) {
+  const auto db = NewDemoFile("keldo_sql_ddl_");
+  ASSERT_EQ(KeldoSql({db.string(), mark("old")}).status, 0);
+  // The DDL ends the transaction: what follows it is a new one.
+  const Result ddl = KeldoSql({db.string(), "SAVEPOINT A", mark("before"), "CREATE TABLE KELDO_MAT.TX (A NUMBER)",
+                               "SAVEPOINT B", mark("after"), "ROLLBACK"});
+  EXPECT_EQ(ddl.status, 0) << ddl.err;
+  EXPECT_EQ(KeldoSql({db.string(), "select marca from keldo_mat.solicitacao_compra" + request}).out, "MARCA\nbefore\n");
+  const Result table = KeldoSql({db.string(), "select count(*) n from keldo_mat.tx"});
+  EXPECT_EQ(table.out, "N\n0\n") << table.err;
+
+  const std::string next = "select keldo_mat.sq_solicitacao_compra.nextval n from dual";
+  const auto drawn = [](const Result& run) {
+    const size_t header = run.out.find("N\n");
+    return header == std::string::npos ? -1 : std::atol(run.out.c_str() + header + 2);
+  };
+  const long first = drawn(KeldoSql({db.string(), next}));
+  ASSERT_GT(first, 0);
+  const Result rolled_back = KeldoSql({db.string(), "SAVEPOINT A", next, "ROLLBACK"});
+  EXPECT_EQ(drawn(rolled_back), first + 1) << rolled_back.err;
+  // Inside a transaction that wrote, under its write lock, too.
+  const Result after_write = KeldoSql({db.string(), "SAVEPOINT A", mark("x"), next, "ROLLBACK"});
+  EXPECT_EQ(drawn(after_write), first + 2) << after_write.err;
+  EXPECT_EQ(drawn(KeldoSql({db.string(), next})), first + 3);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
 }

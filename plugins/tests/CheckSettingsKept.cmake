@@ -61,6 +61,17 @@ file(COPY_FILE ${SCRATCH}/edited.ini ${installed}/keldo-plugins.ini)
 install_settings(${SCRATCH}/prefix)
 expect_same(${installed}/keldo-plugins.ini ${SCRATCH}/edited.ini "its mode is the site's")
 expect_same(${installed}/keldo-plugins.ini.example ${SOURCE})
+# The site's link to settings elsewhere is kept, also while what it leads
+# to is not there (a share not mounted yet), and nothing is written there.
+file(REMOVE ${installed}/keldo-plugins.ini)
+file(CREATE_LINK ${SCRATCH}/share/keldo-plugins.ini ${installed}/keldo-plugins.ini SYMBOLIC)
+install_settings(${SCRATCH}/prefix)
+if(NOT IS_SYMLINK ${installed}/keldo-plugins.ini OR EXISTS ${SCRATCH}/share)
+  message(FATAL_ERROR "the install replaced the site's link to ${SCRATCH}/share/keldo-plugins.ini")
+endif()
+file(REMOVE ${installed}/keldo-plugins.ini)
+install_settings(${SCRATCH}/prefix)
+expect_same(${installed}/keldo-plugins.ini ${SOURCE})
 
 # The build's copy: made, following the shipped file while untouched, kept
 # once edited.

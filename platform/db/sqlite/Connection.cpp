@@ -384,6 +384,89 @@ void RestoreQuotedStrings(sqlite3* db, QuotedStrings found) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, found.ddl, nullptr);
 }
 
+// The owner's setting of every adopted handle, shared by all copies of the
+// driver in the process (each plug-in links its own): the first to adopt a
+// handle records what the owner had, and the last to let go gives that
+// back, in whatever order they go; a later adopter only finds the first
+// one's "off". It lives in SQLite's memory, found by the name of a VFS that
+// is never opened, so that it outlasts the copy that made it and holds no
+// code of any copy's.
+struct QuotedStringsLine {
+  sqlite3* db;
+  QuotedStrings owners;
+  int adopters;
+};
+
+struct QuotedStringsLedger {
+  sqlite3_vfs name_only;  // no methods: never opened
+  char name[32];
+  QuotedStringsLine lines[64];
+};
+
+constexpr char kLedgerName[] = "keldo-quoted-strings-1";
+static_assert(sizeof kLedgerName <= sizeof QuotedStringsLedger::name);
+
+class LedgerLock {
+ public:
+  LedgerLock() : mutex_(sqlite3_mutex_alloc(SQLITE_MUTEX_STATIC_APP1)) { sqlite3_mutex_enter(mutex_); }
+  ~LedgerLock() { sqlite3_mutex_leave(mutex_); }
+  LedgerLock(const LedgerLock&) = delete;
+  LedgerLock& operator=(const LedgerLock&) = delete;
+
+ private:
+  sqlite3_mutex* mutex_;
+};
+
+QuotedStringsLedger* Ledger() {
+  if (sqlite3_vfs* found = sqlite3_vfs_find(kLedgerName)) return static_cast<QuotedStringsLedger*>(found->pAppData);
+  void* memory = sqlite3_malloc(sizeof(QuotedStringsLedger));
+  if (!memory) return nullptr;
+  auto* ledger = new (memory) QuotedStringsLedger{};
+  std::memcpy(ledger->name, kLedgerName, sizeof kLedgerName);
+  ledger->name_only.iVersion = 1;
+  ledger->name_only.zName = ledger->name;
+  ledger->name_only.pAppData = ledger;
+  if (sqlite3_vfs_register(&ledger->name_only, 0) != SQLITE_OK) {
+    sqlite3_free(ledger);
+    return nullptr;
+  }
+  return ledger;
+}
+
+// Switches the handle's double-quoted strings off; answers what its owner
+// had, as the ledger knows it when another adopter came first.
+QuotedStrings AdoptQuotedStrings(sqlite3* db) {
+  const QuotedStrings found = RefuseQuotedStrings(db);
+  LedgerLock lock;
+  QuotedStringsLedger* ledger = Ledger();
+  if (!ledger) return found;
+  QuotedStringsLine* free_line = nullptr;
+  for (QuotedStringsLine& line : ledger->lines) {
+    if (line.adopters > 0 && line.db == db) {
+      ++line.adopters;
+      return line.owners;
+    }
+    if (line.adopters == 0 && !free_line) free_line = &line;
+  }
+  if (free_line) *free_line = {db, found, 1};
+  return found;
+}
+
+// Gives the owner's setting back once no adopter is left; `found` serves
+// when the ledger had no room.
+void GiveBackQuotedStrings(sqlite3* db, QuotedStrings found) {
+  LedgerLock lock;
+  if (QuotedStringsLedger* ledger = Ledger()) {
+    for (QuotedStringsLine& line : ledger->lines) {
+      if (line.adopters > 0 && line.db == db) {
+        if (--line.adopters == 0) RestoreQuotedStrings(db, line.owners);
+        return;
+      }
+    }
+  }
+  RestoreQuotedStrings(db, found);
+}
+
 constexpr size_t kTranslationCacheSize = 512;
 constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
 constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
@@ -419,11 +502,12 @@ class Core {
       sqlite3_close_v2(db_);
     } else {
       RemoveFunctions(db_, lent_);
-      RestoreQuotedStrings(db_, found_quoted_strings_);
+      GiveBackQuotedStrings(db_, found_quoted_strings_);
     }
   }
 
   sqlite3* db() const { return db_; }
+  bool WouldLeaveBuiltinsBehind() const { return !lent_.empty() && StatementInProgress(db_); }
 
   // A transaction begins on SQLite at its first write, as the write lock is
   // taken on Oracle only where a row is written: until then it reads as
@@ -628,9 +712,11 @@ class BlockScope {
     if (!end) return;
     const int rc = sqlite3_exec(db_, end, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+      // Worded while the transaction still holds what the commit refused.
+      const std::string message = sqlite_dialect::OracleErrorText(db_, rc, end);
       open_ = true;
       Undo();
-      RaiseDatabaseError(db_, rc, end);
+      throw EDatabaseError(message);
     }
   }
 
@@ -763,8 +849,13 @@ class Statement final : public SqliteStatement {
         done_ = true;
         return false;
       }
-      // A write, or a savepoint, which needs the transaction there.
-      if (first && core_->Pending() && (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+      if (first && changes_schema_) {
+        // Oracle commits before and after a statement of DDL: what the
+        // transaction wrote stays, and the DDL, run outside it, commits itself.
+        core_->EndTransaction("COMMIT");
+      } else if (first && core_->Pending() &&
+                 (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
+        // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
       }
       int rc = sqlite3_step(stmt);
@@ -1066,6 +1157,7 @@ class Connection final : public SqliteConnection {
   void Commit() override { core_->EndTransaction("COMMIT"); }
   void Rollback() override { core_->EndTransaction("ROLLBACK"); }
   bool InTransaction() const override { return core_->InTransaction(); }
+  bool WouldLeaveBuiltinsBehind() const override { return core_->WouldLeaveBuiltinsBehind(); }
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
 
@@ -1105,7 +1197,7 @@ std::vector<RegisteredFunction> BuiltinFunctions() {
   }
   try {
     const std::vector<RegisteredFunction> before = ApplicationFunctions(scratch);
-    RegisterOracleBuiltins(scratch);
+    RegisterOracleBuiltins(scratch, false);
     std::vector<RegisteredFunction> functions = ApplicationFunctions(scratch);
     sqlite3_close(scratch);
     std::erase_if(functions, [&](const RegisteredFunction& f) {
@@ -1136,16 +1228,18 @@ std::vector<RegisteredFunction> EnsureBuiltins(sqlite3* db) {
   }
   sqlite3_finalize(stmt);
   if (present) return {};
-  // Some built-ins replace SQLite's own (TRUNC, LIKE, SUM), which SQLite
-  // refuses while a statement runs; and a registration half done could not
-  // be taken back then either.
+  // SQLite takes back no function while a statement runs: a registration
+  // half done could not be undone then, nor the lending ended while the
+  // owner's statement lasts.
   if (StatementInProgress(db)) {
     throw EConnectionInUse("The database functions cannot be registered on the connection: a statement of its "
                            "owner is in progress on it");
   }
   std::vector<RegisteredFunction> lent = BuiltinFunctions();
   try {
-    RegisterOracleBuiltins(db);
+    // Under their own names only: SQLite would hide its own function of a
+    // name the driver registered over once the driver takes it back.
+    RegisterOracleBuiltins(db, false);
   } catch (...) {
     RemoveFunctions(db, lent);
     throw;
@@ -1181,14 +1275,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
 
 std::unique_ptr<SqliteConnection> SqliteConnection::Adopt(sqlite3* handle, bool lend_builtins) {
   if (!handle) throw EDatabaseError("No database handle");
-  const QuotedStrings found = RefuseQuotedStrings(handle);
+  const QuotedStrings found = AdoptQuotedStrings(handle);
   std::vector<RegisteredFunction> lent;
   try {
     if (lend_builtins) lent = EnsureBuiltins(handle);
     return std::make_unique<Connection>(handle, false, lent, found);
   } catch (...) {
     RemoveFunctions(handle, lent);
-    RestoreQuotedStrings(handle, found);
+    GiveBackQuotedStrings(handle, found);
     throw;
   }
 }

@@ -121,6 +121,10 @@ class SqliteConnection {
   static bool BuiltinsLeftBehind();
 
   virtual sqlite3* Handle() const = 0;
+  // Whether letting an adopted handle go now would leave functions of this
+  // copy of the driver on it: they were lent, and a statement is in
+  // progress on the handle (the owner's, or one a caller still reads).
+  virtual bool WouldLeaveBuiltinsBehind() const = 0;
 
   // Translates the Oracle text and prepares it. Translations and prepared
   // statements are cached by the text; a statement still held by a caller is

@@ -11,6 +11,9 @@
 
 #include "platform/db/sqlite/Tokenizer.h"
 #include "platform/rtl/Exceptions.h"
+#ifdef KELDO_DB_SQLITE_SESSION_TEXTS
+#include "platform/rtl/SessionTexts.h"
+#endif
 
 namespace keldo::sqlite_dialect {
 
@@ -90,6 +93,116 @@ std::string AfterColon(std::string_view message) {
   return colon == std::string_view::npos ? std::string() : std::string(message.substr(colon + 2));
 }
 
+// The words of an error a user meets in normal use (another program's
+// lock, a file that may not be written), in the session's language as
+// Oracle words them by NLS_LANGUAGE; the code stays.
+std::string Worded(const char* code, const char* portuguese, const char* spanish, const char* english) {
+#ifdef KELDO_DB_SQLITE_SESSION_TEXTS
+  return std::string(code) + ": " + SessionText(portuguese, spanish, english);
+#else
+  (void)portuguese;
+  (void)spanish;
+  return std::string(code) + ": " + english;
+#endif
+}
+
+std::string Quoted(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// Whether the committed file still holds the child row `rowid` of `table`
+// with the values that now reference no parent: then the row was there with
+// its parent, which this transaction deleted or changed.
+bool ChildWasThere(sqlite3* db, sqlite3* committed, const std::string& table, int64_t rowid, int fk) {
+  std::vector<std::string> columns;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT \"from\" FROM pragma_foreign_key_list(?1) WHERE id = ?2 ORDER BY seq", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, fk);
+    while (sqlite3_step(stmt) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  }
+  sqlite3_finalize(stmt);
+  if (columns.empty()) return false;
+  std::string now = "SELECT ";
+  std::string before = "SELECT 1 FROM " + Quoted(table) + " WHERE rowid = ?1";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    now += (i ? ", " : "") + Quoted(columns[i]);
+    before += " AND " + Quoted(columns[i]) + " IS ?" + std::to_string(i + 2);
+  }
+  now += " FROM " + Quoted(table) + " WHERE rowid = ?1";
+  sqlite3_stmt* current = nullptr;
+  sqlite3_stmt* stored = nullptr;
+  bool there = false;
+  if (sqlite3_prepare_v2(db, now.c_str(), -1, &current, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(committed, before.c_str(), -1, &stored, nullptr) == SQLITE_OK) {
+    sqlite3_bind_int64(current, 1, rowid);
+    sqlite3_bind_int64(stored, 1, rowid);
+    if (sqlite3_step(current) == SQLITE_ROW) {
+      for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        sqlite3_bind_value(stored, i + 2, sqlite3_column_value(current, i));
+      }
+      there = sqlite3_step(stored) == SQLITE_ROW;
+    }
+  }
+  sqlite3_finalize(current);
+  sqlite3_finalize(stored);
+  return there;
+}
+
+// A deferred key refuses at COMMIT, which names no table: the rows that
+// reference no parent tell. A child row the committed file holds as it is
+// lost its parent (a delete, ORA-02292, named by the parent's table as a
+// refused DELETE is); otherwise a row was written without one (ORA-02291,
+// named by the child's table as a refused INSERT is).
+std::string DeferredForeignKey(sqlite3* db) {
+  struct Orphan {
+    std::string table;
+    int64_t rowid = 0;
+    bool has_rowid = false;
+    std::string parent;
+    int fk = 0;
+  };
+  std::vector<Orphan> orphans;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA foreign_key_check", -1, &stmt, nullptr) == SQLITE_OK) {
+    // A few are enough to tell; a large delete may leave many.
+    while (orphans.size() < 20 && sqlite3_step(stmt) == SQLITE_ROW) {
+      Orphan orphan;
+      orphan.table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      orphan.has_rowid = sqlite3_column_type(stmt, 1) != SQLITE_NULL;
+      orphan.rowid = sqlite3_column_int64(stmt, 1);
+      orphan.parent = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+      orphan.fk = sqlite3_column_int(stmt, 3);
+      orphans.push_back(std::move(orphan));
+    }
+  }
+  sqlite3_finalize(stmt);
+  const char* file = sqlite3_db_filename(db, "main");
+  sqlite3* committed = nullptr;
+  if (!orphans.empty() && file && *file &&
+      sqlite3_open_v2(file, &committed, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close(committed);
+    committed = nullptr;
+  }
+  const Orphan* lost_parent = nullptr;
+  for (const Orphan& orphan : orphans) {
+    if (committed && orphan.has_rowid && ChildWasThere(db, committed, orphan.table, orphan.rowid, orphan.fk)) {
+      lost_parent = &orphan;
+      break;
+    }
+  }
+  sqlite3_close(committed);
+  if (lost_parent) {
+    return "ORA-02292: integrity constraint (" + OracleObjectName(FoldIdentifier(lost_parent->parent)) +
+           ") violated - child record found";
+  }
+  const std::string name = orphans.empty() ? std::string("FOREIGN KEY") : OracleObjectName(FoldIdentifier(orphans[0].table));
+  return "ORA-02291: integrity constraint (" + name + ") violated - parent key not found";
+}
+
 std::string Constraint(sqlite3* db, int extended, std::string_view message, const Target& target) {
   const std::string detail = AfterColon(message);
   switch (extended) {
@@ -117,6 +230,7 @@ std::string Constraint(sqlite3* db, int extended, std::string_view message, cons
       if (target.verb == "UPDATE") return "ORA-01407: cannot update (" + QuotedOracleName(detail) + ") to NULL";
       return "ORA-01400: cannot insert NULL into (" + QuotedOracleName(detail) + ")";
     case SQLITE_CONSTRAINT_FOREIGNKEY: {
+      if (target.verb.empty() && db) return DeferredForeignKey(db);
       bool child_found = target.verb == "DELETE";
       if (target.verb == "UPDATE") {
         // An updated row that references nothing can only have broken a child's reference.
@@ -203,7 +317,9 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
   }
   if (starts("ambiguous column name: ")) return "ORA-00918: column ambiguously defined";
   if ((extended & 0xff) == SQLITE_BUSY || (extended & 0xff) == SQLITE_LOCKED) {
-    return "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired";
+    return Worded("ORA-00054", "recurso ocupado e obtido com NOWAIT especificado ou timeout expirado",
+                  "recurso ocupado y obtenido con NOWAIT especificado o timeout vencido",
+                  "resource busy and acquire with NOWAIT specified or timeout expired");
   }
   if (message.find("syntax error") != std::string::npos || starts("incomplete input")) {
     return "ORA-00933: SQL command not properly ended (" + message + ")";
@@ -239,12 +355,17 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
     case SQLITE_NOTADB:
       return "ORA-01578: data block corrupted (" + message + ")";
     case SQLITE_FULL:
-      return "ORA-01653: unable to extend the database (" + message + ")";
+      return Worded("ORA-01653", "não foi possível estender o banco de dados (disco cheio)",
+                    "no se ha podido extender la base de datos (disco lleno)",
+                    "unable to extend the database (the disk is full)");
     case SQLITE_READONLY:
-      return "ORA-16000: database open for read-only access (" + message + ")";
+      return Worded("ORA-16000", "banco de dados aberto para acesso somente leitura",
+                    "base de datos abierta para acceso de solo lectura", "database open for read-only access");
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-      return "ORA-01115: IO error reading or writing the database file (" + message + ")";
+      return Worded("ORA-01115", "erro de E/S ao ler ou gravar o arquivo do banco de dados",
+                    "error de E/S al leer o escribir el archivo de la base de datos",
+                    "IO error reading or writing the database file");
     case SQLITE_INTERRUPT:
       return "ORA-01013: user requested cancel of current operation";
     case SQLITE_NOMEM:

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/sqlite/OracleNumber.h"
@@ -1742,28 +1743,52 @@ const Aggregate kAggregates[] = {{"SUM", GuardedResult<SumResult>}, {"AVG", Guar
 
 void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
 
+
+bool IsOwnName(std::string_view name) { return name.starts_with("ORA_"); }
+
+// The name the translation writes for a built-in of Oracle's name.
+std::string OwnName(std::string_view name) { return IsOwnName(name) ? std::string(name) : "ORA_" + std::string(name); }
+
 }  // namespace
 
-std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
+const char* OracleBuiltinSqliteName(std::string_view oracle_name) {
+  static const std::unordered_map<std::string_view, std::string> names = [] {
+    std::unordered_map<std::string_view, std::string> own;
+    for (const Builtin& builtin : kBuiltins) {
+      if (!IsOwnName(builtin.name)) own.emplace(builtin.name, OwnName(builtin.name));
+    }
+    for (const Aggregate& aggregate : kAggregates) own.emplace(aggregate.name, OwnName(aggregate.name));
+    return own;
+  }();
+  const auto found = names.find(oracle_name);
+  return found == names.end() ? nullptr : found->second.c_str();
+}
+
+std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db, bool oracle_names) {
   auto settings = std::make_shared<Nls>();
   // Any of them may hand on a number with its exact digits beside it.
   const int carried = OracleNumberFunctionFlags();
+  const auto failed = [db](const std::string& name) {
+    return EDatabaseError("Cannot register the Oracle function " + name + ": " + sqlite3_errmsg(db));
+  };
   for (const Builtin& builtin : kBuiltins) {
     int flags = SQLITE_UTF8 | carried | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0);
-    int rc = sqlite3_create_function_v2(db, builtin.name, builtin.args, flags, new std::shared_ptr<Nls>(settings),
-                                        builtin.function, nullptr, nullptr, DestroySettings);
-    if (rc != SQLITE_OK) {
-      throw EDatabaseError(std::string("Cannot register the Oracle function ") + builtin.name + ": " +
-                           sqlite3_errmsg(db));
+    const std::string own = OwnName(builtin.name);
+    const bool both = oracle_names && !IsOwnName(builtin.name);
+    for (const std::string& name : both ? std::vector<std::string>{own, builtin.name} : std::vector<std::string>{own}) {
+      int rc = sqlite3_create_function_v2(db, name.c_str(), builtin.args, flags, new std::shared_ptr<Nls>(settings),
+                                          builtin.function, nullptr, nullptr, DestroySettings);
+      if (rc != SQLITE_OK) throw failed(name);
     }
   }
   for (const Aggregate& aggregate : kAggregates) {
-    int rc = sqlite3_create_window_function(db, aggregate.name, 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
-                                            new std::shared_ptr<Nls>(settings), Guarded<SumStep>, aggregate.result,
-                                            aggregate.result, Guarded<SumInverse>, DestroySettings);
-    if (rc != SQLITE_OK) {
-      throw EDatabaseError(std::string("Cannot register the Oracle function ") + aggregate.name + ": " +
-                           sqlite3_errmsg(db));
+    const std::string own = OwnName(aggregate.name);
+    for (const std::string& name :
+         oracle_names ? std::vector<std::string>{own, aggregate.name} : std::vector<std::string>{own}) {
+      int rc = sqlite3_create_window_function(db, name.c_str(), 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
+                                              new std::shared_ptr<Nls>(settings), Guarded<SumStep>, aggregate.result,
+                                              aggregate.result, Guarded<SumInverse>, DestroySettings);
+      if (rc != SQLITE_OK) throw failed(name);
     }
   }
   return settings;

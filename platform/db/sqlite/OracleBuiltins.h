@@ -6,8 +6,8 @@
 // Registered: NVL, DECODE, TRUNC, ROUND, ADD_MONTHS, LAST_DAY, TO_CHAR,
 // TO_DATE, TO_NUMBER, SUBSTR, INSTR, RPAD, LPAD, UPPER, LOWER, TRIM, LTRIM,
 // RTRIM, LENGTH, REPLACE, CONCAT, GREATEST, LEAST, MOD, ABS, CEIL, FLOOR, SIGN,
-// SUM (in place of SQLite's, which overflows on large integers),
-// LIKE (case-sensitive, with ESCAPE), ORA_SET_NLS(name, value) for the
+// SUM and AVG (SQLite's overflow on large integers),
+// LIKE (case-sensitive, with ESCAPE), each as ORA_ and its name (see below), ORA_SET_NLS(name, value) for the
 // session's NLS_NUMERIC_CHARACTERS (default ".,"), NLS_DATE_FORMAT (default
 // "DD/MM/YYYY") and NLS_DATE_LANGUAGE (AMERICAN or BRAZILIAN PORTUGUESE), and
 // the implicit conversions the translator writes where Oracle converts:
@@ -38,7 +38,20 @@ struct OracleNls {
 
 // Raises EDatabaseError when SQLite refuses a registration. The settings are
 // returned so that the database side can read and change them.
-std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db);
+//
+// Each built-in is registered under a name of its own, the one the
+// translation calls (OracleBuiltinSqliteName): ORA_UPPER, ORA_TRUNC,
+// ORA_SUM, ORA_LIKE for the LIKE operator, so that nothing of SQLite's or a
+// handle's owner is replaced. With `oracle_names` also under Oracle's names,
+// in place of SQLite's own UPPER, TRUNC, SUM, LIKE ...: for a handle the
+// database side or the driver owns, whose own SQLite text (and a view an
+// older translation stored) calls them so; never on a handle lent to.
+std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db, bool oracle_names = true);
+
+// The name a call of Oracle's built-in `oracle_name` (upper case: NVL, SUM,
+// LIKE) is written with for SQLite; nullptr for any other name (SQLite's
+// own COUNT, MIN, COALESCE ..., the conversions, which are ORA_ already).
+const char* OracleBuiltinSqliteName(std::string_view oracle_name);
 
 // What a Brazilian session sets: decimal comma, group point, DD/MM/YYYY,
 // Portuguese names.

@@ -22,6 +22,7 @@
 
 #include "platform/db/sqlite/Conversions.h"
 #include "platform/db/sqlite/Grammar.h"
+#include "platform/db/sqlite/OracleBuiltins.h"
 #include "platform/db/sqlite/SyntaxTree.h"
 #include "platform/db/sqlite/Tokenizer.h"
 #include "platform/rtl/Exceptions.h"
@@ -910,6 +911,81 @@ class StructuralPass {
 };
 
 // ---------------------------------------------------------------------------
+// The built-ins' names. Every call of an Oracle built-in, and the LIKE
+// operator, is written with the name the built-ins are registered under
+// (ORA_UPPER, ORA_SUM, ORA_LIKE): a handle they are lent to keeps SQLite's
+// functions and its owner's of Oracle's names as they were, also once they
+// are taken back. Runs last, on what the other passes wrote.
+
+// A word before a name and its parentheses that makes the name a table's.
+bool NamesATable(const Node& node) {
+  for (const char* word : {"TABLE", "INTO", "VIEW", "INDEX", "ON", "REFERENCES", "UPDATE", "FROM", "JOIN", "KEY"}) {
+    if (node.IsWord(word)) return true;
+  }
+  return false;
+}
+
+Nodes TakenNodes(Nodes& nodes, size_t first, size_t last) {
+  return Nodes(std::make_move_iterator(nodes.begin() + static_cast<long>(first)),
+               std::make_move_iterator(nodes.begin() + static_cast<long>(last) + 1));
+}
+
+// x [NOT] LIKE pattern [ESCAPE e] -> [NOT] ORA_LIKE(pattern, x[, e]), the
+// arguments in the order of SQLite's like().
+void WriteLikes(Nodes& nodes) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (!nodes[i].IsWord("LIKE")) continue;
+    size_t x_last = PrevSignificant(nodes, i);
+    const bool negated = x_last != kNone && nodes[x_last].IsWord("NOT");
+    if (negated) x_last = PrevSignificant(nodes, x_last);
+    const size_t pattern_first = NextOf(nodes, i);
+    if (x_last == kNone || pattern_first == kNone) continue;  // the grammar lets none such through
+    const size_t x_first = LeftOperandStart(nodes, x_last);
+    size_t last = SignedOperandEnd(nodes, pattern_first);
+    Nodes arguments = TakenNodes(nodes, pattern_first, last);
+    arguments.push_back(Synthetic(TokenKind::Punct, ","));
+    Nodes x = TakenNodes(nodes, x_first, x_last);
+    arguments.insert(arguments.end(), std::make_move_iterator(x.begin()), std::make_move_iterator(x.end()));
+    const size_t escape = NextOf(nodes, last);
+    if (escape != kNone && nodes[escape].IsWord("ESCAPE")) {
+      const size_t escape_first = NextOf(nodes, escape);
+      if (escape_first == kNone) continue;
+      const size_t escape_last = SignedOperandEnd(nodes, escape_first);
+      arguments.push_back(Synthetic(TokenKind::Punct, ","));
+      Nodes e = TakenNodes(nodes, escape_first, escape_last);
+      arguments.insert(arguments.end(), std::make_move_iterator(e.begin()), std::make_move_iterator(e.end()));
+      last = escape_last;
+    }
+    Nodes replacement;
+    if (negated) replacement.push_back(Word("NOT"));
+    replacement.push_back(CallNode(OracleBuiltinSqliteName("LIKE"), std::move(arguments), ValueType::Number));
+    nodes.erase(nodes.begin() + static_cast<long>(x_first), nodes.begin() + static_cast<long>(last) + 1);
+    nodes.insert(nodes.begin() + static_cast<long>(x_first), std::make_move_iterator(replacement.begin()),
+                 std::make_move_iterator(replacement.end()));
+    i = x_first + replacement.size() - 1;
+  }
+}
+
+void WriteBuiltinNames(Nodes& nodes, int depth = 0) {
+  if (depth > kMaxNesting) throw EDatabaseError("ORA-00900: invalid SQL statement: expression nested too deep");
+  WriteLikes(nodes);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    Node& node = nodes[i];
+    if (node.call) {
+      if (const char* own = OracleBuiltinSqliteName(node.token.text)) node.token.text = own;
+    } else if (!node.group && node.token.kind == TokenKind::Word) {
+      const size_t next = NextOf(nodes, i);
+      const size_t before = PrevSignificant(nodes, i);
+      // Its arguments: a group, or one a pass wrote as a call without a name.
+      if (next == kNone || !nodes[next].group || (nodes[next].call && !nodes[next].token.text.empty())) continue;
+      if (before != kNone && (nodes[before].IsPunct(".") || NamesATable(nodes[before]))) continue;
+      if (const char* own = OracleBuiltinSqliteName(node.token.text)) node.token.text = own;
+    }
+    if (node.group) WriteBuiltinNames(node.kids, depth + 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Statements and PL/SQL blocks.
 
 // Moves the tokens into the pieces.
@@ -1019,6 +1095,7 @@ class Translator {
     size_t at = 0;
     Nodes tree = BuildTree(call, at, false);
     StructuralPass(catalog_).Statement(tree);
+    WriteBuiltinNames(tree);
     std::string text = "SELECT ";
     Serialize(tree, text);
     result_.statements.push_back(std::move(text));
@@ -1038,6 +1115,7 @@ class Translator {
     std::vector<Token>().swap(lexed);
     StructuralPass(catalog_).Statement(tree);
     result_.column_types = ConvertImplicitly(tree, catalog_);
+    WriteBuiltinNames(tree);
     std::string text;
     Serialize(tree, text);
     result_.statements.push_back(std::move(text));

@@ -33,6 +33,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SessionTexts.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/qt/QtHost.h"
@@ -151,13 +152,18 @@ QString SessionDateTimeText(const QDateTime& stamp) {
 }
 
 // The file list as Qt's own model gives it, its modification dates written
-// as the session writes them.
+// as the session writes them, and a folder's type in the session's words
+// (Qt's translations leave it "Folder").
 class TSessionDatesModel : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kTypeColumn = 2;  // QFileSystemModel's "Type"
     constexpr int kDateColumn = 3;  // QFileSystemModel's "Date Modified"
     auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files && index.column() == kTypeColumn && files->isDir(mapToSource(index))) {
+      return QString::fromStdString(SessionText("Pasta", "Carpeta", "Folder"));
+    }
     if (role != Qt::DisplayRole || index.column() != kDateColumn || !files) {
       return QIdentityProxyModel::data(index, role);
     }

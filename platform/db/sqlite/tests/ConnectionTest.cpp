@@ -453,7 +453,6 @@ TEST_F(ConnectionTest, ATransactionTakesTheWriteLockAtItsFirstWrite) {
       {"insert into keldo_mat.material (codigo_material, nome) values (7, 'A')", SQLITE_TXN_WRITE, true, 3},
       {"update keldo_mat.material set nome = 'B' where codigo_material = 99", SQLITE_TXN_WRITE, true, 3},
       {"delete keldo_mat.material where codigo_material = 3", SQLITE_TXN_WRITE, true, 3},
-      {"create table keldo_mat.nova (x number)", SQLITE_TXN_WRITE, true, 3},
       {"BEGIN KELDO.PKG_KELDO.SET_EMPRESA(4); END;", SQLITE_TXN_WRITE, true, 3},
       {"savepoint antes", SQLITE_TXN_WRITE, true, 3},
       {"commit", SQLITE_TXN_NONE, false, 3},
@@ -508,6 +507,34 @@ TEST_F(ConnectionTest, ATransactionTakesTheWriteLockAtItsFirstWrite) {
   db->Commit();
   EXPECT_EQ(Rows("select codigo_material from keldo_mat.material where codigo_material > 3 order by 1"),
             (std::vector<std::string>{"7", "11"}));
+}
+
+// Oracle commits before and after a statement of DDL: a rollback after it
+// undoes neither the DDL nor what the transaction wrote before it, nor
+// what the host wrote in a transaction of its own on the handle.
+TEST_F(ConnectionTest, DdlCommitsBeforeAndAfterItself) {
+  db->StartTransaction();
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (7, 'A')");
+  db->Execute("create table keldo_mat.nova (x number)");
+  EXPECT_FALSE(db->InTransaction());
+  db->Execute("insert into keldo_mat.material (codigo_material, nome) values (8, 'B')");
+  db->Rollback();
+  ASSERT_EQ(sqlite3_exec(db->Handle(), "BEGIN; INSERT INTO KELDO_MAT__MATERIAL VALUES (9, 'C', NULL, NULL)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_TRUE(db->InTransaction());
+  db->Execute("drop table keldo_mat.nova");
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_TRUE(sqlite3_get_autocommit(db->Handle()));
+  db->Rollback();
+  EXPECT_EQ(Rows("select codigo_material from keldo_mat.material where codigo_material > 3 order by 1"),
+            (std::vector<std::string>{"7", "8", "9"}));
+  EXPECT_EQ(ErrorOf("select x from keldo_mat.nova"), "ORA-00942: table or view does not exist");
+  // A transaction that never wrote is none to commit.
+  db->StartTransaction();
+  db->Execute("create table keldo_mat.nova (x number)");
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows("select count(*) from keldo_mat.nova"), std::vector<std::string>{"0"});
 }
 
 TEST_F(ConnectionTest, KeepsBlobsByteForByte) {

@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/tests/OtherProgram.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -46,6 +48,15 @@ class SharedFileTest : public ::testing::Test {
     std::vector<std::string> numbers;
     while (q->Step()) numbers.emplace_back(q->ColumnText(0));
     return numbers;
+  }
+
+  static std::string ErrorOf(const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const EDatabaseError& e) {
+      return e.what();
+    }
+    return "no error";
   }
 
   fs::path dir;
@@ -181,6 +192,87 @@ TEST_F(SharedFileTest, ATransactionThatHasOnlyReadKeepsNoOtherProgramWaiting) {
   auto q = db->Prepare("SELECT SUM(QUANTIDADE) FROM PEDIDO");
   ASSERT_TRUE(q->Step());
   EXPECT_EQ(q->ColumnInteger(0), 15);  // the update ran after the other's commit, on its row too
+}
+
+// The words of a refusal a user meets follow the session's language, as
+// Oracle's follow NLS_LANGUAGE; the code stays.
+TEST_F(SharedFileTest, ARefusalIsWordedInTheSessionsLanguage) {
+  sqlite3_busy_timeout(db->Handle(), 50);
+  sqlite3* read_only = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &read_only, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::unique_ptr<SqliteConnection> reader = SqliteConnection::Adopt(read_only);
+  OtherProgram other({path, "hold", "1200", "1", "INSERT INTO PEDIDO VALUES (9, 9)"});
+  ASSERT_EQ(other.ReadLine(), "held\n");
+  const struct {
+    int language;
+    const char* busy;
+    const char* read_only;
+  } cases[] = {
+      {2, "ORA-00054: recurso ocupado y obtenido con NOWAIT especificado o timeout vencido",
+       "ORA-16000: base de datos abierta para acceso de solo lectura"},
+      {3, "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired",
+       "ORA-16000: database open for read-only access"},
+      {1, "ORA-00054: recurso ocupado e obtido com NOWAIT especificado ou timeout expirado",
+       "ORA-16000: banco de dados aberto para acesso somente leitura"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    SetSessionLanguage(c.language);
+    EXPECT_EQ(ErrorOf([&] { db->Execute("INSERT INTO PEDIDO VALUES (1, 1)"); }), c.busy);
+    EXPECT_EQ(ErrorOf([&] { reader->Execute("INSERT INTO PEDIDO VALUES (2, 2)"); }), c.read_only);
+  }
+  SetSessionLanguage(1);
+  EXPECT_EQ(other.Wait(), 0);
+  reader.reset();
+  sqlite3_close(read_only);
+}
+
+// A deferred foreign key refuses at the end of the transaction, where no
+// statement names a table: a delete (or a change of the parent's key) is
+// refused as a child record found, a row written without its parent as a
+// parent key not found, however the transaction ends.
+TEST_F(SharedFileTest, ADeferredKeyRefusedAtTheEndGetsTheCodeOfWhatWasRefused) {
+  for (const char* sql : {"CREATE TABLE KELDO_MAT__ANEXO (ID INTEGER PRIMARY KEY, NUMERO NUMBER(6)"
+                          " REFERENCES PEDIDO (NUMERO) DEFERRABLE INITIALLY DEFERRED)",
+                          "INSERT INTO PEDIDO VALUES (1, 1)", "INSERT INTO KELDO_MAT__ANEXO VALUES (1, 1)"}) {
+    ASSERT_EQ(sqlite3_exec(db->Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  const std::string child_found = "ORA-02292: integrity constraint (PEDIDO) violated - child record found";
+  const std::string parent_missing =
+      "ORA-02291: integrity constraint (KELDO_MAT.ANEXO) violated - parent key not found";
+  const struct {
+    const char* write;
+    const std::string& refusal;
+  } writes[] = {
+      {"delete pedido where numero = 1", child_found},
+      {"update pedido set numero = 5 where numero = 1", child_found},
+      {"insert into keldo_mat.anexo (id, numero) values (2, 99)", parent_missing},
+      {"update keldo_mat.anexo set numero = 99 where id = 1", parent_missing},
+  };
+  const struct {
+    const char* name;
+    std::function<void(SqliteConnection&, const std::string&)> run;
+  } ends[] = {
+      {"Commit", [](SqliteConnection& c, const std::string& write) {
+         c.StartTransaction();
+         c.Execute(write);
+         c.Commit();
+       }},
+      {"COMMIT", [](SqliteConnection& c, const std::string& write) {
+         c.StartTransaction();
+         c.Execute(write);
+         c.Execute("COMMIT");
+       }},
+      {"a block", [](SqliteConnection& c, const std::string& write) { c.Execute("BEGIN " + write + "; END;"); }},
+  };
+  for (const auto& end : ends) {
+    for (const auto& w : writes) {
+      SCOPED_TRACE(std::string(end.name) + ": " + w.write);
+      EXPECT_EQ(ErrorOf([&] { end.run(*db, w.write); }), w.refusal);
+      db->Rollback();
+      EXPECT_EQ(Numbers(*db), std::vector<std::string>{"1"});
+    }
+  }
 }
 
 }  // namespace

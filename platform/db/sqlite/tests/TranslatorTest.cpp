@@ -127,9 +127,9 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
         "KELDO_FIS__EMPRESA EMPRESA, KELDO_MAT__MATERIAL M WHERE ORA_NUM(KELDO__PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)) = 1"}},
       {"routine without parentheses inside NVL",
        "SELECT NVL(keldo.pkg_keldo.get_NO_INSERT,0) NO_INSERT from DUAL",
-       {"SELECT NVL(KELDO__PKG_KELDO__GET_NO_INSERT(),0) NO_INSERT FROM DUAL"}},
+       {"SELECT ORA_NVL(KELDO__PKG_KELDO__GET_NO_INSERT(),0) NO_INSERT FROM DUAL"}},
       {"SYSDATE and USER", "SELECT SYSDATE \"Data\", TRIM(USER) U FROM DUAL",
-       {"SELECT ORA_SYSDATE() \"Data\", TRIM(ORA_USER()) U FROM DUAL"}},
+       {"SELECT ORA_SYSDATE() \"Data\", ORA_TRIM(ORA_USER()) U FROM DUAL"}},
       {"sequence", "SELECT /*PRG# 2075*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL \"NUMERO\" FROM DUAL",
        {"SELECT /*PRG# 2075*/ ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA',#,1) \"NUMERO\" FROM DUAL"}},
       {"block of calls and a DELETE without FROM, no line breaks",
@@ -167,14 +167,14 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT 1 X FROM KELDO_MAT__MATERIAL M LEFT JOIN KELDO_MAT__ESTOQUE E ON (SALDO > 0) AND (E.CODIGO_MATERIAL = "
         "M.CODIGO_MATERIAL)"}},
       {"DUAL inside a join list", "SELECT NVL(I.C,0) C FROM KELDO_MAT.Material M, KELDO_MAT.Identificacao I, DUAL",
-       {"SELECT NVL(I.C,0) C FROM KELDO_MAT__MATERIAL M, KELDO_MAT__IDENTIFICACAO I, DUAL"}},
+       {"SELECT ORA_NVL(I.C,0) C FROM KELDO_MAT__MATERIAL M, KELDO_MAT__IDENTIFICACAO I, DUAL"}},
       {"HAVING before GROUP BY",
        "SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E HAVING ((:ESTOQUE = 1) AND SUM(E.S) <= 5) OR (:ESTOQUE = 0) "
        "GROUP BY M.C ORDER BY 1",
-       {"SELECT /*+RULE*/ M.C, SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((ORA_NUM(?1) = 1) AND SUM(E.S) <= 5) OR (ORA_NUM(?1) = 0) "
+       {"SELECT /*+RULE*/ M.C, ORA_SUM(E.S) S FROM T M, U E GROUP BY M.C HAVING ((ORA_NUM(?1) = 1) AND ORA_SUM(E.S) <= 5) OR (ORA_NUM(?1) = 0) "
         "ORDER BY 1 NULLS LAST"}},
       {"NULL-safe concatenation", "select '('||to_char(c,'09')||') '||r razao_social from t",
-       {"SELECT ORA_CONCAT('(',TO_CHAR(C,'09'),') ',R) RAZAO_SOCIAL FROM T"}},
+       {"SELECT ORA_CONCAT('(',ORA_TO_CHAR(C,'09'),') ',R) RAZAO_SOCIAL FROM T"}},
       {"concatenation of CASE and window function operands",
        "select a || case when b = 1 then 'x' end || count(*) over () c from t",
        {"SELECT ORA_CONCAT(A,CASE WHEN B = 1 THEN 'x' END,COUNT(*) OVER ()) C FROM T"}},
@@ -194,7 +194,7 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR FROM KELDO_MAT__GRUPO GRUPO"}},
       {"headings of unnamed expressions",
        "select sysdate, nvl(m.nome, 'x'), m.nome, keldo_mat.sq_solicitacao_compra.nextval from keldo_mat.material m",
-       {"SELECT ORA_SYSDATE() \"SYSDATE\", NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME, "
+       {"SELECT ORA_SYSDATE() \"SYSDATE\", ORA_NVL(M.NOME, 'x') \"NVL(M.NOME,'X')\", M.NOME, "
         "ORA_NEXTVAL('KELDO_MAT.SQ_SOLICITACAO_COMPRA',#,1) \"NEXTVAL\" FROM KELDO_MAT__MATERIAL M"}},
       {"MINUS", "select a from t minus select b from u", {"SELECT A FROM T EXCEPT SELECT B FROM U"}},
       {"INSERT ... VALUES", "INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (:ANO, 'x' || :OBS, SYSDATE)",
@@ -227,9 +227,9 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
       {"a date where text is wanted: a text function, LIKE, a derived table's column",
        "select upper(sysdate) u from (select numero, data_abertura from keldo_mat.ordem) "
        "where upper(\"DATA_ABERTURA\") like :w and data_abertura not like :v and substr(data_abertura, 4) = '12/2026'",
-       {"SELECT UPPER(ORA_DATE_CHAR(ORA_SYSDATE())) U FROM (SELECT NUMERO, DATA_ABERTURA FROM KELDO_MAT__ORDEM ORDEM) "
-        "WHERE UPPER(ORA_DATE_CHAR(\"DATA_ABERTURA\")) LIKE ?1 AND ORA_DATE_CHAR(DATA_ABERTURA) NOT LIKE ?2 "
-        "AND SUBSTR(ORA_DATE_CHAR(DATA_ABERTURA), 4) = '12/2026'"}},
+       {"SELECT ORA_UPPER(ORA_DATE_CHAR(ORA_SYSDATE())) U FROM (SELECT NUMERO, DATA_ABERTURA FROM KELDO_MAT__ORDEM ORDEM) "
+        "WHERE ORA_LIKE(?1,ORA_UPPER(ORA_DATE_CHAR(\"DATA_ABERTURA\"))) AND NOT ORA_LIKE(?2,ORA_DATE_CHAR(DATA_ABERTURA)) "
+        "AND ORA_SUBSTR(ORA_DATE_CHAR(DATA_ABERTURA), 4) = '12/2026'"}},
       {"a date compared with text: the text becomes a date",
        "select numero from keldo_mat.ordem where data_abertura >= '01/12/2026'",
        {"SELECT NUMERO FROM KELDO_MAT__ORDEM ORDEM WHERE DATA_ABERTURA >= ORA_DATE('01/12/2026')"}},
@@ -238,8 +238,8 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"SELECT ORA_NUM(?1) X, ORA_SUB(1,ORA_NEG(?2)) Y, ORA_DIV(1,ORA_NEG(?3)) Z FROM DUAL"}},
       {"DATE literal and CURRENT_DATE, with Oracle's headings",
        "select date '2024-03-05', current_date, date '2024-02-29' d from dual",
-       {"SELECT TO_DATE('2024-03-05','YYYY-MM-DD') \"DATE'2024-03-05'\", ORA_SYSDATE() \"CURRENT_DATE\", "
-        "TO_DATE('2024-02-29','YYYY-MM-DD') D FROM DUAL"}},
+       {"SELECT ORA_TO_DATE('2024-03-05','YYYY-MM-DD') \"DATE'2024-03-05'\", ORA_SYSDATE() \"CURRENT_DATE\", "
+        "ORA_TO_DATE('2024-02-29','YYYY-MM-DD') D FROM DUAL"}},
       {"INSERT of a query in parentheses", "insert into t (a) (select b from u)", {"INSERT INTO T (A) SELECT B FROM U"}},
       {"names SQLite would read as its keywords stay names",
        "select key, current_time, true, \"ORDER\" from t where glob = 1 and rowid > 0",
@@ -249,7 +249,7 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"DELETE FROM T", "COMMIT", "DELETE FROM U", "ROLLBACK"}},
       {"TRIM with FROM, and ^=",
        "select trim(leading '0' from a) x, trim(trailing ' ' from b) y, trim('x' from c) z, trim(d) w from t where a ^= 1",
-       {"SELECT LTRIM(A, '0') X, RTRIM(B, ' ') Y, TRIM(C,'x') Z, TRIM(D) W FROM T WHERE A <> 1"}},
+       {"SELECT ORA_LTRIM(A, '0') X, ORA_RTRIM(B, ' ') Y, ORA_TRIM(C,'x') Z, ORA_TRIM(D) W FROM T WHERE A <> 1"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
@@ -547,9 +547,9 @@ TEST(TranslatorTest, OrderByGetsOraclesPlaceOfNulls) {
       {"select nome from keldo_mat.material order by nome nulls first", "NOME NULLS FIRST"},
       {"select nome from keldo_mat.material order by nome desc nulls last", "NOME DESC NULLS LAST"},
       {"select nome from keldo_mat.material order by 1 desc", "1 DESC NULLS FIRST"},
-      {"select nome from keldo_mat.material order by nvl(nome, 'x') desc", "NVL(NOME, 'x') DESC NULLS FIRST"},
+      {"select nome from keldo_mat.material order by nvl(nome, 'x') desc", "ORA_NVL(NOME, 'x') DESC NULLS FIRST"},
       {"select nome from keldo_mat.material order by date '2024-01-02'",
-       "TO_DATE('2024-01-02','YYYY-MM-DD') NULLS LAST"},
+       "ORA_TO_DATE('2024-01-02','YYYY-MM-DD') NULLS LAST"},
       // Declared NOT NULL: as written.
       {"select nome from keldo_mat.material order by codigo_material desc", "CODIGO_MATERIAL DESC"},
       {"select nome from keldo_mat.material order by material.codigo_material", "MATERIAL.CODIGO_MATERIAL"},

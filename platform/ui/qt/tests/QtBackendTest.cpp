@@ -34,6 +34,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -417,13 +418,15 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     QString cancel;           // the file dialog's cancel button
     QString print_title;      // the print dialog's, the backend's own
     QString date;             // a date as Qt's dialogs write it
+    QString folder_type;      // a folder's type in the file list
   };
   const Case cases[] = {
-      {1, "&Nome do arquivo:", "Cancelar", "Imprimir", "16/12/2026"},
-      {2, "&Nombre de fichero:", "Cancelar", "Imprimir", "16/12/26"},
-      {3, "File &name:", "Cancel", "Print", "12/16/26"},
+      {1, "&Nome do arquivo:", "Cancelar", "Imprimir", "16/12/2026", "Pasta"},
+      {2, "&Nombre de fichero:", "Cancelar", "Imprimir", "16/12/26", "Carpeta"},
+      {3, "File &name:", "Cancel", "Print", "12/16/26", "Folder"},
   };
   QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("anexos"));
   QFile attachment(folder.filePath("anexo.txt"));
   ASSERT_TRUE(attachment.open(QIODevice::WriteOnly));
   const QDateTime stamp(QDate(2026, 12, 16), QTime(10, 56));
@@ -433,7 +436,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     SCOPED_TRACE(c.language);
     Application().SetLanguage(c.language);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
-    QString label, cancel, title, listed;
+    QString label, cancel, title, listed, folder_type;
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
@@ -452,6 +455,8 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
         QModelIndex date = files->index(folder.filePath("anexo.txt"), 3);
         listed = (shown ? shown->mapFromSource(date) : date).data().toString();
       }
+      const QModelIndex type = files->index(folder.filePath("anexos"), 2);
+      folder_type = (shown ? shown->mapFromSource(type) : type).data().toString();
       dialog->reject();
     });
     TOpenDialog open(form);
@@ -461,6 +466,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     EXPECT_EQ(cancel, c.cancel);
     // The session's short date format, whole years, in every language.
     EXPECT_EQ(listed, "16/12/2026 10:56");
+    EXPECT_EQ(folder_type, c.folder_type);
     QTimer::singleShot(30, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
