@@ -215,6 +215,14 @@ void WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other
   Replace(nodes, range, CallNode("ORA_COERCE", std::move(inner), ValueType::Unknown));
 }
 
+// (a, b): a row value, compared whole with a subquery's row, which no
+// conversion function takes.
+bool IsRowValue(const Nodes& nodes, Range range) {
+  if (range.first != range.last || !nodes[range.first].group || nodes[range.first].call) return false;
+  const Nodes& kids = nodes[range.first].kids;
+  return !StartsWithSelect(kids) && std::any_of(kids.begin(), kids.end(), [](const Node& kid) { return kid.IsPunct(","); });
+}
+
 // What a comparison does to one side, seen from the other's type.
 enum class Conversion { None, Number, Date, Coerce };
 
@@ -345,6 +353,69 @@ void StoreRows(Nodes& query, const Targets& targets, const std::vector<ValueType
     wrapped.push_back(Word(word));
   }
   query = std::move(wrapped);
+}
+
+// Nodes of SQLite text the translation writes whole.
+Nodes Written(const std::string& text) {
+  std::vector<Token> tokens = Tokenize(text);
+  for (Token& token : tokens) token.synthetic = true;
+  size_t i = 0;
+  return BuildTree(tokens, i, false);
+}
+
+// A query that gives one row whatever its tables hold: an aggregate without
+// GROUP BY, not compound. The names are SQLite's and the built-ins' (SUM and
+// AVG may be written either way).
+bool GivesOneRow(const Nodes& query) {
+  const size_t first = NextSignificant(query, 0);
+  if (first == query.size() || !query[first].IsWord("SELECT")) return false;
+  bool aggregate = false;
+  bool in_list = true;
+  for (size_t i = first + 1; i < query.size(); ++i) {
+    const Node& node = query[i];
+    if (node.IsWord("UNION") || node.IsWord("INTERSECT") || node.IsWord("EXCEPT") || node.IsWord("MINUS") ||
+        node.IsWord("GROUP")) {
+      return false;
+    }
+    if (node.IsWord("FROM")) in_list = false;
+    if (!in_list || aggregate || !IsWordNode(node)) continue;
+    std::string name = FoldIdentifier(node.token.text);
+    if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
+    if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") continue;
+    const size_t args = NextOf(query, i);
+    if (args == kNone || !query[args].group) continue;
+    const size_t after = NextOf(query, args);
+    aggregate = after == kNone || !query[after].IsWord("OVER");
+  }
+  return aggregate;
+}
+
+// Oracle refuses a second row of a subquery that must give one (a scalar
+// subquery, a single-row comparison, a row-value SET) with ORA-01427, where
+// SQLite takes the first. The query stays whole inside a WITH, read by
+// position, so that its shape does not matter; its first two rows are
+// counted, and the columns stay plain ones, so that SQLite still declares
+// their types.
+void SingleRow(Nodes& query, size_t width) {
+  if (width == 0 || GivesOneRow(query)) return;
+  std::string names;
+  for (size_t k = 0; k < width; ++k) names += (k ? ", ORA_V" : "ORA_V") + std::to_string(k + 1);
+  Nodes wrapped = Written("WITH ORA_ONE(" + names + ") AS ");
+  wrapped.push_back(Group(std::move(query)));
+  Nodes rest = Written(" SELECT " + names + " FROM (SELECT " + names + ", COUNT(*) OVER () ORA_N FROM (SELECT " +
+                       names + " FROM ORA_ONE LIMIT 2)) WHERE ORA_ONE_ROW(ORA_N)");
+  wrapped.insert(wrapped.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  query = std::move(wrapped);
+}
+
+// Where a subquery stands for one row: anywhere but after IN, EXISTS and
+// ANY/SOME/ALL, and as a joined table.
+bool SingleRowPlace(const Nodes& nodes, size_t group) {
+  const size_t before = PrevSignificant(nodes, group);
+  if (before == kNone) return true;
+  const Node& node = nodes[before];
+  return !(node.IsWord("IN") || node.IsWord("EXISTS") || node.IsWord("ANY") || node.IsWord("SOME") ||
+           node.IsWord("ALL") || node.IsWord("JOIN"));
 }
 
 std::vector<ValueType> TypesOf(const std::vector<Column>& columns) {
@@ -504,6 +575,7 @@ class Conversions {
     }
     Nodes& query = item[value].kids;
     const Columns stored = Query(query, &scope, true);
+    SingleRow(query, targets.size());
     StoreRows(query, targets, TypesOf(stored));
   }
 
@@ -748,11 +820,13 @@ class Conversions {
   // ---- one level of an expression list: its groups first, then its operators.
 
   void Level(Nodes& nodes, const Scope& scope) {
-    for (Node& node : nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      Node& node = nodes[i];
       if (!node.group) continue;
       if (StartsWithSelect(node.kids)) {
         const Columns columns = Query(node.kids, &scope, true);
         node.value_type = columns.empty() ? ValueType::Unknown : columns.front().type;
+        if (SingleRowPlace(nodes, i)) SingleRow(node.kids, columns.size());
       } else {
         Level(node.kids, scope);
       }
@@ -1274,6 +1348,10 @@ class Conversions {
       if (!(IsOperand(right_head) || right_head.IsPunct("-") || right_head.IsPunct("+"))) continue;
       Range left{ExpressionStart(nodes, left_last), left_last};
       Range right{right_first, ExpressionEnd(nodes, right_first)};
+      if (IsRowValue(nodes, left) || IsRowValue(nodes, right)) {
+        i = right.last;
+        continue;
+      }
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
       Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
@@ -1318,6 +1396,7 @@ class Conversions {
       if (x_last != kNone && nodes[x_last].IsWord("NOT")) x_last = PrevSignificant(nodes, x_last);
       if (list == kNone || !nodes[list].group || x_last == kNone || !EndsOperand(nodes[x_last])) continue;
       const Range x{ExpressionStart(nodes, x_last), x_last};
+      if (IsRowValue(nodes, x)) continue;
       const ValueType x_type = TypeOf(nodes, x, scope);
       Conversion own = Conversion::None;
       if (StartsWithSelect(nodes[list].kids)) {

@@ -1571,18 +1571,24 @@ class Parser {
   // then still takes the order from an index (it walks none in the order of
   // NULLS LAST ascending).
   bool NeverNull(const OrderItem& item) {
-    const Expr& expr = exprs_[item.expr];
+    const Expr* column = &exprs_[item.expr];
     const QueryBlock& query = blocks_[item.block];
-    if (expr.kind != Kind::Column || expr.block != item.block || query.outer_joined) return false;
+    if (column->kind != Kind::Column || column->block != item.block || query.outer_joined) return false;
     for (const auto& branch : branches_) {
       if (branch.first == item.block) return false;
     }
-    // ORDER BY names a select item before a column of the tables.
-    for (const SelectItem& selected : query.items) {
-      if (selected.star != -2 || selected.name != expr.name) continue;
-      const Expr& named = exprs_[selected.expr];
-      if (named.kind != Kind::Column || named.name != expr.name) return false;
+    // ORDER BY names a select item before a column of the tables: then the
+    // item's own column, of its own table, decides.
+    if (column->qualifier.empty()) {
+      for (const SelectItem& selected : query.items) {
+        if (selected.star != -2 || selected.name != column->name) continue;
+        const Expr& named = exprs_[selected.expr];
+        if (named.kind != Kind::Column || named.name != column->name || named.block != item.block) return false;
+        column = &named;
+        break;
+      }
     }
+    const Expr& expr = *column;
     std::vector<size_t> all;
     if (expr.qualifier.empty()) {
       for (size_t s = 0; s < query.sources.size(); ++s) all.push_back(s);

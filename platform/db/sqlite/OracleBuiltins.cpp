@@ -1652,6 +1652,13 @@ void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_int(ctx, 1);
 }
 
+// The translation counts the first two rows of a subquery that must give one
+// row; a second one is Oracle's error.
+void OraOneRow(sqlite3_context* ctx, int, Args argv) {
+  if (sqlite3_value_int64(argv[0]) > 1) Fail("ORA-01427: single-row subquery returns more than one row");
+  sqlite3_result_int(ctx, 1);
+}
+
 struct Builtin {
   const char* name;
   int args;  // -1: any number
@@ -1730,6 +1737,7 @@ const Builtin kBuiltins[] = {
     {"ORA_CAST_FLOAT", 2, Guarded<OraCastFloat>, true},
     {"ORA_CAST_TEXT", 4, Guarded<OraCastText>, true},
     {"ORA_CAST_DATE", 1, Guarded<OraCastDate>, true},
+    {"ORA_ONE_ROW", 1, Guarded<OraOneRow>, true},
 };
 
 struct Aggregate {
