@@ -513,6 +513,12 @@ class Parser {
       if (ahead > 0 && Punct("*", ahead)) {
         std::vector<std::string> names;
         for (size_t k = 0; k < ahead; k += 2) names.push_back(Name()), Take();
+        // Two names before the star are a schema's table; alias.column.* is no name Oracle has.
+        if (names.size() > 2 || (names.size() == 2 && !catalog_.IsSchema(names[0]))) {
+          std::string spelled;
+          for (const std::string& name : names) spelled += (spelled.empty() ? "\"" : ".\"") + name + "\"";
+          Fail("ORA-00904: " + spelled + ": invalid identifier");
+        }
         Take();
         blocks_[block].items.push_back(SelectItem{-1, names.back(), 0});
       } else {
@@ -1443,7 +1449,13 @@ class Parser {
     } else {
       if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) Take();
       if (!Punct(")")) {
-        List([&] { argument(Value(block)); });
+        List([&] {
+          if (name == "TO_DATE" && arguments.size() == 1 && Peek().kind == TokenKind::String &&
+              (Punct(")", 1) || Punct(",", 1))) {
+            CheckDateMask(UnquotedText(Peek().text));
+          }
+          argument(Value(block));
+        });
       }
       const int count = static_cast<int>(arguments.size());
       if (count < function->min || count > function->max) {
@@ -1462,6 +1474,54 @@ class Parser {
       Fail("ORA-30484: missing OVER clause for this window function");
     }
     return Operand{expr, Deeper(depth + 1), false, false};
+  }
+
+  // A TO_DATE mask written in the statement names each part of the date
+  // once, as Oracle requires of it: the same code twice is ORA-01810, two
+  // codes of the year, the month or the hour ORA-01812, ORA-01816, ORA-01813.
+  // What else the mask holds the built-in reads.
+  static void CheckDateMask(const std::string& mask) {
+    static const std::pair<const char*, char> kCodes[] = {
+        {"SYYYY", 'Y'}, {"YYYY", 'Y'}, {"RRRR", 'Y'}, {"YYY", 'Y'}, {"YY", 'Y'},  {"RR", 'Y'},   {"Y", 'Y'},
+        {"MONTH", 'M'}, {"MON", 'M'},  {"MM", 'M'},   {"RM", 'M'},  {"DDD", 'J'}, {"DD", 'D'},   {"DAY", 'W'},
+        {"DY", 'W'},    {"D", 'W'},    {"HH24", 'H'}, {"HH12", 'H'}, {"HH", 'H'}, {"MI", 'I'},   {"SSSSS", 'S'},
+        {"SS", 's'},    {"J", 'j'},    {"AM", 'A'},   {"PM", 'A'},  {"A.M.", 'A'}, {"P.M.", 'A'},
+    };
+    std::string upper;
+    for (char c : mask) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::set<std::string> codes;
+    std::set<char> parts;
+    for (size_t i = 0; i < upper.size();) {
+      if (upper[i] == '"') {
+        const size_t close = upper.find('"', i + 1);
+        if (close == std::string::npos) return;
+        i = close + 1;
+        continue;
+      }
+      if (upper.compare(i, 2, "FM") == 0 || upper.compare(i, 2, "FX") == 0) {
+        i += 2;
+        continue;
+      }
+      if (!std::isalpha(static_cast<unsigned char>(upper[i]))) {
+        ++i;
+        continue;
+      }
+      const std::pair<const char*, char>* code = nullptr;
+      for (const auto& known : kCodes) {
+        if (upper.compare(i, std::char_traits<char>::length(known.first), known.first) == 0) {
+          code = &known;
+          break;
+        }
+      }
+      if (!code) return;
+      if (!codes.insert(code->first).second) Fail("ORA-01810: format code appears twice");
+      if (!parts.insert(code->second).second) {
+        if (code->second == 'Y') Fail("ORA-01812: year may only be specified once");
+        if (code->second == 'M') Fail("ORA-01816: month may only be specified once");
+        if (code->second == 'H') Fail("ORA-01813: hour may only be specified once");
+      }
+      i += std::char_traits<char>::length(code->first);
+    }
   }
 
   // OVER ([PARTITION BY ...] [ORDER BY ... [ROWS | RANGE frame]])
