@@ -546,6 +546,27 @@ TEST_F(OracleDialectTest, ASubqueryThatMustGiveOneRowRefusesASecond) {
   });
 }
 
+// COUNT, SUM and AVG of DISTINCT values over a window of PARTITION BY, as
+// Oracle takes them (ORDER BY there it refuses): NULLs left out, each value once.
+TEST_F(OracleDialectTest, AggregatesOfDistinctValuesOverAWindow) {
+  Check({
+      {"INSERT INTO KELDO.TESTE (CODIGO, QTD, NOME) VALUES (4, 1.5, 'UM')", {}, ""},
+      {"INSERT INTO KELDO.TESTE (CODIGO) VALUES (5)", {}, ""},
+      {"SELECT CODIGO, COUNT(DISTINCT NOME) OVER (PARTITION BY SIGN(CODIGO - 2.5)) C, "
+       "SUM(DISTINCT QTD) OVER (PARTITION BY SIGN(CODIGO - 2.5)) S FROM KELDO.TESTE ORDER BY 1",
+       {}, "1|2|4;2|2|4;3|2|5;4|2|5;5|2|5"},
+      {"SELECT C, N, A, M, D FROM (SELECT CODIGO, COUNT(DISTINCT QTD) OVER () C, COUNT(QTD) OVER () N, "
+       "AVG(DISTINCT QTD) OVER () A, MIN(DISTINCT NOME) OVER () M, COUNT(DISTINCT DIA) OVER () D FROM KELDO.TESTE) "
+       "WHERE CODIGO = 1",
+       {}, "3|4|2.5|'DOIS'|3"},
+      {"SELECT CODIGO, COUNT(DISTINCT NOME) OVER (PARTITION BY CODIGO) C, AVG(DISTINCT QTD) OVER (PARTITION BY "
+       "CODIGO) A FROM KELDO.TESTE WHERE CODIGO >= 4 ORDER BY 1",
+       {}, "4|1|1.5;5|0|null"},
+      {"SELECT COUNT(DISTINCT NOME) OVER (ORDER BY CODIGO) C FROM KELDO.TESTE", {}, "error: ORA-30487"},
+      {"SELECT SUM(DISTINCT NOME) OVER () S FROM KELDO.TESTE", {}, "error: ORA-01722"},
+  });
+}
+
 // Each built-in takes the types Oracle takes at each argument: a number
 // where a date belongs (or a date where a number does) is refused, a text is
 // converted; never is a number read as a day. Row 1: QTD 1,5, DIA 15/03/2023.

@@ -294,6 +294,8 @@ class Parser {
     CheckTypes();
     NullsInOrder();
     if (insertions_.empty()) return;
+    // Each place's insertion in token order, whichever was read first.
+    std::stable_sort(insertions_.begin(), insertions_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Token> rewritten;
     rewritten.reserve(tokens_.size() + 6 * insertions_.size());
     size_t next = 0;
@@ -1418,6 +1420,8 @@ class Parser {
   Operand Call(int block, const std::string& name) {
     const Function* function = FindFunction(name);
     if (!function) Fail("ORA-00904: \"" + name + "\": invalid identifier");
+    const size_t name_at = Index();
+    size_t distinct_at = kNone;
     Take();
     Take();  // (
     Nesting nesting(*this);
@@ -1447,7 +1451,10 @@ class Parser {
       Take();
       arguments.push_back(NewExpr(Kind::Value, ValueType::Number));
     } else {
-      if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) Take();
+      if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) {
+        if (Word("DISTINCT")) distinct_at = Index();
+        Take();
+      }
       if (!Punct(")")) {
         List([&] {
           if (name == "TO_DATE" && arguments.size() == 1 && Peek().kind == TokenKind::String &&
@@ -1469,7 +1476,8 @@ class Parser {
     if (Word("OVER")) {
       if (!function->aggregate && !function->analytic) Fail("ORA-00923: FROM keyword not found where expected");
       Take();
-      Window(block);
+      const bool ordered = Window(block);
+      if (distinct_at != kNone) DistinctOverWindow(name, name_at, distinct_at, ordered);
     } else if (function->analytic) {
       Fail("ORA-30484: missing OVER clause for this window function");
     }
@@ -1524,8 +1532,23 @@ class Parser {
     }
   }
 
-  // OVER ([PARTITION BY ...] [ORDER BY ... [ROWS | RANGE frame]])
-  void Window(int block) {
+  // An aggregate of DISTINCT values over a window, which Oracle takes with
+  // PARTITION BY alone (ORDER BY is ORA-30487) and SQLite not at all: MIN and
+  // MAX are the same without DISTINCT, COUNT, SUM and AVG become the
+  // built-ins' window functions of distinct values.
+  void DistinctOverWindow(const std::string& name, size_t name_at, size_t distinct_at, bool ordered) {
+    if (ordered) Fail("ORA-30487: ORDER BY not allowed here");
+    if (name == "COUNT" || name == "SUM" || name == "AVG") {
+      Token function = tokens_[name_at];
+      function.original = function.text;
+      function.text = "ORA_" + name + "_DISTINCT";
+      insertions_.push_back({name_at, {std::move(function)}});
+    }
+    insertions_.push_back({distinct_at, {}});
+  }
+
+  // OVER ([PARTITION BY ...] [ORDER BY ... [ROWS | RANGE frame]]); true with ORDER BY.
+  bool Window(int block) {
     Expect("(", "ORA-00906: missing left parenthesis");
     Nesting nesting(*this);
     if (Word("PARTITION") && Word("BY", 1)) {
@@ -1533,7 +1556,8 @@ class Parser {
       Take();
       ValueList(block);
     }
-    if (Word("ORDER") && Word("BY", 1)) {
+    const bool ordered = Word("ORDER") && Word("BY", 1);
+    if (ordered) {
       Take();
       Take();
       OrderItems(block);
@@ -1546,6 +1570,7 @@ class Parser {
       }
     }
     Expect(")", "ORA-00907: missing right parenthesis");
+    return ordered;
   }
 
   void FrameBound(int block) {
