@@ -546,6 +546,20 @@ TEST_F(OracleDialectTest, ASubqueryThatMustGiveOneRowRefusesASecond) {
   });
 }
 
+// An aggregate in a subquery is the subquery's, over its own rows, also
+// when its argument names only the outer query's columns.
+TEST_F(OracleDialectTest, AnAggregateOfASubqueryIsComputedOverTheSubquerysRows) {
+  Check({
+      {"SELECT T.CODIGO, (SELECT MAX(T.NOME) FROM DUAL) M, (SELECT COUNT(DISTINCT T.QTD) FROM DUAL) N "
+       "FROM KELDO.TESTE T ORDER BY 1", {}, "1|'UM'|1;2|'DOIS'|1;3|'TRES'|1"},
+      {"SELECT (SELECT SUM(U.CODIGO + T.CODIGO) FROM KELDO.TESTE U) S FROM KELDO.TESTE T WHERE T.CODIGO = 1", {}, "9"},
+      {"SELECT T.CODIGO FROM KELDO.TESTE T WHERE T.QTD = (SELECT MIN(T.QTD) FROM KELDO.TESTE U WHERE U.CODIGO < 3) "
+       "ORDER BY 1", {}, "1;2;3"},
+      {"UPDATE KELDO.TESTE T SET (T.NOME, QTD) = (SELECT MIN(T.NOME) || 'X', 1 FROM DUAL) WHERE CODIGO = 2", {}, ""},
+      {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE WHERE CODIGO = 2", {}, "2|1|'DOISX'"},
+  });
+}
+
 // COUNT, SUM and AVG of DISTINCT values over a window of PARTITION BY, as
 // Oracle takes them (ORDER BY there it refuses): NULLs left out, each value once.
 TEST_F(OracleDialectTest, AggregatesOfDistinctValuesOverAWindow) {

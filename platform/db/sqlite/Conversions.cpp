@@ -699,6 +699,13 @@ class Conversions {
         Level(clause.nodes, scope);
       }
     }
+    if (outer) {
+      for (Clause& clause : clauses) {
+        if (clause.name == "SELECT" || clause.name == "HAVING" || clause.name == "ORDER") {
+          AggregatesOfThisQuery(clause.nodes, scope);
+        }
+      }
+    }
     Columns columns;
     if (select) columns = SelectList(select->nodes, scope);
     if (select && ContainsSequenceValue(select->nodes)) {
@@ -726,6 +733,85 @@ class Conversions {
       nodes.insert(nodes.end(), std::make_move_iterator(clause.nodes.begin()), std::make_move_iterator(clause.nodes.end()));
     }
     return columns;
+  }
+
+  // Oracle computes an aggregate of a subquery over the subquery's rows,
+  // also when its argument names only the outer query's columns (MIN(S.X)
+  // in a subquery of S); SQLite then makes it the outer query's aggregate,
+  // which a write refuses and a query answers with one row. Such an argument
+  // also names a column of the subquery's own first table, through
+  // ORA_LOCAL(argument, column), which gives the argument.
+  void AggregatesOfThisQuery(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      // Within the expressions, not their subqueries (their own level).
+      if (nodes[i].group && !StartsWithSelect(nodes[i].kids)) AggregatesOfThisQuery(nodes[i].kids, scope);
+      if (!IsWordNode(nodes[i]) || i + 1 == nodes.size()) continue;
+      std::string name = FoldIdentifier(nodes[i].token.text);
+      if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
+      if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") continue;
+      const size_t args = NextOf(nodes, i);
+      if (args == kNone || !nodes[args].group) continue;
+      const size_t after = NextOf(nodes, args);
+      if (after != kNone && nodes[after].IsWord("OVER")) continue;
+      bool local = false;
+      bool outer = false;
+      References(nodes[args].kids, scope, local, outer);
+      if (local || !outer) continue;
+      const std::string column = LocalColumn(scope);
+      if (column.empty()) continue;
+      Nodes& kids = nodes[args].kids;
+      size_t first = NextSignificant(kids, 0);
+      if (first < kids.size() && (kids[first].IsWord("DISTINCT") || kids[first].IsWord("ALL"))) {
+        first = NextSignificant(kids, first + 1);
+      }
+      if (first >= kids.size()) continue;
+      Nodes argument(std::make_move_iterator(kids.begin() + static_cast<long>(first)), std::make_move_iterator(kids.end()));
+      kids.erase(kids.begin() + static_cast<long>(first), kids.end());
+      argument.push_back(Synthetic(TokenKind::Punct, ","));
+      argument.push_back(Word(column));
+      kids.push_back(CallNode("ORA_LOCAL", std::move(argument), ValueType::Unknown));
+    }
+  }
+
+  // Whether the columns an expression names (outside its subqueries) are of
+  // the query's own FROM items or of an outer query's.
+  void References(const Nodes& nodes, const Scope& scope, bool& local, bool& outer) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const Node& node = nodes[i];
+      if (node.group) {
+        if (!StartsWithSelect(node.kids)) References(node.kids, scope, local, outer);
+        continue;
+      }
+      if (!IsWordNode(node) || IsReserved(node)) continue;
+      const size_t next = NextOf(nodes, i);
+      if (next != kNone && nodes[next].group) continue;  // a function's name
+      const auto [qualifier, column] = SplitQualifier(node.token.text);
+      const std::string name = NameOf(column);
+      bool here = false;
+      for (const Source& source : scope.sources) {
+        if (!qualifier.empty()) {
+          here = std::find(source.names.begin(), source.names.end(), NameOf(qualifier)) != source.names.end();
+        } else {
+          // A source of unknown columns may hold it.
+          here = !source.columns || source.columns->empty() || ColumnIn(*source.columns, name);
+        }
+        if (here) break;
+      }
+      if (here) {
+        local = true;
+      } else {
+        outer = true;
+      }
+    }
+  }
+
+  // A column of the query's first FROM item that has a name, qualified.
+  static std::string LocalColumn(const Scope& scope) {
+    for (const Source& source : scope.sources) {
+      if (source.names.empty() || !source.columns || source.columns->empty()) continue;
+      return QuoteIdentifier(source.names.back()) + "." + QuoteIdentifier(source.columns->front().name);
+    }
+    return "";
   }
 
   // One value per row for every mention of a sequence: a mention that CASE

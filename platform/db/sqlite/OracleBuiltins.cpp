@@ -1725,6 +1725,11 @@ void OraOneRow(sqlite3_context* ctx, int, Args argv) {
   sqlite3_result_int(ctx, 1);
 }
 
+// The first argument: the translation names a column of a subquery's own
+// table beside it, so that SQLite computes the aggregate around it over the
+// subquery's rows, as Oracle does.
+void OraLocal(sqlite3_context* ctx, int, Args argv) { sqlite3_result_value(ctx, argv[0]); }
+
 struct Builtin {
   const char* name;
   int args;  // -1: any number
@@ -1804,6 +1809,7 @@ const Builtin kBuiltins[] = {
     {"ORA_CAST_TEXT", 4, Guarded<OraCastText>, true},
     {"ORA_CAST_DATE", 1, Guarded<OraCastDate>, true},
     {"ORA_ONE_ROW", 1, Guarded<OraOneRow>, true},
+    {"ORA_LOCAL", 2, Guarded<OraLocal>, true},
 };
 
 struct Aggregate {
