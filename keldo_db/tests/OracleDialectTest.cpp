@@ -543,6 +543,11 @@ TEST_F(OracleDialectTest, ASubqueryThatMustGiveOneRowRefusesASecond) {
       {"UPDATE KELDO.TESTE SET (NOME, QTD) = (SELECT NOME, QTD FROM KELDO.TESTE WHERE CODIGO = 3) WHERE CODIGO = 1", {},
        ""},
       {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE ORDER BY 1", {}, "1|3.5|'TRES';2|2.5|'DOIS';3|3.5|'TRES'"},
+      // A view's query as a statement's.
+      {"CREATE VIEW KELDO.V_TESTE AS SELECT T.CODIGO, (SELECT U.NOME FROM KELDO.TESTE U WHERE U.QTD = T.QTD) N "
+       "FROM KELDO.TESTE T", {}, ""},
+      {"SELECT N FROM KELDO.V_TESTE WHERE CODIGO = 2", {}, "'DOIS'"},
+      {"SELECT N FROM KELDO.V_TESTE WHERE CODIGO = 3", {}, "error: ORA-01427"},
   });
 }
 

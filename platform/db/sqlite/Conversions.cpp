@@ -445,6 +445,8 @@ class Conversions {
       Update(nodes, first);
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
+    } else if (ddl) {
+      CreatedFromQuery(nodes, first);
     }
     // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
     // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
@@ -512,6 +514,25 @@ class Conversions {
     const Columns stored = Query(query, nullptr, false);
     StoreRows(query, targets, TypesOf(stored));
     nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+  }
+
+  // CREATE VIEW|TABLE ... AS query: the query is typed and converted as a
+  // statement's own, so that a view answers as Oracle's would.
+  void CreatedFromQuery(Nodes& nodes, size_t head) {
+    for (size_t as = NextOf(nodes, head); as != kNone; as = NextOf(nodes, as)) {
+      if (!nodes[as].IsWord("AS")) continue;
+      const size_t body = NextOf(nodes, as);
+      if (body == kNone) return;
+      if (nodes[body].group && StartsWithSelect(nodes[body].kids)) {
+        Query(nodes[body].kids, nullptr, false);
+      } else if (nodes[body].IsWord("SELECT") || nodes[body].IsWord("WITH")) {
+        Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(body)), std::make_move_iterator(nodes.end()));
+        nodes.erase(nodes.begin() + static_cast<long>(body), nodes.end());
+        Query(query, nullptr, false);
+        nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+      }
+      return;
+    }
   }
 
   // UPDATE table [AS alias] SET column = value, ... [WHERE ...]
