@@ -363,9 +363,21 @@ Nodes Written(const std::string& text) {
   return BuildTree(tokens, i, false);
 }
 
+// nodes[i] calls an aggregate, not over a window. The names are SQLite's
+// and the built-ins' (SUM and AVG may be written either way).
+bool IsAggregateCall(const Nodes& nodes, size_t i) {
+  if (!IsWordNode(nodes[i])) return false;
+  std::string name = FoldIdentifier(nodes[i].token.text);
+  if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
+  if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") return false;
+  const size_t args = NextOf(nodes, i);
+  if (args == kNone || !nodes[args].group) return false;
+  const size_t after = NextOf(nodes, args);
+  return after == kNone || !nodes[after].IsWord("OVER");
+}
+
 // A query that gives one row whatever its tables hold: an aggregate without
-// GROUP BY, not compound. The names are SQLite's and the built-ins' (SUM and
-// AVG may be written either way).
+// GROUP BY, not compound.
 bool GivesOneRow(const Nodes& query) {
   const size_t first = NextSignificant(query, 0);
   if (first == query.size() || !query[first].IsWord("SELECT")) return false;
@@ -378,14 +390,7 @@ bool GivesOneRow(const Nodes& query) {
       return false;
     }
     if (node.IsWord("FROM")) in_list = false;
-    if (!in_list || aggregate || !IsWordNode(node)) continue;
-    std::string name = FoldIdentifier(node.token.text);
-    if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
-    if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") continue;
-    const size_t args = NextOf(query, i);
-    if (args == kNone || !query[args].group) continue;
-    const size_t after = NextOf(query, args);
-    aggregate = after == kNone || !query[after].IsWord("OVER");
+    if (in_list && IsAggregateCall(query, i)) aggregate = true;
   }
   return aggregate;
 }
@@ -766,14 +771,8 @@ class Conversions {
     for (size_t i = 0; i < nodes.size(); ++i) {
       // Within the expressions, not their subqueries (their own level).
       if (nodes[i].group && !StartsWithSelect(nodes[i].kids)) AggregatesOfThisQuery(nodes[i].kids, scope);
-      if (!IsWordNode(nodes[i]) || i + 1 == nodes.size()) continue;
-      std::string name = FoldIdentifier(nodes[i].token.text);
-      if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
-      if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") continue;
+      if (!IsAggregateCall(nodes, i)) continue;
       const size_t args = NextOf(nodes, i);
-      if (args == kNone || !nodes[args].group) continue;
-      const size_t after = NextOf(nodes, args);
-      if (after != kNone && nodes[after].IsWord("OVER")) continue;
       bool local = false;
       bool outer = false;
       References(nodes[args].kids, scope, local, outer);
