@@ -398,17 +398,23 @@ bool GivesOneRow(const Nodes& query) {
 // Oracle refuses a second row of a subquery that must give one (a scalar
 // subquery, a single-row comparison, a row-value SET) with ORA-01427, where
 // SQLite takes the first. The query stays whole inside a WITH, read by
-// position, so that its shape does not matter; its first two rows are
-// counted, and the columns stay plain ones, so that SQLite still declares
-// their types.
+// position, so that its shape does not matter; ORA_ONE_ROW, an aggregate of
+// its first two rows, gives the first and refuses the second. SQLite reads
+// them as a co-routine, one seek per row of a correlated lookup (a window
+// count over them made each run build and sort a table: eight times the
+// lookup's own cost).
 void SingleRow(Nodes& query, size_t width) {
   if (width == 0 || GivesOneRow(query)) return;
   std::string names;
-  for (size_t k = 0; k < width; ++k) names += (k ? ", ORA_V" : "ORA_V") + std::to_string(k + 1);
+  std::string firsts;
+  for (size_t k = 0; k < width; ++k) {
+    const std::string name = "ORA_V" + std::to_string(k + 1);
+    names += (k ? ", " : "") + name;
+    firsts += (k ? ", ORA_ONE_ROW(" : "ORA_ONE_ROW(") + name + ")";
+  }
   Nodes wrapped = Written("WITH ORA_ONE(" + names + ") AS ");
   wrapped.push_back(Group(std::move(query)));
-  Nodes rest = Written(" SELECT " + names + " FROM (SELECT " + names + ", COUNT(*) OVER () ORA_N FROM (SELECT " +
-                       names + " FROM ORA_ONE LIMIT 2)) WHERE ORA_ONE_ROW(ORA_N)");
+  Nodes rest = Written(" SELECT " + firsts + " FROM (SELECT " + names + " FROM ORA_ONE LIMIT 2)");
   wrapped.insert(wrapped.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   query = std::move(wrapped);
 }

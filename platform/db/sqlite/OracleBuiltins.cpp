@@ -1718,11 +1718,29 @@ void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_int(ctx, 1);
 }
 
-// The translation counts the first two rows of a subquery that must give one
-// row; a second one is Oracle's error.
-void OraOneRow(sqlite3_context* ctx, int, Args argv) {
-  if (sqlite3_value_int64(argv[0]) > 1) Fail("ORA-01427: single-row subquery returns more than one row");
-  sqlite3_result_int(ctx, 1);
+// The value of a subquery that must give one row, an aggregate of its
+// first two: the first row's value, NULL for none, Oracle's error for a
+// second.
+struct OneRowState {
+  sqlite3_value* value;
+  bool seen;
+};
+
+void OneRowStep(sqlite3_context* ctx, int, Args argv) {
+  auto* state = static_cast<OneRowState*>(sqlite3_aggregate_context(ctx, static_cast<int>(sizeof(OneRowState))));
+  if (!state) throw std::bad_alloc();
+  if (state->seen) Fail("ORA-01427: single-row subquery returns more than one row");
+  state->seen = true;
+  state->value = sqlite3_value_dup(argv[0]);
+  if (!state->value) throw std::bad_alloc();
+}
+
+void OneRowFinal(sqlite3_context* ctx) {
+  auto* state = static_cast<OneRowState*>(sqlite3_aggregate_context(ctx, 0));
+  if (!state || !state->value) return sqlite3_result_null(ctx);
+  sqlite3_result_value(ctx, state->value);
+  sqlite3_value_free(state->value);
+  state->value = nullptr;
 }
 
 // The first argument: the translation names a column of a subquery's own
@@ -1808,7 +1826,6 @@ const Builtin kBuiltins[] = {
     {"ORA_CAST_FLOAT", 2, Guarded<OraCastFloat>, true},
     {"ORA_CAST_TEXT", 4, Guarded<OraCastText>, true},
     {"ORA_CAST_DATE", 1, Guarded<OraCastDate>, true},
-    {"ORA_ONE_ROW", 1, Guarded<OraOneRow>, true},
     {"ORA_LOCAL", 2, Guarded<OraLocal>, true},
 };
 
@@ -1864,6 +1881,10 @@ std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db) {
                            sqlite3_errmsg(db));
     }
   }
+  int rc = sqlite3_create_function_v2(db, "ORA_ONE_ROW", 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
+                                      new std::shared_ptr<Nls>(settings), nullptr, Guarded<OneRowStep>,
+                                      GuardedResult<OneRowFinal>, DestroySettings);
+  if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot register the Oracle function ORA_ONE_ROW: ") + sqlite3_errmsg(db));
   for (const DistinctAggregate& aggregate : kDistinctAggregates) {
     int rc = sqlite3_create_window_function(db, aggregate.name, 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
                                             new std::shared_ptr<Nls>(settings), aggregate.step, aggregate.final,
