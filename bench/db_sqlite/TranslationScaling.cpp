@@ -2,17 +2,26 @@
 // each shape is translated at doubling sizes, and the closing column gives
 // the ratio of each time to the one before it (2 for linear growth, 4 for
 // quadratic). A statement the translator refuses (nesting beyond its
-// limits) is timed all the same: the refusal must come early.
+// limits) is timed all the same: the refusal must come early. Each size is
+// made and translated once in a process of its own, forked before anything
+// was translated, and timed by the processor time it took (the best of a
+// few such processes): whether the allocator kept what an earlier run gave
+// back, or gave it to the system and faults it in again, depends on what
+// ran before in the process and on sizes near its thresholds, which is no
+// part of the translation's cost.
 //
-//   bench_db_sqlite_scaling [--from N] [--steps K]
+//   bench_db_sqlite_scaling [--from N] [--steps K] [--only SHAPE]
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
@@ -114,20 +123,75 @@ const Shape kShapes[] = {
      }},
 };
 
+// The processor time of this thread, its page faults' included: what the
+// translation costs, whatever else the machine runs meanwhile.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One translation, the first of its process: what a statement of that size
+// costs, its memory's first touch included.
 double Seconds(const std::string& text, bool wide, int width, bool& refused) {
   ScalingCatalog catalog(wide ? width : 4);
-  double best = 1e30;
-  // The best of a few runs: a shared machine disturbs the least of them least.
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    try {
-      refused = false;
-      sqlite_dialect::TranslateStatement(text, catalog);
-    } catch (const EDatabaseError&) {
-      refused = true;
-    }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (best > 2) break;  // slow enough to tell without repeating
+  const double start = CpuSeconds();
+  try {
+    refused = false;
+    sqlite_dialect::TranslateStatement(text, catalog);
+  } catch (const EDatabaseError&) {
+    refused = true;
+  }
+  return CpuSeconds() - start;
+}
+
+struct Timing {
+  double seconds = -1;  // below zero: the child failed
+  bool refused = false;
+  size_t characters = 0;
+};
+
+// Seconds() in a fresh child process, which makes the statement itself.
+Timing TimedApart(const Shape& shape, int n) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return {};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    return {};
+  }
+  if (child == 0) {
+    close(pipe_ends[0]);
+    Timing timing;
+    const std::string text = shape.statement(n);
+    timing.characters = text.size();
+    timing.seconds = Seconds(text, shape.wide_catalog, n, timing.refused);
+    const ssize_t written = write(pipe_ends[1], &timing, sizeof timing);
+    _exit(written == static_cast<ssize_t>(sizeof timing) ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  Timing timing;
+  const ssize_t got = read(pipe_ends[0], &timing, sizeof timing);
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof timing) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return timing;
+}
+
+// The best of five fresh processes: a shared machine disturbs the least of
+// them least (as many for every size, or the larger ones would be read from
+// fewer draws). A size that takes over three seconds (as under valgrind) is
+// timed twice at most.
+Timing BestOfFresh(const Shape& shape, int n) {
+  Timing best;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const Timing timing = TimedApart(shape, n);
+    if (timing.seconds < 0) return timing;
+    if (best.seconds < 0 || timing.seconds < best.seconds) best = timing;
+    if (best.seconds > 3 && attempt >= 1) break;
   }
   return best;
 }
@@ -144,24 +208,33 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--steps") == 0) steps = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
   }
-  std::printf("%-26s %8s %10s %12s %7s\n", "shape", "size", "characters", "seconds", "ratio");
+  std::printf("%-26s %8s %10s %12s %7s\n", "shape", "size", "characters", "cpu seconds", "ratio");
   double worst = 0;
+  const char* worst_shape = "";
   for (const keldo::Shape& shape : keldo::kShapes) {
     if (only && std::strstr(shape.name, only) == nullptr) continue;
     double previous = 0;
     for (int step = 0, n = from; step < steps; ++step, n *= 2) {
-      const std::string text = shape.statement(n);
-      bool refused = false;
-      const double seconds = keldo::Seconds(text, shape.wide_catalog, n, refused);
+      const keldo::Timing timing = keldo::BestOfFresh(shape, n);
+      if (timing.seconds < 0) {
+        std::printf("%-26s %8d: the timing process failed\n", shape.name, n);
+        return 1;
+      }
+      const double seconds = timing.seconds;
       const double ratio = previous > 0 ? seconds / previous : 0;
-      if (step + 1 == steps && ratio > worst) worst = ratio;
-      std::printf("%-26s %8d %10zu %12.6f %7s%s\n", shape.name, n, text.size(), seconds,
-                  previous > 0 ? std::to_string(ratio).substr(0, 5).c_str() : "", refused ? "  refused" : "");
+      if (step + 1 == steps && ratio > worst) {
+        worst = ratio;
+        worst_shape = shape.name;
+      }
+      std::printf("%-26s %8d %10zu %12.6f %7s%s\n", shape.name, n, timing.characters, seconds,
+                  previous > 0 ? std::to_string(ratio).substr(0, 5).c_str() : "", timing.refused ? "  refused" : "");
       std::fflush(stdout);
       previous = seconds;
       if (seconds > 30) break;  // the next size would only take longer
     }
   }
-  std::printf("largest ratio of the last doubling: %.2f (linear growth is 2)\n", worst);
+  std::printf("largest ratio of the last doubling, each size in a fresh process: %.2f (%s; linear growth is 2, "
+              "target 2.5)\n",
+              worst, worst_shape);
   return 0;
 }

@@ -461,6 +461,8 @@ TEST_F(OracleDialectTest, NullsSortAfterValuesAscendingAndBeforeThemDescending) 
   db->Exec("INSERT INTO KELDO__TESTE VALUES (4, NULL, NULL, NULL)");
   db->Exec("CREATE TABLE KELDO__CHAVE (K NUMBER(4) NOT NULL, V NUMBER(4))");
   db->Exec("INSERT INTO KELDO__CHAVE VALUES (2, NULL), (1, 10)");
+  db->Exec("CREATE TABLE KELDO__SOLTA (K NUMBER(4))");
+  db->Exec("INSERT INTO KELDO__SOLTA VALUES (NULL), (5)");
   const std::string three = "SELECT X FROM (SELECT 1 X FROM DUAL UNION ALL SELECT NULL FROM DUAL UNION ALL "
                             "SELECT 2 FROM DUAL) ORDER BY X";
   const std::vector<std::pair<std::string, const char*>> cases = {
@@ -483,8 +485,105 @@ TEST_F(OracleDialectTest, NullsSortAfterValuesAscendingAndBeforeThemDescending) 
        "1|1;2|2;3|null;4|null"},
       {"SELECT T.CODIGO, C.K FROM KELDO.TESTE T LEFT JOIN KELDO.CHAVE C ON T.CODIGO = C.K ORDER BY C.K DESC, 1",
        "3|null;4|null;2|2;1|1"},
+      // The select item's own column decides, not the first table's of its name.
+      {"SELECT B.K K FROM KELDO.CHAVE A, KELDO.SOLTA B WHERE A.K = 1 ORDER BY K", "5;null"},
+      {"SELECT B.K K FROM KELDO.CHAVE A, KELDO.SOLTA B WHERE A.K = 1 ORDER BY K DESC", "null;5"},
+      {"SELECT A.K K FROM KELDO.CHAVE A, KELDO.SOLTA B WHERE B.K = 5 ORDER BY K", "1;2"},
   };
   for (const auto& [statement, expected] : cases) EXPECT_EQ(Run({statement.c_str(), {}, expected}), expected) << statement;
+}
+
+// A subquery that stands for one row gives it, or none (NULL), and refuses
+// a second with ORA-01427 wherever it stands; a write that meets one stores
+// nothing. After IN and EXISTS a subquery gives any number of rows.
+TEST_F(OracleDialectTest, ASubqueryThatMustGiveOneRowRefusesASecond) {
+  Check({
+      {"SELECT (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO <= 2) X FROM DUAL", {}, "error: ORA-01427"},
+      {"SELECT (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO = 2) X FROM DUAL", {}, "2"},
+      {"SELECT (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO > 5) X FROM DUAL", {}, "null"},
+      {"SELECT 1 + (SELECT CODIGO FROM KELDO.TESTE) X FROM DUAL", {}, "error: ORA-01427"},
+      {"SELECT NVL((SELECT NOME FROM KELDO.TESTE WHERE CODIGO > :A), 'X') N FROM DUAL", {"1"}, "error: ORA-01427"},
+      {"SELECT NVL((SELECT NOME FROM KELDO.TESTE WHERE CODIGO > :A), 'X') N FROM DUAL", {"2"}, "'TRES'"},
+      {"SELECT (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) X FROM DUAL", {}, "error: ORA-01427"},
+      {"SELECT (WITH W AS (SELECT CODIGO FROM KELDO.TESTE) SELECT CODIGO FROM W) X FROM DUAL", {}, "error: ORA-01427"},
+      {"SELECT (SELECT COUNT(*) FROM KELDO.TESTE GROUP BY NOME) X FROM DUAL", {}, "error: ORA-01427"},
+      {"SELECT (SELECT MAX(CODIGO) FROM KELDO.TESTE) X, (SELECT COUNT(*) FROM KELDO.TESTE WHERE CODIGO > 5) Y FROM DUAL",
+       {}, "3|0"},
+      // Correlated: each row's subquery on its own.
+      {"SELECT T.CODIGO, (SELECT U.NOME FROM KELDO.TESTE U WHERE U.CODIGO = T.CODIGO - 1) N FROM KELDO.TESTE T "
+       "ORDER BY 1", {}, "1|null;2|'UM';3|'DOIS'"},
+      {"SELECT T.CODIGO, (SELECT U.CODIGO FROM KELDO.TESTE U WHERE U.CODIGO < T.CODIGO) N FROM KELDO.TESTE T "
+       "ORDER BY 1", {}, "error: ORA-01427"},
+      // Single-row comparisons, of a value and of a row.
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE CODIGO = (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO IN (1, 2))", {},
+       "error: ORA-01427"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE CODIGO <> (SELECT CODIGO FROM KELDO.TESTE WHERE NOME > 'A')", {},
+       "error: ORA-01427"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO >= 2) < CODIGO", {},
+       "error: ORA-01427"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE CODIGO < (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO = 3)", {}, "2"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE (CODIGO, NOME) = (SELECT CODIGO, NOME FROM KELDO.TESTE WHERE QTD > 2)",
+       {}, "error: ORA-01427"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE (CODIGO, NOME) = (SELECT CODIGO, NOME FROM KELDO.TESTE WHERE QTD = 2.5)",
+       {}, "1"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE (CODIGO, NOME) IN (SELECT CODIGO, NOME FROM KELDO.TESTE WHERE QTD > 2)",
+       {}, "2"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE WHERE CODIGO IN (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO <= 2)", {}, "2"},
+      {"SELECT COUNT(*) FROM KELDO.TESTE T WHERE EXISTS (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO > T.CODIGO)", {},
+       "2"},
+      // Writes: nothing of the statement is stored.
+      {"UPDATE KELDO.TESTE SET NOME = (SELECT NOME FROM KELDO.TESTE WHERE CODIGO IN (2, 3)) WHERE CODIGO = 1", {},
+       "error: ORA-01427"},
+      {"UPDATE KELDO.TESTE SET (NOME, QTD) = (SELECT NOME, QTD FROM KELDO.TESTE WHERE CODIGO >= 2) WHERE CODIGO <= 2",
+       {}, "error: ORA-01427"},
+      {"UPDATE KELDO.TESTE T SET QTD = 0 WHERE CODIGO = (SELECT CODIGO FROM KELDO.TESTE WHERE CODIGO <> T.CODIGO)", {},
+       "error: ORA-01427"},
+      {"INSERT INTO KELDO.TESTE (CODIGO, NOME) VALUES (4, (SELECT NOME FROM KELDO.TESTE))", {}, "error: ORA-01427"},
+      {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE ORDER BY 1", {}, "1|1.5|'UM';2|2.5|'DOIS';3|3.5|'TRES'"},
+      {"UPDATE KELDO.TESTE SET (NOME, QTD) = (SELECT NOME, QTD FROM KELDO.TESTE WHERE CODIGO = 3) WHERE CODIGO = 1", {},
+       ""},
+      {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE ORDER BY 1", {}, "1|3.5|'TRES';2|2.5|'DOIS';3|3.5|'TRES'"},
+      // A view's query as a statement's.
+      {"CREATE VIEW KELDO.V_TESTE AS SELECT T.CODIGO, (SELECT U.NOME FROM KELDO.TESTE U WHERE U.QTD = T.QTD) N "
+       "FROM KELDO.TESTE T", {}, ""},
+      {"SELECT N FROM KELDO.V_TESTE WHERE CODIGO = 2", {}, "'DOIS'"},
+      {"SELECT N FROM KELDO.V_TESTE WHERE CODIGO = 3", {}, "error: ORA-01427"},
+  });
+}
+
+// An aggregate in a subquery is the subquery's, over its own rows, also
+// when its argument names only the outer query's columns.
+TEST_F(OracleDialectTest, AnAggregateOfASubqueryIsComputedOverTheSubquerysRows) {
+  Check({
+      {"SELECT T.CODIGO, (SELECT MAX(T.NOME) FROM DUAL) M, (SELECT COUNT(DISTINCT T.QTD) FROM DUAL) N "
+       "FROM KELDO.TESTE T ORDER BY 1", {}, "1|'UM'|1;2|'DOIS'|1;3|'TRES'|1"},
+      {"SELECT (SELECT SUM(U.CODIGO + T.CODIGO) FROM KELDO.TESTE U) S FROM KELDO.TESTE T WHERE T.CODIGO = 1", {}, "9"},
+      {"SELECT T.CODIGO FROM KELDO.TESTE T WHERE T.QTD = (SELECT MIN(T.QTD) FROM KELDO.TESTE U WHERE U.CODIGO < 3) "
+       "ORDER BY 1", {}, "1;2;3"},
+      {"UPDATE KELDO.TESTE T SET (T.NOME, QTD) = (SELECT MIN(T.NOME) || 'X', 1 FROM DUAL) WHERE CODIGO = 2", {}, ""},
+      {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE WHERE CODIGO = 2", {}, "2|1|'DOISX'"},
+  });
+}
+
+// COUNT, SUM and AVG of DISTINCT values over a window of PARTITION BY, as
+// Oracle takes them (ORDER BY there it refuses): NULLs left out, each value once.
+TEST_F(OracleDialectTest, AggregatesOfDistinctValuesOverAWindow) {
+  Check({
+      {"INSERT INTO KELDO.TESTE (CODIGO, QTD, NOME) VALUES (4, 1.5, 'UM')", {}, ""},
+      {"INSERT INTO KELDO.TESTE (CODIGO) VALUES (5)", {}, ""},
+      {"SELECT CODIGO, COUNT(DISTINCT NOME) OVER (PARTITION BY SIGN(CODIGO - 2.5)) C, "
+       "SUM(DISTINCT QTD) OVER (PARTITION BY SIGN(CODIGO - 2.5)) S FROM KELDO.TESTE ORDER BY 1",
+       {}, "1|2|4;2|2|4;3|2|5;4|2|5;5|2|5"},
+      {"SELECT C, N, A, M, D FROM (SELECT CODIGO, COUNT(DISTINCT QTD) OVER () C, COUNT(QTD) OVER () N, "
+       "AVG(DISTINCT QTD) OVER () A, MIN(DISTINCT NOME) OVER () M, COUNT(DISTINCT DIA) OVER () D FROM KELDO.TESTE) "
+       "WHERE CODIGO = 1",
+       {}, "3|4|2.5|'DOIS'|3"},
+      {"SELECT CODIGO, COUNT(DISTINCT NOME) OVER (PARTITION BY CODIGO) C, AVG(DISTINCT QTD) OVER (PARTITION BY "
+       "CODIGO) A FROM KELDO.TESTE WHERE CODIGO >= 4 ORDER BY 1",
+       {}, "4|1|1.5;5|0|null"},
+      {"SELECT COUNT(DISTINCT NOME) OVER (ORDER BY CODIGO) C FROM KELDO.TESTE", {}, "error: ORA-30487"},
+      {"SELECT SUM(DISTINCT NOME) OVER () S FROM KELDO.TESTE", {}, "error: ORA-01722"},
+  });
 }
 
 // Each built-in takes the types Oracle takes at each argument: a number

@@ -215,6 +215,14 @@ void WrapCoerce(Nodes& nodes, Range range, const Nodes& other_nodes, Range other
   Replace(nodes, range, CallNode("ORA_COERCE", std::move(inner), ValueType::Unknown));
 }
 
+// (a, b): a row value, compared whole with a subquery's row, which no
+// conversion function takes.
+bool IsRowValue(const Nodes& nodes, Range range) {
+  if (range.first != range.last || !nodes[range.first].group || nodes[range.first].call) return false;
+  const Nodes& kids = nodes[range.first].kids;
+  return !StartsWithSelect(kids) && std::any_of(kids.begin(), kids.end(), [](const Node& kid) { return kid.IsPunct(","); });
+}
+
 // What a comparison does to one side, seen from the other's type.
 enum class Conversion { None, Number, Date, Coerce };
 
@@ -347,6 +355,80 @@ void StoreRows(Nodes& query, const Targets& targets, const std::vector<ValueType
   query = std::move(wrapped);
 }
 
+// Nodes of SQLite text the translation writes whole.
+Nodes Written(const std::string& text) {
+  std::vector<Token> tokens = Tokenize(text);
+  for (Token& token : tokens) token.synthetic = true;
+  size_t i = 0;
+  return BuildTree(tokens, i, false);
+}
+
+// nodes[i] calls an aggregate, not over a window. The names are SQLite's
+// and the built-ins' (SUM and AVG may be written either way).
+bool IsAggregateCall(const Nodes& nodes, size_t i) {
+  if (!IsWordNode(nodes[i])) return false;
+  std::string name = FoldIdentifier(nodes[i].token.text);
+  if (name.rfind("ORA_", 0) == 0) name.erase(0, 4);
+  if (name != "COUNT" && name != "MIN" && name != "MAX" && name != "SUM" && name != "AVG") return false;
+  const size_t args = NextOf(nodes, i);
+  if (args == kNone || !nodes[args].group) return false;
+  const size_t after = NextOf(nodes, args);
+  return after == kNone || !nodes[after].IsWord("OVER");
+}
+
+// A query that gives one row whatever its tables hold: an aggregate without
+// GROUP BY, not compound.
+bool GivesOneRow(const Nodes& query) {
+  const size_t first = NextSignificant(query, 0);
+  if (first == query.size() || !query[first].IsWord("SELECT")) return false;
+  bool aggregate = false;
+  bool in_list = true;
+  for (size_t i = first + 1; i < query.size(); ++i) {
+    const Node& node = query[i];
+    if (node.IsWord("UNION") || node.IsWord("INTERSECT") || node.IsWord("EXCEPT") || node.IsWord("MINUS") ||
+        node.IsWord("GROUP")) {
+      return false;
+    }
+    if (node.IsWord("FROM")) in_list = false;
+    if (in_list && IsAggregateCall(query, i)) aggregate = true;
+  }
+  return aggregate;
+}
+
+// Oracle refuses a second row of a subquery that must give one (a scalar
+// subquery, a single-row comparison, a row-value SET) with ORA-01427, where
+// SQLite takes the first. The query stays whole inside a WITH, read by
+// position, so that its shape does not matter; ORA_ONE_ROW, an aggregate of
+// its first two rows, gives the first and refuses the second. SQLite reads
+// them as a co-routine, one seek per row of a correlated lookup (a window
+// count over them made each run build and sort a table: eight times the
+// lookup's own cost).
+void SingleRow(Nodes& query, size_t width) {
+  if (width == 0 || GivesOneRow(query)) return;
+  std::string names;
+  std::string firsts;
+  for (size_t k = 0; k < width; ++k) {
+    const std::string name = "ORA_V" + std::to_string(k + 1);
+    names += (k ? ", " : "") + name;
+    firsts += (k ? ", ORA_ONE_ROW(" : "ORA_ONE_ROW(") + name + ")";
+  }
+  Nodes wrapped = Written("WITH ORA_ONE(" + names + ") AS ");
+  wrapped.push_back(Group(std::move(query)));
+  Nodes rest = Written(" SELECT " + firsts + " FROM (SELECT " + names + " FROM ORA_ONE LIMIT 2)");
+  wrapped.insert(wrapped.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  query = std::move(wrapped);
+}
+
+// Where a subquery stands for one row: anywhere but after IN, EXISTS and
+// ANY/SOME/ALL, and as a joined table.
+bool SingleRowPlace(const Nodes& nodes, size_t group) {
+  const size_t before = PrevSignificant(nodes, group);
+  if (before == kNone) return true;
+  const Node& node = nodes[before];
+  return !(node.IsWord("IN") || node.IsWord("EXISTS") || node.IsWord("ANY") || node.IsWord("SOME") ||
+           node.IsWord("ALL") || node.IsWord("JOIN"));
+}
+
 std::vector<ValueType> TypesOf(const std::vector<Column>& columns) {
   std::vector<ValueType> types;
   for (const Column& column : columns) types.push_back(column.type);
@@ -374,6 +456,8 @@ class Conversions {
       Update(nodes, first);
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
+    } else if (ddl) {
+      CreatedFromQuery(nodes, first);
     }
     // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
     // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
@@ -443,6 +527,25 @@ class Conversions {
     nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
   }
 
+  // CREATE VIEW|TABLE ... AS query: the query is typed and converted as a
+  // statement's own, so that a view answers as Oracle's would.
+  void CreatedFromQuery(Nodes& nodes, size_t head) {
+    for (size_t as = NextOf(nodes, head); as != kNone; as = NextOf(nodes, as)) {
+      if (!nodes[as].IsWord("AS")) continue;
+      const size_t body = NextOf(nodes, as);
+      if (body == kNone) return;
+      if (nodes[body].group && StartsWithSelect(nodes[body].kids)) {
+        Query(nodes[body].kids, nullptr, false);
+      } else if (nodes[body].IsWord("SELECT") || nodes[body].IsWord("WITH")) {
+        Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(body)), std::make_move_iterator(nodes.end()));
+        nodes.erase(nodes.begin() + static_cast<long>(body), nodes.end());
+        Query(query, nullptr, false);
+        nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+      }
+      return;
+    }
+  }
+
   // UPDATE table [AS alias] SET column = value, ... [WHERE ...]
   void Update(Nodes& nodes, size_t head) {
     const size_t table = NextOf(nodes, head);
@@ -504,6 +607,7 @@ class Conversions {
     }
     Nodes& query = item[value].kids;
     const Columns stored = Query(query, &scope, true);
+    SingleRow(query, targets.size());
     StoreRows(query, targets, TypesOf(stored));
   }
 
@@ -627,6 +731,13 @@ class Conversions {
         Level(clause.nodes, scope);
       }
     }
+    if (outer) {
+      for (Clause& clause : clauses) {
+        if (clause.name == "SELECT" || clause.name == "HAVING" || clause.name == "ORDER") {
+          AggregatesOfThisQuery(clause.nodes, scope);
+        }
+      }
+    }
     Columns columns;
     if (select) columns = SelectList(select->nodes, scope);
     if (select && ContainsSequenceValue(select->nodes)) {
@@ -654,6 +765,79 @@ class Conversions {
       nodes.insert(nodes.end(), std::make_move_iterator(clause.nodes.begin()), std::make_move_iterator(clause.nodes.end()));
     }
     return columns;
+  }
+
+  // Oracle computes an aggregate of a subquery over the subquery's rows,
+  // also when its argument names only the outer query's columns (MIN(S.X)
+  // in a subquery of S); SQLite then makes it the outer query's aggregate,
+  // which a write refuses and a query answers with one row. Such an argument
+  // also names a column of the subquery's own first table, through
+  // ORA_LOCAL(argument, column), which gives the argument.
+  void AggregatesOfThisQuery(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      // Within the expressions, not their subqueries (their own level).
+      if (nodes[i].group && !StartsWithSelect(nodes[i].kids)) AggregatesOfThisQuery(nodes[i].kids, scope);
+      if (!IsAggregateCall(nodes, i)) continue;
+      const size_t args = NextOf(nodes, i);
+      bool local = false;
+      bool outer = false;
+      References(nodes[args].kids, scope, local, outer);
+      if (local || !outer) continue;
+      const std::string column = LocalColumn(scope);
+      if (column.empty()) continue;
+      Nodes& kids = nodes[args].kids;
+      size_t first = NextSignificant(kids, 0);
+      if (first < kids.size() && (kids[first].IsWord("DISTINCT") || kids[first].IsWord("ALL"))) {
+        first = NextSignificant(kids, first + 1);
+      }
+      if (first >= kids.size()) continue;
+      Nodes argument(std::make_move_iterator(kids.begin() + static_cast<long>(first)), std::make_move_iterator(kids.end()));
+      kids.erase(kids.begin() + static_cast<long>(first), kids.end());
+      argument.push_back(Synthetic(TokenKind::Punct, ","));
+      argument.push_back(Word(column));
+      kids.push_back(CallNode("ORA_LOCAL", std::move(argument), ValueType::Unknown));
+    }
+  }
+
+  // Whether the columns an expression names (outside its subqueries) are of
+  // the query's own FROM items or of an outer query's.
+  void References(const Nodes& nodes, const Scope& scope, bool& local, bool& outer) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const Node& node = nodes[i];
+      if (node.group) {
+        if (!StartsWithSelect(node.kids)) References(node.kids, scope, local, outer);
+        continue;
+      }
+      if (!IsWordNode(node) || IsReserved(node)) continue;
+      const size_t next = NextOf(nodes, i);
+      if (next != kNone && nodes[next].group) continue;  // a function's name
+      const auto [qualifier, column] = SplitQualifier(node.token.text);
+      const std::string name = NameOf(column);
+      bool here = false;
+      for (const Source& source : scope.sources) {
+        if (!qualifier.empty()) {
+          here = std::find(source.names.begin(), source.names.end(), NameOf(qualifier)) != source.names.end();
+        } else {
+          // A source of unknown columns may hold it.
+          here = !source.columns || source.columns->empty() || ColumnIn(*source.columns, name);
+        }
+        if (here) break;
+      }
+      if (here) {
+        local = true;
+      } else {
+        outer = true;
+      }
+    }
+  }
+
+  // A column of the query's first FROM item that has a name, qualified.
+  static std::string LocalColumn(const Scope& scope) {
+    for (const Source& source : scope.sources) {
+      if (source.names.empty() || !source.columns || source.columns->empty()) continue;
+      return QuoteIdentifier(source.names.back()) + "." + QuoteIdentifier(source.columns->front().name);
+    }
+    return "";
   }
 
   // One value per row for every mention of a sequence: a mention that CASE
@@ -748,11 +932,13 @@ class Conversions {
   // ---- one level of an expression list: its groups first, then its operators.
 
   void Level(Nodes& nodes, const Scope& scope) {
-    for (Node& node : nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      Node& node = nodes[i];
       if (!node.group) continue;
       if (StartsWithSelect(node.kids)) {
         const Columns columns = Query(node.kids, &scope, true);
         node.value_type = columns.empty() ? ValueType::Unknown : columns.front().type;
+        if (SingleRowPlace(nodes, i)) SingleRow(node.kids, columns.size());
       } else {
         Level(node.kids, scope);
       }
@@ -1274,6 +1460,10 @@ class Conversions {
       if (!(IsOperand(right_head) || right_head.IsPunct("-") || right_head.IsPunct("+"))) continue;
       Range left{ExpressionStart(nodes, left_last), left_last};
       Range right{right_first, ExpressionEnd(nodes, right_first)};
+      if (IsRowValue(nodes, left) || IsRowValue(nodes, right)) {
+        i = right.last;
+        continue;
+      }
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
       Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
@@ -1318,6 +1508,7 @@ class Conversions {
       if (x_last != kNone && nodes[x_last].IsWord("NOT")) x_last = PrevSignificant(nodes, x_last);
       if (list == kNone || !nodes[list].group || x_last == kNone || !EndsOperand(nodes[x_last])) continue;
       const Range x{ExpressionStart(nodes, x_last), x_last};
+      if (IsRowValue(nodes, x)) continue;
       const ValueType x_type = TypeOf(nodes, x, scope);
       Conversion own = Conversion::None;
       if (StartsWithSelect(nodes[list].kids)) {

@@ -294,6 +294,8 @@ class Parser {
     CheckTypes();
     NullsInOrder();
     if (insertions_.empty()) return;
+    // Each place's insertion in token order, whichever was read first.
+    std::stable_sort(insertions_.begin(), insertions_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Token> rewritten;
     rewritten.reserve(tokens_.size() + 6 * insertions_.size());
     size_t next = 0;
@@ -513,6 +515,12 @@ class Parser {
       if (ahead > 0 && Punct("*", ahead)) {
         std::vector<std::string> names;
         for (size_t k = 0; k < ahead; k += 2) names.push_back(Name()), Take();
+        // Two names before the star are a schema's table; alias.column.* is no name Oracle has.
+        if (names.size() > 2 || (names.size() == 2 && !catalog_.IsSchema(names[0]))) {
+          std::string spelled;
+          for (const std::string& name : names) spelled += (spelled.empty() ? "\"" : ".\"") + name + "\"";
+          Fail("ORA-00904: " + spelled + ": invalid identifier");
+        }
         Take();
         blocks_[block].items.push_back(SelectItem{-1, names.back(), 0});
       } else {
@@ -1412,6 +1420,8 @@ class Parser {
   Operand Call(int block, const std::string& name) {
     const Function* function = FindFunction(name);
     if (!function) Fail("ORA-00904: \"" + name + "\": invalid identifier");
+    const size_t name_at = Index();
+    size_t distinct_at = kNone;
     Take();
     Take();  // (
     Nesting nesting(*this);
@@ -1441,9 +1451,18 @@ class Parser {
       Take();
       arguments.push_back(NewExpr(Kind::Value, ValueType::Number));
     } else {
-      if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) Take();
+      if (function->aggregate && (Word("DISTINCT") || Word("ALL"))) {
+        if (Word("DISTINCT")) distinct_at = Index();
+        Take();
+      }
       if (!Punct(")")) {
-        List([&] { argument(Value(block)); });
+        List([&] {
+          if (name == "TO_DATE" && arguments.size() == 1 && Peek().kind == TokenKind::String &&
+              (Punct(")", 1) || Punct(",", 1))) {
+            CheckDateMask(UnquotedText(Peek().text));
+          }
+          argument(Value(block));
+        });
       }
       const int count = static_cast<int>(arguments.size());
       if (count < function->min || count > function->max) {
@@ -1457,15 +1476,79 @@ class Parser {
     if (Word("OVER")) {
       if (!function->aggregate && !function->analytic) Fail("ORA-00923: FROM keyword not found where expected");
       Take();
-      Window(block);
+      const bool ordered = Window(block);
+      if (distinct_at != kNone) DistinctOverWindow(name, name_at, distinct_at, ordered);
     } else if (function->analytic) {
       Fail("ORA-30484: missing OVER clause for this window function");
     }
     return Operand{expr, Deeper(depth + 1), false, false};
   }
 
-  // OVER ([PARTITION BY ...] [ORDER BY ... [ROWS | RANGE frame]])
-  void Window(int block) {
+  // A TO_DATE mask written in the statement names each part of the date
+  // once, as Oracle requires of it: the same code twice is ORA-01810, two
+  // codes of the year, the month or the hour ORA-01812, ORA-01816, ORA-01813.
+  // What else the mask holds the built-in reads.
+  static void CheckDateMask(const std::string& mask) {
+    static const std::pair<const char*, char> kCodes[] = {
+        {"SYYYY", 'Y'}, {"YYYY", 'Y'}, {"RRRR", 'Y'}, {"YYY", 'Y'}, {"YY", 'Y'},  {"RR", 'Y'},   {"Y", 'Y'},
+        {"MONTH", 'M'}, {"MON", 'M'},  {"MM", 'M'},   {"RM", 'M'},  {"DDD", 'J'}, {"DD", 'D'},   {"DAY", 'W'},
+        {"DY", 'W'},    {"D", 'W'},    {"HH24", 'H'}, {"HH12", 'H'}, {"HH", 'H'}, {"MI", 'I'},   {"SSSSS", 'S'},
+        {"SS", 's'},    {"J", 'j'},    {"AM", 'A'},   {"PM", 'A'},  {"A.M.", 'A'}, {"P.M.", 'A'},
+    };
+    std::string upper;
+    for (char c : mask) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::set<std::string> codes;
+    std::set<char> parts;
+    for (size_t i = 0; i < upper.size();) {
+      if (upper[i] == '"') {
+        const size_t close = upper.find('"', i + 1);
+        if (close == std::string::npos) return;
+        i = close + 1;
+        continue;
+      }
+      if (upper.compare(i, 2, "FM") == 0 || upper.compare(i, 2, "FX") == 0) {
+        i += 2;
+        continue;
+      }
+      if (!std::isalpha(static_cast<unsigned char>(upper[i]))) {
+        ++i;
+        continue;
+      }
+      const std::pair<const char*, char>* code = nullptr;
+      for (const auto& known : kCodes) {
+        if (upper.compare(i, std::char_traits<char>::length(known.first), known.first) == 0) {
+          code = &known;
+          break;
+        }
+      }
+      if (!code) return;
+      if (!codes.insert(code->first).second) Fail("ORA-01810: format code appears twice");
+      if (!parts.insert(code->second).second) {
+        if (code->second == 'Y') Fail("ORA-01812: year may only be specified once");
+        if (code->second == 'M') Fail("ORA-01816: month may only be specified once");
+        if (code->second == 'H') Fail("ORA-01813: hour may only be specified once");
+      }
+      i += std::char_traits<char>::length(code->first);
+    }
+  }
+
+  // An aggregate of DISTINCT values over a window, which Oracle takes with
+  // PARTITION BY alone (ORDER BY is ORA-30487) and SQLite not at all: MIN and
+  // MAX are the same without DISTINCT, COUNT, SUM and AVG become the
+  // built-ins' window functions of distinct values.
+  void DistinctOverWindow(const std::string& name, size_t name_at, size_t distinct_at, bool ordered) {
+    if (ordered) Fail("ORA-30487: ORDER BY not allowed here");
+    if (name == "COUNT" || name == "SUM" || name == "AVG") {
+      Token function = tokens_[name_at];
+      function.original = function.text;
+      function.text = "ORA_" + name + "_DISTINCT";
+      insertions_.push_back({name_at, {std::move(function)}});
+    }
+    insertions_.push_back({distinct_at, {}});
+  }
+
+  // OVER ([PARTITION BY ...] [ORDER BY ... [ROWS | RANGE frame]]); true with ORDER BY.
+  bool Window(int block) {
     Expect("(", "ORA-00906: missing left parenthesis");
     Nesting nesting(*this);
     if (Word("PARTITION") && Word("BY", 1)) {
@@ -1473,7 +1556,8 @@ class Parser {
       Take();
       ValueList(block);
     }
-    if (Word("ORDER") && Word("BY", 1)) {
+    const bool ordered = Word("ORDER") && Word("BY", 1);
+    if (ordered) {
       Take();
       Take();
       OrderItems(block);
@@ -1486,6 +1570,7 @@ class Parser {
       }
     }
     Expect(")", "ORA-00907: missing right parenthesis");
+    return ordered;
   }
 
   void FrameBound(int block) {
@@ -1571,18 +1656,24 @@ class Parser {
   // then still takes the order from an index (it walks none in the order of
   // NULLS LAST ascending).
   bool NeverNull(const OrderItem& item) {
-    const Expr& expr = exprs_[item.expr];
+    const Expr* column = &exprs_[item.expr];
     const QueryBlock& query = blocks_[item.block];
-    if (expr.kind != Kind::Column || expr.block != item.block || query.outer_joined) return false;
+    if (column->kind != Kind::Column || column->block != item.block || query.outer_joined) return false;
     for (const auto& branch : branches_) {
       if (branch.first == item.block) return false;
     }
-    // ORDER BY names a select item before a column of the tables.
-    for (const SelectItem& selected : query.items) {
-      if (selected.star != -2 || selected.name != expr.name) continue;
-      const Expr& named = exprs_[selected.expr];
-      if (named.kind != Kind::Column || named.name != expr.name) return false;
+    // ORDER BY names a select item before a column of the tables: then the
+    // item's own column, of its own table, decides.
+    if (column->qualifier.empty()) {
+      for (const SelectItem& selected : query.items) {
+        if (selected.star != -2 || selected.name != column->name) continue;
+        const Expr& named = exprs_[selected.expr];
+        if (named.kind != Kind::Column || named.name != column->name || named.block != item.block) return false;
+        column = &named;
+        break;
+      }
     }
+    const Expr& expr = *column;
     std::vector<size_t> all;
     if (expr.qualifier.empty()) {
       for (size_t s = 0; s < query.sources.size(); ++s) all.push_back(s);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1629,6 +1630,71 @@ void GuardedResult(sqlite3_context* ctx) {
   }
 }
 
+// COUNT, SUM and AVG of DISTINCT values over a window (Oracle takes them
+// with PARTITION BY only), which SQLite has no window form of: the frame's
+// distinct values, each with the number of its rows that hold it. Numbers
+// are told apart as decimals (1 and 1.0 are one value), texts by their bytes.
+struct DistinctKey {
+  int kind = 0;  // 0 a number, 1 a text, 2 a blob
+  OracleNumber number = OracleNumber::Integer(0);
+  std::string bytes;
+  bool operator<(const DistinctKey& other) const {
+    if (kind != other.kind) return kind < other.kind;
+    return kind == 0 ? number < other.number : bytes < other.bytes;
+  }
+};
+using DistinctValues = std::map<DistinctKey, int64_t>;
+
+enum class DistinctOf { kCount, kSum, kAvg };
+
+DistinctValues** DistinctSlot(sqlite3_context* ctx, bool make) {
+  return static_cast<DistinctValues**>(sqlite3_aggregate_context(ctx, make ? static_cast<int>(sizeof(DistinctValues*)) : 0));
+}
+
+template <DistinctOf kOf, int kSign>
+void DistinctAdd(sqlite3_context* ctx, int, Args argv) {
+  sqlite3_value* value = argv[0];
+  if (IsNull(value) || IsEmptyText(value)) return;
+  DistinctValues** slot = DistinctSlot(ctx, true);
+  if (!slot) throw std::bad_alloc();
+  if (!*slot) *slot = new DistinctValues;
+  DistinctKey key;
+  const int type = sqlite3_value_type(value);
+  if (kOf != DistinctOf::kCount || type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    key.number = DecimalOf(value, SettingsOf(ctx));  // a text summed is read as SUM reads it
+  } else {
+    key.kind = type == SQLITE_BLOB ? 2 : 1;
+    key.bytes.assign(static_cast<const char*>(type == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                  : static_cast<const void*>(sqlite3_value_text(value))),
+                     static_cast<size_t>(sqlite3_value_bytes(value)));
+  }
+  auto found = (*slot)->emplace(std::move(key), 0).first;
+  found->second += kSign;
+  if (found->second <= 0) (*slot)->erase(found);
+}
+
+template <DistinctOf kOf>
+void DistinctValue(sqlite3_context* ctx) {
+  DistinctValues** slot = DistinctSlot(ctx, false);
+  const DistinctValues* values = slot ? *slot : nullptr;
+  const size_t count = values ? values->size() : 0;
+  if (kOf == DistinctOf::kCount) return sqlite3_result_int64(ctx, static_cast<int64_t>(count));
+  if (count == 0) return sqlite3_result_null(ctx);
+  OracleNumber total = OracleNumber::Integer(0);
+  for (const auto& entry : *values) total = total + entry.first.number;
+  if (kOf == DistinctOf::kAvg) total = total / OracleNumber::Integer(static_cast<int64_t>(count));
+  ResultDecimal(ctx, total, false);
+}
+
+template <DistinctOf kOf>
+void DistinctFinal(sqlite3_context* ctx) {
+  DistinctValue<kOf>(ctx);
+  if (DistinctValues** slot = DistinctSlot(ctx, false)) {
+    delete *slot;
+    *slot = nullptr;
+  }
+}
+
 void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   Nls& nls = SettingsOf(ctx);
@@ -1652,6 +1718,36 @@ void SetNls(sqlite3_context* ctx, int argc, Args argv) {
   }
   sqlite3_result_int(ctx, 1);
 }
+
+// The value of a subquery that must give one row, an aggregate of its
+// first two: the first row's value, NULL for none, Oracle's error for a
+// second.
+struct OneRowState {
+  sqlite3_value* value;
+  bool seen;
+};
+
+void OneRowStep(sqlite3_context* ctx, int, Args argv) {
+  auto* state = static_cast<OneRowState*>(sqlite3_aggregate_context(ctx, static_cast<int>(sizeof(OneRowState))));
+  if (!state) throw std::bad_alloc();
+  if (state->seen) Fail("ORA-01427: single-row subquery returns more than one row");
+  state->seen = true;
+  state->value = sqlite3_value_dup(argv[0]);
+  if (!state->value) throw std::bad_alloc();
+}
+
+void OneRowFinal(sqlite3_context* ctx) {
+  auto* state = static_cast<OneRowState*>(sqlite3_aggregate_context(ctx, 0));
+  if (!state || !state->value) return sqlite3_result_null(ctx);
+  sqlite3_result_value(ctx, state->value);
+  sqlite3_value_free(state->value);
+  state->value = nullptr;
+}
+
+// The first argument: the translation names a column of a subquery's own
+// table beside it, so that SQLite computes the aggregate around it over the
+// subquery's rows, as Oracle does.
+void OraLocal(sqlite3_context* ctx, int, Args argv) { sqlite3_result_value(ctx, argv[0]); }
 
 struct Builtin {
   const char* name;
@@ -1731,6 +1827,7 @@ const Builtin kBuiltins[] = {
     {"ORA_CAST_FLOAT", 2, Guarded<OraCastFloat>, true},
     {"ORA_CAST_TEXT", 4, Guarded<OraCastText>, true},
     {"ORA_CAST_DATE", 1, Guarded<OraCastDate>, true},
+    {"ORA_LOCAL", 2, Guarded<OraLocal>, true},
 };
 
 struct Aggregate {
@@ -1740,6 +1837,24 @@ struct Aggregate {
 
 // In place of SQLite's own, which the translation leaves as written.
 const Aggregate kAggregates[] = {{"SUM", GuardedResult<SumResult>}, {"AVG", GuardedResult<AvgResult>}};
+
+struct DistinctAggregate {
+  const char* name;
+  void (*step)(sqlite3_context*, int, Args);
+  void (*inverse)(sqlite3_context*, int, Args);
+  void (*value)(sqlite3_context*);
+  void (*final)(sqlite3_context*);
+};
+
+// What the translation writes for COUNT, SUM and AVG (DISTINCT x) OVER (...).
+const DistinctAggregate kDistinctAggregates[] = {
+    {"ORA_COUNT_DISTINCT", Guarded<DistinctAdd<DistinctOf::kCount, 1>>, Guarded<DistinctAdd<DistinctOf::kCount, -1>>,
+     GuardedResult<DistinctValue<DistinctOf::kCount>>, GuardedResult<DistinctFinal<DistinctOf::kCount>>},
+    {"ORA_SUM_DISTINCT", Guarded<DistinctAdd<DistinctOf::kSum, 1>>, Guarded<DistinctAdd<DistinctOf::kSum, -1>>,
+     GuardedResult<DistinctValue<DistinctOf::kSum>>, GuardedResult<DistinctFinal<DistinctOf::kSum>>},
+    {"ORA_AVG_DISTINCT", Guarded<DistinctAdd<DistinctOf::kAvg, 1>>, Guarded<DistinctAdd<DistinctOf::kAvg, -1>>,
+     GuardedResult<DistinctValue<DistinctOf::kAvg>>, GuardedResult<DistinctFinal<DistinctOf::kAvg>>},
+};
 
 void DestroySettings(void* settings) { delete static_cast<std::shared_ptr<Nls>*>(settings); }
 
@@ -1789,6 +1904,19 @@ std::shared_ptr<OracleNls> RegisterOracleBuiltins(sqlite3* db, bool oracle_names
                                               new std::shared_ptr<Nls>(settings), Guarded<SumStep>, aggregate.result,
                                               aggregate.result, Guarded<SumInverse>, DestroySettings);
       if (rc != SQLITE_OK) throw failed(name);
+    }
+  }
+  int rc = sqlite3_create_function_v2(db, "ORA_ONE_ROW", 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
+                                      new std::shared_ptr<Nls>(settings), nullptr, Guarded<OneRowStep>,
+                                      GuardedResult<OneRowFinal>, DestroySettings);
+  if (rc != SQLITE_OK) throw EDatabaseError(std::string("Cannot register the Oracle function ORA_ONE_ROW: ") + sqlite3_errmsg(db));
+  for (const DistinctAggregate& aggregate : kDistinctAggregates) {
+    int rc = sqlite3_create_window_function(db, aggregate.name, 1, SQLITE_UTF8 | carried | SQLITE_DETERMINISTIC,
+                                            new std::shared_ptr<Nls>(settings), aggregate.step, aggregate.final,
+                                            aggregate.value, aggregate.inverse, DestroySettings);
+    if (rc != SQLITE_OK) {
+      throw EDatabaseError(std::string("Cannot register the Oracle function ") + aggregate.name + ": " +
+                           sqlite3_errmsg(db));
     }
   }
   return settings;

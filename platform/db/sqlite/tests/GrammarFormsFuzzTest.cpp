@@ -1,6 +1,8 @@
 // Statements built from the grammar's forms, seeded: every alias position,
 // WITH wherever a query may stand, a sign right after every keyword that an
-// operand may follow, quoted names and names with $ and #. Each is Oracle's
+// operand may follow, quoted names and names with $ and #, row values beside
+// queries, aggregates of distinct values over windows, a row-value SET whose
+// query aggregates the updated table's column. Each is Oracle's
 // and the grammar takes it, so it must prepare on SQLite: a refusal there
 // is a translation that lost a blank, a clause or a name on the way.
 #include <gtest/gtest.h>
@@ -34,7 +36,10 @@ class FormGenerator {
   explicit FormGenerator(unsigned seed) : random_(seed) {}
 
   std::string Statement() {
-    switch (Pick(10)) {
+    switch (Pick(11)) {
+      case 10:  // a schema's table's columns, by its whole name
+        return "SELECT KELDO_MAT.MATERIAL.*, " + Expression(Type::Number, 1, {}) +
+               " C1 FROM KELDO_MAT.MATERIAL" + Where(1, TableColumns(true, ""));
       case 0:
         return Insert();
       case 1:
@@ -236,7 +241,7 @@ class FormGenerator {
   std::string Condition(int depth, const std::vector<Column>& scope) {
     const int inner = depth - 1;
     auto number = [&] { return Expression(Type::Number, inner, scope); };
-    switch (depth <= 0 ? 0 : Pick(10)) {
+    switch (depth <= 0 ? 0 : Pick(11)) {
       case 0:
         return number() + " < " + Signed(number());
       case 1:
@@ -259,6 +264,10 @@ class FormGenerator {
         return After(Condition(inner, scope) + " OR", Condition(inner, scope));
       case 8:
         return After("NOT", "(" + Condition(inner, scope) + ")");
+      case 9: {  // a row value beside a query's row, its columns typed
+        const std::string row = "(" + number() + ", " + Expression(Type::Text, inner, scope) + ")";
+        return row + (Chance(2) ? After(" IN", "(") : After(" =", "(")) + Query(inner, {Type::Number, Type::Text}) + ")";
+      }
       default:
         return number() + After(" IN", "(" + Query(inner, {Type::Number}) + ")");
     }
@@ -293,7 +302,11 @@ class FormGenerator {
     const std::string from = From(depth, scope, joins);
     std::string items;
     for (size_t k = 0; k < shape.size(); ++k) {
-      const std::string item = Expression(shape[k], std::max(depth, 1), scope);
+      std::string item = Expression(shape[k], std::max(depth, 1), scope);
+      if (shape[k] == Type::Number && Chance(6)) {  // an aggregate of distinct values over a window
+        item = After(Chance(2) ? "COUNT(DISTINCT" : "SUM(DISTINCT", Signed(Of(Type::Number, scope))) +
+               ") OVER (" + After("PARTITION BY", Signed(Of(Type::Number, scope))) + ")";
+      }
       items += (k ? "," : "") + item + (Chance(2) ? " " : " AS ") + "C" + std::to_string(k + 1);
     }
     return After(Chance(4) ? "SELECT DISTINCT" : "SELECT", items) + " FROM " + from + Where(depth, scope, joins);
@@ -346,6 +359,10 @@ class FormGenerator {
     const std::string qualifier = alias.empty() || Chance(2) ? "" : alias + ".";
     if (Chance(2)) {
       text += After(qualifier + "SALDO =", Expression(Type::Number, 2, scope));
+    } else if (!alias.empty() && Chance(2)) {
+      // Columns of the table, one qualified, from a query whose aggregate takes the table's own column.
+      text += "(" + qualifier + "SALDO, CODIGO_MATERIAL) = (SELECT " + After("MIN(", alias + ".SALDO") + "), " +
+              Expression(Type::Number, 1, {}) + " FROM DUAL)";
     } else {
       text += "(" + qualifier + "SALDO) = (" + Query(1, {Type::Number}) + ")";
     }

@@ -51,6 +51,12 @@ const char* const kGrammarForms[] = {
     "create table keldo_mat__outra (a number(15,4) not null primary key, b varchar2(60 char) default 'x', "
     "constraint outra_b unique (b), check (a > 0))",
     "BEGIN KELDO.PKG_KELDO.SET_EMPRESA(1); COMMIT; UPDATE keldo_mat.estoque SET saldo = 1 WHERE saldo = 0; END;",
+    "update keldo_mat.estoque s set (s.saldo, ativo) = (select min(s.saldo), 1 from dual) where s.codigo_material = "
+    "(select codigo_material from keldo_mat.material where nome = 'a')",
+    "select keldo_mat.material.*, count(distinct nome) over (partition by codigo_almoxarifado) c, "
+    "to_date('05/03/2024', 'DD/MM/YYYY') d from keldo_mat.material where (codigo_material, nome) in "
+    "(select codigo_material, 'x' from keldo_mat.estoque) and (codigo_material, 1) = (select 1, saldo from dual) "
+    "order by c",
 };
 
 const char* const kInserted[] = {"(", ")", "(+)", "||", ",", ";", "SELECT", "FROM", "WHERE", "AND", "OR", "BEGIN",

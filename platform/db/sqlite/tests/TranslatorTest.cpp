@@ -430,6 +430,14 @@ TEST(TranslatorTest, TheGrammarRefusesWhatOracleDoesNotHaveAtEveryLevel) {
       {"select \"HEX\"(a) from t", "ORA-00904"},
       {"select date '2024-02-30' from dual", "ORA-01847"},
       {"select date '05/03/2024' from dual", "ORA-01861"},
+      {"select e.x.* from keldo_fis.empresa e", "ORA-00904: \"E\".\"X\": invalid identifier"},
+      {"select keldo_fis.empresa.x.* from keldo_fis.empresa", "ORA-00904"},
+      // a TO_DATE mask written in the statement names each part once
+      {"select to_date('2024 2024', 'YYYY YYYY') from dual", "ORA-01810: format code appears twice"},
+      {"select to_date('05/03 05', 'DD/MM DD') from dual", "ORA-01810"},
+      {"select to_date('2024 24', 'YYYY RR') from dual", "ORA-01812"},
+      {"select to_date('03 Mar', 'MM MON') from dual", "ORA-01816"},
+      {"select to_date('10 10', 'HH24 HH') from dual", "ORA-01813"},
       // operand types, as the declared columns tell them
       {"select sysdate + sysdate from dual", "ORA-00975"},
       {"select sysdate * 2 from dual", "ORA-00932"},
@@ -493,7 +501,10 @@ TEST(TranslatorTest, TheGrammarRefusesWhatOracleDoesNotHaveAtEveryLevel) {
            "select case when 1 = 1 then 1 when 1 = 2 then :a else null end x, case numero when :b then sysdate "
            "else data_abertura - 1 end y, nvl(data_abertura, '01/01/2024') z, nvl(numero, '0') w from keldo_mat.ordem",
            "select numero, data_abertura from keldo_mat.ordem union select null, sysdate from dual union select :a, "
-           "null from dual"}) {
+           "null from dual",
+           "select keldo_fis.empresa.* from keldo_fis.empresa",
+           "select to_date('05/03/2024 10:11:12', 'fmDD/MM/YYYY HH24:MI:SS'), to_date('05 MAR 2024 \"as\" 10 AM', "
+           "'DD MON YYYY \"as\" HH AM') from dual"}) {
     EXPECT_NO_THROW(Translate(oracle)) << oracle;
   }
 }
