@@ -238,6 +238,16 @@ void TCustomEdit::FocusReturned() {
   if (auto_select_) SelectAll();
 }
 
+TCaretSpot TCustomEdit::CaretSpot() const { return {true, Text(), sel_start_, sel_length_}; }
+
+void TCustomEdit::PutCaretSpot(const TCaretSpot& spot) {
+  if (!spot.held) return;
+  if (spot.text != Text()) return SelectAll();
+  sel_start_ = std::clamp(spot.start, 0, TextLength());
+  sel_length_ = std::clamp(spot.length, 0, TextLength() - sel_start_);
+  Changed(TPeerProperty::Selection);
+}
+
 void TCustomEdit::SetHideSelection(bool value) {
   if (value == hide_selection_) return;
   hide_selection_ = value;
@@ -610,6 +620,20 @@ void TCustomComboBox::DoEnter() {
 
 void TCustomComboBox::FocusReturned() {
   if (HasEdit()) SelectAll();
+}
+
+TCaretSpot TCustomComboBox::CaretSpot() const {
+  if (!HasEdit()) return {};
+  return {true, Text(), sel_start_, sel_length_};
+}
+
+void TCustomComboBox::PutCaretSpot(const TCaretSpot& spot) {
+  if (!spot.held || !HasEdit()) return;
+  if (spot.text != Text()) return SelectAll();
+  const int length = static_cast<int>(ToCodePoints(Text()).size());
+  sel_start_ = std::clamp(spot.start, 0, length);
+  sel_length_ = std::clamp(spot.length, 0, length - sel_start_);
+  Changed(TPeerProperty::Selection);
 }
 
 void TCustomComboBox::Change() {
