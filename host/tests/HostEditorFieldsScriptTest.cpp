@@ -122,7 +122,7 @@ TEST_F(HostEditorFields, TheDeliveryFollowsTheRequestDate) {
 // Another program holds the file's write lock longer than a save waits for
 // it: the save is refused, and what the user types next goes on where he
 // left the caret in the memo.
-constexpr int kHeldPastTheWait = 7000;
+constexpr int kHeldPastTheWait = 8000;
 constexpr const char* kAnotherProgramsLock = "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = UTILIZA_LEAD_TIME";
 // " tres" typed as keys to whatever control has the focus.
 constexpr const char* kTypedOn = "key Space\nkey T\nkey R\nkey E\nkey S\n";
@@ -130,9 +130,9 @@ constexpr const char* kTypedOn = "key Space\nkey T\nkey R\nkey E\nkey S\n";
 // The save pressed under the lock, its refusal closed, " tres" typed on and
 // the request saved once the lock is gone: stored with the observation
 // whole and no brand.
-TwoProgramCell TypedOnAfterTheLock(std::string what, const std::string& open, const std::string& save_button,
+TwoProgramCell TypedOnAfterTheLock(std::string what, const std::string& open, const std::string& save_action,
                                    const std::string& editor, const std::string& list) {
-  const std::string save = "click " + save_button + "\n";
+  const std::string save = save_action + "\n";
   return testing::OneTurn(std::move(what), open + "type DBMemo1 linha um do pedido\n",
                           {kAnotherProgramsLock, kHeldPastTheWait},
                           save + "wait TF_Erro\nclick SpeedButton1\nwait " + editor + "\n" + kTypedOn + save + "wait " +
@@ -145,7 +145,9 @@ TwoProgramCell TypedOnAfterTheLock(std::string what, const std::string& open, co
 
 TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEditor) {
   const std::vector<TwoProgramCell> cells = {
-      TypedOnAfterTheLock("Grava under a held lock", kEditorOpen, "B_Grava",
+      TypedOnAfterTheLock("Ctrl+S under a held lock", kEditorOpen, "key Ctrl+S",
+                          "TF_Detalhe_Solicitacao_Compra_Usuario", "TF_Solicitacao_Compra_Usuario"),
+      TypedOnAfterTheLock("Grava under a held lock", kEditorOpen, "click B_Grava",
                           "TF_Detalhe_Solicitacao_Compra_Usuario", "TF_Solicitacao_Compra_Usuario"),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
@@ -178,7 +180,7 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheDirect
                            "click B_Altera\n"
                            "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::vector<TwoProgramCell> cells = {
-      TypedOnAfterTheLock("a held lock", open, "b_grava", "TF_Detalhe_Solicitacao_Direta",
+      TypedOnAfterTheLock("a held lock", open, "click b_grava", "TF_Detalhe_Solicitacao_Direta",
                           "TF_Solicitacao_Compra_Direta"),
       testing::OneTurn("the request changed by another program", open + "type DBMemo1 linha um do pedido\n",
                        {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77", 0},
