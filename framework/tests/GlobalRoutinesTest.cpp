@@ -287,10 +287,12 @@ class RowPutBackTest : public FrameworkTest {
   TDBLookupComboBox* code = nullptr;
 };
 
-// After the put-back the user is where he was: in the control he left, its
-// caret and selection as he left them, so that what he types next goes
-// where he meant it; also when the save moved the focus itself (a step that
-// focuses another field before the write) and the write failed.
+// After the put-back the user is where he was: in the control he left, a
+// memo's caret and selection as he left them, an edit's text (a date's, a
+// number's, a combo box's) whole selected as on entering it, so that what he
+// types next goes where he meant it or replaces the value; also when the
+// save moved the focus itself (a step that focuses another field before the
+// write) and the write failed.
 TEST_F(RowPutBackTest, TheFocusedControlKeepsItsCaretAndSelection) {
   struct Case {
     const char* what;
@@ -298,16 +300,17 @@ TEST_F(RowPutBackTest, TheFocusedControlKeepsItsCaretAndSelection) {
     const char* field;
     Variant typed;
     int start, length;  // where the user left the caret; -1: no caret
+    bool whole;         // back with the text whole selected, as on entering
   };
   const Case cases[] = {
-      {"edit, caret inside", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 4, 0},
-      {"edit, part selected", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 5, 4},
-      {"memo, caret at the end", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 18, 0},
-      {"memo, caret inside", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 6, 2},
-      {"date", [this] { return day; }, "DIA", Variant(EncodeDate(2026, 12, 24)), 3, 2},
-      {"numeric", [this] { return value; }, "VALOR", Variant(99.5), 2, 0},
-      {"combo", [this] { return kind; }, "TIPO", Variant(std::string("B")), 1, 0},
-      {"look-up", [this] { return code; }, "CODIGO", Variant(int64_t{2}), -1, -1},
+      {"edit, caret inside", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 4, 0, true},
+      {"edit, part selected", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 5, 4, true},
+      {"memo, caret at the end", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 18, 0, false},
+      {"memo, caret inside", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 6, 2, false},
+      {"date", [this] { return day; }, "DIA", Variant(EncodeDate(2026, 12, 24)), 3, 2, true},
+      {"numeric", [this] { return value; }, "VALOR", Variant(99.5), 2, 0, true},
+      {"combo", [this] { return kind; }, "TIPO", Variant(std::string("B")), 1, 0, true},
+      {"look-up", [this] { return code; }, "CODIGO", Variant(int64_t{2}), -1, -1, false},
   };
   for (const Case& c : cases) {
     for (const bool moved_by_the_save : {false, true}) {
@@ -340,11 +343,11 @@ TEST_F(RowPutBackTest, TheFocusedControlKeepsItsCaretAndSelection) {
       EXPECT_EQ(q->FieldByName(c.field).Value(), c.typed);
       EXPECT_EQ(control->Text(), text);
       if (edit) {
-        EXPECT_EQ(edit->SelStart(), c.start);
-        EXPECT_EQ(edit->SelLength(), c.length);
+        EXPECT_EQ(edit->SelStart(), c.whole ? 0 : c.start);
+        EXPECT_EQ(edit->SelLength(), c.whole ? edit->TextLength() : c.length);
       } else if (combo) {
-        EXPECT_EQ(combo->SelStart(), c.start);
-        EXPECT_EQ(combo->SelLength(), c.length);
+        EXPECT_EQ(combo->SelStart(), 0);
+        EXPECT_EQ(combo->SelText(), combo->Text());
       }
       q->Cancel();
       q->CancelUpdates();

@@ -242,7 +242,9 @@ TCaretSpot TCustomEdit::CaretSpot() const { return {true, Text(), sel_start_, se
 
 void TCustomEdit::PutCaretSpot(const TCaretSpot& spot) {
   if (!spot.held) return;
-  if (spot.text != Text()) return SelectAll();
+  // An edit that selects its text on entering does so again: typing
+  // replaces it, as after any return of the focus.
+  if (auto_select_ || spot.text != Text()) return SelectAll();
   sel_start_ = std::clamp(spot.start, 0, TextLength());
   sel_length_ = std::clamp(spot.length, 0, TextLength() - sel_start_);
   Changed(TPeerProperty::Selection);
@@ -628,12 +630,8 @@ TCaretSpot TCustomComboBox::CaretSpot() const {
 }
 
 void TCustomComboBox::PutCaretSpot(const TCaretSpot& spot) {
-  if (!spot.held || !HasEdit()) return;
-  if (spot.text != Text()) return SelectAll();
-  const int length = static_cast<int>(ToCodePoints(Text()).size());
-  sel_start_ = std::clamp(spot.start, 0, length);
-  sel_length_ = std::clamp(spot.length, 0, length - sel_start_);
-  Changed(TPeerProperty::Selection);
+  // Its edit selects its text whenever the focus arrives.
+  if (spot.held && HasEdit()) SelectAll();
 }
 
 void TCustomComboBox::Change() {
