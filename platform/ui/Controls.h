@@ -280,11 +280,10 @@ class TWinControl : public TControl {
   // Runs before the exit handling when the focus leaves: a data-aware
   // control writes its pending text into its field here.
   virtual void FlushPendingEdit() {}
-  // The caret and selection as they stand, and put back as the focus
-  // returning leaves them: a memo showing the same text gets the same
-  // caret and selection, an edit that selects its text on entering, or a
-  // control showing another text, gets it whole selected. Nothing for a
-  // control without a caret.
+  // The caret and selection as they stand, and put back as a returning
+  // focus leaves them: a memo showing the same text gets them back, an
+  // edit selecting its text on entering (or showing another text) gets
+  // it whole selected. Nothing for a control without a caret.
   virtual TCaretSpot CaretSpot() const { return {}; }
   virtual void PutCaretSpot(const TCaretSpot& spot) {}
 
