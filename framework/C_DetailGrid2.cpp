@@ -458,7 +458,7 @@ void TF_DetailGrid2::Grava() {
   // Text still pending in the focused control (a memo) is what the user
   // typed before the attempt, and is kept with the rest.
   if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
-  const TRowBeforeSave before = TakeRowBeforeSave(*MainTable);
+  const TRowBeforeSave before = TakeRowBeforeSave(*MainTable, this);
   TDatabase& database = DatabaseOf(*MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
@@ -473,11 +473,11 @@ void TF_DetailGrid2::Grava() {
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
     // A failed save decides nothing: what the save rules or the database
-    // put on the row goes, what the user typed stays.
+    // put on the row goes, what the user typed stays, and the focused
+    // control's caret and selection with it (an edit's text selected as on
+    // entering it, a memo's caret where the user left it), so that typing
+    // goes on as before the attempt.
     PutRowBack(*MainTable, before);
-    // Putting it back wrote the focused field's text anew: selected again,
-    // as on entering the field, what the user types next replaces it.
-    if (TWinControl* focused = ActiveControl()) focused->FocusReturned();
     try {
       throw;
     } catch (const EUpdateFoundNoRow&) {

@@ -191,8 +191,12 @@ bool RowBeingChanged(const TDataSet& dataset) {
 
 }  // namespace
 
-TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset) {
+TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset, const TCustomForm* form) {
   TRowBeforeSave row;
+  if (TWinControl* focused = form ? form->ActiveControl() : nullptr) {
+    row.focused.Reset(focused);
+    row.caret = focused->CaretSpot();
+  }
   row.editing = RowBeingChanged(dataset);
   row.inserting = dataset.State() == dsInsert;
   if (!row.editing) return row;
@@ -222,6 +226,24 @@ void PutRowBack(TDataSet& dataset, const TRowBeforeSave& row) {
   for (const auto& [field, value] : row.values) {
     if (field->Value() != value) field->SetValue(value);
   }
+  if (row.focused && row.focused->Focused()) row.focused->PutCaretSpot(row.caret);
+}
+
+void PutFocusBack(const TRowBeforeSave& row) {
+  TWinControl* control = row.focused.Get();
+  if (!control) return;
+  if (!control->Focused()) {
+    if (!control->CanFocus()) return;
+    try {
+      control->SetFocus();
+    } catch (const Exception&) {
+      // The control holding the focus refused to let it go: the failure
+      // of the write is what the user is told, not this.
+      return;
+    }
+    if (!control->Focused()) return;
+  }
+  control->PutCaretSpot(row.caret);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/report/BandReport.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 
@@ -124,19 +125,28 @@ inline constexpr const char* kRowDeletedElsewhere =
 inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
 
 // A row as a save attempt found it: whether it was being inserted or
-// edited, and the value of each data field that takes a value.
+// edited, and the value of each data field that takes a value; and where
+// the user was in the window (`form`): the focused control, its caret and
+// selection.
 struct TRowBeforeSave {
   bool editing = false;
   bool inserting = false;
   std::vector<std::pair<TField*, Variant>> values;
+  TWeak<TWinControl> focused;
+  TCaretSpot caret;
 };
-TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset);
+TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset, const TCustomForm* form = nullptr);
 // After an attempt that did not save: a row the attempt posted into the
 // cache leaves it again (a new row is new once more, without the insert
 // events, which are for another new row), and every field takes back its
 // value, so that what the save rules decided goes and what the user typed
-// stays. Nothing for a row that was not being changed.
+// stays. Nothing for a row that was not being changed. The control the
+// user left, while it still has the focus, gets its caret and selection
+// back (writing the fields anew put its caret at the start).
 void PutRowBack(TDataSet& dataset, const TRowBeforeSave& row);
+// After a write that failed once the save had moved the focus itself: the
+// focus back in the control the user left, with its caret and selection.
+void PutFocusBack(const TRowBeforeSave& row);
 
 // Walks the container's controls (children before the control itself):
 // edit boxes (TEdit, TDBEdit) become read-only while the other listed kinds

@@ -166,6 +166,9 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // A save refused because another program changed the request: leaving
   // without saving shows the request as stored.
   bool changed_elsewhere_ = false;
+  // The save has come to its write: the focus is the save's own (its step
+  // put it on Marca), not a check's.
+  bool writing_ = false;
   // The commitment's and the cost object's descriptions, of the row's codes.
   void ShowBudgetNames();
   // The figures of the row's material, stockroom, company and date, read

@@ -35,11 +35,15 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
   // the row (the stock account, the stockroom's cost object, a cleared cost
   // object) go again, what the user typed stays, and each code shows its
   // own description.
-  const TRowBeforeSave before = TakeRowBeforeSave(List());
+  const TRowBeforeSave before = TakeRowBeforeSave(List(), this);
   auto put_back = [&] {
     PutRowBack(List(), before);
     if (RowBeingChanged()) ShowBudgetNames();
+    // A refused check keeps the focus in its field; a write that failed
+    // gives it back where the user was, caret and all.
+    if (writing_) PutFocusBack(before);
   };
+  writing_ = false;
   bool saved = false;
   try {
     saved = SaveSteps();
@@ -166,6 +170,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
 
   // 7. One transaction holds the file from the check of the stored request
   // to the commit: no other program writes between them.
+  writing_ = true;
   TDatabase& database = DataModule_Library->Database1;
   database.StartTransaction();
   try {

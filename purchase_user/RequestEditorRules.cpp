@@ -34,7 +34,8 @@ Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Varia
   lead_time.ParamByName("material").SetValue(material);
   lead_time.Open();
   const double days = lead_time.IsEmpty() ? 0 : VariantOrZero(lead_time.FieldByName("LEAD_TIME").Value());
-  return Variant(TDateTime(date.AsDateTime().Days() + days));
+  // Whole days: the request date's clock time is no part of a delivery.
+  return Variant(TDateTime(DateOf(date.AsDateTime()).Days() + days));
 }
 
 TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {

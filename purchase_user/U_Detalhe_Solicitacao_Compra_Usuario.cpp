@@ -112,7 +112,22 @@ class TF_Detalhe_Solicitacao_Compra_Usuario::FiguresLink : public TRequestFigure
  public:
   explicit FiguresLink(TF_Detalhe_Solicitacao_Compra_Usuario& editor)
       : TRequestFiguresLink([&editor] { return editor.Visible(); },
-                            [&editor] { editor.ShowStockFigures(VariantOrZero(editor.Row("CODIGO_MATERIAL").Value())); }) {}
+                            [&editor] { editor.ShowStockFigures(VariantOrZero(editor.Row("CODIGO_MATERIAL").Value())); }),
+        editor_(editor) {}
+
+ protected:
+  void RecordChanged(TField* field) override {
+    // A code shown beside its description, whatever path changed it; the
+    // delivery follows the date.
+    if (field && editor_.Visible()) {
+      editor_.ShowDescriptionOf(*field);
+      if (SameText(field->FieldName(), "DATA")) editor_.DeliveryFollowsDate();
+    }
+    TRequestFiguresLink::RecordChanged(field);
+  }
+
+ private:
+  TF_Detalhe_Solicitacao_Compra_Usuario& editor_;
 };
 
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
@@ -468,6 +483,52 @@ bool TF_Detalhe_Solicitacao_Compra_Usuario::RowBeingChanged() const {
   return state == dsInsert || state == dsEdit;
 }
 
+void TF_Detalhe_Solicitacao_Compra_Usuario::ShowDescriptionOf(const TField& code) {
+  struct Pair {
+    const char* code;
+    const char* description;
+    const char* table;
+    const char* column;
+    const char* key;
+  };
+  static const Pair kPairs[] = {
+      {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "KELDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA"},
+      {"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO", "KELDO_MAT.ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO"},
+      {"CODIGO_FUNCIONARIO", "NOME_FUNCIONARIO", "KELDO_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
+      {"CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "KELDO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO"},
+      {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "DESC_OBJETO_CUSTO_ORCAMENTO", "KELDO_GER.OBJETO_CUSTO", "DESCRICAO",
+       "CODIGO_OBJETO_CUSTO"},
+      {"SEQUENCIAL_ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO", "KELDO_MAN.ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO",
+       "SEQUENCIAL_ORDEM_SERVICO"},
+  };
+  TDataSet& row = *code.DataSet();
+  if (SameText(code.FieldName(), "CODIGO_MATERIAL")) {
+    // The material's name, family, group and unit, as its check reads them.
+    auto q = NewLibraryQuery();
+    q->SQL() = Q_Pesquisa_Material.SQL().Lines();
+    q->ParamByName("material").SetValue(code.Value());
+    if (!code.IsNull()) q->Open();
+    for (const char* name : {"MATERIAL", "FAMILIA", "GRUPO", "UNIDADE_MEDIDA"}) {
+      TField* shown = row.FindField(name);
+      if (shown && !shown->ReadOnly()) shown->SetValue(q->Active() && !q->IsEmpty() ? q->FieldByName(name).Value() : Variant());
+    }
+    return;
+  }
+  for (const Pair& pair : kPairs) {
+    if (!SameText(code.FieldName(), pair.code)) continue;
+    TField* shown = row.FindField(pair.description);
+    if (!shown || shown->ReadOnly()) return;
+    shown->SetValue(code.IsNull() ? Variant() : LookupValue(pair.table, pair.column, pair.key, "", code.Value()));
+    if (SameText(pair.code, "SEQUENCIAL_ORDEM_SERVICO")) txtOrdemServico->SetCaption(shown->AsString());
+    return;
+  }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::DeliveryFollowsDate() {
+  if (!delivery_from_lead_time_ || Row("ANO_SOLICITACAO").DataSet()->State() != dsInsert) return;
+  Row("PREVISAO_ENTREGA").SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").Value()));
+}
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowConsumptionGroup(bool shown) {
   if (GroupBox1->Visible() == shown) return;
   GroupBox1->SetVisible(shown);
@@ -481,6 +542,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyWorkOrderByType() {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
   PageControl1->SetActivePage(TabGeral);
+  delivery_from_lead_time_ = false;
   plano_contas_unificado = SettingFlag(ConfigValue("plano_contas_unificado"));
   Utiliza_Baixa_Solicit_Compra = SettingFlag(ConfigValue("Utiliza_Baixa_Solicit_Compra"));
 
@@ -642,7 +704,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   if (EditEmpty(DBEdit2)) {
     Row("MATERIAL").Clear();
-    if (Row("ANO_SOLICITACAO").DataSet()->State() == dsInsert) Row("PREVISAO_ENTREGA").Clear();
+    if (Row("ANO_SOLICITACAO").DataSet()->State() == dsInsert) {
+      delivery_from_lead_time_ = false;
+      Row("PREVISAO_ENTREGA").Clear();
+    }
     return;
   }
   auto refuse = [this](const std::string& message) {
@@ -710,8 +775,18 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
     const int count = Q_Verifica_conta_contabil.RecordCount();
     if (count == 1 || stock_request) {
       Q_Verifica_conta_contabil.First();
-      Row("CODIGO_EMPENHO").SetValue(count == 0 ? Variant(int64_t{0})
-                                                : Q_Verifica_conta_contabil.FieldByName("CÓDIGO").Value());
+      // A stored request left with its own material and type keeps its
+      // stored commitment: passing through the field changes nothing.
+      auto as_stored = [this](const char* name) {
+        const TField& field = Row(name);
+        return field.DataSet()->State() == dsEdit && field.Value() == field.OldValue();
+      };
+      TField& empenho = Row("CODIGO_EMPENHO");
+      if (as_stored("CODIGO_MATERIAL") && as_stored("TIPO")) {
+        empenho.SetValue(empenho.OldValue());
+      } else {
+        empenho.SetValue(count == 0 ? Variant(int64_t{0}) : Q_Verifica_conta_contabil.FieldByName("CÓDIGO").Value());
+      }
       DBEdit14Exit(DBEdit14);
     }
   }
@@ -746,9 +821,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   if (Row("ANO_SOLICITACAO").DataSet()->State() != dsInsert) return;
   auto lead = NewLibraryQuery({"SELECT /*PRG #1598*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
   lead->Open();
-  if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
-    Row("PREVISAO_ENTREGA")
-        .SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").Value()));
+  delivery_from_lead_time_ = !lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1;
+  if (delivery_from_lead_time_) {
+    DeliveryFollowsDate();
     AdrockDBDateTimeEdit2->SetEnabled(false);
   } else {
     AdrockDBDateTimeEdit2->SetEnabled(true);

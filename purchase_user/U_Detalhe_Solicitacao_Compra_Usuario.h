@@ -196,9 +196,18 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   TColumnValues removing_key_, removing_as_read_;
 
   // Shows the figures again whenever a value they are read for changes
-  // (the material, the stockroom, the company, the date), by whatever path.
+  // (the material, the stockroom, the company, the date), by whatever path;
+  // a code's description and the delivery computed from the date follow
+  // the same way.
   class FiguresLink;
   std::unique_ptr<FiguresLink> figures_link_;
+  // The code's description fields (the work order's label too) take those
+  // of the code the field now holds, none for a code that names nothing.
+  void ShowDescriptionOf(const TField& code);
+  // A new request's delivery computed from its date and the material's
+  // lead time follows the date.
+  void DeliveryFollowsDate();
+  bool delivery_from_lead_time_ = false;
 
   int full_height_ = 660;
   std::string view_folder_;

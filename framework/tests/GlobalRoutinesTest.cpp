@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "framework/U_Relatorio_Default5.h"
 #include "framework/tests/support/FrameworkFixture.h"
@@ -12,8 +14,11 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/tests/PictureSamples.h"
+#include "platform/db/DataSource.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/cxEdit.h"
 
 namespace keldo {
 namespace {
@@ -230,6 +235,150 @@ TEST_F(QueryHasChangesTest, TellsChangedRowsFromUntouchedOnes) {
   q->SQL() = {"SELECT CODIGO_EMPRESA FROM KELDO_FIS.EMPRESA WHERE 1 = 0"};
   q->Open();
   EXPECT_FALSE(QueryHasChanges(q.get()));
+}
+
+// A row being changed in a window of every kind of field control, as a
+// failed save meets it: the focused control's text and caret as the user
+// left them, then a save rule's change and the post, then the put-back.
+class RowPutBackTest : public FrameworkTest {
+ protected:
+  RowPutBackTest() {
+    db->Exec("CREATE TABLE KELDO__TESTE_CAMPOS (CODIGO NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), "
+             "NOTA VARCHAR2(200), DIA DATE, VALOR NUMBER(12,2), TIPO VARCHAR2(10), REGRA VARCHAR2(10))");
+    db->Exec("INSERT INTO KELDO__TESTE_CAMPOS VALUES (1, 'PARAFUSO', 'linha um', 46357, 12.5, 'A', NULL),"
+             " (2, 'PREGO', NULL, NULL, NULL, NULL, NULL)");
+    q = NewLibraryQuery({"SELECT CODIGO, NOME, NOTA, DIA, VALOR, TIPO, REGRA FROM KELDO.TESTE_CAMPOS"});
+    q->SetCachedUpdates(true);
+    q->Open();
+    codes = NewLibraryQuery({"SELECT CODIGO, NOME FROM KELDO.TESTE_CAMPOS"});
+    codes->Open();
+    source.SetDataSet(q.get());
+    code_list.SetDataSet(codes.get());
+    form = Create<TForm>(&Application());
+    auto bind = [this](auto* control, const char* field) {
+      control->SetDataSource(&source);
+      control->SetDataField(field);
+      return control;
+    };
+    name = bind(MakeControl<TDBEdit>(form, form, "Nome"), "NOME");
+    note = bind(MakeControl<TDBMemo>(form, form, "Nota"), "NOTA");
+    day = bind(MakeControl<TcxDBDateEdit>(form, form, "Dia"), "DIA");
+    day->Properties.MaskedInput = true;
+    value = bind(MakeControl<TDBEdit>(form, form, "Valor"), "VALOR");
+    kind = bind(MakeControl<TDBComboBox>(form, form, "Tipo"), "TIPO");
+    kind->Items().Add("A");
+    kind->Items().Add("B");
+    code = bind(MakeControl<TDBLookupComboBox>(form, form, "Codigo"), "CODIGO");
+    code->SetListSource(&code_list);
+    code->SetKeyField("CODIGO");
+    code->SetListField("NOME");
+    form->Show();
+  }
+  ~RowPutBackTest() override { form->Free(); }
+
+  std::unique_ptr<TQuery> q, codes;
+  TDataSource source, code_list;
+  TForm* form = nullptr;
+  TDBEdit* name = nullptr;
+  TDBMemo* note = nullptr;
+  TcxDBDateEdit* day = nullptr;
+  TDBEdit* value = nullptr;
+  TDBComboBox* kind = nullptr;
+  TDBLookupComboBox* code = nullptr;
+};
+
+// After the put-back the user is where he was: in the control he left, a
+// memo's caret and selection as he left them, an edit's text (a date's, a
+// number's, a combo box's) whole selected as on entering it, so that what he
+// types next goes where he meant it or replaces the value; also when the
+// save moved the focus itself (a step that focuses another field before the
+// write) and the write failed.
+TEST_F(RowPutBackTest, TheFocusedControlKeepsItsCaretAndSelection) {
+  struct Case {
+    const char* what;
+    std::function<TWinControl*()> control;
+    const char* field;
+    Variant typed;
+    int start, length;  // where the user left the caret; -1: no caret
+    bool whole;         // back with the text whole selected, as on entering
+  };
+  const Case cases[] = {
+      {"edit, caret inside", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 4, 0, true},
+      {"edit, part selected", [this] { return name; }, "NOME", Variant(std::string("MOLA FINA")), 5, 4, true},
+      {"memo, caret at the end", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 18, 0, false},
+      {"memo, caret inside", [this] { return note; }, "NOTA", Variant(std::string("linha um do pedido")), 6, 2, false},
+      {"date", [this] { return day; }, "DIA", Variant(EncodeDate(2026, 12, 24)), 3, 2, true},
+      {"numeric", [this] { return value; }, "VALOR", Variant(99.5), 2, 0, true},
+      {"combo", [this] { return kind; }, "TIPO", Variant(std::string("B")), 1, 0, true},
+      {"look-up", [this] { return code; }, "CODIGO", Variant(int64_t{2}), -1, -1, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool moved_by_the_save : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (moved_by_the_save ? ", the save moved the focus" : ""));
+      q->First();
+      q->Edit();
+      q->FieldByName(c.field).SetValue(c.typed);
+      TWinControl* control = c.control();
+      driver.Focus(control);
+      auto* edit = dynamic_cast<TCustomEdit*>(control);
+      auto* combo = dynamic_cast<TCustomComboBox*>(control);
+      if (edit) {
+        edit->SetSelStart(c.start);
+        edit->SetSelLength(c.length);
+      } else if (combo) {
+        combo->SetSelStart(c.start);
+        combo->SetSelLength(c.length);
+      }
+      const std::string text = control->Text();
+      const TRowBeforeSave before = TakeRowBeforeSave(*q, form);
+      if (moved_by_the_save) driver.Focus(control == name ? static_cast<TWinControl*>(note) : name);
+      q->FieldByName("REGRA").SetAsString("decidido");
+      q->Post();
+      PutRowBack(*q, before);
+      if (moved_by_the_save) PutFocusBack(before);
+
+      EXPECT_EQ(form->ActiveControl(), control);
+      EXPECT_EQ(q->State(), dsEdit);
+      EXPECT_TRUE(q->FieldByName("REGRA").IsNull());
+      EXPECT_EQ(q->FieldByName(c.field).Value(), c.typed);
+      EXPECT_EQ(control->Text(), text);
+      if (edit) {
+        EXPECT_EQ(edit->SelStart(), c.whole ? 0 : c.start);
+        EXPECT_EQ(edit->SelLength(), c.whole ? edit->TextLength() : c.length);
+      } else if (combo) {
+        EXPECT_EQ(combo->SelStart(), 0);
+        EXPECT_EQ(combo->SelText(), combo->Text());
+      }
+      q->Cancel();
+      q->CancelUpdates();
+    }
+  }
+}
+
+// A check that refused the save sent the focus to its own field: the
+// put-back leaves it there, with that field's text whole selected for
+// retyping, and a control whose text is another than the user left gets
+// it whole selected too.
+TEST_F(RowPutBackTest, ACheckKeepsTheFocusItGaveAndAnotherTextIsSelectedWhole) {
+  q->Edit();
+  q->FieldByName("NOTA").SetAsString("linha um");
+  driver.Focus(note);
+  note->SetSelStart(3);
+  const TRowBeforeSave before = TakeRowBeforeSave(*q, form);
+  driver.Focus(name);  // the check's own field
+  q->Post();
+  PutRowBack(*q, before);
+  EXPECT_EQ(form->ActiveControl(), name);
+  EXPECT_EQ(name->SelStart(), 0);
+  EXPECT_EQ(name->SelLength(), name->TextLength());
+
+  TCaretSpot left = note->CaretSpot();
+  left.text = "outro texto";
+  note->PutCaretSpot(left);
+  EXPECT_EQ(note->SelStart(), 0);
+  EXPECT_EQ(note->SelLength(), note->TextLength());
+  q->Cancel();
+  q->CancelUpdates();
 }
 
 TEST(SetControlsEnabledTest, EditsTurnReadOnlyOtherKindsGreyContainersStay) {

@@ -27,13 +27,14 @@ inline DbValue CountRows(const std::filesystem::path& db, const std::string& whe
   return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
 }
 
-// A day as the date editors take it typed, days_back days before today.
-inline std::string TypedDate(int days_back) {
+// A day as the date editors take it typed, days_back days before today;
+// another `format` writes it otherwise (SQLite's "%Y-%m-%d").
+inline std::string TypedDate(int days_back, const char* format = "%d/%m/%Y") {
   const time_t when = time(nullptr) - static_cast<time_t>(days_back) * 24 * 60 * 60;
   tm local{};
   localtime_r(&when, &local);
   char text[16];
-  strftime(text, sizeof text, "%d/%m/%Y", &local);
+  strftime(text, sizeof text, format, &local);
   return text;
 }
 

@@ -209,6 +209,15 @@ class TGraphicControl : public TControl {
   using TControl::TControl;
 };
 
+// Where a control's caret and selection stand, in characters, with the
+// text they stand in; `held` is false for a control without a caret.
+struct TCaretSpot {
+  bool held = false;
+  std::string text;
+  int start = 0;
+  int length = 0;
+};
+
 class TWinControl : public TControl {
   KELDO_CLASS(TWinControl, TControl)
   explicit TWinControl(TComponent* owner);
@@ -271,6 +280,12 @@ class TWinControl : public TControl {
   // Runs before the exit handling when the focus leaves: a data-aware
   // control writes its pending text into its field here.
   virtual void FlushPendingEdit() {}
+  // The caret and selection as they stand, and put back as a returning
+  // focus leaves them: a memo showing the same text gets them back, an
+  // edit selecting its text on entering (or showing another text) gets
+  // it whole selected. Nothing for a control without a caret.
+  virtual TCaretSpot CaretSpot() const { return {}; }
+  virtual void PutCaretSpot(const TCaretSpot& spot) {}
 
   // A user's click focuses the control first (buttons, edits, lists).
   virtual bool FocusOnClick() const { return false; }

@@ -238,6 +238,18 @@ void TCustomEdit::FocusReturned() {
   if (auto_select_) SelectAll();
 }
 
+TCaretSpot TCustomEdit::CaretSpot() const { return {true, Text(), sel_start_, sel_length_}; }
+
+void TCustomEdit::PutCaretSpot(const TCaretSpot& spot) {
+  if (!spot.held) return;
+  // An edit that selects its text on entering does so again: typing
+  // replaces it, as after any return of the focus.
+  if (auto_select_ || spot.text != Text()) return SelectAll();
+  sel_start_ = std::clamp(spot.start, 0, TextLength());
+  sel_length_ = std::clamp(spot.length, 0, TextLength() - sel_start_);
+  Changed(TPeerProperty::Selection);
+}
+
 void TCustomEdit::SetHideSelection(bool value) {
   if (value == hide_selection_) return;
   hide_selection_ = value;
@@ -610,6 +622,16 @@ void TCustomComboBox::DoEnter() {
 
 void TCustomComboBox::FocusReturned() {
   if (HasEdit()) SelectAll();
+}
+
+TCaretSpot TCustomComboBox::CaretSpot() const {
+  if (!HasEdit()) return {};
+  return {true, Text(), sel_start_, sel_length_};
+}
+
+void TCustomComboBox::PutCaretSpot(const TCaretSpot& spot) {
+  // Its edit selects its text whenever the focus arrives.
+  if (spot.held && HasEdit()) SelectAll();
 }
 
 void TCustomComboBox::Change() {

@@ -100,6 +100,8 @@ class TCustomEdit : public TWinControl {
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
   void FocusReturned() override;
+  TCaretSpot CaretSpot() const override;
+  void PutCaretSpot(const TCaretSpot& spot) override;
 
   TNotifyEvent OnChange;
 
@@ -389,6 +391,8 @@ class TCustomComboBox : public TWinControl {
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
   void FocusReturned() override;
+  TCaretSpot CaretSpot() const override;
+  void PutCaretSpot(const TCaretSpot& spot) override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;

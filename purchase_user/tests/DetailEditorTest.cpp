@@ -132,6 +132,9 @@ TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
   }
 }
 
+// Under the lead time the delivery is the request date plus the material's
+// lead time in whole days, and a date changed after the material takes the
+// delivery with it, later or earlier.
 TEST_F(DetailEditorTest, TheMaterialOfANewRequestSetsOrEmptiesTheExpectedDelivery) {
   db->Exec("UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 7 WHERE CODIGO_MATERIAL = 100");
   for (int lead_times : {1, 0}) {
@@ -141,10 +144,15 @@ TEST_F(DetailEditorTest, TheMaterialOfANewRequestSetsOrEmptiesTheExpectedDeliver
       TField& previsao = ed.MainTable->FieldByName("PREVISAO_ENTREGA");
       previsao.SetAsDateTime(DateOf(Now()) + 30);  // typed before the material
       TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+      TField& data = ed.MainTable->FieldByName("DATA");
       if (lead_times == 1) {
-        EXPECT_DOUBLE_EQ(previsao.AsDateTime().Days(),
-                         ed.MainTable->FieldByName("DATA").AsDateTime().Days() + 7);
+        EXPECT_DOUBLE_EQ(previsao.AsDateTime().Days(), DateOf(data.AsDateTime()).Days() + 7);
         EXPECT_FALSE(ed.AdrockDBDateTimeEdit2->Enabled());
+        for (const double days : {20.0, -3.0}) {
+          SCOPED_TRACE(days);
+          data.SetAsDateTime(TDateTime(DateOf(Now()).Days() + days));
+          EXPECT_DOUBLE_EQ(previsao.AsDateTime().Days(), DateOf(Now()).Days() + days + 7);
+        }
       } else {
         EXPECT_TRUE(previsao.IsNull());
         EXPECT_TRUE(ed.AdrockDBDateTimeEdit2->Enabled());

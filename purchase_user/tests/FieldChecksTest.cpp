@@ -90,6 +90,47 @@ TEST_F(FieldChecksTest, EachCheckRefusesABadValueWithItsMessageAndKeepsTheFocus)
   }
 }
 
+// The description beside a code is that code's own: a code emptied shows
+// none, and one its check refuses shows its own, never the one of the code
+// typed before.
+TEST_F(FieldChecksTest, ACodeShowsItsOwnDescriptionWhateverItsCheckDecided) {
+  struct Case {
+    const char* what;
+    TDBEdit* Ed::*field;
+    TDBText* Ed::*shown;
+    int first;
+    const char* first_shown;
+    std::string then;  // empty: the field emptied
+    const char* then_shown;
+  };
+  const Case cases[] = {
+      {"commitment emptied", &Ed::DBEdit14, &Ed::DBText1, kEmpenho, "MANUTENCAO", "", ""},
+      {"commitment refused as inactive", &Ed::DBEdit14, &Ed::DBText1, kEmpenho, "MANUTENCAO",
+       std::to_string(kEmpenhoInativo), "ANTIGO"},
+      {"cost object emptied", &Ed::DBEdit12, &Ed::DBText4, kObjetoCusto, "OBRA", "", ""},
+      {"cost object refused as inactive", &Ed::DBEdit12, &Ed::DBText4, kObjetoCusto, "OBRA",
+       std::to_string(kObjetoCustoInativo), "PARADO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewRequest([&](Ed& ed) {
+      driver->Select(ed.AdrockDBRadioGroup1, 1);
+      TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+      TypeAndLeave(ed.*c.field, std::to_string(c.first));
+      EXPECT_EQ((ed.*c.shown)->Caption(), c.first_shown);
+      if (c.then.empty()) {
+        driver->Focus(ed.*c.field);
+        driver->PressKey(VK_DELETE);
+        driver->PressKey(VK_RETURN);
+      } else {
+        TypeAndLeave(ed.*c.field, c.then);
+      }
+      EXPECT_EQ((ed.*c.shown)->Caption(), c.then_shown);
+      Leave(ed);
+    });
+  }
+}
+
 TEST_F(FieldChecksTest, AGoodMaterialFillsItsNamesAndTheFocusMovesOn) {
   NewRequest([&](Ed& ed) {
     TypeAndLeave(ed.DBEdit13, std::to_string(kAlmoxarifado));
