@@ -1066,6 +1066,7 @@ class Connection final : public SqliteConnection {
   void Commit() override { core_->EndTransaction("COMMIT"); }
   void Rollback() override { core_->EndTransaction("ROLLBACK"); }
   bool InTransaction() const override { return core_->InTransaction(); }
+  void BeginWriting() override { core_->BeginWriting(); }
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
 
