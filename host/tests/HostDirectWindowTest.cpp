@@ -173,7 +173,7 @@ TEST_F(HostDirectWindowBesideAnotherProgram, ARequestDeletedElsewhereIsNotStored
                               "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
                               "wait TF_Solicitacao_Compra_Direta\n"
                               "expect DBText_QuantidadeSolicitacao 0,00\n";
-  const auto steps = testing::AtOnceAndHeld("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32");
+  const auto steps = testing::AtOnceAndHeld("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32", 3000);
   auto none = [](const fs::path& db) { EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0})); };
   RunCells({testing::OneTurn("deleted before Altera", stored, steps[0], typed + refused, none),
             testing::OneTurn("deleted while the save waits for the write lock", stored + typed, steps[1], refused,

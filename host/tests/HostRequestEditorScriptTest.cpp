@@ -186,7 +186,7 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
   const std::string typed = open + "type DBEdit3 99\\t\n";
   const Case cases[] = {
       {"approved while the editor is open", open.c_str(), approve, typed_then_approved.c_str(), kept, 0},
-      {"approved while the save waits for the write lock", typed.c_str(), approve, approved_after.c_str(), kept, 1500},
+      {"approved while the save waits for the write lock", typed.c_str(), approve, approved_after.c_str(), kept, 3000},
       {"deleted while the list shows it", "wait TF_Solicitacao_Compra_Usuario\n",
        "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
        "click B_Exclui\n"
@@ -198,14 +198,14 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
        "click B_Exclui\n"
        "answer Sim Deseja excluir registro?\n"
        "answer OK Registro já excluído por outro usuário!\n",
-       "", 1500},
+       "", 3000},
       {"deleted while the save waits for the write lock", typed.c_str(), "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
        "click B_Grava\n"
        "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
        "expect DBEdit3 99\n"
        "click B_Sair\n"
        "wait TF_Solicitacao_Compra_Usuario\n",
-       "", 1500},
+       "", 3000},
   };
   std::vector<testing::TwoProgramCell> cells;
   for (const Case& c : cases) {

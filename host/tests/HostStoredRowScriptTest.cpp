@@ -73,6 +73,11 @@ struct WritePath {
   const char* quantity;
 };
 
+// How long the other program holds its transaction open: long enough that
+// the window's write, a step of the script after the turn, starts before the
+// commit on a loaded machine, and within the 5 s a writer waits.
+constexpr int kHeldMs = 3000;
+
 const char* const kChangedNotSaved =
     "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n";
 const char* const kChangedNotDeleted = "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n";
@@ -96,7 +101,7 @@ class HostStoredRow : public testing::TwoProgramsTest {
         EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
       };
       const std::string what = std::string(path.what) + ", the request " + other.what;
-      const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(other.change);
+      const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(other.change, kHeldMs);
       specs.push_back(testing::OneTurn(what, path.before, steps[0], std::string(path.typed) + path.after, check));
       specs.push_back(testing::OneTurn(what + " in a transaction held across the write",
                                        std::string(path.before) + path.typed, steps[1], path.after, check));
@@ -285,7 +290,7 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
   };
   std::vector<CellSpec> cells;
   for (const Write& write : writes) {
-    const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(write.change);
+    const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(write.change, kHeldMs);
     cells.push_back(testing::OneTurn(write.what, write.before, steps[0], write.typed + write.after, write.check));
     cells.push_back(testing::OneTurn(write.what + ", held across the write", write.before + write.typed, steps[1],
                                      write.after, write.check));
