@@ -480,21 +480,23 @@ TEST_F(AttachmentsTest, NothingIsWrittenOverAFileOrARequestAnotherProgramChanged
   }
 }
 
+// What another program does to the first file, and what it leaves stored.
+struct FileChange {
+  const char* what;
+  const char* change;
+  const char* column;
+  const char* stored;
+};
+const FileChange kFileChanges[] = {
+    {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
+    {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
+};
+
 // A file removed while another program changed its row since the editor
 // read it: the file stays as the other program left it, the user learns
 // that it was not removed, and the list is read again as stored.
 TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
-  struct Case {
-    const char* what;
-    const char* change;  // what the other program does to the first file
-    const char* column;
-    const char* stored;
-  };
-  const Case cases[] = {
-      {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
-      {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
-  };
-  for (const Case& c : cases) {
+  for (const FileChange& c : kFileChanges) {
     SCOPED_TRACE(c.what);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
     WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
@@ -523,17 +525,7 @@ TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
 // leaving writes nothing and says nothing, and the other program's work
 // stays.
 TEST_F(AttachmentsTest, AFileLeftAsItCameWritesNothingWhenTheEditorCloses) {
-  struct Case {
-    const char* what;
-    const char* change;
-    const char* column;
-    const char* stored;
-  };
-  const Case cases[] = {
-      {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
-      {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
-  };
-  for (const Case& c : cases) {
+  for (const FileChange& c : kFileChanges) {
     SCOPED_TRACE(c.what);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
     WaitingRequestWithFiles({{"orcamento.pdf", "a"}});
