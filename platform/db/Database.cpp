@@ -179,9 +179,9 @@ void TDatabase::Rollback() {
 
 void TDatabase::BeginWriting() {
   if (!InTransaction()) return;
-  // As before any write: no query left between rows holds a snapshot the
-  // lock would have to be taken from.
-  FetchOpenDataSets();
+  // No query left between rows holds a snapshot the lock would have to be
+  // taken from; each reads on from where it was when it needs its next row.
+  EndReads();
   connection_->BeginWriting();
 }
 
