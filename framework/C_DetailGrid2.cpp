@@ -259,19 +259,25 @@ bool TF_DetailGrid2::ReopenListOnRow() {
   return ReopenOnRow(*MainTable, KeyFields, key) && !key.empty();
 }
 
-void TF_DetailGrid2::CheckStoredRow() {
+bool TF_DetailGrid2::CheckStoredRow(bool early) { return CompareStoredRow(early, false); }
+
+bool TF_DetailGrid2::CompareStoredRow(bool early, bool saving) {
   if (StoredTable.empty() || !MainTable || MainTable->State() == dsInsert ||
       MainTable->UpdateStatus() == usInserted) {
-    return;
+    return true;
   }
   const TColumnValues key = RowKey(*MainTable, KeyFields);
-  const TStoredRow now = ReadStoredRow(StoredTable, key);
+  const TStoredRow now = early ? PeekStoredRow(StoredTable, key) : ReadStoredRow(StoredTable, key);
   // A deleted row is left to the write, which finds none and says so.
-  if (!now.found) return;
+  if (!now.found) return false;
+  if (saving && StoredRowRefusal) {
+    if (std::string why = StoredRowRefusal(now); !why.empty()) throw EStoredRowRefused(std::move(why));
+  }
   const TStoredRow* saved = rows_written_.Find(key);
   if ((saved ? ChangeSince(*saved, now) : ChangeSince(*MainTable, now)) == TStoredRowChange::Changed) {
     throw ERowChangedElsewhere();
   }
+  return true;
 }
 
 void TF_DetailGrid2::GoOnWithStoredRow() {
@@ -463,9 +469,11 @@ void TF_DetailGrid2::Grava() {
   if (!database.InTransaction()) database.StartTransaction();
   try {
     if (IsEditing(MainTable)) MainTable->Post();
-    // After the post: a save rule that finds the stored row changed in a
-    // way of its own (an approval) says so first.
-    if (before.editing) CheckStoredRow();
+    // After the post, whose rules may ask the user: the stored row read
+    // under the write lock decides, so nothing another program commits
+    // while this save waits for the lock is written over. A save rule
+    // that finds it changed in a way of its own (an approval) says so first.
+    if (before.editing) CompareStoredRow(false, true);
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(0);
     if (!StoredTable.empty()) rows_written_.Keep(ReadStoredRow(StoredTable, RowKey(*MainTable, KeyFields)));
@@ -493,6 +501,10 @@ void TF_DetailGrid2::Grava() {
       MessageDlg(kRowChangedElsewhere, mtWarning, {mbOK});
       KeepGoneRow(kRowChangedElsewhere);
       Abort();
+    } catch (const EStoredRowRefused& refused) {
+      MessageDlg(refused.refusal, mtWarning, {mbOK});
+      GoOnWithStoredRow();
+      throw;
     } catch (const EStoredRowChanged&) {
       GoOnWithStoredRow();
       throw;

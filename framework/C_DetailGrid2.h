@@ -35,6 +35,13 @@ class TQuery;
 // approved meanwhile): the editor then goes on as opening the stored row
 // leaves it. Silent, as every abort.
 class EStoredRowChanged : public EAbort {};
+// The same found by the save's own look at the stored row under the write
+// lock (StoredRowRefusal): the save shows `refusal` once it rolled back.
+class EStoredRowRefused : public EStoredRowChanged {
+ public:
+  explicit EStoredRowRefused(std::string why) : refusal(std::move(why)) {}
+  std::string refusal;
+};
 
 // One control locked by a read-only showing, with what unlocking gives back.
 // Entry 0 keeps the window's own show handler instead.
@@ -95,6 +102,11 @@ class TF_DetailGrid2 : public TForm {
   // it (or as this editor's last save left it): a row another program
   // changed is neither written over nor deleted.
   std::string StoredTable;
+  // A save rule on the stored row as the save reads it under the write lock,
+  // before the comparison: why this row may not be saved over it, in the
+  // user's words (the request editor: an approval made meanwhile), empty
+  // when it may. A refusal goes on as EStoredRowChanged does.
+  std::function<std::string(const TStoredRow& now)> StoredRowRefusal;
 
   // The entry operations of the list window. Without a current row (a
   // closed or empty query) changing, consulting and deleting do nothing;
@@ -140,8 +152,12 @@ class TF_DetailGrid2 : public TForm {
   bool RowDeletedElsewhere() const { return row_gone_; }
   // Raises ERowChangedElsewhere when another program changed the stored row
   // since it was read (nothing without StoredTable, or for a new row); a
-  // row it deleted is left to the write, which finds no row.
-  void CheckStoredRow();
+  // row it deleted is left to the write, which finds no row: answers false
+  // then. Inside the write's transaction the row is read under the write
+  // lock, so that the comparison holds for the write. `early`, for a quick
+  // refusal before a save asks its user anything, reads without the lock
+  // and decides nothing: the save compares again.
+  bool CheckStoredRow(bool early = false);
 
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_GravaClick(TObject* Sender);
@@ -176,6 +192,8 @@ class TF_DetailGrid2 : public TForm {
   // The list read again and placed on the row of KeyFields (ReopenOnRow:
   // on its neighbour when the list no longer holds it); false then.
   bool ReopenListOnRow();
+  // CheckStoredRow; `saving` runs StoredRowRefusal first.
+  bool CompareStoredRow(bool early, bool saving);
 
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/GlobalRoutines.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -19,9 +20,7 @@ bool SameKey(const TColumnValues& a, const TColumnValues& b) {
   return true;
 }
 
-}  // namespace
-
-TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
+TStoredRow ReadRow(const std::string& table, const TColumnValues& key, bool lock) {
   TStoredRow row;
   row.table = table;
   row.key = key;
@@ -31,6 +30,9 @@ TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
   }
   auto q = NewLibraryQuery(statement);
   for (const auto& [name, value] : key) q->ParamByName(name).SetValue(value);
+  // No other program writes between this read and the transaction's write
+  // that relies on it, as SELECT ... FOR UPDATE holds the row on Oracle.
+  if (TDatabase* database = q->Database(); lock && database) database->BeginWriting();
   q->Open();
   if (q->IsEmpty()) return row;
   row.found = true;
@@ -40,6 +42,12 @@ TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
   }
   return row;
 }
+
+}  // namespace
+
+TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) { return ReadRow(table, key, true); }
+
+TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key) { return ReadRow(table, key, false); }
 
 Variant TStoredRow::Column(const std::string& name) const {
   const auto found = std::ranges::find_if(columns, [&](const auto& column) { return SameText(column.first, name); });

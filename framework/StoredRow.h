@@ -4,7 +4,8 @@
 // the row as stored now, inside the write's transaction, and compares it
 // column by column with the row as it read it: the original values of its
 // dataset's fields, or the row as the window's own last write left it. Any
-// difference is another user's work, which the write may not undo.
+// difference is another user's work, which the write may not undo. The read
+// that decides is made under the write lock of that transaction.
 #pragma once
 
 #include <string>
@@ -42,8 +43,14 @@ struct TStoredRow {
 };
 
 // The row of `table` (a name from the calling code) whose key columns hold
-// the key's values; `found` false when there is none.
+// the key's values; `found` false when there is none. Inside a transaction
+// the write lock is taken first (TDatabase::BeginWriting), so the row read
+// is the one the transaction's write will find: no other program commits
+// between the comparison and the write.
 TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key);
+// The same without the lock, for a quick refusal before a save asks its
+// user anything: it decides nothing, the save compares again under the lock.
+TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key);
 // The key of a dataset's current row: the fields named by `key_fields`
 // (separated by ';'), each the table's column of the same name.
 TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields);

@@ -137,6 +137,13 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   SetBounds(0, 0, 780, full_height_);
   KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
   StoredTable = "KELDO_MAT.SOLICITACAO_COMPRA";
+  // An approval is refused in its own words also when it was committed
+  // while the save waited for the write lock.
+  StoredRowRefusal = [this](const TStoredRow& now) -> std::string {
+    const Variant read = Row("APROVADO").OldValue();
+    return StoredApprovalOf(now).ApprovedSince(read.IsNull() ? std::string() : read.AsString()) ? kApprovedElsewhere
+                                                                                                : "";
+  };
 
   LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
               {"SELECT /*PRG #1598*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO", "FROM DUAL"});

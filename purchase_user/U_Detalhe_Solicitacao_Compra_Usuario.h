@@ -190,6 +190,10 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // program deleted meanwhile, or a request or a description it changed, is
   // said so, and the list read again.
   void WriteAttachmentChange(bool deleting);
+  // Runs `write` (beside the request: a file added, changed or removed) in
+  // a transaction, after the request as stored now, read under the write
+  // lock, was found as the editor read it; otherwise gives the change up.
+  void WriteBesideRequest(const std::function<void()>& write, bool deleting);
   // The attachment change undone and `message` said; aborts.
   [[noreturn]] void GiveUpAttachmentChange(const std::function<void()>& roll_back, const char* message);
   // The file being removed, as the list read it.

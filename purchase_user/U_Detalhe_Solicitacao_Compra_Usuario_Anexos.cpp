@@ -17,6 +17,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
@@ -126,7 +127,11 @@ constexpr const char* kAttachmentKey = "ID_SOLICITACAO_COMPRA_ANEXOS";
 void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
   if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
     Q_Anexos.Cancel();
-  } else if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) {
+  } else if (Q_Anexos.State() == dsEdit) {
+    // A file left open for its description but not changed writes nothing,
+    // so no refusal tells a user who changed nothing that it was not saved.
+    Q_Anexos.CheckBrowseMode();
+  } else if (Q_Anexos.State() == dsInsert) {
     Q_Anexos.Post();
   }
 }
@@ -153,8 +158,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const std::fu
   Abort();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting) {
-  // From the comparison to the write no other program writes.
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteBesideRequest(const std::function<void()>& write, bool deleting) {
+  // From the comparison to the write no other program writes: the stored
+  // rows are read under the transaction's write lock.
   TDatabase& database = *Q_Anexos.Database();
   const bool own_transaction = !database.InTransaction();
   if (own_transaction) database.StartTransaction();
@@ -162,24 +168,16 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting)
     if (own_transaction && database.InTransaction()) database.Rollback();
   };
   try {
-    // Nothing is written beside a request, nor over a file's description,
-    // that another program changed since the editor read it.
-    CheckStoredRow();
-    const bool changed =
-        deleting ? !removing_key_.empty() &&
-                       ChangeSince(removing_as_read_, ReadStoredRow(kAttachmentTable, removing_key_)) ==
-                           TStoredRowChange::Changed
-                 : Q_Anexos.UpdateStatus() == usModified &&
-                       ChangeSince(Q_Anexos, ReadStoredRow(kAttachmentTable, RowKey(Q_Anexos, kAttachmentKey))) ==
-                           TStoredRowChange::Changed;
-    removing_key_.clear();
-    if (changed) throw ERowChangedElsewhere();
-    Q_Anexos.ApplyUpdates();
+    // Nothing is written beside a request that another program changed or
+    // deleted since the editor read it.
+    if (!CheckStoredRow()) throw EUpdateFoundNoRow("the request is stored no more");
+    write();
     if (own_transaction) database.Commit();
   } catch (const ERowChangedElsewhere&) {
-    GiveUpAttachmentChange(roll_back, kRowChangedElsewhere);
+    // Each refusal says what was not done: a file removed, or written.
+    GiveUpAttachmentChange(roll_back, deleting ? kRowChangedNotDeleted : kRowChangedElsewhere);
   } catch (const EUpdateFoundNoRow&) {
-    // Another program deleted the file.
+    // Another program deleted the file, or the request with its files.
     GiveUpAttachmentChange(roll_back, deleting ? kRowDeletedAlready : kRowDeletedElsewhere);
   } catch (...) {
     roll_back();
@@ -189,6 +187,24 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting)
     Q_Anexos.CancelUpdates();
     throw;
   }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting) {
+  WriteBesideRequest(
+      [&] {
+        // Nor over a file's description that another program changed.
+        const bool changed =
+            deleting ? !removing_key_.empty() &&
+                           ChangeSince(removing_as_read_, ReadStoredRow(kAttachmentTable, removing_key_)) ==
+                               TStoredRowChange::Changed
+                     : Q_Anexos.UpdateStatus() == usModified &&
+                           ChangeSince(Q_Anexos, ReadStoredRow(kAttachmentTable, RowKey(Q_Anexos, kAttachmentKey))) ==
+                               TStoredRowChange::Changed;
+        removing_key_.clear();
+        if (changed) throw ERowChangedElsewhere();
+        Q_Anexos.ApplyUpdates();
+      },
+      deleting);
   Q_Anexos.CommitUpdates();
 }
 
@@ -231,7 +247,9 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
       q->ParamByName("nome_arquivo").SetAsString(name);
       q->ParamByName("usuario").SetAsString(DatabaseUser());
       q->ParamByName("data").SetAsDateTime(DateOf(ServerDate()));
-      q->ExecSQL();
+      // The request is checked again at the insert: another program may
+      // have approved, changed or deleted it while the dialog was open.
+      WriteBesideRequest([&] { q->ExecSQL(); }, false);
       added = id;
     }
   }

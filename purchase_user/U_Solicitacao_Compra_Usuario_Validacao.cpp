@@ -58,7 +58,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     }
     // Nor over anything else another program did to it (a process, an
     // order, a write-off, a refusal, an edit), before any rule asks more.
-    ed.CheckStoredRow();
+    // Without the write lock, which no question may keep: the save looks
+    // again under it before it writes.
+    ed.CheckStoredRow(true);
   }
 
   // 1. Stock of the material in the stockroom.

@@ -2,8 +2,9 @@
 // permissions, the company list, the main query and its first screen of
 // rows), against the main query alone through the plain driver; the next
 // screen after a pause of the user, which ends the list's read; and a sort
-// by a title click in the list's grid, against the sorted statement alone.
-// Prints the ratios.
+// by a title click in the list's grid, against the sorted statement alone;
+// and a save's stored-row check and write on the shown list, the row read
+// under the write lock against the read before it. Prints the ratios.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -21,11 +22,15 @@
 
 #include "bench/support/BestTimes.h"
 #include "bench/support/MillionRequestDemo.h"
+#include "framework/GlobalRoutines.h"
 #include "framework/LibraryMain.h"
 #include "framework/SqlMarkers.h"
+#include "framework/StoredRow.h"
+#include "framework/U_Datamodule_Library.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
@@ -51,8 +56,13 @@ int64_t ReadScreen(keldo::TQuery& q, int first_recno) {
 
 int64_t ReadFirstScreen(keldo::TQuery& q) { return ReadScreen(q, 1); }
 
+// The million-request demo, made on the first run; KELDO_BENCH_DEMO names
+// another demo file (one made by keldo-sql --create).
 keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = keldo::OpenMillionRequestDemo(kDemoFile);
+  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
+    const char* named = std::getenv("KELDO_BENCH_DEMO");
+    return keldo::OpenMillionRequestDemo(named ? named : kDemoFile);
+  }();
   return *db;
 }
 
@@ -221,6 +231,37 @@ void BM_SortedQueryThroughDriver(benchmark::State& state) {
 }
 BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// A save's last steps on the shown list's first request: the stored row
+// read and compared, the row written, the commit. Read under the
+// transaction's write lock, taken first, against the same read before the
+// lock (taken then by the write): the order costs nothing more when no
+// other program writes.
+void SaveFirstRequest(benchmark::State& state, bool under_lock) {
+  ListWindowSession session;
+  session.window->FormShow(session.window);
+  keldo::TQuery& rows = session.window->MainTable;
+  const keldo::TColumnValues key = keldo::RowKey(rows, "ANO_SOLICITACAO;NUMERO_SOLICITACAO");
+  keldo::TDatabase& database = keldo::DataModule_Library->Database1;
+  auto write = keldo::NewLibraryQuery({"UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = OBSERVACAO",
+                                       "WHERE ANO_SOLICITACAO = :ANO AND NUMERO_SOLICITACAO = :NUMERO"});
+  write->ParamByName("ANO").SetValue(key[0].second);
+  write->ParamByName("NUMERO").SetValue(key[1].second);
+  const char* const table = "KELDO_MAT.SOLICITACAO_COMPRA";
+  for (auto _ : state) {
+    database.StartTransaction();
+    const keldo::TStoredRow now = under_lock ? keldo::ReadStoredRow(table, key) : keldo::PeekStoredRow(table, key);
+    benchmark::DoNotOptimize(keldo::ChangeSince(rows, now));
+    write->ExecSQL();
+    database.Commit();
+  }
+}
+
+void BM_SaveStoredRowReadBeforeTheLock(benchmark::State& state) { SaveFirstRequest(state, false); }
+BENCHMARK(BM_SaveStoredRowReadBeforeTheLock)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_SaveStoredRowReadUnderTheLock(benchmark::State& state) { SaveFirstRequest(state, true); }
+BENCHMARK(BM_SaveStoredRowReadUnderTheLock)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // How SQLite orders the sorted statements (an index walked, or a sort of
 // its own): the plan's lines that name an index or the ORDER BY.
 void PrintSortPlans() {
@@ -309,6 +350,8 @@ int main(int argc, char** argv) {
     best.PrintRatio("shown, a pause and the next screen / list window shown", "BM_ShowListWindow",
                     "BM_ShowPauseAndNextScreen", 0);
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
+    best.PrintRatio("save, stored row read under the write lock / before it", "BM_SaveStoredRowReadBeforeTheLock",
+                    "BM_SaveStoredRowReadUnderTheLock", 1.1);
   });
   // The memory figures in a whole run only (a filter picks timings alone).
   bool whole_run = true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/tests/support/PdfText.h"
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -147,40 +148,40 @@ TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) 
 }
 
 // A request saved from the window and then deleted by another program (this
-// test, on the same file): changing it again stores nothing and says why,
-// and it leaves the list. The material's "Solicitação Pendente" follows
-// each: the request saved counts in it, the request gone no more.
-TEST_F(HostDirectWindow, ARequestDeletedElsewhereIsNotStoredAgainAndThePendingFigureFollows) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-  const fs::path script = dir / "deleted-elsewhere.txt", signal = dir / "signal.png";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "type Edit1 32\\t\n"
-                      "type Edit4 11\\t\n"
-                      "click b_executa\n"
-                      "expect DBText_QuantidadeSolicitacao 0,00\n"
-                      "click b_adiciona\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      "type DBEdit3 3\\t\n"
-                      "click b_grava\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "expect DBText_QuantidadeSolicitacao 3,00\n"
-                      "screenshot " + signal.string() + "\n"
-                      "sleep 3000\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      "type DBEdit3 5\\t\n"
-                      "click b_grava\n"
-                      "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "expect DBText_QuantidadeSolicitacao 0,00\n"
-                      "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA_2});
-  testing::WhenScriptSignals(signal, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32", db);
-  const Outcome run = host.Wait();
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
+// test, on the same file), at once or in a transaction held open across the
+// save: changing it again stores nothing and says why, and it leaves the
+// list. The material's "Solicitação Pendente" follows each: the request
+// saved counts in it, the request gone no more.
+class HostDirectWindowBesideAnotherProgram : public testing::TwoProgramsTest {};
+
+TEST_F(HostDirectWindowBesideAnotherProgram, ARequestDeletedElsewhereIsNotStoredAgainAndThePendingFigureFollows) {
+  const std::string stored = "wait TF_Solicitacao_Compra_Direta\n"
+                             "type Edit1 32\\t\n"
+                             "type Edit4 11\\t\n"
+                             "click b_executa\n"
+                             "expect DBText_QuantidadeSolicitacao 0,00\n"
+                             "click b_adiciona\n"
+                             "wait TF_Detalhe_Solicitacao_Direta\n"
+                             "type DBEdit3 3\\t\n"
+                             "click b_grava\n"
+                             "wait TF_Solicitacao_Compra_Direta\n"
+                             "expect DBText_QuantidadeSolicitacao 3,00\n";
+  const std::string typed = "click B_Altera\n"
+                            "wait TF_Detalhe_Solicitacao_Direta\n"
+                            "type DBEdit3 5\\t\n";
+  const std::string refused = "click b_grava\n"
+                              "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
+                              "wait TF_Solicitacao_Compra_Direta\n"
+                              "expect DBText_QuantidadeSolicitacao 0,00\n";
+  const auto steps = testing::AtOnceAndHeld("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32", 3000);
+  auto none = [](const fs::path& db) { EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0})); };
+  RunCells({testing::OneTurn("deleted before Altera", stored, steps[0], typed + refused, none),
+            testing::OneTurn("deleted while the save waits for the write lock", stored + typed, steps[1], refused,
+                             none)},
+           KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
+             KeldoDatabase::Open(db.string())
+                 ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+           });
 }
 
 // Runs with the printer folder of the test (KELDO_PRINTER_DIR) while it

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -58,62 +59,54 @@ class ReadOnlyFile {
   fs::path path_;
 };
 
-// Waits (a minute at the most) until the script took the screenshot.
-bool Reached(const fs::path& signal) {
-  for (int i = 0; i < 3000 && !fs::exists(signal); ++i) usleep(20000);
-  return fs::exists(signal);
-}
+class HostFailedNewRequestBesideAnotherProgram : public testing::TwoProgramsTest {};
 
-TEST_F(HostFailedNewRequest, ANewRequestRefusedByAHeldLockLeavesNoRowAndTheNextOneIsSaved) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-  // Of a material its stockroom keeps, so that changing it saves.
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
-  const fs::path script = dir / "locked.txt", locked = dir / "locked.png", refused = dir / "refused.png";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + locked.string() + "\n"
-                      "sleep 1500\n"
-                      "click B_Novo\n"
-                      "wait TF_Erro\n"
-                      "click SpeedButton1\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + refused.string() + "\n"
-                      "sleep 1500\n"
-                      // The lock is gone: the listed request changed, then a new one.
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit3 7\\t\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 depois do bloqueio\n"
-                      "click B_Grava\n"
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA});
-  ASSERT_TRUE(Reached(locked));
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-  const bool was_refused = Reached(refused);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  const Outcome run = host.Wait();
-  ASSERT_TRUE(was_refused) << run.err;
-  ASSERT_EQ(run.status, 0) << run.err;
-
-  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
-  EXPECT_EQ(CountRows(db, "APROVADO = 'P' AND QUANTIDADE = 7"), DbValue(int64_t{1}));
-  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'depois do bloqueio' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
-                          "NUMERO_SOLICITACAO IS NOT NULL AND DATA IS NOT NULL"),
-            DbValue(int64_t{1}));
+// Another program holds the write lock longer than a writer waits for it
+// (5 s): the new request is refused; once the lock is gone the listed
+// request is changed and a new one saved.
+TEST_F(HostFailedNewRequestBesideAnotherProgram, ANewRequestRefusedByAHeldLockLeavesNoRowAndTheNextOneIsSaved) {
+  const std::string script = "wait TF_Solicitacao_Compra_Usuario\n"
+                             "@turn\n"
+                             "click B_Novo\n"
+                             "wait TF_Erro\n"
+                             "click SpeedButton1\n"
+                             "wait TF_Solicitacao_Compra_Usuario\n"
+                             // The lock is gone: the listed request changed, then a new one.
+                             "@turn\n"
+                             "click B_Altera\n"
+                             "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                             "type DBEdit3 7\\t\n"
+                             "click B_Grava\n"
+                             "wait TF_Solicitacao_Compra_Usuario\n"
+                             "click B_Novo\n"
+                             "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                             "type DBEdit13 11\\t\n"
+                             "type DBEdit2 18\\t\n"
+                             "type DBEdit3 3\\t\n"
+                             "type DBEdit14 5011\\t\n"
+                             "type DBMemo1 depois do bloqueio\n"
+                             "click B_Grava\n"
+                             "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                             "wait TF_Solicitacao_Compra_Usuario\n";
+  // The write lock held well past the window's wait, changing nothing; the
+  // second turn comes once it is gone.
+  const char* const nothing = "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE 1 = 0";
+  const testing::TwoProgramCell cell{"the lock held past the wait", script, {{nothing, 12000}, {nothing, 0}},
+                                     [](const fs::path& db) {
+                                       EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
+                                       EXPECT_EQ(CountRows(db, "APROVADO = 'P' AND QUANTIDADE = 7"),
+                                                 DbValue(int64_t{1}));
+                                       EXPECT_EQ(CountRows(db, "OBSERVACAO = 'depois do bloqueio' AND "
+                                                               "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
+                                                               "NUMERO_SOLICITACAO IS NOT NULL AND DATA IS NOT NULL"),
+                                                 DbValue(int64_t{1}));
+                                     }};
+  RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    // Of a material its stockroom keeps, so that changing it saves.
+    KeldoDatabase::Open(db.string())
+        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+  });
 }
 
 TEST_F(HostFailedNewRequest, ANewRequestOnAReadOnlyFileLeavesTheListAsItWas) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/tests/support/PdfText.h"
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -24,8 +25,6 @@ namespace keldo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
@@ -60,7 +59,7 @@ constexpr const char* kPrint = "click B_Print\n"
                                "answer Fechar\n"
                                "wait TF_Solicitacao_Compra_Usuario\n";
 
-class HostIdleListRows : public ::testing::Test {
+class HostIdleListRows : public testing::TwoProgramsTest {
  protected:
   static void SetUpTestSuite() {
     demo_ = new testing::ScratchDir;
@@ -76,28 +75,21 @@ class HostIdleListRows : public ::testing::Test {
     demo_ = nullptr;
   }
 
-  // A fresh copy of the demo database at `db`.
-  void FreshDatabase() {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
-    fs::copy_file(*demo_ / "keldo.db", db);
-  }
-
   // The run: the list waits while `change` is made, then is printed, read
   // again by Localiza and printed again. Answers the two listings.
   std::pair<std::vector<int64_t>, std::vector<int64_t>> PrintAroundChange(const std::string& change) {
-    const fs::path script = dir / "idle.txt", signal = dir / "idle.png", printer = dir / "printed";
-    fs::remove(signal);
-    fs::remove_all(printer);
-    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n") +
-                            "screenshot " + signal.string() + "\n"
-                            "sleep 2500\n" +
-                            kPrint + "click B_Localiza\n" + kPrint + "close\n");
-    testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                   KELDO_REAL_PLUGCOMPRA},
-                             "", {"KELDO_PRINTER_DIR=" + printer.string()});
-    if (!change.empty()) testing::WhenScriptSignals(signal, change, db);
-    const Outcome run = host.Wait();
-    EXPECT_EQ(run.status, 0) << run.err;
+    const fs::path printer = dir / ("printed" + std::to_string(prints_++));
+    environment = {"KELDO_PRINTER_DIR=" + printer.string()};
+    testing::TwoProgramCell cell{change.empty() ? "alone" : change,
+                                 std::string("wait TF_Solicitacao_Compra_Usuario\n") + (change.empty() ? "" : "@turn\n") +
+                                     kPrint + "click B_Localiza\n" + kPrint,
+                                 {},
+                                 {}};
+    if (!change.empty()) cell.steps.push_back({change, 0});
+    RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
+      fs::copy_file(*demo_ / "keldo.db", db);
+    });
     const std::vector<fs::path> pdfs = Printed(printer);
     EXPECT_EQ(pdfs.size(), 2u);
     if (pdfs.size() != 2) return {};
@@ -105,8 +97,7 @@ class HostIdleListRows : public ::testing::Test {
   }
 
   static testing::ScratchDir* demo_;
-  testing::ScratchDir dir;
-  const fs::path db = dir / "keldo.db";
+  int prints_ = 0;
 };
 
 testing::ScratchDir* HostIdleListRows::demo_ = nullptr;
@@ -119,7 +110,6 @@ std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last)
 
 TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestOnce) {
   // The list's order, as printed without another program.
-  FreshDatabase();
   const std::vector<int64_t> order = PrintAroundChange("").first;
   ASSERT_GT(order.size(), 300u);
 
@@ -159,7 +149,6 @@ TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestO
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshDatabase();
     const auto [listed, now] = PrintAroundChange(c.change);
     ASSERT_FALSE(now.empty());
     const std::multiset<int64_t> listed_keys(listed.begin(), listed.end());

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -118,44 +119,34 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
 
 // The editor's save asks the user whether to go on beside pending requests
 // of the material; the save has begun its transaction, and written nothing
-// yet. While the question waits, another program commits at once, far
-// within its busy timeout; then the user answers Yes and the request is
-// stored beside the other program's change.
-using HostSaveQuestion = testing::DemoDatabaseTest;
+// yet. While the question waits, another program commits at once (it would
+// fail, had the save the write lock); then the user answers Yes and the
+// request is stored beside the other program's change.
+class HostSaveQuestion : public testing::TwoProgramsTest {};
 
 TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
-             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
-             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
-             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
-  const fs::path script = dir / "question.txt", question_png = dir / "question.png";
-  WriteScript(script, std::string(testing::kNewRequest) +
-                      "type DBEdit2 37\\t\n"
-                      "type DBMemo1 gravada depois da pergunta\n"
-                      "click B_Grava\n"
-                      "screenshot " + question_png.string() + "\n"
-                      // The user reads the question while the other program works.
-                      "sleep 3000\n"
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA});
-  for (int i = 0; i < 600 && !fs::exists(question_png); ++i) usleep(50000);
-  ASSERT_TRUE(fs::exists(question_png));
-
-  sqlite3* other = OtherProgram(db, 1000);
-  EXPECT_EQ(sqlite3_exec(other, ObservationChange("outro programa").c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << "the question holds the write lock: " << sqlite3_errmsg(other);
-  sqlite3_close(other);
-
-  const Outcome run = host.Wait();
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
-                                   "QUANTIDADE = 3 AND APROVADO = 'P'"),
-            DbValue(int64_t{1}));
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+  const std::string script = std::string(testing::kNewRequest) +
+                             "type DBEdit2 37\\t\n"
+                             "type DBMemo1 gravada depois da pergunta\n"
+                             "click B_Grava\n"
+                             // The user reads the question while the other program works.
+                             "@turn\n"
+                             "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                             "wait TF_Solicitacao_Compra_Usuario\n";
+  const testing::TwoProgramCell cell{
+      "a new request", script, {{ObservationChange("outro programa"), 0}}, [](const fs::path& db) {
+        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
+                                         "QUANTIDADE = 3 AND APROVADO = 'P'"),
+                  DbValue(int64_t{1}));
+        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+      }};
+  RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+    KeldoDatabase::Open(db.string())
+        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+               " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+               " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+               "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  });
 }
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -155,61 +156,74 @@ TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
             DbValue(int64_t{1}));
 }
 
-// The list's only request waits for approval, a quantity of 4. The script
-// gets to where the other program acts, takes a screenshot there and waits
-// while it acts, then goes on as the user.
-TEST_F(HostRequestEditor, ARequestChangedByAnotherProgramIsNeverSavedOrDeletedAsIfItWereNot) {
+// The list's only request waits for approval, a quantity of 4. The other
+// program acts where the script gives it its turn, at once or in a
+// transaction it holds open across the window's write.
+class HostRequestEditorBesideAnotherProgram : public testing::TwoProgramsTest {};
+
+TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsNeverSavedOrDeletedAsIfItWereNot) {
   struct Case {
     const char* what;
     const char* before;  // the script up to where the other program acts
     const char* change;  // what the other program does
     const char* after;   // the rest of the script
     const char* stored;  // the stored requests afterwards, all of them
+    int hold_ms;         // the change held open that long across the write
   };
+  const std::string approved_after =
+      "click B_Grava\n"
+      "answer OK Solicitação aprovada por outro usuário! As alterações não foram gravadas.\n"
+      // As opening the stored request shows it: its quantity, only shown.
+      "expect DBEdit3 4\n"
+      "key Ctrl+S\n"
+      "sleep 200\n"
+      "click B_Sair\n"
+      "wait TF_Solicitacao_Compra_Usuario\n";
+  const std::string typed_then_approved = "type DBEdit3 99\\t\n" + approved_after;
+  const char* const approve = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'";
+  const char* const kept = "QUANTIDADE = 4 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'";
+  const std::string open = "wait TF_Solicitacao_Compra_Usuario\nclick B_Altera\nwait TF_Detalhe_Solicitacao_Compra_Usuario\n";
+  const std::string typed = open + "type DBEdit3 99\\t\n";
   const Case cases[] = {
-      {"approved while the editor is open",
-       "click B_Altera\n"
-       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n",
-       "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'",
-       "type DBEdit3 99\\t\n"
-       "click B_Grava\n"
-       "answer OK Solicitação aprovada por outro usuário! As alterações não foram gravadas.\n"
-       // As opening the stored request shows it: its quantity, only shown.
-       "expect DBEdit3 4\n"
-       "key Ctrl+S\n"
-       "sleep 200\n"
-       "click B_Sair\n"
-       "wait TF_Solicitacao_Compra_Usuario\n",
-       "QUANTIDADE = 4 AND APROVADO = 'S' AND AUTORIZANTE = 'CHEFE'"},
-      {"deleted while the list shows it", "",
+      {"approved while the editor is open", open.c_str(), approve, typed_then_approved.c_str(), kept, 0},
+      {"approved while the save waits for the write lock", typed.c_str(), approve, approved_after.c_str(), kept, 3000},
+      {"deleted while the list shows it", "wait TF_Solicitacao_Compra_Usuario\n",
        "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
        "click B_Exclui\n"
        "answer Sim Deseja excluir registro?\n"
        "answer OK Registro já excluído por outro usuário!\n",
-       ""},
+       "", 0},
+      {"deleted while the delete waits for the write lock", "wait TF_Solicitacao_Compra_Usuario\n",
+       "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
+       "click B_Exclui\n"
+       "answer Sim Deseja excluir registro?\n"
+       "answer OK Registro já excluído por outro usuário!\n",
+       "", 3000},
+      {"deleted while the save waits for the write lock", typed.c_str(), "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA",
+       "click B_Grava\n"
+       "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
+       "expect DBEdit3 99\n"
+       "click B_Sair\n"
+       "wait TF_Solicitacao_Compra_Usuario\n",
+       "", 3000},
   };
+  std::vector<testing::TwoProgramCell> cells;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
-    testing::CopySmallDemoDatabase(db);
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-    KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4");
-    const fs::path script = dir / "other-program.txt", signal = dir / "signal.png";
-    fs::remove(signal);
-    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n") + c.before +
-                            "screenshot " + signal.string() + "\n"
-                            "sleep 3000\n" +
-                            c.after + "close\n");
-    testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                   KELDO_REAL_PLUGCOMPRA});
-    testing::WhenScriptSignals(signal, c.change, db);
-    const Outcome run = host.Wait();
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{*c.stored ? 1 : 0}));
-    if (*c.stored) {
-      EXPECT_EQ(CountRows(db, c.stored), DbValue(int64_t{1}));
-    }
+    const std::string stored = c.stored;
+    cells.push_back(testing::OneTurn(c.what, c.before, {c.change, c.hold_ms}, c.after, [stored](const fs::path& db) {
+      EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{stored.empty() ? 0 : 1}));
+      if (!stored.empty()) {
+        EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
+      }
+    }));
   }
+  RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    // Of a material its stockroom keeps, so that a save gets through its
+    // rules to the write.
+    KeldoDatabase::Open(db.string())
+        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+  });
 }
 
 #endif

@@ -1,15 +1,17 @@
 // Every write of both windows beside another program that changed the same
 // request meanwhile: keldo-host runs the real library on the offscreen
 // platform, driven by a script that stops where the other program (this
-// test, on the same file) writes; afterwards the stored request is read
-// back. Nothing the other program did may be undone, and the save or the
-// delete says why it did not happen.
+// test, on the same file) writes, at once or in a transaction it holds open
+// across the window's write, which then waits for it; afterwards the stored
+// request is read back. Nothing the other program did may be undone, and
+// the save or the delete says why it did not happen.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,14 +51,32 @@ const OtherProgram kChanges[] = {
      "OBSERVACAO = 'outro programa'"},
 };
 
+// The same before a delete, which also refuses a request approved meanwhile.
+const OtherProgram kChangesBeforeDelete[] = {
+    kChanges[0], kChanges[1], kChanges[2], kChanges[3], kChanges[4],
+    {"approved and put in a purchase process",
+     "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE', ANO_PROCESSO = 2026, "
+     "NUMERO_PROCESSO = 77",
+     "APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND NUMERO_PROCESSO = 77"},
+};
+
 // A write path of a window: the script up to where the other program acts,
-// the rest of it, and the quantity stored before, which stays.
+// what the user types then, the write and the rest of it, and the quantity
+// stored before, which stays. The other program's change is made at once
+// before the typing, or held open from after the typing across the write,
+// which then waits for it.
 struct WritePath {
   const char* what;
   const char* before;
+  const char* typed;
   const char* after;
   const char* quantity;
 };
+
+// How long the other program holds its transaction open: long enough that
+// the window's write, a step of the script after the turn, starts before the
+// commit on a loaded machine, and within the 5 s a writer waits.
+constexpr int kHeldMs = 3000;
 
 const char* const kChangedNotSaved =
     "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n";
@@ -70,26 +90,33 @@ class HostStoredRow : public testing::TwoProgramsTest {
     return testing::OneTurn(std::move(what), before, {change, 0}, after, std::move(check));
   }
 
-  // Runs every change of kChanges beside the path.
-  void RunPath(const WritePath& path, const std::string& library, void (*prepare)(const fs::path&)) {
+  // Runs every change beside the path, made at once and held open.
+  void RunPath(const WritePath& path, const std::string& library, void (*prepare)(const fs::path&),
+               std::span<const OtherProgram> changes = kChanges) {
     std::vector<CellSpec> specs;
-    for (const OtherProgram& other : kChanges) {
+    for (const OtherProgram& other : changes) {
       const std::string kept = std::string(other.kept) + " AND QUANTIDADE = " + path.quantity;
-      specs.push_back(Cell(std::string(path.what) + ", the request " + other.what, path.before, other.change,
-                           path.after, [kept](const fs::path& db) {
-                             EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
-                             EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
-                           }));
+      auto check = [kept](const fs::path& db) {
+        EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+        EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
+      };
+      const std::string what = std::string(path.what) + ", the request " + other.what;
+      const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(other.change, kHeldMs);
+      specs.push_back(testing::OneTurn(what, path.before, steps[0], std::string(path.typed) + path.after, check));
+      specs.push_back(testing::OneTurn(what + " in a transaction held across the write",
+                                       std::string(path.before) + path.typed, steps[1], path.after, check));
     }
-    RunCells(specs, library, prepare);
+    RunCellsInTurn(specs, library, prepare);
   }
 };
 
 // The user window's list holds one request waiting for approval, a quantity
-// of 4.
+// of 4, of a material its stockroom keeps: a save that meets no change of
+// another program's gets through its rules to the write.
 void OneWaitingRequest(const fs::path& db) {
   testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-  KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4");
+  KeldoDatabase::Open(db.string())
+      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
 }
 
 // The user editor open on the request, the quantity typed over.
@@ -106,20 +133,42 @@ constexpr const char* kEditorRefused = "expect DBEdit3 99\n"
 
 TEST_F(HostStoredRow, TheUserWindowNeverWritesOverNorDeletesAnotherProgramsWork) {
   const std::string refused = std::string(kChangedNotSaved) + kEditorRefused;
-  const std::string grava = "type DBEdit3 99\\t\nclick B_Grava\n" + refused;
-  const std::string ctrl_s = "type DBEdit3 99\\t\nkey Ctrl+S\n" + refused;
-  const std::string sair =
-      "type DBEdit3 99\\t\nclick B_Sair\nanswer Sim Dados alterados. Deseja gravar o registro?\n" + refused;
-  const std::string novo = "type DBEdit3 99\\t\nclick B_Novo\n" + refused;
+  const char* const typed = "type DBEdit3 99\\t\n";
+  const std::string grava = "click B_Grava\n" + refused;
+  const std::string ctrl_s = "key Ctrl+S\n" + refused;
+  const std::string sair = "click B_Sair\nanswer Sim Dados alterados. Deseja gravar o registro?\n" + refused;
+  const std::string novo = "click B_Novo\n" + refused;
   const std::string exclui = std::string("click B_Exclui\nanswer Sim Deseja excluir registro?\n") + kChangedNotDeleted;
   const WritePath paths[] = {
-      {"Grava", kEditorOpen, grava.c_str(), "4"},
-      {"Ctrl+S", kEditorOpen, ctrl_s.c_str(), "4"},
-      {"Sair, saving", kEditorOpen, sair.c_str(), "4"},
-      {"Novo", kEditorOpen, novo.c_str(), "4"},
-      {"Exclui", "wait TF_Solicitacao_Compra_Usuario\n", exclui.c_str(), "4"},
+      {"Grava", kEditorOpen, typed, grava.c_str(), "4"},
+      {"Ctrl+S", kEditorOpen, typed, ctrl_s.c_str(), "4"},
+      {"Sair, saving", kEditorOpen, typed, sair.c_str(), "4"},
+      {"Novo", kEditorOpen, typed, novo.c_str(), "4"},
   };
   for (const WritePath& path : paths) RunPath(path, KELDO_REAL_PLUGCOMPRA, OneWaitingRequest);
+  RunPath({"Exclui", "wait TF_Solicitacao_Compra_Usuario\n", "", exclui.c_str(), "4"}, KELDO_REAL_PLUGCOMPRA,
+          OneWaitingRequest, kChangesBeforeDelete);
+}
+
+// Another program holds its change open past a writer's wait (5 s): the
+// save is refused as the database refuses it, the row as typed; the next
+// save, once the change is committed, compares with it and is refused too.
+TEST_F(HostStoredRow, ASaveThatGetsNoLockInTimeIsRefusedAndTheNextComparesAgain) {
+  const std::string after = std::string("click B_Grava\n"
+                                        "wait TF_Erro\n"
+                                        "click SpeedButton1\n"
+                                        "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                        "expect DBEdit3 99\n"
+                                        "@turn\n"
+                                        "click B_Grava\n") +
+                            kChangedNotSaved + kEditorRefused;
+  const std::string before = std::string(kEditorOpen) + "type DBEdit3 99\\t\n@turn\n";
+  const CellSpec cell{"the lock held past the wait", before + after,
+                            {{kChanges[0].change, 8000}, {"SELECT 1", 0}}, [](const fs::path& db) {
+                              EXPECT_EQ(CountRows(db, std::string(kChanges[0].kept) + " AND QUANTIDADE = 4"),
+                                        DbValue(int64_t{1}));
+                            }};
+  RunCells({cell}, KELDO_REAL_PLUGCOMPRA, OneWaitingRequest);
 }
 
 // The waiting request with two files of its own, the first id 900,
@@ -141,56 +190,112 @@ DbValue CountFiles(const fs::path& db, const std::string& where) {
       ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
 }
 
-// The attachments' writes (a description, a removal, the adding of a file)
-// beside another program that changed the request or the first file.
+// The attachments' writes (a description, a tick, a removal, the adding of
+// a file) beside another program that changed the request or the first
+// file, at once or in a transaction held open across the write.
 TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) {
   const std::string on_files = std::string(kEditorOpen) + "page PageControl1 1\n";
   const std::string process = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77";
   const std::string in_process = "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77 AND QUANTIDADE = 4";
+  const std::string approved = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'";
   const std::string first_file = " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900";
   const std::string described = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'" + first_file;
   const std::string unticked = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0" + first_file;
   const std::string removed = "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + first_file;
+  const std::string new_file = " WHERE ID_SOLICITACAO_COMPRA_ANEXOS NOT IN (900, 901)";
+  const std::string new_file_described =
+      "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'" + new_file;
+  const std::string new_file_unticked =
+      "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0" + new_file;
+  const std::string request_deleted =
+      "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA";
   const std::string second_left = "ID_SOLICITACAO_COMPRA_ANEXOS = 901";
+  const std::string first_as_read = "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'";
   const std::string changed = std::string("answer OK ") + kRowChangedElsewhere + "\n";
+  // A removal says what was not done: the file was not removed.
+  const std::string not_removed = std::string("answer OK ") + kRowChangedNotDeleted + "\n";
+  const std::string gone = std::string("answer OK ") + kRowDeletedElsewhere + "\n";
   const std::string leave = "click B_Sair\nwait TF_Solicitacao_Compra_Usuario\n";
   // The first file's description typed over; moving to the second posts it.
-  const std::string describe = "type cxGrid5 meu\nkey Down\n";
-  const std::string remove = "click B_ExcluiAnexo\nanswer Sim Deseja excluir o arquivo?\n";
+  const std::string describe = "type cxGrid5 meu\n";
+  // The tick is written as it is ticked off.
+  const std::string untick = "type cxGrid5 \\t\\t\n";
+  const std::string tick = "key Space\n";
+  const std::string post = "key Down\n";
+  const std::string remove = "click B_ExcluiAnexo\n";
+  const std::string sure = "answer Sim Deseja excluir o arquivo?\n";
+  // A file chosen in the dialog, which stays open while the other program acts.
+  const fs::path file = dir / "orcamento.pdf";
+  WriteScript(file, "%PDF-1.4 orcamento");
+  const std::string add = "click B_AdicionaAnexo\n";
+  const std::string chosen = "file " + file.string() + "\n";
   // What the stored rows hold afterwards: the request as the other program
   // left it, and how many files there are, and with which description.
   auto stored = [](std::string request, int files, std::string file_kept) {
     return [=](const fs::path& db) {
-      EXPECT_EQ(CountRows(db, request), DbValue(int64_t{1}));
+      EXPECT_EQ(CountRows(db, request.empty() ? "1 = 1" : request), DbValue(int64_t{request.empty() ? 0 : 1}));
       EXPECT_EQ(CountFiles(db, "1 = 1"), DbValue(int64_t{files}));
       if (!file_kept.empty()) {
         EXPECT_EQ(CountFiles(db, file_kept), DbValue(int64_t{1}));
       }
     };
   };
-  const std::vector<CellSpec> cells = {
-      Cell("a description, the request put in a process", on_files, process, describe + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")),
-      Cell("a description, the file described", on_files, described, describe + changed + leave,
-       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")),
-      Cell("a description, the file removed", on_files, removed,
-       describe + "answer OK " + kRowDeletedElsewhere + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)),
-      Cell("a removal, the request put in a process", on_files, process, remove + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'")),
-      Cell("a removal, the file described", on_files, described, remove + changed + leave,
-       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")),
-      Cell("a removal, the file unticked", on_files, unticked, remove + changed + leave,
-       stored("QUANTIDADE = 4", 2, "ENVIAR_FORNECEDOR = 0")),
-      Cell("a removal, the file removed", on_files, removed,
-       remove + "answer OK " + kRowDeletedAlready + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)),
-      Cell("a file added to the request typed over, the request put in a process", kEditorOpen, process,
-       "type DBEdit3 99\\t\npage PageControl1 1\nclick B_AdicionaAnexo\n" + changed + "page PageControl1 0\n" +
-           kEditorRefused,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")),
-      Cell("a file added, the request put in a process", on_files, process, "click B_AdicionaAnexo\n" + changed + leave,
-       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900")),
+  // Made at once before `typed`, or held open from after it across the write.
+  struct Write {
+    std::string what, before, typed, change, after;
+    std::function<void(const fs::path&)> check;
   };
-  RunCells(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
+  const Write writes[] = {
+      {"a description, the request put in a process", on_files, describe, process, post + changed + leave,
+       stored(in_process, 2, first_as_read)},
+      {"a description, the file described", on_files, describe, described, post + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
+      {"a description, the file removed", on_files, describe, removed, post + gone + leave,
+       stored("QUANTIDADE = 4", 1, second_left)},
+      {"a tick, the request put in a process", on_files, untick, process, tick + changed + leave,
+       stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND ENVIAR_FORNECEDOR = 1")},
+      {"a tick, the file described", on_files, untick, described, tick + changed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro' AND ENVIAR_FORNECEDOR = 1")},
+      {"a removal, the request put in a process", on_files, remove, process, sure + not_removed + leave,
+       stored(in_process, 2, first_as_read)},
+      {"a removal, the file described", on_files, remove, described, sure + not_removed + leave,
+       stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
+      {"a removal, the file unticked", on_files, remove, unticked, sure + not_removed + leave,
+       stored("QUANTIDADE = 4", 2, "ENVIAR_FORNECEDOR = 0")},
+      {"a removal, the file removed", on_files, remove, removed,
+       sure + "answer OK " + kRowDeletedAlready + "\n" + leave, stored("QUANTIDADE = 4", 1, second_left)},
+      {"a file added to the request typed over, the request put in a process", kEditorOpen,
+       "type DBEdit3 99\\t\npage PageControl1 1\n", process,
+       add + changed + "page PageControl1 0\n" + kEditorRefused, stored(in_process, 2, first_as_read)},
+      {"a file added, the request put in a process", on_files, "", process, add + changed + leave,
+       stored(in_process, 2, first_as_read)},
+      // The file dialog open while the other program acts: the request is
+      // checked again at the insert.
+      {"a file chosen, the request approved", on_files + add, "", approved, chosen + changed + leave,
+       stored("APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 4", 2, "")},
+      {"a file chosen, the request put in a process", on_files + add, "", process, chosen + changed + leave,
+       stored(in_process, 2, "")},
+      {"a file chosen, the request deleted", on_files + add, "", request_deleted, chosen + gone + leave,
+       stored("", 0, "")},
+      // A file just added that the user leaves as it came writes nothing,
+      // and no refusal says that something was not saved.
+      {"a file added and left, the file described", on_files + add + chosen, "", new_file_described, leave,
+       stored("QUANTIDADE = 4", 3, "OBSERVACAO = 'outro' AND NOME_ARQUIVO = 'orcamento.pdf'")},
+      {"a file added and left, the file unticked", on_files + add + chosen, "", new_file_unticked, leave,
+       stored("QUANTIDADE = 4", 3, "ENVIAR_FORNECEDOR = 0 AND NOME_ARQUIVO = 'orcamento.pdf'")},
+      // A file added saves the request; the next save is refused once.
+      {"a file added, then a save, the request put in a process", on_files + add + chosen,
+       "page PageControl1 0\ntype DBEdit3 99\\t\n", process,
+       "click B_Grava\n" + changed + kEditorRefused, stored(in_process, 3, "ID_SOLICITACAO_COMPRA_ANEXOS NOT IN (900, 901)")},
+  };
+  std::vector<CellSpec> cells;
+  for (const Write& write : writes) {
+    const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(write.change, kHeldMs);
+    cells.push_back(testing::OneTurn(write.what, write.before, steps[0], write.typed + write.after, write.check));
+    cells.push_back(testing::OneTurn(write.what + ", held across the write", write.before + write.typed, steps[1],
+                                     write.after, write.check));
+  }
+  RunCellsInTurn(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }
 
 // The direct window starts on a database without requests; the script
@@ -216,7 +321,7 @@ TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWor
       {"Altera and Grava", kDirectRequestStored,
        "click B_Altera\n"
        "wait TF_Detalhe_Solicitacao_Direta\n"
-       "type DBEdit3 6\\t\n"
+       "type DBEdit3 6\\t\n",
        "click b_grava\n"
        "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n"
        "expect DBEdit3 6,00\n"
@@ -224,7 +329,7 @@ TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWor
        "answer Não Dados alterados. Deseja gravar o registro?\n"
        "wait TF_Solicitacao_Compra_Direta\n",
        "3"},
-      {"Re&move", kDirectRequestStored,
+      {"Re&move", kDirectRequestStored, "",
        "click b_remove\n"
        "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n",
        "3"},

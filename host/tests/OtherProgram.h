@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -105,7 +106,7 @@ class TwoProgramsTest : public DemoDatabaseTest {
                                        script_file.string()};
       args.insert(args.end(), host_args.begin(), host_args.end());
       args.push_back(library);
-      cell.host = std::make_unique<ProgramRun>(dir, args, name);
+      cell.host = std::make_unique<ProgramRun>(dir, args, name, environment);
       cells.push_back(std::move(cell));
     }
     const auto deadline = Clock::now() + std::chrono::seconds(90);
@@ -148,6 +149,19 @@ class TwoProgramsTest : public DemoDatabaseTest {
     }
   }
 
+  // RunCells on a few cells at a time, so that a long table does not run
+  // dozens of windows at once on a loaded machine.
+  void RunCellsInTurn(const std::vector<TwoProgramCell>& specs, const std::string& library,
+                      const std::function<void(const std::filesystem::path&)>& prepare, size_t at_once = 8) {
+    for (size_t first = 0; first < specs.size(); first += at_once) {
+      const auto from = specs.begin() + static_cast<std::ptrdiff_t>(first);
+      RunCells({from, from + static_cast<std::ptrdiff_t>(std::min(at_once, specs.size() - first))}, library, prepare);
+    }
+  }
+
+  // "NAME=VALUE" for the windows' programs of the next RunCells (a printer
+  // folder, say).
+  std::vector<std::string> environment;
   int runs_ = 0;
 };
 

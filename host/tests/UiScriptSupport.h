@@ -62,16 +62,6 @@ inline constexpr const char* kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n
                                            "type DBEdit3 3\\t\n"
                                            "type DBEdit14 5011\\t\n";
 
-// Another program on the test's database while a script runs: waits (a
-// minute at the most) until the script took the screenshot `signal`, where
-// it then sleeps, and makes the change at once from this process.
-inline void WhenScriptSignals(const std::filesystem::path& signal, const std::string& sqlite_change,
-                              const std::filesystem::path& db) {
-  for (int i = 0; i < 3000 && !std::filesystem::exists(signal); ++i) usleep(20000);
-  ASSERT_TRUE(std::filesystem::exists(signal)) << "the script never reached " << signal;
-  KeldoDatabase::Open(db.string())->Exec(sqlite_change);
-}
-
 // How many distinct colours a region of the picture holds: a blank or
 // one-coloured area has one or two, rows of text many.
 inline int Colours(const QImage& image, QRect area) {

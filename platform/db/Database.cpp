@@ -177,6 +177,14 @@ void TDatabase::Rollback() {
   connection.Rollback();
 }
 
+void TDatabase::BeginWriting() {
+  if (!InTransaction()) return;
+  // No query left between rows holds a snapshot the lock would have to be
+  // taken from; each reads on from where it was when it needs its next row.
+  EndReads();
+  connection_->BeginWriting();
+}
+
 TDataSet* TDatabase::DataSets(int index) const {
   if (index < 0 || index >= DataSetCount()) {
     throw EDatabaseError("List index out of bounds (" + std::to_string(index) + ")");

@@ -73,6 +73,12 @@ class TDatabase {
   void StartTransaction();
   void Commit();
   void Rollback();
+  // The write lock of the transaction started on it, taken now rather than
+  // at its first write: a read the transaction's writes rely on (the stored
+  // row compared before it is written over) then sees the file as those
+  // writes will. Waits for another program's lock as the first write does;
+  // nothing outside a transaction.
+  void BeginWriting();
 
   int DataSetCount() const { return static_cast<int>(datasets_.size()); }
   TDataSet* DataSets(int index) const;

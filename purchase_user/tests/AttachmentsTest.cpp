@@ -480,21 +480,23 @@ TEST_F(AttachmentsTest, NothingIsWrittenOverAFileOrARequestAnotherProgramChanged
   }
 }
 
+// What another program does to the first file, and what it leaves stored.
+struct FileChange {
+  const char* what;
+  const char* change;
+  const char* column;
+  const char* stored;
+};
+const FileChange kFileChanges[] = {
+    {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
+    {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
+};
+
 // A file removed while another program changed its row since the editor
 // read it: the file stays as the other program left it, the user learns
-// why, and the list is read again as stored.
+// that it was not removed, and the list is read again as stored.
 TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
-  struct Case {
-    const char* what;
-    const char* change;  // what the other program does to the first file
-    const char* column;
-    const char* stored;
-  };
-  const Case cases[] = {
-      {"described", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'", "OBSERVACAO", "outro"},
-      {"unticked", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET ENVIAR_FORNECEDOR = 0", "ENVIAR_FORNECEDOR", "0"},
-  };
-  for (const Case& c : cases) {
+  for (const FileChange& c : kFileChanges) {
     SCOPED_TRACE(c.what);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
     WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
@@ -502,7 +504,8 @@ TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
       db->Exec(std::string(c.change) + " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
       ASSERT_TRUE(ed.Q_Anexos.Locate("ID_SOLICITACAO_COMPRA_ANEXOS", {Variant(int64_t{1})}));
       driver->AnswerDialog(mrYes, "Deseja excluir o arquivo?");
-      driver->AnswerDialog(mrOk, kRowChangedElsewhere);
+      // What was not done: the file was not removed.
+      driver->AnswerDialog(mrOk, kRowChangedNotDeleted);
       driver->Click(ed.B_ExcluiAnexo);
       driver->ProcessMessages();
       EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
@@ -513,6 +516,32 @@ TEST_F(AttachmentsTest, AFileAnotherProgramChangedIsNotRemoved) {
     });
     EXPECT_EQ(driver->UnusedAnswers(), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"), 2);
+    EXPECT_EQ(Stored(1, c.column), c.stored);
+  }
+}
+
+// A file left open for its description, as adding it leaves it, that the
+// user does not change while another program describes or unticks it:
+// leaving writes nothing and says nothing, and the other program's work
+// stays.
+TEST_F(AttachmentsTest, AFileLeftAsItCameWritesNothingWhenTheEditorCloses) {
+  for (const FileChange& c : kFileChanges) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    WaitingRequestWithFiles({{"orcamento.pdf", "a"}});
+    bool closed = false;
+    size_t shown = 0;
+    OnAttachments([&](Ed& ed) {
+      ed.Q_Anexos.Edit();
+      db->Exec(std::string(c.change) + " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
+      shown = driver->Messages().size();
+      driver->Click(ed.B_Sair);
+      closed = ed.ModalEnded();
+      if (!closed) Leave(ed);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(driver->Messages().size(), shown) << driver->LastMessage();
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
     EXPECT_EQ(Stored(1, c.column), c.stored);
   }
 }

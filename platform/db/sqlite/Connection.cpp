@@ -1158,6 +1158,7 @@ class Connection final : public SqliteConnection {
   void Rollback() override { core_->EndTransaction("ROLLBACK"); }
   bool InTransaction() const override { return core_->InTransaction(); }
   bool WouldLeaveBuiltinsBehind() const override { return core_->WouldLeaveBuiltinsBehind(); }
+  void BeginWriting() override { core_->BeginWriting(); }
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
 

@@ -138,6 +138,12 @@ class SqliteConnection {
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
+  // The write lock of a transaction started here that has not written yet,
+  // taken now as its first write would take it (waiting as long as the busy
+  // timeout, ORA-00054 beyond it), so that what it reads from here on is the
+  // file as its writes will find it. Nothing for a transaction that wrote
+  // already, for none, or for the one the host began on the shared handle.
+  virtual void BeginWriting() = 0;
 
   // Translations are cached and dropped by themselves when the schema changes;
   // a database side that registers routines after statements were prepared
