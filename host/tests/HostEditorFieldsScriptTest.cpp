@@ -168,15 +168,7 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEd
 // typed. The save puts the focus on Marca before it writes; a write that
 // fails gives it back to the observation, caret and all.
 TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheDirectDialog) {
-  const std::string open = "wait TF_Solicitacao_Compra_Direta\n"
-                           "type Edit1 32\\t\n"
-                           "type Edit4 11\\t\n"
-                           "click b_executa\n"
-                           "click b_adiciona\n"
-                           "wait TF_Detalhe_Solicitacao_Direta\n"
-                           "type DBEdit3 3\\t\n"
-                           "click b_grava\n"
-                           "wait TF_Solicitacao_Compra_Direta\n"
+  const std::string open = std::string(testing::kDirectRequestStored) +
                            "click B_Altera\n"
                            "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::vector<TwoProgramCell> cells = {

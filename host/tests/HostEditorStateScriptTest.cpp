@@ -223,14 +223,7 @@ TEST_F(HostEditorState, AFilterRefusedLeavesTheListAsItWas) {
   const fs::path script = dir / "filter.txt", before = dir / "before.png", after = dir / "after.png";
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
                       "screenshot " + before.string() + "\n"
-                      "click B_Filtro\n"
-                      "wait TF_FiltroGlobal2\n"
-                      "select DBComboBox1 QUANTIDADE\n"
-                      "select DBComboBox2 IGUAL\n"
-                      "type DBEdit1 abc\n"
-                      "click B_OK\n"
-                      "wait TF_Erro\n"
-                      "click SpeedButton1\n"
+                      + testing::kRefusedFilter +
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "screenshot " + after.string() + "\n"
                       "close\n");

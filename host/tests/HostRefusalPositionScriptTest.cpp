@@ -60,15 +60,7 @@ TEST_F(HostRefusalPosition, AfterARefusalAlteraAndExcluiActOnTheRequestTheUserWa
     std::string refusal;  // the rest, up to the list in front again
   };
   const Case cases[] = {
-      {"a filter the database refuses", kOnTenthRow, kThreeAboveDeleted,
-       "click B_Filtro\n"
-       "wait TF_FiltroGlobal2\n"
-       "select DBComboBox1 QUANTIDADE\n"
-       "select DBComboBox2 IGUAL\n"
-       "type DBEdit1 abc\n"
-       "click B_OK\n"
-       "wait TF_Erro\n"
-       "click SpeedButton1\n"},
+      {"a filter the database refuses", kOnTenthRow, kThreeAboveDeleted, testing::kRefusedFilter},
       {"a save refused as changed by another user", std::string(kOnTenthRow) + kEditorOn38,
        kThreeAboveDeletedAndEdited,
        "type DBEdit3 99\\t\n"

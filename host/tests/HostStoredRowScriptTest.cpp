@@ -305,15 +305,7 @@ void NoRequests(const fs::path& db) {
       ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
 }
 
-constexpr const char* kDirectRequestStored = "wait TF_Solicitacao_Compra_Direta\n"
-                                             "type Edit1 32\\t\n"
-                                             "type Edit4 11\\t\n"
-                                             "click b_executa\n"
-                                             "click b_adiciona\n"
-                                             "wait TF_Detalhe_Solicitacao_Direta\n"
-                                             "type DBEdit3 3\\t\n"
-                                             "click b_grava\n"
-                                             "wait TF_Solicitacao_Compra_Direta\n";
+using testing::kDirectRequestStored;
 
 TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWork) {
   const WritePath paths[] = {

@@ -62,6 +62,29 @@ inline constexpr const char* kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n
                                            "type DBEdit3 3\\t\n"
                                            "type DBEdit14 5011\\t\n";
 
+// The direct window, started without requests, stores one of material 32
+// in stockroom 11, a quantity of 3, and is back on its list.
+inline constexpr const char* kDirectRequestStored = "wait TF_Solicitacao_Compra_Direta\n"
+                                                    "type Edit1 32\\t\n"
+                                                    "type Edit4 11\\t\n"
+                                                    "click b_executa\n"
+                                                    "click b_adiciona\n"
+                                                    "wait TF_Detalhe_Solicitacao_Direta\n"
+                                                    "type DBEdit3 3\\t\n"
+                                                    "click b_grava\n"
+                                                    "wait TF_Solicitacao_Compra_Direta\n";
+
+// A filter on the user list that the database refuses only on a row (a
+// quantity equal to "abc"), and the error dialog closed.
+inline constexpr const char* kRefusedFilter = "click B_Filtro\n"
+                                              "wait TF_FiltroGlobal2\n"
+                                              "select DBComboBox1 QUANTIDADE\n"
+                                              "select DBComboBox2 IGUAL\n"
+                                              "type DBEdit1 abc\n"
+                                              "click B_OK\n"
+                                              "wait TF_Erro\n"
+                                              "click SpeedButton1\n";
+
 // How many distinct colours a region of the picture holds: a blank or
 // one-coloured area has one or two, rows of text many.
 inline int Colours(const QImage& image, QRect area) {
