@@ -13,6 +13,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "framework/GridViews.h"
+#include "framework/StoredRow.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
@@ -416,6 +417,10 @@ void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry
 void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
   // The filter as last run, not as the panel may have been changed since.
   if (ReopenOnRow(MainTable, KeyFields, key)) return;
+  // One another program deleted since the save was told of already.
+  if (!PeekStoredRow("KELDO_MAT.SOLICITACAO_COMPRA", {{"ANO_SOLICITACAO", key[0]}, {"NUMERO_SOLICITACAO", key[1]}})
+           .found)
+    return;
   // A request saved outside the period, the states or the filter is not
   // listed: the user learns where it went instead of seeing it vanish.
   MessageDlg("A solicitação " + VarToStr(key[0]) + "/" + VarToStr(key[1]) +

@@ -110,7 +110,9 @@ TEST_F(HostEditorFields, TheDeliveryFollowsTheRequestDate) {
                               "focus AdrockDBDateTimeEdit1\n"
                               "key Delete\n"
                               "type AdrockDBDateTimeEdit1 " + typed + "\\t\n"
-                              "click B_Grava\n"
+                              "click B_Grava\n" +
+                              // A date after today lies outside the list's period.
+                              (days_back < 0 ? "answer OK foi gravada, mas não aparece na lista\n" : "") +
                               "wait TF_Solicitacao_Compra_Usuario\n",
                           [condition](const fs::path& db) {
                             EXPECT_EQ(CountRows(db, condition), DbValue(int64_t{1}));
