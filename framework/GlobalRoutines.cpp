@@ -420,12 +420,7 @@ TListPlace TakeListPlace(TDataSet& list, const std::string& key_fields) {
   TListPlace place;
   if (!list.Active()) return place;
   std::vector<TField*> fields;
-  for (size_t start = 0; start <= key_fields.size();) {
-    size_t end = key_fields.find(';', start);
-    if (end == std::string::npos) end = key_fields.size();
-    const std::string name = Trim(key_fields.substr(start, end - start));
-    start = end + 1;
-    if (name.empty()) continue;
+  for (const std::string& name : FieldNameList(key_fields)) {
     TField* field = list.FindField(name);
     if (!field) {
       fields.clear();

@@ -56,12 +56,7 @@ Variant TStoredRow::Column(const std::string& name) const {
 
 TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields) {
   TColumnValues key;
-  for (size_t from = 0; from <= key_fields.size();) {
-    const size_t to = std::min(key_fields.find(';', from), key_fields.size());
-    const std::string name = key_fields.substr(from, to - from);
-    if (!name.empty()) key.emplace_back(name, dataset.FieldByName(name).Value());
-    from = to + 1;
-  }
+  for (const std::string& name : FieldNameList(key_fields)) key.emplace_back(name, dataset.FieldByName(name).Value());
   return key;
 }
 

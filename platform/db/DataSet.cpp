@@ -17,6 +17,18 @@
 
 namespace keldo {
 
+std::vector<std::string> FieldNameList(const std::string& key_fields) {
+  std::vector<std::string> names;
+  for (size_t start = 0; start <= key_fields.size();) {
+    size_t end = key_fields.find(';', start);
+    if (end == std::string::npos) end = key_fields.size();
+    std::string name = Trim(key_fields.substr(start, end - start));
+    if (!name.empty()) names.push_back(std::move(name));
+    start = end + 1;
+  }
+  return names;
+}
+
 using db_detail::Cell;
 using db_detail::CellKind;
 
@@ -501,14 +513,7 @@ bool TDataSet::Locate(const std::string& key_fields, const std::vector<Variant>&
   CheckActive();
   CheckBrowseMode();
   std::vector<TField*> keys;
-  size_t start = 0;
-  while (start <= key_fields.size()) {
-    size_t end = key_fields.find(';', start);
-    if (end == std::string::npos) end = key_fields.size();
-    const std::string name = Trim(key_fields.substr(start, end - start));
-    if (!name.empty()) keys.push_back(&FieldByName(name));
-    start = end + 1;
-  }
+  for (const std::string& name : FieldNameList(key_fields)) keys.push_back(&FieldByName(name));
   if (keys.size() != key_values.size()) Fail("Locate: " + std::to_string(keys.size()) + " fields, " +
                                              std::to_string(key_values.size()) + " values");
   auto matches = [&](int recno) {

@@ -26,6 +26,10 @@
 
 namespace keldo {
 
+// The field names of a list such as Locate's "ANO;NUMERO", each trimmed;
+// empty names are left out.
+std::vector<std::string> FieldNameList(const std::string& key_fields);
+
 class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
