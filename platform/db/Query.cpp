@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -283,6 +284,12 @@ void TQuery::OpenCursor() {
   rest_keys_ = {};
   rest_next_ = 0;
   batch_text_.clear();
+  seek_ = Seek::Unknown;
+  seek_columns_.clear();
+  seek_place_.clear();
+  given_now_ = {};
+  given_old_ = {};
+  given_now_count_ = 0;
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   // A statement without a result set would run its changes on Open.
@@ -365,6 +372,12 @@ bool TQuery::StepToUngivenRow() {
 // statement run again.
 void TQuery::EndRead() {
   if (keyed_) paused_since_keys_ = true;
+  if (seek_ == Seek::Yes) {
+    // The rest is found again from the last row given.
+    if (cursor_) read_ended_ = true;
+    cursor_.reset();
+    return;
+  }
   if (!cursor_ || read_ended_) return;
   // A statement that draws sequence values would draw new ones for every row
   // it ran over again: its rest is read now instead.
@@ -406,6 +419,7 @@ void TQuery::EndRead() {
   }
   cursor_->Reset();
   read_ended_ = true;
+  if (seek_ == Seek::Unknown) DecideSeek();
 }
 
 // The statement runs again from its first row, and every row the dataset
@@ -864,7 +878,7 @@ bool TQuery::FetchByKeys() {
     std::stable_sort(batch_rows_.begin(), batch_rows_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < batch_rows_.size(); ++k) {
-      given_.push_back(AddPackedRow(batch_rows_[k].second, k > 0));
+      GiveRow(AddPackedRow(batch_rows_[k].second, k > 0));
       ++rows_read_;
     }
     if (!batch_rows_.empty()) return true;
@@ -887,6 +901,292 @@ bool TQuery::FetchByKeys() {
     return FetchRow();
   }
   keyed_ = false;
+  return false;
+}
+
+void TQuery::GiveRow(const unsigned char* packed) {
+  given_.push_back(packed);
+  if (seek_ == Seek::Yes) AddGiven(static_cast<uint32_t>(given_.size() - 1));
+}
+
+namespace {
+
+constexpr std::string_view kSeekParam = "KELDO_SEEK_";
+
+int KindRank(db_detail::CellKind kind) {
+  switch (kind) {
+    case db_detail::CellKind::Null:
+      return 0;
+    case db_detail::CellKind::Integer:
+    case db_detail::CellKind::Real:
+      return 1;
+    case db_detail::CellKind::Text:
+      return 2;
+    case db_detail::CellKind::Blob:
+      return 3;
+  }
+  return 0;
+}
+
+// Two values as SQLite orders them in an index of the BINARY collation.
+int CompareAsIndexed(const db_detail::Cell& a, const db_detail::Cell& b) {
+  const int ra = KindRank(a.kind), rb = KindRank(b.kind);
+  if (ra != rb) return ra < rb ? -1 : 1;
+  if (ra == 0) return 0;
+  if (ra == 1) {
+    if (a.kind == db_detail::CellKind::Integer && b.kind == db_detail::CellKind::Integer) {
+      return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
+    }
+    const double x = a.kind == db_detail::CellKind::Integer ? static_cast<double>(a.integer) : a.real;
+    const double y = b.kind == db_detail::CellKind::Integer ? static_cast<double>(b.integer) : b.real;
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  const int bytes = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.bytes.size(), b.bytes.size()));
+  if (bytes != 0) return bytes < 0 ? -1 : 1;
+  return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
+}
+
+db_detail::Cell CellOfValue(const ColumnValue& value) {
+  return {static_cast<db_detail::CellKind>(value.kind), value.integer, value.real, value.Text()};
+}
+
+}  // namespace
+
+// A result whose rows come in the order of an index, with the whole key of
+// a table, resumes from its place in that order instead of from its first
+// row: the statement runs again for the rows after the last one given, so
+// a screen costs the same at any depth, and nothing is read ahead. Chosen
+// at the first pause, when the plan is known; the rows given so far must
+// be in that order.
+void TQuery::DecideSeek() {
+  seek_ = Seek::No;
+  if (given_.empty() || !KeysCanServe()) return;
+  std::vector<int> columns = cursor_->WalkOrderColumns();
+  if (columns.empty()) return;
+  for (int c : columns) {
+    const std::string& name = cursor_->ColumnName(c);
+    if (name.empty() || name.find('"') != std::string::npos) return;
+    for (int other = 0; other < cursor_->ColumnCount(); ++other) {
+      if (other != c && SameText(cursor_->ColumnName(other), name)) return;
+    }
+  }
+  seek_columns_ = std::move(columns);
+  seek_names_.clear();
+  for (int c : seek_columns_) seek_names_.push_back(cursor_->ColumnName(c));
+  for (size_t k = 1; k < given_.size(); ++k) {
+    for (int c : seek_columns_) {
+      const int order = CompareAsIndexed(db_detail::ReadCell(given_[k - 1], ColumnCount(), c),
+                                         db_detail::ReadCell(given_[k], ColumnCount(), c));
+      if (order < 0) break;
+      if (order > 0) return;
+    }
+  }
+  seek_ = Seek::Yes;
+  for (size_t k = 0; k < given_.size(); ++k) AddGiven(static_cast<uint32_t>(k));
+  cursor_.reset();
+}
+
+// Kept for every row given, so that a row another program moved after the
+// place does not come twice. The table grows without a pause: the entries
+// of the table it outgrew move over a few at a time, and both are looked in
+// until they have.
+void TQuery::AddGiven(uint32_t given) {
+  if ((given_now_count_ + 1) * 2 > given_now_.size()) {
+    while (!given_old_.empty()) MoveGivenOver();
+    given_old_.swap(given_now_);
+    given_old_next_ = 0;
+    given_now_.assign(std::max<size_t>(64, given_old_.size() * 2), 0);
+    given_now_count_ = 0;
+  }
+  PutGiven(given);
+  for (int k = 0; k < 8 && !given_old_.empty(); ++k) MoveGivenOver();
+}
+
+void TQuery::PutGiven(uint32_t given) {
+  const size_t mask = given_now_.size() - 1;
+  for (size_t slot = IdentityHash(given_[given]) & mask;; slot = (slot + 1) & mask) {
+    if (given_now_[slot] == 0) {
+      given_now_[slot] = given + 1;
+      ++given_now_count_;
+      return;
+    }
+  }
+}
+
+// The next slot of the outgrown table into the new one. The slots are
+// moved in order, so that a look in that table skips those before
+// given_old_next_ and goes on from there.
+void TQuery::MoveGivenOver() {
+  uint32_t& entry = given_old_[given_old_next_];
+  if (entry != 0) PutGiven(entry - 1);
+  entry = 0;
+  if (++given_old_next_ == given_old_.size()) given_old_ = {};
+}
+
+// Whether the cursor's row (in row_values_) is one given already.
+bool TQuery::IsGivenRow() const {
+  const uint64_t hash = IdentityHashOfCursorRow();
+  auto found = [&](uint32_t entry) { return SameRow(given_[entry - 1], identity_columns_); };
+  const size_t now_mask = given_now_.size() - 1;
+  for (size_t slot = hash & now_mask; given_now_[slot] != 0; slot = (slot + 1) & now_mask) {
+    if (found(given_now_[slot])) return true;
+  }
+  const size_t size = given_old_.size();
+  size_t slot = hash & (size - 1);
+  for (size_t steps = 0; steps < size; ++steps, slot = (slot + 1) & (size - 1)) {
+    if (slot < given_old_next_) {
+      slot = given_old_next_;
+      if (slot >= size) break;
+    }
+    if (given_old_[slot] == 0) break;
+    if (found(given_old_[slot])) return true;
+  }
+  return false;
+}
+
+// Whether the cursor's row comes at or after `before` in the order.
+bool TQuery::InSeekOrder(const unsigned char* before) {
+  for (int c : seek_columns_) {
+    const int order = CompareAsIndexed(db_detail::ReadCell(before, ColumnCount(), c),
+                                       CellOfValue(row_values_[static_cast<size_t>(c)]));
+    if (order != 0) return order < 0;
+  }
+  return true;
+}
+
+// The rest after the last row given, in parts that each walk the index
+// from a place: first the rows that share its values in the order's
+// columns (those given are passed over), then, column by column from the
+// last, the rows after its value there. A row another program changed or
+// added after the place comes with its values of now; one it added or
+// moved before the place does not come; one given already never again.
+bool TQuery::FetchSeekRow() {
+  if (read_ended_) {
+    read_ended_ = false;
+    cursor_.reset();
+    seek_phase_ = 0;
+    seek_place_.assign(seek_columns_.size(), {});
+    for (size_t i = 0; i < seek_columns_.size(); ++i) {
+      const db_detail::Cell cell = db_detail::ReadCell(given_.back(), ColumnCount(), seek_columns_[i]);
+      ColumnValue& value = seek_place_[i];
+      value.kind = static_cast<ColumnKind>(cell.kind);
+      value.integer = cell.integer;
+      value.real = cell.real;
+      value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
+    }
+    if (!SeekablePlace()) {
+      StopSeeking();
+      return FetchRow();
+    }
+  }
+  while (true) {
+    if (!cursor_ && !OpenSeekPhase()) return false;
+    while (cursor_->Step()) {
+      if (!ReadCursorRow()) Fail("The rows read on do not have the columns of the rows read");
+      if (IsGivenRow()) continue;
+      const bool in_order = InSeekOrder(given_.back());
+      row_values_read_ = true;
+      AddFetchedRow();
+      // The plan walks otherwise than the rows came: the rest comes the
+      // other way, each row given passed over.
+      if (!in_order) StopSeeking();
+      return true;
+    }
+    cursor_.reset();
+    ++seek_phase_;
+  }
+}
+
+// A blob has no last value to walk to, and a whole number beyond a
+// double's precision no next one: a place with one is not sought.
+bool TQuery::SeekablePlace() const {
+  for (const ColumnValue& value : seek_place_) {
+    if (value.kind == ColumnKind::Blob) return false;
+    if (value.kind == ColumnKind::Integer && (value.integer > (int64_t{1} << 52) || value.integer < -(int64_t{1} << 52)))
+      return false;
+  }
+  return true;
+}
+
+// The rest comes by its keys, read once, or by the statement run again,
+// each row given passed over.
+void TQuery::StopSeeking() {
+  seek_ = Seek::No;
+  given_now_ = {};
+  given_old_ = {};
+  given_now_count_ = 0;
+  cursor_ = PrepareStatement(*open_database_, sql_.Text());
+  BindParams(*cursor_, true);
+  read_ended_ = true;
+}
+
+// The part of the rest seek_phase_ names, as cursor_; false past the last.
+// A part after a value asks for the values from the next one up to the
+// last there can be, as a BETWEEN: SQLite then walks the index from there
+// rather than from a lower bound the statement has of its own.
+bool TQuery::OpenSeekPhase() {
+  const size_t count = seek_columns_.size();
+  while (seek_phase_ <= count) {
+    const size_t equal = seek_phase_ == 0 ? count : count - seek_phase_;
+    std::vector<ColumnValue> binds;
+    std::string where;
+    bool empty = false;
+    for (size_t i = 0; i <= equal && i < count; ++i) {
+      const std::string name = QuotedName(seek_names_[i]);
+      const ColumnValue& place = seek_place_[i];
+      const bool null = place.kind == ColumnKind::Null;
+      where += where.empty() ? " WHERE " : " AND ";
+      const std::string param = ":" + std::string(kSeekParam) + std::to_string(binds.size());
+      if (i < equal) {
+        where += null ? name + " IS NULL" : name + " = " + param;
+        if (!null) binds.push_back(place);
+        continue;
+      }
+      if (null) {
+        where += name + " IS NOT NULL";
+        continue;
+      }
+      ColumnValue next, last;
+      switch (place.kind) {
+        case ColumnKind::Integer:
+        case ColumnKind::Real: {
+          const double value = place.kind == ColumnKind::Integer ? static_cast<double>(place.integer) : place.real;
+          next.kind = last.kind = ColumnKind::Real;
+          next.real = std::nextafter(value, HUGE_VAL);
+          last.real = HUGE_VAL;
+          empty = value == HUGE_VAL;
+          break;
+        }
+        case ColumnKind::Text:
+          // The least text after it, and the least blob, after every text.
+          seek_next_text_.assign(place.Text());
+          seek_next_text_.push_back('\0');
+          next.kind = ColumnKind::Text;
+          next.bytes = {reinterpret_cast<const unsigned char*>(seek_next_text_.data()), seek_next_text_.size()};
+          last.kind = ColumnKind::Blob;
+          break;
+        default:
+          break;
+      }
+      where += name + " BETWEEN " + param + " AND :" + std::string(kSeekParam) + std::to_string(binds.size() + 1);
+      binds.push_back(next);
+      binds.push_back(last);
+    }
+    if (empty) {
+      ++seek_phase_;
+      continue;
+    }
+    cursor_ = PrepareStatement(*open_database_, AroundStatement("*", where));
+    BindParams(*cursor_, true, kSeekParam);
+    const auto& names = cursor_->ParameterNames();
+    for (size_t n = 0; n < names.size(); ++n) {
+      const std::string_view name(names[n]);
+      if (!name.starts_with(kSeekParam)) continue;
+      const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
+      BindColumnValue(*cursor_, static_cast<int>(n), binds[i]);
+    }
+    return true;
+  }
   return false;
 }
 
@@ -916,11 +1216,12 @@ void TQuery::AddFetchedRow(bool read_ahead) {
     cursor_->ReadRow(row_values_);
   }
   row_values_read_ = false;
-  given_.push_back(AddRow(CellsOf(row_values_), read_ahead));
+  GiveRow(AddRow(CellsOf(row_values_), read_ahead));
   ++rows_read_;
 }
 
 bool TQuery::FetchRow() {
+  if (seek_ == Seek::Yes) return FetchSeekRow();
   if (read_ended_ && !keyed_ && KeysCanServe()) {
     try {
       keyed_ = ResumeByKeys();
@@ -947,7 +1248,8 @@ bool TQuery::FetchRow() {
 size_t TQuery::SourceBytesHeld() const {
   return given_.capacity() * sizeof(const unsigned char*) + identity_columns_.capacity() * sizeof(int) +
          unmatched_.capacity() * sizeof(uint32_t) + rest_keys_.capacity() +
-         batch_keys_.capacity() * sizeof(ColumnValue) + batch_rows_.capacity() * sizeof(batch_rows_[0]);
+         batch_keys_.capacity() * sizeof(ColumnValue) + batch_rows_.capacity() * sizeof(batch_rows_[0]) +
+         (given_now_.capacity() + given_old_.capacity()) * sizeof(uint32_t) + seek_place_.capacity() * sizeof(ColumnValue);
 }
 
 void TQuery::CloseCursor() {
@@ -960,6 +1262,12 @@ void TQuery::CloseCursor() {
   rest_next_ = 0;
   batch_keys_ = {};
   batch_rows_ = {};
+  seek_ = Seek::Unknown;
+  seek_columns_.clear();
+  seek_place_ = {};
+  given_now_ = {};
+  given_old_ = {};
+  given_now_count_ = 0;
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

@@ -175,6 +175,17 @@ class TQuery : public TDataSet {
   bool ResumeByKeys();
   bool ReadRestKeys(SqliteStatement& statement, std::span<const int> columns);
   bool FetchByKeys();
+  void GiveRow(const unsigned char* packed);
+  void DecideSeek();
+  bool FetchSeekRow();
+  bool OpenSeekPhase();
+  bool SeekablePlace() const;
+  void StopSeeking();
+  void AddGiven(uint32_t given);
+  void PutGiven(uint32_t given);
+  void MoveGivenOver();
+  bool IsGivenRow() const;
+  bool InSeekOrder(const unsigned char* before);
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -218,6 +229,18 @@ class TQuery : public TDataSet {
   std::string batch_text_;                // the statement fetching a batch
   std::vector<std::string> key_names_;    // of the key columns
   std::vector<TParam> opened_params_;     // the values the statement opened with
+  // A rest found from its place in the order the rows come in (FetchSeekRow).
+  enum class Seek : uint8_t { Unknown, Yes, No };
+  Seek seek_ = Seek::Unknown;
+  std::vector<int> seek_columns_;        // the columns of that order
+  std::vector<std::string> seek_names_;  // and their names
+  std::vector<ColumnValue> seek_place_;  // the last row given, in them
+  size_t seek_phase_ = 0;                // the part of the rest being read
+  std::string seek_next_text_;           // the least text after the place's
+  // Every row given, by identity (given_ index + 1), and the table it outgrew.
+  std::vector<uint32_t> given_now_, given_old_;
+  size_t given_now_count_ = 0;
+  size_t given_old_next_ = 0;  // the next slot of given_old_ to move over
 };
 
 }  // namespace keldo

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -470,6 +471,43 @@ void GiveBackQuotedStrings(sqlite3* db, QuotedStrings found) {
 constexpr size_t kTranslationCacheSize = 512;
 constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
 constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
+
+// Whether a SQLite text ends in an ORDER BY of its own (one at the top
+// level, outside parentheses, quotes and comments): the plan does not say
+// which way such an order walks its index.
+bool HasOwnOrder(std::string_view text) {
+  int depth = 0;
+  bool order = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '\'' || ch == '"' || ch == '`' || ch == '[') {
+      const char close = ch == '[' ? ']' : ch;
+      for (++i; i < text.size() && text[i] != close; ++i) {
+      }
+      order = false;
+      continue;
+    }
+    if (ch == '-' && i + 1 < text.size() && text[i + 1] == '-') {
+      while (i < text.size() && text[i] != '\n') ++i;
+      continue;
+    }
+    if (ch == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const size_t end = text.find("*/", i + 2);
+      i = end == std::string_view::npos ? text.size() : end + 1;
+      continue;
+    }
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    if (depth != 0 || !(std::isalpha(static_cast<unsigned char>(ch)) || ch == '_')) continue;
+    size_t end = i;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    const std::string_view word = text.substr(i, end - i);
+    if (order && sqlite3_strnicmp(word.data(), "BY", 2) == 0 && word.size() == 2) return true;
+    order = word.size() == 5 && sqlite3_strnicmp(word.data(), "ORDER", 5) == 0;
+    i = end - 1;
+  }
+  return false;
+}
 
 class Statement;
 void DestroyStatement(Statement* statement);
@@ -1014,6 +1052,72 @@ class Statement final : public SqliteStatement {
       if (any && whole) return columns;
     }
     return {};
+  }
+
+  std::vector<int> WalkOrderColumns() const override {
+    if (!row_stmt_ || RowsComputed()) return {};
+    const char* text = sqlite3_sql(row_stmt_);
+    if (!text || HasOwnOrder(text)) return {};
+    sqlite3* db = sqlite3_db_handle(row_stmt_);
+    // The outermost loop is the plan's first top-level step; a sort, a
+    // grouping or a DISTINCT of its own anywhere at the top level orders the
+    // rows otherwise.
+    std::string index;
+    {
+      sqlite3_stmt* plan = nullptr;
+      if (sqlite3_prepare_v2(db, (std::string("EXPLAIN QUERY PLAN ") + text).c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(plan);
+        return {};
+      }
+      bool first = true, sorted = false;
+      while (sqlite3_step(plan) == SQLITE_ROW) {
+        if (sqlite3_column_int(plan, 1) != 0) continue;
+        const char* raw = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+        const std::string_view detail = raw ? raw : "";
+        if (detail.starts_with("USE TEMP B-TREE")) sorted = true;
+        if (!first) continue;
+        first = false;
+        if (!detail.starts_with("SCAN ") && !detail.starts_with("SEARCH ")) continue;
+        for (std::string_view using_index : {" USING INDEX ", " USING COVERING INDEX "}) {
+          const size_t at = detail.find(using_index);
+          if (at == std::string_view::npos) continue;
+          const std::string_view rest = detail.substr(at + using_index.size());
+          index = std::string(rest.substr(0, rest.find(' ')));
+        }
+      }
+      sqlite3_finalize(plan);
+      if (sorted) return {};
+    }
+    if (index.empty()) return {};
+    // The index's columns, as far as the result shows them plain, each in
+    // the order SQLite's own comparison gives (no other collation).
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT X.name, X.coll, M.tbl_name FROM sqlite_schema M, pragma_index_xinfo(M.name) X"
+                           " WHERE M.type = 'index' AND M.name = ?1 AND X.key = 1 AND X.desc = 0 ORDER BY X.seqno",
+                           -1, &info, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(info);
+      return {};
+    }
+    sqlite3_bind_text(info, 1, index.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<int> columns;
+    bool shown = true;
+    while (shown && sqlite3_step(info) == SQLITE_ROW) {
+      const char* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+      const char* collation = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+      const char* table = reinterpret_cast<const char*>(sqlite3_column_text(info, 2));
+      int found = -1;
+      for (int c = 0; c < column_count_ && found < 0 && name && table; ++c) {
+        const char* origin_table = sqlite3_column_table_name(row_stmt_, c);
+        const char* origin = sqlite3_column_origin_name(row_stmt_, c);
+        if (origin_table && origin && sqlite3_stricmp(origin_table, table) == 0 && sqlite3_stricmp(origin, name) == 0)
+          found = c;
+      }
+      shown = found >= 0 && collation && sqlite3_stricmp(collation, "BINARY") == 0;
+      if (shown) columns.push_back(found);
+    }
+    sqlite3_finalize(info);
+    return columns;
   }
 
  private:

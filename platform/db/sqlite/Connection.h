@@ -84,6 +84,12 @@ class SqliteStatement {
   // shows as plain columns (a lookup joined to the row, shown by its key
   // alone, is no part of it). Empty when no table's whole key shows.
   virtual std::vector<int> KeyColumns() const = 0;
+  // The result's columns whose values its rows come in, ascending as SQLite
+  // compares them, with no sort of its own: the leading columns of the
+  // index its outermost loop walks, as far as the result shows them plain.
+  // Empty when the rows come in no such order (a table walked in its own
+  // order, a sort, a statement with an ORDER BY of its own).
+  virtual std::vector<int> WalkOrderColumns() const = 0;
 
  protected:
   std::string oracle_text_;
