@@ -1058,8 +1058,9 @@ bool TQuery::InSeekOrder(const unsigned char* before) {
 // from a place: first the rows that share its values in the order's
 // columns (those given are passed over), then, column by column from the
 // last, the rows after its value there. A row another program changed or
-// added after the place comes with its values of now; one it added or
-// moved before the place does not come; one given already never again.
+// added after the place comes with its values of now, at its place; one it
+// added or moved before the place comes once the rest is done; one given
+// already never again.
 bool TQuery::FetchSeekRow() {
   if (read_ended_) {
     read_ended_ = false;
@@ -1080,7 +1081,12 @@ bool TQuery::FetchSeekRow() {
     }
   }
   while (true) {
-    if (!cursor_ && !OpenSeekPhase()) return false;
+    if (!cursor_ && !OpenSeekPhase()) {
+      // The rows another program added or moved before the place while the
+      // user paused come last, by their keys: none that matches is left out.
+      StopSeeking();
+      return FetchRow();
+    }
     while (cursor_->Step()) {
       if (!ReadCursorRow()) Fail("The rows read on do not have the columns of the rows read");
       if (IsGivenRow()) continue;

@@ -577,6 +577,96 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
   }
 }
 
+// A result walked in the order of an index, with no order of its own,
+// goes on from its place in that order: after a pause the rest is every
+// row of the result as it is now that comes at or after the last row
+// given, once, in the walk's order, then the rows another program added or
+// moved before the place; a row given never comes again, even one moved
+// after the place.
+TEST_F(EndedReadTest, AResultWalkedInAnIndexsOrderGoesOnFromItsPlace) {
+  struct Case {
+    const char* name;
+    const char* query;
+    const char* before;  // the rows the case starts from, before the opening
+    const char* change;  // the other program's, while the read is ended
+    std::vector<const char*> order;  // the walk's columns: text, or numbers when they start with '#'
+  };
+  constexpr const char* kByName = "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'";
+  constexpr const char* kNameIndex = "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME)";
+  // Four rows to a name, so that the place falls inside a run of ties.
+  constexpr const char* kTiedNames =
+      "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); UPDATE ITEM SET NOME = 'n' || (500 - ID / 4)";
+  constexpr const char* kByYear = "SELECT ANO, ID, NOME FROM ITEM_ANO WHERE ANO >= 2025";
+  constexpr const char* kYears =
+      "DROP TABLE IF EXISTS ITEM_ANO; CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), NOME VARCHAR2(20),"
+      " PRIMARY KEY (ANO, ID)); INSERT INTO ITEM_ANO SELECT 2025 + (ID > 100) + (ID > 200), ID, NOME FROM ITEM";
+  constexpr const char* kByDay = "SELECT ID, DIA FROM ITEM_DIA WHERE DIA > TO_DATE('14/03/2023', 'DD/MM/YYYY')";
+  constexpr const char* kDays =
+      "DROP TABLE IF EXISTS ITEM_DIA; CREATE TABLE ITEM_DIA (ID NUMBER(9) PRIMARY KEY, DIA DATE);"
+      " CREATE INDEX ITEM_DIA_DIA ON ITEM_DIA (DIA); INSERT INTO ITEM_DIA SELECT ID, 45000.75 + (ID % 60) / 2.0 FROM ITEM";
+  const std::vector<Case> cases = {
+      {"9 deleted around the place", kByName, kNameIndex, "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 154", {"NOME"}},
+      {"the place's row deleted, rows added before and after it", kByName, kNameIndex,
+       "DELETE FROM ITEM WHERE ID = 151; INSERT INTO ITEM VALUES (0, 'n0'); INSERT INTO ITEM VALUES (-1, 'nz')",
+       {"NOME"}},
+      {"a row read moved after the place, one not read moved before it", kByName, kNameIndex,
+       "UPDATE ITEM SET NOME = 'nz' WHERE ID = 290; UPDATE ITEM SET NOME = 'n0' WHERE ID = 20", {"NOME"}},
+      {"rows changed after the place, one no longer matching", kByName, kNameIndex,
+       "UPDATE ITEM SET NOME = NOME || 'x' WHERE ID IN (100, 50); UPDATE ITEM SET NOME = 'a' WHERE ID = 120",
+       {"NOME"}},
+      {"ties: rows of the place's name added and deleted", kByName, kTiedNames,
+       "INSERT INTO ITEM SELECT 1000 + ID, NOME FROM ITEM WHERE ID IN (150, 20);"
+       "DELETE FROM ITEM WHERE ID IN (149, 147)", {"NOME"}},
+      {"a key of two columns walked: rows added and deleted at both ends of the place", kByYear, kYears,
+       "INSERT INTO ITEM_ANO VALUES (2026, 1000, 'x'); INSERT INTO ITEM_ANO VALUES (2026, -5, 'x');"
+       "INSERT INTO ITEM_ANO VALUES (2025, 999, 'x'); INSERT INTO ITEM_ANO VALUES (2027, 0, 'x');"
+       "DELETE FROM ITEM_ANO WHERE ID BETWEEN 151 AND 155", {"#ANO", "#ID"}},
+      {"dates with ties: rows moved and added about the place", kByDay, kDays,
+       "UPDATE ITEM_DIA SET DIA = DIA + 100 WHERE ID IN (1, 299); UPDATE ITEM_DIA SET DIA = 45001 WHERE ID = 298;"
+       "INSERT INTO ITEM_DIA SELECT 1000 + ID, DIA FROM ITEM_DIA WHERE ID IN (150, 151)", {"#DIA"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(sqlite3_exec(other, c.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    // A row's place in the walk's order, to compare as the index does.
+    auto place = [&](TDataSet& q, int recno) {
+      std::vector<std::pair<double, std::string>> values;
+      for (const char* column : c.order) {
+        const bool number = column[0] == '#';
+        const Variant value = q.RecordValue(recno, q.FieldByName(column + (number ? 1 : 0)));
+        values.emplace_back(number ? value.AsFloat() : 0, number ? "" : value.AsString());
+      }
+      return values;
+    };
+    TQuery q;
+    SetSql(q, c.query);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(150), 150);
+    std::vector<int64_t> expected;
+    for (int recno = 1; recno <= 150; ++recno) expected.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    const auto last = place(q, 150);
+    TDatabase::EndAllReads();
+    ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
+    TQuery now;
+    SetSql(now, c.query);
+    now.Open();
+    now.Last();
+    const std::vector<int64_t> read(expected);
+    std::vector<int64_t> before_the_place;
+    for (int recno = 1; recno <= now.RecordCount(); ++recno) {
+      const int64_t id = now.RecordValue(recno, now.FieldByName("ID")).AsInteger();
+      if (std::find(read.begin(), read.end(), id) != read.end()) continue;
+      (place(now, recno) >= last ? expected : before_the_place).push_back(id);
+    }
+    expected.insert(expected.end(), before_the_place.begin(), before_the_place.end());
+    now.Close();
+    EXPECT_EQ(Ids(q), expected);
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
 // Rows the user deleted from the dataset, or changed in it, are rows it
 // was given: they do not come back when the read goes on.
 TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn) {
@@ -633,7 +723,10 @@ TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
                                     nullptr, nullptr),
             SQLITE_OK);
   connection->ForgetTranslations();
+  connection->Execute("CREATE INDEX ITEM_NOME ON ITEM (NOME)");
   const std::vector<const char*> queries = {
+      // Walked in the index's order; the filter counts every row the statement runs over.
+      "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n' AND KELDO.CONTA(ID) > 0",
       "SELECT ID, KELDO.CONTA(NOME) NOME FROM ITEM ORDER BY ID",
       "SELECT ID, KELDO.CONTA(NOME) NOME FROM ITEM",
       "SELECT ID, NOME FROM ITEM ORDER BY KELDO.CONTA(NOME) DESC",
