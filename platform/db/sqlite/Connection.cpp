@@ -472,12 +472,12 @@ constexpr size_t kTranslationCacheSize = 512;
 constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
 constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
 
-// Whether a SQLite text ends in an ORDER BY of its own (one at the top
-// level, outside parentheses, quotes and comments): the plan does not say
-// which way such an order walks its index.
-bool HasOwnOrder(std::string_view text) {
+// Whether a SQLite text's own ORDER BY (the one at the top level, outside
+// parentheses, quotes and comments) names a descending term: the plan does
+// not say which way it walks its index then.
+bool OrdersDescending(std::string_view text) {
   int depth = 0;
-  bool order = false;
+  bool order = false, in_order_by = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     if (ch == '\'' || ch == '"' || ch == '`' || ch == '[') {
@@ -502,8 +502,14 @@ bool HasOwnOrder(std::string_view text) {
     size_t end = i;
     while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
     const std::string_view word = text.substr(i, end - i);
-    if (order && sqlite3_strnicmp(word.data(), "BY", 2) == 0 && word.size() == 2) return true;
-    order = word.size() == 5 && sqlite3_strnicmp(word.data(), "ORDER", 5) == 0;
+    auto is = [&](const char* keyword) {
+      return word.size() == std::strlen(keyword) && sqlite3_strnicmp(word.data(), keyword, static_cast<int>(word.size())) == 0;
+    };
+    if (order && is("BY")) in_order_by = true;
+    if (in_order_by && is("DESC")) return true;
+    // A compound's later part, or a LIMIT, ends the clause.
+    if (is("LIMIT") || is("UNION") || is("EXCEPT") || is("INTERSECT")) in_order_by = false;
+    order = is("ORDER");
     i = end - 1;
   }
   return false;
@@ -1057,7 +1063,7 @@ class Statement final : public SqliteStatement {
   std::vector<int> WalkOrderColumns() const override {
     if (!row_stmt_ || RowsComputed()) return {};
     const char* text = sqlite3_sql(row_stmt_);
-    if (!text || HasOwnOrder(text)) return {};
+    if (!text || OrdersDescending(text)) return {};
     sqlite3* db = sqlite3_db_handle(row_stmt_);
     // The outermost loop is the plan's first top-level step; a sort, a
     // grouping or a DISTINCT of its own anywhere at the top level orders the

@@ -88,7 +88,7 @@ class SqliteStatement {
   // compares them, with no sort of its own: the leading columns of the
   // index its outermost loop walks, as far as the result shows them plain.
   // Empty when the rows come in no such order (a table walked in its own
-  // order, a sort, a statement with an ORDER BY of its own).
+  // order, a sort, an ORDER BY with a descending term).
   virtual std::vector<int> WalkOrderColumns() const = 0;
 
  protected:

@@ -325,10 +325,14 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
   std::vector<int64_t> with_301 = Range(1, 301);
   std::vector<int64_t> without_151 = Range(1, 300);
   without_151.erase(without_151.begin() + 150);
-  std::vector<int64_t> with_0_after_150 = Range(1, 300);
-  with_0_after_150.insert(with_0_after_150.begin() + 150, 0);
+  std::vector<int64_t> with_0_last = Range(1, 300);
+  with_0_last.push_back(0);
   std::vector<int64_t> without_151_with_0 = without_151;
-  without_151_with_0.insert(without_151_with_0.begin() + 150, 0);
+  without_151_with_0.push_back(0);
+  std::vector<int64_t> downwards_without_10;
+  for (int64_t id = 300; id >= 1; --id) {
+    if (id != 10) downwards_without_10.push_back(id);
+  }
   const std::vector<Case> cases = {
       {"a row after the place changed", "SELECT ID, NOME FROM ITEM ORDER BY ID",
        "UPDATE ITEM SET NOME = 'outro' WHERE ID = 250", Range(1, 300)},
@@ -337,9 +341,10 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
       // The rows read stay as they were read; the rest follows the last of them.
       {"a row before the place deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 10",
        Range(1, 300)},
-      // A row added before the place is a row of the result too: it comes next.
+      // A row added before the place is a row of the result too: it comes
+      // once the read has gone on from its place to the end.
       {"a row added before the place", "SELECT ID, NOME FROM ITEM ORDER BY ID", "INSERT INTO ITEM VALUES (0, 'x')",
-       with_0_after_150},
+       with_0_last},
       // The last row read (150) gone or changed: the rest begins where it stood.
       {"the last row read deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID", "DELETE FROM ITEM WHERE ID = 150",
        Range(1, 300)},
@@ -351,6 +356,9 @@ TEST_F(EndedReadTest, AQueryLeftBetweenRowsHoldsNoSnapshotAndReadsOnWhereItWas) 
        "DELETE FROM ITEM WHERE ID BETWEEN 146 AND 151; INSERT INTO ITEM VALUES (0, 'x')", without_151_with_0},
       {"in table order, the last row read deleted", "SELECT ID, NOME FROM ITEM", "DELETE FROM ITEM WHERE ID = 150",
        Range(1, 300)},
+      // The key's index walked backwards, which the plan does not tell.
+      {"in the key's order descending, a row after the place deleted", "SELECT ID, NOME FROM ITEM ORDER BY ID DESC",
+       "DELETE FROM ITEM WHERE ID = 10", downwards_without_10},
       // Sorted: read ahead further at the opening, and to the end once resumed.
       {"a sorted result", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC", "DELETE FROM ITEM WHERE ID = 10",
        Range(1, 300)},
@@ -787,8 +795,11 @@ TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
         "DELETE FROM ITEM WHERE ID IN (10, 290); UPDATE ITEM SET NOME = 'x' WHERE ID IN (15, 285);"
         "UPDATE ITEM SET NOME = 'n' || NOME WHERE ID IN (20, 280);"
         "INSERT INTO ITEM VALUES (0, 'a'); INSERT INTO ITEM VALUES (301, 'zz')"));
-    expected.push_back(0);
-    expected.push_back(301);
+    // Walked by the key's index, the rest goes on from its place: 301 comes
+    // at its place, 0 (before the place) once the rest is done.
+    const bool walked = std::string(query).find("ORDER BY ID") != std::string::npos;
+    expected.push_back(walked ? 301 : 0);
+    expected.push_back(walked ? 0 : 301);
     EXPECT_EQ(Ids(q), expected);
     for (int64_t id : {20, 280}) {
       ASSERT_TRUE(q.Locate("ID", Variant(id)));
