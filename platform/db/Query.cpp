@@ -984,6 +984,13 @@ void TQuery::DecideSeek() {
   seek_ = Seek::Yes;
   for (size_t k = 0; k < given_.size(); ++k) AddGiven(static_cast<uint32_t>(k));
   cursor_.reset();
+  // The parts' statements translated now, while the user pauses, rather
+  // than at the first screen sought (a long statement's take some ms).
+  TakeSeekPlace();
+  if (SeekablePlace()) {
+    for (; OpenSeekPhase(); ++seek_phase_) cursor_.reset();
+  }
+  seek_phase_ = 0;
 }
 
 // Kept for every row given, so that a row another program moved after the
@@ -1065,16 +1072,7 @@ bool TQuery::FetchSeekRow() {
   if (read_ended_) {
     read_ended_ = false;
     cursor_.reset();
-    seek_phase_ = 0;
-    seek_place_.assign(seek_columns_.size(), {});
-    for (size_t i = 0; i < seek_columns_.size(); ++i) {
-      const db_detail::Cell cell = db_detail::ReadCell(given_.back(), ColumnCount(), seek_columns_[i]);
-      ColumnValue& value = seek_place_[i];
-      value.kind = static_cast<ColumnKind>(cell.kind);
-      value.integer = cell.integer;
-      value.real = cell.real;
-      value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
-    }
+    TakeSeekPlace();
     if (!SeekablePlace()) {
       StopSeeking();
       return FetchRow();
@@ -1100,6 +1098,20 @@ bool TQuery::FetchSeekRow() {
     }
     cursor_.reset();
     ++seek_phase_;
+  }
+}
+
+// The last row given, as the place the rest is sought from.
+void TQuery::TakeSeekPlace() {
+  seek_phase_ = 0;
+  seek_place_.assign(seek_columns_.size(), {});
+  for (size_t i = 0; i < seek_columns_.size(); ++i) {
+    const db_detail::Cell cell = db_detail::ReadCell(given_.back(), ColumnCount(), seek_columns_[i]);
+    ColumnValue& value = seek_place_[i];
+    value.kind = static_cast<ColumnKind>(cell.kind);
+    value.integer = cell.integer;
+    value.real = cell.real;
+    value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
   }
 }
 

@@ -179,6 +179,7 @@ class TQuery : public TDataSet {
   void DecideSeek();
   bool FetchSeekRow();
   bool OpenSeekPhase();
+  void TakeSeekPlace();
   bool SeekablePlace() const;
   void StopSeeking();
   void AddGiven(uint32_t given);
