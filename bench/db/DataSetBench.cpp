@@ -239,8 +239,8 @@ void ResumedScreen(benchmark::State& state) {
   }
 }
 
-// The first screen resumed after `depth` rows read since the opening: it
-// reads the keys of the rest once.
+// The first screen resumed after `depth` rows read since the opening: the
+// list, walked by its date's index, goes on from its place.
 void FirstResumedScreen(benchmark::State& state) {
   DeepData();
   const int depth = static_cast<int>(state.range(0));
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
       best.PrintRatio(std::string("a resumed screen after ") + depth + " rows against after 1000", "ResumedScreen/1000",
                       std::string("ResumedScreen/") + depth, 2.0);
     }
-    best.PrintRatio("the first resumption after 800000 rows against after 1000 (the rest's keys read once)",
+    best.PrintRatio("the first resumption after 800000 rows against after 1000 (sought from its place)",
                     "FirstResumedScreen/1000", "FirstResumedScreen/800000", 0);
     best.PrintRatio("the worst of 40 screens after a title click against the click", "SortedClick",
                     "SortedScreensAfterClick", 0.25);

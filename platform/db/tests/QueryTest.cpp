@@ -299,6 +299,17 @@ class EndedReadTest : public ::testing::Test {
     return ids;
   }
 
+  // Opens `q` on `query` and reads its first 150 rows, as the grid reads
+  // them, without reading further; answers their ids.
+  static std::vector<int64_t> OpenAndReadTheFirst150(TQuery& q, const char* query) {
+    SetSql(q, query);
+    q.Open();
+    EXPECT_EQ(q.FetchTo(150), 150);
+    std::vector<int64_t> ids;
+    for (int recno = 1; recno <= 150; ++recno) ids.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    return ids;
+  }
+
   static std::vector<int64_t> Range(int64_t first, int64_t last) {
     std::vector<int64_t> ids;
     for (int64_t id = first; id <= last; ++id) ids.push_back(id);
@@ -548,12 +559,7 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(sqlite3_exec(other, c.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
     TQuery q;
-    SetSql(q, c.query);
-    q.Open();
-    ASSERT_EQ(q.FetchTo(150), 150);
-    // The rows read, as the grid reads them, without reading further.
-    std::vector<int64_t> expected;
-    for (int recno = 1; recno <= 150; ++recno) expected.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    std::vector<int64_t> expected = OpenAndReadTheFirst150(q, c.query);
     ASSERT_FALSE(q.AllFetched());
     TDatabase::EndAllReads();
     ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
@@ -647,11 +653,7 @@ TEST_F(EndedReadTest, AResultWalkedInAnIndexsOrderGoesOnFromItsPlace) {
       return values;
     };
     TQuery q;
-    SetSql(q, c.query);
-    q.Open();
-    ASSERT_EQ(q.FetchTo(150), 150);
-    std::vector<int64_t> expected;
-    for (int recno = 1; recno <= 150; ++recno) expected.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    std::vector<int64_t> expected = OpenAndReadTheFirst150(q, c.query);
     const auto last = place(q, 150);
     TDatabase::EndAllReads();
     ASSERT_EQ(sqlite3_txn_state(connection->Handle(), "main"), SQLITE_TXN_NONE);
