@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BestTimes.h"
@@ -255,6 +256,8 @@ void FirstResumedScreen(benchmark::State& state) {
 }
 
 double g_paging_worst = 0, g_paging_median = 0;
+// The slowest screens, as (time, the rows shown before it), slowest first.
+std::vector<std::pair<double, int>> g_paging_slowest;
 
 // Screen after screen from the top of a list of 107,000 requests to row
 // 78,000, a pause before each: the worst screen against the median one.
@@ -262,17 +265,19 @@ void PagingToDepth(benchmark::State& state) {
   DeepData();
   for (auto _ : state) {
     auto query = OpenList(kDefaultLikeList);
-    std::vector<double> screens;
+    std::vector<std::pair<double, int>> screens;
     int shown = query->FetchTo(kScreen);
     while (shown < 78000) {
       TDatabase::EndAllReads();
       const auto start = Clock::now();
+      const int before = shown;
       shown = query->FetchTo(shown + kScreen);
-      screens.push_back(Seconds(start));
+      screens.emplace_back(Seconds(start), before);
     }
     std::sort(screens.begin(), screens.end());
-    g_paging_worst = screens.back();
-    g_paging_median = screens[screens.size() / 2];
+    g_paging_worst = screens.back().first;
+    g_paging_median = screens[screens.size() / 2].first;
+    g_paging_slowest.assign(screens.rbegin(), screens.rbegin() + std::min<size_t>(5, screens.size()));
     state.SetIterationTime(g_paging_worst);
   }
 }
@@ -365,6 +370,9 @@ int main(int argc, char** argv) {
       std::printf("paging to row 78000 with a pause at every screen: worst screen %.3f ms, median %.3f ms, ratio %.1f"
                   " (target: at most 10)\n",
                   keldo::g_paging_worst * 1e3, keldo::g_paging_median * 1e3, keldo::g_paging_worst / keldo::g_paging_median);
+    std::printf("  the slowest screens (ms, at row):");
+    for (const auto& [seconds, row] : keldo::g_paging_slowest) std::printf(" %.3f at %d;", seconds * 1e3, row);
+    std::printf("\n");
     }
     if (keldo::g_bytes_after_click > 0) {
       std::printf("memory held after 40 screens against after the click: %zu / %zu bytes, ratio %.2f (target: at most 2.00)\n",
