@@ -7,12 +7,14 @@
 // big list leaves resident once a small one replaced it.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -256,8 +258,19 @@ void FirstResumedScreen(benchmark::State& state) {
 }
 
 double g_paging_worst = 0, g_paging_median = 0;
-// The slowest screens, as (time, the rows shown before it), slowest first.
+// The slowest screens, as (time, the rows shown before it), slowest first,
+// and the page faults each took.
 std::vector<std::pair<double, int>> g_paging_slowest;
+std::map<int, long> g_paging_faults;
+// Each screen's best time over the repetitions: what every run pays, the
+// machine's own interruptions left out.
+std::vector<double> g_paging_best;
+
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
 
 // Screen after screen from the top of a list of 107,000 requests to row
 // 78,000, a pause before each: the worst screen against the median one.
@@ -266,14 +279,20 @@ void PagingToDepth(benchmark::State& state) {
   for (auto _ : state) {
     auto query = OpenList(kDefaultLikeList);
     std::vector<std::pair<double, int>> screens;
+    std::map<int, long> faults;
     int shown = query->FetchTo(kScreen);
     while (shown < 78000) {
       TDatabase::EndAllReads();
+      const long faults_before = PageFaults();
       const auto start = Clock::now();
       const int before = shown;
       shown = query->FetchTo(shown + kScreen);
       screens.emplace_back(Seconds(start), before);
+      faults[before] = PageFaults() - faults_before;
     }
+    if (g_paging_best.size() < screens.size()) g_paging_best.resize(screens.size(), screens.front().first);
+    for (size_t k = 0; k < screens.size(); ++k) g_paging_best[k] = std::min(g_paging_best[k], screens[k].first);
+    g_paging_faults = std::move(faults);
     std::sort(screens.begin(), screens.end());
     g_paging_worst = screens.back().first;
     g_paging_median = screens[screens.size() / 2].first;
@@ -370,9 +389,18 @@ int main(int argc, char** argv) {
       std::printf("paging to row 78000 with a pause at every screen: worst screen %.3f ms, median %.3f ms, ratio %.1f"
                   " (target: at most 10)\n",
                   keldo::g_paging_worst * 1e3, keldo::g_paging_median * 1e3, keldo::g_paging_worst / keldo::g_paging_median);
-    std::printf("  the slowest screens (ms, at row):");
-    for (const auto& [seconds, row] : keldo::g_paging_slowest) std::printf(" %.3f at %d;", seconds * 1e3, row);
+    std::printf("  the slowest screens (ms, at row, page faults):");
+    for (const auto& [seconds, row] : keldo::g_paging_slowest) {
+      std::printf(" %.3f at %d, %ld;", seconds * 1e3, row, keldo::g_paging_faults[row]);
+    }
     std::printf("\n");
+    std::vector<double> best = keldo::g_paging_best;
+    const auto worst = std::max_element(best.begin(), best.end());
+    const double worst_best = *worst;
+    const long worst_row = (worst - best.begin() + 1) * keldo::kScreen;
+    std::sort(best.begin(), best.end());
+    std::printf("  each screen at its best of the runs: worst %.3f ms at row %ld, median %.3f ms, ratio %.1f (no target)\n",
+                worst_best * 1e3, worst_row, best[best.size() / 2] * 1e3, worst_best / best[best.size() / 2]);
     }
     if (keldo::g_bytes_after_click > 0) {
       std::printf("memory held after 40 screens against after the click: %zu / %zu bytes, ratio %.2f (target: at most 2.00)\n",
