@@ -259,17 +259,17 @@ void FirstResumedScreen(benchmark::State& state) {
 
 double g_paging_worst = 0, g_paging_median = 0;
 // The slowest screens, as (time, the rows shown before it), slowest first,
-// and the page faults each took.
+// and the page faults each took and the times the system took the CPU away.
 std::vector<std::pair<double, int>> g_paging_slowest;
-std::map<int, long> g_paging_faults;
+std::map<int, std::pair<long, long>> g_paging_faults;
 // Each screen's best time over the repetitions: what every run pays, the
 // machine's own interruptions left out.
 std::vector<double> g_paging_best;
 
-long PageFaults() {
+std::pair<long, long> PageFaultsAndPreemptions() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_minflt + usage.ru_majflt;
+  return {usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
 }
 
 // Screen after screen from the top of a list of 107,000 requests to row
@@ -279,16 +279,17 @@ void PagingToDepth(benchmark::State& state) {
   for (auto _ : state) {
     auto query = OpenList(kDefaultLikeList);
     std::vector<std::pair<double, int>> screens;
-    std::map<int, long> faults;
+    std::map<int, std::pair<long, long>> faults;
     int shown = query->FetchTo(kScreen);
     while (shown < 78000) {
       TDatabase::EndAllReads();
-      const long faults_before = PageFaults();
+      const auto faults_before = PageFaultsAndPreemptions();
       const auto start = Clock::now();
       const int before = shown;
       shown = query->FetchTo(shown + kScreen);
       screens.emplace_back(Seconds(start), before);
-      faults[before] = PageFaults() - faults_before;
+      const auto faults_after = PageFaultsAndPreemptions();
+      faults[before] = {faults_after.first - faults_before.first, faults_after.second - faults_before.second};
     }
     if (g_paging_best.size() < screens.size()) g_paging_best.resize(screens.size(), screens.front().first);
     for (size_t k = 0; k < screens.size(); ++k) g_paging_best[k] = std::min(g_paging_best[k], screens[k].first);
@@ -389,9 +390,10 @@ int main(int argc, char** argv) {
       std::printf("paging to row 78000 with a pause at every screen: worst screen %.3f ms, median %.3f ms, ratio %.1f"
                   " (target: at most 10)\n",
                   keldo::g_paging_worst * 1e3, keldo::g_paging_median * 1e3, keldo::g_paging_worst / keldo::g_paging_median);
-    std::printf("  the slowest screens (ms, at row, page faults):");
+    std::printf("  the slowest screens (ms, at row, page faults, preemptions):");
     for (const auto& [seconds, row] : keldo::g_paging_slowest) {
-      std::printf(" %.3f at %d, %ld;", seconds * 1e3, row, keldo::g_paging_faults[row]);
+      const auto [faults, preemptions] = keldo::g_paging_faults[row];
+      std::printf(" %.3f at %d, %ld, %ld;", seconds * 1e3, row, faults, preemptions);
     }
     std::printf("\n");
     std::vector<double> best = keldo::g_paging_best;
