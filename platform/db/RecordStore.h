@@ -240,8 +240,9 @@ class GrowingArray {
   }
   void Grow() {
     FinishMoving();
-    T* data = Allocate(capacity_ ? capacity_ * 2 : 16);
-    capacity_ = capacity_ ? capacity_ * 2 : 16;
+    const size_t capacity = capacity_ ? capacity_ * 2 : 16;
+    T* data = Allocate(capacity);
+    capacity_ = capacity;
     old_ = std::exchange(data_, data);
     old_size_ = size_;
     moved_ = 0;
