@@ -7,14 +7,17 @@
 // big list leaves resident once a small one replaced it.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BestTimes.h"
@@ -255,6 +258,19 @@ void FirstResumedScreen(benchmark::State& state) {
 }
 
 double g_paging_worst = 0, g_paging_median = 0;
+// The slowest screens, as (time, the rows shown before it), slowest first,
+// and the page faults each took and the times the system took the CPU away.
+std::vector<std::pair<double, int>> g_paging_slowest;
+std::map<int, std::pair<long, long>> g_paging_faults;
+// Each screen's best time over the repetitions: what every run pays, the
+// machine's own interruptions left out.
+std::vector<double> g_paging_best;
+
+std::pair<long, long> PageFaultsAndPreemptions() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
+}
 
 // Screen after screen from the top of a list of 107,000 requests to row
 // 78,000, a pause before each: the worst screen against the median one.
@@ -262,17 +278,26 @@ void PagingToDepth(benchmark::State& state) {
   DeepData();
   for (auto _ : state) {
     auto query = OpenList(kDefaultLikeList);
-    std::vector<double> screens;
+    std::vector<std::pair<double, int>> screens;
+    std::map<int, std::pair<long, long>> faults;
     int shown = query->FetchTo(kScreen);
     while (shown < 78000) {
       TDatabase::EndAllReads();
+      const auto faults_before = PageFaultsAndPreemptions();
       const auto start = Clock::now();
+      const int before = shown;
       shown = query->FetchTo(shown + kScreen);
-      screens.push_back(Seconds(start));
+      screens.emplace_back(Seconds(start), before);
+      const auto faults_after = PageFaultsAndPreemptions();
+      faults[before] = {faults_after.first - faults_before.first, faults_after.second - faults_before.second};
     }
+    if (g_paging_best.size() < screens.size()) g_paging_best.resize(screens.size(), screens.front().first);
+    for (size_t k = 0; k < screens.size(); ++k) g_paging_best[k] = std::min(g_paging_best[k], screens[k].first);
+    g_paging_faults = std::move(faults);
     std::sort(screens.begin(), screens.end());
-    g_paging_worst = screens.back();
-    g_paging_median = screens[screens.size() / 2];
+    g_paging_worst = screens.back().first;
+    g_paging_median = screens[screens.size() / 2].first;
+    g_paging_slowest.assign(screens.rbegin(), screens.rbegin() + std::min<size_t>(5, screens.size()));
     state.SetIterationTime(g_paging_worst);
   }
 }
@@ -365,6 +390,19 @@ int main(int argc, char** argv) {
       std::printf("paging to row 78000 with a pause at every screen: worst screen %.3f ms, median %.3f ms, ratio %.1f"
                   " (target: at most 10)\n",
                   keldo::g_paging_worst * 1e3, keldo::g_paging_median * 1e3, keldo::g_paging_worst / keldo::g_paging_median);
+    std::printf("  the slowest screens (ms, at row, page faults, preemptions):");
+    for (const auto& [seconds, row] : keldo::g_paging_slowest) {
+      const auto [faults, preemptions] = keldo::g_paging_faults[row];
+      std::printf(" %.3f at %d, %ld, %ld;", seconds * 1e3, row, faults, preemptions);
+    }
+    std::printf("\n");
+    std::vector<double> best = keldo::g_paging_best;
+    const auto worst = std::max_element(best.begin(), best.end());
+    const double worst_best = *worst;
+    const long worst_row = (worst - best.begin() + 1) * keldo::kScreen;
+    std::sort(best.begin(), best.end());
+    std::printf("  each screen at its best of the runs: worst %.3f ms at row %ld, median %.3f ms, ratio %.1f (no target)\n",
+                worst_best * 1e3, worst_row, best[best.size() / 2] * 1e3, worst_best / best[best.size() / 2]);
     }
     if (keldo::g_bytes_after_click > 0) {
       std::printf("memory held after 40 screens against after the click: %zu / %zu bytes, ratio %.2f (target: at most 2.00)\n",

@@ -255,7 +255,7 @@ void TDataSet::ClearData() {
   records_.clear();
   // A large result's list goes with it; a small one's is kept for the next.
   if (visible_.capacity() > 65536) {
-    std::vector<uint32_t>().swap(visible_);
+    visible_ = {};
   } else {
     visible_.clear();
   }
@@ -348,8 +348,8 @@ int TDataSet::FetchTo(int count) {
 }
 
 size_t TDataSet::BytesHeld() const {
-  return arena_.BytesHeld() + records_.BytesHeld() + visible_.capacity() * sizeof(uint32_t) +
-         (visible_before_changes_ ? visible_before_changes_->capacity() * sizeof(uint32_t) : 0) + SourceBytesHeld();
+  return arena_.BytesHeld() + records_.BytesHeld() + visible_.BytesHeld() + read_ahead_.BytesHeld() +
+         (visible_before_changes_ ? visible_before_changes_->BytesHeld() : 0) + SourceBytesHeld();
 }
 
 // State and notifications.
@@ -498,8 +498,8 @@ bool TDataSet::BookmarkValid(const TBookmark& bookmark) const {
 
 int TDataSet::BookmarkRecNo(const TBookmark& bookmark) const {
   if (!BookmarkValid(bookmark)) return 0;
-  const auto found = std::find(visible_.begin(), visible_.end(), bookmark.record);
-  return found == visible_.end() ? 0 : static_cast<int>(found - visible_.begin()) + 1;
+  const size_t found = visible_.IndexOf(bookmark.record);
+  return found == visible_.size() ? 0 : static_cast<int>(found) + 1;
 }
 
 void TDataSet::GotoBookmark(const TBookmark& bookmark) {
@@ -799,7 +799,7 @@ void TDataSet::Post() {
       records_.push_back(Record{row, RecordState::Unmodified, {}});
     }
     const size_t position = std::min(insert_position_, visible_.size());
-    visible_.insert(visible_.begin() + static_cast<std::ptrdiff_t>(position), id);
+    visible_.insert(position, id);
     cursor_ = static_cast<int>(position);
   } else {
     const uint32_t id = visible_[static_cast<size_t>(cursor_)];
@@ -872,7 +872,7 @@ void TDataSet::Delete() {
     WriteRecord(RowChange{ukDelete, nullptr, record.current});
     record.state = RecordState::Discarded;
   }
-  visible_.erase(visible_.begin() + cursor_);
+  visible_.erase(static_cast<size_t>(cursor_));
   edit_buffer_.clear();
   modified_ = false;
   if (!EnsureRow(static_cast<size_t>(cursor_))) cursor_ = static_cast<int>(visible_.size()) - 1;
@@ -969,7 +969,7 @@ void TDataSet::RevertRecord() {
     record.state = RecordState::Unmodified;
   } else if (record.state == RecordState::Inserted) {
     record.state = RecordState::Discarded;
-    visible_.erase(visible_.begin() + cursor_);
+    visible_.erase(static_cast<size_t>(cursor_));
     if (!EnsureRow(static_cast<size_t>(cursor_))) cursor_ = static_cast<int>(visible_.size()) - 1;
     bof_ = eof_ = visible_.empty();
   } else {

@@ -300,10 +300,10 @@ class TDataSet {
   db_detail::RowArena arena_;
   std::vector<db_detail::Cell> pack_cells_;  // scratch of PackEditBuffer
   db_detail::BlockList<Record> records_;
-  std::vector<uint32_t> visible_;
-  std::vector<uint32_t> read_ahead_;  // not shown yet, in order from read_ahead_next_
+  db_detail::GrowingArray<uint32_t> visible_;
+  db_detail::GrowingArray<uint32_t> read_ahead_;  // not shown yet, in order from read_ahead_next_
   size_t read_ahead_next_ = 0;
-  std::optional<std::vector<uint32_t>> visible_before_changes_;
+  std::optional<db_detail::GrowingArray<uint32_t>> visible_before_changes_;
   std::vector<uint32_t> pending_;
   // The rows as read of the records with a pending cached change.
   std::unordered_map<uint32_t, const unsigned char*> originals_;

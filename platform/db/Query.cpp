@@ -287,9 +287,7 @@ void TQuery::OpenCursor() {
   seek_ = Seek::Unknown;
   seek_columns_.clear();
   seek_place_.clear();
-  given_now_ = {};
-  given_old_ = {};
-  given_now_count_ = 0;
+  given_by_identity_.clear();
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   // A statement without a result set would run its changes on Open.
@@ -906,7 +904,7 @@ bool TQuery::FetchByKeys() {
 
 void TQuery::GiveRow(const unsigned char* packed) {
   given_.push_back(packed);
-  if (seek_ == Seek::Yes) AddGiven(static_cast<uint32_t>(given_.size() - 1));
+  if (seek_ == Seek::Yes) AddGiven();
 }
 
 namespace {
@@ -982,7 +980,7 @@ void TQuery::DecideSeek() {
     }
   }
   seek_ = Seek::Yes;
-  for (size_t k = 0; k < given_.size(); ++k) AddGiven(static_cast<uint32_t>(k));
+  while (given_by_identity_.size() < given_.size()) AddGiven();
   cursor_.reset();
   // The parts' statements translated now, while the user pauses, rather
   // than at the first screen sought (a long statement's take some ms).
@@ -994,61 +992,13 @@ void TQuery::DecideSeek() {
 }
 
 // Kept for every row given, so that a row another program moved after the
-// place does not come twice. The table grows without a pause: the entries
-// of the table it outgrew move over a few at a time, and both are looked in
-// until they have.
-void TQuery::AddGiven(uint32_t given) {
-  if ((given_now_count_ + 1) * 2 > given_now_.size()) {
-    while (!given_old_.empty()) MoveGivenOver();
-    given_old_.swap(given_now_);
-    given_old_next_ = 0;
-    given_now_.assign(std::max<size_t>(64, given_old_.size() * 2), 0);
-    given_now_count_ = 0;
-  }
-  PutGiven(given);
-  for (int k = 0; k < 8 && !given_old_.empty(); ++k) MoveGivenOver();
-}
-
-void TQuery::PutGiven(uint32_t given) {
-  const size_t mask = given_now_.size() - 1;
-  for (size_t slot = IdentityHash(given_[given]) & mask;; slot = (slot + 1) & mask) {
-    if (given_now_[slot] == 0) {
-      given_now_[slot] = given + 1;
-      ++given_now_count_;
-      return;
-    }
-  }
-}
-
-// The next slot of the outgrown table into the new one. The slots are
-// moved in order, so that a look in that table skips those before
-// given_old_next_ and goes on from there.
-void TQuery::MoveGivenOver() {
-  uint32_t& entry = given_old_[given_old_next_];
-  if (entry != 0) PutGiven(entry - 1);
-  entry = 0;
-  if (++given_old_next_ == given_old_.size()) given_old_ = {};
-}
+// place does not come twice.
+void TQuery::AddGiven() { given_by_identity_.Add(IdentityHash(given_[given_by_identity_.size()])); }
 
 // Whether the cursor's row (in row_values_) is one given already.
 bool TQuery::IsGivenRow() const {
-  const uint64_t hash = IdentityHashOfCursorRow();
-  auto found = [&](uint32_t entry) { return SameRow(given_[entry - 1], identity_columns_); };
-  const size_t now_mask = given_now_.size() - 1;
-  for (size_t slot = hash & now_mask; given_now_[slot] != 0; slot = (slot + 1) & now_mask) {
-    if (found(given_now_[slot])) return true;
-  }
-  const size_t size = given_old_.size();
-  size_t slot = hash & (size - 1);
-  for (size_t steps = 0; steps < size; ++steps, slot = (slot + 1) & (size - 1)) {
-    if (slot < given_old_next_) {
-      slot = given_old_next_;
-      if (slot >= size) break;
-    }
-    if (given_old_[slot] == 0) break;
-    if (found(given_old_[slot])) return true;
-  }
-  return false;
+  return given_by_identity_.Find(IdentityHashOfCursorRow(),
+                                 [&](size_t given) { return SameRow(given_[given], identity_columns_); });
 }
 
 // Whether the cursor's row comes at or after `before` in the order.
@@ -1130,9 +1080,7 @@ bool TQuery::SeekablePlace() const {
 // each row given passed over.
 void TQuery::StopSeeking() {
   seek_ = Seek::No;
-  given_now_ = {};
-  given_old_ = {};
-  given_now_count_ = 0;
+  given_by_identity_.clear();
   cursor_ = PrepareStatement(*open_database_, sql_.Text());
   BindParams(*cursor_, true);
   read_ended_ = true;
@@ -1264,16 +1212,16 @@ bool TQuery::FetchRow() {
 }
 
 size_t TQuery::SourceBytesHeld() const {
-  return given_.capacity() * sizeof(const unsigned char*) + identity_columns_.capacity() * sizeof(int) +
+  return given_.BytesHeld() + identity_columns_.capacity() * sizeof(int) +
          unmatched_.capacity() * sizeof(uint32_t) + rest_keys_.capacity() +
          batch_keys_.capacity() * sizeof(ColumnValue) + batch_rows_.capacity() * sizeof(batch_rows_[0]) +
-         (given_now_.capacity() + given_old_.capacity()) * sizeof(uint32_t) + seek_place_.capacity() * sizeof(ColumnValue);
+         given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
 }
 
 void TQuery::CloseCursor() {
   cursor_.reset();
   read_ended_ = resumed_ = keyed_ = paused_since_keys_ = false;
-  given_ = {};
+  given_.clear();
   unmatched_ = {};
   identity_columns_.clear();
   rest_keys_ = {};
@@ -1283,9 +1231,7 @@ void TQuery::CloseCursor() {
   seek_ = Seek::Unknown;
   seek_columns_.clear();
   seek_place_ = {};
-  given_now_ = {};
-  given_old_ = {};
-  given_now_count_ = 0;
+  given_by_identity_.clear();
   if (open_database_) {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;

@@ -182,9 +182,7 @@ class TQuery : public TDataSet {
   void TakeSeekPlace();
   bool SeekablePlace() const;
   void StopSeeking();
-  void AddGiven(uint32_t given);
-  void PutGiven(uint32_t given);
-  void MoveGivenOver();
+  void AddGiven();  // the next row of given_ into given_by_identity_
   bool IsGivenRow() const;
   bool InSeekOrder(const unsigned char* before);
   void RunUpdate(const RowChange& change);
@@ -206,7 +204,7 @@ class TQuery : public TDataSet {
   // place another program's changes gave them meanwhile.
   int64_t rows_read_ = 0;  // rows the statement gave since the opening
   bool read_ended_ = false;
-  std::vector<const unsigned char*> given_;  // those rows as packed, in order
+  db_detail::BlockList<const unsigned char*> given_;  // those rows as packed, in order
   std::vector<int> identity_columns_;                 // found at the first resumption
   // While a resumed read runs: the given rows not met again yet, an open
   // addressing table of given_ index + 1 (0 free, kMet a row met again).
@@ -238,10 +236,8 @@ class TQuery : public TDataSet {
   std::vector<ColumnValue> seek_place_;  // the last row given, in them
   size_t seek_phase_ = 0;                // the part of the rest being read
   std::string seek_next_text_;           // the least text after the place's
-  // Every row given, by identity (given_ index + 1), and the table it outgrew.
-  std::vector<uint32_t> given_now_, given_old_;
-  size_t given_now_count_ = 0;
-  size_t given_old_next_ = 0;  // the next slot of given_old_ to move over
+  // Every row given (its given_ index), by identity.
+  db_detail::HashedEntries given_by_identity_;
 };
 
 }  // namespace keldo

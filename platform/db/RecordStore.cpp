@@ -90,6 +90,44 @@ void RowArena::Clear() {
   held_ = 0;
 }
 
+void HashedEntries::Add(uint64_t hash) {
+  if (heads_.empty()) heads_.push_back(0);
+  const uint32_t folded = Fold(hash);
+  uint32_t& head = heads_[Bucket(folded)];
+  links_.push_back(Link{head, folded});
+  head = static_cast<uint32_t>(links_.size());
+  // About one entry a bucket.
+  if (links_.size() > heads_.size()) Split();
+}
+
+// The entries of bucket split_ part between it and the new bucket
+// split_ + round_ by the next bit of their hash.
+void HashedEntries::Split() {
+  heads_.push_back(0);
+  uint32_t& stays = heads_[split_];
+  uint32_t& moves = heads_[split_ + round_];
+  uint32_t entry = std::exchange(stays, 0);
+  while (entry != 0) {
+    Link& link = links_[entry - 1];
+    const uint32_t next = link.next;
+    uint32_t& to = (link.hash & round_) != 0 ? moves : stays;
+    link.next = to;
+    to = entry;
+    entry = next;
+  }
+  if (++split_ == round_) {
+    round_ *= 2;
+    split_ = 0;
+  }
+}
+
+void HashedEntries::clear() {
+  links_.clear();
+  heads_.clear();
+  round_ = 1;
+  split_ = 0;
+}
+
 namespace {
 
 size_t IntegerSize(int64_t value) {

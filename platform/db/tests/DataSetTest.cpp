@@ -1,10 +1,15 @@
 // The dataset's state machine, navigation and events on a query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/db/RecordStore.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -320,5 +325,171 @@ TEST_F(DataSetTest, ClosingDropsPendingCachedChanges) {
   EXPECT_EQ(q.FieldByName("NOME").AsString(), "um");
 }
 
+// Rows inserted and deleted while the list of rows shown is moving to a
+// larger buffer keep their places, and cancelling brings the order back.
+TEST_F(DataSetTest, RowsInsertedAndDeletedWhileTheListGrowsKeepTheirPlaces) {
+  db.ExecNative("WITH RECURSIVE K(N) AS (SELECT 4 UNION ALL SELECT N + 1 FROM K WHERE N < 300)"
+                " INSERT INTO ITEM SELECT N, 'n' || N FROM K");
+  std::vector<int64_t> all;
+  for (int64_t id = 1; id <= 300; ++id) all.push_back(id);
+  // Just past a doubling of the list (16, 32, 64...), and well past one.
+  for (const int shown : {18, 35, 70, 140}) {
+    SCOPED_TRACE(shown);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(shown), shown);
+    q.SetRecNo(10);
+    q.Insert();
+    q.FieldByName("ID").SetAsInteger(1000);
+    q.Post();
+    q.SetRecNo(3);
+    q.Delete();
+    std::vector<int64_t> expected = all;
+    expected.insert(expected.begin() + 9, 1000);
+    expected.erase(expected.begin() + 2);
+    q.SetRecNo(shown);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), expected[static_cast<size_t>(shown) - 1]);
+    EXPECT_EQ(Ids(), expected);
+    q.CancelUpdates();
+    EXPECT_EQ(Ids(), all);
+    q.Close();
+  }
+}
+
 }  // namespace
+
+namespace db_detail {
+namespace {
+
+// The array against a vector, through every kind of change, many of them
+// while its values are still moving to a larger buffer.
+TEST(GrowingArrayTest, HoldsWhatAVectorHoldsThroughGrowthInsertsAndErases) {
+  GrowingArray<uint32_t> array;
+  std::vector<uint32_t> model;
+  auto same = [&](const GrowingArray<uint32_t>& a) {
+    if (a.size() != model.size() || a.empty() != model.empty()) return false;
+    for (size_t k = 0; k < model.size(); ++k) {
+      if (a[k] != model[k]) return false;
+    }
+    return a.BytesHeld() >= a.size() * sizeof(uint32_t);
+  };
+  uint32_t next = 1;
+  uint64_t random = 12345;
+  auto draw = [&](uint64_t bound) {
+    random = random * 6364136223846793005ull + 1442695040888963407ull;
+    return (random >> 33) % bound;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    const uint64_t what = draw(20);
+    if (what < 14 || model.empty()) {
+      array.push_back(next);
+      model.push_back(next++);
+    } else if (what < 16) {
+      const size_t at = draw(model.size() + 1);
+      array.insert(at, next);
+      model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), next++);
+    } else if (what < 18) {
+      const size_t at = draw(model.size());
+      array.erase(at);
+      model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+    } else if (what < 19) {
+      // A copy, taken and then grown on its own; the original goes on.
+      GrowingArray<uint32_t> copy = array;
+      ASSERT_TRUE(same(copy));
+      copy.push_back(0);
+      ASSERT_EQ(copy.size(), model.size() + 1);
+      ASSERT_TRUE(same(array));
+    } else {
+      GrowingArray<uint32_t> moved = std::move(array);
+      ASSERT_TRUE(same(moved));
+      array = std::move(moved);
+    }
+    ASSERT_TRUE(same(array));
+    const uint32_t sought = model[draw(model.size())];
+    ASSERT_EQ(array.IndexOf(sought), static_cast<size_t>(std::find(model.begin(), model.end(), sought) - model.begin()));
+  }
+  EXPECT_EQ(array.IndexOf(next), array.size());
+  array.clear();
+  model.clear();
+  EXPECT_TRUE(same(array));
+  for (uint32_t k = 0; k < 40; ++k) {
+    array.push_back(k);
+    model.push_back(k);
+  }
+  EXPECT_TRUE(same(array));
+}
+
+// Every entry is found by its hash, in the buckets it was split into, and
+// none by another's, however the hashes fall.
+TEST(HashedEntriesTest, FindsEveryEntryByItsHashAcrossSplits) {
+  struct Case {
+    const char* name;
+    std::function<uint64_t(uint64_t)> hash;
+  };
+  const std::vector<Case> cases = {
+      {"distinct", [](uint64_t k) { return k * 0x9E3779B97F4A7C15ull; }},
+      {"in order", [](uint64_t k) { return k; }},
+      {"apart only in the high half", [](uint64_t k) { return k << 32; }},
+      {"five values", [](uint64_t k) { return k % 5; }},
+      {"all one", [](uint64_t) { return uint64_t{77}; }},
+  };
+  constexpr size_t kEntries = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HashedEntries entries;
+    EXPECT_FALSE(entries.Find(c.hash(0), [](size_t) { return true; }));
+    for (size_t k = 0; k < kEntries; ++k) {
+      entries.Add(c.hash(k));
+      ASSERT_EQ(entries.size(), k + 1);
+    }
+    std::map<uint64_t, std::vector<size_t>> alike;  // the entries of each hash
+    for (size_t k = 0; k < kEntries; ++k) alike[c.hash(k)].push_back(k);
+    for (const auto& [hash, expected] : alike) {
+      // Every entry of that hash is met, once, and only those.
+      std::vector<size_t> met;
+      entries.Find(hash, [&](size_t entry) {
+        met.push_back(entry);
+        return false;
+      });
+      std::sort(met.begin(), met.end());
+      ASSERT_EQ(met, expected) << hash;
+    }
+    for (size_t k = 0; k < kEntries; k += 7) {
+      ASSERT_TRUE(entries.Find(c.hash(k), [&](size_t entry) { return entry == k; })) << k;
+    }
+    EXPECT_FALSE(entries.Find(c.hash(kEntries), [&](size_t entry) { return entry >= kEntries; }));
+    entries.clear();
+    EXPECT_EQ(entries.size(), 0u);
+    EXPECT_FALSE(entries.Find(c.hash(1), [](size_t) { return true; }));
+    entries.Add(c.hash(1));
+    EXPECT_TRUE(entries.Find(c.hash(1), [](size_t entry) { return entry == 0; }));
+  }
+}
+
+// Values of four bytes and of eight, across several blocks.
+TEST(BlockListTest, RandomAccessAndTheLastValueAcrossBlocks) {
+  BlockList<uint32_t> narrow;
+  BlockList<uint64_t> wide;
+  constexpr size_t kValues = 40000;  // more than two blocks of either
+  for (size_t k = 0; k < kValues; ++k) {
+    narrow.push_back(static_cast<uint32_t>(k * 3));
+    wide.push_back(uint64_t{k} << 33);
+    ASSERT_EQ(narrow.back(), k * 3);
+    ASSERT_EQ(wide.back(), uint64_t{k} << 33);
+  }
+  for (size_t k = 0; k < kValues; k += 7) {
+    ASSERT_EQ(narrow[k], k * 3);
+    ASSERT_EQ(wide[k], uint64_t{k} << 33);
+  }
+  narrow[kValues - 1] = 5;
+  EXPECT_EQ(narrow.back(), 5u);
+  narrow.clear();
+  EXPECT_TRUE(narrow.empty());
+  narrow.push_back(9);
+  EXPECT_EQ(narrow[0], 9u);
+  EXPECT_EQ(narrow.size(), 1u);
+}
+
+}  // namespace
+}  // namespace db_detail
 }  // namespace keldo
