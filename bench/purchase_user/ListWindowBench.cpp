@@ -235,11 +235,13 @@ BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitio
 // read and compared, the row written, the commit. Read under the
 // transaction's write lock, taken first, against the same read before the
 // lock (taken then by the write): the order costs nothing more when no
-// other program writes.
+// other program writes. The list is read whole first, as the first save's
+// transaction reads it, so that every iteration times the same steps.
 void SaveFirstRequest(benchmark::State& state, bool under_lock) {
   ListWindowSession session;
   session.window->FormShow(session.window);
   keldo::TQuery& rows = session.window->MainTable;
+  rows.FetchAll();
   const keldo::TColumnValues key = keldo::RowKey(rows, "ANO_SOLICITACAO;NUMERO_SOLICITACAO");
   keldo::TDatabase& database = keldo::DataModule_Library->Database1;
   auto write = keldo::NewLibraryQuery({"UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = OBSERVACAO",
