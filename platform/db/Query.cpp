@@ -694,7 +694,25 @@ void BindColumnValue(SqliteStatement& statement, int index, const ColumnValue& v
 
 std::string QuotedName(const std::string& name) { return "\"" + name + "\""; }
 
+// The kinds are named in one order in both.
+db_detail::Cell CellOfValue(const ColumnValue& value) {
+  return {static_cast<db_detail::CellKind>(value.kind), value.integer, value.real, value.Text()};
+}
+
 }  // namespace
+
+// Whether the cursor's columns can each be named around the statement: a
+// name of its own, which no other column has.
+bool TQuery::ShownUnderOwnNames(std::span<const int> columns) const {
+  for (int c : columns) {
+    const std::string& name = cursor_->ColumnName(c);
+    if (name.empty() || name.find('"') != std::string::npos) return false;
+    for (int other = 0; other < cursor_->ColumnCount(); ++other) {
+      if (other != c && SameText(cursor_->ColumnName(other), name)) return false;
+    }
+  }
+  return true;
+}
 
 // Whether the rest can come by key: the result shows the whole key of a
 // table, each key column under a name no other column has, so that the
@@ -704,14 +722,7 @@ bool TQuery::KeysCanServe() {
   by_keys_ = ByKeys::No;
   if (!cursor_) return false;
   const std::vector<int> key = cursor_->KeyColumns();
-  if (key.empty()) return false;
-  for (int c : key) {
-    const std::string& name = cursor_->ColumnName(c);
-    if (name.empty() || name.find('"') != std::string::npos) return false;
-    for (int other = 0; other < cursor_->ColumnCount(); ++other) {
-      if (other != c && SameText(cursor_->ColumnName(other), name)) return false;
-    }
-  }
+  if (key.empty() || !ShownUnderOwnNames(key)) return false;
   identity_columns_ = key;
   key_names_.clear();
   for (int c : key) key_names_.push_back(cursor_->ColumnName(c));
@@ -944,10 +955,6 @@ int CompareAsIndexed(const db_detail::Cell& a, const db_detail::Cell& b) {
   return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
 }
 
-db_detail::Cell CellOfValue(const ColumnValue& value) {
-  return {static_cast<db_detail::CellKind>(value.kind), value.integer, value.real, value.Text()};
-}
-
 }  // namespace
 
 // A result whose rows come in the order of an index, with the whole key of
@@ -960,24 +967,12 @@ void TQuery::DecideSeek() {
   seek_ = Seek::No;
   if (given_.empty() || !KeysCanServe()) return;
   std::vector<int> columns = cursor_->WalkOrderColumns();
-  if (columns.empty()) return;
-  for (int c : columns) {
-    const std::string& name = cursor_->ColumnName(c);
-    if (name.empty() || name.find('"') != std::string::npos) return;
-    for (int other = 0; other < cursor_->ColumnCount(); ++other) {
-      if (other != c && SameText(cursor_->ColumnName(other), name)) return;
-    }
-  }
+  if (columns.empty() || !ShownUnderOwnNames(columns)) return;
   seek_columns_ = std::move(columns);
   seek_names_.clear();
   for (int c : seek_columns_) seek_names_.push_back(cursor_->ColumnName(c));
   for (size_t k = 1; k < given_.size(); ++k) {
-    for (int c : seek_columns_) {
-      const int order = CompareAsIndexed(db_detail::ReadCell(given_[k - 1], ColumnCount(), c),
-                                         db_detail::ReadCell(given_[k], ColumnCount(), c));
-      if (order < 0) break;
-      if (order > 0) return;
-    }
+    if (!InSeekOrder(given_[k - 1], [&](int c) { return db_detail::ReadCell(given_[k], ColumnCount(), c); })) return;
   }
   seek_ = Seek::Yes;
   while (given_by_identity_.size() < given_.size()) AddGiven();
@@ -1001,11 +996,11 @@ bool TQuery::IsGivenRow() const {
                                  [&](size_t given) { return SameRow(given_[given], identity_columns_); });
 }
 
-// Whether the cursor's row comes at or after `before` in the order.
-bool TQuery::InSeekOrder(const unsigned char* before) {
+// Whether a row (its cell of a column from `cell_of`) comes at or after
+// `before` in the order.
+bool TQuery::InSeekOrder(const unsigned char* before, const std::function<db_detail::Cell(int)>& cell_of) const {
   for (int c : seek_columns_) {
-    const int order = CompareAsIndexed(db_detail::ReadCell(before, ColumnCount(), c),
-                                       CellOfValue(row_values_[static_cast<size_t>(c)]));
+    const int order = CompareAsIndexed(db_detail::ReadCell(before, ColumnCount(), c), cell_of(c));
     if (order != 0) return order < 0;
   }
   return true;
@@ -1038,7 +1033,8 @@ bool TQuery::FetchSeekRow() {
     while (cursor_->Step()) {
       if (!ReadCursorRow()) Fail("The rows read on do not have the columns of the rows read");
       if (IsGivenRow()) continue;
-      const bool in_order = InSeekOrder(given_.back());
+      const bool in_order =
+          InSeekOrder(given_.back(), [&](int c) { return CellOfValue(row_values_[static_cast<size_t>(c)]); });
       row_values_read_ = true;
       AddFetchedRow();
       // The plan walks otherwise than the rows came: the rest comes the
@@ -1164,15 +1160,7 @@ static_assert(static_cast<int>(db_detail::CellKind::Null) == static_cast<int>(Co
 
 std::span<const db_detail::Cell> TQuery::CellsOf(std::span<const ColumnValue> values) {
   row_cells_.resize(values.size());
-  for (size_t c = 0; c < values.size(); ++c) {
-    const ColumnValue& value = values[c];
-    db_detail::Cell& cell = row_cells_[c];
-    // Both name the kinds in one order.
-    cell.kind = static_cast<db_detail::CellKind>(value.kind);
-    cell.integer = value.integer;
-    cell.real = value.real;
-    cell.bytes = value.Text();
-  }
+  for (size_t c = 0; c < values.size(); ++c) row_cells_[c] = CellOfValue(values[c]);
   return row_cells_;
 }
 

@@ -170,6 +170,7 @@ class TQuery : public TDataSet {
   void AddUnmatched(uint32_t given);
   bool MatchesUnmatchedRow();
   void ReadAheadAfterResuming();
+  bool ShownUnderOwnNames(std::span<const int> columns) const;
   bool KeysCanServe();
   std::string AroundStatement(const std::string& select_list, const std::string& where) const;
   bool ResumeByKeys();
@@ -184,7 +185,7 @@ class TQuery : public TDataSet {
   void StopSeeking();
   void AddGiven();  // the next row of given_ into given_by_identity_
   bool IsGivenRow() const;
-  bool InSeekOrder(const unsigned char* before);
+  bool InSeekOrder(const unsigned char* before, const std::function<db_detail::Cell(int)>& cell_of) const;
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;

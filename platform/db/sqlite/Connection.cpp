@@ -21,6 +21,7 @@
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/OracleBuiltins.h"
+#include "platform/db/sqlite/Tokenizer.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -473,44 +474,29 @@ constexpr size_t kIdleStatementsPerText = 4;  // statement objects of one text
 constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in all
 
 // Whether a SQLite text's own ORDER BY (the one at the top level, outside
-// parentheses, quotes and comments) names a descending term: the plan does
-// not say which way it walks its index then.
+// parentheses) names a descending term: the plan does not say which way it
+// walks its index then. A text the tokens cannot be told of counts as one.
 bool OrdersDescending(std::string_view text) {
+  std::vector<sqlite_dialect::Token> tokens;
+  try {
+    tokens = sqlite_dialect::Tokenize(text);
+  } catch (const EDatabaseError&) {
+    return true;
+  }
   int depth = 0;
-  bool order = false, in_order_by = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (ch == '\'' || ch == '"' || ch == '`' || ch == '[') {
-      const char close = ch == '[' ? ']' : ch;
-      for (++i; i < text.size() && text[i] != close; ++i) {
-      }
-      order = false;
-      continue;
-    }
-    if (ch == '-' && i + 1 < text.size() && text[i + 1] == '-') {
-      while (i < text.size() && text[i] != '\n') ++i;
-      continue;
-    }
-    if (ch == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const size_t end = text.find("*/", i + 2);
-      i = end == std::string_view::npos ? text.size() : end + 1;
-      continue;
-    }
-    if (ch == '(') ++depth;
-    if (ch == ')') --depth;
-    if (depth != 0 || !(std::isalpha(static_cast<unsigned char>(ch)) || ch == '_')) continue;
-    size_t end = i;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    const std::string_view word = text.substr(i, end - i);
-    auto is = [&](const char* keyword) {
-      return word.size() == std::strlen(keyword) && sqlite3_strnicmp(word.data(), keyword, static_cast<int>(word.size())) == 0;
-    };
-    if (order && is("BY")) in_order_by = true;
-    if (in_order_by && is("DESC")) return true;
+  bool after_order = false, in_order_by = false;
+  for (const sqlite_dialect::Token& token : tokens) {
+    if (token.IsTrivia()) continue;
+    if (token.IsPunct("(")) ++depth;
+    if (token.IsPunct(")")) --depth;
+    if (depth != 0) continue;
+    if (after_order && token.IsWord("BY")) in_order_by = true;
+    if (in_order_by && token.IsWord("DESC")) return true;
     // A compound's later part, or a LIMIT, ends the clause.
-    if (is("LIMIT") || is("UNION") || is("EXCEPT") || is("INTERSECT")) in_order_by = false;
-    order = is("ORDER");
-    i = end - 1;
+    for (const char* ends : {"LIMIT", "UNION", "EXCEPT", "INTERSECT"}) {
+      if (token.IsWord(ends)) in_order_by = false;
+    }
+    after_order = token.IsWord("ORDER");
   }
   return false;
 }
