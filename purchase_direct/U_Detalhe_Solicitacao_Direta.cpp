@@ -24,7 +24,6 @@
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
 #include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {

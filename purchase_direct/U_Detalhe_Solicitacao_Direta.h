@@ -149,6 +149,8 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // back as the attempt found it.
   bool Save();
   bool SaveSteps();
+  // The save rules, before the write; false when the user declined to go on.
+  bool SaveChecks();
   // Why the request this window stored before may not be replaced now (it
   // is stored no more, another program approved it or changed it since this
   // window wrote it); nullptr when it may. Run inside the save's

@@ -13,7 +13,6 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
 
@@ -56,117 +55,7 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 }
 
 bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
-  TField& empenho = Row("CODIGO_EMPENHO");
-  // A request for nothing, or for less, is no request; nor is one the store
-  // would keep as nothing, nor one that is no number.
-  if (!AsksForSomething(VariantOrZero(Row("QUANTIDADE").Value()))) {
-    MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
-    FocusAndAbort(DBEdit3);
-  }
-  // The user window's save refuses these too: a company typed that the
-  // user may not see, and a request without a date.
-  RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
-  RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
-  // 1.
-  if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
-
-  // 2. The budget checks of a unified chart of accounts.
-  if (plano_contas_unificado == 1 && GroupBox1->Visible()) {
-    verifica_conta_contabil(VariantOrZero(empenho.Value()));
-    const bool account = !Q_ContaContabil.IsEmpty();
-    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
-      auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"",
-                      "FROM KELDO_GER.OBJETO_CUSTO O", "WHERE O.ATIVO = 1",
-                      "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co",
-                      "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo",
-                      "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
-                      "   AND O.codigo_objeto_custo = :codigo_objeto_custo"});
-      q->ParamByName("codigo_conta_contabil").SetValue(Q_ContaContabil.FieldByName("codigo_conta_contabil").Value());
-      q->ParamByName("codigo_objeto_custo").SetValue(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError,
-                   {mbOK});
-        FocusAndAbort(DBEdit12);
-      }
-    }
-    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) == 0 &&
-        !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
-    }
-    if (!empenho.IsNull()) {
-      auto q = NewLibraryQuery({" SELECT /*PRG #2073*/ E.CODIGO_EMPENHO ", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-                      "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1", "AND E.CODIGO_EMPENHO = CC.CONTA",
-                      "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-                      "AND ((CC.CODIGO_EMPRESA = :codigo_empresa) OR (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA",
-                      "FROM KELDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa)))",
-                      "AND E.CODIGO_EMPENHO = :codigo_empenho"});
-      q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-      q->ParamByName("codigo_empenho").SetValue(empenho.Value());
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                   "necessário configurá-la no cadastro de Plano de Contas! ",
-                   mtError, {mbOK});
-        FocusAndAbort(DBEdit14);
-      }
-    }
-  }
-
-  // 3. A stock request takes the group's stock account and the warehouse's
-  // cost object.
-  if (VariantOrZero(Row("TIPO").Value()) == 1) {
-    auto account = NewLibraryQuery({" SELECT /*PRG# 2073*/ g.conta_contabil codigo_conta_contabil ",
-                          "FROM keldo_mat.grupo g, keldo_mat.material m, keldo.config_keldo k",
-                          "WHERE g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo",
-                          "AND m.codigo_material = :codigo_material AND NVL(k.utiliza_grupo_contas,0) = 0",
-                          "AND g.conta_contabil IS NOT NULL", " UNION ALL ",
-                          " SELECT /*PRG# 2073*/ gc.conta_estoque codigo_conta_contabil ",
-                          "FROM keldo_mat.grupo_conta_contabil gc, keldo_mat.material m, keldo.config_keldo k",
-                          "WHERE gc.codigo_familia = m.codigo_familia AND gc.codigo_grupo = m.codigo_grupo",
-                          "AND m.codigo_material = :codigo_material AND NVL(k.utiliza_grupo_contas,0) = 1",
-                          "AND (gc.codigo_empresa = :codigo_empresa OR gc.codigo_empresa IN (SELECT f.codigo_empresa",
-                          "FROM keldo_fis.filial f WHERE f.codigo_empresa_filial = :codigo_empresa))",
-                          "AND gc.conta_estoque IS NOT NULL"});
-    account->ParamByName("codigo_material").SetValue(Row("CODIGO_MATERIAL").Value());
-    account->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-    account->Open();
-    if (!account->IsEmpty()) empenho.SetValue(account->FieldByName("codigo_conta_contabil").Value());
-    auto warehouse = NewLibraryQuery({" SELECT /*PRG# 2073*/ codigo_objeto_custo ", "FROM keldo_mat.v_almoxarifado",
-                            "WHERE codigo_almoxarifado = :codigo_almoxarifado"});
-    warehouse->ParamByName("codigo_almoxarifado").SetValue(Row("CODIGO_ALMOXARIFADO").Value());
-    warehouse->Open();
-    if (!warehouse->IsEmpty()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(warehouse->FieldByName("codigo_objeto_custo").Value());
-    }
-  }
-  // The codes set above show their own descriptions (the question below
-  // shows over them).
-  ShowBudgetNames();
-  // A cost object the user may not use, typed where the search lists only
-  // his own: the one the save stores, once every step above set it (the
-  // commitment's binding put back, the stockroom's on a stock request).
-  if (GroupBox1->Visible()) {
-    const bool stock_request = VariantOrZero(Row("TIPO").Value()) == 1;
-    RequirePermittedCostObject(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value(),
-                               stock_request ? StockroomCostObject(Row("CODIGO_ALMOXARIFADO").Value()) : std::nullopt,
-                               DBEdit12);
-  }
-
-  // 4.
-  if (!IsZeroFigure(stSolicitacoesPendentes->Caption()) || !IsZeroFigure(stOrdensPendentes->Caption())) {
-    if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "
-                   "continuar? ",
-                   mtConfirmation, {mbYes, mbNo}) != mrYes) {
-      return false;
-    }
-  }
-
-  // 5. The control being edited hands its text to the row when it loses the focus.
-  if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
-
-  // 6.
-  if (utiliza_baixa_ == 1) DBEdit13Exit(DBEdit13);
+  if (!SaveChecks()) return false;
 
   // 7. One transaction holds the file from the check of the stored request
   // to the commit: no other program writes between them.

@@ -14,6 +14,10 @@
 
 namespace keldo {
 
+std::string FigureText(double value) { return FormatFloat("###,##0.00", value); }
+
+bool IsZeroFigure(const std::string& text) { return text == "0,00" || text == "0.00"; }
+
 TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source) {
   auto* group = MakeControl<TDBRadioGroup>(editor, parent, "AdrockDBRadioGroup1");
   group->SetCaption("Tipo Solicitação");

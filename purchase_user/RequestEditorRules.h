@@ -55,6 +55,12 @@ Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Varia
 
 // The store keeps a request's quantity to four decimals: anything less is a
 // request for nothing, and so is a quantity that is no number.
+// The number written as the figures are: "###,##0.00" with the locale's
+// separators.
+std::string FigureText(double value);
+// Whether a figure shows zero, written with either decimal separator.
+bool IsZeroFigure(const std::string& text);
+
 inline constexpr double kSmallestQuantity = 0.0001;
 inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuantity; }
 

@@ -220,11 +220,6 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
 
 extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuario;
 
-// The number written as the figures are: "###,##0.00" with the locale's
-// separators.
-std::string FigureText(double value);
-// Whether a figure shows zero, written with either decimal separator.
-bool IsZeroFigure(const std::string& text);
 // The refusal of a material whose group is inactive, naming its family and
 // group; the material check and the save rules both give it.
 std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,

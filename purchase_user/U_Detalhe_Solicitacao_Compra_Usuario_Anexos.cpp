@@ -20,6 +20,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
@@ -42,10 +43,6 @@ std::string SafeFileName(const std::string& stored, const std::string& fallback)
 }
 
 }  // namespace
-
-std::string FigureText(double value) { return FormatFloat("###,##0.00", value); }
-
-bool IsZeroFigure(const std::string& text) { return text == "0,00" || text == "0.00"; }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowStockFigures(double codigo_material) {
   TLabel* figures[] = {stEstoqueInicial,       stEstoqueMinimo,   stEstoqueMaximo,

@@ -21,6 +21,7 @@
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/OracleBuiltins.h"
+#include "platform/db/sqlite/TestSeam.h"
 #include "platform/db/sqlite/Tokenizer.h"
 #include "platform/db/sqlite/Translator.h"
 #include "platform/rtl/Exceptions.h"
@@ -1359,6 +1360,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
   sqlite3_extended_result_codes(db, 1);
   // A writer waits for another program's write lock as the database side's do.
   sqlite3_busy_timeout(db, 5000);
+  InstallTestSeam(db);
   sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
   RefuseQuotedStrings(db);
   try {
