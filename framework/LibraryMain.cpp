@@ -173,7 +173,10 @@ void LearnHostLanguage(sqlite3* connection) {
     q.SQL() = {"select c_value from keldo.keldo_session where name = '*BDE*LANGUAGE' order by n_value"};
     q.Open();
     int64_t language = 1;
-    if (q.IsEmpty() || !TryStrToInt(q.Fields()[0].AsString(), language)) language = 1;
+    // As DBSync reads it: a number no int holds is no language.
+    if (q.IsEmpty() || !TryStrToInt(q.Fields()[0].AsString(), language) || language < INT_MIN || language > INT_MAX) {
+      language = 1;
+    }
     q.Close();
     SetSessionLanguage(static_cast<int>(language));
     SetHostSessionLanguageKnown(true);
@@ -222,6 +225,9 @@ void DBSyncBody(sqlite3* connection) {
   } catch (const EConnectionInUse&) {
     throw in_use();
   }
+  // Its own statements' failures (a file the host opened read-only) are
+  // worded in the host session's language too.
+  LearnHostLanguage(connection);
   const std::string params = BdeSessionParams();
   database.SetHandle(nullptr);
   database.Params().SetText(params);

@@ -1,6 +1,7 @@
 #include "host/PluginLibrary.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <system_error>
 #include <utility>
@@ -90,7 +91,17 @@ PluginLibrary::~PluginLibrary() {
 void* PluginLibrary::Symbol(const char* name) const {
   if (!handle_) return nullptr;
   dlerror();
-  return dlsym(handle_, name);
+  void* address = dlsym(handle_, name);
+  if (!address) return nullptr;
+  // dlsym also searches the library's dependencies: libc's exit or SQLite's
+  // close would be called as if they were the library's own exports.
+  link_map* library = nullptr;
+  link_map* owner = nullptr;
+  Dl_info info{};
+  if (dlinfo(handle_, RTLD_DI_LINKMAP, &library) != 0 ||
+      dladdr1(address, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) == 0 || owner != library)
+    return nullptr;
+  return address;
 }
 
 bool PluginLibrary::Unload() {

@@ -46,7 +46,8 @@ class PluginLibrary {
   ~PluginLibrary();
 
   const std::filesystem::path& Path() const { return path_; }
-  // The address of an exported symbol, or null when the library has none.
+  // The address of a symbol the library itself defines and exports, or null
+  // when it has none (a name only its dependencies define is none).
   void* Symbol(const char* name) const;
   // Unloads now; false when the library stays in the process all the same
   // (the loader keeps a library that holds unique symbols until the process

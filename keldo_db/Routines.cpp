@@ -14,13 +14,18 @@
 // Errors go back with Oracle's text, so that the error dialog words them.
 #include "keldo_db/Routines.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -636,9 +641,86 @@ void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
 const char* const kNextValue =
     "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, IFNULL(?2, LAST_VALUE)) + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
 
+std::optional<double> Larger(const std::optional<double>& a, const std::optional<double>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::max(*a, *b);
+}
+
+}  // namespace
+
+// Lines "NAME VALUE", rewritten whole: a handful of sequences.
+class SequenceLedger {
+ public:
+  explicit SequenceLedger(int fd) : fd_(fd) {}
+  ~SequenceLedger() { ::close(fd_); }
+  SequenceLedger(const SequenceLedger&) = delete;
+  SequenceLedger& operator=(const SequenceLedger&) = delete;
+
+  std::optional<double> Floor(const std::string& key) const {
+    const auto values = Read();
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional<double>(found->second);
+  }
+  void Record(const std::string& key, double value) {
+    auto values = Read();
+    const auto found = values.find(key);
+    if (found != values.end() && found->second >= value) return;
+    values[key] = value;
+    Write(values);
+  }
+  void Forget(const std::string& key) {
+    auto values = Read();
+    if (values.erase(key) != 0) Write(values);
+  }
+
+ private:
+  std::map<std::string, double> Read() const {
+    std::map<std::string, double> values;
+    std::string text;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+      const ssize_t got = ::pread(fd_, buffer, sizeof buffer, at);
+      if (got <= 0) break;
+      text.append(buffer, static_cast<size_t>(got));
+      at += got;
+    }
+    // A line torn by a crash is left out.
+    for (size_t start = 0; start < text.size();) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) break;
+      const std::string line = text.substr(start, end - start);
+      start = end + 1;
+      const size_t blank = line.rfind(' ');
+      if (blank == std::string::npos || blank == 0) continue;
+      char* parsed = nullptr;
+      const double value = std::strtod(line.c_str() + blank + 1, &parsed);
+      if (parsed && *parsed == '\0' && std::isfinite(value)) values[line.substr(0, blank)] = value;
+    }
+    return values;
+  }
+  void Write(const std::map<std::string, double>& values) {
+    std::string text;
+    char number[40];
+    for (const auto& [key, value] : values) {
+      std::snprintf(number, sizeof number, " %.17g\n", value);
+      text += key + number;
+    }
+    if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+      (void)::ftruncate(fd_, static_cast<off_t>(text.size()));
+    }
+  }
+
+  int fd_;
+};
+
+namespace {
+
 // Draws on a connection that is in no transaction: one of its own, which
-// waits for another program's write lock as long as the busy timeout.
-double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::optional<double>& last) {
+// waits for another program's write lock as long as the busy timeout. A
+// value the ledger holds that the table's committed row already passed is
+// forgotten there.
+double DrawInOwnTransaction(sqlite3* db, const std::string& key, std::optional<double> last, SequenceLedger* ledger) {
   auto fail = [db](int rc, const char* sql) -> double {
     // The cause is read before the rollback replaces it.
     try {
@@ -651,6 +733,20 @@ double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::opti
   int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "BEGIN IMMEDIATE");
   sqlite3_stmt* stmt = nullptr;
+  if (const std::optional<double> floor = ledger ? ledger->Floor(key) : std::nullopt) {
+    const char* const stored = "SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = ?1";
+    rc = sqlite3_prepare_v2(db, stored, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, stored);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const bool passed = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_double(stmt, 0) >= *floor;
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (passed) {
+      ledger->Forget(key);
+    } else {
+      last = Larger(last, floor);
+    }
+  }
   rc = sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return fail(rc, kNextValue);
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -667,7 +763,7 @@ double DrawInOwnTransaction(sqlite3* db, const std::string& key, const std::opti
   return value;
 }
 
-double DrawOnConnection(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
+double DrawPast(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
   Lease q(context, kNextValue);
   q.Bind(1, key);
   if (last)
@@ -677,6 +773,20 @@ double DrawOnConnection(RoutineContext& context, const std::string& key, const s
   if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
   const double value = q.Number(0);
   while (q.Step()) {
+  }
+  return value;
+}
+
+// Under the statement's or the transaction's write lock, which the draw
+// takes if the transaction had none; past what the ledger holds, and into
+// the ledger, since a rollback takes the table's row back.
+double DrawOnConnection(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
+  double value = DrawPast(context, key, last);
+  if (SequenceLedger* ledger = context.Ledger()) {
+    if (const std::optional<double> floor = ledger->Floor(key); floor && *floor >= value) {
+      value = DrawPast(context, key, floor);
+    }
+    ledger->Record(key, value);
   }
   return value;
 }
@@ -703,14 +813,14 @@ double DrawNextValue(RoutineContext& context, const std::string& key) {
   sqlite3* apart = writing ? nullptr : context.SequenceConnection();
   double value;
   if (apart && sqlite3_get_autocommit(db)) {
-    value = DrawInOwnTransaction(apart, key, last);
+    value = DrawInOwnTransaction(apart, key, last, context.Ledger());
   } else {
     try {
       value = DrawOnConnection(context, key, last);
       if (!sqlite3_get_autocommit(db)) context.NoteDrawnInTransaction(key, value);
     } catch (const RoutineError& e) {
       if (!apart || (e.code & 0xff) != SQLITE_BUSY || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) throw;
-      value = DrawInOwnTransaction(apart, key, last);
+      value = DrawInOwnTransaction(apart, key, last, context.Ledger());
     }
   }
   issued[key] = value;
@@ -815,6 +925,8 @@ const Definition kDefinitions[] = {
 
 }  // namespace
 
+RoutineContext::RoutineContext(sqlite3* db, KeldoSession* session) : db_(db), session_(session) {}
+
 RoutineContext::~RoutineContext() {
   for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
   sqlite3_close_v2(sequences_);
@@ -834,6 +946,27 @@ sqlite3* RoutineContext::SequenceConnection() {
   }
   sqlite3_busy_timeout(sequences_, 5000);
   return sequences_;
+}
+
+SequenceLedger* RoutineContext::Ledger() {
+  if (ledger_ || ledger_tried_) return ledger_.get();
+  ledger_tried_ = true;
+  const char* file = sqlite3_db_filename(db_, "main");
+  if (!file || !*file || sqlite3_db_readonly(db_, "main") == 1) return nullptr;
+  const int fd = ::open((std::string(file) + "-sequences").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  ledger_ = std::make_unique<SequenceLedger>(fd);
+  return ledger_.get();
+}
+
+// Called before the commit, under the write lock the transaction has held
+// since its draws.
+void RoutineContext::TransactionCommitted() {
+  const std::map<std::string, double> drawn = std::exchange(drawn_in_transaction_, {});
+  if (drawn.empty() || !ledger_) return;
+  for (const auto& [key, value] : drawn) {
+    if (const std::optional<double> floor = ledger_->Floor(key); floor && *floor <= value) ledger_->Forget(key);
+  }
 }
 
 void RoutineContext::NoteDrawnInTransaction(const std::string& key, double value) {

@@ -21,10 +21,11 @@ struct sqlite3_stmt;
 namespace keldo {
 
 struct KeldoSession;
+class SequenceLedger;
 
 class RoutineContext {
  public:
-  RoutineContext(sqlite3* db, KeldoSession* session) : db_(db), session_(session) {}
+  RoutineContext(sqlite3* db, KeldoSession* session);
   ~RoutineContext();
   RoutineContext(const RoutineContext&) = delete;
   RoutineContext& operator=(const RoutineContext&) = delete;
@@ -49,9 +50,16 @@ class RoutineContext {
   // KELDO_SEQUENCES goes back with a rollback, so the value is written back
   // once the transaction rolled back (other programs would draw it again).
   void NoteDrawnInTransaction(const std::string& key, double value);
-  // The transaction ended: committed, or rolled back (its values written
+  // The values drawn in transactions, in a file beside the database that no
+  // rollback takes back: read and written only under the file's write lock,
+  // so that another program drawing after a rollback let the lock go, and
+  // before the value was written back, draws past it. Null for a database
+  // without a file, or a folder where it cannot be made.
+  SequenceLedger* Ledger();
+  // The transaction ended: committed (the table's rows then hold its values,
+  // which the ledger needs no more), or rolled back (its values written
   // back apart).
-  void TransactionCommitted() { drawn_in_transaction_.clear(); }
+  void TransactionCommitted();
   void TransactionRolledBack();
 
   // The row a sequence's value belongs to: the statement (its translation's
@@ -84,6 +92,8 @@ class RoutineContext {
   std::map<std::string, sqlite3_stmt*> cache_;
   sqlite3* sequences_ = nullptr;
   bool sequences_tried_ = false;
+  std::unique_ptr<SequenceLedger> ledger_;
+  bool ledger_tried_ = false;
 };
 
 // Binds a value as Oracle stores it: the empty text as NULL.

@@ -3,6 +3,7 @@
 #include "framework/LibraryMain.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "framework/C_Form.h"
 #include "framework/DxUnitLoader.h"
@@ -119,6 +120,32 @@ TEST_F(LibraryMainTest, DBSyncTakesTheHostParametersAndLanguage) {
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
 }
 
+// A host that opened its file read-only: DBSync cannot delete the session
+// rows, and says so in the language the rows give.
+TEST_F(LibraryMainTest, DBSyncWordsTheFailureOfItsOwnStatementInTheHostSessionsLanguage) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "/host.db";
+  sqlite3* host = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &host), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(host,
+                         "CREATE TABLE KELDO__KELDO_SESSION (NAME VARCHAR2(60), N_VALUE NUMBER, C_VALUE VARCHAR2(4000));"
+                         "INSERT INTO KELDO__KELDO_SESSION VALUES ('*BDE*LANGUAGE', 1, '3')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(host);
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &host, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  SetSessionLanguage(1);
+  try {
+    DBSyncBody(host);
+    ADD_FAILURE() << "deleted the session rows of a read-only file";
+  } catch (const std::exception& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("ORA-16000: database open for read-only access"));
+  }
+  DataModule_Library->Database1.Close();
+  DataModule_Library->Database1.SetHandle(nullptr);
+  sqlite3_close(host);
+}
+
 TEST_F(LibraryMainTest, DBSyncInstallsTheErrorDialogAndLibExitRemovesIt) {
   ASSERT_TRUE(Application().OnException);
   driver.ExpectModal("TF_Erro", [](TCustomForm& form) { form.SetModalResult(mrOk); });
@@ -212,6 +239,8 @@ TEST(LibraryStartUpTest, AFailedStartUpIsWordedInOneLanguage) {
       {"2", "La biblioteca no pudo iniciarse: El archivo " + file + " no es un archivo normal"},
       {"1", "A biblioteca não pôde iniciar: O arquivo " + file + " não é um arquivo comum"},
       {"3", "The library could not start: The file " + file + " is not a regular file"},
+      // No int holds it: no language, as DBSync reads it.
+      {"4294967298", "A biblioteca não pôde iniciar: O arquivo " + file + " não é um arquivo comum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language ? c.language : "none");

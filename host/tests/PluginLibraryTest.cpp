@@ -66,5 +66,16 @@ TEST(PluginLibrary, AFileThatIsNoLibraryIsRefusedWithTheLoadersWords) {
   }
 }
 
+TEST(PluginLibrary, OnlyWhatTheLibraryItselfDefinesIsItsExport) {
+  // dlsym finds its dependencies' symbols too; called as a window, abort or
+  // exit would end the host without LibExit.
+  PluginLibrary library = PluginLibrary::Load(testing::kFakePluginDir / "libplugcompra.so");
+  for (const char* own : {"DBSync", "LibExit", "ex_solicitacao_compra_usuario", "ex_fake_window"})
+    EXPECT_NE(library.Symbol(own), nullptr) << own;
+  for (const char* foreign : {"abort", "exit", "free", "sqlite3_close", "sqlite3_shutdown", "_ZSt9terminatev"})
+    EXPECT_EQ(library.Symbol(foreign), nullptr) << foreign;
+  EXPECT_EQ(library.Symbol("ex_missing"), nullptr);
+}
+
 }  // namespace
 }  // namespace keldo

@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
@@ -158,6 +161,48 @@ TEST_F(SharedFile, ARoutinesErrorKeepsTheOracleCodeOfItsCause) {
   EXPECT_EQ(error.rfind("ORA-00054", 0), 0u) << error;
   sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(writer);
+}
+
+// The values a drawer program (SequenceDrawer.cpp) printed, one a line.
+std::vector<int64_t> DrawerValues(testing::OtherProgram& drawer) {
+  std::vector<int64_t> values;
+  for (std::string line = drawer.ReadLine(); !line.empty(); line = drawer.ReadLine()) values.push_back(std::stoll(line));
+  return values;
+}
+
+// A value drawn inside a transaction that goes back (rolled back, or its
+// program ended before it did) stays used up for every program: another
+// drawing after the rollback let the write lock go draws past it, also
+// before it was written back, and never when it is not.
+TEST_F(SharedFile, AValueDrawnInATransactionThatGoesBackIsNeverDrawnAgain) {
+  std::vector<int64_t> died;
+  {
+    testing::OtherProgram drawer({path, "1", "die"}, KELDO_SEQUENCE_DRAWER);
+    died = DrawerValues(drawer);
+    ASSERT_EQ(drawer.Wait(), 0);
+  }
+  ASSERT_EQ(died.size(), 1u);
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(died[0] + 1)) << "drawn apart";
+  connection->StartTransaction();
+  connection->Prepare("UPDATE KELDO.CONFIG_KELDO SET UTILIZA_LEAD_TIME = UTILIZA_LEAD_TIME")->Step();
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(died[0] + 2)) << "drawn in a transaction";
+  connection->Rollback();
+
+  // Four programs saving at once, a third of their saves rolled back.
+  constexpr int kPrograms = 4, kRounds = 60;
+  std::vector<std::unique_ptr<testing::OtherProgram>> drawers;
+  for (int k = 0; k < kPrograms; ++k) {
+    drawers.push_back(std::make_unique<testing::OtherProgram>(
+        std::vector<std::string>{path, std::to_string(kRounds)}, KELDO_SEQUENCE_DRAWER));
+  }
+  std::map<int64_t, int> drawn;
+  for (auto& drawer : drawers) {
+    for (int64_t value : DrawerValues(*drawer)) ++drawn[value];
+    EXPECT_EQ(drawer->Wait(), 0);
+  }
+  EXPECT_EQ(drawn.size(), static_cast<size_t>(kPrograms * kRounds));
+  for (const auto& [value, times] : drawn) EXPECT_EQ(times, 1) << value << " drawn " << times << " times";
+  EXPECT_GT(drawn.begin()->first, died[0] + 2);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Another program on the test's database file (OtherProgram.cpp), run
-// beside the test; its standard output is read through a pipe. The test
-// names the program with KELDO_OTHER_PROGRAM.
+// Another program on the test's database file (OtherProgram.cpp, or the
+// one named), run beside the test; its standard output is read through a
+// pipe. The test names the program with KELDO_OTHER_PROGRAM.
 #pragma once
 
 #include <spawn.h>
@@ -17,8 +17,8 @@ namespace keldo::testing {
 
 class OtherProgram {
  public:
-  explicit OtherProgram(std::vector<std::string> args) {
-    args.insert(args.begin(), KELDO_OTHER_PROGRAM);
+  explicit OtherProgram(std::vector<std::string> args, const char* program = KELDO_OTHER_PROGRAM) {
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
