@@ -280,6 +280,7 @@ void TQuery::OpenCursor() {
   read_ended_ = resumed_ = row_values_read_ = keyed_ = paused_since_keys_ = false;
   by_keys_ = ByKeys::Unknown;
   given_.clear();
+  place_ = nullptr;
   identity_columns_.clear();
   rest_keys_ = {};
   rest_next_ = 0;
@@ -914,6 +915,11 @@ bool TQuery::FetchByKeys() {
 }
 
 void TQuery::GiveRow(const unsigned char* packed) {
+  CountAsGiven(packed);
+  place_ = packed;
+}
+
+void TQuery::CountAsGiven(const unsigned char* packed) {
   given_.push_back(packed);
   if (seek_ == Seek::Yes) AddGiven();
 }
@@ -965,7 +971,7 @@ int CompareAsIndexed(const db_detail::Cell& a, const db_detail::Cell& b) {
 // be in that order.
 void TQuery::DecideSeek() {
   seek_ = Seek::No;
-  if (given_.empty() || !KeysCanServe()) return;
+  if (!place_ || !KeysCanServe()) return;
   std::vector<int> columns = cursor_->WalkOrderColumns();
   if (columns.empty() || !ShownUnderOwnNames(columns)) return;
   seek_columns_ = std::move(columns);
@@ -1034,7 +1040,7 @@ bool TQuery::FetchSeekRow() {
       if (!ReadCursorRow()) Fail("The rows read on do not have the columns of the rows read");
       if (IsGivenRow()) continue;
       const bool in_order =
-          InSeekOrder(given_.back(), [&](int c) { return CellOfValue(row_values_[static_cast<size_t>(c)]); });
+          InSeekOrder(place_, [&](int c) { return CellOfValue(row_values_[static_cast<size_t>(c)]); });
       row_values_read_ = true;
       AddFetchedRow();
       // The plan walks otherwise than the rows came: the rest comes the
@@ -1052,7 +1058,7 @@ void TQuery::TakeSeekPlace() {
   seek_phase_ = 0;
   seek_place_.assign(seek_columns_.size(), {});
   for (size_t i = 0; i < seek_columns_.size(); ++i) {
-    const db_detail::Cell cell = db_detail::ReadCell(given_.back(), ColumnCount(), seek_columns_[i]);
+    const db_detail::Cell cell = db_detail::ReadCell(place_, ColumnCount(), seek_columns_[i]);
     ColumnValue& value = seek_place_[i];
     value.kind = static_cast<ColumnKind>(cell.kind);
     value.integer = cell.integer;
@@ -1210,6 +1216,7 @@ void TQuery::CloseCursor() {
   cursor_.reset();
   read_ended_ = resumed_ = keyed_ = paused_since_keys_ = false;
   given_.clear();
+  place_ = nullptr;
   unmatched_ = {};
   identity_columns_.clear();
   rest_keys_ = {};
@@ -1224,6 +1231,203 @@ void TQuery::CloseCursor() {
     open_database_->DetachDataSet(this);
     open_database_ = nullptr;
   }
+}
+
+// One row read again.
+
+namespace {
+
+constexpr std::string_view kRefreshParam = "KELDO_REFRESH_";
+constexpr int kProbes = 64;
+
+bool SameCell(const db_detail::Cell& a, const db_detail::Cell& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case db_detail::CellKind::Integer:
+      return a.integer == b.integer;
+    case db_detail::CellKind::Real:
+      return a.real == b.real;
+    case db_detail::CellKind::Text:
+    case db_detail::CellKind::Blob:
+      return a.bytes == b.bytes;
+    case db_detail::CellKind::Null:
+      return true;
+  }
+  return false;
+}
+
+// Whether the statement's rows come in an order of its own.
+bool HasOrderBy(const std::string& sqlite_text) {
+  return UpperCase(sqlite_text).find("ORDER BY") != std::string::npos;
+}
+
+}  // namespace
+
+TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
+  CheckActive();
+  CheckBrowseMode();
+  std::vector<TField*> fields;
+  for (const std::string& name : FieldNameList(key_fields)) fields.push_back(&FieldByName(name));
+  if (fields.empty() || fields.size() != key.size()) {
+    Fail("RefreshRow: " + std::to_string(fields.size()) + " fields, " + std::to_string(key.size()) + " values");
+  }
+  for (const TField* field : fields) {
+    if (field->FieldKind() != fkData) Fail("RefreshRow: field '" + field->FieldName() + "' is calculated");
+  }
+  // From here on the rows the read gives are those after the rows held.
+  EndRead();
+  TDatabase& database = ResolveDatabase();
+  std::string where;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    where += (i == 0 ? " WHERE " : " AND ") + QuotedName(fields[i]->FieldName()) + " = :" +
+             std::string(kRefreshParam) + std::to_string(i);
+  }
+  auto statement = PrepareStatement(database, AroundStatement("*", where));
+  if (statement->ColumnCount() != ColumnCount()) Fail("The row read again does not have the columns of the rows read");
+  BindParams(*statement, true, kRefreshParam);
+  const auto& names = statement->ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(kRefreshParam)) continue;
+    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kRefreshParam.size()))));
+    BindFieldValue(*statement, static_cast<int>(n), *fields[i], key[i]);
+  }
+  const unsigned char* stored = nullptr;
+  if (statement->Step()) {
+    row_values_.resize(static_cast<size_t>(ColumnCount()));
+    statement->ReadRow(row_values_);
+    stored = PackAside(CellsOf(row_values_));
+  }
+  statement.reset();
+
+  size_t held = CachedRowCount();
+  for (size_t i = 0; i < CachedRowCount() && held == CachedRowCount(); ++i) {
+    bool same = true;
+    for (size_t k = 0; k < fields.size() && same; ++k) same = RowValue(CachedRow(i), *fields[k]) == key[k];
+    if (same) held = i;
+  }
+  const bool in_cache = held < CachedRowCount();
+  if (in_cache && CachedRowChanged(held)) Fail("RefreshRow: the row has a change not applied");
+  if (!in_cache && !stored) return TRowRefresh::NotInList;
+
+  TRowRefresh outcome;
+  size_t at = held;
+  if (in_cache && stored) {
+    outcome = TRowRefresh::Changed;
+  } else if (in_cache) {
+    outcome = TRowRefresh::Removed;
+  } else {
+    at = PlaceAmongRead(fields, stored);
+    outcome = at < static_cast<size_t>(FetchedCount()) || AllFetched() ? TRowRefresh::Inserted : TRowRefresh::Later;
+    // A place after every row read, with more to come: the rest brings it.
+    if (outcome == TRowRefresh::Later && at == CachedRowCount()) return outcome;
+  }
+  if (outcome != TRowRefresh::Later && BeforeScroll) BeforeScroll(*this);
+  switch (outcome) {
+    case TRowRefresh::Changed:
+      ReplaceCachedRow(at, stored);
+      CountAsGiven(stored);
+      break;
+    case TRowRefresh::Removed:
+      RemoveCachedRow(at);
+      break;
+    default:
+      InsertCachedRow(at, stored);
+      CountAsGiven(stored);
+      break;
+  }
+  if (outcome == TRowRefresh::Later) return outcome;
+  ShowCachedRow(static_cast<int>(at));
+  if (AfterScroll) AfterScroll(*this);
+  return outcome;
+}
+
+// Where a row not held goes among the rows read, in the statement's order:
+// the statement itself, restricted to the row's key and those of some rows
+// read, orders them, and each run narrows the range the place lies in, so
+// that a place among a million rows costs a few short statements. A row
+// read that another program changed meanwhile may stand out of that order;
+// the place is then among its neighbours.
+size_t TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row) {
+  size_t low = 0, high = CachedRowCount();
+  if (high == 0 || !HasOrderBy(PrepareStatement(*open_database_, sql_.Text())->SqliteText())) return high;
+  std::vector<int> columns;
+  std::string list, where;
+  for (const TField* field : keys) {
+    columns.push_back(std::max(0, ColumnOfField(*field)));
+    list += (list.empty() ? "" : ", ") + QuotedName(field->FieldName());
+  }
+  const std::string param = ":" + std::string(kRefreshParam);
+  for (int r = 0; r <= kProbes; ++r) {
+    where += r == 0 ? " WHERE (" : " OR (";
+    for (size_t i = 0; i < keys.size(); ++i) {
+      where += (i == 0 ? "" : " AND ") + QuotedName(keys[i]->FieldName()) + " = " + param + std::to_string(r) + "_" +
+               std::to_string(i);
+    }
+    where += ")";
+  }
+  auto probe = PrepareStatement(*open_database_, AroundStatement(list, where));
+  auto key_cell = [&](const unsigned char* packed, size_t i) { return db_detail::ReadCell(packed, ColumnCount(), columns[i]); };
+  std::vector<size_t> probes;
+  std::vector<ColumnValue> values(keys.size());
+  while (low < high) {
+    probes.clear();
+    const size_t span = high - low;
+    for (size_t k = 0; k < std::min<size_t>(span, kProbes); ++k) {
+      probes.push_back(span <= kProbes ? low + k : low + k * span / kProbes);
+    }
+    probe->Reset();
+    BindParams(*probe, true, kRefreshParam);
+    const auto& names = probe->ParameterNames();
+    for (size_t n = 0; n < names.size(); ++n) {
+      const std::string_view name(names[n]);
+      if (!name.starts_with(kRefreshParam)) continue;
+      const std::string_view place = name.substr(kRefreshParam.size());
+      const size_t underscore = place.find('_');
+      const auto r = static_cast<size_t>(std::stoi(std::string(place.substr(0, underscore))));
+      const auto i = static_cast<size_t>(std::stoi(std::string(place.substr(underscore + 1))));
+      // Slots beyond the probes ask for the row itself again.
+      const unsigned char* of = r == 0 || r > probes.size() ? row : CachedRow(probes[r - 1]);
+      const db_detail::Cell cell = key_cell(of, i);
+      ColumnValue value;
+      value.kind = static_cast<ColumnKind>(cell.kind);
+      value.integer = cell.integer;
+      value.real = cell.real;
+      value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
+      BindColumnValue(*probe, static_cast<int>(n), value);
+    }
+    // The probes that come before the row, and the first after it.
+    size_t before = SIZE_MAX, after = SIZE_MAX;
+    bool met = false;
+    while (probe->Step()) {
+      probe->ReadRow(values);
+      auto is = [&](const unsigned char* packed) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+          if (!SameCell(CellOfValue(values[i]), key_cell(packed, i))) return false;
+        }
+        return true;
+      };
+      if (is(row)) {
+        met = true;
+        continue;
+      }
+      for (size_t k = 0; k < probes.size(); ++k) {
+        if (!is(CachedRow(probes[k]))) continue;
+        if (!met && (before == SIZE_MAX || k > before)) before = k;
+        if (met && after == SIZE_MAX && (before == SIZE_MAX || k > before)) after = k;
+        break;
+      }
+    }
+    if (!met) return high;  // no longer there: after the rows read
+    const size_t from = before == SIZE_MAX ? low : probes[before] + 1;
+    if (span <= kProbes) return from;
+    const size_t to = after == SIZE_MAX ? high : std::max(from, probes[after]);
+    // No probe still there to tell: after the rows read.
+    if (from == low && to == high) return high;
+    low = from;
+    high = to;
+  }
+  return low;
 }
 
 // Writing.

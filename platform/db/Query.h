@@ -105,6 +105,15 @@ class TUpdateSQL {
   TQuery* dataset_ = nullptr;
 };
 
+// What TQuery::RefreshRow did with the row it read again.
+enum class TRowRefresh {
+  Changed,    // in the rows read and still in the list: it took its stored values in place
+  Inserted,   // not in the rows read: it went where the list's order puts it among them
+  Later,      // not read yet: its place lies beyond the rows shown, and it comes with the rest
+  Removed,    // in the rows read, no longer in the list (gone, or no longer matching): it left
+  NotInList,  // neither read nor in the list
+};
+
 class TQuery : public TDataSet {
  public:
   TQuery();
@@ -140,6 +149,16 @@ class TQuery : public TDataSet {
   // its own when none is active). A failure raises and leaves the cache as it
   // was; the cache is cleared by CommitUpdates.
   void ApplyUpdates() override;
+
+  // Reads the row of one key again (`key_fields` as Locate's, "A;B") through
+  // the query's own statement restricted to that key, with the values it
+  // opened with, and puts it among the rows read without reading the
+  // others: see TRowRefresh. The cursor goes to the row (Changed, Inserted)
+  // or to its neighbour (Removed, as Delete leaves it), and stays otherwise.
+  // The read goes on afterwards as it would have, and never gives that row
+  // again. An order is known only from an ORDER BY: without one a new row
+  // goes after the rows read. Refused while the row has a cached change.
+  TRowRefresh RefreshRow(const std::string& key_fields, const std::vector<Variant>& key);
 
  protected:
   void OpenCursor() override;
@@ -177,6 +196,10 @@ class TQuery : public TDataSet {
   bool ReadRestKeys(SqliteStatement& statement, std::span<const int> columns);
   bool FetchByKeys();
   void GiveRow(const unsigned char* packed);
+  // A row the dataset holds that did not come from the read (one the
+  // program wrote, or read again by key): the read passes over it.
+  void CountAsGiven(const unsigned char* packed);
+  size_t PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row);
   void DecideSeek();
   bool FetchSeekRow();
   bool OpenSeekPhase();
@@ -206,6 +229,7 @@ class TQuery : public TDataSet {
   int64_t rows_read_ = 0;  // rows the statement gave since the opening
   bool read_ended_ = false;
   db_detail::BlockList<const unsigned char*> given_;  // those rows as packed, in order
+  const unsigned char* place_ = nullptr;              // the last one the read itself gave
   std::vector<int> identity_columns_;                 // found at the first resumption
   // While a resumed read runs: the given rows not met again yet, an open
   // addressing table of given_ index + 1 (0 free, kMet a row met again).

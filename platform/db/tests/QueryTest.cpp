@@ -813,6 +813,90 @@ TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
   }
 }
 
+// One row read again by its key, as a window does after saving it: the
+// rows read stay as they are, the row takes its place among them (or
+// leaves), and the rest of the list still gives every row once, in order.
+TEST_F(EndedReadTest, ARowReadAgainByItsKeyTakesItsPlaceAmongTheRowsRead) {
+  constexpr const char* kById = "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY ID";
+  constexpr const char* kByNameDesc = "SELECT NOME, ID FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY NOME DESC";
+  constexpr const char* kUnordered = "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%'";
+  struct Case {
+    const char* name;
+    const char* query;
+    const char* before;  // the other program's, before the opening
+    const char* change;  // its change while the list shows its first 150 rows
+    int64_t id;          // the row read again
+    TRowRefresh outcome;
+    int recno;           // where the cursor is then; 0: where it was (row 3)
+    bool whole = false;  // the list read to its end first
+  };
+  const std::vector<Case> cases = {
+      {"changed, still matching", kById, "", "UPDATE ITEM SET NOME = 'mudado' WHERE ID = 40", 40, TRowRefresh::Changed, 40},
+      {"changed out of the list", kById, "", "UPDATE ITEM SET NOME = 'x' WHERE ID = 40", 40, TRowRefresh::Removed, 40},
+      {"deleted", kById, "", "DELETE FROM ITEM WHERE ID = 100", 100, TRowRefresh::Removed, 100},
+      {"new, among the rows read", kById, "DELETE FROM ITEM WHERE ID = 90", "INSERT INTO ITEM VALUES (90, 'n910')", 90,
+       TRowRefresh::Inserted, 90},
+      {"new, first", kById, "DELETE FROM ITEM WHERE ID = 1", "INSERT INTO ITEM VALUES (1, 'n999')", 1,
+       TRowRefresh::Inserted, 1},
+      {"new, beyond the rows read", kById, "DELETE FROM ITEM WHERE ID = 200", "INSERT INTO ITEM VALUES (200, 'n800')",
+       200, TRowRefresh::Later, 0},
+      {"not read yet", kById, "", "UPDATE ITEM SET NOME = 'mudado' WHERE ID = 250", 250, TRowRefresh::Later, 0},
+      {"neither read nor there", kById, "", "DELETE FROM ITEM WHERE ID = 250", 5000, TRowRefresh::NotInList, 0},
+      {"new, after every row of a list read whole", kById, "", "INSERT INTO ITEM VALUES (400, 'n600')", 400,
+       TRowRefresh::Inserted, 301, true},
+      {"new, in a sorted list, between two rows read", kByNameDesc, "", "INSERT INTO ITEM VALUES (1001, 'n8605')",
+       1001, TRowRefresh::Inserted, 140},
+      {"new, in a sorted list, first", kByNameDesc, "", "INSERT INTO ITEM VALUES (1001, 'o')", 1001,
+       TRowRefresh::Inserted, 1},
+      {"moved by its change, in a sorted list: in place", kByNameDesc, "", "UPDATE ITEM SET NOME = 'a' WHERE ID = 30",
+       30, TRowRefresh::Changed, 30},
+      {"new, in a list of no order: after the rows read", kUnordered, "", "INSERT INTO ITEM VALUES (0, 'n')", 0,
+       TRowRefresh::Later, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(sqlite3_exec(other, c.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    TQuery q;
+    OpenAndReadTheFirst150(q, c.query);
+    if (c.whole) q.FetchAll();
+    q.SetRecNo(3);
+    TDatabase::EndAllReads();
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
+    const int read = q.FetchedCount();
+    EXPECT_EQ(q.RefreshRow("ID", {Variant(c.id)}), c.outcome);
+    EXPECT_EQ(q.RecNo(), c.recno == 0 ? 3 : c.recno);
+    if (c.outcome == TRowRefresh::Changed || c.outcome == TRowRefresh::Inserted) {
+      EXPECT_EQ(q.FieldByName("ID").AsInteger(), c.id);
+      TQuery stored;
+      SetSql(stored, "SELECT NOME FROM ITEM WHERE ID = " + std::to_string(c.id));
+      stored.Open();
+      EXPECT_EQ(q.FieldByName("NOME").AsString(), stored.FieldByName("NOME").AsString());
+    }
+    const int moved = c.outcome == TRowRefresh::Inserted ? 1 : c.outcome == TRowRefresh::Removed ? -1 : 0;
+    EXPECT_EQ(q.FetchedCount(), read + moved);
+    // The list read to its end is the result as it is now, in its order
+    // (a row changed stays where it was read; in the list of no order the
+    // row read again comes after those read).
+    TQuery now;
+    SetSql(now, c.query);
+    now.Open();
+    std::vector<int64_t> expected = Ids(now);
+    now.Close();
+    if (c.outcome == TRowRefresh::Changed) {
+      std::erase(expected, c.id);
+      expected.insert(expected.begin() + (c.recno - 1), c.id);
+    }
+    std::vector<int64_t> ids = Ids(q);
+    if (c.query == kUnordered) {
+      std::sort(ids.begin(), ids.end());
+      std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(ids, expected);
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
 // Resident bytes of the process.
 size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
