@@ -211,6 +211,10 @@ class TDataSet {
   virtual void EndRead() {}
   // What the source keeps of the rows it gave, counted in BytesHeld.
   virtual size_t SourceBytesHeld() const { return 0; }
+  // The source's database began a transaction, or ended it (its reads
+  // ended before each): rows read in between a rollback may have undone.
+  virtual void TransactionStarted() {}
+  virtual void TransactionEnded(bool /*rolled_back*/) {}
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
   // A row of ColumnCount cells. A row read ahead is kept aside: the dataset

@@ -269,7 +269,7 @@ void TQuery::ExecSQL() {
   TDatabase& database = ResolveDatabase();
   auto statement = PrepareStatement(database, sql_.Text());
   BindParams(*statement);
-  database.FetchOpenDataSets();
+  database.EndReads();
   while (statement->Step()) {
   }
   rows_affected_ = statement->Changes();
@@ -455,6 +455,12 @@ void TQuery::FindIdentityColumns() {
 namespace {
 
 uint64_t MixCell(uint64_t hash, int kind, int64_t integer, double real, std::string_view bytes) {
+  // A whole real is the integer it equals (a row the program wrote holds
+  // the number as its field's kind, the database as it stores it).
+  if (kind == static_cast<int>(ColumnKind::Real) && real == std::floor(real) && std::fabs(real) < 0x1p53) {
+    kind = static_cast<int>(ColumnKind::Integer);
+    integer = static_cast<int64_t>(real);
+  }
   uint64_t value = static_cast<uint64_t>(kind) * 0x9E3779B97F4A7C15ull;
   switch (kind) {
     case static_cast<int>(ColumnKind::Integer):
@@ -537,6 +543,14 @@ bool TQuery::SameRow(const unsigned char* packed, std::span<const int> columns) 
   for (int c : columns) {
     const ColumnValue& value = row_values_[static_cast<size_t>(c)];
     const db_detail::Cell kept = db_detail::ReadCell(packed, count, c);
+    const bool numbers = (value.kind == ColumnKind::Integer || value.kind == ColumnKind::Real) &&
+                         (kept.kind == db_detail::CellKind::Integer || kept.kind == db_detail::CellKind::Real);
+    if (numbers && static_cast<int>(value.kind) != static_cast<int>(kept.kind)) {
+      const double a = value.kind == ColumnKind::Integer ? static_cast<double>(value.integer) : value.real;
+      const double b = kept.kind == db_detail::CellKind::Integer ? static_cast<double>(kept.integer) : kept.real;
+      if (a != b) return false;
+      continue;
+    }
     if (static_cast<int>(value.kind) != static_cast<int>(kept.kind)) return false;
     switch (value.kind) {
       case ColumnKind::Integer:
@@ -917,6 +931,50 @@ bool TQuery::FetchByKeys() {
 void TQuery::GiveRow(const unsigned char* packed) {
   CountAsGiven(packed);
   place_ = packed;
+  if (in_transaction_) read_in_transaction_.push_back(packed);
+}
+
+void TQuery::TransactionStarted() {
+  in_transaction_ = true;
+  read_in_transaction_.clear();
+}
+
+// The rows the read gave while the transaction ran saw its writes: those
+// that the rollback undid leave the list, those it changed back take their
+// stored values. Rows the program wrote itself stay as the dataset holds them.
+void TQuery::TransactionEnded(bool rolled_back) {
+  in_transaction_ = false;
+  std::vector<const unsigned char*> rows;
+  rows.swap(read_in_transaction_);
+  if (!rolled_back || rows.empty() || State() != dsBrowse) return;
+  const std::vector<int> key = PrepareStatement(*open_database_, sql_.Text())->KeyColumns();
+  std::vector<TField*> fields;
+  std::string names;
+  for (int c : key) {
+    TField* field = nullptr;
+    for (int f = 0; f < FieldCount() && !field; ++f) {
+      if (Fields()[f].FieldKind() == fkData && ColumnOfField(Fields()[f]) == c) field = &Fields()[f];
+    }
+    if (!field) return;  // a key the fields do not show: the rows stay as read
+    fields.push_back(field);
+  }
+  if (fields.empty()) return;
+  for (const unsigned char* row : rows) {
+    std::vector<Variant> values;
+    for (const TField* field : fields) values.push_back(RowValue(row, *field));
+    size_t at = CachedRowCount();
+    for (size_t i = CachedRowCount(); i-- > 0 && at == CachedRowCount();) {
+      if (CachedRow(i) == row) at = i;
+    }
+    if (at == CachedRowCount()) continue;
+    const unsigned char* stored = ReadRowByKey(fields, values);
+    if (stored) {
+      ReplaceCachedRow(at, stored);
+      continue;
+    }
+    RemoveCachedRow(at);
+  }
+  ShowCachedRow(RecNo() - 1);
 }
 
 void TQuery::CountAsGiven(const unsigned char* packed) {
@@ -1217,6 +1275,8 @@ void TQuery::CloseCursor() {
   read_ended_ = resumed_ = keyed_ = paused_since_keys_ = false;
   given_.clear();
   place_ = nullptr;
+  in_transaction_ = false;
+  read_in_transaction_ = {};
   unmatched_ = {};
   identity_columns_.clear();
   rest_keys_ = {};
@@ -1263,6 +1323,30 @@ bool HasOrderBy(const std::string& sqlite_text) {
 
 }  // namespace
 
+// The row of the key as the statement gives it now, packed aside; null
+// when it gives none.
+const unsigned char* TQuery::ReadRowByKey(const std::vector<TField*>& fields, const std::vector<Variant>& key) {
+  std::string where;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    where += (i == 0 ? " WHERE " : " AND ") + QuotedName(fields[i]->FieldName()) + " = :" +
+             std::string(kRefreshParam) + std::to_string(i);
+  }
+  auto statement = PrepareStatement(ResolveDatabase(), AroundStatement("*", where));
+  if (statement->ColumnCount() != ColumnCount()) Fail("The row read again does not have the columns of the rows read");
+  BindParams(*statement, true, kRefreshParam);
+  const auto& names = statement->ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(kRefreshParam)) continue;
+    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kRefreshParam.size()))));
+    BindFieldValue(*statement, static_cast<int>(n), *fields[i], key[i]);
+  }
+  if (!statement->Step()) return nullptr;
+  row_values_.resize(static_cast<size_t>(ColumnCount()));
+  statement->ReadRow(row_values_);
+  return PackAside(CellsOf(row_values_));
+}
+
 TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
   CheckActive();
   CheckBrowseMode();
@@ -1276,29 +1360,7 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
   }
   // From here on the rows the read gives are those after the rows held.
   EndRead();
-  TDatabase& database = ResolveDatabase();
-  std::string where;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    where += (i == 0 ? " WHERE " : " AND ") + QuotedName(fields[i]->FieldName()) + " = :" +
-             std::string(kRefreshParam) + std::to_string(i);
-  }
-  auto statement = PrepareStatement(database, AroundStatement("*", where));
-  if (statement->ColumnCount() != ColumnCount()) Fail("The row read again does not have the columns of the rows read");
-  BindParams(*statement, true, kRefreshParam);
-  const auto& names = statement->ParameterNames();
-  for (size_t n = 0; n < names.size(); ++n) {
-    const std::string_view name(names[n]);
-    if (!name.starts_with(kRefreshParam)) continue;
-    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kRefreshParam.size()))));
-    BindFieldValue(*statement, static_cast<int>(n), *fields[i], key[i]);
-  }
-  const unsigned char* stored = nullptr;
-  if (statement->Step()) {
-    row_values_.resize(static_cast<size_t>(ColumnCount()));
-    statement->ReadRow(row_values_);
-    stored = PackAside(CellsOf(row_values_));
-  }
-  statement.reset();
+  const unsigned char* stored = ReadRowByKey(fields, key);
 
   size_t held = CachedRowCount();
   for (size_t i = 0; i < CachedRowCount() && held == CachedRowCount(); ++i) {
@@ -1472,8 +1534,10 @@ void TQuery::RunUpdate(const RowChange& change) {
 
 void TQuery::WriteRecord(const RowChange& change) {
   if (!update_object_) Fail(ReadOnlyDataSetText());
-  ResolveDatabase().FetchOpenDataSets();
+  ResolveDatabase().EndReads();
   RunUpdate(change);
+  // The row as written is one the read must not give again.
+  if (change.now) CountAsGiven(change.now);
 }
 
 void TQuery::ApplyUpdates() {
@@ -1487,8 +1551,13 @@ void TQuery::ApplyUpdates() {
   const bool own_transaction = !database.InTransaction();
   if (own_transaction) database.StartTransaction();
   try {
-    for (const RowChange& change : PendingChanges()) RunUpdate(change);
+    database.EndReads();
+    const std::vector<RowChange> changes = PendingChanges();
+    for (const RowChange& change : changes) RunUpdate(change);
     if (own_transaction) database.Commit();
+    for (const RowChange& change : changes) {
+      if (change.now) CountAsGiven(change.now);
+    }
   } catch (...) {
     if (own_transaction && database.InTransaction()) database.Rollback();
     throw;

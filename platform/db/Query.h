@@ -167,6 +167,8 @@ class TQuery : public TDataSet {
   void EndRead() override;
   size_t SourceBytesHeld() const override;
   void WriteRecord(const RowChange& change) override;
+  void TransactionStarted() override;
+  void TransactionEnded(bool rolled_back) override;
 
  private:
   void SqlChanged();
@@ -199,6 +201,7 @@ class TQuery : public TDataSet {
   // A row the dataset holds that did not come from the read (one the
   // program wrote, or read again by key): the read passes over it.
   void CountAsGiven(const unsigned char* packed);
+  const unsigned char* ReadRowByKey(const std::vector<TField*>& fields, const std::vector<Variant>& key);
   size_t PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row);
   void DecideSeek();
   bool FetchSeekRow();
@@ -230,6 +233,8 @@ class TQuery : public TDataSet {
   bool read_ended_ = false;
   db_detail::BlockList<const unsigned char*> given_;  // those rows as packed, in order
   const unsigned char* place_ = nullptr;              // the last one the read itself gave
+  bool in_transaction_ = false;                       // one its database began
+  std::vector<const unsigned char*> read_in_transaction_;  // rows the read gave meanwhile
   std::vector<int> identity_columns_;                 // found at the first resumption
   // While a resumed read runs: the given rows not met again yet, an open
   // addressing table of given_ index + 1 (0 free, kMet a row met again).

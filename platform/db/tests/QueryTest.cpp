@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -894,6 +895,138 @@ TEST_F(EndedReadTest, ARowReadAgainByItsKeyTakesItsPlaceAmongTheRowsRead) {
     EXPECT_EQ(ids, expected);
     q.Close();
     ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// The program's own writes while a list stands half read: a transaction,
+// a statement, a post or the cached updates' write end the list's read
+// instead of reading it to its end, and the list goes on from its place
+// afterwards: every row the result has now comes once (those after the
+// place in its order), the rows read stay as read, a row the program
+// wrote comes once and a row a rollback undid never, whatever another
+// program changed meanwhile around the place.
+TEST_F(EndedReadTest, TheProgramsOwnWritesEndTheListsReadsAndTheListGoesOnFromItsPlace) {
+  using Write = std::function<void(TQuery& list, TDatabase& database)>;
+  auto exec = [](const std::string& sql) {
+    TQuery statement;
+    SetSql(statement, sql);
+    statement.ExecSQL();
+  };
+  struct Case {
+    const char* name;
+    Write write;
+    std::vector<int64_t> never;  // rows that must not come
+    int64_t own = 0;             // a row the program wrote, held once
+    bool reads_in_between = false;
+  };
+  const std::vector<Case> cases = {
+      {"a statement inserting", [&](TQuery&, TDatabase&) { exec("INSERT INTO ITEM VALUES (1000, 'n5')"); }, {}, 1000},
+      {"a transaction rolled back",
+       [&](TQuery&, TDatabase& database) {
+         database.StartTransaction();
+         exec("INSERT INTO ITEM VALUES (1001, 'n6')");
+         database.Rollback();
+       },
+       {1001}},
+      {"a transaction committed: deletes and a change",
+       [&](TQuery&, TDatabase& database) {
+         database.StartTransaction();
+         exec("DELETE FROM ITEM WHERE ID IN (149, 152, 250)");
+         exec("UPDATE ITEM SET NOME = 'm' WHERE ID = 200");
+         database.Commit();
+       },
+       {250}},
+      {"a transaction rolled back after the list read on in it",
+       [&](TQuery& list, TDatabase& database) {
+         database.StartTransaction();
+         exec("INSERT INTO ITEM VALUES (1002, 'n7'); ");
+         exec("INSERT INTO ITEM VALUES (1005, 'n9995')");
+         list.FetchAll();
+         database.Rollback();
+       },
+       {1002, 1005}, 0, true},
+      {"the list's own post",
+       [&](TQuery& list, TDatabase&) {
+         list.Insert();
+         list.FieldByName("ID").SetAsInteger(1003);
+         list.FieldByName("NOME").SetAsString("n8");
+         list.Post();
+       },
+       {}, 1003},
+      {"the list's own change of a row read",
+       [&](TQuery& list, TDatabase&) {
+         list.Edit();
+         list.FieldByName("NOME").SetAsString("n9999");
+         list.Post();
+       },
+       {}},
+      {"the list's cached updates applied",
+       [&](TQuery& list, TDatabase&) {
+         list.SetCachedUpdates(true);
+         list.Insert();
+         list.FieldByName("ID").SetAsInteger(1004);
+         list.FieldByName("NOME").SetAsString("n9");
+         list.Post();
+         list.Edit();
+         list.FieldByName("NOME").SetAsString("n99");
+         list.Post();
+         list.ApplyUpdates();
+         list.CommitUpdates();
+       },
+       {}, 1004},
+  };
+  TUpdateSQL update;
+  update.InsertSQL().SetText("INSERT INTO ITEM VALUES (:ID, :NOME)");
+  update.ModifySQL().SetText("UPDATE ITEM SET NOME = :NOME WHERE ID = :OLD_ID");
+  for (const char* query : {"SELECT ID, NOME FROM ITEM ORDER BY ID", "SELECT ID, NOME FROM ITEM ORDER BY NOME",
+                            "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(query) + ": " + c.name);
+      // Rows that show no key cannot be looked up again after a rollback.
+      if (c.reads_in_between && std::string(query).find("ID + 0") != std::string::npos) continue;
+      TQuery q;
+      q.SetUpdateObject(&update);
+      const std::vector<int64_t> read = OpenAndReadTheFirst150(q, query);
+      q.SetRecNo(3);
+      TDatabase::EndAllReads();
+      // (Where the rows show no key, a row read that another program
+      // changes comes again with its new values: only rows not read change.)
+      const bool keyed = std::string(query).find("ID + 0") == std::string::npos;
+      EXPECT_TRUE(OtherCommitsAndCopiesBack(
+          std::string("DELETE FROM ITEM WHERE ID BETWEEN 147 AND 148 OR ID = 151; INSERT INTO ITEM VALUES (0, 'n9998');"
+                      "INSERT INTO ITEM VALUES (500, 'n7001'); UPDATE ITEM SET NOME = 'n0' WHERE ID = 260;") +
+          (keyed ? "UPDATE ITEM SET NOME = 'n0' WHERE ID = 5" : "")));
+      c.write(q, database);
+      if (!c.reads_in_between) {
+        EXPECT_FALSE(q.AllFetched());
+        EXPECT_LE(q.FetchedCount(), 151);
+      }
+      // Held now: the rows read, the own one where the list put it.
+      std::vector<int64_t> held;
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) held.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+      std::vector<int64_t> ids = Ids(q);
+      TQuery now;
+      SetSql(now, query);
+      now.Open();
+      const std::vector<int64_t> rows_now = Ids(now);
+      now.Close();
+      auto count = [](const std::vector<int64_t>& in, int64_t id) { return std::count(in.begin(), in.end(), id); };
+      if (!c.reads_in_between) {
+        ASSERT_GE(ids.size(), held.size());
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), ids.begin()));
+      }
+      for (int64_t id : read) {
+        EXPECT_EQ(count(ids, id), 1) << id;
+      }
+      for (int64_t id : rows_now) EXPECT_EQ(count(ids, id), 1) << id;
+      for (int64_t id : c.never) EXPECT_EQ(count(ids, id), count(read, id)) << id;
+      if (c.own) {
+        EXPECT_EQ(count(ids, c.own), 1);
+      }
+      for (int64_t id : ids) EXPECT_TRUE(count(rows_now, id) || count(read, id)) << id;
+      q.Close();
+      ASSERT_TRUE(OtherRestoresTheItems());
+    }
   }
 }
 
