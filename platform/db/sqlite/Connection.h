@@ -82,7 +82,10 @@ class SqliteStatement {
   // The result's columns that show the primary key of a table: that of the
   // first table, in the order of the columns, whose whole key the result
   // shows as plain columns (a lookup joined to the row, shown by its key
-  // alone, is no part of it). Empty when no table's whole key shows.
+  // alone, is no part of it), when each row of the result comes from one
+  // row of that table and never from none (the plan walks it outermost and
+  // looks every other table up by a unique key: not the one side of a 1:N
+  // join, nor an outer join's optional side). Empty otherwise.
   virtual std::vector<int> KeyColumns() const = 0;
   // The result's columns whose values its rows come in, ascending as SQLite
   // compares them, with no sort of its own: the leading columns of the
