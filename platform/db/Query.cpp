@@ -298,6 +298,7 @@ void TQuery::OpenCursor() {
   // between rows keeps them, whatever the parameters hold by then.
   opened_params_.clear();
   for (int i = 0; i < params_.Count(); ++i) opened_params_.push_back(params_[i]);
+  open_stamp_ = database.Connection().ChangeStamp();
   const bool has_row = statement->Step();
   for (int c = 0; c < statement->ColumnCount(); ++c) {
     const ColumnType type =
@@ -396,6 +397,7 @@ void TQuery::EndRead() {
     if (keyed) {
       cursor_.reset();
       keyed_ = paused_since_keys_ = true;
+      keys_stamp_ = open_stamp_;
       return;
     }
     by_keys_ = ByKeys::No;
@@ -779,6 +781,7 @@ bool TQuery::ResumeByKeys() {
   } catch (const EDatabaseError&) {
     return false;  // a statement that cannot be a derived table: the other way
   }
+  keys_stamp_ = open_database_->Connection().ChangeStamp();
   BindParams(*keys, true);
   std::vector<int> columns(identity_columns_.size());
   for (size_t i = 0; i < columns.size(); ++i) columns[i] = static_cast<int>(i);
@@ -912,7 +915,9 @@ bool TQuery::FetchByKeys() {
   // Rows another program added while the user paused after the keys were
   // read are in no list: the keys are read once more, passing over every
   // row given, and such rows come last.
-  if (paused_since_keys_) {
+  // Unless nothing was written to the file since: the end then costs only
+  // the rows it finds.
+  if (paused_since_keys_ && open_database_->Connection().ChangeStamp() != keys_stamp_) {
     paused_since_keys_ = false;
     if (ResumeByKeys()) return FetchByKeys();
     // Keys that no longer tell the rows apart: the statement itself runs
@@ -1089,6 +1094,9 @@ bool TQuery::FetchSeekRow() {
   }
   while (true) {
     if (!cursor_ && !OpenSeekPhase()) {
+      // With nothing written to the file since the opening, no row came
+      // before the place: the end costs only the rows it found.
+      if (open_database_->Connection().ChangeStamp() == open_stamp_) return false;
       // The rows another program added or moved before the place while the
       // user paused come last, by their keys: none that matches is left out.
       StopSeeking();

@@ -251,6 +251,8 @@ class TQuery : public TDataSet {
   ByKeys by_keys_ = ByKeys::Unknown;
   bool keyed_ = false;                   // the rest comes from rest_keys_
   bool paused_since_keys_ = false;        // a read ended since they were read
+  uint64_t open_stamp_ = 0;               // the file's change stamp at the opening
+  uint64_t keys_stamp_ = 0;               // and when the keys were read
   std::vector<unsigned char> rest_keys_;  // the keys, packed one row after the other
   size_t rest_next_ = 0;                  // where the next row's key begins
   std::vector<ColumnValue> batch_keys_;   // a batch's keys, into rest_keys_

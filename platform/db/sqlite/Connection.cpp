@@ -1329,6 +1329,17 @@ class Connection final : public SqliteConnection {
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
 
+  uint64_t ChangeStamp() const override {
+    sqlite3* db = core_->db();
+    int64_t version = 0;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      version = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return static_cast<uint64_t>(version) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(sqlite3_total_changes64(db));
+  }
+
  private:
   std::shared_ptr<Core> core_;
 };

@@ -154,10 +154,18 @@ class SqliteConnection {
   // already, for none, or for the one the host began on the shared handle.
   virtual void BeginWriting() = 0;
 
+  // Changes whenever the file may hold other rows than before: another
+  // program committed, or this connection wrote. A reader that saw the
+  // same stamp before saw the same rows.
+  virtual uint64_t ChangeStamp() const { return ++unknown_stamp_; }
+
   // Translations are cached and dropped by themselves when the schema changes;
   // a database side that registers routines after statements were prepared
   // calls this so that names are looked up again.
   virtual void ForgetTranslations() = 0;
+
+ private:
+  mutable uint64_t unknown_stamp_ = 0;
 };
 
 }  // namespace keldo

@@ -766,8 +766,10 @@ TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
       TDatabase::EndAllReads();
       computed = 0;
       const int now = q.FetchTo(shown + kScreen);
-      if (now < shown + kScreen) break;  // the end: the last screen reads what came meanwhile
+      // The last screen too: with nothing written meanwhile it reads no
+      // rest again.
       worst = std::max(worst, computed);
+      if (now < shown + kScreen) break;
       shown = now;
     }
     EXPECT_LT(worst, 150);  // far fewer than the rows given before the deep screens
