@@ -251,6 +251,41 @@ bool TDataSet::NextRow() {
   return FetchRow();
 }
 
+void TDataSet::InsertCachedRow(size_t index, const unsigned char* row) {
+  const auto id = static_cast<uint32_t>(records_.size());
+  records_.push_back(Record{row, RecordState::Unmodified, {}});
+  if (index <= visible_.size() && (index < visible_.size() || read_ahead_next_ == read_ahead_.size())) {
+    visible_.insert(index, id);
+    if (visible_before_changes_) visible_before_changes_->insert(std::min(index, visible_before_changes_->size()), id);
+    if (cursor_ >= 0 && index <= static_cast<size_t>(cursor_)) ++cursor_;
+    return;
+  }
+  read_ahead_.insert(read_ahead_next_ + index - visible_.size(), id);
+}
+
+void TDataSet::RemoveCachedRow(size_t index) {
+  const uint32_t id = CachedRecord(index);
+  records_[id].state = RecordState::Discarded;
+  if (index >= visible_.size()) {
+    read_ahead_.erase(read_ahead_next_ + index - visible_.size());
+    return;
+  }
+  visible_.erase(index);
+  if (visible_before_changes_) {
+    const size_t kept = visible_before_changes_->IndexOf(id);
+    if (kept < visible_before_changes_->size()) visible_before_changes_->erase(kept);
+  }
+  if (cursor_ >= 0 && index < static_cast<size_t>(cursor_)) --cursor_;
+}
+
+void TDataSet::ShowCachedRow(int index) {
+  if (index < 0 || !EnsureRow(static_cast<size_t>(index))) index = static_cast<int>(visible_.size()) - 1;
+  cursor_ = index;
+  bof_ = eof_ = visible_.empty();
+  calc_stale_ = true;
+  DataEvent(TDataEvent::DataSetChange);
+}
+
 void TDataSet::ClearData() {
   records_.clear();
   // A large result's list goes with it; a small one's is kept for the next.

@@ -211,6 +211,10 @@ class TDataSet {
   virtual void EndRead() {}
   // What the source keeps of the rows it gave, counted in BytesHeld.
   virtual size_t SourceBytesHeld() const { return 0; }
+  // The source's database began a transaction, or ended it (its reads
+  // ended before each): rows read in between a rollback may have undone.
+  virtual void TransactionStarted() {}
+  virtual void TransactionEnded(bool /*rolled_back*/) {}
   int DefineColumn(const std::string& name, TFieldType type, int size);
   int ColumnCount() const { return columns_; }
   // A row of ColumnCount cells. A row read ahead is kept aside: the dataset
@@ -224,6 +228,23 @@ class TDataSet {
   const unsigned char* AddPackedRow(const unsigned char* row, bool read_ahead = false);
   // The next row: one read ahead, else one more from the source.
   bool NextRow();
+
+  // The rows read so far, in the list's order: those shown (FetchedCount),
+  // then those read ahead. For a source that puts one row of its own
+  // again (TQuery::RefreshRow).
+  size_t CachedRowCount() const { return visible_.size() + (read_ahead_.size() - read_ahead_next_); }
+  const unsigned char* CachedRow(size_t index) const { return records_[CachedRecord(index)].current; }
+  // Whether the row holds a cached change not applied yet.
+  bool CachedRowChanged(size_t index) const { return records_[CachedRecord(index)].state != RecordState::Unmodified; }
+  void ReplaceCachedRow(size_t index, const unsigned char* row) { records_[CachedRecord(index)].current = row; }
+  // A new record at `index` (a row read ahead when beyond those shown).
+  void InsertCachedRow(size_t index, const unsigned char* row);
+  void RemoveCachedRow(size_t index);
+  // After one of those: the cursor on the row shown at `index` (the
+  // nearest row when beyond them), the controls told.
+  void ShowCachedRow(int index);
+  // The column of a data field in the rows (-1 while closed).
+  static int ColumnOfField(const TField& field) { return field.column_; }
 
   // Writes one change to the database (posts and deletes without cached
   // updates, and ApplyUpdates). `now` is null for a delete, `before` for an
@@ -260,6 +281,9 @@ class TDataSet {
     uint8_t padding[7];
   };
 
+  uint32_t CachedRecord(size_t index) const {
+    return index < visible_.size() ? visible_[index] : read_ahead_[read_ahead_next_ + index - visible_.size()];
+  }
   void AdoptField(std::unique_ptr<TField> field);
   void BindFields();
   void ClearData();

@@ -159,22 +159,28 @@ SqliteConnection& TDatabase::Connection() {
 
 bool TDatabase::InTransaction() const { return connection_ && connection_->InTransaction(); }
 
+// A transaction ends the open queries' reads rather than reading them to
+// their end: each goes on from its place afterwards, on the file as the
+// transaction left it, passing over the rows it holds (docs/db.md).
 void TDatabase::StartTransaction() {
   SqliteConnection& connection = Connection();
-  FetchOpenDataSets();
+  EndReads();
   connection.StartTransaction();
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->TransactionStarted();
 }
 
 void TDatabase::Commit() {
   SqliteConnection& connection = Connection();
-  FetchOpenDataSets();
+  EndReads();
   connection.Commit();
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->TransactionEnded(false);
 }
 
 void TDatabase::Rollback() {
   SqliteConnection& connection = Connection();
-  FetchOpenDataSets();
+  EndReads();
   connection.Rollback();
+  for (TDataSet* dataset : std::vector<TDataSet*>(datasets_)) dataset->TransactionEnded(true);
 }
 
 void TDatabase::BeginWriting() {

@@ -86,15 +86,15 @@ class TDatabase {
 
   // The driver connection, opening the database when needed.
   SqliteConnection& Connection();
-  // Reads every row still waiting in the datasets open on this database, so
-  // that a write on the connection cannot disturb them. Called before any
-  // statement that may write and around transactions.
+  // Reads every row still waiting in the datasets open on this database.
+  // No write needs it any more (a write ends their reads instead, EndReads).
   void FetchOpenDataSets();
   // Ends the read of every query open on this database that stands between
   // rows, so that the connection holds no snapshot of the file (which keeps
   // other programs' checkpoints from copying the WAL back, and which a write
   // could not go on from once another program committed). A query reads on
-  // from where it was when it needs its next row.
+  // from where it was when it needs its next row. Every statement that may
+  // write, and every transaction's start and end, runs it first.
   void EndReads();
   // EndReads on every database of the process: the window model runs it
   // whenever the program is about to wait for the user.

@@ -26,6 +26,9 @@ class SqliteStatement;
 class TDatabase;
 class TQuery;
 struct ColumnValue;
+namespace db_detail {
+class QueryRead;
+}
 
 // The statement lines of a query. Every change closes the query and
 // re-reads its parameters; BeginUpdate/EndUpdate make a batch of changes one.
@@ -105,6 +108,15 @@ class TUpdateSQL {
   TQuery* dataset_ = nullptr;
 };
 
+// What TQuery::RefreshRow did with the row it read again.
+enum class TRowRefresh {
+  Changed,    // in the rows read and still in the list: it took its stored values in place
+  Inserted,   // not in the rows read: it went where the list's order puts it among them
+  Later,      // not read yet: its place lies beyond the rows shown, and it comes with the rest
+  Removed,    // in the rows read, no longer in the list (gone, or no longer matching): it left
+  NotInList,  // neither read nor in the list
+};
+
 class TQuery : public TDataSet {
  public:
   TQuery();
@@ -141,6 +153,16 @@ class TQuery : public TDataSet {
   // was; the cache is cleared by CommitUpdates.
   void ApplyUpdates() override;
 
+  // Reads the row of one key again (`key_fields` as Locate's, "A;B") through
+  // the query's own statement restricted to that key, with the values it
+  // opened with, and puts it among the rows read without reading the
+  // others: see TRowRefresh. The cursor goes to the row (Changed, Inserted)
+  // or to its neighbour (Removed, as Delete leaves it), and stays otherwise.
+  // The read goes on afterwards as it would have, and never gives that row
+  // again. An order is known only from an ORDER BY: without one a new row
+  // goes after the rows read. Refused while the row has a cached change.
+  TRowRefresh RefreshRow(const std::string& key_fields, const std::vector<Variant>& key);
+
  protected:
   void OpenCursor() override;
   bool FetchRow() override;
@@ -148,44 +170,22 @@ class TQuery : public TDataSet {
   void EndRead() override;
   size_t SourceBytesHeld() const override;
   void WriteRecord(const RowChange& change) override;
+  void TransactionStarted() override;
+  void TransactionEnded(bool rolled_back) override;
 
  private:
+  friend class db_detail::QueryRead;
   void SqlChanged();
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
   // Binds the query's parameters (as they were at the opening), leaving
   // those named with `own_prefix` to the caller.
   void BindParams(SqliteStatement& statement, bool as_opened = false, std::string_view own_prefix = {}) const;
-  void AddFetchedRow(bool read_ahead = false);
-  std::span<const db_detail::Cell> CellsOf(std::span<const ColumnValue> values);
-  void ReadAhead();
-  bool StepCursor();
-  bool StepToUngivenRow();
-  void ResumeRead();
-  bool ReadCursorRow();
-  bool SameRow(const unsigned char* packed, std::span<const int> columns) const;
-  void FindIdentityColumns();
-  uint64_t IdentityHash(const unsigned char* packed) const;
-  uint64_t IdentityHashOfCursorRow() const;
-  void AddUnmatched(uint32_t given);
-  bool MatchesUnmatchedRow();
-  void ReadAheadAfterResuming();
-  bool ShownUnderOwnNames(std::span<const int> columns) const;
-  bool KeysCanServe();
+  // The query's statement as a derived table: its rows and their order stay
+  // its own.
   std::string AroundStatement(const std::string& select_list, const std::string& where) const;
-  bool ResumeByKeys();
-  bool ReadRestKeys(SqliteStatement& statement, std::span<const int> columns);
-  bool FetchByKeys();
-  void GiveRow(const unsigned char* packed);
-  void DecideSeek();
-  bool FetchSeekRow();
-  bool OpenSeekPhase();
-  void TakeSeekPlace();
-  bool SeekablePlace() const;
-  void StopSeeking();
-  void AddGiven();  // the next row of given_ into given_by_identity_
-  bool IsGivenRow() const;
-  bool InSeekOrder(const unsigned char* before, const std::function<db_detail::Cell(int)>& cell_of) const;
+  const unsigned char* ReadRowByKey(const std::vector<TField*>& fields, const std::vector<Variant>& key);
+  size_t PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row);
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;
@@ -194,51 +194,9 @@ class TQuery : public TDataSet {
   TUpdateSQL* update_object_ = nullptr;
   int64_t rows_affected_ = -1;
   TDatabase* open_database_ = nullptr;
-  std::unique_ptr<SqliteStatement> cursor_;
-  std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
-  bool row_values_read_ = false;         // row_values_ holds the cursor's row
-  std::vector<db_detail::Cell> row_cells_;
-  // A read ended between rows (EndRead): the statement was reset, and runs
-  // again when the next row is needed. Its rows that the dataset holds
-  // already are passed over by their identity (the columns of a table's
-  // key when the result shows the whole key, else every column), whatever
-  // place another program's changes gave them meanwhile.
-  int64_t rows_read_ = 0;  // rows the statement gave since the opening
-  bool read_ended_ = false;
-  db_detail::BlockList<const unsigned char*> given_;  // those rows as packed, in order
-  std::vector<int> identity_columns_;                 // found at the first resumption
-  // While a resumed read runs: the given rows not met again yet, an open
-  // addressing table of given_ index + 1 (0 free, kMet a row met again).
-  static constexpr uint32_t kMet = UINT32_MAX;
-  std::vector<uint32_t> unmatched_;
-  bool resumed_ = false;
-  // The rest by key: when the result shows a key of its own, the rows not
-  // given yet are read once as their keys alone, in the result's order (a
-  // sorted result from its sort, at the end of its first read; another by
-  // its statement run again for the key columns at the first resumption),
-  // and then fetched by key a batch at a time, each batch a statement of
-  // its own that holds no read between user actions.
-  enum class ByKeys : uint8_t { Unknown, Yes, No };
-  ByKeys by_keys_ = ByKeys::Unknown;
-  bool keyed_ = false;                   // the rest comes from rest_keys_
-  bool paused_since_keys_ = false;        // a read ended since they were read
-  std::vector<unsigned char> rest_keys_;  // the keys, packed one row after the other
-  size_t rest_next_ = 0;                  // where the next row's key begins
-  std::vector<ColumnValue> batch_keys_;   // a batch's keys, into rest_keys_
-  std::vector<std::pair<int, const unsigned char*>> batch_rows_;
-  std::string batch_text_;                // the statement fetching a batch
-  std::vector<std::string> key_names_;    // of the key columns
-  std::vector<TParam> opened_params_;     // the values the statement opened with
-  // A rest found from its place in the order the rows come in (FetchSeekRow).
-  enum class Seek : uint8_t { Unknown, Yes, No };
-  Seek seek_ = Seek::Unknown;
-  std::vector<int> seek_columns_;        // the columns of that order
-  std::vector<std::string> seek_names_;  // and their names
-  std::vector<ColumnValue> seek_place_;  // the last row given, in them
-  size_t seek_phase_ = 0;                // the part of the rest being read
-  std::string seek_next_text_;           // the least text after the place's
-  // Every row given (its given_ index), by identity.
-  db_detail::HashedEntries given_by_identity_;
+  std::vector<TParam> opened_params_;  // the values the statement opened with
+  // The read of the result and its rest (platform/db/QueryRead.h).
+  std::unique_ptr<db_detail::QueryRead> read_;
 };
 
 }  // namespace keldo

@@ -1042,9 +1042,79 @@ class Statement final : public SqliteStatement {
         columns.push_back(found);
       }
       sqlite3_finalize(key);
-      if (any && whole) return columns;
+      if (any && whole && ComesOncePerRow(origin.schema, origin.table)) return columns;
     }
     return {};
+  }
+
+  // Whether each row of the result comes from one row of the table, never
+  // from none: of the tables the statement reads, that one alone is walked
+  // (its cursors alone step to a next row) and every other is looked up, at
+  // most one row each (SQLite writes no loop for a lookup by a unique key);
+  // no right or full join and no compound. The one side of a 1:N join
+  // repeats its key on several rows; an outer join's optional side is NULL
+  // where it has no row.
+  bool ComesOncePerRow(const std::string& schema, const std::string& table) const {
+    sqlite3* db = sqlite3_db_handle(row_stmt_);
+    const char* text = sqlite3_sql(row_stmt_);
+    if (!text) return false;
+    {
+      std::string upper(text);
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (const char* word : {"RIGHT", "FULL", "UNION", "INTERSECT", "EXCEPT"}) {
+        for (size_t at = upper.find(word); at != std::string::npos; at = upper.find(word, at + 1)) {
+          const size_t after = at + std::strlen(word);
+          const auto plain = [&](size_t i) { return !std::isalnum(static_cast<unsigned char>(upper[i])) && upper[i] != '_'; };
+          if ((at == 0 || plain(at - 1)) && (after == upper.size() || plain(after))) return false;
+        }
+      }
+    }
+    sqlite3_stmt* program = nullptr;
+    if (sqlite3_prepare_v2(db, (std::string("EXPLAIN ") + text).c_str(), -1, &program, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(program);
+      return false;
+    }
+    std::map<int, std::pair<int, int>> roots;  // cursor: root page, schema index
+    std::set<int> walked, others;              // cursors stepped to a next row; cursors of no table
+    while (sqlite3_step(program) == SQLITE_ROW) {
+      const std::string_view opcode = reinterpret_cast<const char*>(sqlite3_column_text(program, 1));
+      const int p1 = sqlite3_column_int(program, 2), p2 = sqlite3_column_int(program, 3);
+      const int p3 = sqlite3_column_int(program, 4);
+      if (opcode == "OpenRead" || opcode == "ReopenIdx") roots[p1] = {p2, p3};
+      if (opcode == "OpenAutoindex" || opcode == "OpenEphemeral" || opcode == "OpenDup") others.insert(p1);
+      if (opcode == "Next" || opcode == "Prev") walked.insert(p1);
+    }
+    sqlite3_finalize(program);
+    const char* schema_name = nullptr;
+    auto table_of = [&](int cursor) -> std::string {
+      const auto found = roots.find(cursor);
+      if (found == roots.end()) return {};
+      schema_name = sqlite3_db_name(db, found->second.second);
+      if (!schema_name) return {};
+      sqlite3_stmt* name = nullptr;
+      std::string result;
+      const std::string query = std::string("SELECT tbl_name FROM \"") + schema_name + "\".sqlite_schema WHERE rootpage = ?1";
+      if (sqlite3_prepare_v2(db, query.c_str(), -1, &name, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(name, 1, found->second.first);
+        if (sqlite3_step(name) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
+      }
+      sqlite3_finalize(name);
+      return result;
+    };
+    bool walks_it = false;
+    for (int cursor : walked) {
+      if (others.count(cursor)) return false;
+      if (sqlite3_stricmp(table_of(cursor).c_str(), table.c_str()) != 0 || !schema_name || schema != schema_name)
+        return false;
+      walks_it = true;
+    }
+    // A second cursor on one of the table's b-trees is a join of the table
+    // with itself.
+    std::set<int> pages;
+    for (const auto& [cursor, root] : roots) {
+      if (sqlite3_stricmp(table_of(cursor).c_str(), table.c_str()) == 0 && !pages.insert(root.first).second) return false;
+    }
+    return walks_it;
   }
 
   std::vector<int> WalkOrderColumns() const override {
@@ -1258,6 +1328,17 @@ class Connection final : public SqliteConnection {
   void BeginWriting() override { core_->BeginWriting(); }
 
   void ForgetTranslations() override { core_->ForgetTranslations(); }
+
+  uint64_t ChangeStamp() const override {
+    sqlite3* db = core_->db();
+    int64_t version = 0;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      version = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return static_cast<uint64_t>(version) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(sqlite3_total_changes64(db));
+  }
 
  private:
   std::shared_ptr<Core> core_;

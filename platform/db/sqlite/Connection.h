@@ -82,7 +82,10 @@ class SqliteStatement {
   // The result's columns that show the primary key of a table: that of the
   // first table, in the order of the columns, whose whole key the result
   // shows as plain columns (a lookup joined to the row, shown by its key
-  // alone, is no part of it). Empty when no table's whole key shows.
+  // alone, is no part of it), when each row of the result comes from one
+  // row of that table and never from none (the plan walks it outermost and
+  // looks every other table up by a unique key: not the one side of a 1:N
+  // join, nor an outer join's optional side). Empty otherwise.
   virtual std::vector<int> KeyColumns() const = 0;
   // The result's columns whose values its rows come in, ascending as SQLite
   // compares them, with no sort of its own: the leading columns of the
@@ -151,10 +154,18 @@ class SqliteConnection {
   // already, for none, or for the one the host began on the shared handle.
   virtual void BeginWriting() = 0;
 
+  // Changes whenever the file may hold other rows than before: another
+  // program committed, or this connection wrote. A reader that saw the
+  // same stamp before saw the same rows.
+  virtual uint64_t ChangeStamp() const { return ++unknown_stamp_; }
+
   // Translations are cached and dropped by themselves when the schema changes;
   // a database side that registers routines after statements were prepared
   // calls this so that names are looked up again.
   virtual void ForgetTranslations() = 0;
+
+ private:
+  mutable uint64_t unknown_stamp_ = 0;
 };
 
 }  // namespace keldo

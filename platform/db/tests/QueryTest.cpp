@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -554,6 +555,17 @@ TEST_F(EndedReadTest, AResumedReadGivesEachRowOfTheResultOnce) {
        "DROP TABLE IF EXISTS ITEM_ANO; CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), NOME VARCHAR2(20),"
        " PRIMARY KEY (ANO, ID)); INSERT INTO ITEM_ANO SELECT 2025 + ID % 2, ID, NOME FROM ITEM",
        "UPDATE ITEM_ANO SET NOME = 'a' WHERE ID IN (100, 290); UPDATE ITEM_ANO SET NOME = 'z' WHERE ID IN (10, 200)", kSorted},
+      {"the one side's key first, a row of its group at the place deleted",
+       "SELECT G.G, I.ID FROM GRUPO G, ITEM_G I WHERE I.G = G.G",
+       "DROP TABLE IF EXISTS GRUPO; DROP TABLE IF EXISTS ITEM_G; CREATE TABLE GRUPO (G NUMBER(9) PRIMARY KEY);"
+       "CREATE TABLE ITEM_G (ID NUMBER(9) PRIMARY KEY, G NUMBER(9)); INSERT INTO ITEM_G SELECT ID, (ID - 1) / 20 + 1 FROM ITEM;"
+       "INSERT INTO GRUPO SELECT DISTINCT G FROM ITEM_G",
+       "DELETE FROM ITEM_G WHERE ID = 145"},
+      {"an outer join's optional side's key first, a row of it added",
+       "SELECT S.K, I.ID FROM ITEM I LEFT JOIN LADO S ON S.ID = I.ID",
+       "DROP TABLE IF EXISTS LADO; CREATE TABLE LADO (K NUMBER(9) PRIMARY KEY, ID NUMBER(9));"
+       "CREATE UNIQUE INDEX LADO_ID ON LADO (ID)",
+       "INSERT INTO LADO VALUES (100, 2); INSERT INTO LADO VALUES (101, 200)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -754,8 +766,10 @@ TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
       TDatabase::EndAllReads();
       computed = 0;
       const int now = q.FetchTo(shown + kScreen);
-      if (now < shown + kScreen) break;  // the end: the last screen reads what came meanwhile
+      // The last screen too: with nothing written meanwhile it reads no
+      // rest again.
       worst = std::max(worst, computed);
+      if (now < shown + kScreen) break;
       shown = now;
     }
     EXPECT_LT(worst, 150);  // far fewer than the rows given before the deep screens
@@ -810,6 +824,222 @@ TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
     }
     q.Close();
     ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// One row read again by its key, as a window does after saving it: the
+// rows read stay as they are, the row takes its place among them (or
+// leaves), and the rest of the list still gives every row once, in order.
+TEST_F(EndedReadTest, ARowReadAgainByItsKeyTakesItsPlaceAmongTheRowsRead) {
+  constexpr const char* kById = "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY ID";
+  constexpr const char* kByNameDesc = "SELECT NOME, ID FROM ITEM WHERE NOME NOT LIKE 'x%' ORDER BY NOME DESC";
+  constexpr const char* kUnordered = "SELECT ID, NOME FROM ITEM WHERE NOME NOT LIKE 'x%'";
+  struct Case {
+    const char* name;
+    const char* query;
+    const char* before;  // the other program's, before the opening
+    const char* change;  // its change while the list shows its first 150 rows
+    int64_t id;          // the row read again
+    TRowRefresh outcome;
+    int recno;           // where the cursor is then; 0: where it was (row 3)
+    bool whole = false;  // the list read to its end first
+  };
+  const std::vector<Case> cases = {
+      {"changed, still matching", kById, "", "UPDATE ITEM SET NOME = 'mudado' WHERE ID = 40", 40, TRowRefresh::Changed, 40},
+      {"changed out of the list", kById, "", "UPDATE ITEM SET NOME = 'x' WHERE ID = 40", 40, TRowRefresh::Removed, 40},
+      {"deleted", kById, "", "DELETE FROM ITEM WHERE ID = 100", 100, TRowRefresh::Removed, 100},
+      {"new, among the rows read", kById, "DELETE FROM ITEM WHERE ID = 90", "INSERT INTO ITEM VALUES (90, 'n910')", 90,
+       TRowRefresh::Inserted, 90},
+      {"new, first", kById, "DELETE FROM ITEM WHERE ID = 1", "INSERT INTO ITEM VALUES (1, 'n999')", 1,
+       TRowRefresh::Inserted, 1},
+      {"new, beyond the rows read", kById, "DELETE FROM ITEM WHERE ID = 200", "INSERT INTO ITEM VALUES (200, 'n800')",
+       200, TRowRefresh::Later, 0},
+      {"not read yet", kById, "", "UPDATE ITEM SET NOME = 'mudado' WHERE ID = 250", 250, TRowRefresh::Later, 0},
+      {"neither read nor there", kById, "", "DELETE FROM ITEM WHERE ID = 250", 5000, TRowRefresh::NotInList, 0},
+      {"new, after every row of a list read whole", kById, "", "INSERT INTO ITEM VALUES (400, 'n600')", 400,
+       TRowRefresh::Inserted, 301, true},
+      {"new, in a sorted list, between two rows read", kByNameDesc, "", "INSERT INTO ITEM VALUES (1001, 'n8605')",
+       1001, TRowRefresh::Inserted, 140},
+      {"new, in a sorted list, first", kByNameDesc, "", "INSERT INTO ITEM VALUES (1001, 'o')", 1001,
+       TRowRefresh::Inserted, 1},
+      {"moved by its change, in a sorted list: in place", kByNameDesc, "", "UPDATE ITEM SET NOME = 'a' WHERE ID = 30",
+       30, TRowRefresh::Changed, 30},
+      {"new, in a list of no order: after the rows read", kUnordered, "", "INSERT INTO ITEM VALUES (0, 'n')", 0,
+       TRowRefresh::Later, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(sqlite3_exec(other, c.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    TQuery q;
+    OpenAndReadTheFirst150(q, c.query);
+    if (c.whole) q.FetchAll();
+    q.SetRecNo(3);
+    TDatabase::EndAllReads();
+    EXPECT_TRUE(OtherCommitsAndCopiesBack(c.change));
+    const int read = q.FetchedCount();
+    EXPECT_EQ(q.RefreshRow("ID", {Variant(c.id)}), c.outcome);
+    EXPECT_EQ(q.RecNo(), c.recno == 0 ? 3 : c.recno);
+    if (c.outcome == TRowRefresh::Changed || c.outcome == TRowRefresh::Inserted) {
+      EXPECT_EQ(q.FieldByName("ID").AsInteger(), c.id);
+      TQuery stored;
+      SetSql(stored, "SELECT NOME FROM ITEM WHERE ID = " + std::to_string(c.id));
+      stored.Open();
+      EXPECT_EQ(q.FieldByName("NOME").AsString(), stored.FieldByName("NOME").AsString());
+    }
+    const int moved = c.outcome == TRowRefresh::Inserted ? 1 : c.outcome == TRowRefresh::Removed ? -1 : 0;
+    EXPECT_EQ(q.FetchedCount(), read + moved);
+    // The list read to its end is the result as it is now, in its order
+    // (a row changed stays where it was read; in the list of no order the
+    // row read again comes after those read).
+    TQuery now;
+    SetSql(now, c.query);
+    now.Open();
+    std::vector<int64_t> expected = Ids(now);
+    now.Close();
+    if (c.outcome == TRowRefresh::Changed) {
+      std::erase(expected, c.id);
+      expected.insert(expected.begin() + (c.recno - 1), c.id);
+    }
+    std::vector<int64_t> ids = Ids(q);
+    if (c.query == kUnordered) {
+      std::sort(ids.begin(), ids.end());
+      std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(ids, expected);
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// The program's own writes while a list stands half read: a transaction,
+// a statement, a post or the cached updates' write end the list's read
+// instead of reading it to its end, and the list goes on from its place
+// afterwards: every row the result has now comes once (those after the
+// place in its order), the rows read stay as read, a row the program
+// wrote comes once and a row a rollback undid never, whatever another
+// program changed meanwhile around the place.
+TEST_F(EndedReadTest, TheProgramsOwnWritesEndTheListsReadsAndTheListGoesOnFromItsPlace) {
+  using Write = std::function<void(TQuery& list, TDatabase& database)>;
+  auto exec = [](const std::string& sql) {
+    TQuery statement;
+    SetSql(statement, sql);
+    statement.ExecSQL();
+  };
+  struct Case {
+    const char* name;
+    Write write;
+    std::vector<int64_t> never;  // rows that must not come
+    int64_t own = 0;             // a row the program wrote, held once
+    bool reads_in_between = false;
+  };
+  const std::vector<Case> cases = {
+      {"a statement inserting", [&](TQuery&, TDatabase&) { exec("INSERT INTO ITEM VALUES (1000, 'n5')"); }, {}, 1000},
+      {"a transaction rolled back",
+       [&](TQuery&, TDatabase& database) {
+         database.StartTransaction();
+         exec("INSERT INTO ITEM VALUES (1001, 'n6')");
+         database.Rollback();
+       },
+       {1001}},
+      {"a transaction committed: deletes and a change",
+       [&](TQuery&, TDatabase& database) {
+         database.StartTransaction();
+         exec("DELETE FROM ITEM WHERE ID IN (149, 152, 250)");
+         exec("UPDATE ITEM SET NOME = 'm' WHERE ID = 200");
+         database.Commit();
+       },
+       {250}},
+      {"a transaction rolled back after the list read on in it",
+       [&](TQuery& list, TDatabase& database) {
+         database.StartTransaction();
+         exec("INSERT INTO ITEM VALUES (1002, 'n7'); ");
+         exec("INSERT INTO ITEM VALUES (1005, 'n9995')");
+         list.FetchAll();
+         database.Rollback();
+       },
+       {1002, 1005}, 0, true},
+      {"the list's own post",
+       [&](TQuery& list, TDatabase&) {
+         list.Insert();
+         list.FieldByName("ID").SetAsInteger(1003);
+         list.FieldByName("NOME").SetAsString("n8");
+         list.Post();
+       },
+       {}, 1003},
+      {"the list's own change of a row read",
+       [&](TQuery& list, TDatabase&) {
+         list.Edit();
+         list.FieldByName("NOME").SetAsString("n9999");
+         list.Post();
+       },
+       {}},
+      {"the list's cached updates applied",
+       [&](TQuery& list, TDatabase&) {
+         list.SetCachedUpdates(true);
+         list.Insert();
+         list.FieldByName("ID").SetAsInteger(1004);
+         list.FieldByName("NOME").SetAsString("n9");
+         list.Post();
+         list.Edit();
+         list.FieldByName("NOME").SetAsString("n99");
+         list.Post();
+         list.ApplyUpdates();
+         list.CommitUpdates();
+       },
+       {}, 1004},
+  };
+  TUpdateSQL update;
+  update.InsertSQL().SetText("INSERT INTO ITEM VALUES (:ID, :NOME)");
+  update.ModifySQL().SetText("UPDATE ITEM SET NOME = :NOME WHERE ID = :OLD_ID");
+  for (const char* query : {"SELECT ID, NOME FROM ITEM ORDER BY ID", "SELECT ID, NOME FROM ITEM ORDER BY NOME",
+                            "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(query) + ": " + c.name);
+      // Rows that show no key cannot be looked up again after a rollback.
+      if (c.reads_in_between && std::string(query).find("ID + 0") != std::string::npos) continue;
+      TQuery q;
+      q.SetUpdateObject(&update);
+      const std::vector<int64_t> read = OpenAndReadTheFirst150(q, query);
+      q.SetRecNo(3);
+      TDatabase::EndAllReads();
+      // (Where the rows show no key, a row read that another program
+      // changes comes again with its new values: only rows not read change.)
+      const bool keyed = std::string(query).find("ID + 0") == std::string::npos;
+      EXPECT_TRUE(OtherCommitsAndCopiesBack(
+          std::string("DELETE FROM ITEM WHERE ID BETWEEN 147 AND 148 OR ID = 151; INSERT INTO ITEM VALUES (0, 'n9998');"
+                      "INSERT INTO ITEM VALUES (500, 'n7001'); UPDATE ITEM SET NOME = 'n0' WHERE ID = 260;") +
+          (keyed ? "UPDATE ITEM SET NOME = 'n0' WHERE ID = 5" : "")));
+      c.write(q, database);
+      if (!c.reads_in_between) {
+        EXPECT_FALSE(q.AllFetched());
+        EXPECT_LE(q.FetchedCount(), 151);
+      }
+      // Held now: the rows read, the own one where the list put it.
+      std::vector<int64_t> held;
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) held.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+      std::vector<int64_t> ids = Ids(q);
+      TQuery now;
+      SetSql(now, query);
+      now.Open();
+      const std::vector<int64_t> rows_now = Ids(now);
+      now.Close();
+      auto count = [](const std::vector<int64_t>& in, int64_t id) { return std::count(in.begin(), in.end(), id); };
+      if (!c.reads_in_between) {
+        ASSERT_GE(ids.size(), held.size());
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), ids.begin()));
+      }
+      for (int64_t id : read) {
+        EXPECT_EQ(count(ids, id), 1) << id;
+      }
+      for (int64_t id : rows_now) EXPECT_EQ(count(ids, id), 1) << id;
+      for (int64_t id : c.never) EXPECT_EQ(count(ids, id), count(read, id)) << id;
+      if (c.own) {
+        EXPECT_EQ(count(ids, c.own), 1);
+      }
+      for (int64_t id : ids) EXPECT_TRUE(count(rows_now, id) || count(read, id)) << id;
+      q.Close();
+      ASSERT_TRUE(OtherRestoresTheItems());
+    }
   }
 }
 
