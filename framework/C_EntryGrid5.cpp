@@ -9,6 +9,7 @@
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/ListagemColumns.h"
 #include "framework/SqlMarkers.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/ui/DBGrids.h"
@@ -235,7 +236,8 @@ void TF_EntryGrid5::B_LocalizaClick(TObject* Sender) { SetActiveControl(nullptr)
 void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
   auto* query = dynamic_cast<TQuery*>(Column->Grid().DataSet());
   if (!query) throw EInvalidOperation(Name() + ": the grid of column " + Column->FieldName() + " shows no query");
-  SortQueryByField(*query, Column->FieldName());
+  // A grid's own columns are rebuilt when the query closes: the name is copied.
+  SortQueryByField(*query, std::string(Column->FieldName()));
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridColumn* Column) {
@@ -244,7 +246,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxCustomGridCol
   if (!query) throw EInvalidOperation(Name() + ": the view " + pGrid->Name() + " shows no query");
   const Variant direction =
       IifVariant(Variant(Column->SortOrder() == soAscending), Variant(std::string("DESC")), Variant(std::string("ASC")));
-  SortQueryByField(*query, Column->DataBinding().FieldName, direction.AsString());
+  SortQueryByField(*query, std::string(Column->DataBinding().FieldName), direction.AsString());
 }
 
 void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {
@@ -269,7 +271,25 @@ void TF_EntryGrid5::B_FiltroClick(TObject* Sender) {
 }
 
 void TF_EntryGrid5::B_PrintClick(TObject* Sender) {
-  PreviewGridListing(Grid, cxGridTV, cxGridBandTV, siLang_F_EntryGrid5->GetText("IDS_0") + Caption());
+  // The listing walks the list's own cursor to its end: afterwards the list
+  // is on the row the user was on, found by its key as after a refusal, so
+  // that Altera and Exclui act on the request the user picked.
+  TDataSet* shown = Grid           ? ListagemSourceOf(Grid).DataSet
+                    : cxGridTV     ? ListagemSourceOf(cxGridTV).DataSet
+                    : cxGridBandTV ? ListagemSourceOf(cxGridBandTV).DataSet
+                                   : nullptr;
+  auto* list = dynamic_cast<TQuery*>(shown);
+  const TListPlace place = list ? TakeListPlace(*list, list == &MainTable ? KeyFields : std::string()) : TListPlace{};
+  auto back_to_place = [&] {
+    if (list && list->Active()) ReturnToPlace(*list, place);
+  };
+  try {
+    PreviewGridListing(Grid, cxGridTV, cxGridBandTV, siLang_F_EntryGrid5->GetText("IDS_0") + Caption());
+  } catch (...) {
+    back_to_place();
+    throw;
+  }
+  back_to_place();
 }
 
 void TF_EntryGrid5::B_SairClick(TObject* Sender) { Close(); }

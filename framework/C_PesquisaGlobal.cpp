@@ -125,7 +125,8 @@ Variant TF_PesquisaGlobal::GetResults(int index) const {
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) {
-  if (Column) DBGrid1TitleClick(Column->FieldName());
+  // The column goes with the grid's columns when the sort closes the query.
+  if (Column) DBGrid1TitleClick(std::string(Column->FieldName()));
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(const std::string& FieldName) {
@@ -170,7 +171,7 @@ std::string SortedStatementText(const std::string& text, const std::string& fiel
   return result;
 }
 
-void SortGridByColumn(TDataSource* GridSource, const std::string& FieldName) {
+void SortGridByColumn(TDataSource* GridSource, std::string FieldName) {
   THourGlass hourglass;
   auto* query = GridSource ? dynamic_cast<TQuery*>(GridSource->DataSet()) : nullptr;
   if (!query) return;

@@ -69,7 +69,9 @@ extern TF_PesquisaGlobal* F_PesquisaGlobal;
 // dataset is not a query; a column that is not one of the query's fields
 // is refused (EDatabaseError). When the re-sorted statement fails, shows
 // "Erro no filtro!", puts the previous statement back and aborts silently.
-void SortGridByColumn(TDataSource* GridSource, const std::string& FieldName);
+// The name is taken by value: a grid's own columns, whose names callers
+// pass, are rebuilt when the query closes.
+void SortGridByColumn(TDataSource* GridSource, std::string FieldName);
 // The statement text SortGridByColumn makes of `text` for the column.
 std::string SortedStatementText(const std::string& text, const std::string& field_name);
 

@@ -139,7 +139,8 @@ void TWordSearchDialog::RunWordSearch() {
 }
 
 void TWordSearchDialog::DBGrid1TitleClick(TColumn* Column) {
-  if (Column) DBGrid1TitleClick(Column->FieldName());
+  // The column goes with the grid's columns when the sort closes the query.
+  if (Column) DBGrid1TitleClick(std::string(Column->FieldName()));
 }
 
 void TWordSearchDialog::DBGrid1TitleClick(const std::string& FieldName) {

@@ -94,6 +94,43 @@ TEST_F(PesquisaGlobalTest, TitleClickTogglesTheSortAndKeepsTheBoundWord) {
   EXPECT_EQ(dialog_->Query->ParamByName("WordSearch").AsString(), "%A%");
 }
 
+// The grid's own columns are rebuilt when the sort reopens the query: the
+// click's column is gone by then, and the sort still orders by its field.
+TEST_F(PesquisaGlobalTest, ATitleClickOnTheGridSortsByThatColumnEachTime) {
+  struct Case {
+    const char* field;
+    Codes ascending;
+  };
+  const Case cases[] = {
+      {"NOME", {"1", "2", "3", "4", "5"}},
+      {"CODIGO", {"1", "2", "3", "4", "5"}},
+  };
+  auto click_title = [&](const std::string& field) {
+    TDBGridColumns& columns = dialog_->DBGrid1->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+      if (columns[i]->FieldName() == field) return dialog_->DBGrid1->UserTitleClick(i);
+    }
+    FAIL() << "no column " << field;
+  };
+  std::vector<std::pair<Codes, Codes>> sorted;
+  Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+    for (const Case& c : cases) {
+      click_title(c.field);
+      Codes first = ColumnTexts(*dialog_->Query, "CODIGO");
+      click_title(c.field);
+      sorted.emplace_back(first, ColumnTexts(*dialog_->Query, "CODIGO"));
+    }
+    Driver().Click(dialog_->B_Cancela);
+  });
+  dialog_->Open();
+  ASSERT_EQ(sorted.size(), std::size(cases));
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    Codes descending(cases[i].ascending.rbegin(), cases[i].ascending.rend());
+    EXPECT_EQ(sorted[i].first, cases[i].ascending) << cases[i].field;
+    EXPECT_EQ(sorted[i].second, descending) << cases[i].field;
+  }
+}
+
 TEST_F(PesquisaGlobalTest, GridKeysSearchConfirmAndCancel) {
   Codes after_f3;
   Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm& form) {

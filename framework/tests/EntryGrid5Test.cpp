@@ -534,6 +534,31 @@ TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithout
   }
 }
 
+// The listing walks the list's own cursor to its end; the list comes back on
+// the row the user was on, so that Altera and Exclui act on that row.
+TEST_F(EntryGrid5Test, AfterPrintingTheListIsOnTheRowItWasOn) {
+  for (int64_t codigo = 1; codigo <= 14; ++codigo) AddRow(codigo, "ITEM " + std::to_string(codigo));
+  for (const char* key : {"CODIGO", ""}) {
+    for (bool view : {false, true}) {
+      SCOPED_TRACE(std::string(view ? "table view" : "data grid") + ", key '" + key + "'");
+      TF_TesteLista* list = ShowList();
+      list->KeyFields = key;
+      if (view) {
+        list->cxGridTV = list->cxGridDBTableView1;
+      } else {
+        list->Grid = list->DBGrid1;
+      }
+      list->MainTable.SetRecNo(10);
+      PreviewCapture capture;
+      driver->Click(list->B_Print);
+      ASSERT_EQ(capture.previews, 1);
+      EXPECT_TRUE(capture.Shows("ITEM 14"));
+      EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 10);
+      list->Free();
+    }
+  }
+}
+
 TEST_F(EntryGrid5Test, GridViewHeaderClicksSortTheQueryAscendingThenDescending) {
   AddRow(1, "CORRENTE");
   AddRow(2, "ARRUELA");

@@ -113,6 +113,9 @@ class TDBCtrlGrid : public TWinControl {
   int PanelRecNo(int panel) const;
 
   bool UserSelect(int panel) override;
+  // A click on a panel focuses the grid before choosing the panel, as the
+  // original's does: the control left checks what was typed first.
+  bool FocusOnClick() const override { return true; }
   bool WantsKey(Word key, TShiftState shift) const override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
   // Each panel with its bound controls' texts for its record.

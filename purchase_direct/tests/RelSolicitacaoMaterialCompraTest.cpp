@@ -3,9 +3,12 @@
 // checks and searches, and preview or print of the report.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_direct/U_Rel_Solicitacao_Material_Compra.h"
 #include "purchase_direct/tests/support/ReportsFixture.h"
@@ -398,6 +401,56 @@ TEST_F(RelSolicitacaoMaterialCompraTest, SearchesFillTheFieldAndRunItsCheck) {
   EXPECT_EQ(groups, 1);
   EXPECT_EQ(form->Edit6->Text(), "3");
   EXPECT_EQ(form->Label14->Caption(), "Outro grupo");
+}
+
+// Each search of the window sorts on a title click (the older dialog
+// ascending, then descending; the word search ascending each time); the
+// grid's columns are rebuilt by each sort, and the row then confirmed fills
+// the field.
+TEST_F(RelSolicitacaoMaterialCompraTest, ATitleClickInEachSearchSortsItsRows) {
+  struct Case {
+    TSpeedButton* Form::*button;
+    const char* dialog;
+    const char* title;
+    TNumEdit* Form::*field;
+    bool toggles;
+  } cases[] = {{&Form::b_solicitante, "TF_PesquisaGlobal", "Funcionário", &Form::Edit1, true},
+               {&Form::b_material, "TF_PesquisaGlobal", "Material", &Form::Edit2, true},
+               {&Form::b_familia, "TF_PesquisaGlobal2", "Nome", &Form::Edit5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::vector<std::vector<std::string>> orders;
+    std::string first_code;
+    driver->ExpectModal(c.dialog, [&](TCustomForm& dialog) {
+      auto* grid = dialog.Find<TDBGrid>("DBGrid1");
+      ASSERT_NE(grid, nullptr);
+      TDataSet& rows = *grid->DataSource()->DataSet();
+      for (int click = 0; click < 2; ++click) {
+        int index = -1;
+        for (int i = 0; i < grid->Columns().Count(); ++i) {
+          if (grid->Columns()[i]->TitleCaption() == c.title) index = i;
+        }
+        ASSERT_GE(index, 0);
+        grid->UserTitleClick(index);
+        std::vector<std::string> names;
+        for (rows.First(); !rows.Eof(); rows.Next()) names.push_back(rows.FieldByName(c.title).AsString());
+        orders.push_back(names);
+      }
+      rows.First();
+      first_code = rows.FieldByName("Código").AsString();
+      driver->Click(dialog.Find<TControl>("B_OK"));
+    });
+    driver->Click(form->*c.button);
+    ASSERT_EQ(orders.size(), 2u);
+    ASSERT_GT(orders[0].size(), 1u);
+    EXPECT_TRUE(std::is_sorted(orders[0].begin(), orders[0].end()));
+    if (c.toggles) {
+      EXPECT_TRUE(std::is_sorted(orders[1].rbegin(), orders[1].rend()));
+    } else {
+      EXPECT_EQ(orders[1], orders[0]);
+    }
+    EXPECT_EQ((form->*c.field)->Text(), first_code);
+  }
 }
 
 }  // namespace

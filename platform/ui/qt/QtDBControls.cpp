@@ -522,6 +522,92 @@ class TQtNavigatorPeer : public TQtPeer {
   std::vector<QPointer<QToolButton>> buttons_;
 };
 
+// The control grid: the model paints every panel, the pictures of the
+// other records included; the widgets of the template controls lie on the
+// current record's panel, so that the user edits whichever criterion they
+// chose. A click on any part of another panel (a control's picture, a
+// margin, the blank area) brings the focus to the grid, as the original's
+// does, and moves the dataset there (UserSelect, which writes what was
+// typed first); the control under the click then takes the focus. With the
+// focus on the grid its keys (Up, Down, PgUp, PgDn, Ctrl+Home, Ctrl+End)
+// reach the model like every key, and the controls follow the record.
+class TQtCtrlGridPeer : public TQtPeer {
+ public:
+  TQtCtrlGridPeer(TDBCtrlGrid& grid) : TQtPeer(grid), grid_(grid) {}
+
+  QRect ChildGeometry(TControl& child) const override {
+    const QPoint origin = PanelOrigin(std::max(grid_.PanelIndex(), 0));
+    return QRect(origin.x() + child.Left(), origin.y() + child.Top(), child.Width(), child.Height());
+  }
+  bool LaysOutChildren() const override { return true; }
+  void Invalidate() override {
+    if (!widget_ || dead_) return;
+    LayoutChildren();
+    widget_->update();
+  }
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    if (watched != widget_.data() || event->type() != QEvent::MouseButtonPress) {
+      return TQtPeer::FilterEvent(watched, event);
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    TWeak<TControl> alive(&control_);
+    if (!FocusForClick() || !alive) return true;
+    ClickAt(mouse->position().toPoint());
+    return true;
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override { return new TQtPaintedWidget(parent, this); }
+  void Sync(TPeerProperty property) override {
+    TQtPeer::Sync(property);
+    if (property == TPeerProperty::Selection) LayoutChildren();
+    widget_->update();
+  }
+  void Paint(QPainter& painter) override {
+    painter.fillRect(widget_->rect(), ToQColor(grid_.Color()));
+    PaintWithCanvas(control_, painter);
+    const int current = grid_.PanelIndex();
+    if (current < 0 || !grid_.Focused()) return;
+    // The grid's own focus: a dotted frame around the current panel.
+    QPen pen(ToQColor(clWindowText));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QPoint origin = PanelOrigin(current);
+    painter.drawRect(QRect(origin, QSize(grid_.PanelWidth(), grid_.PanelHeight())).adjusted(1, 1, -2, -2));
+  }
+
+ private:
+  QPoint PanelOrigin(int panel) const {
+    const int columns = std::max(grid_.ColCount(), 1);
+    return QPoint((panel % columns) * grid_.PanelWidth(), (panel / columns) * grid_.PanelHeight());
+  }
+  void ClickAt(QPoint at) {
+    if (grid_.PanelWidth() <= 0 || grid_.PanelHeight() <= 0) return;
+    const int column = std::clamp(at.x() / grid_.PanelWidth(), 0, grid_.ColCount() - 1);
+    const int row = std::clamp(at.y() / grid_.PanelHeight(), 0, grid_.RowCount() - 1);
+    const int panel = row * grid_.ColCount() + column;
+    TDBCtrlGrid* grid = &grid_;
+    TWeak<TControl> alive(&control_);
+    if (panel != grid_.PanelIndex()) {
+      RunInput(grid, [grid, panel] { grid->UserSelect(panel); });
+      if (!alive || grid_.PanelIndex() != panel) return;
+    }
+    // The control whose picture was clicked is there now.
+    const QPoint inside = at - PanelOrigin(panel);
+    for (int i = grid_.ControlCount() - 1; i >= 0; --i) {
+      auto* child = dynamic_cast<TWinControl*>(grid_.Controls(i));
+      if (!child || !child->Visible() || !child->CanFocus()) continue;
+      if (!QRect(child->Left(), child->Top(), child->Width(), child->Height()).contains(inside)) continue;
+      RunInput(child, [child] { child->SetFocus(); });
+      return;
+    }
+  }
+
+  TDBCtrlGrid& grid_;
+};
+
 }  // namespace
 
 std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control) {
@@ -529,6 +615,7 @@ std::unique_ptr<TControlPeer> CreateQtDataPeer(TControl& control) {
   if (auto* grid = dynamic_cast<TCustomDBGrid*>(&control)) return std::make_unique<TQtDBGridPeer>(*grid);
   if (auto* grid = dynamic_cast<TcxGrid*>(&control)) return std::make_unique<TQtCxGridPeer>(*grid);
   if (auto* navigator = dynamic_cast<TDBNavigator*>(&control)) return std::make_unique<TQtNavigatorPeer>(*navigator);
+  if (auto* grid = dynamic_cast<TDBCtrlGrid*>(&control)) return std::make_unique<TQtCtrlGridPeer>(*grid);
   return nullptr;
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DBCtrlGrid.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -166,6 +167,131 @@ TEST_F(QtGridTest, ATextOfSeveralLinesShowsWholeOnItsRow) {
 }
 
 // A window filled by a grid whose view shows a query, on the desktop.
+// The filter dialog's shape: criteria in a query's cache, eight panels of a
+// connector and a value. Real mouse clicks and keys on the widgets.
+class QtCtrlGridTest : public testing::QtTest {
+ protected:
+  void SetUp() override {
+    testing::QtTest::SetUp();
+    db.Exec("CREATE TABLE CRIT (CONECTOR VARCHAR2(3), VALOR VARCHAR2(20))");
+    db.ExecNative("INSERT INTO CRIT VALUES ('', 'A'), ('E', 'B'), ('E', 'C')");
+    testing::SetSql(query, "SELECT CONECTOR, VALOR FROM CRIT");
+    query.SetCachedUpdates(true);
+    source.SetDataSet(&query);
+    form = Create<TForm>(&Application());
+    form->SetBounds(0, 0, 400, 260);
+    other = MakeControl<TEdit>(form, form, "Other");
+    other->SetBounds(0, 0, 100, 21);
+    ctrl_grid = MakeControl<TDBCtrlGrid>(form, form, "DBCtrlGrid1");
+    ctrl_grid->SetBounds(0, 30, 380, 8 * kPanel);
+    ctrl_grid->SetRowCount(8);
+    ctrl_grid->SetDataSource(&source);
+    conector = MakeControl<TDBComboBox>(form, ctrl_grid, "DBComboBox3");
+    conector->SetBounds(4, 2, 50, 21);
+    conector->Items().Add("E");
+    conector->Items().Add("OU");
+    conector->SetDataSource(&source);
+    conector->SetDataField("CONECTOR");
+    valor = MakeControl<TDBEdit>(form, ctrl_grid, "DBEdit1");
+    valor->SetBounds(150, 2, 120, 21);
+    valor->SetDataSource(&source);
+    valor->SetDataField("VALOR");
+    query.Open();
+    form->Show();
+    form->SetActiveControl(other);
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    FreeAndNil(form);
+    testing::QtTest::TearDown();
+  }
+  QWidget* Panels() { return WidgetOf(ctrl_grid); }
+  // A point of the grid's widget: `x` across panel `panel`, halfway down it.
+  static QPoint At(int panel, int x) { return QPoint(x, panel * kPanel + kPanel / 2); }
+  // The top of the panel a control's widget lies on.
+  int PanelOf(TControl* control) { return WidgetOf(control)->geometry().top() / kPanel; }
+  std::string Stored(int recno, const char* field) {
+    return query.RecordValue(recno, query.FieldByName(field)).AsString();
+  }
+
+  static constexpr int kPanel = 25;
+  testing::MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  TForm* form = nullptr;
+  TEdit* other = nullptr;
+  TDBCtrlGrid* ctrl_grid = nullptr;
+  TDBComboBox* conector = nullptr;
+  TDBEdit* valor = nullptr;
+};
+
+// Whatever part of another panel is clicked, the dataset moves to its
+// record, the controls move onto it, and the control clicked takes the
+// focus; on a margin or the blank area the grid keeps it.
+TEST_F(QtCtrlGridTest, AClickOnAnyPartOfAPanelMakesItsRecordCurrent) {
+  struct Part {
+    const char* part;
+    int x;
+    TWinControl* focused;
+  };
+  const Part parts[] = {
+      {"the connector", 20, conector}, {"the margin", 1, ctrl_grid}, {"the value", 200, valor},
+      {"the blank area", 340, ctrl_grid}};
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.part);
+    for (int panel : {2, 1, 0}) {
+      QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(panel, part.x));
+      ProcessPendingEvents();
+      EXPECT_EQ(query.RecNo(), panel + 1);
+      EXPECT_EQ(ctrl_grid->PanelIndex(), panel);
+      EXPECT_EQ(PanelOf(valor), panel);
+      EXPECT_EQ(PanelOf(conector), panel);
+      EXPECT_EQ(form->ActiveControl(), part.focused);
+    }
+  }
+  // An empty panel chooses nothing.
+  QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(5, 200));
+  EXPECT_EQ(query.RecNo(), 1);
+}
+
+// With the focus on the grid, Down and Up move the dataset and the controls
+// with it; a value typed on the second criterion and "OU" put on it stay
+// there when the user goes back to the first.
+TEST_F(QtCtrlGridTest, TheKeysAndClicksLetTheUserEditAnyCriterion) {
+  QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(0, 340));
+  ASSERT_EQ(form->ActiveControl(), ctrl_grid);
+  QTest::keyClick(Panels(), Qt::Key_Down);
+  QTest::keyClick(Panels(), Qt::Key_Down);
+  ProcessPendingEvents();
+  EXPECT_EQ(query.RecNo(), 3);
+  EXPECT_EQ(PanelOf(valor), 2);
+  QTest::keyClick(Panels(), Qt::Key_Up);
+  ProcessPendingEvents();
+  EXPECT_EQ(query.RecNo(), 2);
+  EXPECT_EQ(PanelOf(valor), 1);
+
+  // The value of the second criterion, clicked on its widget, typed over.
+  QTest::mouseClick(WidgetOf(valor), Qt::LeftButton);
+  ASSERT_EQ(form->ActiveControl(), valor);
+  QTest::keyClick(WidgetOf(valor), Qt::Key_End);
+  QTest::keyClicks(WidgetOf(valor), "X");
+  // Its connector, from the first panel's picture of it: the panel moves.
+  QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(0, 20));
+  QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(1, 20));
+  ASSERT_EQ(form->ActiveControl(), conector);
+  QTest::keyClick(WidgetOf(conector), Qt::Key_Down);
+  EXPECT_EQ(conector->Text(), "OU");
+  QTest::mouseClick(Panels(), Qt::LeftButton, {}, At(0, 200));
+  ProcessPendingEvents();
+  EXPECT_EQ(query.RecNo(), 1);
+  EXPECT_EQ(form->ActiveControl(), valor);
+  EXPECT_EQ(Stored(2, "VALOR"), "BX");
+  EXPECT_EQ(Stored(2, "CONECTOR"), "OU");
+  EXPECT_EQ(Stored(1, "VALOR"), "A");
+  std::string path = (std::filesystem::temp_directory_path() / "ui_qt_ctrl_grid.png").string();
+  ASSERT_TRUE(SaveScreenshot(*form, path));
+}
+
 class QtCxGridWindowTest : public testing::QtTest {
  protected:
   void MakeWindow(int width, int height, const std::string& grid_name) {
