@@ -124,6 +124,33 @@ void KeepSessionRowsPrivate(sqlite3* db) {
   ExecOrThrow(db, definition.c_str(), "creating the session's rows");
 }
 
+#ifdef KELDO_DB_WITH_DRIVER
+// The plug-ins look their user up by UPPER(username) = UPPER(:username),
+// which the driver writes with ORA_UPPER: an index of that expression serves
+// it, as the schema's own of UPPER serves SQLite text. Made where it is
+// missing, on a file this program may change; a writer that finds it busy
+// leaves it for a later opening.
+void IndexTheUserLookUp(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") != 0) return;
+  sqlite3_stmt* stmt = nullptr;
+  bool missing = false;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT NOT EXISTS (SELECT 1 FROM main.sqlite_schema WHERE name = "
+                         "'KELDO_RH__FUNCIONARIO_ORA_USERNAME') AND EXISTS (SELECT 1 FROM main.sqlite_schema WHERE "
+                         "name = 'KELDO_RH__FUNCIONARIO')",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    missing = sqlite3_column_int(stmt, 0) != 0;
+  }
+  sqlite3_finalize(stmt);
+  if (!missing) return;
+  sqlite3_exec(db,
+               "CREATE INDEX IF NOT EXISTS KELDO_RH__FUNCIONARIO_ORA_USERNAME ON KELDO_RH__FUNCIONARIO "
+               "(ORA_UPPER(USERNAME))",
+               nullptr, nullptr, nullptr);
+}
+#endif
+
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -218,6 +245,9 @@ void KeldoDatabase::Register() {
   } else if (UserVersion(db_) < 2) {
     ChangeSchema(db_, schema::kUpgradeToVersion2, "upgrading the schema");
   }
+#ifdef KELDO_DB_WITH_DRIVER
+  if (owns_) IndexTheUserLookUp(db_);
+#endif
   KeepSessionRowsPrivate(db_);
   sqlite3_busy_timeout(db_, 5000);
 }

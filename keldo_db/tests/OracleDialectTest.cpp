@@ -2,6 +2,7 @@
 // does: statements through the driver, in order, on one small table, each
 // with the rows (or the error) Oracle gives.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -668,6 +669,153 @@ TEST_F(OracleDialectTest, DecodeComparesInTheFirstSearchsType) {
       {"SELECT DECODE(CODIGO, 1, '2,5', 3) X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "'2,5'"},
       {"SELECT DECODE(CODIGO, 2, 3, '2,5') X FROM KELDO.TESTE WHERE CODIGO = 1", {}, "2.5"},
   });
+}
+
+// A built-in goes by the library's own name wherever it stands, also right
+// after a join's ON: on a connection lent by a host of plain SQLite, SQLite's
+// SUBSTR counts from 0 differently and NVL is none of SQLite's.
+TEST(OracleDialectOnAHostsConnection, ABuiltInAfterOnIsTheLibrarysOwn) {
+  sqlite3* host = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &host), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(host,
+                         "CREATE TABLE T (K NUMBER(4), MARCA VARCHAR2(10));"
+                         "INSERT INTO T VALUES (1, 'Sa'), (2, 'sb'), (3, NULL)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    auto connection = SqliteConnection::Adopt(host);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT COUNT(*) N FROM T A WHERE SUBSTR(A.MARCA, 0, 1) = 'S'", "1"},
+        {"SELECT COUNT(*) N FROM T A JOIN T B ON SUBSTR(A.MARCA, 0, 1) = 'S' AND B.K = A.K", "1"},
+        {"SELECT COUNT(*) N FROM T A JOIN T B ON UPPER(A.MARCA) = UPPER(B.MARCA)", "2"},
+        {"SELECT COUNT(*) N FROM T A LEFT JOIN T B ON NVL(A.MARCA, 'x') = NVL(B.MARCA, 'x')", "3"},
+        {"SELECT COUNT(*) N FROM T A JOIN T B ON (B.K = A.K) AND A.MARCA LIKE 'S%'", "1"},
+    };
+    for (const auto& [statement, expected] : cases) {
+      try {
+        auto prepared = connection->Prepare(statement);
+        EXPECT_EQ(testing::RowsText(*prepared), expected) << statement;
+      } catch (const EDatabaseError& error) {
+        ADD_FAILURE() << statement << ": " << error.what();
+      }
+    }
+  }
+  sqlite3_close(host);
+}
+
+// An aggregate of a correlated subquery inside a scalar subquery is that
+// subquery's, over its rows: one value per row of the outer query.
+TEST_F(OracleDialectTest, AnAggregateOfACorrelatedSubqueryStaysTheInnerQuerys) {
+  Check({
+      {"SELECT T.CODIGO N, (SELECT MAX((SELECT U.CODIGO FROM KELDO.TESTE U WHERE U.CODIGO = T.CODIGO AND U.QTD = "
+       "T.QTD)) FROM DUAL) X FROM KELDO.TESTE T WHERE T.CODIGO < 4 ORDER BY 1",
+       {}, "1|1;2|2;3|3"},
+      {"UPDATE KELDO.TESTE T SET (NOME, QTD) = (SELECT MIN((SELECT U.NOME FROM KELDO.TESTE U WHERE U.CODIGO = "
+       "T.CODIGO)) || 'Y', 7 FROM DUAL) WHERE CODIGO = 2",
+       {}, ""},
+      {"SELECT CODIGO, QTD, NOME FROM KELDO.TESTE ORDER BY 1", {}, "1|1.5|'UM';2|7|'DOISY';3|3.5|'TRES'"},
+  });
+}
+
+// NVL gives the second argument the first one's type, also a text's;
+// DECODE whose first result is NULL answers text; TO_NUMBER reads no more
+// digits than its mask has places for.
+TEST_F(OracleDialectTest, NvlDecodeAndToNumberAnswerInOraclesTypes) {
+  Check({
+      {"INSERT INTO KELDO.TESTE (CODIGO) VALUES (4)", {}, ""},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE WHERE NVL(NOME, 100) = '100'", {}, "1"},
+      {"SELECT NVL(NOME, 2.5) X FROM KELDO.TESTE WHERE CODIGO = 4", {}, "'2,5'"},
+      {"SELECT NVL(NOME, DIA) X FROM KELDO.TESTE WHERE CODIGO = 4", {}, "null"},
+      {"SELECT NVL(QTD, '2,5') X FROM KELDO.TESTE WHERE CODIGO = 4", {}, "2.5"},
+      {"SELECT DECODE(CODIGO, 1, NULL, 2, 10, 3, 9) X FROM KELDO.TESTE WHERE CODIGO < 4 ORDER BY 1", {},
+       "'10';'9';null"},
+      {"SELECT DECODE(CODIGO, 1, 'a', 2, 10) X FROM KELDO.TESTE WHERE CODIGO = 2", {}, "'10'"},
+      {"SELECT DECODE(CODIGO, 1, 5, 2, 10) X FROM KELDO.TESTE WHERE CODIGO = 2", {}, "10"},
+      {"SELECT TO_NUMBER('12345', '999') X FROM DUAL", {}, "error: ORA-01722"},
+      {"SELECT TO_NUMBER('123', '999') X FROM DUAL", {}, "123"},
+      {"SELECT TO_NUMBER('1.234,5', '9G999D9') X FROM DUAL", {}, "1234.5"},
+      {"SELECT TO_NUMBER('1,55', '9D9') X FROM DUAL", {}, "error: ORA-01722"},
+  });
+}
+
+// DDL of the grammar, as Oracle does it or refused in Oracle's words, never
+// naming the stand-in's own names of the objects.
+TEST_F(OracleDialectTest, DdlAnswersAsOracle) {
+  const std::vector<Case> cases = {
+      {"CREATE TABLE KELDO.TX (A NUMBER(4))", {}, ""},
+      {"ALTER TABLE KELDO.TX RENAME TO TY", {}, ""},
+      {"INSERT INTO KELDO.TY (A) VALUES (1)", {}, ""},
+      {"SELECT A FROM KELDO.TY", {}, "1"},
+      {"SELECT A FROM KELDO.TX", {}, "error: ORA-00942"},
+      {"CREATE TABLE KELDO.TX (A NUMBER(4))", {}, ""},
+      {"ALTER TABLE KELDO.TX RENAME TO TY", {}, "error: ORA-00955"},
+      {"CREATE TABLE KELDO.TY (B NUMBER)", {}, "error: ORA-00955"},
+      {"CREATE VIEW KELDO.TY AS SELECT 1 X FROM DUAL", {}, "error: ORA-00955"},
+      {"CREATE INDEX KELDO.TX_A ON KELDO.TX (A)", {}, ""},
+      {"CREATE INDEX KELDO.TX_A ON KELDO.TY (A)", {}, "error: ORA-00955"},
+      {"DROP INDEX KELDO.TX_B", {}, "error: ORA-01418"},
+      {"DROP VIEW KELDO.V_NONE", {}, "error: ORA-00942"},
+      {"DROP VIEW KELDO.TY", {}, "error: ORA-00942"},
+      {"ALTER TABLE KELDO.TY ADD A NUMBER", {}, "error: ORA-01430"},
+      {"CREATE TABLE KELDO.TW (A NUMBER, A DATE)", {}, "error: ORA-00957"},
+      {"CREATE VIEW KELDO.V_TX AS (SELECT CODIGO, NOME FROM KELDO.TESTE WHERE CODIGO < 3)", {}, ""},
+      {"SELECT COUNT(*) N FROM KELDO.V_TX", {}, "2"},
+      {"CREATE TABLE KELDO.TZ AS (SELECT CODIGO, NOME FROM KELDO.TESTE)", {}, ""},
+      {"SELECT COUNT(*) N FROM KELDO.TZ", {}, "3"},
+      // A stored CHAR(n) would be padded: the stand-in has no such column.
+      {"CREATE TABLE KELDO.TW (C CHAR(4))", {}, "error: ORA-00900"},
+      {"CREATE TABLE KELDO.TW (C CHAR(1), D CHAR, E VARCHAR2(4))", {}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string answer;
+    try {
+      answer = testing::RowsText(*connection->Prepare(c.statement));
+    } catch (const EDatabaseError& error) {
+      answer = error.what();
+      EXPECT_EQ(answer.find("__"), std::string::npos) << c.statement << ": " << answer;
+      answer = "error: " + answer.substr(0, 9);
+    }
+    EXPECT_EQ(answer, c.expected) << c.statement;
+  }
+}
+
+// What else is answered in Oracle's words: a table's column called as a
+// routine, a row compared with a query of fewer columns, the NLS argument
+// of the conversions, an escape that ends the pattern.
+TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
+  Check({
+      {"SELECT KELDO_FIS.CONTA_CONTABIL.POSSUI_FILHOS(1) X FROM DUAL", {}, "error: ORA-00904"},
+      {"SELECT KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(1) X FROM DUAL", {}, "0"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE (CODIGO, QTD) = (SELECT 2026 FROM DUAL)", {}, "error: ORA-00947"},
+      {"SELECT CODIGO FROM KELDO.TESTE WHERE (CODIGO, QTD) = (SELECT 1, 1.5, 2 FROM DUAL)", {}, "error: ORA-00913"},
+      {"SELECT TO_CHAR(1.5, 'FM9D9', 'NLS_NUMERIC_CHARACTERS = ''.,''') X FROM DUAL", {}, "'1.5'"},
+      {"SELECT TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS = ''.,''') X FROM DUAL", {}, "1.5"},
+      {"SELECT TO_CHAR(TO_DATE('05-MAR-2024', 'DD-MON-YYYY', 'NLS_DATE_LANGUAGE = AMERICAN'), 'DD/MM/YYYY') X "
+       "FROM DUAL",
+       {}, "'05/03/2024'"},
+      {"SELECT TO_CHAR(DIA, 'DD MONTH', 'NLS_DATE_LANGUAGE = ''BRAZILIAN PORTUGUESE''') X FROM KELDO.TESTE WHERE "
+       "CODIGO = 1",
+       {}, "'15 MARÇO    '"},
+      {"SELECT TO_CHAR(1, '9', 'NLS_SORT = BINARY') X FROM DUAL", {}, "error: ORA-12702"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a' LIKE 'a\\' ESCAPE '\\'", {}, "error: ORA-01424"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'b' LIKE 'a\\' ESCAPE '\\'", {}, "error: ORA-01424"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a%' LIKE 'a\\%' ESCAPE '\\'", {}, "1"},
+  });
+}
+
+// The plug-ins look their user up by UPPER(username) = UPPER(:username):
+// an index serves it.
+TEST_F(OracleDialectTest, TheUserLookUpIsServedByAnIndex) {
+  auto statement = connection->Prepare("SELECT CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO WHERE UPPER(username) = "
+                                       "UPPER(:username)");
+  std::string plan;
+  sqlite3_stmt* explain = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), ("EXPLAIN QUERY PLAN " + statement->SqliteText()).c_str(), -1, &explain,
+                               nullptr),
+            SQLITE_OK);
+  while (sqlite3_step(explain) == SQLITE_ROW) plan += reinterpret_cast<const char*>(sqlite3_column_text(explain, 3));
+  sqlite3_finalize(explain);
+  EXPECT_NE(plan.find("USING INDEX KELDO_RH__FUNCIONARIO_ORA_USERNAME"), std::string::npos) << plan;
 }
 
 }  // namespace

@@ -419,6 +419,21 @@ void SingleRow(Nodes& query, size_t width) {
   query = std::move(wrapped);
 }
 
+// A row beside a query, (a, b) = (query) or (a, b) [NOT] IN (query): the
+// query gives as many columns as the row has, or Oracle refuses it.
+void CheckRowWidth(const Nodes& nodes, size_t group, size_t columns) {
+  const size_t op = PrevSignificant(nodes, group);
+  if (op == kNone || !(IsComparison(nodes[op]) || nodes[op].IsWord("IN"))) return;
+  size_t row = PrevSignificant(nodes, op);
+  if (row != kNone && nodes[op].IsWord("IN") && nodes[row].IsWord("NOT")) row = PrevSignificant(nodes, row);
+  if (row == kNone || !nodes[row].group || nodes[row].call || StartsWithSelect(nodes[row].kids)) return;
+  const size_t before = PrevSignificant(nodes, row);
+  if (before != kNone && IsWordNode(nodes[before]) && !IsReserved(nodes[before])) return;  // a function's arguments
+  const size_t width = ListItems(nodes[row].kids).size();
+  if (width < 2 || width == columns || columns == 0) return;
+  throw EDatabaseError(columns < width ? "ORA-00947: not enough values" : "ORA-00913: too many values");
+}
+
 // Where a subquery stands for one row: anywhere but after IN, EXISTS and
 // ANY/SOME/ALL, and as a joined table.
 bool SingleRowPlace(const Nodes& nodes, size_t group) {
@@ -799,13 +814,19 @@ class Conversions {
     }
   }
 
-  // Whether the columns an expression names (outside its subqueries) are of
-  // the query's own FROM items or of an outer query's.
+  // Whether the columns an expression names are of the query's own FROM
+  // items or of an outer query's. A subquery counts as naming an outer
+  // query's: a correlated one would make SQLite take the aggregate around it
+  // for the query its columns are of.
   void References(const Nodes& nodes, const Scope& scope, bool& local, bool& outer) {
     for (size_t i = 0; i < nodes.size(); ++i) {
       const Node& node = nodes[i];
       if (node.group) {
-        if (!StartsWithSelect(node.kids)) References(node.kids, scope, local, outer);
+        if (StartsWithSelect(node.kids)) {
+          outer = true;
+        } else {
+          References(node.kids, scope, local, outer);
+        }
         continue;
       }
       if (!IsWordNode(node) || IsReserved(node)) continue;
@@ -938,6 +959,7 @@ class Conversions {
       if (StartsWithSelect(node.kids)) {
         const Columns columns = Query(node.kids, &scope, true);
         node.value_type = columns.empty() ? ValueType::Unknown : columns.front().type;
+        CheckRowWidth(nodes, i, columns.size());
         if (SingleRowPlace(nodes, i)) SingleRow(node.kids, columns.size());
       } else {
         Level(node.kids, scope);
@@ -984,6 +1006,10 @@ class Conversions {
         const ValueType second = TypeOf(kids, arguments[1], scope);
         if ((first == ValueType::Number || first == ValueType::Date) && MayBeText(second)) {
           ConvertForStore(kids, arguments[1], first, second);
+        } else if (first == ValueType::Text && second == ValueType::Number) {
+          Wrap(kids, arguments[1], "ORA_CHAR", ValueType::Text);
+        } else if (first == ValueType::Text && second == ValueType::Date) {
+          DateAsText(kids, arguments[1]);
         }
       } else if ((name == "GREATEST" || name == "LEAST") && !arguments.empty() &&
                  TypeOf(kids, arguments[0], scope) == ValueType::Date) {
@@ -1031,9 +1057,11 @@ class Conversions {
   // and gives its results the first result's: beside a date a text is read
   // as a date, beside a text a date is written by NLS_DATE_FORMAT (the run
   // time tells numbers and texts apart, not dates).
+  // A first result that is NULL makes the results texts, as on Oracle.
   void DecodeArguments(Nodes& kids, const std::vector<Range>& arguments, const Scope& scope) {
     const ValueType search = TypeOf(kids, arguments[1], scope);
-    const ValueType result = TypeOf(kids, arguments[2], scope);
+    const ValueType first_result = TypeOf(kids, arguments[2], scope);
+    const ValueType result = first_result == ValueType::Null ? ValueType::Text : first_result;
     for (size_t k = 0; k < arguments.size(); ++k) {
       const bool searched = k == 0 || (k % 2 == 1 && k + 1 < arguments.size());
       const ValueType wanted = searched ? search : result;
@@ -1042,6 +1070,8 @@ class Conversions {
         Wrap(kids, arguments[k], "ORA_DATE", ValueType::Date);
       } else if (wanted == ValueType::Text && own == ValueType::Date) {
         DateAsText(kids, arguments[k]);
+      } else if (!searched && first_result == ValueType::Null && own == ValueType::Number) {
+        Wrap(kids, arguments[k], "ORA_CHAR", ValueType::Text);
       }
     }
   }
@@ -1646,7 +1676,7 @@ class Conversions {
       const ValueType first = argument(0);
       return first == ValueType::Null ? argument(1) : first;
     }
-    if (name == "DECODE") return argument(2);
+    if (name == "DECODE") return argument(2) == ValueType::Null ? ValueType::Text : argument(2);
     if (name == "TRUNC" || name == "ROUND") {
       if (arguments.size() == 2 && argument(1) == ValueType::Text) return ValueType::Date;
       const ValueType first = argument(0);

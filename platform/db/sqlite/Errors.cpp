@@ -63,6 +63,16 @@ Target TargetOf(std::string_view sqlite_text) {
   return target;
 }
 
+bool FirstWordIs(std::string_view sqlite_text, std::string_view word) {
+  try {
+    for (const Token& token : Tokenize(sqlite_text)) {
+      if (!token.IsTrivia()) return token.IsWord(word);
+    }
+  } catch (const EDatabaseError&) {
+  }
+  return false;
+}
+
 std::vector<std::string> QueryTexts(sqlite3* db, const std::string& sql, std::string_view bind) {
   std::vector<std::string> rows;
   sqlite3_stmt* stmt = nullptr;
@@ -306,7 +316,22 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
   if (message.rfind("ORA-", 0) == 0) return message;  // raised by a routine of the database side
   if ((extended & 0xff) == SQLITE_CONSTRAINT) return Constraint(db, extended, message, TargetOf(sqlite_text));
   auto starts = [&](std::string_view prefix) { return message.rfind(prefix, 0) == 0; };
-  if (starts("no such table: ")) return "ORA-00942: table or view does not exist";
+  if (starts("no such table: ") || starts("no such view: ") || starts("use DROP TABLE to delete table ") ||
+      starts("use DROP VIEW to delete view ")) {
+    return "ORA-00942: table or view does not exist";
+  }
+  // DDL, in Oracle's words: an existing name (also a table renamed onto one),
+  // a missing index, a column there already.
+  if ((message.ends_with(" already exists") &&
+       (starts("table ") || starts("view ") || starts("index ") || starts("trigger "))) ||
+      starts("there is already another table or index with this name: ") || starts("there is already an index named ")) {
+    return "ORA-00955: name is already used by an existing object";
+  }
+  if (starts("no such index: ")) return "ORA-01418: specified index does not exist";
+  if (starts("duplicate column name: ")) {
+    return FirstWordIs(sqlite_text, "ALTER") ? "ORA-01430: column being added already exists in table"
+                                                : "ORA-00957: duplicate column name";
+  }
   if (starts("no such column: ")) return InvalidIdentifier(AfterColon(message));
   if (starts("no such function: ")) return InvalidIdentifier(AfterColon(message));
   if (starts("wrong number of arguments to function ")) {
@@ -377,7 +402,7 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
     case SQLITE_RANGE:
       return "ORA-01006: bind variable does not exist";
     case SQLITE_ERROR:
-      return "ORA-00900: invalid SQL statement (" + message + ")";
+      return "ORA-00900: invalid SQL statement (" + OracleObjectName(message) + ")";
     default:
       return "ORA-00600: internal error code, arguments: [" + message + "]";
   }

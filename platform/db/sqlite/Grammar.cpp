@@ -863,7 +863,15 @@ class Parser {
 
   void ColumnDefinition(int block) {
     ExpectName("ORA-00904: invalid identifier");
+    // A stored CHAR(n) is padded with blanks to n and compared padded beside
+    // CHAR values, unpadded beside VARCHAR2 ones: the stand-in has neither.
+    const bool fixed = Word("CHAR") || Word("NCHAR");
+    const size_t type_at = pos_;
     DataType();
+    for (size_t k = type_at + 1; fixed && k < pos_; ++k) {
+      const Token& length = tokens_[sig_[k]];
+      if (length.kind == TokenKind::Number && length.text != "1") Unsupported("a CHAR column longer than 1");
+    }
     for (;;) {
       if (Accept("DEFAULT")) {
         Root(block, Value(block));

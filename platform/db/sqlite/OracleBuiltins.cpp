@@ -751,6 +751,16 @@ bool Like(std::string_view pattern, std::string_view text, std::optional<std::st
     size_t end = k + 1 < starts.size() ? starts[k + 1] : str.size();
     return str.substr(starts[k], end - starts[k]);
   };
+  // Oracle refuses the pattern whatever the text: also an escape the
+  // matching would not reach ('a' LIKE 'a\' ESCAPE '\').
+  for (size_t k = 0; escape && k < p.size(); ++k) {
+    if (char_at(pattern, p, k) != *escape) continue;
+    const std::string_view literal = k + 1 < p.size() ? char_at(pattern, p, k + 1) : std::string_view();
+    if (literal != "%" && literal != "_" && literal != *escape) {
+      Fail("ORA-01424: missing or illegal character following the escape character");
+    }
+    ++k;
+  }
   // Iterative matching with back-tracking to the last %.
   size_t pi = 0, si = 0, star_p = SIZE_MAX, star_s = 0;
   while (si < s.size()) {
@@ -919,8 +929,76 @@ void LastDay(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_double(ctx, FromCivil(m.year, m.month, DaysInMonth(m.year, m.month)) + TimeFraction(days));
 }
 
+// The session's settings as the NLS argument of TO_CHAR, TO_NUMBER and
+// TO_DATE changes them for the call: 'NLS_NUMERIC_CHARACTERS = '',.''',
+// 'NLS_DATE_LANGUAGE = AMERICAN', several separated by blanks.
+Nls WithNlsArgument(const Nls& session, const std::string& text) {
+  Nls nls = session;
+  auto invalid = [] { Fail("ORA-12702: invalid NLS parameter string used in SQL function"); };
+  size_t at = 0;
+  auto blanks = [&] {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  };
+  const std::string upper = ChangeCase(text, true);
+  blanks();
+  if (at == text.size()) invalid();
+  while (at < text.size()) {
+    size_t start = at;
+    while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+    const std::string name = upper.substr(start, at - start);
+    blanks();
+    if (name.empty() || at == text.size() || text[at] != '=') invalid();
+    ++at;
+    blanks();
+    std::string value;
+    if (at < text.size() && text[at] == '\'') {
+      for (++at;; ++at) {
+        if (at == text.size()) invalid();
+        if (text[at] != '\'') {
+          value += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == '\'') {
+          value += text[++at];
+        } else {
+          ++at;
+          break;
+        }
+      }
+    } else {
+      size_t end = upper.find(" NLS_", at);
+      if (end == std::string::npos) end = text.size();
+      value = Trimmed(std::string_view(text).substr(at, end - at));
+      at = end;
+    }
+    if (name == "NLS_NUMERIC_CHARACTERS") {
+      if (value.size() != 2 || value[0] == value[1]) invalid();
+      nls.decimal = value[0];
+      nls.group = value[1];
+    } else if (name == "NLS_DATE_LANGUAGE") {
+      const std::string language = ChangeCase(value, true);
+      if (language != "AMERICAN" && language != "ENGLISH" && language != "BRAZILIAN PORTUGUESE" &&
+          language != "PORTUGUESE") {
+        invalid();
+      }
+      nls.portuguese = language.find("PORTUGUESE") != std::string::npos;
+    } else if (name == "NLS_CURRENCY" || name == "NLS_ISO_CURRENCY" || name == "NLS_DUAL_CURRENCY") {
+      Fail("ORA-00900: invalid SQL statement: " + name + " is not supported");
+    } else {
+      invalid();
+    }
+    blanks();
+  }
+  return nls;
+}
+
 void ToChar(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0]) || (argc >= 2 && IsNull(argv[1]))) return sqlite3_result_null(ctx);
+  if (argc == 3) {
+    if (IsNull(argv[2])) return sqlite3_result_null(ctx);
+    const Nls nls = WithNlsArgument(SettingsOf(ctx), TextOf(ctx, argv[2]));
+    const std::string mask = TextOf(ctx, argv[1]);
+    if (IsNumberMask(mask)) return ResultText(ctx, FormatNumber(DecimalOf(argv[0], nls), mask, nls));
+    return ResultText(ctx, FormatDate(DateOf(argv[0], nls), mask, nls));
+  }
   const Nls& nls = SettingsOf(ctx);
   if (argc == 1) return ResultText(ctx, TextOf(ctx, argv[0]));
   const std::string mask = TextOf(ctx, argv[1]);
@@ -932,7 +1010,8 @@ void ToChar(sqlite3_context* ctx, int argc, Args argv) {
 
 void ToDate(sqlite3_context* ctx, int argc, Args argv) {
   if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-  const Nls& nls = SettingsOf(ctx);
+  if (argc == 3 && IsNull(argv[2])) return sqlite3_result_null(ctx);
+  const Nls nls = argc == 3 ? WithNlsArgument(SettingsOf(ctx), TextOf(ctx, argv[2])) : SettingsOf(ctx);
   // A date already (a day number bound by the application).
   if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) return sqlite3_result_value(ctx, argv[0]);
   if (argc >= 2 && IsNull(argv[1])) return sqlite3_result_null(ctx);
@@ -940,18 +1019,42 @@ void ToDate(sqlite3_context* ctx, int argc, Args argv) {
   sqlite3_result_double(ctx, ParseDate(TextOf(ctx, argv[0]), mask, nls));
 }
 
+// Whether the digits of a number's text fit the places of a TO_NUMBER mask
+// (its 9s and 0s before and after the decimal character): Oracle reads no
+// more digits than the mask has places for. A mask of other elements
+// (EEEE, X, V) is not checked.
+bool FitsNumberMask(const std::string& text, const std::string& mask, char decimal) {
+  const std::string upper = ChangeCase(mask, true);
+  if (upper.find_first_of("EXV") != std::string::npos) return true;
+  const size_t mask_point = upper.find_first_of(".D");
+  size_t mask_whole = 0, mask_decimals = 0;
+  for (size_t i = 0; i < upper.size(); ++i) {
+    if (upper[i] != '9' && upper[i] != '0') continue;
+    ++(mask_point != std::string::npos && i > mask_point ? mask_decimals : mask_whole);
+  }
+  const size_t point = text.find(decimal);
+  size_t whole = 0, decimals = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') continue;
+    ++(point != std::string::npos && i > point ? decimals : whole);
+  }
+  return whole <= mask_whole && decimals <= mask_decimals;
+}
+
 void ToNumber(sqlite3_context* ctx, int argc, Args argv) {
-  if (IsNull(argv[0])) return sqlite3_result_null(ctx);
-  if (IsNumeric(argv[0])) return sqlite3_result_value(ctx, argv[0]);
-  const Nls& nls = SettingsOf(ctx);
-  std::string text = TextOf(ctx, argv[0]);
+  if (IsNull(argv[0]) || (argc == 3 && IsNull(argv[2]))) return sqlite3_result_null(ctx);
+  if (IsNumeric(argv[0]) && argc == 1) return sqlite3_result_value(ctx, argv[0]);
+  const Nls nls = argc == 3 ? WithNlsArgument(SettingsOf(ctx), TextOf(ctx, argv[2])) : SettingsOf(ctx);
+  std::string text = TextOf(argv[0], nls);
   if (argc >= 2) {
+    if (IsNull(argv[1])) return sqlite3_result_null(ctx);
     // With a mask, group separators and a currency sign may appear.
     std::string cleaned;
     for (char c : text) {
       if (c != nls.group && c != '$' && !(c == ',' && nls.decimal != ',')) cleaned += c;
     }
     text = cleaned;
+    if (!FitsNumberMask(text, TextOf(argv[1], nls), nls.decimal)) Fail("ORA-01722: invalid number");
   }
   bool integral = false;
   const OracleNumber value = ParseDecimal(text, nls, &integral);
@@ -1767,10 +1870,13 @@ const Builtin kBuiltins[] = {
     {"LAST_DAY", 1, Guarded<LastDay>, true},
     {"TO_CHAR", 1, Guarded<ToChar>, true},
     {"TO_CHAR", 2, Guarded<ToChar>, true},
+    {"TO_CHAR", 3, Guarded<ToChar>, true},
     {"TO_DATE", 1, Guarded<ToDate>, false},  // a mask without the year takes the current one
     {"TO_DATE", 2, Guarded<ToDate>, false},
+    {"TO_DATE", 3, Guarded<ToDate>, false},
     {"TO_NUMBER", 1, Guarded<ToNumber>, true},
     {"TO_NUMBER", 2, Guarded<ToNumber>, true},
+    {"TO_NUMBER", 3, Guarded<ToNumber>, true},
     {"SUBSTR", 2, Guarded<Substr>, true},
     {"SUBSTR", 3, Guarded<Substr>, true},
     {"INSTR", 2, Guarded<Instr>, true},

@@ -283,6 +283,12 @@ class LexicalPass {
     if (parts.size() == 3) {
       const std::string table = parts[0].name + "__" + parts[1].name;
       if (!routine_call && catalog_.HasTable(table)) {
+        // A column called as a function: no routine of a package of that name.
+        if (paren_follows) {
+          std::string quoted;
+          for (const Part& part : parts) quoted += (quoted.empty() ? "\"" : ".\"") + part.name + "\"";
+          throw EDatabaseError("ORA-00904: " + quoted + ": invalid identifier");
+        }
         // Tables named SCHEMA.TABLE always get the alias TABLE.
         emit(TokenKind::Word, spelled(parts[1]) + "." + spelled(parts[2]));
       } else {
@@ -344,6 +350,7 @@ class StructuralPass {
     } else if (nodes[first].IsWord("UPDATE")) {
       AliasTarget(nodes, NextSignificant(nodes, first + 1));
     } else if (nodes[first].IsWord("INSERT") || nodes[first].IsWord("CREATE")) {
+      if (nodes[first].IsWord("CREATE")) QueryOutOfParentheses(nodes, first);
       const size_t into = NextSignificant(nodes, first + 1);
       if (into < nodes.size() && nodes[first].IsWord("INSERT")) AliasInsertTarget(nodes, NextSignificant(nodes, into + 1));
       // INSERT ... query, CREATE TABLE|VIEW ... AS query: the query is the tail of the statement.
@@ -357,11 +364,57 @@ class StructuralPass {
           return;
         }
       }
+    } else if (nodes[first].IsWord("ALTER")) {
+      RenameInItsSchema(nodes, first);
     }
     Walk(nodes);
   }
 
  private:
+  // ALTER TABLE S.T RENAME TO U: on Oracle the table stays in its schema,
+  // S.U; SQLite's name of it carries the schema.
+  static void RenameInItsSchema(Nodes& nodes, size_t first) {
+    size_t at[5];
+    at[0] = first;
+    for (size_t k = 1; k < 5; ++k) {
+      at[k] = NextSignificant(nodes, at[k - 1] + 1);
+      if (at[k] >= nodes.size() || nodes[at[k]].group) return;
+    }
+    if (!nodes[at[1]].IsWord("TABLE") || !nodes[at[3]].IsWord("RENAME") || !nodes[at[4]].IsWord("TO")) return;
+    const size_t new_name = NextSignificant(nodes, at[4] + 1);
+    if (new_name >= nodes.size() || !IsWordNode(nodes[new_name])) return;
+    const Token& table = nodes[at[2]].token;
+    const std::string table_name = table.kind == TokenKind::Quoted ? UnquoteIdentifier(table.text) : table.text;
+    const size_t schema_end = table_name.find("__");
+    if (schema_end == std::string::npos || schema_end == 0) return;
+    Token& renamed = nodes[new_name].token;
+    const std::string schema = table_name.substr(0, schema_end + 2);
+    if (renamed.kind == TokenKind::Quoted) {
+      renamed.text = QuoteIdentifier(schema + UnquoteIdentifier(renamed.text));
+    } else {
+      renamed.text = schema + FoldIdentifier(renamed.text);
+    }
+  }
+
+  // CREATE VIEW|TABLE ... AS (query): SQLite takes the query only without
+  // its parentheses.
+  static void QueryOutOfParentheses(Nodes& nodes, size_t first) {
+    for (size_t as = NextSignificant(nodes, first + 1); as < nodes.size(); as = NextSignificant(nodes, as + 1)) {
+      if (nodes[as].group || !nodes[as].IsWord("AS")) continue;
+      for (;;) {
+        const size_t body = NextSignificant(nodes, as + 1);
+        if (body >= nodes.size() || !nodes[body].group || !StartsWithSelect(nodes[body].kids) ||
+            NextSignificant(nodes, body + 1) != nodes.size()) {
+          return;
+        }
+        Nodes query = std::move(nodes[body].kids);
+        nodes.erase(nodes.begin() + static_cast<long>(body), nodes.end());
+        nodes.push_back(Synthetic(TokenKind::Space, " "));
+        nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
+      }
+    }
+  }
+
   // The table of an UPDATE or DELETE: SQLite wants AS before its alias.
   void AliasTarget(Nodes& nodes, size_t table) {
     if (table >= nodes.size() || nodes[table].group) return;
@@ -917,9 +970,19 @@ class StructuralPass {
 // functions and its owner's of Oracle's names as they were, also once they
 // are taken back. Runs last, on what the other passes wrote.
 
-// A word before a name and its parentheses that makes the name a table's.
-bool NamesATable(const Node& node) {
-  for (const char* word : {"TABLE", "INTO", "VIEW", "INDEX", "ON", "REFERENCES", "UPDATE", "FROM", "JOIN", "KEY"}) {
+// Whether the word before a name and its parentheses makes the name a
+// table's. ON does only in CREATE INDEX i ON t (cols); after a join's ON
+// stands a condition, whose calls are the built-ins'.
+bool NamesATable(const Nodes& nodes, size_t before) {
+  const Node& node = nodes[before];
+  if (node.IsWord("ON")) {
+    size_t word = NextSignificant(nodes, 0);
+    if (word >= nodes.size() || !nodes[word].IsWord("CREATE")) return false;
+    word = NextSignificant(nodes, word + 1);
+    if (word < nodes.size() && nodes[word].IsWord("UNIQUE")) word = NextSignificant(nodes, word + 1);
+    return word < nodes.size() && nodes[word].IsWord("INDEX");
+  }
+  for (const char* word : {"TABLE", "INTO", "VIEW", "INDEX", "REFERENCES", "UPDATE", "FROM", "JOIN", "KEY"}) {
     if (node.IsWord(word)) return true;
   }
   return false;
@@ -978,7 +1041,7 @@ void WriteBuiltinNames(Nodes& nodes, int depth = 0) {
       const size_t before = PrevSignificant(nodes, i);
       // Its arguments: a group, or one a pass wrote as a call without a name.
       if (next == kNone || !nodes[next].group || (nodes[next].call && !nodes[next].token.text.empty())) continue;
-      if (before != kNone && (nodes[before].IsPunct(".") || NamesATable(nodes[before]))) continue;
+      if (before != kNone && (nodes[before].IsPunct(".") || NamesATable(nodes, before))) continue;
       if (const char* own = OracleBuiltinSqliteName(node.token.text)) node.token.text = own;
     }
     if (node.group) WriteBuiltinNames(node.kids, depth + 1);

@@ -2,7 +2,9 @@
 // WITH wherever a query may stand, a sign right after every keyword that an
 // operand may follow, quoted names and names with $ and #, row values beside
 // queries, aggregates of distinct values over windows, a row-value SET whose
-// query aggregates the updated table's column. Each is Oracle's
+// query aggregates the updated table's column, built-ins in a join's ON,
+// aggregates of correlated subqueries inside scalar ones, the conversions'
+// NLS argument. Each is Oracle's
 // and the grammar takes it, so it must prepare on SQLite: a refusal there
 // is a translation that lost a blank, a clause or a name on the way.
 #include <gtest/gtest.h>
@@ -118,8 +120,14 @@ class FormGenerator {
         const std::vector<Column> other = TableColumns(false, b);
         scope.insert(scope.end(), other.begin(), other.end());
         if (Chance(2)) {
+          // Built-ins in the join's condition too.
+          std::string on = Signed(b + ".CODIGO_MATERIAL") + " = " + a + ".CODIGO_MATERIAL";
+          if (Chance(3)) {
+            on = "NVL(" + b + ".CODIGO_MATERIAL, 0) = " + a + ".CODIGO_MATERIAL AND SUBSTR(UPPER(" + a +
+                 ".NOME), 0, 1) <> 'x'";
+          }
           text = "KELDO_MAT.MATERIAL " + a + After(Chance(2) ? " LEFT OUTER JOIN" : " JOIN", "KELDO_MAT.ESTOQUE " + b) +
-                 After(" ON", Signed(b + ".CODIGO_MATERIAL") + " = " + a + ".CODIGO_MATERIAL");
+                 After(" ON", on);
         } else {
           text = "KELDO_MAT.MATERIAL " + a + ", KELDO_MAT.ESTOQUE " + b;
           joins.push_back(b + ".CODIGO_MATERIAL(+) = " + a + ".CODIGO_MATERIAL");
@@ -189,6 +197,11 @@ class FormGenerator {
         if (Chance(3)) query = "WITH W AS (SELECT 1 C1 FROM DUAL) " + query;
         return "(" + query + ")";
       }
+      case 6:  // an aggregate of a correlated subquery, inside a scalar subquery
+        if (type == Type::Date) break;
+        return std::string("(SELECT ") + (Chance(2) ? "MAX" : "MIN") + "((SELECT " +
+               (type == Type::Number ? "Z9.VALOR$" : "Z9.NOME") +
+               " FROM KELDO_MAT.MATERIAL Z9 WHERE Z9.CODIGO_MATERIAL = " + Of(Type::Number, scope) + ")) FROM DUAL)";
       default:
         break;
     }
@@ -221,6 +234,10 @@ class FormGenerator {
           case 2:
             return "UPPER(" + Expression(type, inner, scope) + ")";
           case 3:
+            if (Chance(3)) {  // with the NLS argument
+              return "TO_CHAR(" + Expression(Type::Number, inner, scope) +
+                     ", 'FM990D00', 'NLS_NUMERIC_CHARACTERS = '',.''')";
+            }
             return "TO_CHAR(" + Signed(Expression(Type::Number, inner, scope)) + ")";
           default:
             return "SUBSTR(" + Expression(type, inner, scope) + ",-1)";
@@ -249,7 +266,8 @@ class FormGenerator {
       case 2:
         return After(number() + " BETWEEN", number()) + After(" AND", number());
       case 3:
-        return Expression(Type::Text, inner, scope) + After(" LIKE", "'a!%' ESCAPE '!'");
+        return Expression(Type::Text, inner, scope) +
+               After(" LIKE", Chance(2) ? "'a!%' ESCAPE '!'" : "'a\\_%' ESCAPE '\\'");
       case 4:
         return Expression(Type::Date, inner, scope) + " IS NOT NULL";
       case 5: {

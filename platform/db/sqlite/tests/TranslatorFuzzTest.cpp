@@ -57,6 +57,11 @@ const char* const kGrammarForms[] = {
     "to_date('05/03/2024', 'DD/MM/YYYY') d from keldo_mat.material where (codigo_material, nome) in "
     "(select codigo_material, 'x' from keldo_mat.estoque) and (codigo_material, 1) = (select 1, saldo from dual) "
     "order by c",
+    "select upper(a.nome) n, (select max((select s2.saldo from keldo_mat.estoque s2 where s2.codigo_material = "
+    "a.codigo_material)) from dual) x from keldo_mat.material a join keldo_mat.estoque b on substr(upper(a.nome), 0, "
+    "1) = 'S' and nvl(b.codigo_material, 0) = a.codigo_material where a.nome like 'a\\_' escape '\\' and "
+    "to_char(b.saldo, 'FM9D9', 'NLS_NUMERIC_CHARACTERS = '',.''') = keldo_fis.pkg_conta_contabil.possui_filhos(1) "
+    "and (a.codigo_material, a.nome) = (select 2026, 'x' from dual)",
 };
 
 const char* const kInserted[] = {"(", ")", "(+)", "||", ",", ";", "SELECT", "FROM", "WHERE", "AND", "OR", "BEGIN",

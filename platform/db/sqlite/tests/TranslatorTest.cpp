@@ -201,6 +201,15 @@ TEST(TranslatorTest, RewritesEachOracleConstruct) {
        {"INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO, OBS, DATA) VALUES (?1, ORA_CONCAT('x',?2), ORA_SYSDATE())"}},
       {"ANSI join list keeps its syntax", "select e.x from keldo_mat.estoque e join keldo_mat.material on material.c = e.c",
        {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL MATERIAL ON MATERIAL.C = E.C"}},
+      {"a built-in right after a join's ON goes by the library's name",
+       "select e.x from keldo_mat.estoque e join keldo_mat.material m on upper(m.nome) = e.c left join t on nvl(t.a, 0) "
+       "= e.x",
+       {"SELECT E.X FROM KELDO_MAT__ESTOQUE E JOIN KELDO_MAT__MATERIAL M ON ORA_UPPER(M.NOME) = E.C LEFT JOIN T ON "
+        "ORA_NVL(T.A, 0) = E.X"}},
+      {"a table renamed stays in its schema", "alter table keldo_mat.ordem rename to ordem2",
+       {"ALTER TABLE KELDO_MAT__ORDEM RENAME TO KELDO_MAT__ORDEM2"}},
+      {"a view's query in parentheses", "create view keldo_mat.v_ordem as (select numero from keldo_mat.ordem)",
+       {"CREATE VIEW KELDO_MAT__V_ORDEM AS SELECT NUMERO FROM KELDO_MAT__ORDEM ORDEM"}},
       {"a trailing semicolon", "select 1 x from dual;", {"SELECT 1 X FROM DUAL"}},
       {"|| where no pass types it", "with q as (select a || b c from t) select c from q",
        {"WITH Q AS (SELECT ORA_CONCAT(A,B) C FROM T) SELECT C FROM Q"}},
