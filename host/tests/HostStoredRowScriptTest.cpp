@@ -177,7 +177,10 @@ struct FailingPath {
   const char* what;
   std::string before, write, after;
   const char* stored;
+  int files = -1;  // the request's files afterwards, when they count
 };
+
+DbValue CountFiles(const fs::path& db, const std::string& where);
 
 // After a save whose COMMIT failed, the next try is refused as if another
 // program had changed the request (none did): the editors keep the row as
@@ -197,12 +200,16 @@ std::vector<testing::TwoProgramCell> FailingCells(std::span<const FailingPath> p
       const std::string what = std::string(path.what) + ", its " + failure.fault;
       if (RefusedAfterAFailedCommit(what) != refused) continue;
       const std::string stored = path.stored;
+      const int files = path.files;
       cells.push_back(testing::OneTurn(what, path.before, failure,
                                        path.write + "wait TF_Erro\nclick SpeedButton1\n" + path.after,
-                                       [stored](const fs::path& db) {
+                                       [stored, files](const fs::path& db) {
                                          EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{stored.empty() ? 0 : 1}));
                                          if (!stored.empty()) {
                                            EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
+                                         }
+                                         if (files >= 0) {
+                                           EXPECT_EQ(CountFiles(db, "1 = 1"), DbValue(int64_t{files}));
                                          }
                                        }));
     }
@@ -228,9 +235,27 @@ std::vector<FailingPath> UserWindowPaths() {
 
 std::vector<FailingPath> DirectWindowPaths();
 void NoRequests(const fs::path& db);
+void OneWaitingRequestWithTwoFiles(const fs::path& db);
 
 TEST_F(HostStoredRow, AWriteThatFailsPartWayStoresNothingAndTheNextTryStores) {
   RunCellsInTurn(FailingCells(UserWindowPaths(), false), KELDO_REAL_PLUGCOMPRA, OneWaitingRequest);
+}
+
+// The attachments' removal and adding, on the request with two files.
+TEST_F(HostStoredRow, AnAttachmentWriteThatFailsPartWayStoresNothingAndTheNextTryStores) {
+  const std::string on_files = std::string(kEditorOpen) + "page PageControl1 1\n";
+  const std::string remove = "click B_ExcluiAnexo\nanswer Sim Deseja excluir o arquivo?\n";
+  const fs::path file = dir / "orcamento.pdf";
+  WriteScript(file, "%PDF-1.4 orcamento");
+  const std::string add = "click B_AdicionaAnexo\n";
+  const std::string chosen = "file " + file.string() + "\n";
+  const std::string leave = "click B_Sair\nwait TF_Solicitacao_Compra_Usuario\n";
+  // The file dialog open at the turn: the write is the file's.
+  const std::vector<FailingPath> paths = {
+      {"a removal", on_files, remove, remove + leave, "QUANTIDADE = 4", 1},
+      {"a file chosen", on_files + add, chosen, add + chosen + leave, "QUANTIDADE = 4", 3},
+  };
+  RunCells(FailingCells(paths, false), KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }
 
 TEST_F(HostStoredRow, DISABLED_AfterAFailedCommitTheNextTryComparesWithTheStoredRow) {
