@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "host/tests/OtherProgram.h"
@@ -82,17 +83,18 @@ class HostIdleWindow : public ::testing::Test {
 
 TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANewRequest) {
   const fs::path script = dir / "idle.txt", list_png = dir / "list.png", search_png = dir / "search.png";
+  const fs::path list_done = dir / "list-done", search_done = dir / "search-done";
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
                       "screenshot " + list_png.string() + "\n"
                       // The user looks at the list while the other program works.
-                      "sleep 4000\n"
+                      "waitfile " + list_done.string() + "\n"
                       "click B_Novo\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "type DBEdit13 11\\t\n"
                       "click SpeedButton6\n"
                       "wait TF_PesquisaGlobal5\n"
                       "screenshot " + search_png.string() + "\n"
-                      "sleep 4000\n"
+                      "waitfile " + search_done.string() + "\n"
                       "close\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "type DBEdit2 18\\t\n"
@@ -106,8 +108,10 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
                                  KELDO_REAL_PLUGCOMPRA});
   ASSERT_TRUE(Shown(list_png));
   EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 1")) << "the list window holds a snapshot";
+  std::ofstream(list_done) << "done";
   ASSERT_TRUE(Shown(search_png));
   EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 2")) << "the search dialog holds a snapshot";
+  std::ofstream(search_done) << "done";
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
 

@@ -3,9 +3,13 @@
 // the offscreen platform, driven by a script; where the script gives the
 // other program its turn (a line "@turn"), it signals (a screenshot) and
 // waits for a file that this process, the other program, makes once it
-// has made its change, or has begun it and holds its transaction open;
-// that one commits while the window goes on (a save then waits for the
-// write lock). Afterwards the stored rows are read back.
+// has made its change, or has begun it and holds its transaction open.
+// A held transaction is committed at the moment the window waits for the
+// write lock: the driver's test seam (docs/testing.md) says so from under
+// the window's connection and lets its wait go on once the commit is done,
+// so that no turn waits on the clock. A turn may also arm a failure of the
+// window's own (a statement of its write, or its COMMIT). Afterwards the
+// stored rows are read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/tests/TestSupport.h"
@@ -27,13 +32,36 @@
 
 namespace keldo::testing {
 
+// How long the window's writer waits for another program's write lock.
+inline constexpr int kWriterWaitMs = 5000;
+
 // What the other program does at one turn of the script: SQLite statements
-// on the stored tables. With `hold_ms`, inside a transaction it begins
-// with the write lock and commits that long after the script went on.
+// on the stored tables (none, when empty). With `hold_ms`, inside a
+// transaction it begins with the write lock and holds across the window's
+// next write: committed when the window waits for the lock, so that its
+// wait ends with the commit. Past the writer's wait (kWriterWaitMs), the
+// window's first wait gives up as after its whole timeout, and the commit
+// comes at its next wait. A held transaction the window never waits for
+// is committed at the next turn or when the window ends. `fault` arms a
+// failure of the window's own from the turn on (FailingWrite,
+// FailingCommit).
 struct OtherProgramStep {
+  OtherProgramStep(std::string sql = "", int hold_ms = 0, std::string fault = "")
+      : sql(std::move(sql)), hold_ms(hold_ms), fault(std::move(fault)) {}
   std::string sql;
-  int hold_ms = 0;
+  int hold_ms;
+  std::string fault;
 };
+
+// The window's N-th write from the turn on (of those whose SQLite text
+// holds `matching`) fails part way: SQLite undoes its transaction.
+inline OtherProgramStep FailingWrite(int n, const std::string& matching = "") {
+  return {"", 0, "statement " + std::to_string(n) + (matching.empty() ? "" : " " + matching)};
+}
+
+// The window's N-th COMMIT from the turn on meets a full disk and is
+// rolled back.
+inline OtherProgramStep FailingCommit(int n = 1) { return {"", 0, "commit " + std::to_string(n)}; }
 
 // One window beside the other program, on a database of its own: the
 // script with its "@turn" lines, a step for each turn, and the stored
@@ -52,7 +80,7 @@ inline TwoProgramCell OneTurn(std::string what, const std::string& before, Other
 }
 
 // The same change, made at once and held open across the window's next
-// action: the two ways another program's work can meet a write.
+// write: the two ways another program's work can meet a write.
 inline std::vector<OtherProgramStep> AtOnceAndHeld(const std::string& sql, int hold_ms = 1500) {
   return {{sql, 0}, {sql, hold_ms}};
 }
@@ -72,18 +100,28 @@ class TwoProgramsTest : public DemoDatabaseTest {
     struct Cell {
       const TwoProgramCell* spec = nullptr;
       fs::path db;
+      fs::path seam;  // the folder of the window's test seam
       std::vector<Turn> turns;
       std::unique_ptr<ProgramRun> host;
       size_t next = 0;                        // the turn awaited
       std::unique_ptr<KeldoDatabase> holder;  // the other program's open transaction
-      Clock::time_point commit_at;
+      bool past_the_wait = false;             // the window's next wait gives up
+      Clock::time_point commit_at;            // without the seam, when the holder commits
+      int faults = 0;                         // failures armed
+    };
+    auto put = [](const fs::path& path, const std::string& text) {
+      std::ofstream(path.string() + ".partial") << text;
+      fs::rename(path.string() + ".partial", path);
     };
     std::vector<Cell> cells;
+    waits_answered = 0;
     for (const TwoProgramCell& spec : specs) {
       const std::string name = "cell" + std::to_string(runs_++);
       Cell cell;
       cell.spec = &spec;
       cell.db = dir / (name + ".db");
+      cell.seam = dir / (name + "-seam");
+      fs::create_directories(cell.seam);
       CopySmallDemoDatabase(cell.db);
       prepare(cell.db);
       std::string script;
@@ -106,45 +144,74 @@ class TwoProgramsTest : public DemoDatabaseTest {
                                        script_file.string()};
       args.insert(args.end(), host_args.begin(), host_args.end());
       args.push_back(library);
-      cell.host = std::make_unique<ProgramRun>(dir, args, name, environment);
+      std::vector<std::string> variables = environment;
+      if (!by_the_clock) variables.push_back("KELDO_TEST_SEAM=" + cell.seam.string());
+      cell.host = std::make_unique<ProgramRun>(dir, args, name, variables);
       cells.push_back(std::move(cell));
     }
+    auto commit = [](Cell& cell) {
+      if (cell.holder) cell.holder->Exec("COMMIT");
+      cell.holder.reset();
+    };
     const auto deadline = Clock::now() + std::chrono::seconds(90);
     for (;;) {
       bool all = true;
       for (Cell& cell : cells) {
-        if (cell.holder && Clock::now() >= cell.commit_at) {
-          cell.holder->Exec("COMMIT");
-          cell.holder.reset();
-        }
-        if (cell.next < cell.turns.size() && !cell.holder && fs::exists(cell.turns[cell.next].signal)) {
-          const OtherProgramStep& step = cell.spec->steps[cell.next];
-          auto other = KeldoDatabase::Open(cell.db.string());
-          if (step.hold_ms > 0) {
-            other->Exec("BEGIN IMMEDIATE");
-            other->Exec(step.sql);
-            cell.holder = std::move(other);
-            cell.commit_at = Clock::now() + std::chrono::milliseconds(step.hold_ms);
+        const bool ended = cell.host->Ended();
+        if (by_the_clock && cell.holder && Clock::now() >= cell.commit_at) commit(cell);
+        // The window waits for the write lock: the held transaction ends,
+        // and the wait with it.
+        if (fs::exists(cell.seam / "waiting") && !fs::exists(cell.seam / "answer")) {
+          std::string answer = "go";
+          if (cell.holder && cell.past_the_wait) {
+            answer = "give-up";
+            cell.past_the_wait = false;
           } else {
-            other->Exec(step.sql);
+            commit(cell);
+          }
+          put(cell.seam / "answer", answer);
+          ++waits_answered;
+        }
+        if (cell.next < cell.turns.size() && !(by_the_clock && cell.holder) &&
+            fs::exists(cell.turns[cell.next].signal)) {
+          // The window came to its next turn without waiting for the lock.
+          commit(cell);
+          const OtherProgramStep& step = cell.spec->steps[cell.next];
+          if (!step.fault.empty()) {
+            put(cell.seam / "fault", step.fault);
+            ++cell.faults;
+          }
+          if (!step.sql.empty()) {
+            auto other = KeldoDatabase::Open(cell.db.string());
+            if (step.hold_ms > 0) {
+              other->Exec("BEGIN IMMEDIATE");
+              other->Exec(step.sql);
+              cell.holder = std::move(other);
+              cell.past_the_wait = step.hold_ms > kWriterWaitMs;
+              cell.commit_at = Clock::now() + std::chrono::milliseconds(step.hold_ms);
+            } else {
+              other->Exec(step.sql);
+            }
           }
           std::ofstream(cell.turns[cell.next].go) << "go";
           ++cell.next;
         }
-        // A host that ended early never takes its turns.
-        const bool waiting = cell.next < cell.turns.size() && !cell.host->Ended();
-        all = all && !waiting && !cell.holder;
+        // A host that ended early never takes its turns, nor waits.
+        if (ended) commit(cell);
+        all = all && ended;
       }
       if (all || Clock::now() > deadline) break;
       usleep(10000);
     }
     for (Cell& cell : cells) {
       SCOPED_TRACE(cell.spec->what);
-      if (cell.holder) cell.holder->Exec("COMMIT");
-      cell.holder.reset();
+      commit(cell);
       const Outcome run = cell.host->Wait();
       EXPECT_EQ(cell.next, cell.turns.size()) << "the script never reached the other program's turn " << cell.next;
       EXPECT_EQ(run.status, 0) << run.err;
+      if (cell.faults > 0) {
+        EXPECT_TRUE(fs::exists(cell.seam / "failed")) << "the window never met the failure armed for it";
+      }
       if (cell.spec->check) cell.spec->check(cell.db);
     }
   }
@@ -162,6 +229,12 @@ class TwoProgramsTest : public DemoDatabaseTest {
   // "NAME=VALUE" for the windows' programs of the next RunCells (a printer
   // folder, say).
   std::vector<std::string> environment;
+  // The windows without the seam, as two real programs: a held transaction
+  // commits `hold_ms` after the turn, whatever the window does meanwhile.
+  // Only to show that the seam tells the truth; no failure can be armed.
+  bool by_the_clock = false;
+  // How often the last RunCells' windows waited for the write lock.
+  int waits_answered = 0;
   int runs_ = 0;
 };
 
