@@ -3,10 +3,12 @@
 // read of every column). Prints the ratio of the two and the bytes the
 // dataset holds per row. Then a long list paged through with a pause at
 // every screen (a screen deep in the list against one near its top), a
-// sorted list's screens after a title click against the click, and what a
-// big list leaves resident once a small one replaced it.
+// sorted list's screens after a title click against the click, what a
+// big list leaves resident once a small one replaced it, and Ctrl+End on
+// a list against plain SQLite stepping its statement.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -361,6 +363,69 @@ void BigListMadeSmall(benchmark::State& state) {
   }
 }
 
+// Ctrl+End on the default list as the window shows it (a period of about
+// 107,000 requests by date): its first screen, a pause, then read to its
+// end; against the same statement stepped to its end in plain SQLite,
+// every column read.
+const char* const kDefaultListByDate =
+    "SELECT * FROM KELDO_MAT__SOLICITACAO_LONGA WHERE DATA < TO_DATE('16/06/2023', 'DD/MM/YYYY') ORDER BY DATA";
+size_t g_ctrl_end_resident = 0, g_ctrl_end_counted = 0;
+
+void PlainSqliteToEnd(benchmark::State& state) {
+  DeepData();
+  sqlite3* db = Data().connection->Handle();
+  const std::string text = Data().connection->Prepare(kDefaultListByDate)->SqliteText();
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK) state.SkipWithError("prepare");
+    const int columns = sqlite3_column_count(stmt);
+    int64_t rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+          case SQLITE_INTEGER:
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
+            break;
+          case SQLITE_FLOAT:
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+            break;
+          case SQLITE_TEXT:
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            benchmark::DoNotOptimize(sqlite3_column_bytes(stmt, c));
+            break;
+          case SQLITE_BLOB:
+            benchmark::DoNotOptimize(sqlite3_column_blob(stmt, c));
+            break;
+          default:
+            break;
+        }
+      }
+      ++rows;
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+
+void CtrlEnd(benchmark::State& state) {
+  DeepData();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReleasePooledRowMemory();
+    const size_t before = ResidentBytes();
+    auto query = OpenList(kDefaultListByDate);
+    query->FetchTo(kScreen);
+    TDatabase::EndAllReads();
+    state.ResumeTiming();
+    query->Last();
+    state.PauseTiming();
+    g_ctrl_end_resident = ResidentBytes() - before;
+    g_ctrl_end_counted = query->BytesHeld();
+    query.reset();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(ResumedScreen)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(800000)
     ->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5);
@@ -370,6 +435,8 @@ BENCHMARK(SortedClick)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetition
 BENCHMARK(SortedScreensAfterClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(PagingToDepth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(2);
 BENCHMARK(BigListMadeSmall)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(PlainSqliteToEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(CtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
 }  // namespace
 }  // namespace keldo
@@ -386,6 +453,13 @@ int main(int argc, char** argv) {
                     "FirstResumedScreen/1000", "FirstResumedScreen/800000", 0);
     best.PrintRatio("the worst of 40 screens after a title click against the click", "SortedClick",
                     "SortedScreensAfterClick", 0.25);
+    best.PrintRatio("Ctrl+End on the default list after its first screen against plain SQLite stepping it",
+                    "PlainSqliteToEnd", "CtrlEnd", 1.5);
+    if (keldo::g_ctrl_end_counted > 0) {
+      std::printf("Ctrl+End: the process grew by %zu bytes, the dataset counts %zu, ratio %.2f (target: at most 1.25)\n",
+                  keldo::g_ctrl_end_resident, keldo::g_ctrl_end_counted,
+                  static_cast<double>(keldo::g_ctrl_end_resident) / static_cast<double>(keldo::g_ctrl_end_counted));
+    }
     if (keldo::g_paging_median > 0) {
       std::printf("paging to row 78000 with a pause at every screen: worst screen %.3f ms, median %.3f ms, ratio %.1f"
                   " (target: at most 10)\n",

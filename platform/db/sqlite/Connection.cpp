@@ -1048,12 +1048,12 @@ class Statement final : public SqliteStatement {
   }
 
   // Whether each row of the result comes from one row of the table, never
-  // from none: of the tables the statement reads, that one alone is walked
-  // (its cursors alone step to a next row) and every other is looked up, at
-  // most one row each (SQLite writes no loop for a lookup by a unique key);
-  // no right or full join and no compound. The one side of a 1:N join
-  // repeats its key on several rows; an outer join's optional side is NULL
-  // where it has no row.
+  // from none: the plan's outermost loop walks that table and every other
+  // loop of the statement's own FROM looks a table up by a unique key, at
+  // most one row each (subqueries of its conditions or its columns give
+  // no rows of their own); no right or full join and no compound. The one
+  // side of a 1:N join repeats its key on several rows; an outer join's
+  // optional side is NULL where it has no row.
   bool ComesOncePerRow(const std::string& schema, const std::string& table) const {
     sqlite3* db = sqlite3_db_handle(row_stmt_);
     const char* text = sqlite3_sql(row_stmt_);
@@ -1061,60 +1061,97 @@ class Statement final : public SqliteStatement {
     {
       std::string upper(text);
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const auto plain = [&](size_t i) { return !std::isalnum(static_cast<unsigned char>(upper[i])) && upper[i] != '_'; };
       for (const char* word : {"RIGHT", "FULL", "UNION", "INTERSECT", "EXCEPT"}) {
         for (size_t at = upper.find(word); at != std::string::npos; at = upper.find(word, at + 1)) {
           const size_t after = at + std::strlen(word);
-          const auto plain = [&](size_t i) { return !std::isalnum(static_cast<unsigned char>(upper[i])) && upper[i] != '_'; };
           if ((at == 0 || plain(at - 1)) && (after == upper.size() || plain(after))) return false;
         }
       }
     }
-    sqlite3_stmt* program = nullptr;
-    if (sqlite3_prepare_v2(db, (std::string("EXPLAIN ") + text).c_str(), -1, &program, nullptr) != SQLITE_OK) {
-      sqlite3_finalize(program);
-      return false;
-    }
-    std::map<int, std::pair<int, int>> roots;  // cursor: root page, schema index
-    std::set<int> walked, others;              // cursors stepped to a next row; cursors of no table
-    while (sqlite3_step(program) == SQLITE_ROW) {
-      const std::string_view opcode = reinterpret_cast<const char*>(sqlite3_column_text(program, 1));
-      const int p1 = sqlite3_column_int(program, 2), p2 = sqlite3_column_int(program, 3);
-      const int p3 = sqlite3_column_int(program, 4);
-      if (opcode == "OpenRead" || opcode == "ReopenIdx") roots[p1] = {p2, p3};
-      if (opcode == "OpenAutoindex" || opcode == "OpenEphemeral" || opcode == "OpenDup") others.insert(p1);
-      if (opcode == "Next" || opcode == "Prev") walked.insert(p1);
-    }
-    sqlite3_finalize(program);
-    const char* schema_name = nullptr;
-    auto table_of = [&](int cursor) -> std::string {
-      const auto found = roots.find(cursor);
-      if (found == roots.end()) return {};
-      schema_name = sqlite3_db_name(db, found->second.second);
-      if (!schema_name) return {};
-      sqlite3_stmt* name = nullptr;
-      std::string result;
-      const std::string query = std::string("SELECT tbl_name FROM \"") + schema_name + "\".sqlite_schema WHERE rootpage = ?1";
-      if (sqlite3_prepare_v2(db, query.c_str(), -1, &name, nullptr) == SQLITE_OK) {
-        sqlite3_bind_int(name, 1, found->second.first);
-        if (sqlite3_step(name) == SQLITE_ROW) result = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
+    std::vector<std::string> loops;
+    {
+      sqlite3_stmt* plan = nullptr;
+      if (sqlite3_prepare_v2(db, (std::string("EXPLAIN QUERY PLAN ") + text).c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(plan);
+        return false;
       }
-      sqlite3_finalize(name);
+      while (sqlite3_step(plan) == SQLITE_ROW) {
+        if (sqlite3_column_int(plan, 1) != 0) continue;
+        const char* raw = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+        const std::string detail = raw ? raw : "";
+        if (detail.starts_with("SCAN ") || detail.starts_with("SEARCH ") || detail.starts_with("MULTI-INDEX OR")) {
+          loops.push_back(detail);
+        }
+      }
+      sqlite3_finalize(plan);
+    }
+    if (loops.empty()) return false;
+    auto query_text = [&](const std::string& sql, const std::string& a, const std::string& b) {
+      sqlite3_stmt* stmt = nullptr;
+      std::string result;
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, a.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, b.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0)) {
+          result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+      }
+      sqlite3_finalize(stmt);
       return result;
     };
-    bool walks_it = false;
-    for (int cursor : walked) {
-      if (others.count(cursor)) return false;
-      if (sqlite3_stricmp(table_of(cursor).c_str(), table.c_str()) != 0 || !schema_name || schema != schema_name)
-        return false;
-      walks_it = true;
+    const std::string schema_table = "\"" + schema + "\".sqlite_schema";
+    // A loop's table: by the index it walks, else by its name when that is
+    // a table's and not an alias; "" when its name is an alias.
+    auto table_of = [&](const std::string& detail) -> std::string {
+      for (std::string_view using_index : {" USING INDEX ", " USING COVERING INDEX "}) {
+        const size_t at = detail.find(using_index);
+        if (at == std::string::npos) continue;
+        const size_t from = at + using_index.size();
+        const std::string index = detail.substr(from, detail.find(' ', from) - from);
+        return query_text("SELECT tbl_name FROM " + schema_table + " WHERE type = 'index' AND name = ?1", index, "");
+      }
+      const size_t from = detail.find(' ') + 1;
+      const std::string name = detail.substr(from, detail.find(' ', from) - from);
+      return query_text("SELECT name FROM " + schema_table + " WHERE type = 'table' AND name = ?1 COLLATE NOCASE", name, "");
+    };
+    // At most one row: the rowid, or a unique index met by equality on each
+    // of its columns.
+    auto finds_one_row = [&](const std::string& detail) {
+      if (!detail.starts_with("SEARCH ")) return false;
+      if (detail.find(" USING INTEGER PRIMARY KEY (rowid=?)") != std::string::npos) return true;
+      const size_t open = detail.find(" (");
+      const size_t close = detail.find(')', open);
+      if (open == std::string::npos || close == std::string::npos) return false;
+      const std::string terms = detail.substr(open + 2, close - open - 2);
+      if (terms.find_first_of("<>") != std::string::npos) return false;
+      size_t equalities = 0;
+      for (size_t at = terms.find("=?"); at != std::string::npos; at = terms.find("=?", at + 2)) ++equalities;
+      std::string index;
+      for (std::string_view using_index : {" USING INDEX ", " USING COVERING INDEX "}) {
+        const size_t at = detail.find(using_index);
+        if (at == std::string::npos) continue;
+        const size_t from = at + using_index.size();
+        index = detail.substr(from, detail.find(' ', from) - from);
+      }
+      if (index.empty()) return false;
+      const std::string table_name =
+          query_text("SELECT tbl_name FROM " + schema_table + " WHERE type = 'index' AND name = ?1", index, "");
+      if (table_name.empty()) return false;
+      const std::string unique = query_text(
+          "SELECT L.\"unique\" || ' ' || (SELECT COUNT(*) FROM pragma_index_info(L.name)) FROM pragma_index_list(?1) L"
+          " WHERE L.name = ?2",
+          table_name, index);
+      return unique == "1 " + std::to_string(equalities);
+    };
+    for (size_t k = 1; k < loops.size(); ++k) {
+      if (!finds_one_row(loops[k])) return false;
+      // A lookup of the table itself, or of one its alias hides.
+      const std::string looked_up = table_of(loops[k]);
+      if (looked_up.empty() || sqlite3_stricmp(looked_up.c_str(), table.c_str()) == 0) return false;
     }
-    // A second cursor on one of the table's b-trees is a join of the table
-    // with itself.
-    std::set<int> pages;
-    for (const auto& [cursor, root] : roots) {
-      if (sqlite3_stricmp(table_of(cursor).c_str(), table.c_str()) == 0 && !pages.insert(root.first).second) return false;
-    }
-    return walks_it;
+    const std::string walked = table_of(loops[0]);
+    return walked.empty() || sqlite3_stricmp(walked.c_str(), table.c_str()) == 0;
   }
 
   std::vector<int> WalkOrderColumns() const override {

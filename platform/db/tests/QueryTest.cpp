@@ -1043,6 +1043,44 @@ TEST_F(EndedReadTest, TheProgramsOwnWritesEndTheListsReadsAndTheListGoesOnFromIt
   }
 }
 
+// The key a result's rows are told apart by: that of the table each row
+// comes from once, looked up from nothing else; none where no table is.
+TEST(KeyColumnsTest, AKeyIsATablesThatEachRowComesFromOnce) {
+  MemoryDatabase db;
+  db.Exec("CREATE TABLE GRUPO (G NUMBER(9) PRIMARY KEY, NOME VARCHAR2(20))");
+  db.Exec("CREATE TABLE ITEM (ID NUMBER(9) PRIMARY KEY, G NUMBER(9), NOME VARCHAR2(20))");
+  db.Exec("CREATE TABLE LADO (K NUMBER(9) PRIMARY KEY, ID NUMBER(9))");
+  db.Exec("CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), PRIMARY KEY (ANO, ID))");
+  db.Exec("CREATE INDEX ITEM_NOME ON ITEM (NOME)");
+  struct Case {
+    const char* statement;
+    std::vector<int> key;
+  };
+  const std::vector<Case> cases = {
+      {"SELECT ID, NOME FROM ITEM", {0}},
+      {"SELECT NOME, ID FROM ITEM WHERE NOME > 'a' ORDER BY NOME", {1}},
+      {"SELECT I.ID, G.NOME FROM ITEM I, GRUPO G WHERE G.G = I.G", {0}},
+      // The one side's key first: the many side's.
+      {"SELECT G.G, I.ID FROM GRUPO G, ITEM I WHERE I.G = G.G", {1}},
+      {"SELECT G.G, G.NOME FROM GRUPO G, ITEM I WHERE I.G = G.G", {}},
+      // An outer join's optional side, and a side of several rows.
+      {"SELECT S.K, I.ID FROM ITEM I LEFT JOIN LADO S ON S.ID = I.ID", {}},
+      {"SELECT I.ID, S.K FROM ITEM I LEFT JOIN LADO S ON S.ID = I.ID", {}},
+      // Subqueries in the conditions give no rows of their own.
+      {"SELECT I.ID, G.NOME FROM ITEM I LEFT JOIN GRUPO G ON G.G = I.G WHERE I.G IN (SELECT G FROM GRUPO WHERE NOME > 'a')"
+       " AND EXISTS (SELECT 1 FROM LADO L WHERE L.ID = I.ID)", {0}},
+      {"SELECT A.ANO, A.ID, I.NOME FROM ITEM_ANO A, ITEM I WHERE I.ID = A.ID", {0, 1}},
+      {"SELECT ID FROM ITEM UNION ALL SELECT ID FROM ITEM", {}},
+      {"SELECT A.ID, B.ID FROM ITEM A, ITEM B WHERE B.ID = A.G", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    auto statement = db.Connection().Prepare(c.statement);
+    statement->Step();
+    EXPECT_EQ(statement->KeyColumns(), c.key);
+  }
+}
+
 // Resident bytes of the process.
 size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
