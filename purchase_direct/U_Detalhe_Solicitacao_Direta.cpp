@@ -8,6 +8,7 @@
 // Codes typed by the user are bound as parameters, in the searches too.
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -18,12 +19,14 @@
 #include "framework/GlobalRoutines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestFieldRules.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {
@@ -39,53 +42,30 @@ Variant AsInteger(const Variant& v) { return v.IsNull() ? Variant() : Variant(v.
 // check would find the code below it while the store rounds it to another.
 bool TypedCode(const TCustomEdit* edit, int64_t& code) { return TryExactCode(TextAsNumber(edit), code); }
 
-std::string LeafAccountOfCompany(const std::string& number, const std::string& company) {
-  return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
-         " AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
-         " AND ((CC.CODIGO_EMPRESA = " + company + ") OR"
-         " (CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL E"
-         " WHERE E.CODIGO_EMPRESA_FILIAL = " + company + "))))";
-}
-
-// The group's own commitments: the bindings of the group and family and the
-// commitment on the group row, that are leaf accounts of `company`.
-std::vector<std::string> GroupAccountLines(const std::string& message, const std::string& company) {
-  return {
-      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", GOE.CODIGO_EMPENHO \"CÓDIGO\"" + message,
-      "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GOE, KELDO_GER.EMPENHO EM",
-      "WHERE GOE.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
-      "AND GOE.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "AND GOE.CODIGO_GRUPO = :CODIGO_GRUPO",
-      "AND " + LeafAccountOfCompany("GOE.CODIGO_EMPENHO", company),
-      "UNION",
-      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", G.CODIGO_EMPENHO \"CÓDIGO\"" + message,
-      "FROM KELDO_MAT.GRUPO G, KELDO_GER.EMPENHO EM",
-      "WHERE G.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
-      "AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "AND G.CODIGO_GRUPO = :CODIGO_GRUPO",
-      "AND " + LeafAccountOfCompany("G.CODIGO_EMPENHO", company),
-  };
-}
-
-// The allowed commitments of a material: the company's active financial
-// leaf accounts when the group has none of its own for company 1, and the
-// group's own of company 1.
-TStringList AllowedAccountLines(bool with_message) {
-  TStringList lines;
-  lines.Add("SELECT /*PRG# 1599*/ E1.DESCRICAO \"DESCRIÇÃO\", E1.CODIGO_EMPENHO \"CÓDIGO\"" +
-            std::string(with_message ? ", '0' mensagem" : ""));
-  lines.Add("FROM KELDO_GER.EMPENHO E1");
-  lines.Add("WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1");
-  lines.Add("AND " + LeafAccountOfCompany("E1.CODIGO_EMPENHO", ":CODIGO_EMPRESA"));
-  lines.Add("AND NOT EXISTS (SELECT 1 FROM (");
-  for (const auto& line : GroupAccountLines("", "1")) lines.Add(line);
-  lines.Add("))");
-  lines.Add("UNION ALL ");
-  for (const auto& line : GroupAccountLines(with_message ? ", '1' mensagem" : "", "1")) lines.Add(line);
-  return lines;
+// The allowed commitments of a material, the group's own looked up for
+// company 1.
+TStringList DirectAccountLines(bool with_message) {
+  return AllowedAccountLines("/*PRG# 1599*/", with_message, "1");
 }
 
 }  // namespace
+
+class TF_Detalhe_Solicitacao_Direta::RowLink : public TRequestFiguresLink {
+ public:
+  explicit RowLink(TF_Detalhe_Solicitacao_Direta& dialog)
+      : TRequestFiguresLink([&dialog] { return dialog.Visible(); }, [&dialog] { dialog.ShowRowFigures(); }),
+        dialog_(dialog) {}
+
+ protected:
+  void RecordChanged(TField* field) override {
+    // A code shown beside its description, whatever path changed it.
+    if (field && dialog_.Visible()) dialog_.ShowDescriptionOf(*field);
+    TRequestFiguresLink::RecordChanged(field);
+  }
+
+ private:
+  TF_Detalhe_Solicitacao_Direta& dialog_;
+};
 
 TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
     : TForm(owner), DS_Pesquisa_Material(&Q_Pesquisa_Material) {
@@ -132,11 +112,11 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
                "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
   LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil",
-              AllowedAccountsStatement(AllowedAccountLines(true)));
+              AllowedAccountsStatement(DirectAccountLines(true)));
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
-  figures_link_ = std::make_unique<TRequestFiguresLink>([this] { return Visible(); }, [this] { ShowRowFigures(); });
+  figures_link_ = std::make_unique<RowLink>(*this);
   figures_link_->SetDataSource(source);
   const FieldControls controls(this, source);
   const FieldControls material_controls(this, &DS_Pesquisa_Material);
@@ -440,7 +420,9 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   TDataSet& list = List();
   // 1.
   if (list.State() != dsEdit && list.State() != dsInsert) list.Edit();
-  verifica_empenho = false;
+  // A stored request ("A&ltera") is shown as stored: no default the showing
+  // derives is written over what it holds.
+  const bool new_request = window.situacao != "A";
 
   // 2, 3. The family and group are the request's material's.
   const bool has_material = OpenRequestMaterial();
@@ -451,7 +433,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   Q_Checagem.ParamByName("grupo").SetValue(grupo);
   Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
-  if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
+  if (new_request && (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request)) {
     const Variant empresa =
         window.Q_Empresa.Active() && !window.Q_Empresa.IsEmpty() ? window.Q_Empresa.FieldByName("codigo_empresa").Value()
                                                                  : Variant();
@@ -466,13 +448,8 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   }
 
   // 4.
-  auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
-    const Variant code = Row(field).Value();
-    return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
-  };
-  Label8->SetCaption(name_of("KELDO_FIS.EMPRESA", "Razao_social", "codigo_empresa", "CODIGO_EMPRESA"));
+  for (const char* code : {"CODIGO_EMPRESA", "CODIGO_FUNCIONARIO"}) ShowDescriptionOf(Row(code));
   ShowBudgetNames();
-  Label21->SetCaption(name_of("KELDO_RH.FUNCIONARIO", "nome", "codigo_funcionario", "CODIGO_FUNCIONARIO"));
   if (VariantOrZero(Row("SEQUENCIAL_ORDEM_SERVICO").Value()) != 0) {
     CheckWhileShowing(&D::edtOrdemServicoExit, edtOrdemServico);
   } else {
@@ -506,8 +483,9 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
     B_Almoxarifado->SetEnabled(true);
     Label_Almoxarifado->SetVisible(true);
     Label29->SetVisible(true);
-    if (Trim(window.Edit4->Text()) != "0") {
-      Row("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(window.Edit4));
+    // The request's own stockroom: a new one took the window's filter when
+    // it was added, a stored one keeps the one it was stored for.
+    if (VariantOrZero(Row("CODIGO_ALMOXARIFADO").Value()) != 0) {
       CheckWhileShowing(&D::DBEdit13Exit, DBEdit13);
     } else {
       Label29->SetCaption("");
@@ -520,13 +498,10 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   {
     auto lead = NewLibraryQuery({"SELECT /*PRG# 1599*/ UTILIZA_LEAD_TIME FROM KELDO.CONFIG_KELDO"});
     lead->Open();
-    if (!lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1) {
-      Row("PREVISAO_ENTREGA")
-          .SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), Row("DATA").Value()));
-      AdrockDBDateTimeEdit2->SetEnabled(false);
-    } else {
-      AdrockDBDateTimeEdit2->SetEnabled(true);
-    }
+    delivery_from_lead_time_ =
+        !lead->IsEmpty() && VariantOrZero(lead->FieldByName("UTILIZA_LEAD_TIME").Value()) == 1;
+    DeliveryFollowsDate();
+    AdrockDBDateTimeEdit2->SetEnabled(!delivery_from_lead_time_);
   }
 
   // 8.
@@ -560,13 +535,34 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
 }
 
 void TF_Detalhe_Solicitacao_Direta::ShowBudgetNames() {
-  auto name_of = [this](const char* table, const char* column, const char* key, const char* field) {
-    const Variant code = Row(field).Value();
-    return VariantOrZero(code) != 0 ? VarToStr(LookupValue(table, column, key, "", code)) : std::string();
+  ShowDescriptionOf(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO"));
+  ShowDescriptionOf(Row("CODIGO_EMPENHO"));
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowDescriptionOf(const TField& code) {
+  const std::pair<const char*, TLabel*> kShown[] = {
+      {"CODIGO_EMPRESA", Label8},  {"CODIGO_ALMOXARIFADO", Label29},           {"CODIGO_FUNCIONARIO", Label21},
+      {"CODIGO_EMPENHO", Label18}, {"CODIGO_OBJETO_CUSTO_ORCAMENTO", Label17}, {"SEQUENCIAL_ORDEM_SERVICO", txtOrdemServico},
   };
-  Label17->SetCaption(
-      name_of("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "CODIGO_OBJETO_CUSTO_ORCAMENTO"));
-  Label18->SetCaption(name_of("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "CODIGO_EMPENHO"));
+  for (const auto& [name, label] : kShown) {
+    if (!SameText(code.FieldName(), name)) continue;
+    // A code of 0 is none: the dialog stores it as no reference.
+    const Variant value = VariantOrZero(code.Value()) != 0 ? code.Value() : Variant();
+    label->SetCaption(VarToStr(DescriptionOfCode(name, value).value_or(Variant())));
+    return;
+  }
+}
+
+void TF_Detalhe_Solicitacao_Direta::DeliveryFollowsDate() {
+  if (!delivery_from_lead_time_) return;
+  TField& data = Row("DATA");
+  TField& delivery = Row("PREVISAO_ENTREGA");
+  // A stored request keeps its stored delivery while its date is as stored.
+  if (Window().situacao == "A" && data.Value() == data.OldValue()) {
+    if (delivery.Value() != delivery.OldValue()) delivery.SetValue(delivery.OldValue());
+    return;
+  }
+  delivery.SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), data.Value()));
 }
 
 void TF_Detalhe_Solicitacao_Direta::ShowRowFigures() {
@@ -581,48 +577,11 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
   TLabel* const texts[] = {stEstoqueInicial,  stEstoqueMinimo,         stEstoqueMaximo,
                            stConsumoAtual,    stConsumoAnterior,       stConsumoTrimestral,
                            stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
-  const char* const columns[] = {"estoque_atual",  "estoque_minimo",         "estoque_maximo",
-                                 "consumo_atual",  "consumo_anterior",       "consumo_trimestral",
-                                 "solicitacoes",   "ordens",                 "preco"};
   if (material <= 0) {
     for (TLabel* text : texts) text->SetCaption("0.00");
   } else {
-    const std::string w =
-        "decode(:codigo_almoxarifado, 0, nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado)";
-    auto q = NewLibraryQuery({" select /*prg #1597*/ ",
-                    "keldo_mat.estoque_atual_almoxarifado(m.codigo_material, " + w + ", sysdate) estoque_atual,",
-                    "nvl(e.estoque_minimo, m.estoque_minimo) estoque_minimo,",
-                    "nvl(e.estoque_maximo, m.estoque_maximo) estoque_maximo,",
-                    "keldo_mat.saidas(m.codigo_material, trunc(sysdate, 'MONTH'), sysdate, a.codigo_empresa) "
-                    "consumo_atual,",
-                    "keldo_mat.saidas(m.codigo_material, add_months(trunc(sysdate, 'MONTH'), - 1), "
-                    "last_day(add_months(sysdate, - 1)), a.codigo_empresa) consumo_anterior,",
-                    "nvl(keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material, "
-                    ":data_solicitacao, a.codigo_empresa), 0) consumo_trimestral,",
-                    "nvl(keldo_mat.pkg_solicitacao_compra.quantidade_solicitacao(m.codigo_material, " + w +
-                        ", :codigo_empresa, :data_solicitacao, :ano_solicitacao, :numero_solicitacao), 0) "
-                        "solicitacoes,",
-                    "nvl(keldo_mat.pkg_ordem_compra.quantidade_pendente(m.codigo_material, :codigo_empresa), 0) "
-                    "ordens,",
-                    "nvl(keldo_mat.pkg_solicitacao_compra.valor_ultima_compra(m.codigo_material, :data_solicitacao, "
-                    ":codigo_empresa), 0) preco",
-                    "from keldo_mat.estoque e, keldo_mat.material m, keldo_mat.almoxarifado a",
-                    "where m.codigo_material = e.codigo_material(+)",
-                    "and m.codigo_almoxarifado = a.codigo_almoxarifado",
-                    "and m.codigo_material = :codigo_material",
-                    "and nvl(e.codigo_almoxarifado,m.codigo_almoxarifado) = decode(:codigo_almoxarifado, 0, "
-                    "m.codigo_almoxarifado, :codigo_almoxarifado) ",
-                    "and e.ativo = 1 "});
-    q->ParamByName("codigo_almoxarifado").SetAsFloat(almoxarifado);
-    q->ParamByName("codigo_material").SetAsFloat(material);
-    q->ParamByName("data_solicitacao").SetAsDateTime(DateOf(data));
-    q->ParamByName("codigo_empresa").SetAsFloat(empresa);
-    q->ParamByName("ano_solicitacao").SetAsFloat(ano);
-    q->ParamByName("numero_solicitacao").SetAsFloat(numero);
-    q->Open();
-    for (size_t i = 0; i < std::size(texts); ++i) {
-      texts[i]->SetCaption(FigureText(VariantOrZero(q->IsEmpty() ? Variant() : q->FieldByName(columns[i]).Value())));
-    }
+    const TRequestFigures figures = ReadRequestFigures(material, almoxarifado, empresa, data, ano, numero);
+    for (size_t i = 0; i < std::size(texts); ++i) texts[i]->SetCaption(FigureText(figures.values[i]));
   }
   B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
 }
@@ -645,26 +604,38 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit1Exit(TObject*) {
     FocusBack(DBEdit1);
     return;
   }
-  Label8->SetCaption(
-      VarToStr(LookupValue("KELDO_FIS.EMPRESA", "Razao_social", "Codigo_Empresa", "", Row("CODIGO_EMPRESA").Value())));
+  ShowDescriptionOf(Row("CODIGO_EMPRESA"));
 }
 
-void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) {
+void TF_Detalhe_Solicitacao_Direta::DBEdit13Exit(TObject*) { CheckStockroom(false); }
+
+void TF_Detalhe_Solicitacao_Direta::CheckStockroom(bool required) {
+  const char* const kNotOfCompany = "Almoxarifado não pertence a empresa selecionada!";
   if (EditEmpty(DBEdit13)) {
     Label29->SetCaption("");
-    return;
-  }
-  auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ CODIGO_ALMOXARIFADO, NOME FROM KELDO_MAT.V_ALMOXARIFADO",
-                  "WHERE CODIGO_EMPRESA = :codigo_empresa AND CODIGO_ALMOXARIFADO = :codigo_almoxarifado"});
-  q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-  q->ParamByName("codigo_almoxarifado").SetAsFloat(TextAsNumber(DBEdit13));
-  q->Open();
-  if (q->IsEmpty()) {
-    MessageDlg("Almoxarifado não pertence a empresa selecionada!", mtCustom, {mbOK});
+    if (!required) return;
+    // No stockroom is none of the company's, as stockroom 0 is none.
+    MessageDlg(kNotOfCompany, mtCustom, {mbOK});
     Refuse(DBEdit13);
   }
-  Row("CODIGO_ALMOXARIFADO").SetValue(q->FieldByName("CODIGO_ALMOXARIFADO").Value());
-  Label29->SetCaption(q->FieldByName("NOME").AsString());
+  const Variant typed(TextAsNumber(DBEdit13));
+  const std::optional<Variant> name = CompanyStockroomName(Row("CODIGO_EMPRESA").Value(), typed, false);
+  if (!name) {
+    MessageDlg(kNotOfCompany, mtCustom, {mbOK});
+    Refuse(DBEdit13);
+  }
+  if (Row("CODIGO_ALMOXARIFADO").Value() != typed) Row("CODIGO_ALMOXARIFADO").SetValue(typed);
+  Label29->SetCaption(VarToStr(*name));
+  // The material is fixed: a stockroom that does not keep it is refused, as
+  // the user editor refuses the pair, while another of the company keeps
+  // it. One no stockroom of the company keeps yet (the list shows the
+  // consumption of every company's stockrooms) is the buyer's first
+  // purchase of it there, into the stockroom he names.
+  const Variant material = Row("CODIGO_MATERIAL").Value();
+  if (!StockroomKeepsMaterial(typed, material) && CompanyKeepsMaterial(Row("CODIGO_EMPRESA").Value(), material)) {
+    MessageDlg(kMaterialNotInStockroom, mtError, {mbOK});
+    Refuse(DBEdit13);
+  }
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
@@ -687,7 +658,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::AdrockDBDateTimeEdit1Exit(TObject* Sender) {
-  verifica_empenho = false;
+  DeliveryFollowsDate();
   DBEdit2Exit(Sender);
 }
 
@@ -698,28 +669,10 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenho) {
-  Q_ContaContabil.Close();
-  Q_ContaContabil.ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
-  Q_ContaContabil.ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-  Q_ContaContabil.Open();
+  const TAccountCostObject rule = ReadAccountCostObject(Q_ContaContabil, codigo_empenho, Row("CODIGO_EMPRESA").Value());
   if (!RowBeingChanged()) List().Edit();
-  const bool found = !Q_ContaContabil.IsEmpty();
-  const double centro = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
-  const double objetos = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
-  if (centro == 1 && objetos == 1) {
-    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
-    Label17->SetCaption(Q_ContaContabil.FieldByName("descricao").AsString());
-    SpeedButton4->SetEnabled(false);
-    DBEdit12->SetReadOnly(true);
-  } else if (centro != 0) {
-    SpeedButton4->SetEnabled(true);
-    DBEdit12->SetReadOnly(false);
-  } else {
-    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
-    Label17->SetCaption("");
-    SpeedButton4->SetEnabled(false);
-    DBEdit12->SetReadOnly(true);
-  }
+  ApplyAccountCostObject(rule, Q_ContaContabil, List(), *DBEdit12, *SpeedButton4, true);
+  ShowDescriptionOf(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO"));
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
@@ -727,34 +680,30 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
   const bool unified = plano_contas_unificado != 0;
   int64_t code = 0;
   if (!TypedCode(DBEdit14, code)) {
-    MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+    MessageDlg(CommitmentMissing(unified), mtError, {mbOK});
     Label18->SetCaption("");
     Refuse(DBEdit14);
   }
-  // 1.
-  if (verifica_empenho) {
-    if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
-    auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ Codigo_Empenho, descricao FROM KELDO_GER.Empenho",
-                    "WHERE Codigo_Empenho = :empenho"});
-    q->ParamByName("empenho").SetAsInteger(code);
-    q->Open();
-    if (q->IsEmpty()) {
-      MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+  // 1, 2. Whichever field was left last: a code that names nothing is
+  // never stored. A code of 0 is no commitment (stored as none), and a
+  // stock request's is the rules' own (the group's stock account, which
+  // the save puts on it), as the user editor leaves it unchecked.
+  const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
+  if (code != 0) {
+    const TNamedCode commitment = ReadCommitment(Variant(code));
+    if (!commitment.found && !stock_request) {
+      MessageDlg(CommitmentMissing(unified), mtError, {mbOK});
       Label18->SetCaption("");
       Refuse(DBEdit14);
     }
-    Label18->SetCaption(q->FieldByName("descricao").AsString());
-  }
-  // 2.
-  if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
-  {
-    auto q = NewLibraryQuery({" Select /*PRG# 1599*/ ativo from keldo_ger.empenho ", " where codigo_empenho = :empenho"});
-    q->ParamByName("empenho").SetAsInteger(code);
-    q->Open();
-    if (!q->IsEmpty() && VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
-      MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
+    Label18->SetCaption(VarToStr(commitment.description));
+    if (plano_contas_unificado == 1) verifica_conta_contabil(static_cast<double>(code));
+    if (commitment.found && !commitment.active) {
+      MessageDlg(kCommitmentInactive, mtWarning, {mbOK});
       Refuse(DBEdit14);
     }
+  } else if (plano_contas_unificado == 1) {
+    verifica_conta_contabil(0);
   }
   auto material = NewLibraryQuery({"SELECT /*PRG #1597*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
                          "WHERE codigo_material = :cod_material"});
@@ -789,28 +738,16 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit14Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit12Exit(TObject*) {
-  verifica_empenho = true;
   if (EditEmpty(DBEdit12)) return;
   int64_t code = 0;
-  const bool whole = TypedCode(DBEdit12, code);
-  auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ Descricao FROM KELDO_GER.Objeto_Custo",
-                  "WHERE Codigo_Objeto_Custo = :objeto"});
-  q->ParamByName("objeto").SetAsInteger(code);
-  if (whole) q->Open();
-  if (!whole || q->IsEmpty()) {
-    MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
-    Label17->SetCaption("");
-  } else {
-    Label17->SetCaption(q->FieldByName("Descricao").AsString());
-  }
-  auto active = NewLibraryQuery({"SELECT /*PRG# 1599*/ ativo FROM KELDO_GER.Objeto_Custo",
-                       "WHERE Codigo_Objeto_Custo = :objeto"});
-  active->ParamByName("objeto").SetAsString(Trim(DBEdit12->Text()));
-  // A text that is no code finds no row; the database would only refuse it
+  // A text that is no code names nothing; the database would only refuse it
   // as a number ("101,6").
-  if (whole) active->Open();
-  if (!whole || active->IsEmpty() || VariantOrZero(active->FieldByName("ativo").Value()) == 0) {
-    MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
+  const TNamedCode cost_object = TypedCode(DBEdit12, code) ? ReadCostObject(Variant(code)) : TNamedCode();
+  Label17->SetCaption(VarToStr(cost_object.description));
+  // One that does not exist is not active either: both are said.
+  if (!cost_object.found) MessageDlg(kCostObjectMissing, mtError, {mbOK});
+  if (!cost_object.active) {
+    MessageDlg(kCostObjectInactive, mtWarning, {mbOK});
     Refuse(DBEdit12);
   }
 }
@@ -820,20 +757,13 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
     txtOrdemServico->SetCaption("");
     return;
   }
-  auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico FROM keldo_man.ordem_servico os",
-                  "WHERE os.data_pre_encerramento IS NULL AND os.data_encerramento IS NULL",
-                  "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
   int64_t code = 0;
-  const bool whole = TypedCode(edtOrdemServico, code);
-  q->ParamByName("sequencial_ordem_servico").SetAsInteger(code);
-  if (whole) q->Open();
-  if (whole && !q->IsEmpty()) {
-    txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
-    return;
-  }
-  MessageDlg("Ordem de Serviço Inexistente ou Encerrada!", mtError, {mbOK});
+  const Variant description =
+      TypedCode(edtOrdemServico, code) ? OpenWorkOrderDescription(Variant(code)) : Variant();
+  txtOrdemServico->SetCaption(VarToStr(description));
+  if (!description.IsNull()) return;
+  MessageDlg(kWorkOrderMissing, mtError, {mbOK});
   FocusBack(edtOrdemServico);
-  txtOrdemServico->SetCaption("");
 }
 
 // --- Keys and searches ----------------------------------------------------------
@@ -871,7 +801,7 @@ void TF_Detalhe_Solicitacao_Direta::B_AlmoxarifadoClick(TObject*) {
       "CODIGO_EMPRESA = " + (whole ? IntToStr(empresa) : std::string("NULL")),
       1, 2, 1, pgWordSearch);
   if (chosen.IsNull()) return;
-  DBEdit13->SetText(chosen.AsString());
+  Row("CODIGO_ALMOXARIFADO").SetValue(chosen);
   DBEdit13Exit(DBEdit13);
 }
 
@@ -888,7 +818,7 @@ void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
     // whatever word is typed.
     TStringList lines;
     lines.Add("SELECT * FROM (");
-    const TStringList parts = AllowedAccountLines(false);
+    const TStringList parts = DirectAccountLines(false);
     for (int i = 0; i < parts.Count(); ++i) lines.Add(parts[i]);
     lines.Add(") WHERE (\"DESCRIÇÃO\" LIKE :WORDSEARCH OR \"CÓDIGO\" IN (SELECT CODIGO_EMPENHO FROM "
               "KELDO_MAT.GRUPO_OBJETO_EMPENHO WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = "
@@ -906,7 +836,25 @@ void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
   }
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
-  const Variant chosen = F_PesquisaGlobal->Open();
+  // The description gets what the grid leaves beside the code: sized by its
+  // field it took the whole grid and cut the code at the right edge.
+  TDBGrid& grid = *F_PesquisaGlobal->DBGrid1;
+  query.AfterOpen = [&grid](TDataSet& opened) {
+    TField* code = opened.FindField("CÓDIGO");
+    TField* description = opened.FindField("DESCRIÇÃO");
+    if (!code || !description) return;
+    const int per_char = std::max(1, static_cast<int>(std::lround(grid.Font().Size() * 2.0 / 3.0)));
+    const int room = (grid.ClientWidth() - 40) / per_char - code->DisplayWidth();
+    if (room > 0 && description->DisplayWidth() > room) description->SetDisplayWidth(room);
+  };
+  Variant chosen;
+  try {
+    chosen = F_PesquisaGlobal->Open();
+  } catch (...) {
+    query.AfterOpen = nullptr;
+    throw;
+  }
+  query.AfterOpen = nullptr;
   if (chosen.IsNull()) return;
   Row("CODIGO_EMPENHO").SetValue(chosen);
   DBEdit14Exit(DBEdit14);

@@ -173,11 +173,26 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   bool writing_ = false;
   // The commitment's and the cost object's descriptions, of the row's codes.
   void ShowBudgetNames();
+  // The label beside the code field of `code` shows the code's description
+  // (none for 0 or a code that names nothing); whatever path set the code.
+  void ShowDescriptionOf(const TField& code);
+  // Under the lead time the delivery is the request's date plus the
+  // material's lead time, set at the showing, as the date is left and as the
+  // save takes it; a stored request keeps its stored delivery while its date
+  // is as stored. A re-read or a put-back row brings its own.
+  void DeliveryFollowsDate();
+  bool delivery_from_lead_time_ = false;
+  // The stockroom field's check: one of the request's company that keeps
+  // the material; `required` (the save) refuses an empty field too.
+  void CheckStockroom(bool required);
   // The figures of the row's material, stockroom, company and date, read
   // again whenever one of them changes while the dialog shows (the
   // stockroom typed, a look-up, the showing's filter), as the user editor's.
   void ShowRowFigures();
-  std::unique_ptr<TRequestFiguresLink> figures_link_;
+  // Shows the figures, the codes' descriptions and the delivery again
+  // whenever a value they follow changes.
+  class RowLink;
+  std::unique_ptr<RowLink> figures_link_;
 
   // The showing runs field checks that may refuse. A refusal there is shown
   // at once, but the showing goes on to fill the rest of the dialog; the
@@ -191,7 +206,6 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // The focus a step of the showing asks for, given once it is over.
   void FocusWhenShown(TWinControl* field);
 
-  bool verifica_empenho = false;
   int utiliza_baixa_ = 0;
   bool showing_ = false;
   TWinControl* refused_while_showing_ = nullptr;

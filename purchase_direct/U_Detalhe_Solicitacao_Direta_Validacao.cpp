@@ -26,6 +26,8 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   // user may not see, and a request without a date.
   RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
   RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
+  // A date saved straight from its field was never left.
+  DeliveryFollowsDate();
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 
@@ -124,8 +126,8 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   // 5. The control being edited hands its text to the row when it loses the focus.
   if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
 
-  // 6.
-  if (utiliza_baixa_ == 1) DBEdit13Exit(DBEdit13);
+  // 6. An emptied stockroom is none, refused as 0 is.
+  if (utiliza_baixa_ == 1) CheckStockroom(true);
   return true;
 }
 

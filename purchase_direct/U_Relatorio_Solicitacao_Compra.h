@@ -37,10 +37,13 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   TQRLabel* QRL_SUGESTAO_COMPRA;
   TQRRichText* QRRichText1;  // empty, beside the consumption title
 
-  // Takes MEDIA_CONSUMO, ESTOQUE_ATUAL and SUGESTAO_COMPRA of every row of
-  // `requests` (keyed by ANO_SOLICITACAO, NUMERO_SOLICITACAO) and the
-  // ESTOQUE_MINIMO of its material's row in `materials` (by CODIGO_MATERIAL;
-  // may be nullptr). Neither cursor moves.
+  // Takes MEDIA_CONSUMO and SUGESTAO_COMPRA of every row of `requests`
+  // (keyed by ANO_SOLICITACAO, NUMERO_SOLICITACAO), and its minimum and
+  // stock in the request's own stockroom: those of its material's row for
+  // that stockroom in `materials` (by CODIGO_MATERIAL and
+  // CODIGO_ALMOXARIFADO; may be nullptr), or, for a stockroom the list does
+  // not show (one typed into the dialog), as the dialog reads them. Neither
+  // cursor moves.
   void CollectConsumptionFigures(TDataSet* requests, TDataSet* materials);
 
   void DetailBand1BeforePrint(TQRCustomBand* Sender, bool& PrintBand);

@@ -2,7 +2,7 @@
 // the request type group, the delivery date a material's lead time gives,
 // and what another program made of a stored request since the window read
 // it, and what a request must ask for. The account rules they share are in
-// AccountRefusal.h.
+// AccountRefusal.h, the field checks and the figures in RequestFieldRules.h.
 #pragma once
 
 #include <functional>

@@ -23,6 +23,7 @@
 #include "purchase_user/AccountRefusal.h"
 #include "framework/GridViews.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestFieldRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -38,53 +39,9 @@ void FocusAfterRefusal(TWinControl* field) {
   FocusFieldLater(field);
 }
 
-// The company, or a company of which it is a branch, owns a leaf ledger
-// account whose number is `number` (an expression of the calling code).
-std::string LeafAccountOfCompany(const std::string& number) {
-  return "EXISTS (SELECT 1 FROM KELDO_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = " + number +
-         " AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
-         " AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR"
-         " (CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL E"
-         " WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))))";
-}
-
-// The group list: the configured commitments of the group and family and
-// the group's own, that are leaf accounts of the company.
-std::vector<std::string> GroupAccountLines(bool with_message) {
-  const std::string message = with_message ? ", '1' mensagem" : "";
-  return {
-      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", GOE.CODIGO_EMPENHO \"CÓDIGO\"" + message,
-      "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GOE, KELDO_GER.EMPENHO EM, KELDO_GER.OBJETO_CUSTO OC",
-      "WHERE GOE.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
-      "AND GOE.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO(+)",
-      "AND GOE.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "AND GOE.CODIGO_GRUPO = :CODIGO_GRUPO",
-      "AND " + LeafAccountOfCompany("GOE.CODIGO_EMPENHO"),
-      "UNION",
-      "SELECT EM.DESCRICAO \"DESCRIÇÃO\", G.CODIGO_EMPENHO \"CÓDIGO\"" + message,
-      "FROM KELDO_MAT.GRUPO G, KELDO_MAT.FAMILIA F, KELDO_GER.EMPENHO EM",
-      "WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA",
-      "AND G.CODIGO_EMPENHO = EM.CODIGO_EMPENHO",
-      "AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "AND G.CODIGO_GRUPO = :CODIGO_GRUPO",
-      "AND " + LeafAccountOfCompany("G.CODIGO_EMPENHO"),
-  };
-}
-
-// Both parts of the allowed accounts, without the wrapping and the filter.
-TStringList AllowedAccountLines(bool with_message) {
-  const std::string message = with_message ? ", '0' mensagem" : "";
-  TStringList lines;
-  lines.Add("SELECT /*PRG #1598*/ E1.DESCRICAO \"DESCRIÇÃO\", E1.CODIGO_EMPENHO \"CÓDIGO\"" + message);
-  lines.Add("FROM KELDO_GER.EMPENHO E1");
-  lines.Add("WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1");
-  lines.Add("AND " + LeafAccountOfCompany("E1.CODIGO_EMPENHO"));
-  lines.Add("AND NOT EXISTS (SELECT 1 FROM (");
-  for (const auto& line : GroupAccountLines(false)) lines.Add(line);
-  lines.Add("))");
-  lines.Add("UNION");
-  for (const auto& line : GroupAccountLines(with_message)) lines.Add(line);
-  return lines;
+// The allowed accounts, the group's own looked up for the request's company.
+TStringList UserAccountLines(bool with_message) {
+  return AllowedAccountLines("/*PRG #1598*/", with_message, ":CODIGO_EMPRESA");
 }
 
 // Opens the shared search dialog on the statement with its parameters
@@ -194,7 +151,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
                "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
   Q_Verifica_conta_contabil.SetName("Q_Verifica_conta_contabil");
   Q_Verifica_conta_contabil.SetDatabaseName(kDatabaseName);
-  Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(AllowedAccountLines(true));
+  Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(UserAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
   figures_link_ = std::make_unique<FiguresLink>(*this);
@@ -268,10 +225,12 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   top += kRow;
   controls.Label(TabGeral, "LabelFamilia", "Família")->SetBounds(8, top, kFieldLeft - 12, 13);
   DBText2 = controls.Text(TabGeral, "DBText2", "FAMILIA");
-  DBText2->SetBounds(kFieldLeft, top, 150, 15);
-  controls.Label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(250, top, 40, 13);
+  // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" at the desktop's
+  // fonts, as the direct dialog gives it; the group's up to the figures.
+  DBText2->SetBounds(kFieldLeft, top, 178, 15);
+  controls.Label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(276, top, 34, 13);
   DBText3 = controls.Text(TabGeral, "DBText3", "GRUPO");
-  DBText3->SetBounds(294, top, kFieldsRight - 294, 15);
+  DBText3->SetBounds(314, top, kFieldsRight - 314, 15);
   top += 22;
   controls.Label(TabGeral, "LabelObservacao", "Observação")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
   DBMemo1 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo1");
@@ -491,22 +450,12 @@ bool TF_Detalhe_Solicitacao_Compra_Usuario::RowBeingChanged() const {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::ShowDescriptionOf(const TField& code) {
-  struct Pair {
-    const char* code;
-    const char* description;
-    const char* table;
-    const char* column;
-    const char* key;
-  };
-  static const Pair kPairs[] = {
-      {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "KELDO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA"},
-      {"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO", "KELDO_MAT.ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO"},
-      {"CODIGO_FUNCIONARIO", "NOME_FUNCIONARIO", "KELDO_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
-      {"CODIGO_EMPENHO", "DESCRICAO_EMPENHO", "KELDO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO"},
-      {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "DESC_OBJETO_CUSTO_ORCAMENTO", "KELDO_GER.OBJETO_CUSTO", "DESCRICAO",
-       "CODIGO_OBJETO_CUSTO"},
-      {"SEQUENCIAL_ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO", "KELDO_MAN.ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO",
-       "SEQUENCIAL_ORDEM_SERVICO"},
+  // The row's description field of each described code.
+  static const std::pair<const char*, const char*> kShownIn[] = {
+      {"CODIGO_EMPRESA", "RAZAO_SOCIAL"},         {"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO"},
+      {"CODIGO_FUNCIONARIO", "NOME_FUNCIONARIO"}, {"CODIGO_EMPENHO", "DESCRICAO_EMPENHO"},
+      {"CODIGO_OBJETO_CUSTO_ORCAMENTO", "DESC_OBJETO_CUSTO_ORCAMENTO"},
+      {"SEQUENCIAL_ORDEM_SERVICO", "DESCRICAO_ORDEM_SERVICO"},
   };
   TDataSet& row = *code.DataSet();
   if (SameText(code.FieldName(), "CODIGO_MATERIAL")) {
@@ -521,12 +470,12 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ShowDescriptionOf(const TField& code
     }
     return;
   }
-  for (const Pair& pair : kPairs) {
-    if (!SameText(code.FieldName(), pair.code)) continue;
-    TField* shown = row.FindField(pair.description);
+  for (const auto& [code_name, description] : kShownIn) {
+    if (!SameText(code.FieldName(), code_name)) continue;
+    TField* shown = row.FindField(description);
     if (!shown || shown->ReadOnly()) return;
-    shown->SetValue(code.IsNull() ? Variant() : LookupValue(pair.table, pair.column, pair.key, "", code.Value()));
-    if (SameText(pair.code, "SEQUENCIAL_ORDEM_SERVICO")) txtOrdemServico->SetCaption(shown->AsString());
+    shown->SetValue(DescriptionOfCode(code_name, code.Value()).value_or(Variant()));
+    if (SameText(code_name, "SEQUENCIAL_ORDEM_SERVICO")) txtOrdemServico->SetCaption(shown->AsString());
     return;
   }
 }
@@ -694,18 +643,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13Exit(TObject*) {
     Row("NOME_ALMOXARIFADO").Clear();
     return;
   }
-  auto q =
-      NewLibraryQuery({"SELECT /*PRG #1598*/ CODIGO_ALMOXARIFADO , NOME FROM KELDO_MAT.V_ALMOXARIFADO A WHERE "
-                       "CODIGO_EMPRESA = :CODIGO_EMPRESA  AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO   AND EXISTS "
-                       "(SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO )"});
-  q->ParamByName("CODIGO_EMPRESA").SetValue(Row("CODIGO_EMPRESA").Value());
-  q->ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(TextAsNumber(DBEdit13));
-  q->Open();
-  if (q->IsEmpty()) {
+  const std::optional<Variant> name =
+      CompanyStockroomName(Row("CODIGO_EMPRESA").Value(), Variant(TextAsNumber(DBEdit13)), true);
+  if (!name) {
     MessageDlg("Almoxarifado inexistente ou não pertence a empresa selecionada!", mtWarning, {mbOK});
     FocusAndAbort(DBEdit13);
   }
-  Row("NOME_ALMOXARIFADO").SetValue(q->FieldByName("NOME").Value());
+  Row("NOME_ALMOXARIFADO").SetValue(*name);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
@@ -870,21 +814,18 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
     DBEdit14->SetText("");
     Abort();
   }
-  auto q = NewLibraryQuery(
-      {"SELECT /*PRG #1598*/ Codigo_Empenho, ativo FROM KELDO_GER.Empenho", "WHERE Codigo_Empenho = :empenho"});
-  q->ParamByName("empenho").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit14)));
-  q->Open();
-  if (q->IsEmpty()) {
-    MessageDlg(unified ? "Conta contábil inexistente !" : "Empenho Inexistente !", mtError, {mbOK});
+  const Variant typed = WholeCodeOrNull(TextAsNumber(DBEdit14));
+  const TNamedCode commitment = ReadCommitment(typed);
+  if (!commitment.found) {
+    MessageDlg(CommitmentMissing(unified), mtError, {mbOK});
     Row("DESCRICAO_EMPENHO").SetAsString("");
     FocusAndAbort(DBEdit14);
   }
-  if (VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
-    MessageDlg("Empenho Desativado!!", mtWarning, {mbOK});
+  if (!commitment.active) {
+    MessageDlg(kCommitmentInactive, mtWarning, {mbOK});
     FocusAndAbort(DBEdit14);
   }
-  Row("DESCRICAO_EMPENHO").SetValue(
-      LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", Row("CODIGO_EMPENHO").Value()));
+  Row("DESCRICAO_EMPENHO").SetValue(commitment.description);
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
 
   // Stage 2.
@@ -894,7 +835,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
   if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
     material->Open();
     if (material->IsEmpty()) return;
-    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, q->FieldByName("Codigo_Empenho").AsInteger());
+    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, typed.AsInteger());
     if (!cost_object.IsNull()) {
       Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object);
       DBEdit12Exit(DBEdit12);
@@ -923,22 +864,17 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {
   if (EditEmpty(DBEdit12) || !GroupBox1->Visible()) return;
-  auto q = NewLibraryQuery({"SELECT /*PRG #1598*/ Codigo_Objeto_Custo, ativo FROM KELDO_GER.Objeto_Custo",
-                            "WHERE Codigo_Objeto_Custo = :objeto"});
-  q->ParamByName("objeto").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit12)));
-  q->Open();
-  if (q->IsEmpty()) {
-    MessageDlg("Objeto de Custo Inexistente !", mtError, {mbOK});
+  const TNamedCode cost_object = ReadCostObject(WholeCodeOrNull(TextAsNumber(DBEdit12)));
+  if (!cost_object.found) {
+    MessageDlg(kCostObjectMissing, mtError, {mbOK});
     Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetAsString("");
     FocusAndAbort(DBEdit12);
   }
-  if (VariantOrZero(q->FieldByName("ativo").Value()) == 0) {
-    MessageDlg("Objeto de Custo não esta Ativo!!", mtWarning, {mbOK});
+  if (!cost_object.active) {
+    MessageDlg(kCostObjectInactive, mtWarning, {mbOK});
     FocusAndAbort(DBEdit12);
   }
-  Row("DESC_OBJETO_CUSTO_ORCAMENTO")
-      .SetValue(LookupValue("KELDO_GER.OBJETO_CUSTO", "descricao", "codigo_objeto_custo", "",
-                            Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value()));
+  Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object.description);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
@@ -946,47 +882,23 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
     txtOrdemServico->SetCaption("");
     return;
   }
-  auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico,", "os.sequencial_ordem_servico",
-                            "FROM keldo_man.ordem_servico os", "WHERE os.data_pre_encerramento IS NULL",
-                            "AND os.data_encerramento IS NULL",
-                            "AND os.sequencial_ordem_servico = :sequencial_ordem_servico"});
-  q->ParamByName("sequencial_ordem_servico").SetValue(WholeCodeOrNull(TextAsNumber(edtOrdemServico)));
-  q->Open();
-  if (!q->IsEmpty()) {
-    txtOrdemServico->SetCaption(q->FieldByName("descricao_ordem_servico").AsString());
-    return;
-  }
+  const Variant description = OpenWorkOrderDescription(WholeCodeOrNull(TextAsNumber(edtOrdemServico)));
+  txtOrdemServico->SetCaption(VarToStr(description));
+  if (!description.IsNull()) return;
   // Only a warning: a closed work order does not stop a save.
-  MessageDlg("Ordem de Serviço Inexistente ou Encerrada!", mtError, {mbOK});
-  txtOrdemServico->SetCaption("");
+  MessageDlg(kWorkOrderMissing, mtError, {mbOK});
   FocusField(edtOrdemServico);
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codigo_empenho) {
-  Q_ContaContabil.Close();
-  Q_ContaContabil.ParamByName("codigo_empenho").SetAsFloat(codigo_empenho);
-  Q_ContaContabil.ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-  Q_ContaContabil.Open();
+  const TAccountCostObject rule = ReadAccountCostObject(Q_ContaContabil, codigo_empenho, Row("CODIGO_EMPRESA").Value());
   TDataSet& table = *Row("CODIGO_EMPRESA").DataSet();
   if (table.State() != dsInsert && table.State() != dsEdit) table.Edit();
-
-  const bool found = !Q_ContaContabil.IsEmpty();
-  const double centro = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) : 0;
-  const double objetos = found ? VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) : 0;
-  if (centro == 1 && objetos == 1) {
-    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("codigo_objeto_custo").Value());
+  ApplyAccountCostObject(rule, Q_ContaContabil, table, *DBEdit12, *SpeedButton4, Row("APROVADO").AsString() != "S");
+  if (rule == TAccountCostObject::Fixed) {
     Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("descricao").Value());
-    SpeedButton4->SetEnabled(false);
-    DBEdit12->SetReadOnly(true);
-  } else if (centro != 0) {
-    const bool editable = Row("APROVADO").AsString() != "S";
-    SpeedButton4->SetEnabled(editable);
-    DBEdit12->SetReadOnly(!editable);
-  } else {
-    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
+  } else if (rule == TAccountCostObject::None) {
     Row("DESC_OBJETO_CUSTO_ORCAMENTO").Clear();
-    SpeedButton4->SetEnabled(false);
-    DBEdit12->SetReadOnly(true);
   }
 }
 
@@ -1090,7 +1002,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
   material->Open();
   Variant chosen;
   if (plano_contas_unificado == 1) {
-    chosen = SearchLookup(JoinLines(AllowedAccountLines(false)),
+    chosen = SearchLookup(JoinLines(UserAccountLines(false)),
                           {{"CODIGO_EMPRESA", WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value()))},
                            {"CODIGO_GRUPO", material->IsEmpty() ? Variant() : material->FieldByName("codigo_grupo").Value()},
                            {"CODIGO_FAMILIA",

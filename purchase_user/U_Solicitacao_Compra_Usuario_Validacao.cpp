@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestFieldRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -361,17 +362,8 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     if (ed.DBEdit11 && ed.DBEdit11->Text().empty()) Refuse("Precisa digitar Solicitante !", ed.DBEdit11);
 
     // 21. The material is kept in the stockroom.
-    {
-      auto q =
-          NewLibraryQuery({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
-                           "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
-      q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
-      q->ParamByName("CODIGO_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
-      q->Open();
-      if (q->IsEmpty()) {
-        Refuse("ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!",
-               ed.DBEdit13);
-      }
+    if (!StockroomKeepsMaterial(field("CODIGO_ALMOXARIFADO").Value(), field("CODIGO_MATERIAL").Value())) {
+      Refuse("ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!", ed.DBEdit13);
     }
 
     // 22. A new request beside pending requests or orders asks first.

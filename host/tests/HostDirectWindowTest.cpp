@@ -265,9 +265,15 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
                           "focus cxGrid1\nkey Down\n" + add("56") +
                           "wait TF_Solicitacao_Compra_Direta\n"
                           "click b_seleciona\n"
-                          // Material 31's open requests are in another
-                          // stockroom than 12: the save asks nothing.
-                          "focus cxGrid1\nkey Down\nkey Down\n" + add("57") +
+                          // Material 31 is kept in stockroom 13, beside
+                          // open requests: the save asks first.
+                          "focus cxGrid1\nkey Down\nkey Down\n"
+                          "click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit13 13\\t\n"
+                          "type DBEdit3 57\\t\n"
+                          "click b_grava\n"
+                          "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                           "wait TF_Solicitacao_Compra_Direta\n" + kPrintSummary + "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;

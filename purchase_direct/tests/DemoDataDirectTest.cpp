@@ -71,9 +71,12 @@ TEST_F(DemoDataDirectTest, EveryBranchOfAddingHasAMaterial) {
         TF_Detalhe_Solicitacao_Direta& d = *F_Detalhe_Solicitacao_Direta;
         const bool pending = d.stSolicitacoesPendentes->Caption() != "0,00" || d.stOrdensPendentes->Caption() != "0,00";
         if (pending) driver.AnswerDialog(mrYes, "Já existem");
-        // A request added without a stockroom filter carries stockroom 0 until the user picks one.
-        const int64_t stockroom = std::get<int64_t>(
-            db->QueryValue("SELECT MIN(CODIGO_ALMOXARIFADO) FROM KELDO_MAT__V_ALMOXARIFADO WHERE CODIGO_EMPRESA = 1"));
+        // A request added without a stockroom filter carries stockroom 0 until the user picks one
+        // of the company's that keeps the material.
+        const int64_t stockroom = std::get<int64_t>(db->QueryValue(
+            "SELECT MIN(A.CODIGO_ALMOXARIFADO) FROM KELDO_MAT__V_ALMOXARIFADO A, KELDO_MAT__ESTOQUE E WHERE "
+            "A.CODIGO_EMPRESA = 1 AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = " +
+            std::to_string(window->Q_Material.FieldByName("CODIGO_MATERIAL").AsInteger())));
         d.DBEdit13->SetText("");
         driver.Focus(d.DBEdit13);
         driver.TypeText(std::to_string(stockroom));

@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/U_Erro.h"
+#include "platform/ui/DBGrids.h"
 #include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/PreviewCapture.h"
 #include "keldo_db/DemoData.h"
@@ -24,6 +25,7 @@
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
 #include "purchase_direct/tests/support/ReportCheck.h"
+#include "purchase_direct/tests/support/ReportsFixture.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo::testing {
@@ -141,20 +143,27 @@ TEST_F(DetalheSolicitacaoDiretaTest, ShowingCompletesPastARefusedCheck) {
   }
 }
 
-TEST_F(DetalheSolicitacaoDiretaTest, CommitmentExistsOnlyCountsOnceTheCostObjectWasLeft) {
+// A direct application's commitment that does not exist is refused
+// whichever field was left before it: typed and left at once, and after the
+// cost object was left.
+TEST_F(DetalheSolicitacaoDiretaTest, ACommitmentThatDoesNotExistIsRefusedWhicheverFieldWasLeft) {
   OpenWindow();
   RunQuery();
   InDialog(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) {
-    driver.Type(d.DBEdit14, "999");
-    driver.Focus(d.DBEdit5);
-    EXPECT_EQ(d.ActiveControl(), d.DBEdit5);
-    const size_t quiet = driver.Messages().size();
-    driver.Focus(d.DBEdit12);
-    driver.Type(d.DBEdit14, "999");
-    driver.Focus(d.DBEdit5);
-    EXPECT_EQ(driver.Messages().size(), quiet + 1);
-    EXPECT_EQ(driver.LastMessage(), "Empenho Inexistente !");
-    EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+    driver.Select(d.AdrockDBRadioGroup1, 1);
+    for (TWinControl* left_before : std::initializer_list<TWinControl*>{d.DBEdit5, d.DBEdit12}) {
+      SCOPED_TRACE(left_before->Name());
+      driver.Focus(left_before);
+      const size_t said = driver.Messages().size();
+      driver.Type(d.DBEdit14, "999");
+      driver.Focus(d.DBEdit3);
+      EXPECT_EQ(driver.Messages().size(), said + 1);
+      EXPECT_EQ(driver.LastMessage(), "Empenho Inexistente !");
+      EXPECT_EQ(d.ActiveControl(), d.DBEdit14);
+      EXPECT_EQ(d.Label18->Caption(), "");
+      d.DBEdit14->SetText("");
+      driver.Focus(d.DBEdit5);
+    }
   });
 }
 
@@ -327,6 +336,26 @@ TEST_F(DetalheSolicitacaoDiretaTest, CommitmentSearchListsWhatTheChartAllows) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, c.listed) << c.unified;
   }
+}
+
+// The commitment search (F3 in Empenho) shows the code whole beside the
+// description: sized by its field, the description took the whole grid and
+// cut the code at the right edge.
+TEST_F(DetalheSolicitacaoDiretaTest, TheCommitmentSearchShowsTheCodeWhole) {
+  OpenWindow();
+  RunQuery();
+  InDialog(kDirect, [&](TF_Detalhe_Solicitacao_Direta& d) {
+    driver.ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+      TDBGrid& grid = *F_PesquisaGlobal->DBGrid1;
+      ASSERT_EQ(grid.Columns().Count(), 2);
+      int right = 11;  // the row indicator
+      for (int i = 0; i < grid.Columns().Count(); ++i) right += grid.Columns()[i]->Width() + 1;
+      EXPECT_EQ(grid.Columns()[1]->FieldName(), "CÓDIGO");
+      EXPECT_LE(right, grid.ClientWidth());
+      driver.Click(F_PesquisaGlobal->B_Cancela);
+    });
+    driver.Click(d.SpeedButton5);
+  });
 }
 
 TEST_F(DetalheSolicitacaoDiretaTest, UnknownCostObjectIsRefusedWithBothMessages) {
@@ -604,6 +633,39 @@ TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   EXPECT_FALSE(std::any_of(capture.texts.begin(), capture.texts.end(),
                            [](const std::string& t) { return t.find("C DESBLOQUEADO") != std::string::npos; }));
   EXPECT_TRUE(window->b_adiciona->Enabled());
+}
+
+// A request stored for a stockroom typed into the dialog (11), the window
+// filtered on 10: the summary prints 11's minimum and stock, not the list's
+// stockroom's (100 and 100).
+TEST_F(DetalheSolicitacaoDiretaTest, TheSummaryPrintsEachRequestsOwnStockroomsFigures) {
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  db->Insert("KELDO_MAT.ALMOXARIFADO", {{"CODIGO_ALMOXARIFADO", int64_t{11}}, {"NOME", std::string("NORTE")},
+                                        {"CODIGO_EMPRESA", int64_t{1}}, {"CODIGO_OBJETO_CUSTO", int64_t{201}}});
+  db->Insert("KELDO_MAT.ESTOQUE", {{"CODIGO_MATERIAL", int64_t{kSuggested}}, {"CODIGO_ALMOXARIFADO", int64_t{11}},
+                                   {"ESTOQUE_MINIMO", 45.0}, {"ESTOQUE_MAXIMO", 237.0}});
+  OpenWindow();
+  driver.Type(window->Edit4, "10");
+  driver.Focus(window->Edit1);
+  RunQuery();
+  GoToMaterial(kSuggested);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    TF_Detalhe_Solicitacao_Direta& d = Dialog();
+    driver.Type(d.DBEdit13, "11");
+    driver.Focus(d.DBEdit3);
+    EXPECT_EQ(d.stEstoqueMinimo->Caption(), "45,00") << driver.LastMessage();
+    driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra pendentes");
+    driver.Click(d.b_grava);
+    EXPECT_NE(d.ModalResult(), mrNone) << driver.LastMessage();
+  });
+  driver.Click(window->b_adiciona);
+  ASSERT_EQ(window->Q_Solicitacao_Compra.FieldByName("CODIGO_ALMOXARIFADO").AsInteger(), 11);
+  window->DBGrid2->SelectedRows().SetCurrentRowSelected(true);
+  PreviewCapture capture;
+  driver.Click(window->b_imprime);
+  ASSERT_EQ(capture.previews, 1);
+  EXPECT_THAT(reports_fixture::TextsNamed(*capture.pages[0], "QRL_ESTOQUE_MINIMO"), ElementsAre("45,00"));
+  EXPECT_THAT(reports_fixture::TextsNamed(*capture.pages[0], "QRL_ESTOQUE_ATUAL"), ElementsAre("0,00"));
 }
 
 // The summary prints the requests the user chose: requests added or removed

@@ -96,6 +96,20 @@ TEST_F(DetailEditorTest, EveryControlHasItsPlaceWithAndWithoutTheConsumptionGrou
   }
 }
 
+// The family text holds a name as long as "EQUIPAMENTOS DE PROTEÇÃO" (material
+// 1482's family) before the "Grupo" label begins: 178 pixels hold it at the
+// desktop's fonts, as the direct dialog's family text, measured there, does.
+TEST_F(DetailEditorTest, TheFamilyTextHoldsALongNameBeforeTheGroupLabel) {
+  NewRequest([&](Ed& ed) {
+    EXPECT_GE(ed.DBText2->Width(), 178);
+    const auto* group_label = dynamic_cast<const TControl*>(ed.FindComponent("LabelGrupo"));
+    ASSERT_NE(group_label, nullptr);
+    EXPECT_LE(ed.DBText2->Left() + ed.DBText2->Width(), group_label->Left());
+    EXPECT_LE(group_label->Left() + group_label->Width(), ed.DBText3->Left());
+    Leave(ed);
+  });
+}
+
 TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
   db->Exec(
       "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"

@@ -1,0 +1,111 @@
+// The field rules both request editors run, each where a value of the
+// request is set (typed and left, a look-up, the showing, a re-read, the
+// save): what a typed code names (a company's stockroom, a commitment, a
+// cost object, an open work order), the description shown beside a code,
+// whether a stockroom keeps the material, the cost object a ledger account
+// gives, the figures read for a request, and the allowed accounts' lines.
+// The editors differ in how they show a refusal (their own fields and
+// labels), not in what they refuse.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
+
+namespace keldo {
+
+class TDataSet;
+class TDBEdit;
+class TQuery;
+class TSpeedButton;
+class TStringList;
+
+// --- The allowed accounts ---------------------------------------------------
+
+// A leaf ledger account numbered `number` (an expression of the statement)
+// of `company` or of a company of which `company` is a branch.
+std::string LeafAccountOfCompany(const std::string& number, const std::string& company);
+// The group's own commitments (its bindings and the one on the group row)
+// that are leaf accounts of `company`; `message` is appended to each select
+// list (", '1' mensagem" or nothing).
+std::vector<std::string> GroupAccountLines(const std::string& message, const std::string& company);
+// The allowed commitments of a material: the company's active financial leaf
+// accounts when the group has none of its own, and the group's own. The
+// group's are looked up for `group_company`: the user editor's request
+// company (":CODIGO_EMPRESA"), the direct dialog's company 1.
+TStringList AllowedAccountLines(const std::string& tag, bool with_message, const std::string& group_company);
+
+// --- What a code names ------------------------------------------------------
+
+// The description shown beside the code field `field_name` (company,
+// stockroom, employee, commitment, cost object, work order) for `code`: Null
+// for none or a code that names nothing; nullopt for a field that is no
+// described code.
+std::optional<Variant> DescriptionOfCode(const std::string& field_name, const Variant& code);
+
+struct TNamedCode {
+  bool found = false;
+  bool active = false;
+  Variant description;
+};
+// A commitment (or ledger account) and a cost object as stored; Null finds
+// nothing.
+TNamedCode ReadCommitment(const Variant& code);
+TNamedCode ReadCostObject(const Variant& code);
+inline const char* CommitmentMissing(bool unified) {
+  return unified ? "Conta contábil inexistente !" : "Empenho Inexistente !";
+}
+inline constexpr const char* kCommitmentInactive = "Empenho Desativado!!";
+inline constexpr const char* kCostObjectMissing = "Objeto de Custo Inexistente !";
+inline constexpr const char* kCostObjectInactive = "Objeto de Custo não esta Ativo!!";
+
+// The description of an open work order (neither closing date set); Null
+// for none.
+Variant OpenWorkOrderDescription(const Variant& code);
+inline constexpr const char* kWorkOrderMissing = "Ordem de Serviço Inexistente ou Encerrada!";
+
+// The name of the company's stockroom `almoxarifado`; nullopt when the
+// company has no such stockroom (or, `holding_stock`, none that holds any
+// stock).
+std::optional<Variant> CompanyStockroomName(const Variant& empresa, const Variant& almoxarifado, bool holding_stock);
+// The material has a stock row in the stockroom: a request for it there is
+// one the stockroom can receive, and one its figures count.
+bool StockroomKeepsMaterial(const Variant& almoxarifado, const Variant& material);
+// Some stockroom of the company keeps the material.
+bool CompanyKeepsMaterial(const Variant& empresa, const Variant& material);
+inline constexpr const char* kMaterialNotInStockroom =
+    "Material não cadastrado para o almoxarifado informado ou não Existente !";
+
+// --- The ledger account's cost object ---------------------------------------
+
+// What a unified chart's account asks of the cost object, read into
+// `account` (the editor's Q_ContaContabil) for the commitment and company:
+// its one linked cost object fixed; one the user picks; or none.
+enum class TAccountCostObject { Fixed, Chosen, None };
+TAccountCostObject ReadAccountCostObject(TQuery& account, double empenho, const Variant& empresa);
+// Applies it to the row's cost object and its field: fixed or none, the
+// field read-only and its search off (the fixed one written, none cleared);
+// chosen, both open while `editable`.
+void ApplyAccountCostObject(TAccountCostObject rule, TQuery& account, TDataSet& row, TDBEdit& field,
+                            TSpeedButton& search, bool editable);
+
+// --- The figures ------------------------------------------------------------
+
+// Stock now, minimum, maximum, consumption this month, last month and the
+// quarter's average, pending requests (this one left out) and orders, and
+// the last purchase price, of the material in the stockroom (0: the stock
+// row's, else the material's) for the company on the request's day.
+struct TRequestFigures {
+  std::array<double, 9> values{};
+  double estoque_atual() const { return values[0]; }
+  double estoque_minimo() const { return values[1]; }
+};
+TRequestFigures ReadRequestFigures(double material, double almoxarifado, double empresa, TDateTime day, double ano,
+                                   double numero);
+
+}  // namespace keldo
