@@ -9,6 +9,9 @@
 
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
+#include "framework/ListPlace.h"
+#include "framework/RowBeforeSave.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -39,6 +42,12 @@ bool HasRow(TQuery& query) { return query.Active() && !query.IsEmpty(); }
 
 const char* const kNoInsertRight = "Usuário não tem Permissão para incluir registros! - Verifique!";
 const char* const kNoUpdateRight = "Usuário não tem Permissão para alterar registros! - Verifique!";
+
+// What the editor says for each outcome of a save and of a delete.
+const TOutcomeWords kSaveWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedElsewhere}},
+                                  {TWriteOutcome::DeletedElsewhere, {kRowDeletedElsewhere}}};
+const TOutcomeWords kDeleteWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}},
+                                    {TWriteOutcome::DeletedElsewhere, {kRowDeletedAlready, mtInformation}}};
 
 [[noreturn]] void Refuse(const std::string& why) {
   MessageDlg(why, mtWarning, {mbOK});
@@ -259,25 +268,30 @@ bool TF_DetailGrid2::ReopenListOnRow() {
   return ReopenOnRow(*MainTable, KeyFields, key) && !key.empty();
 }
 
-bool TF_DetailGrid2::CheckStoredRow(bool early) { return CompareStoredRow(early, false); }
+std::optional<TGuardedRow> TF_DetailGrid2::StoredRowGuard() const {
+  if (!StoredTable || !MainTable || MainTable->State() == dsInsert || MainTable->UpdateStatus() == usInserted) {
+    return std::nullopt;
+  }
+  TGuardedRow row;
+  row.table = StoredTable;
+  row.key = RowKey(*MainTable, KeyFields);
+  row.as_written = rows_written_.Find(row.key);
+  if (!row.as_written) row.as_read = RowAsRead(*MainTable);
+  return row;
+}
 
-bool TF_DetailGrid2::CompareStoredRow(bool early, bool saving) {
-  if (StoredTable.empty() || !MainTable || MainTable->State() == dsInsert ||
-      MainTable->UpdateStatus() == usInserted) {
-    return true;
+bool TF_DetailGrid2::CheckStoredRow(TStoredRowLook look) {
+  const std::optional<TGuardedRow> row = StoredRowGuard();
+  if (!row) return true;
+  const TStoredRow now =
+      look == TStoredRowLook::EarlyPeek ? PeekStoredRow(row->table->name, row->key) : ReadStoredRow(row->table->name, row->key);
+  switch (CompareStoredRow(*row, now)) {
+    case TWriteOutcome::DeletedElsewhere:
+      // A deleted row is left to the write, which finds none and says so.
+      return false;
+    case TWriteOutcome::Written: return true;
+    default: throw ERowChangedElsewhere();
   }
-  const TColumnValues key = RowKey(*MainTable, KeyFields);
-  const TStoredRow now = early ? PeekStoredRow(StoredTable, key) : ReadStoredRow(StoredTable, key);
-  // A deleted row is left to the write, which finds none and says so.
-  if (!now.found) return false;
-  if (saving && StoredRowRefusal) {
-    if (std::string why = StoredRowRefusal(now); !why.empty()) throw EStoredRowRefused(std::move(why));
-  }
-  const TStoredRow* saved = rows_written_.Find(key);
-  if ((saved ? ChangeSince(*saved, now) : ChangeSince(*MainTable, now)) == TStoredRowChange::Changed) {
-    throw ERowChangedElsewhere();
-  }
-  return true;
 }
 
 void TF_DetailGrid2::GoOnWithStoredRow() {
@@ -367,34 +381,40 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   MainTable = &MTable;
   rows_written_.Clear();
-  TDatabase& database = DatabaseOf(MTable);
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    CheckStoredRow();
+  TGuardedWrite remove;
+  if (std::optional<TGuardedRow> row = StoredRowGuard()) remove.rows.push_back(std::move(*row));
+  // A row another program deleted leaves the list as reading it again would
+  // leave it: the delete runs, finds no row, and the cache forgets it.
+  remove.missing = TMissingRow::LeftToTheWrite;
+  remove.end = TTransactionEnd::AnyActive;
+  remove.write = [this](const std::vector<TStoredRow>&) {
     MainTable->Delete();
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(1);
-    if (database.InTransaction()) database.Commit();
-  } catch (const ERowChangedElsewhere&) {
-    if (database.InTransaction()) database.Rollback();
-    // Nothing was deleted: the list shows the row as stored now.
-    ReopenListOnRow();
-    MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
-    return;
-  } catch (const EUpdateFoundNoRow&) {
-    if (database.InTransaction()) database.Rollback();
-    // Another program deleted the row: the list no longer shows it, as
-    // reading it again would not, and the user learns that this delete
-    // was not the one.
-    MainTable->CommitUpdates();
-    MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
-    return;
+  };
+  TWriteResult result;
+  try {
+    result = GuardedWrite(DatabaseOf(MTable), remove);
   } catch (...) {
-    if (database.InTransaction()) database.Rollback();
     Cancela();
     throw;
   }
-  MainTable->CommitUpdates();
+  switch (result.outcome) {
+    case TWriteOutcome::Written:
+      MainTable->CommitUpdates();
+      return;
+    case TWriteOutcome::DeletedElsewhere:
+      MainTable->CommitUpdates();
+      break;
+    case TWriteOutcome::Locked:
+      Cancela();
+      RaiseLocked(result);
+    default:
+      // Nothing was deleted: the list shows the row as stored now.
+      ReopenListOnRow();
+      break;
+  }
+  TellOutcome(kDeleteWords, result);
 }
 
 void TF_DetailGrid2::Novo() {
@@ -465,21 +485,37 @@ void TF_DetailGrid2::Grava() {
   // typed before the attempt, and is kept with the rest.
   if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) focused->FlushPendingEdit();
   const TRowBeforeSave before = TakeRowBeforeSave(*MainTable, this);
-  TDatabase& database = DatabaseOf(*MainTable);
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
+  last_save_written_ = false;
+  TGuardedWrite save;
+  // The row the user saw, noted before the post; a new row has none.
+  std::optional<TGuardedRow> row = before.editing ? StoredRowGuard() : std::nullopt;
+  std::string refusal;
+  if (row && StoredRowRefusal) {
+    // A save rule on the stored row, in the descendant's words (an
+    // approval committed while this save waited for the lock).
+    row->rule = [this, &refusal](const TStoredRow& now) {
+      refusal = StoredRowRefusal(now);
+      return refusal.empty() ? TWriteOutcome::Written : TWriteOutcome::ApprovedElsewhere;
+    };
+  }
+  if (row) save.rows.push_back(std::move(*row));
+  // The post's rules may ask the user: they run before the lock is taken.
+  save.before_lock = [this] {
     if (IsEditing(MainTable)) MainTable->Post();
-    // After the post, whose rules may ask the user: the stored row read
-    // under the write lock decides, so nothing another program commits
-    // while this save waits for the lock is written over. A save rule
-    // that finds it changed in a way of its own (an approval) says so first.
-    if (before.editing) CompareStoredRow(false, true);
+  };
+  save.write = [this](const std::vector<TStoredRow>&) {
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(0);
-    if (!StoredTable.empty()) rows_written_.Keep(ReadStoredRow(StoredTable, RowKey(*MainTable, KeyFields)));
-    if (database.InTransaction()) database.Commit();
+  };
+  if (StoredTable) {
+    save.kept_table = StoredTable;
+    save.kept_key = [this] { return RowKey(*MainTable, KeyFields); };
+  }
+  save.end = TTransactionEnd::AnyActive;
+  TWriteResult result;
+  try {
+    result = GuardedWrite(DatabaseOf(*MainTable), save);
   } catch (...) {
-    if (database.InTransaction()) database.Rollback();
     // A failed save decides nothing: what the save rules or the database
     // put on the row goes, what the user typed stays, and the focused
     // control's caret and selection with it (an edit's text selected as on
@@ -488,29 +524,38 @@ void TF_DetailGrid2::Grava() {
     PutRowBack(*MainTable, before);
     try {
       throw;
-    } catch (const EUpdateFoundNoRow&) {
-      // Another program deleted the row: the change is not saved, and
-      // the user is told so instead of a technical failure.
-      MessageDlg(kRowDeletedElsewhere, mtWarning, {mbOK});
-      KeepGoneRow(kRowDeletedElsewhere);
-      Abort();
-    } catch (const ERowChangedElsewhere&) {
-      // Another program changed the row: nothing of its work is written
-      // over, what was typed stays in sight, and the list shows the row
-      // as stored once the editor closes.
-      MessageDlg(kRowChangedElsewhere, mtWarning, {mbOK});
-      KeepGoneRow(kRowChangedElsewhere);
-      Abort();
-    } catch (const EStoredRowRefused& refused) {
-      MessageDlg(refused.refusal, mtWarning, {mbOK});
-      GoOnWithStoredRow();
-      throw;
     } catch (const EStoredRowChanged&) {
+      // A save rule found the stored row changed (an approval): the editor
+      // goes on with it as stored, and nothing pending beside it is written.
+      WriteRefused();
       GoOnWithStoredRow();
       throw;
     }
   }
-  MainTable->CommitUpdates();
+  if (result.outcome == TWriteOutcome::Written) {
+    last_save_written_ = true;
+    if (StoredTable) rows_written_.Keep(std::move(result.written));
+    MainTable->CommitUpdates();
+    return;
+  }
+  PutRowBack(*MainTable, before);
+  // A lock not had refuses nothing: what is pending stays for the next try.
+  if (result.outcome == TWriteOutcome::Locked) RaiseLocked(result);
+  // Nothing the user had pending beside the row is written after a refusal.
+  WriteRefused();
+  switch (result.outcome) {
+    case TWriteOutcome::ApprovedElsewhere:
+      MessageDlg(refusal, mtWarning, {mbOK});
+      GoOnWithStoredRow();
+      throw EStoredRowChanged();
+    default:
+      // Gone or changed by another program: nothing of its work is written
+      // over, what was typed stays in sight, and the list shows the row as
+      // stored once the editor closes.
+      TellOutcome(kSaveWords, result);
+      KeepGoneRow(result.outcome == TWriteOutcome::DeletedElsewhere ? kRowDeletedElsewhere : kRowChangedElsewhere);
+      Abort();
+  }
 }
 
 void TF_DetailGrid2::B_NovoClick(TObject* Sender) {

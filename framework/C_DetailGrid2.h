@@ -15,10 +15,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/StoredRow.h"
+#include "framework/GuardedWrite.h"
+#include "framework/StoredTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -35,13 +37,6 @@ class TQuery;
 // approved meanwhile): the editor then goes on as opening the stored row
 // leaves it. Silent, as every abort.
 class EStoredRowChanged : public EAbort {};
-// The same found by the save's own look at the stored row under the write
-// lock (StoredRowRefusal): the save shows `refusal` once it rolled back.
-class EStoredRowRefused : public EStoredRowChanged {
- public:
-  explicit EStoredRowRefused(std::string why) : refusal(std::move(why)) {}
-  std::string refusal;
-};
 
 // One control locked by a read-only showing, with what unlocking gives back.
 // Entry 0 keeps the window's own show handler instead.
@@ -101,7 +96,7 @@ class TF_DetailGrid2 : public TForm {
   // or a delete first compares the stored row with the row as the list read
   // it (or as this editor's last save left it): a row another program
   // changed is neither written over nor deleted.
-  std::string StoredTable;
+  const TStoredTable* StoredTable = nullptr;
   // A save rule on the stored row as the save reads it under the write lock,
   // before the comparison: why this row may not be saved over it, in the
   // user's words (the request editor: an approval made meanwhile), empty
@@ -154,10 +149,24 @@ class TF_DetailGrid2 : public TForm {
   // since it was read (nothing without StoredTable, or for a new row); a
   // row it deleted is left to the write, which finds no row: answers false
   // then. Inside the write's transaction the row is read under the write
-  // lock, so that the comparison holds for the write. `early`, for a quick
-  // refusal before a save asks its user anything, reads without the lock
-  // and decides nothing: the save compares again.
-  bool CheckStoredRow(bool early = false);
+  // lock, so that the comparison holds for the write. An early look, for a
+  // quick refusal before a save asks its user anything, reads without the
+  // lock and decides nothing: the save compares again.
+  bool CheckStoredRow(TStoredRowLook look = TStoredRowLook::UnderWriteLock);
+  // The same, `early` naming the early look (for the callers that still
+  // pass a flag).
+  bool CheckStoredRow(bool early) {
+    return CheckStoredRow(early ? TStoredRowLook::EarlyPeek : TStoredRowLook::UnderWriteLock);
+  }
+
+  // The stored row the editor's writes rely on and what the user saw of it
+  // (as the list read it, or as this editor's last save left it); nothing
+  // without StoredTable or for a new row. A descendant that writes beside
+  // the row guards its write with it (GuardedWrite).
+  std::optional<TGuardedRow> StoredRowGuard() const;
+  // Whether the last save of this showing was written (not refused, not
+  // failed).
+  bool LastSaveWritten() const { return last_save_written_; }
 
   virtual void B_NovoClick(TObject* Sender);
   virtual void B_GravaClick(TObject* Sender);
@@ -170,6 +179,11 @@ class TF_DetailGrid2 : public TForm {
   virtual void FormActivate(TObject* Sender);
   virtual void FormClose(TObject* Sender, TCloseAction& Action);
   virtual void FormKeyPress(TObject* Sender, Char& Key);
+
+  // After a save another program's change refused (changed, deleted,
+  // approved meanwhile), before the editor goes on: a descendant gives up
+  // what the user had pending beside the row, which is not written then.
+  virtual void WriteRefused() {}
 
   // The lock state, for descendants and tests.
   int LockedEntries() const { return SavedObjectsCount; }
@@ -192,8 +206,6 @@ class TF_DetailGrid2 : public TForm {
   // The list read again and placed on the row of KeyFields (ReopenOnRow:
   // on its neighbour when the list no longer holds it); false then.
   bool ReopenListOnRow();
-  // CheckStoredRow; `saving` runs StoredRowRefusal first.
-  bool CompareStoredRow(bool early, bool saving);
 
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;
@@ -208,6 +220,7 @@ class TF_DetailGrid2 : public TForm {
   bool list_stale_ = false;
   // A refused save left nothing to go on with: the editor closes.
   bool close_after_refusal_ = false;
+  bool last_save_written_ = false;
 };
 
 }  // namespace keldo

@@ -9,6 +9,7 @@
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/ListPlace.h"
 #include "framework/ListagemColumns.h"
 #include "framework/SqlMarkers.h"
 #include "framework/U_Datamodule_Library.h"

@@ -2,6 +2,7 @@
 #include "framework/FormFrame.h"
 
 #include "framework/GlobalRoutines.h"
+#include "framework/ListPlace.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

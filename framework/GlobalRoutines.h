@@ -37,34 +37,6 @@ class TWinControl;
 class TCustomEdit;
 class TSpeedButton;
 
-// Where a list is: its current row named by `key_fields` (';'-separated;
-// without them by the value of every data field), and the rows read on
-// either side of it, nearest first, so that a list read again comes back
-// on the same row, or next to it when the row is gone.
-struct TListPlace {
-  std::vector<std::string> fields;
-  bool keyed = false;  // the fields are the list's key
-  std::vector<Variant> row;  // empty: the list had no current row
-  std::vector<std::vector<Variant>> after, before;
-};
-TListPlace TakeListPlace(TDataSet& list, const std::string& key_fields);
-// Puts a list just opened on the place: the row itself when the list holds
-// it; else the nearest row that followed it, else the nearest that came
-// before it; else the list stays on its first row. True when on the row
-// itself. Only as much of the list is read as finding the row takes: with
-// a key, whether the list holds the row is asked of the database first.
-bool ReturnToPlace(TQuery& list, const TListPlace& place);
-// The list read again from the database on the place its current row
-// gives (TakeListPlace), or on `row` when one is given.
-bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row = {});
-
-// Opens `query` on what `change` makes of its statement and parameters (a
-// new order, a filter); when that fails, the query goes back to the
-// statement and the values it had, on the row it was on (ReturnToPlace, the
-// row named by `key_fields`), and the failure goes on: a list is never left
-// closed, or open on a statement it did not show.
-void ReopenChanged(TQuery& query, const std::function<void()>& change, const std::string& key_fields = {});
-
 // The name every query of the libraries names its database by.
 inline constexpr const char* kDatabaseName = "Data_Base";
 
@@ -117,36 +89,6 @@ std::string BdeSessionParams();
 // whose text differs from its old value's (edit state) or a non-null field
 // (insert state). False for nullptr, a closed or an empty query.
 bool QueryHasChanges(TDataSet* query);
-
-// What a save and a delete say when the row went from the database since
-// the window read it (another program deleted it).
-inline constexpr const char* kRowDeletedElsewhere =
-    "Registro excluído por outro usuário! As alterações não foram gravadas.";
-inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
-
-// A row as a save attempt found it: whether it was being inserted or
-// edited, and the value of each data field that takes a value; and where
-// the user was in the window (`form`): the focused control, its caret and
-// selection.
-struct TRowBeforeSave {
-  bool editing = false;
-  bool inserting = false;
-  std::vector<std::pair<TField*, Variant>> values;
-  TWeak<TWinControl> focused;
-  TCaretSpot caret;
-};
-TRowBeforeSave TakeRowBeforeSave(TDataSet& dataset, const TCustomForm* form = nullptr);
-// After an attempt that did not save: a row the attempt posted into the
-// cache leaves it again (a new row is new once more, without the insert
-// events, which are for another new row), and every field takes back its
-// value, so that what the save rules decided goes and what the user typed
-// stays. Nothing for a row that was not being changed. The control the
-// user left, while it still has the focus, gets its caret and selection
-// back (writing the fields anew put its caret at the start).
-void PutRowBack(TDataSet& dataset, const TRowBeforeSave& row);
-// After a write that failed once the save had moved the focus itself: the
-// focus back in the control the user left, with its caret and selection.
-void PutFocusBack(const TRowBeforeSave& row);
 
 // Walks the container's controls (children before the control itself):
 // edit boxes (TEdit, TDBEdit) become read-only while the other listed kinds

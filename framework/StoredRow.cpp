@@ -20,7 +20,7 @@ bool SameKey(const TColumnValues& a, const TColumnValues& b) {
   return true;
 }
 
-TStoredRow ReadRow(const std::string& table, const TColumnValues& key, bool lock) {
+TStoredRow ReadRow(const std::string& table, const TColumnValues& key, TStoredRowLook look) {
   TStoredRow row;
   row.table = table;
   row.key = key;
@@ -32,7 +32,9 @@ TStoredRow ReadRow(const std::string& table, const TColumnValues& key, bool lock
   for (const auto& [name, value] : key) q->ParamByName(name).SetValue(value);
   // No other program writes between this read and the transaction's write
   // that relies on it, as SELECT ... FOR UPDATE holds the row on Oracle.
-  if (TDatabase* database = q->Database(); lock && database) database->BeginWriting();
+  if (TDatabase* database = q->Database(); look == TStoredRowLook::UnderWriteLock && database) {
+    database->BeginWriting();
+  }
   q->Open();
   if (q->IsEmpty()) return row;
   row.found = true;
@@ -45,9 +47,13 @@ TStoredRow ReadRow(const std::string& table, const TColumnValues& key, bool lock
 
 }  // namespace
 
-TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) { return ReadRow(table, key, true); }
+TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
+  return ReadRow(table, key, TStoredRowLook::UnderWriteLock);
+}
 
-TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key) { return ReadRow(table, key, false); }
+TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key) {
+  return ReadRow(table, key, TStoredRowLook::EarlyPeek);
+}
 
 Variant TStoredRow::Column(const std::string& name) const {
   const auto found = std::ranges::find_if(columns, [&](const auto& column) { return SameText(column.first, name); });

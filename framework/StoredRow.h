@@ -26,6 +26,12 @@ inline constexpr const char* kRowChangedElsewhere =
 inline constexpr const char* kRowChangedNotDeleted =
     "Registro alterado por outro usuário! O registro não foi excluído.";
 
+// What a save and a delete say when the row went from the database since
+// the window read it (another program deleted it).
+inline constexpr const char* kRowDeletedElsewhere =
+    "Registro excluído por outro usuário! As alterações não foram gravadas.";
+inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
+
 // Raised, after its message, by a write that found the stored row changed
 // by another program.
 class ERowChangedElsewhere : public EAbort {};
@@ -41,6 +47,11 @@ struct TStoredRow {
   // The value of the column `name` (Null when the table has none).
   Variant Column(const std::string& name) const;
 };
+
+// How a write looks at the stored row: under the write lock of its
+// transaction, the look that decides; or early, without the lock, for a
+// quick refusal before a save asks its user anything, deciding nothing.
+enum class TStoredRowLook { UnderWriteLock, EarlyPeek };
 
 // The row of `table` (a name from the calling code) whose key columns hold
 // the key's values; `found` false when there is none. Inside a transaction

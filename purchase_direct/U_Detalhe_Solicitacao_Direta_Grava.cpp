@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
+#include "framework/RowBeforeSave.h"
+#include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -57,25 +60,40 @@ bool TF_Detalhe_Solicitacao_Direta::Save() {
 bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   if (!SaveChecks()) return false;
 
-  // 7. One transaction holds the file from the check of the stored request
-  // to the commit: no other program writes between them.
+  // 7. One guarded write holds the file from the look at the stored
+  // request to the commit: no other program writes between them. A request
+  // stored before is replaced only as this window left it, and never over
+  // an approval; a new one is stored by this save.
   writing_ = true;
-  TDatabase& database = DataModule_Library->Database1;
-  database.StartTransaction();
-  try {
-    if (const char* refusal = CheckStoredRequest()) {
-      database.Rollback();
-      return GiveUpStoredRequest(refusal);
-    }
-    WriteRequest();
-    Window().RowsWritten.Keep(
-        ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable,
-                      RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey)));
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
+  stored_ = TStoredRow();
+  TGuardedWrite save;
+  if (Window().situacao != "N") {
+    TGuardedRow request;
+    request.table = &kRequestTable;
+    request.key = kRequestTable.KeyOf(List());
+    request.as_written = Window().RowsWritten.Find(request.key);
+    request.rule = [this](const TStoredRow& now) {
+      return StoredApprovalOf(now).ApprovedSince(Row("APROVADO").AsString()) ? TWriteOutcome::ApprovedElsewhere
+                                                                             : TWriteOutcome::Written;
+    };
+    save.rows.push_back(std::move(request));
   }
+  save.write = [this](const std::vector<TStoredRow>& now) {
+    if (!now.empty()) stored_ = now.front();
+    CheckStoredRequest();
+    WriteRequest();
+  };
+  save.kept_table = &kRequestTable;
+  save.kept_key = [this] { return kRequestTable.KeyOf(List()); };
+  TWriteResult result = GuardedWrite(DataModule_Library->Database1, save);
+  switch (result.outcome) {
+    case TWriteOutcome::Written: break;
+    case TWriteOutcome::Locked: RaiseLocked(result);
+    case TWriteOutcome::ApprovedElsewhere: return GiveUpStoredRequest(kApprovedElsewhere);
+    case TWriteOutcome::DeletedElsewhere: return GiveUpStoredRequest(kRowDeletedElsewhere);
+    case TWriteOutcome::ChangedElsewhere: return GiveUpStoredRequest(kRowChangedElsewhere);
+  }
+  Window().RowsWritten.Keep(std::move(result.written));
   Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
 
   // 8.
@@ -86,22 +104,12 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
 }
 
 const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
-  // A new request is stored by this save; a request stored before is
-  // replaced only as this window left it.
-  stored_ = TStoredRow();
-  if (Window().situacao == "N") return nullptr;
-  const TColumnValues key = RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey);
-  stored_ = ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable, key);
-  const TStoredApproval stored = StoredApprovalOf(stored_);
-  if (!stored.found) return kRowDeletedElsewhere;
-  if (stored.ApprovedSince(Row("APROVADO").AsString())) return kApprovedElsewhere;
-  // Anything else another program did (a process, an order, a write-off, a
-  // refusal, an edit) is not written over either.
-  const TStoredRow* written = Window().RowsWritten.Find(key);
-  if (written && ChangeSince(*written, stored_) == TStoredRowChange::Changed) return kRowChangedElsewhere;
-  // The stored state stays, as the user window's save keeps it: a request
+  // The guarded write refused what another program did (a deletion, an
+  // approval, a process, an order, a write-off, a refusal, an edit); the
+  // stored state stays, as the user window's save keeps it: a request
   // another program refused stays refused.
-  if (stored.aprovado != Row("APROVADO").AsString()) {
+  const TStoredApproval stored = StoredApprovalOf(stored_);
+  if (stored.found && stored.aprovado != Row("APROVADO").AsString()) {
     Row("APROVADO").SetValue(stored.aprovado.empty() ? Variant() : Variant(stored.aprovado));
   }
   return nullptr;
@@ -205,8 +213,7 @@ bool TF_Detalhe_Solicitacao_Direta::Leave() {
       if (Window().situacao == "N") List().Delete();
       if (changed_elsewhere_) {
         changed_elsewhere_ = false;
-        Window().ShowStoredRequest(ReadStoredRow(TF_Solicitacao_Compra_Direta::kRequestTable,
-                                                 RowKey(List(), TF_Solicitacao_Compra_Direta::kRequestKey)));
+        Window().ShowStoredRequest(ReadStoredRow(kRequestTable.name, kRequestTable.KeyOf(List())));
       }
     } else {
       return false;  // Cancel: the dialog stays open.

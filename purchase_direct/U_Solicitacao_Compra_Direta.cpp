@@ -14,7 +14,9 @@
 
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
 #include "framework/ReportPageParts.h"
+#include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -1086,32 +1088,34 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
                   "WHERE Numero_Solicitacao = :numero AND Ano_Solicitacao = :Ano"});
   q->ParamByName("numero").SetValue(Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").Value());
   q->ParamByName("Ano").SetValue(Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").Value());
-  // From the comparison to the delete no other program writes.
-  TDatabase& database = DataModule_Library->Database1;
-  database.StartTransaction();
-  try {
-    const TColumnValues key = RowKey(Q_Solicitacao_Compra, kRequestKey);
-    const TStoredRow stored = ReadStoredRow(kRequestTable, key);
-    const TStoredRow* written = RowsWritten.Find(key);
-    if (written && ChangeSince(*written, stored) == TStoredRowChange::Changed) {
-      // Another program's work on the request is not deleted with it.
-      database.Rollback();
-      ShowStoredRequest(stored);
-      ReadMaterialFiguresAgain();
-      MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
-      return;
-    }
+  // From the look at the stored request to the delete no other program
+  // writes; another program's work on the request is not deleted with it.
+  TGuardedWrite remove;
+  TGuardedRow request;
+  request.table = &kRequestTable;
+  request.key = kRequestTable.KeyOf(Q_Solicitacao_Compra);
+  request.as_written = RowsWritten.Find(request.key);
+  remove.rows.push_back(std::move(request));
+  remove.write = [&](const std::vector<TStoredRow>&) {
     // The request goes with its files, as the user list's delete takes
     // them (the user window may have attached some).
     DeleteRequestAttachments(q->ParamByName("Ano").Value(), q->ParamByName("numero").Value());
     q->ExecSQL();
-    database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    throw;
+  };
+  const TWriteResult result = GuardedWrite(DataModule_Library->Database1, remove);
+  switch (result.outcome) {
+    case TWriteOutcome::Written: break;
+    case TWriteOutcome::Locked: RaiseLocked(result);
+    case TWriteOutcome::DeletedElsewhere:
+      // Another program deleted it first: the row leaves the list all the same.
+      MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
+      break;
+    default:
+      ShowStoredRequest(*result.Refused());
+      ReadMaterialFiguresAgain();
+      MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
+      return;
   }
-  // Another program deleted it first: this removal deleted nothing.
-  if (q->RowsAffected() == 0) MessageDlg(kRowDeletedAlready, mtInformation, {mbOK});
   StoredRequestsChanged(Q_Solicitacao_Compra.FieldByName("CODIGO_MATERIAL").Value());
   Q_Solicitacao_Compra.Delete();
   Q_Solicitacao_Compra.First();

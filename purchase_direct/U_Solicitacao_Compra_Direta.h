@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/C_Form.h"
-#include "framework/StoredRow.h"
+#include "framework/StoredTable.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/report/PipelineReport.h"
@@ -175,8 +175,6 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   // The requests as this window's last write of each left them: a save or a
   // removal finds in the difference what another program did since.
   TRowsWritten RowsWritten;
-  static constexpr const char* kRequestTable = "KELDO_MAT.SOLICITACAO_COMPRA";
-  static constexpr const char* kRequestKey = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
   // The list row of the request shows it as stored now, and later writes
   // compare with that; its material's figures are read again.
   void ShowStoredRequest(const TStoredRow& stored);

@@ -92,8 +92,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   SetName("F_Detalhe_Solicitacao_Compra_Usuario");
   SetCaption("Detalhe Solicitação de Compra");
   SetBounds(0, 0, 780, full_height_);
-  KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
-  StoredTable = "KELDO_MAT.SOLICITACAO_COMPRA";
+  KeyFields = kRequestTable.key;
+  StoredTable = &kRequestTable;
   // An approval is refused in its own words also when it was committed
   // while the save waited for the write lock.
   StoredRowRefusal = [this](const TStoredRow& now) -> std::string {

@@ -185,17 +185,26 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // keyless new row is dropped), so that reading the list again or leaving
   // loses nothing typed.
   void PostPendingAttachment();
+  // After a save another program's change refused: a description or tick
+  // still pending (also in the grid's cell) is given up, never written.
+  void WriteRefused() override;
   void ReopenAttachments();
+  // A file's row written (a description, a tick) or removed.
+  enum class TAttachmentWrite { Change, Removal };
   // Writes the posted or deleted attachment row at once; a file another
   // program deleted meanwhile, or a request or a description it changed, is
   // said so, and the list read again.
-  void WriteAttachmentChange(bool deleting);
-  // Runs `write` (beside the request: a file added, changed or removed) in
-  // a transaction, after the request as stored now, read under the write
-  // lock, was found as the editor read it; otherwise gives the change up.
-  void WriteBesideRequest(const std::function<void()>& write, bool deleting);
-  // The attachment change undone and `message` said; aborts.
-  [[noreturn]] void GiveUpAttachmentChange(const std::function<void()>& roll_back, const char* message);
+  void WriteAttachmentChange(TAttachmentWrite kind);
+  // Runs `write` (beside the request: a file added, changed or removed) as
+  // one guarded write: the request, and the file's row when one is given,
+  // as stored now under the write lock must be as the editor saw them;
+  // otherwise the change is given up.
+  void WriteBesideRequest(const std::function<void()>& write, TAttachmentWrite kind,
+                          std::optional<TGuardedRow> file = std::nullopt);
+  // The attachment change given up and the outcome said; aborts.
+  [[noreturn]] void GiveUpAttachmentChange(const TWriteResult& result, TAttachmentWrite kind);
+  // The editor closes on a request it saved (FormClose).
+  bool closing_after_save_ = false;
   // The file being removed, as the list read it.
   TColumnValues removing_key_, removing_as_read_;
 

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
+#include "framework/StoredRow.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
@@ -116,11 +118,6 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_SolicitacoesPendentesClick(TObject
 
 // --- Attachments ----------------------------------------------------------
 
-namespace {
-constexpr const char* kAttachmentTable = "KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS";
-constexpr const char* kAttachmentKey = "ID_SOLICITACAO_COMPRA_ANEXOS";
-}  // namespace
-
 void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
   if (Q_Anexos.State() == dsInsert && Q_Anexos.FieldByName("id_solicitacao_compra_anexos").IsNull()) {
     Q_Anexos.Cancel();
@@ -133,6 +130,14 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::PostPendingAttachment() {
   }
 }
 
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteRefused() {
+  // Another program's change refused the save: a description typed beside
+  // it would go beside a request the user did not see as it is now.
+  cxGrid5DBTableView1->Controller().EditingController().HideEdit(false);
+  if (Q_Anexos.State() == dsEdit || Q_Anexos.State() == dsInsert) Q_Anexos.Cancel();
+  Q_Anexos.CancelUpdates();
+}
+
 void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
   PostPendingAttachment();
   Q_Anexos.Close();
@@ -141,9 +146,25 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
   Q_Anexos.Open();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const std::function<void()>& roll_back,
-                                                                   const char* message) {
-  roll_back();
+namespace {
+
+// Each refusal says what was not done: a file removed, or written.
+const TOutcomeWords kFileWrittenWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedElsewhere}},
+                                         {TWriteOutcome::DeletedElsewhere, {kRowDeletedElsewhere}}};
+const TOutcomeWords kFileRemovedWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}},
+                                         {TWriteOutcome::DeletedElsewhere, {kRowDeletedAlready}}};
+// A description left pending when the editor closes on a request it saved:
+// the refusal is the file's alone, and the request stays saved.
+const TOutcomeWords kFileAfterSaveWords = {
+    {TWriteOutcome::ChangedElsewhere,
+     {"A solicitação foi gravada. Registro alterado por outro usuário! A descrição do arquivo não foi gravada."}},
+    {TWriteOutcome::DeletedElsewhere,
+     {"A solicitação foi gravada. Registro excluído por outro usuário! A descrição do arquivo não foi gravada."}}};
+
+}  // namespace
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const TWriteResult& result,
+                                                                   TAttachmentWrite kind) {
   // The list is read again as stored once this change is over, and the
   // user learns that nothing was written.
   Q_Anexos.CancelUpdates();
@@ -151,63 +172,56 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const std::fu
   Application().PostMessage([editor] {
     if (editor && editor->Showing()) editor->ReopenAttachments();
   });
-  MessageDlg(message, mtWarning, {mbOK});
+  TellOutcome(kind == TAttachmentWrite::Removal ? kFileRemovedWords
+              : closing_after_save_            ? kFileAfterSaveWords
+                                               : kFileWrittenWords,
+              result);
   Abort();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::WriteBesideRequest(const std::function<void()>& write, bool deleting) {
-  // From the comparison to the write no other program writes: the stored
-  // rows are read under the transaction's write lock.
-  TDatabase& database = *Q_Anexos.Database();
-  const bool own_transaction = !database.InTransaction();
-  if (own_transaction) database.StartTransaction();
-  auto roll_back = [&] {
-    if (own_transaction && database.InTransaction()) database.Rollback();
-  };
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteBesideRequest(const std::function<void()>& write,
+                                                               TAttachmentWrite kind,
+                                                               std::optional<TGuardedRow> file) {
+  TGuardedWrite beside;
+  // Nothing is written beside a request that another program changed or
+  // deleted since the editor read it, nor over a file's row it changed.
+  if (std::optional<TGuardedRow> request = StoredRowGuard()) beside.rows.push_back(std::move(*request));
+  if (file) beside.rows.push_back(std::move(*file));
+  beside.write = [&](const std::vector<TStoredRow>&) { write(); };
+  TWriteResult result;
   try {
-    // Nothing is written beside a request that another program changed or
-    // deleted since the editor read it.
-    if (!CheckStoredRow()) throw EUpdateFoundNoRow("the request is stored no more");
-    write();
-    if (own_transaction) database.Commit();
-  } catch (const ERowChangedElsewhere&) {
-    // Each refusal says what was not done: a file removed, or written.
-    GiveUpAttachmentChange(roll_back, deleting ? kRowChangedNotDeleted : kRowChangedElsewhere);
-  } catch (const EUpdateFoundNoRow&) {
-    // Another program deleted the file, or the request with its files.
-    GiveUpAttachmentChange(roll_back, deleting ? kRowDeletedAlready : kRowDeletedElsewhere);
+    result = GuardedWrite(*Q_Anexos.Database(), beside);
   } catch (...) {
-    roll_back();
     // A change the database refused is given up, not left in the cache for
     // the next post to write: the list shows what is stored (a refused
     // delete brings its row back), and the error says why.
     Q_Anexos.CancelUpdates();
     throw;
   }
+  if (result.outcome == TWriteOutcome::Written) return;
+  if (result.outcome == TWriteOutcome::Locked) {
+    Q_Anexos.CancelUpdates();
+    RaiseLocked(result);
+  }
+  GiveUpAttachmentChange(result, kind);
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(bool deleting) {
-  WriteBesideRequest(
-      [&] {
-        // Nor over a file's description that another program changed.
-        const bool changed =
-            deleting ? !removing_key_.empty() &&
-                           ChangeSince(removing_as_read_, ReadStoredRow(kAttachmentTable, removing_key_)) ==
-                               TStoredRowChange::Changed
-                     : Q_Anexos.UpdateStatus() == usModified &&
-                           ChangeSince(Q_Anexos, ReadStoredRow(kAttachmentTable, RowKey(Q_Anexos, kAttachmentKey))) ==
-                               TStoredRowChange::Changed;
-        removing_key_.clear();
-        if (changed) throw ERowChangedElsewhere();
-        Q_Anexos.ApplyUpdates();
-      },
-      deleting);
+void TF_Detalhe_Solicitacao_Compra_Usuario::WriteAttachmentChange(TAttachmentWrite kind) {
+  std::optional<TGuardedRow> file;
+  if (kind == TAttachmentWrite::Removal ? !removing_key_.empty() : Q_Anexos.UpdateStatus() == usModified) {
+    file.emplace();
+    file->table = &kAttachmentTable;
+    file->key = kind == TAttachmentWrite::Removal ? removing_key_ : kAttachmentTable.KeyOf(Q_Anexos);
+    file->as_read = kind == TAttachmentWrite::Removal ? removing_as_read_ : RowAsRead(Q_Anexos);
+  }
+  removing_key_.clear();
+  WriteBesideRequest([&] { Q_Anexos.ApplyUpdates(); }, kind, std::move(file));
   Q_Anexos.CommitUpdates();
 }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) { WriteAttachmentChange(false); }
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterPost(TDataSet&) { WriteAttachmentChange(TAttachmentWrite::Change); }
 
-void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { WriteAttachmentChange(true); }
+void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { WriteAttachmentChange(TAttachmentWrite::Removal); }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
   RequireSavableRow();
@@ -229,7 +243,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
     if (std::filesystem::is_regular_file(path, ec) && !name.empty()) {
       TQuery& list_table = F_Solicitacao_Compra_Usuario ? F_Solicitacao_Compra_Usuario->MainTable : *MainTable;
       auto q = NewLibraryQuery();
-      q->SQL() = {"insert into KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS",
+      q->SQL() = {std::string("insert into ") + kAttachmentTable.name,
                   "(id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao, nome_arquivo, anexo,",
                   "enviar_fornecedor, usuario, data)",
                   "values",
@@ -246,7 +260,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
       q->ParamByName("data").SetAsDateTime(DateOf(ServerDate()));
       // The request is checked again at the insert: another program may
       // have approved, changed or deleted it while the dialog was open.
-      WriteBesideRequest([&] { q->ExecSQL(); }, false);
+      WriteBesideRequest([&] { q->ExecSQL(); }, TAttachmentWrite::Change);
       added = id;
     }
   }
@@ -269,7 +283,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_ExcluiAnexoClick(TObject*) {
   if (MessageDlg("Deseja excluir o arquivo?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (Q_Anexos.State() == dsInsert || Q_Anexos.State() == dsEdit) Q_Anexos.Cancel();
   // The row leaves the dataset before its delete is written.
-  removing_key_ = RowKey(Q_Anexos, kAttachmentKey);
+  removing_key_ = kAttachmentTable.KeyOf(Q_Anexos);
   removing_as_read_ = RowAsRead(Q_Anexos);
   cxGrid5DBTableView1->DataController().DeleteFocused();
 }
@@ -300,7 +314,18 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  PostPendingAttachment();
+  // Leaving on a saved request: a refused description is told as the
+  // file's alone, and the editor closes on the request it saved.
+  closing_after_save_ = Action != caNone && LastSaveWritten();
+  try {
+    PostPendingAttachment();
+  } catch (const EAbort&) {
+    const bool closes = closing_after_save_;
+    closing_after_save_ = false;
+    if (!closes) throw;
+    return;
+  }
+  closing_after_save_ = false;
 }
 
 // --- Pre-filled creation ----------------------------------------------------

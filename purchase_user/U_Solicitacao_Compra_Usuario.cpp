@@ -7,6 +7,7 @@
 
 #include "framework/FormFrame.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/ListPlace.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "framework/GridViews.h"
 #include "framework/StoredRow.h"
+#include "framework/StoredTable.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
@@ -76,7 +78,7 @@ TStringList CompanyListStatement() {
 
 TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) : TF_EntryGrid5(owner) {
   SetName("F_Solicitacao_Compra_Usuario");
-  KeyFields = "ANO_SOLICITACAO;NUMERO_SOLICITACAO";
+  KeyFields = kRequestTable.key;
   SetCaption("Solicitação de Compra Usuário");
   SetWidth(1000);
   SetHeight(600);
@@ -106,7 +108,7 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
     return column == "CODIGO_OBJETO_CUSTO" ? std::string(":CODIGO_OBJETO_CUSTO_ORCAMENTO") : ":" + column;
   };
   TStringList& insert = UPD_MainTable.InsertSQL();
-  insert.Add("insert into /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  insert.Add(std::string("insert into /*PRG# 2076*/ ") + kRequestTable.name);
   for (int i = 0; i < columns.Count(); ++i) {
     insert.Add(std::string(i == 0 ? "  (" : "   ") + columns[i] + (i + 1 < columns.Count() ? "," : ")"));
   }
@@ -115,7 +117,7 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
     insert.Add(std::string(i == 0 ? "  (" : "   ") + value_of(columns[i]) + (i + 1 < columns.Count() ? "," : ")"));
   }
   TStringList& modify = UPD_MainTable.ModifySQL();
-  modify.Add("update /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  modify.Add(std::string("update /*PRG# 2076*/ ") + kRequestTable.name);
   modify.Add("set");
   std::vector<std::string> modified;
   for (int i = 0; i < columns.Count(); ++i) {
@@ -124,14 +126,13 @@ TF_Solicitacao_Compra_Usuario::TF_Solicitacao_Compra_Usuario(TComponent* owner) 
   for (size_t i = 0; i < modified.size(); ++i) {
     modify.Add("  " + modified[i] + " = " + value_of(modified[i]) + (i + 1 < modified.size() ? "," : ""));
   }
+  const TStringList by_key = kRequestTable.OldKeyCondition();
   modify.Add("where");
-  modify.Add("  ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO and");
-  modify.Add("  NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+  for (const std::string& line : by_key.Lines()) modify.Add(line);
   TStringList& remove = UPD_MainTable.DeleteSQL();
-  remove.Add("delete from /*PRG# 2076*/ KELDO_MAT.SOLICITACAO_COMPRA");
+  remove.Add(std::string("delete from /*PRG# 2076*/ ") + kRequestTable.name);
   remove.Add("where");
-  remove.Add("  ANO_SOLICITACAO = :OLD_ANO_SOLICITACAO and");
-  remove.Add("  NUMERO_SOLICITACAO = :OLD_NUMERO_SOLICITACAO");
+  for (const std::string& line : by_key.Lines()) remove.Add(line);
 
   Q_Empresa.SetName("Q_Empresa");
   Q_Empresa.SetDatabaseName(kDatabaseName);
@@ -411,16 +412,22 @@ void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry
     };
     entry();
   }
-  if (!saved.empty()) ReopenOnRequest(saved);
+  if (saved.empty()) return;
+  // A last save that was refused has said why itself, and left the list on
+  // the row it goes on with: the list's period is not blamed for a request
+  // another program's change took from the list.
+  if (editor.LastSaveWritten()) {
+    ReopenOnRequest(saved);
+  } else {
+    ReopenOnRow(MainTable, KeyFields);
+  }
 }
 
 void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
   // The filter as last run, not as the panel may have been changed since.
   if (ReopenOnRow(MainTable, KeyFields, key)) return;
   // One another program deleted since the save was told of already.
-  if (!PeekStoredRow("KELDO_MAT.SOLICITACAO_COMPRA", {{"ANO_SOLICITACAO", key[0]}, {"NUMERO_SOLICITACAO", key[1]}})
-           .found)
-    return;
+  if (!PeekStoredRow(kRequestTable.name, kRequestTable.Key(key)).found) return;
   // A request saved outside the period, the states or the filter is not
   // listed: the user learns where it went instead of seeing it vanish.
   MessageDlg("A solicitação " + VarToStr(key[0]) + "/" + VarToStr(key[1]) +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/tests/support/BasesFixture.h"
+#include "framework/StoredTable.h"
 #include "platform/db/Database.h"
 
 namespace keldo {
@@ -275,6 +276,104 @@ TEST_F(DetailGrid2Test, ARefusedRowTheListNoLongerHoldsClosesTheEditorOnItsNeigh
     EXPECT_EQ(NameOf(4), "ARRUELA");
     EXPECT_EQ(NameOf(6), "PORCA");
     EXPECT_FALSE(list->MainTable.UpdatesPending());
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    list->Free();
+  }
+}
+
+// Every outcome of the one guarded write, for the editor's save and the
+// list's delete: the one thing the user is told, what is stored, and what
+// the editor and the list are on afterwards. Another program's change is
+// made after the list read the row.
+TEST_F(DetailGrid2Test, EachOutcomeOfAWriteIsToldOnceAndLeavesTheWindowOnTheRow) {
+  static constexpr TStoredTable kItems{kTable, "CODIGO"};
+  constexpr const char* kApproved = "Item aprovado por outro usuário!";
+  enum Path { kSave, kDelete };
+  enum Meanwhile { kNothing, kChanged, kDeleted, kApproval, kLocked };
+  enum Editor { kClosed, kLockedOnTyped, kOnStored, kOnTyped };
+  struct Case {
+    const char* what;
+    Path path;
+    Meanwhile meanwhile;
+    const char* told;  // the one message, nullptr: none
+    const char* stored;
+    Editor editor;
+    int64_t list_on;
+  };
+  const Case cases[] = {
+      {"save, written", kSave, kNothing, nullptr, "MOLA", kClosed, 5},
+      {"save, changed", kSave, kChanged, kRowChangedElsewhere, "OUTRO", kLockedOnTyped, 5},
+      {"save, deleted", kSave, kDeleted, kRowDeletedElsewhere, "<none>", kLockedOnTyped, 7},
+      {"save, approved", kSave, kApproval, kApproved, "APROVADO", kOnStored, 5},
+      {"save, locked", kSave, kLocked, "ORA-00054", "PARAFUSO", kOnTyped, 5},
+      {"delete, written", kDelete, kNothing, nullptr, "<none>", kClosed, 7},
+      {"delete, changed", kDelete, kChanged, kRowChangedNotDeleted, "OUTRO", kClosed, 5},
+      {"delete, deleted", kDelete, kDeleted, kRowDeletedAlready, "<none>", kClosed, 7},
+      {"delete, locked", kDelete, kLocked, "ORA-00054", "PARAFUSO", kClosed, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(3, "ARRUELA");
+    AddRow(5, "PARAFUSO");
+    AddRow(7, "PORCA");
+    TF_TesteLista* list = ShowList();
+    TF_TesteEditor* editor = list->F_Editor;
+    editor->KeyFields = kItems.key;
+    editor->StoredTable = &kItems;
+    editor->StoredRowRefusal = [&](const TStoredRow& now) {
+      return now.Column("NOME").AsString() == "APROVADO" ? std::string(kApproved) : std::string();
+    };
+    ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
+    auto meanwhile = [&] {
+      switch (c.meanwhile) {
+        case kNothing: break;
+        case kChanged: db->Exec("UPDATE KELDO__TESTE_ITEM SET NOME = 'OUTRO' WHERE CODIGO = 5"); break;
+        case kDeleted: db->Exec("DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 5"); break;
+        case kApproval: db->Exec("UPDATE KELDO__TESTE_ITEM SET NOME = 'APROVADO' WHERE CODIGO = 5"); break;
+        case kLocked:
+          db->FailWrites(kTable, c.path == kSave ? "UPDATE" : "DELETE", "ORA-00054: resource busy");
+          break;
+      }
+    };
+    Editor on = kClosed;
+    std::string shown;
+    if (c.path == kSave) {
+      if (c.told) driver->AnswerDialog(mrOk, c.told);
+      driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
+        meanwhile();
+        driver->Type(editor->DBEdit_Nome, "MOLA");
+        driver->Click(editor->B_Grava);
+        db->ClearWriteFailures();
+        shown = editor->DBEdit_Nome->Text();
+        if (form.ModalEnded()) return;
+        on = !editor->SaveRefusal().empty() ? kLockedOnTyped : shown == "MOLA" ? kOnTyped : kOnStored;
+        EXPECT_EQ(list->MainTable.State(), dsEdit);
+        if (on == kOnTyped) driver->AnswerDialog(mrNo, "Dados alterados");
+        driver->Click(editor->B_Sair);
+      });
+      driver->Click(list->B_Altera);
+    } else {
+      driver->AnswerDialog(mrYes, "Deseja excluir registro?");
+      if (c.told) driver->AnswerDialog(mrOk, c.told);
+      meanwhile();
+      driver->Click(list->B_Exclui);
+      db->ClearWriteFailures();
+    }
+    EXPECT_EQ(on, c.editor);
+    if (c.editor == kLockedOnTyped || c.editor == kOnTyped) {
+      EXPECT_EQ(shown, "MOLA");
+    }
+    if (c.editor == kOnStored) {
+      EXPECT_EQ(shown, "APROVADO");
+    }
+    EXPECT_EQ(NameOf(5), c.stored);
+    EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), c.list_on);
+    if (c.list_on == 5) {
+      EXPECT_EQ(list->MainTable.FieldByName("NOME").AsString(), c.stored);
+    }
+    EXPECT_FALSE(list->MainTable.UpdatesPending());
+    EXPECT_FALSE(DataModule_Library->Database1.InTransaction());
     EXPECT_EQ(driver->UnusedAnswers(), 0);
     list->Free();
   }

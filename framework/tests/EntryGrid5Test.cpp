@@ -10,6 +10,7 @@
 
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/ListPlace.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/BasesFixture.h"
 #include "framework/tests/support/PdfText.h"

@@ -1,6 +1,7 @@
 // The global database routines on the stand-in database, through the
 // handed-over connection, and their helpers.
 #include "framework/GlobalRoutines.h"
+#include "framework/RowBeforeSave.h"
 
 #include <gmock/gmock.h>
 

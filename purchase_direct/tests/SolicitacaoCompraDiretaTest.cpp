@@ -19,6 +19,7 @@
 #include "purchase_direct/tests/support/DirectFixture.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "framework/GlobalRoutines.h"
+#include "framework/StoredRow.h"
 
 namespace keldo::testing {
 namespace {

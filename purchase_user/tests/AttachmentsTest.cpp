@@ -15,6 +15,7 @@
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {
@@ -544,6 +545,93 @@ TEST_F(AttachmentsTest, AFileLeftAsItCameWritesNothingWhenTheEditorCloses) {
     EXPECT_EQ(driver->UnusedAnswers(), 0);
     EXPECT_EQ(Stored(1, c.column), c.stored);
   }
+}
+
+// A file's description still being typed (left in its cell) when another
+// program approves the request: the save is refused once, in the
+// approval's words, whichever way it came; nothing is written beside the
+// approved request, then or when the editor closes; and the editor is on
+// the request as stored, never on no request.
+TEST_F(AttachmentsTest, ADescriptionBeingTypedGoesWithASaveAnotherProgramRefused) {
+  struct Way {
+    const char* what;
+    bool typed_over;  // the quantity typed over after the description
+    std::function<void(Ed&)> save;
+  };
+  const Way ways[] = {
+      {"Grava", false, [this](Ed& ed) { driver->Click(ed.B_Grava); }},
+      {"Ctrl+S", false, [this](Ed&) { driver->PressKey('S', {ssCtrl}); }},
+      {"the quantity typed over, Grava", true, [this](Ed& ed) { driver->Click(ed.B_Grava); }},
+      {"the quantity typed over, Sair, Sim", true, [this](Ed& ed) { driver->Click(ed.B_Sair); }},
+  };
+  for (const auto& [what, typed_over, save] : ways) {
+    SCOPED_TRACE(what);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    WaitingRequestWithFiles({{"orcamento.pdf", "a"}});
+    // The list shows the request waiting again.
+    List().MainTable.Close();
+    List().MainTable.Open();
+    size_t told = 0;
+    bool closed = false;
+    OnAttachments([&, what = what, save = save, typed_over = typed_over](Ed& ed) {
+      ClickCell(ed, 0, "OBSERVACAO");
+      driver->TypeText("so a descricao");
+      if (typed_over) {
+        driver->SelectPage(ed.PageControl1, 0);
+        TypeAndLeave(ed.DBEdit3, "7");
+      }
+      db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'");
+      const size_t before = driver->Messages().size();
+      if (std::string(what).ends_with("Sim")) driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+      driver->AnswerDialog(mrOk, kApprovedElsewhere);
+      save(ed);
+      driver->ProcessMessages();
+      told = driver->Messages().size() - before - (std::string(what).ends_with("Sim") ? 1 : 0);
+      closed = ed.ModalEnded();
+      if (closed) return;
+      EXPECT_EQ(ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger(), 900);
+      EXPECT_EQ(ed.MainTable->FieldByName("APROVADO").AsString(), "S");
+      EXPECT_FALSE(ed.Q_Anexos.UpdatesPending());
+      driver->Click(ed.B_Sair);
+      if (!ed.ModalEnded()) Leave(ed);
+    });
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(told, 1u) << driver->LastMessage();
+    EXPECT_EQ(driver->UnusedAnswers(), 0);
+    EXPECT_EQ(Stored(1, "OBSERVACAO"), "");
+    EXPECT_EQ(Text("SELECT QUANTIDADE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 900"), "2");
+  }
+}
+
+// A request saved while its file's description was still being typed, and
+// another program described the file meanwhile: the description's own
+// refusal says that the request was saved and the description was not,
+// once, and the editor closes on the saved request.
+TEST_F(AttachmentsTest, ADescriptionRefusedAfterTheRequestsSaveSaysOnlyWhatItDidNotDo) {
+  WaitingRequestWithFiles({{"orcamento.pdf", "a"}});
+  bool closed = false;
+  size_t told = 0;
+  OnAttachments([&](Ed& ed) {
+    ClickCell(ed, 0, "OBSERVACAO");
+    driver->TypeText("meu");
+    driver->SelectPage(ed.PageControl1, 0);
+    TypeAndLeave(ed.DBEdit3, "7");
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS SET OBSERVACAO = 'outro'");
+    const size_t before = driver->Messages().size();
+    driver->AnswerDialog(mrOk,
+                         "A solicitação foi gravada. Registro alterado por outro usuário! A descrição do arquivo não "
+                         "foi gravada.");
+    driver->Click(ed.B_Grava);
+    driver->ProcessMessages();
+    told = driver->Messages().size() - before;
+    closed = ed.ModalEnded();
+    if (!closed) Leave(ed);
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(told, 1u) << driver->LastMessage();
+  EXPECT_EQ(driver->UnusedAnswers(), 0);
+  EXPECT_EQ(Text("SELECT QUANTIDADE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = 900"), "7");
+  EXPECT_EQ(Stored(1, "OBSERVACAO"), "outro");
 }
 
 }  // namespace

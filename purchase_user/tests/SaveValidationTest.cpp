@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/StoredRow.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_user/RequestEditorRules.h"

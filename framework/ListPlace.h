@@ -1,0 +1,46 @@
+// Where a list is, and the list read again on that place: after a refusal,
+// a failed sort or filter, or a save, the user is on the row they were on,
+// found by its key and never by its position, or on its neighbour when the
+// row is gone from the list.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Variant.h"
+
+namespace keldo {
+
+class TDataSet;
+class TQuery;
+
+// Where a list is: its current row named by `key_fields` (';'-separated;
+// without them by the value of every data field), and the rows read on
+// either side of it, nearest first, so that a list read again comes back
+// on the same row, or next to it when the row is gone.
+struct TListPlace {
+  std::vector<std::string> fields;
+  bool keyed = false;  // the fields are the list's key
+  std::vector<Variant> row;  // empty: the list had no current row
+  std::vector<std::vector<Variant>> after, before;
+};
+TListPlace TakeListPlace(TDataSet& list, const std::string& key_fields);
+// Puts a list just opened on the place: the row itself when the list holds
+// it; else the nearest row that followed it, else the nearest that came
+// before it; else the list stays on its first row. True when on the row
+// itself. Only as much of the list is read as finding the row takes: with
+// a key, whether the list holds the row is asked of the database first.
+bool ReturnToPlace(TQuery& list, const TListPlace& place);
+// The list read again from the database on the place its current row
+// gives (TakeListPlace), or on `row` when one is given.
+bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row = {});
+
+// Opens `query` on what `change` makes of its statement and parameters (a
+// new order, a filter); when that fails, the query goes back to the
+// statement and the values it had, on the row it was on (ReturnToPlace, the
+// row named by `key_fields`), and the failure goes on: a list is never left
+// closed, or open on a statement it did not show.
+void ReopenChanged(TQuery& query, const std::function<void()>& change, const std::string& key_fields = {});
+
+}  // namespace keldo

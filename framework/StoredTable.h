@@ -1,0 +1,35 @@
+// A stored table's identity: its name and the columns of its key, declared
+// once, so that the list's key fields, the stored-row reads and an update
+// object's WHERE all come from the same place and cannot drift apart.
+// Names come from the calling code, never from the user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/StoredRow.h"
+#include "platform/rtl/StringList.h"
+
+namespace keldo {
+
+class TDataSet;
+
+struct TStoredTable {
+  const char* name;
+  // The key's columns, separated by ';' (a dataset's key fields).
+  const char* key;
+
+  std::vector<std::string> KeyColumns() const;
+  // The key of a dataset's current row, each field the column of its name.
+  TColumnValues KeyOf(const TDataSet& row) const;
+  // The key as values bound in its columns' order.
+  TColumnValues Key(const std::vector<Variant>& values) const;
+  // An update object's WHERE: "  COLUMN = :OLD_COLUMN and" line by line.
+  TStringList OldKeyCondition() const;
+};
+
+// The tables both purchase libraries write.
+inline constexpr TStoredTable kRequestTable{"KELDO_MAT.SOLICITACAO_COMPRA", "ANO_SOLICITACAO;NUMERO_SOLICITACAO"};
+inline constexpr TStoredTable kAttachmentTable{"KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS", "ID_SOLICITACAO_COMPRA_ANEXOS"};
+
+}  // namespace keldo

@@ -1,0 +1,138 @@
+// The one guarded write on the fixture table: each outcome from what the
+// stored rows hold against what the window saw, which transaction it ends,
+// and the row read back after a write.
+#include "framework/GuardedWrite.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/GlobalRoutines.h"
+#include "framework/tests/support/BasesFixture.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+namespace keldo {
+namespace bases_fixture {
+namespace {
+
+using GuardedWriteTest = BasesTest;
+
+constexpr TStoredTable kItems{kTable, "CODIGO"};
+
+TGuardedRow Item(int64_t codigo, const char* nome_as_read) {
+  TGuardedRow row;
+  row.table = &kItems;
+  row.key = {{"CODIGO", Variant(codigo)}};
+  row.as_read = TColumnValues{{"CODIGO", Variant(codigo)}, {"NOME", Variant(std::string(nome_as_read))}};
+  return row;
+}
+
+void Exec(const std::string& statement) { NewLibraryQuery({statement})->ExecSQL(); }
+
+TEST_F(GuardedWriteTest, EachOutcomeComesFromTheStoredRowsAgainstWhatTheWindowSaw) {
+  const TStoredRow written_by_the_window{kTable, {{"CODIGO", Variant(int64_t{5})}}, true,
+                                         {{"CODIGO", Variant(int64_t{5})}, {"NOME", Variant(std::string("OUTRO"))}}};
+  struct Case {
+    const char* what;
+    const char* meanwhile;  // another program's change, on the SQLite table
+    std::function<void(TGuardedWrite&)> shape;
+    TWriteOutcome outcome;
+    int refused_row;
+    const char* stored;  // NOME of 5 afterwards
+  };
+  const Case cases[] = {
+      {"as read", "", [](TGuardedWrite&) {}, TWriteOutcome::Written, -1, "MOLA"},
+      {"changed since read", "UPDATE KELDO__TESTE_ITEM SET NOME = 'OUTRO' WHERE CODIGO = 5",
+       [](TGuardedWrite&) {}, TWriteOutcome::ChangedElsewhere, 0, "OUTRO"},
+      {"as the window last wrote it", "UPDATE KELDO__TESTE_ITEM SET NOME = 'OUTRO' WHERE CODIGO = 5",
+       [&](TGuardedWrite& w) { w.rows[0].as_written = &written_by_the_window; }, TWriteOutcome::Written, -1, "MOLA"},
+      {"deleted", "DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 5", [](TGuardedWrite&) {},
+       TWriteOutcome::DeletedElsewhere, 0, "<none>"},
+      {"deleted, left to the write, which finds no row", "DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 5",
+       [](TGuardedWrite& w) {
+         w.missing = TMissingRow::LeftToTheWrite;
+         w.write = [](const std::vector<TStoredRow>&) { throw EUpdateFoundNoRow("Update failed"); };
+       },
+       TWriteOutcome::DeletedElsewhere, -1, "<none>"},
+      {"the second row changed", "UPDATE KELDO__TESTE_ITEM SET NOME = 'OUTRA' WHERE CODIGO = 7",
+       [](TGuardedWrite& w) { w.rows.push_back(Item(7, "PORCA")); }, TWriteOutcome::ChangedElsewhere, 1,
+       "PARAFUSO"},
+      {"the window's rule", "", [](TGuardedWrite& w) {
+         w.rows[0].rule = [](const TStoredRow&) { return TWriteOutcome::ApprovedElsewhere; };
+       },
+       TWriteOutcome::ApprovedElsewhere, 0, "PARAFUSO"},
+      {"an early look found it changed", "", [](TGuardedWrite& w) {
+         w.before_lock = [] { throw ERowChangedElsewhere(); };
+       },
+       TWriteOutcome::ChangedElsewhere, -1, "PARAFUSO"},
+      {"the lock not had", "", [](TGuardedWrite& w) {
+         w.write = [](const std::vector<TStoredRow>&) {
+           Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5");
+           throw EDatabaseError("ORA-00054: resource busy");
+         };
+       },
+       TWriteOutcome::Locked, -1, "PARAFUSO"},
+  };
+  TDatabase& database = DataModule_Library->Database1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(5, "PARAFUSO");
+    AddRow(7, "PORCA");
+    if (*c.meanwhile) db->Exec(c.meanwhile);
+    TGuardedWrite write;
+    write.rows.push_back(Item(5, "PARAFUSO"));
+    write.write = [](const std::vector<TStoredRow>& now) {
+      EXPECT_FALSE(now.empty());
+      Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5");
+    };
+    write.kept_table = &kItems;
+    write.kept_key = [] { return TColumnValues{{"CODIGO", Variant(int64_t{5})}}; };
+    c.shape(write);
+    const TWriteResult result = GuardedWrite(database, write);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.refused_row, c.refused_row);
+    if (c.outcome == TWriteOutcome::Written) {
+      EXPECT_EQ(result.written.Column("NOME").AsString(), "MOLA");
+    }
+    if (c.outcome == TWriteOutcome::Locked) {
+      EXPECT_EQ(result.error, "ORA-00054: resource busy");
+    }
+    EXPECT_EQ(NameOf(5), c.stored);
+    EXPECT_FALSE(database.InTransaction());
+  }
+}
+
+// A transaction already open: the write ends it only when told to, and a
+// failure of the write itself goes on to the caller after the rollback.
+TEST_F(GuardedWriteTest, ItEndsTheTransactionItIsToldToAndRaisesTheWritesOwnFailure) {
+  TDatabase& database = DataModule_Library->Database1;
+  for (const TTransactionEnd end : {TTransactionEnd::OwnOnly, TTransactionEnd::AnyActive}) {
+    db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+    AddRow(5, "PARAFUSO");
+    database.StartTransaction();
+    TGuardedWrite write;
+    write.rows.push_back(Item(5, "PARAFUSO"));
+    write.end = end;
+    write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
+    EXPECT_EQ(GuardedWrite(database, write).outcome, TWriteOutcome::Written);
+    EXPECT_EQ(database.InTransaction(), end == TTransactionEnd::OwnOnly);
+    if (database.InTransaction()) database.Commit();
+    EXPECT_EQ(NameOf(5), "MOLA");
+  }
+  TGuardedWrite failing;
+  failing.rows.push_back(Item(5, "MOLA"));
+  failing.write = [](const std::vector<TStoredRow>&) {
+    Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MEIO' WHERE CODIGO = 5");
+    throw EDatabaseError("ORA-20001: Item bloqueado");
+  };
+  EXPECT_THROW(GuardedWrite(database, failing), EDatabaseError);
+  EXPECT_FALSE(database.InTransaction());
+  EXPECT_EQ(NameOf(5), "MOLA");
+}
+
+}  // namespace
+}  // namespace bases_fixture
+}  // namespace keldo
