@@ -1,0 +1,197 @@
+// keldo-host with the real libplugcompra.so: the request list, longer than
+// its screen and read only as far as it shows, while the user saves a new
+// request; meanwhile another program deletes, adds and moves requests
+// around the place the list has read to, and adds one in a transaction it
+// rolls back. The save ends the list's read rather than reading it whole;
+// printed afterwards, the list holds every request it shows once, in the
+// list's order, the new request once and the rolled-back one never.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/tests/support/PdfText.h"
+#include "host/tests/OtherProgram.h"
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/DemoData.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
+
+// The keys (the listing's "Chave") of the requests a printed list holds,
+// in the order printed.
+std::vector<int64_t> ListedKeys(const fs::path& pdf) {
+  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
+  std::vector<int64_t> keys;
+  std::istringstream lines(testing::PdfText(pdf.string()));
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
+  }
+  return keys;
+}
+
+std::vector<fs::path> Printed(const fs::path& folder) {
+  std::vector<fs::path> pdfs;
+  if (!fs::is_directory(folder)) return pdfs;
+  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
+  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
+    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
+  });
+  return pdfs;
+}
+
+constexpr const char* kPrint = "click B_Print\n"
+                               "answer Imprimir\n"
+                               "answer OK Relatório gravado no arquivo:\n"
+                               "answer Fechar\n"
+                               "wait TF_Solicitacao_Compra_Usuario\n";
+
+constexpr const char* kNewRequest = "click B_Novo\n"
+                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                    "type DBEdit13 11\\t\n"
+                                    "type DBEdit2 18\\t\n"
+                                    "type DBEdit3 3\\t\n"
+                                    "type DBEdit14 5011\\t\n"
+                                    "type DBMemo1 salva ao lado da lista\n"
+                                    "click B_Grava\n"
+                                    "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                                    "wait TF_Solicitacao_Compra_Usuario\n";
+
+class HostListAfterSave : public testing::TwoProgramsTest {
+ protected:
+  static void SetUpTestSuite() {
+    demo_ = new testing::ScratchDir;
+    auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
+    DemoOptions options;
+    options.requests = 3000;
+    options.materials = 300;
+    CreateDemoData(*created, options);
+    created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  static void TearDownTestSuite() {
+    delete demo_;
+    demo_ = nullptr;
+  }
+
+  // One run: the list as it opens, `before` (the script's lines up to the
+  // other program's turn), the change at the turn, `after`, then the list
+  // printed, read again by Localiza and printed again. Answers the
+  // listings, and the key of the request the run saved (0 for none).
+  struct Run {
+    std::vector<int64_t> listed, now;
+    int64_t saved = 0;
+  };
+  Run PrintAround(const std::string& before, const std::vector<testing::OtherProgramStep>& steps,
+                  const std::string& after) {
+    const fs::path printer = dir / ("printed" + std::to_string(prints_++));
+    environment = {"KELDO_PRINTER_DIR=" + printer.string()};
+    Run run;
+    testing::TwoProgramCell cell{"save beside the other program",
+                                 "wait TF_Solicitacao_Compra_Usuario\n" + before +
+                                     (steps.empty() ? "" : "@turn\n") + after + kPrint + "click B_Localiza\n" + kPrint,
+                                 steps,
+                                 [&run](const fs::path& db) {
+                                   const DbValue key = KeldoDatabase::Open(db.string())
+                                                           ->QueryValue("SELECT MAX(ID_SOLICITACAO_COMPRA) FROM "
+                                                                        "KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO "
+                                                                        "= 'salva ao lado da lista'");
+                                   if (const auto* k = std::get_if<int64_t>(&key)) run.saved = *k;
+                                 }};
+    RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
+      fs::copy_file(*demo_ / "keldo.db", db);
+    });
+    const std::vector<fs::path> pdfs = Printed(printer);
+    EXPECT_EQ(pdfs.size(), 2u);
+    if (pdfs.size() == 2) {
+      run.listed = ListedKeys(pdfs[0]);
+      run.now = ListedKeys(pdfs[1]);
+    }
+    return run;
+  }
+
+  static testing::ScratchDir* demo_;
+  int prints_ = 0;
+};
+
+testing::ScratchDir* HostListAfterSave::demo_ = nullptr;
+
+std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last) {
+  std::string keys;
+  for (size_t i = first; i <= last && i < order.size(); ++i) keys += (keys.empty() ? "" : ", ") + std::to_string(order[i]);
+  return "(" + keys + ")";
+}
+
+TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEachRequestListedOnce) {
+  // The list's order, as printed without another program or a save.
+  const std::vector<int64_t> order = PrintAround("", {}, "").listed;
+  ASSERT_GT(order.size(), 300u);
+  const std::string table = "KELDO_MAT__SOLICITACAO_COMPRA";
+  auto where_keys = [&](size_t first, size_t last) { return " WHERE ID_SOLICITACAO_COMPRA IN " + KeysIn(order, first, last); };
+  auto copied = [&](size_t from, int64_t key, const std::string& days) {
+    const std::string k = std::to_string(key);
+    return "CREATE TEMP TABLE COPIA AS SELECT * FROM " + table + where_keys(from, from) + ";"
+           "UPDATE COPIA SET ID_SOLICITACAO_COMPRA = " + k + ", NUMERO_SOLICITACAO = " + k + ", DATA = DATA + (" + days +
+           "); INSERT INTO " + table + " SELECT * FROM COPIA; DROP TABLE COPIA";
+  };
+  constexpr int64_t kRolledBack = 900009;
+  // Around the place the list has read to (its first screen and what it
+  // read ahead), and far after it.
+  const std::string change =
+      "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, NUMERO_SOLICITACAO) IN "
+      "(SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM " + table + where_keys(20, 28) + ");"
+      "DELETE FROM " + table + where_keys(20, 28) + ";" + copied(30, 900001, "-0.001") + ";" +
+      copied(200, 900002, "0.001") + "; UPDATE " + table + " SET DATA = DATA + 0.5" + where_keys(5, 8) +
+      "; UPDATE " + table + " SET DATA = DATA - 30" + where_keys(200, 203) + "; SAVEPOINT DESFEITA;" +
+      copied(40, kRolledBack, "0") + "; ROLLBACK TO DESFEITA; RELEASE DESFEITA";
+  // The change made at once, and held open across the save.
+  for (const auto& step : testing::AtOnceAndHeld(change)) {
+    SCOPED_TRACE(step.hold_ms ? "held across the save" : "made at once");
+    const Run run = PrintAround("", {step}, kNewRequest);
+    ASSERT_FALSE(run.now.empty());
+    ASSERT_NE(run.saved, 0);
+    std::map<int64_t, int> listed;
+    for (const int64_t key : run.listed) ++listed[key];
+    const std::set<int64_t> now(run.now.begin(), run.now.end());
+    const std::set<int64_t> gone(order.begin() + 20, order.begin() + 29);
+    for (const int64_t key : now) EXPECT_EQ(listed[key], 1) << "request " << key;
+    for (const auto& [key, times] : listed) {
+      EXPECT_EQ(times, 1) << "request " << key << " listed " << times << " times";
+      // Listed, though no longer shown: only a row read before it went.
+      if (!now.count(key)) {
+        EXPECT_TRUE(gone.count(key)) << "request " << key;
+      }
+    }
+    EXPECT_EQ(listed[run.saved], 1);
+    EXPECT_EQ(listed.count(kRolledBack), 0u);
+    // In the list's order: the requests no one moved come as the list
+    // read again gives them.
+    const std::set<int64_t> moved = {order[5], order[6], order[7], order[8], order[200], order[201], order[202], order[203]};
+    std::vector<int64_t> kept_listed, kept_now;
+    for (const int64_t key : run.listed) {
+      if (now.count(key) && !moved.count(key) && key < 900000) kept_listed.push_back(key);
+    }
+    for (const int64_t key : run.now) {
+      if (listed.count(key) && !moved.count(key) && key < 900000) kept_now.push_back(key);
+    }
+    EXPECT_EQ(kept_listed, kept_now);
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
