@@ -241,7 +241,7 @@ void TF_DetailGrid2::ShowEditor() {
     // A row another program deleted or changed: the list as reopening it
     // reads it, on that row.
     list_stale_ = false;
-    ReopenOnRow(*MainTable, KeyFields);
+    RefreshOnRow(*MainTable, KeyFields);
   };
   close_after_refusal_ = false;
   try {
@@ -265,7 +265,7 @@ bool TF_DetailGrid2::ReopenListOnRow() {
   std::vector<Variant> key;
   for (const auto& [name, value] : RowKey(*MainTable, KeyFields)) key.push_back(value);
   CancelOpenRow();
-  return ReopenOnRow(*MainTable, KeyFields, key) && !key.empty();
+  return RefreshOnRow(*MainTable, KeyFields, key) == TRowAgain::OnRow && !key.empty();
 }
 
 std::optional<TGuardedRow> TF_DetailGrid2::StoredRowGuard() const {

@@ -200,11 +200,12 @@ class TF_DetailGrid2 : public TForm {
   // (`refusal` says which): the editor shows what was typed, takes no more
   // typing and saves nothing.
   void KeepGoneRow(const char* refusal);
-  // After a save that found the stored row changed: the list as reopening
-  // it reads it, and the editor on the row as opening it leaves it.
+  // After a save that found the stored row changed: the list holds the row
+  // as stored, and the editor on the row as opening it leaves it.
   void GoOnWithStoredRow();
-  // The list read again and placed on the row of KeyFields (ReopenOnRow:
-  // on its neighbour when the list no longer holds it); false then.
+  // The row of KeyFields read again, the rest of the list left as read
+  // (RefreshOnRow: on its neighbour when the list no longer holds it);
+  // false then.
   bool ReopenListOnRow();
 
   TSavedObjects SavedObjects;

@@ -143,6 +143,33 @@ bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<
   return ReturnToPlace(list, place);
 }
 
+TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row) {
+  std::vector<Variant> key = row;
+  bool keyed = list.Active() && !key_fields.empty();
+  for (const std::string& name : FieldNameList(key_fields)) {
+    TField* field = keyed ? list.FindField(name) : nullptr;
+    if (!field || field->FieldKind() != fkData) {
+      keyed = false;
+      break;
+    }
+    if (row.empty() && list.State() != dsInsert && !list.IsEmpty()) key.push_back(field->Value());
+  }
+  keyed = keyed && !key.empty() && std::none_of(key.begin(), key.end(), [](const Variant& v) { return v.IsNull(); });
+  if (keyed && list.State() == dsBrowse) {
+    try {
+      switch (list.RefreshRow(key_fields, key)) {
+        case TRowRefresh::Changed:
+        case TRowRefresh::Inserted: return TRowAgain::OnRow;
+        case TRowRefresh::Later: return TRowAgain::Later;
+        default: return TRowAgain::Gone;
+      }
+    } catch (const EDatabaseError&) {
+      // A row with a change not applied: the list as stored, read again.
+    }
+  }
+  return ReopenOnRow(list, key_fields, row) ? TRowAgain::OnRow : TRowAgain::Gone;
+}
+
 void ReopenChanged(TQuery& query, const std::function<void()>& change, const std::string& key_fields) {
   const TStringList lines = query.SQL().Lines();
   std::vector<TParam> values;

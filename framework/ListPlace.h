@@ -36,6 +36,19 @@ bool ReturnToPlace(TQuery& list, const TListPlace& place);
 // gives (TakeListPlace), or on `row` when one is given.
 bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row = {});
 
+// What a list made of one row read again by its key.
+enum class TRowAgain {
+  OnRow,      // the list holds it and the cursor is on it
+  Later,      // the list holds it beyond the rows read: it comes with the rest
+  Gone,       // the list does not hold it; the cursor is on its neighbour
+};
+// The row of `key_fields` (the current row's, or `row` when given) read
+// again by its key, and nothing else of the list: the rows read stay as
+// they are and the list is read no further (TQuery::RefreshRow). A list
+// that cannot be asked so (no key, a change not applied) is read again
+// whole instead (ReopenOnRow).
+TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row = {});
+
 // Opens `query` on what `change` makes of its statement and parameters (a
 // new order, a filter); when that fails, the query goes back to the
 // statement and the values it had, on the row it was on (ReturnToPlace, the

@@ -419,13 +419,14 @@ void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry
   if (editor.LastSaveWritten()) {
     ReopenOnRequest(saved);
   } else {
-    ReopenOnRow(MainTable, KeyFields);
+    RefreshOnRow(MainTable, KeyFields);
   }
 }
 
 void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
   // The filter as last run, not as the panel may have been changed since.
-  if (ReopenOnRow(MainTable, KeyFields, key)) return;
+  // Only the saved row is read again; the rest of the list stays as read.
+  if (RefreshOnRow(MainTable, KeyFields, key) != TRowAgain::Gone) return;
   // One another program deleted since the save was told of already.
   if (!PeekStoredRow(kRequestTable.name, kRequestTable.Key(key)).found) return;
   // A request saved outside the period, the states or the filter is not

@@ -106,9 +106,9 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   void BindFilterParameters();
   // The base's search, then the main query closed with the filter bound.
   void PrepareMainTable(TObject* Sender);
-  // Runs the main query again and puts the cursor on the request with that
-  // year and number; when the filter no longer lists it, the user is told
-  // and the list is on its place's neighbour (ReopenOnRow).
+  // Reads the request with that year and number again, and only it, and
+  // puts the cursor on it; when the filter no longer lists it, the user is
+  // told and the list is on its neighbour (RefreshOnRow).
   void ReopenOnRequest(const std::vector<Variant>& key);
   // Runs an entry operation of the editor; when the editor saved meanwhile,
   // the list is read again on the last request saved.

@@ -258,7 +258,7 @@ TEST_F(HostStoredRow, AnAttachmentWriteThatFailsPartWayStoresNothingAndTheNextTr
   RunCells(FailingCells(paths, false), KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }
 
-TEST_F(HostStoredRow, DISABLED_AfterAFailedCommitTheNextTryComparesWithTheStoredRow) {
+TEST_F(HostStoredRow, AfterAFailedCommitTheNextTryComparesWithTheStoredRow) {
   RunCells(FailingCells(UserWindowPaths(), true), KELDO_REAL_PLUGCOMPRA, OneWaitingRequest);
   RunCells(FailingCells(DirectWindowPaths(), true), KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }

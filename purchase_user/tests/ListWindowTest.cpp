@@ -458,5 +458,87 @@ TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
   EXPECT_EQ(F_Detalhe_Solicitacao_Compra_Usuario, nullptr);
 }
 
+// A save on a long list read only as far as its screen reads the saved row
+// again and nothing more: the list holds no more rows than before (one more
+// for a new request, one fewer for a deleted one) and is on the saved row,
+// or on the deleted one's neighbour; the other rows stay as read.
+TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
+  constexpr int kRows = 2000;
+  db->Exec("BEGIN");
+  for (int n = 1; n <= kRows; ++n) AddRequest(n, 1, "P");
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
+           "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
+           "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(kRows) +
+           " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  struct Case {
+    const char* what;
+    std::function<void(TQuery&)> act;
+    int more_rows;
+    int64_t on_numero;  // 0: the new request
+  };
+  const Case cases[] = {
+      {"a changed request",
+       [&](TQuery&) {
+         driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+           Editor().MainTable->FieldByName("QUANTIDADE").SetAsFloat(7);
+           driver.Click(Editor().B_Grava);
+           driver.Click(Editor().B_Sair);
+         });
+         driver.Click(window->B_Altera);
+       },
+       0, 5},
+      {"a new request",
+       [&](TQuery&) {
+         driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+           TQuery& row = *Editor().MainTable;
+           for (const auto& [name, value] : {std::pair{"CODIGO_ALMOXARIFADO", 10}, {"CODIGO_MATERIAL", int{kFreeMaterial}},
+                                             {"QUANTIDADE", 3}}) {
+             row.FieldByName(name).SetAsInteger(value);
+           }
+           row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(Date() + 5);
+           driver.Click(Editor().B_Grava);
+           driver.Click(Editor().B_Sair);
+         });
+         driver.Click(window->B_Novo);
+       },
+       1, 0},
+      {"a deleted request",
+       [&](TQuery&) {
+         driver.AnswerDialog(mrYes, "Deseja excluir registro?");
+         driver.Click(window->B_Exclui);
+       },
+       -1, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 1 WHERE NUMERO_SOLICITACAO = 3");
+    OpenWindow();
+    TQuery& list = window->MainTable;
+    const int read = list.FetchedCount();
+    ASSERT_LT(read, kRows / 2) << "the list shows a screen, not the whole list";
+    list.SetRecNo(5);
+    const int64_t before = CountRequests();
+    // Another program's change to a row the list read: the list is not
+    // read again, so it still shows that row as it read it.
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 9 WHERE NUMERO_SOLICITACAO = 3");
+    c.act(list);
+    EXPECT_EQ(CountRequests(), before + c.more_rows) << driver.LastMessage();
+    // A deleted row's line on the screen is taken by the next row.
+    EXPECT_EQ(list.FetchedCount(), read + std::max(c.more_rows, 0));
+    EXPECT_FALSE(list.AllFetched());
+    EXPECT_EQ(list.RecordValue(3, list.FieldByName("QUANTIDADE")), Variant(1.0));
+    const int64_t numero = c.on_numero ? c.on_numero
+                                       : std::get<int64_t>(db->QueryValue("SELECT MAX(NUMERO_SOLICITACAO) FROM "
+                                                                          "KELDO_MAT__SOLICITACAO_COMPRA"));
+    EXPECT_EQ(list.FieldByName("NUMERO_SOLICITACAO").AsInteger(), numero);
+    if (c.more_rows == 0) {
+      EXPECT_EQ(list.FieldByName("QUANTIDADE").AsFloat(), 7);
+      EXPECT_EQ(CountRequests("NUMERO_SOLICITACAO = 5 AND QUANTIDADE = 7"), 1);
+    }
+    delete window;
+    window = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace keldo::testing
