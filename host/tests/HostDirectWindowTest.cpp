@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::Colours;
+using testing::kFamily8Query;
+using testing::kMaterial36ForDirectUse;
 using testing::CountRows;
 using testing::Outcome;
 using testing::TypedDate;
@@ -81,13 +83,6 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
   EXPECT_GT(Colours(dialog, dialog.rect()), 8);
 }
 
-// The demo's family 8, "LUBRIFICANTES E QUÍMICOS", as the window lists it:
-// 19, 36 (group 5, own commitment 5002), 29, 31, 27, 6, 40 (group 3, own
-// commitment 5060). Write-off is in use, so a request needs a warehouse.
-const char* const kFamily8Query = "wait TF_Solicitacao_Compra_Direta\n"
-                                  "type Edit2 8\\t\n"
-                                  "click b_executa\n";
-
 // A request added, then changed after the material grid moved on to a
 // material of another group, and saved untouched: the stored row keeps its
 // own group's commitment.
@@ -95,14 +90,7 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
   const fs::path script = dir / "own-group.txt";
   const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) +
-                          "focus cxGrid1\n"
-                          "key Down\n"
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
-                          "select AdrockDBRadioGroup1 1\n"
-                          "type DBEdit3 3\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kMaterial36ForDirectUse +
                           "click b_grava\n"
                           "wait TF_Solicitacao_Compra_Direta\n"
                           "focus cxGrid1\n"

@@ -18,13 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CountRows;
 using testing::Outcome;
+using testing::Retype;
 using testing::TypedDate;
 using testing::WriteScript;
-
-// A field's text typed over.
-[[maybe_unused]] std::string Retype(const std::string& field, const std::string& text) {
-  return "focus " + field + "\nkey Home\nkey Shift+End\ntype " + field + " " + text + "\n";
-}
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
@@ -136,16 +132,7 @@ TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
     testing::CopySmallDemoDatabase(db);
     const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
     ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-    std::string typed = "wait TF_Solicitacao_Compra_Direta\n"
-                        "type Edit2 8\\t\n"
-                        "click b_executa\n"
-                        "focus cxGrid1\n"
-                        "key Down\n"
-                        "click b_adiciona\n"
-                        "wait TF_Detalhe_Solicitacao_Direta\n"
-                        "type DBEdit13 12\\t\n"
-                        "select AdrockDBRadioGroup1 1\n"
-                        "type DBEdit3 3\\t\n";
+    std::string typed = std::string(testing::kFamily8Query) + testing::kMaterial36ForDirectUse;
     for (const char* refused : {"105", "108"}) {
       typed += Retype("DBEdit12", std::string(refused) + "\\t") + "click b_grava\n" + refusal;
     }
