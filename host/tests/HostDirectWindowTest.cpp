@@ -30,6 +30,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::Colours;
 using testing::kFamily8Query;
+using testing::kFirstMaterialInStockroom12;
 using testing::kMaterial36ForDirectUse;
 using testing::CountRows;
 using testing::Outcome;
@@ -111,10 +112,7 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
 TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) {
   const fs::path script = dir / "close-box.txt";
   ASSERT_EQ(CountRows(db, "QUANTIDADE IN (55, 66)"), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 55\\t\n"
                           "close\n"
                           "answer Sim Dados alterados. Deseja gravar o registro?\n"
@@ -284,10 +282,7 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
   const fs::path script = dir / "quantity.txt";
   const PrinterFolder printer(dir / "printed");
   const std::string refused = "click b_grava\nanswer OK A quantidade deve ser maior ZERO !\n";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 -1x2,5\n"
                           "expect DBEdit3 -12,5\n" + refused +
                           // The refused field keeps the focus; entered again,
@@ -323,10 +318,7 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
 // it (appended, -12,57 would be refused again), and 7 is stored.
 TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
   const fs::path script = dir / "typed-over.txt";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 -12,5\n"
                           "click b_grava\n"
                           "answer OK A quantidade deve ser maior ZERO !\n"
@@ -506,10 +498,7 @@ TEST_F(HostDirectWindow, ACodeFieldLeftShowsItsValue) {
 // buttons (its text is the program's own): "No" answers it.
 TEST_F(HostDirectWindow, AnEnglishSessionsQuestionHasEnglishButtons) {
   const fs::path script = dir / "english.txt";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 77\\t\n"
                           "close\n"
                           "answer No Dados alterados. Deseja gravar o registro?\n"

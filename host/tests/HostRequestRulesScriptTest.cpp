@@ -28,13 +28,8 @@ using HostDirectRules = testing::ScriptedHostTest;
 
 // The demo's family 8 in the direct window; its first material is 19, and
 // write-off is in use, so the request takes stockroom 12.
-const char* const kDirectRequest = "wait TF_Solicitacao_Compra_Direta\n"
-                                   "type Edit2 8\\t\n"
-                                   "click b_executa\n"
-                                   "click b_adiciona\n"
-                                   "wait TF_Detalhe_Solicitacao_Direta\n"
-                                   "type DBEdit13 12\\t\n"
-                                   "type DBEdit3 3\\t\n";
+const std::string kDirectRequest =
+    std::string(testing::kFamily8Query) + testing::kFirstMaterialInStockroom12 + "type DBEdit3 3\\t\n";
 
 // The request date emptied refuses the save, as in the user window; typed
 // again, the request is stored with it and with its delivery date after it.

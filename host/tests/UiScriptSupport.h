@@ -87,6 +87,12 @@ inline constexpr const char* kFamily8Query = "wait TF_Solicitacao_Compra_Direta\
                                              "type Edit2 8\\t\n"
                                              "click b_executa\n";
 
+// In that list, the dialog on a new request of its first material, 19, in
+// warehouse 12.
+inline constexpr const char* kFirstMaterialInStockroom12 = "click b_adiciona\n"
+                                                           "wait TF_Detalhe_Solicitacao_Direta\n"
+                                                           "type DBEdit13 12\\t\n";
+
 // In that list, a request of 3 of material 36 for direct use, in warehouse
 // 12, typed into the dialog and not yet saved.
 inline constexpr const char* kMaterial36ForDirectUse = "focus cxGrid1\n"
