@@ -20,15 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CountRows;
 using testing::Outcome;
+using testing::Retype;
 using testing::TypedDate;
 using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
-
-// A field's text typed over.
-std::string Retype(const std::string& field, const std::string& text) {
-  return "focus " + field + "\nkey Home\nkey Shift+End\ntype " + field + " " + text + "\n";
-}
 
 // The dialog on a new request of `material`, the window filtered on
 // stockroom 11; `showing` answers what the showing says.
@@ -129,16 +125,7 @@ TEST_F(HostDirectFieldRules, OnlyAStockroomThatKeepsTheMaterialIsStored) {
 // object never left), is refused and nothing is stored.
 TEST_F(HostDirectFieldRules, ACommitmentIsCheckedWhicheverFieldWasLeftLast) {
   // The demo's family 8; its second material, 36, is one for direct use.
-  Run("commitment.txt", std::string("wait TF_Solicitacao_Compra_Direta\n"
-                                    "type Edit2 8\\t\n"
-                                    "click b_executa\n"
-                                    "focus cxGrid1\n"
-                                    "key Down\n"
-                                    "click b_adiciona\n"
-                                    "wait TF_Detalhe_Solicitacao_Direta\n"
-                                    "type DBEdit13 12\\t\n"
-                                    "select AdrockDBRadioGroup1 1\n"
-                                    "type DBEdit3 3\\t\n") +
+  Run("commitment.txt", std::string(testing::kFamily8Query) + testing::kMaterial36ForDirectUse +
                             Retype("DBEdit14", "99999") + "click b_grava\n"
                             "answer OK Empenho Inexistente !\n" + kLeave);
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));

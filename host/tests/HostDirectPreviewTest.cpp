@@ -70,18 +70,8 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
                       "screenshot " + summary_png.string() + "\n"
                       "answer Fechar\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
-                      "type Edit1 12\\t\n"
-                      "click b_executa\n"
-                      "click SpeedButton1\n"
-                      "wait TF_Solicitacao_Compra_Direta_Observacao\n"
-                      "click SpeedButton1\n"
-                      "wait TF_Preview\n"
-                      "screenshot " + preview_png.string() + "\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Direta_Observacao\n"
-                      "close\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
+                      + testing::kObservationPreview +
+                      "screenshot " + preview_png.string() + "\n" + testing::kObservationPreviewClosed);
   const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;

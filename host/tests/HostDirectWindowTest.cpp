@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testing::Colours;
+using testing::kFamily8Query;
+using testing::kFirstMaterialInStockroom12;
+using testing::kMaterial36ForDirectUse;
 using testing::CountRows;
 using testing::Outcome;
 using testing::TypedDate;
@@ -81,13 +84,6 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
   EXPECT_GT(Colours(dialog, dialog.rect()), 8);
 }
 
-// The demo's family 8, "LUBRIFICANTES E QUÍMICOS", as the window lists it:
-// 19, 36 (group 5, own commitment 5002), 29, 31, 27, 6, 40 (group 3, own
-// commitment 5060). Write-off is in use, so a request needs a warehouse.
-const char* const kFamily8Query = "wait TF_Solicitacao_Compra_Direta\n"
-                                  "type Edit2 8\\t\n"
-                                  "click b_executa\n";
-
 // A request added, then changed after the material grid moved on to a
 // material of another group, and saved untouched: the stored row keeps its
 // own group's commitment.
@@ -95,14 +91,7 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
   const fs::path script = dir / "own-group.txt";
   const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) +
-                          "focus cxGrid1\n"
-                          "key Down\n"
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
-                          "select AdrockDBRadioGroup1 1\n"
-                          "type DBEdit3 3\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kMaterial36ForDirectUse +
                           "click b_grava\n"
                           "wait TF_Solicitacao_Compra_Direta\n"
                           "focus cxGrid1\n"
@@ -123,10 +112,7 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
 TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) {
   const fs::path script = dir / "close-box.txt";
   ASSERT_EQ(CountRows(db, "QUANTIDADE IN (55, 66)"), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 55\\t\n"
                           "close\n"
                           "answer Sim Dados alterados. Deseja gravar o registro?\n"
@@ -296,10 +282,7 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
   const fs::path script = dir / "quantity.txt";
   const PrinterFolder printer(dir / "printed");
   const std::string refused = "click b_grava\nanswer OK A quantidade deve ser maior ZERO !\n";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 -1x2,5\n"
                           "expect DBEdit3 -12,5\n" + refused +
                           // The refused field keeps the focus; entered again,
@@ -335,10 +318,7 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
 // it (appended, -12,57 would be refused again), and 7 is stored.
 TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
   const fs::path script = dir / "typed-over.txt";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 -12,5\n"
                           "click b_grava\n"
                           "answer OK A quantidade deve ser maior ZERO !\n"
@@ -518,10 +498,7 @@ TEST_F(HostDirectWindow, ACodeFieldLeftShowsItsValue) {
 // buttons (its text is the program's own): "No" answers it.
 TEST_F(HostDirectWindow, AnEnglishSessionsQuestionHasEnglishButtons) {
   const fs::path script = dir / "english.txt";
-  WriteScript(script, std::string(kFamily8Query) +
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
+  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                           "type DBEdit3 77\\t\n"
                           "close\n"
                           "answer No Dados alterados. Deseja gravar o registro?\n"

@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
-#include "host/tests/OtherProgram.h"
+#include "host/tests/LongListSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -28,87 +27,24 @@ namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-// The keys (ID_SOLICITACAO_COMPRA, the listing's "Chave") of the requests a
-// printed list holds, in the order printed.
-std::vector<int64_t> ListedKeys(const fs::path& pdf) {
-  // A row: ... date and time, key, year, number.
-  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
-  std::vector<int64_t> keys;
-  std::istringstream lines(testing::PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
-  }
-  return keys;
-}
-
-// The PDFs of the printer folder, in the order printed.
-std::vector<fs::path> Printed(const fs::path& folder) {
-  std::vector<fs::path> pdfs;
-  if (!fs::is_directory(folder)) return pdfs;
-  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
-  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
-    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
-  });
-  return pdfs;
-}
-
-constexpr const char* kPrint = "click B_Print\n"
-                               "answer Imprimir\n"
-                               "answer OK Relatório gravado no arquivo:\n"
-                               "answer Fechar\n"
-                               "wait TF_Solicitacao_Compra_Usuario\n";
-
-class HostIdleListRows : public testing::TwoProgramsTest {
+class HostIdleListRows : public testing::LongListTest {
  protected:
-  static void SetUpTestSuite() {
-    demo_ = new testing::ScratchDir;
-    auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
-    DemoOptions options;
-    options.requests = 3000;
-    options.materials = 300;
-    CreateDemoData(*created, options);
-    created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  }
-  static void TearDownTestSuite() {
-    delete demo_;
-    demo_ = nullptr;
-  }
-
   // The run: the list, sorted first by the script lines `sort` if any, waits
   // while `change` is made, then is printed, read again by Localiza and
   // printed again. Answers the two listings.
   std::pair<std::vector<int64_t>, std::vector<int64_t>> PrintAroundChange(const std::string& change,
                                                                           const std::string& sort = "") {
-    const fs::path printer = dir / ("printed" + std::to_string(prints_++));
-    environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     testing::TwoProgramCell cell{change.empty() ? "alone" : change,
                                  std::string("wait TF_Solicitacao_Compra_Usuario\n") + sort +
-                                     (change.empty() ? "" : "@turn\n") + kPrint + "click B_Localiza\n" + kPrint,
+                                     (change.empty() ? "" : "@turn\n") + PrintTwice(),
                                  {},
                                  {}};
     if (!change.empty()) cell.steps.push_back({change, 0});
-    RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
-      fs::copy_file(*demo_ / "keldo.db", db);
-    });
-    const std::vector<fs::path> pdfs = Printed(printer);
-    EXPECT_EQ(pdfs.size(), 2u);
-    if (pdfs.size() != 2) return {};
-    return {ListedKeys(pdfs[0]), ListedKeys(pdfs[1])};
+    return Listings(cell);
   }
-
-  static testing::ScratchDir* demo_;
-  int prints_ = 0;
 };
 
-testing::ScratchDir* HostIdleListRows::demo_ = nullptr;
-
-std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last) {
-  std::string keys;
-  for (size_t i = first; i <= last && i < order.size(); ++i) keys += (keys.empty() ? "" : ", ") + std::to_string(order[i]);
-  return "(" + keys + ")";
-}
+using testing::KeysIn;
 
 TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestOnce) {
   // As it opens, and sorted by a title whose order an index gives.

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
-#include "host/tests/OtherProgram.h"
+#include "host/tests/LongListSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -30,35 +29,6 @@ namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-// The keys (the listing's "Chave") of the requests a printed list holds,
-// in the order printed.
-std::vector<int64_t> ListedKeys(const fs::path& pdf) {
-  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
-  std::vector<int64_t> keys;
-  std::istringstream lines(testing::PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
-  }
-  return keys;
-}
-
-std::vector<fs::path> Printed(const fs::path& folder) {
-  std::vector<fs::path> pdfs;
-  if (!fs::is_directory(folder)) return pdfs;
-  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
-  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
-    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
-  });
-  return pdfs;
-}
-
-constexpr const char* kPrint = "click B_Print\n"
-                               "answer Imprimir\n"
-                               "answer OK Relatório gravado no arquivo:\n"
-                               "answer Fechar\n"
-                               "wait TF_Solicitacao_Compra_Usuario\n";
-
 constexpr const char* kNewRequest = "click B_Novo\n"
                                     "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                                     "type DBEdit13 11\\t\n"
@@ -70,22 +40,8 @@ constexpr const char* kNewRequest = "click B_Novo\n"
                                     "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                                     "wait TF_Solicitacao_Compra_Usuario\n";
 
-class HostListAfterSave : public testing::TwoProgramsTest {
+class HostListAfterSave : public testing::LongListTest {
  protected:
-  static void SetUpTestSuite() {
-    demo_ = new testing::ScratchDir;
-    auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
-    DemoOptions options;
-    options.requests = 3000;
-    options.materials = 300;
-    CreateDemoData(*created, options);
-    created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  }
-  static void TearDownTestSuite() {
-    delete demo_;
-    demo_ = nullptr;
-  }
-
   // One run: the list as it opens, `before` (the script's lines up to the
   // other program's turn), the change at the turn, `after`, then the list
   // printed, read again by Localiza and printed again. Answers the
@@ -96,12 +52,10 @@ class HostListAfterSave : public testing::TwoProgramsTest {
   };
   Run PrintAround(const std::string& before, const std::vector<testing::OtherProgramStep>& steps,
                   const std::string& after) {
-    const fs::path printer = dir / ("printed" + std::to_string(prints_++));
-    environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     Run run;
     testing::TwoProgramCell cell{"save beside the other program",
                                  "wait TF_Solicitacao_Compra_Usuario\n" + before +
-                                     (steps.empty() ? "" : "@turn\n") + after + kPrint + "click B_Localiza\n" + kPrint,
+                                     (steps.empty() ? "" : "@turn\n") + after + PrintTwice(),
                                  steps,
                                  [&run](const fs::path& db) {
                                    const DbValue key = KeldoDatabase::Open(db.string())
@@ -110,30 +64,12 @@ class HostListAfterSave : public testing::TwoProgramsTest {
                                                                         "= 'salva ao lado da lista'");
                                    if (const auto* k = std::get_if<int64_t>(&key)) run.saved = *k;
                                  }};
-    RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
-      fs::copy_file(*demo_ / "keldo.db", db);
-    });
-    const std::vector<fs::path> pdfs = Printed(printer);
-    EXPECT_EQ(pdfs.size(), 2u);
-    if (pdfs.size() == 2) {
-      run.listed = ListedKeys(pdfs[0]);
-      run.now = ListedKeys(pdfs[1]);
-    }
+    std::tie(run.listed, run.now) = Listings(cell);
     return run;
   }
-
-  static testing::ScratchDir* demo_;
-  int prints_ = 0;
 };
 
-testing::ScratchDir* HostListAfterSave::demo_ = nullptr;
-
-std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last) {
-  std::string keys;
-  for (size_t i = first; i <= last && i < order.size(); ++i) keys += (keys.empty() ? "" : ", ") + std::to_string(order[i]);
-  return "(" + keys + ")";
-}
+using testing::KeysIn;
 
 TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEachRequestListedOnce) {
   // The list's order, as printed without another program or a save.

@@ -18,13 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CountRows;
 using testing::Outcome;
+using testing::Retype;
 using testing::TypedDate;
 using testing::WriteScript;
-
-// A field's text typed over.
-[[maybe_unused]] std::string Retype(const std::string& field, const std::string& text) {
-  return "focus " + field + "\nkey Home\nkey Shift+End\ntype " + field + " " + text + "\n";
-}
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
@@ -32,13 +28,8 @@ using HostDirectRules = testing::ScriptedHostTest;
 
 // The demo's family 8 in the direct window; its first material is 19, and
 // write-off is in use, so the request takes stockroom 12.
-const char* const kDirectRequest = "wait TF_Solicitacao_Compra_Direta\n"
-                                   "type Edit2 8\\t\n"
-                                   "click b_executa\n"
-                                   "click b_adiciona\n"
-                                   "wait TF_Detalhe_Solicitacao_Direta\n"
-                                   "type DBEdit13 12\\t\n"
-                                   "type DBEdit3 3\\t\n";
+const std::string kDirectRequest =
+    std::string(testing::kFamily8Query) + testing::kFirstMaterialInStockroom12 + "type DBEdit3 3\\t\n";
 
 // The request date emptied refuses the save, as in the user window; typed
 // again, the request is stored with it and with its delivery date after it.
@@ -136,16 +127,7 @@ TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
     testing::CopySmallDemoDatabase(db);
     const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
     ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-    std::string typed = "wait TF_Solicitacao_Compra_Direta\n"
-                        "type Edit2 8\\t\n"
-                        "click b_executa\n"
-                        "focus cxGrid1\n"
-                        "key Down\n"
-                        "click b_adiciona\n"
-                        "wait TF_Detalhe_Solicitacao_Direta\n"
-                        "type DBEdit13 12\\t\n"
-                        "select AdrockDBRadioGroup1 1\n"
-                        "type DBEdit3 3\\t\n";
+    std::string typed = std::string(testing::kFamily8Query) + testing::kMaterial36ForDirectUse;
     for (const char* refused : {"105", "108"}) {
       typed += Retype("DBEdit12", std::string(refused) + "\\t") + "click b_grava\n" + refusal;
     }

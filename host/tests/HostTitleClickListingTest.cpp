@@ -63,12 +63,7 @@ TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) 
     const fs::path script = dir / "title-click.txt";
     std::string steps = "wait TF_Solicitacao_Compra_Usuario\n";
     for (int k = 0; k < clicks; ++k) steps += "title cxGridPrincipalDBTV Chave\n";
-    WriteScript(script, steps + "click B_Print\n"
-                                "answer Imprimir\n"
-                                "answer OK Relatório gravado no arquivo:\n"
-                                "answer Fechar\n"
-                                "wait TF_Solicitacao_Compra_Usuario\n"
-                                "close\n");
+    WriteScript(script, steps + testing::kPrintUserList + "close\n");
     setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
     const Outcome run = RunHost(dir, {"--database", db.string(), "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA});
     unsetenv("KELDO_PRINTER_DIR");

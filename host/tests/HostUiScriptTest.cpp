@@ -48,14 +48,9 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
                       "select DBComboBox2 CONTENDO\n"
                       "type DBEdit1 RELÉ\n"
                       "click B_OK\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Print\n"
-                      "answer Imprimir\n"
+                      "wait TF_Solicitacao_Compra_Usuario\n" +
                       // The print names the file it wrote.
-                      "answer OK Relatório gravado no arquivo:\n"
-                      "answer Fechar\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      testing::kPrintUserList + "close\n");
   const fs::path printer = dir / "printer";
   setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);

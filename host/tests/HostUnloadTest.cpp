@@ -76,31 +76,15 @@ std::vector<UnloadCase> Cases() {
        "wait TF_Solicitacao_Compra_Usuario\n"
        "close\n"},
       {"listing printed", KELDO_REAL_PLUGCOMPRA, nullptr,
-       "wait TF_Solicitacao_Compra_Usuario\n"
-       "click B_Print\n"
-       "answer Imprimir\n"
-       "answer OK Relatório gravado no arquivo:\n"
-       "answer Fechar\n"
-       "wait TF_Solicitacao_Compra_Usuario\n"
-       "close\n"},
+       std::string("wait TF_Solicitacao_Compra_Usuario\n") + testing::kPrintUserList + "close\n"},
       {"direct window printed", KELDO_REAL_PLUGCOMPRA_2, nullptr,
        "wait TF_Solicitacao_Compra_Direta\n"
        "click CheckBox2\n"
        "type DateEdit1 " + testing::TypedDate(365) + "\\t\n"
        "type DateEdit2 " + testing::TypedDate(0) + "\\t\n"
-       "type Edit1 12\\t\n"
-       "click b_executa\n"
-       "click SpeedButton1\n"
-       "wait TF_Solicitacao_Compra_Direta_Observacao\n"
-       "click SpeedButton1\n"
-       "wait TF_Preview\n"
+       + testing::kObservationPreview +
        "click B_Imprime\n"
-       "answer OK Relatório gravado no arquivo:\n"
-       "click B_Sair\n"
-       "wait TF_Solicitacao_Compra_Direta_Observacao\n"
-       "close\n"
-       "wait TF_Solicitacao_Compra_Direta\n"
-       "close\n"},
+       "answer OK Relatório gravado no arquivo:\n" + testing::kObservationPreviewClosed},
       {"loaded without DBSync", KELDO_REAL_PLUGCOMPRA, "no_such_export", ""},
       {"loaded without DBSync", KELDO_REAL_PLUGCOMPRA_2, "no_such_export", ""},
   };

@@ -74,6 +74,57 @@ inline constexpr const char* kDirectRequestStored = "wait TF_Solicitacao_Compra_
                                                     "click b_grava\n"
                                                     "wait TF_Solicitacao_Compra_Direta\n";
 
+// A field's text typed over.
+inline std::string Retype(const std::string& field, const std::string& text) {
+  return "focus " + field + "\nkey Home\nkey Shift+End\ntype " + field + " " + text + "\n";
+}
+
+// The demo's family 8, "LUBRIFICANTES E QUÍMICOS", as the direct window
+// lists it: 19, 36 (group 5, own commitment 5002), 29, 31, 27, 6, 40 (group
+// 3, own commitment 5060). Write-off is in use, so a request needs a
+// warehouse.
+inline constexpr const char* kFamily8Query = "wait TF_Solicitacao_Compra_Direta\n"
+                                             "type Edit2 8\\t\n"
+                                             "click b_executa\n";
+
+// In that list, the dialog on a new request of its first material, 19, in
+// warehouse 12.
+inline constexpr const char* kFirstMaterialInStockroom12 = "click b_adiciona\n"
+                                                           "wait TF_Detalhe_Solicitacao_Direta\n"
+                                                           "type DBEdit13 12\\t\n";
+
+// In that list, a request of 3 of material 36 for direct use, in warehouse
+// 12, typed into the dialog and not yet saved.
+inline constexpr const char* kMaterial36ForDirectUse = "focus cxGrid1\n"
+                                                       "key Down\n"
+                                                       "click b_adiciona\n"
+                                                       "wait TF_Detalhe_Solicitacao_Direta\n"
+                                                       "type DBEdit13 12\\t\n"
+                                                       "select AdrockDBRadioGroup1 1\n"
+                                                       "type DBEdit3 3\\t\n";
+
+// The user list printed: the print dialog, the notice of the file written
+// and the preview closed.
+inline constexpr const char* kPrintUserList = "click B_Print\n"
+                                              "answer Imprimir\n"
+                                              "answer OK Relatório gravado no arquivo:\n"
+                                              "answer Fechar\n"
+                                              "wait TF_Solicitacao_Compra_Usuario\n";
+
+// The direct window queried for material 12 and its observation report
+// previewed; then the preview and the report's dialog closed, and the window.
+inline constexpr const char* kObservationPreview = "type Edit1 12\\t\n"
+                                                   "click b_executa\n"
+                                                   "click SpeedButton1\n"
+                                                   "wait TF_Solicitacao_Compra_Direta_Observacao\n"
+                                                   "click SpeedButton1\n"
+                                                   "wait TF_Preview\n";
+inline constexpr const char* kObservationPreviewClosed = "click B_Sair\n"
+                                                         "wait TF_Solicitacao_Compra_Direta_Observacao\n"
+                                                         "close\n"
+                                                         "wait TF_Solicitacao_Compra_Direta\n"
+                                                         "close\n";
+
 // A filter on the user list that the database refuses only on a row (a
 // quantity equal to "abc"), and the error dialog closed.
 inline constexpr const char* kRefusedFilter = "click B_Filtro\n"

@@ -55,6 +55,14 @@ class SolicitacaoCompraDiretaTest : public DirectWindowTest {
  protected:
   double Figure(const char* field) { return window->Q_Material.FieldByName(field).AsFloat(); }
 
+  // The window open, its stockroom 10 typed and left with Tab, and queried.
+  void OpenOnStockroom10() {
+    OpenWindow();
+    driver.Type(window->Edit4, "10");
+    driver.PressKey(VK_TAB);
+    RunQuery();
+  }
+
   std::vector<int> ListedMaterials() {
     std::vector<int> codes;
     TQuery& q = window->Q_Material;
@@ -528,10 +536,7 @@ TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheW
 // another program had deleted already (the removal says so); the material
 // list stays on its material.
 TEST_F(SolicitacaoCompraDiretaTest, ThePendingFigureFollowsTheWindowsOwnSavesAndRemovals) {
-  OpenWindow();
-  driver.Type(window->Edit4, "10");
-  driver.PressKey(VK_TAB);
-  RunQuery();
+  OpenOnStockroom10();
   GoToMaterial(kUnblocked);
   const double before = Figure("QUANTIDADE_SOLICITACAO");
   auto shown = [&] { return window->DBText_QuantidadeSolicitacao->Caption(); };
@@ -1040,10 +1045,7 @@ TEST_F(SolicitacaoCompraDiretaTest, TheDialogsFiguresAndPendingQuestionFollowThe
 // reads it again: the list row shows the stored quantity, and so does
 // "Solicitação Pendente", which counts it.
 TEST_F(SolicitacaoCompraDiretaTest, AfterARefusalThePendingFigureCountsTheStoredQuantity) {
-  OpenWindow();
-  driver.Type(window->Edit4, "10");
-  driver.PressKey(VK_TAB);
-  RunQuery();
+  OpenOnStockroom10();
   GoToMaterial(kUnblocked);
   const double before = Figure("QUANTIDADE_SOLICITACAO");
   struct Case {
@@ -1078,10 +1080,7 @@ TEST_F(SolicitacaoCompraDiretaTest, AfterARefusalThePendingFigureCountsTheStored
 // list: another material's request, stored meanwhile by another program,
 // shows once the query runs again.
 TEST_F(SolicitacaoCompraDiretaTest, ASaveReadsAgainItsOwnMaterialsRowOnly) {
-  OpenWindow();
-  driver.Type(window->Edit4, "10");
-  driver.PressKey(VK_TAB);
-  RunQuery();
+  OpenOnStockroom10();
   TQuery& materials = window->Q_Material;
   auto pending_of = [&](int material) {
     for (int recno = 1; recno <= materials.RecordCount(); ++recno) {
@@ -1131,10 +1130,7 @@ TEST_F(SolicitacaoCompraDiretaTest, TheCostObjectCheckedIsTheOneTheSaveStores) {
       {"a direct application, a commitment without binding", 1, "5001", "101", false,
        "TIPO = 2 AND CODIGO_EMPENHO = 5001 AND CODIGO_OBJETO_CUSTO_ORCAMENTO = 101"},
   };
-  OpenWindow();
-  driver.Type(window->Edit4, "10");
-  driver.PressKey(VK_TAB);
-  RunQuery();
+  OpenOnStockroom10();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");

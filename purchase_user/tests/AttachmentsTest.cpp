@@ -33,6 +33,16 @@ class AttachmentsTest : public EditorTest {
     TypeAndLeave(ed.DBEdit3, quantidade);
     ed.MainTable->FieldByName("PREVISAO_ENTREGA").SetAsDateTime(DateOf(Now()) + 5);
   }
+  // A new request of 3 filled in and `file` added on its attachments page
+  // (which saves the request first). Answers the request's number.
+  int64_t AttachToNew(Ed& ed, const std::string& file) {
+    FillRequest(ed, "3");
+    const int64_t numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
+    driver->SelectPage(ed.PageControl1, 1);
+    driver->AnswerOpenDialog(file);
+    driver->Click(ed.B_AdicionaAnexo);
+    return numero;
+  }
   void AddAttachment(int64_t id, int64_t numero, const std::string& name, const std::string& content) {
     int year = 0, month = 0, day = 0;
     DecodeDate(Now(), year, month, day);
@@ -98,11 +108,7 @@ TEST_F(AttachmentsTest, AddingToANewRequestSavesItFirstAndEveryDescriptionTypedI
   const std::string photo = scratch.Write("foto.png", "png");
   int64_t numero = 0;
   NewRequest([&](Ed& ed) {
-    FillRequest(ed, "3");
-    numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
-    driver->SelectPage(ed.PageControl1, 1);
-    driver->AnswerOpenDialog(file);
-    driver->Click(ed.B_AdicionaAnexo);
+    numero = AttachToNew(ed, file);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO = " +
                     std::to_string(numero)),
               1);
@@ -165,11 +171,7 @@ TEST_F(AttachmentsTest, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) 
     std::string after_file;
     int64_t numero = 0;
     NewRequest([&](Ed& ed) {
-      FillRequest(ed, "3");
-      numero = ed.MainTable->FieldByName("NUMERO_SOLICITACAO").AsInteger();
-      driver->SelectPage(ed.PageControl1, 1);
-      driver->AnswerOpenDialog(file);
-      driver->Click(ed.B_AdicionaAnexo);
+      numero = AttachToNew(ed, file);
       EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabAnexos);
       after_file = EditorState(ed);
       // The user goes on: another quantity and a brand, then Ctrl+S.

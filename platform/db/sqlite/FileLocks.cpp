@@ -24,6 +24,9 @@
 #include <utility>
 
 namespace keldo {
+
+bool InProgramsOwnCopy(const void* code);
+
 namespace {
 
 using FcntlCall = int (*)(int, int, ...);
@@ -137,28 +140,14 @@ bool SystemHasDurableLocks() {
 // plug-ins link it too) that the layer is in place.
 constexpr const char* kMarkerName = "keldo-durable-locks";
 
-// SQLite calls into the layer for the life of the process once it is in
-// place, so only the program's own copy installs it: a plug-in holding it
-// would have to stay loaded, and a library that stays loaded cannot start
-// again when the host loads it again.
-bool InProgramItself() {
-  void* program = dlopen(nullptr, RTLD_NOW);
-  link_map* program_map = nullptr;
-  const bool known = program && dlinfo(program, RTLD_DI_LINKMAP, &program_map) == 0;
-  if (program) dlclose(program);
-  Dl_info self{};
-  link_map* self_map = nullptr;
-  if (!known || dladdr1(reinterpret_cast<const void*>(&DurableFcntl), &self, reinterpret_cast<void**>(&self_map),
-                        RTLD_DL_LINKMAP) == 0) {
-    return false;
-  }
-  return self_map == program_map;
-}
-
 bool Install() {
   if (sqlite3_initialize() != SQLITE_OK) return false;
   if (sqlite3_vfs_find(kMarkerName)) return true;
-  if (!InProgramItself()) return false;
+  // SQLite calls into the layer for the life of the process once it is in
+  // place, so only the program's own copy installs it: a plug-in holding it
+  // would have to stay loaded, and a library that stays loaded cannot start
+  // again when the host loads it again.
+  if (!InProgramsOwnCopy(reinterpret_cast<const void*>(&DurableFcntl))) return false;
   sqlite3_vfs* unix_vfs = sqlite3_vfs_find("unix");
   if (!unix_vfs || unix_vfs->iVersion < 3 || !unix_vfs->xSetSystemCall || !SystemHasDurableLocks()) return false;
   system_fcntl = reinterpret_cast<FcntlCall>(unix_vfs->xGetSystemCall(unix_vfs, "fcntl"));
@@ -180,6 +169,19 @@ bool Install() {
 }
 
 }  // namespace
+
+// Whether `code` lies in the program itself rather than in a library it
+// loaded: the plug-ins link this layer too. The test seam asks it as well.
+bool InProgramsOwnCopy(const void* code) {
+  void* program = dlopen(nullptr, RTLD_NOW);
+  link_map* program_map = nullptr;
+  const bool known = program && dlinfo(program, RTLD_DI_LINKMAP, &program_map) == 0;
+  if (program) dlclose(program);
+  Dl_info self{};
+  link_map* self_map = nullptr;
+  if (!known || dladdr1(code, &self, reinterpret_cast<void**>(&self_map), RTLD_DL_LINKMAP) == 0) return false;
+  return self_map == program_map;
+}
 
 bool UseDurableFileLocks() {
   static const bool installed = Install();

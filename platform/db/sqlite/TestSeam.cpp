@@ -16,6 +16,10 @@
 #include <string_view>
 
 namespace keldo {
+
+// FileLocks.cpp: whether `code` lies in the program itself.
+bool InProgramsOwnCopy(const void* code);
+
 namespace {
 
 constexpr const char* kVariable = "KELDO_TEST_SEAM";
@@ -302,23 +306,11 @@ int OnOpen(sqlite3* db, const char**, const sqlite3_api_routines*) {
   return SQLITE_OK;
 }
 
-// Whether this copy of the code is the program's own, not a plug-in's.
-bool InProgramItself() {
-  void* program = dlopen(nullptr, RTLD_NOW);
-  link_map* program_map = nullptr;
-  const bool known = program && dlinfo(program, RTLD_DI_LINKMAP, &program_map) == 0;
-  if (program) dlclose(program);
-  Dl_info self{};
-  link_map* self_map = nullptr;
-  if (!known || dladdr1(reinterpret_cast<const void*>(&OnOpen), &self, reinterpret_cast<void**>(&self_map),
-                        RTLD_DL_LINKMAP) == 0) {
+bool Start(const std::string& folder) {
+  if (seam || folder.empty() || !InProgramsOwnCopy(reinterpret_cast<const void*>(&OnOpen)) ||
+      sqlite3_initialize() != SQLITE_OK) {
     return false;
   }
-  return self_map == program_map;
-}
-
-bool Start(const std::string& folder) {
-  if (seam || folder.empty() || !InProgramItself() || sqlite3_initialize() != SQLITE_OK) return false;
   sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
   if (!real) return false;
   static Seam made;

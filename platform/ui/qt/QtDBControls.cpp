@@ -125,9 +125,28 @@ class TQtGridWidget : public QAbstractScrollArea, public TQtPeerLink {
   void scrollContentsBy(int, int) override { viewport()->update(); }
 };
 
-class TQtDBGridPeer : public TQtPeer {
+// A peer whose widget takes a left press as a click of its own, once the
+// control has taken the focus as a click gives it (which may destroy it).
+class TQtClickingPeer : public TQtPeer {
  public:
-  TQtDBGridPeer(TCustomDBGrid& grid) : TQtPeer(grid), grid_(grid) {}
+  using TQtPeer::TQtPeer;
+
+ protected:
+  // Answers whether the press is taken: another button goes on to the widget.
+  template <class Click>
+  bool TakeLeftPress(QEvent* event, Click click) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    TWeak<TControl> alive(&control_);
+    if (!FocusForClick() || !alive) return true;
+    click(*mouse);
+    return true;
+  }
+};
+
+class TQtDBGridPeer : public TQtClickingPeer {
+ public:
+  TQtDBGridPeer(TCustomDBGrid& grid) : TQtClickingPeer(grid), grid_(grid) {}
 
   void Invalidate() override {
     if (!widget_ || dead_) return;
@@ -139,12 +158,7 @@ class TQtDBGridPeer : public TQtPeer {
   bool FilterEvent(QObject* watched, QEvent* event) override {
     if (widget_ && watched == Grid()->viewport()) {
       if (event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        TWeak<TControl> alive(&control_);
-        if (!FocusForClick() || !alive) return true;
-        ClickAt(mouse->position().toPoint());
-        return true;
+        return TakeLeftPress(event, [this](QMouseEvent& mouse) { ClickAt(mouse.position().toPoint()); });
       }
       if (event->type() == QEvent::Wheel) return false;
     }
@@ -332,9 +346,9 @@ class TQtDBGridPeer : public TQtPeer {
 // position, custom-drawn cells, the cell editor, the footer) and lays out
 // the room of its scroll bars; the peer shows the bars there, and turns
 // clicks into header and cell clicks by the model's hit test.
-class TQtCxGridPeer : public TQtPeer {
+class TQtCxGridPeer : public TQtClickingPeer {
  public:
-  TQtCxGridPeer(TcxGrid& grid) : TQtPeer(grid), grid_(grid) {}
+  TQtCxGridPeer(TcxGrid& grid) : TQtClickingPeer(grid), grid_(grid) {}
 
   void Invalidate() override {
     if (!widget_ || dead_) return;
@@ -346,14 +360,10 @@ class TQtCxGridPeer : public TQtPeer {
     if (watched != widget_.data()) return TQtPeer::FilterEvent(watched, event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        TWeak<TControl> alive(&control_);
-        if (!FocusForClick() || !alive) return true;
-        ClickAt(mouse->position().toPoint(), mouse->modifiers(), event->type() == QEvent::MouseButtonDblClick);
-        return true;
-      }
+      case QEvent::MouseButtonDblClick:
+        return TakeLeftPress(event, [this, event](QMouseEvent& mouse) {
+          ClickAt(mouse.position().toPoint(), mouse.modifiers(), event->type() == QEvent::MouseButtonDblClick);
+        });
       case QEvent::Wheel: {
         auto* view = View();
         if (!view) return false;
@@ -531,9 +541,9 @@ class TQtNavigatorPeer : public TQtPeer {
 // typed first); the control under the click then takes the focus. With the
 // focus on the grid its keys (Up, Down, PgUp, PgDn, Ctrl+Home, Ctrl+End)
 // reach the model like every key, and the controls follow the record.
-class TQtCtrlGridPeer : public TQtPeer {
+class TQtCtrlGridPeer : public TQtClickingPeer {
  public:
-  TQtCtrlGridPeer(TDBCtrlGrid& grid) : TQtPeer(grid), grid_(grid) {}
+  TQtCtrlGridPeer(TDBCtrlGrid& grid) : TQtClickingPeer(grid), grid_(grid) {}
 
   QRect ChildGeometry(TControl& child) const override {
     const QPoint origin = PanelOrigin(std::max(grid_.PanelIndex(), 0));
@@ -549,12 +559,7 @@ class TQtCtrlGridPeer : public TQtPeer {
     if (watched != widget_.data() || event->type() != QEvent::MouseButtonPress) {
       return TQtPeer::FilterEvent(watched, event);
     }
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    TWeak<TControl> alive(&control_);
-    if (!FocusForClick() || !alive) return true;
-    ClickAt(mouse->position().toPoint());
-    return true;
+    return TakeLeftPress(event, [this](QMouseEvent& mouse) { ClickAt(mouse.position().toPoint()); });
   }
 
  protected:

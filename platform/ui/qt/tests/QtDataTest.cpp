@@ -30,7 +30,33 @@ namespace {
 
 using testing::WidgetOf;
 
-class QtGridTest : public testing::QtTest {
+// A window of data controls on a query of a memory database, freed before
+// the test's application goes.
+class QtDataWindowTest : public testing::QtTest {
+ protected:
+  // The form, `width` by `height`, with `source` on `query`.
+  void MakeForm(int width, int height) {
+    source.SetDataSet(&query);
+    form = Create<TForm>(&Application());
+    form->SetBounds(0, 0, width, height);
+  }
+  void Show() {
+    query.Open();
+    form->Show();
+    ProcessPendingEvents();
+  }
+  void TearDown() override {
+    FreeAndNil(form);
+    testing::QtTest::TearDown();
+  }
+
+  testing::MemoryDatabase db;
+  TQuery query;
+  TDataSource source;
+  TForm* form = nullptr;
+};
+
+class QtGridTest : public QtDataWindowTest {
  protected:
   void SetUp() override {
     testing::QtTest::SetUp();
@@ -40,27 +66,15 @@ class QtGridTest : public testing::QtTest {
       db.Exec("INSERT INTO MAT VALUES (" + std::to_string(i) + ", 'ITEM " + std::to_string(i) + "')");
     }
     testing::SetSql(query, "SELECT CODIGO, NOME FROM MAT ORDER BY CODIGO");
-    source.SetDataSet(&query);
-    form = Create<TForm>(&Application());
-    form->SetBounds(0, 0, 320, 240);
+    MakeForm(320, 240);
     grid = MakeControl<TDBGrid>(form, form, "DBGrid1");
     grid->SetAlign(alClient);
     grid->SetDataSource(&source);
     grid->OnTitleClick = [this](TColumn* column) { titles.push_back(column->FieldName()); };
-    query.Open();
-    form->Show();
-    ProcessPendingEvents();
-  }
-  void TearDown() override {
-    FreeAndNil(form);
-    testing::QtTest::TearDown();
+    Show();
   }
   QAbstractScrollArea* View() { return WidgetOf<QAbstractScrollArea>(grid); }
 
-  testing::MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  TForm* form = nullptr;
   TDBGrid* grid = nullptr;
   std::vector<std::string> titles;
 };
@@ -169,7 +183,7 @@ TEST_F(QtGridTest, ATextOfSeveralLinesShowsWholeOnItsRow) {
 // A window filled by a grid whose view shows a query, on the desktop.
 // The filter dialog's shape: criteria in a query's cache, eight panels of a
 // connector and a value. Real mouse clicks and keys on the widgets.
-class QtCtrlGridTest : public testing::QtTest {
+class QtCtrlGridTest : public QtDataWindowTest {
  protected:
   void SetUp() override {
     testing::QtTest::SetUp();
@@ -177,9 +191,7 @@ class QtCtrlGridTest : public testing::QtTest {
     db.ExecNative("INSERT INTO CRIT VALUES ('', 'A'), ('E', 'B'), ('E', 'C')");
     testing::SetSql(query, "SELECT CONECTOR, VALOR FROM CRIT");
     query.SetCachedUpdates(true);
-    source.SetDataSet(&query);
-    form = Create<TForm>(&Application());
-    form->SetBounds(0, 0, 400, 260);
+    MakeForm(400, 260);
     other = MakeControl<TEdit>(form, form, "Other");
     other->SetBounds(0, 0, 100, 21);
     ctrl_grid = MakeControl<TDBCtrlGrid>(form, form, "DBCtrlGrid1");
@@ -201,10 +213,6 @@ class QtCtrlGridTest : public testing::QtTest {
     form->SetActiveControl(other);
     ProcessPendingEvents();
   }
-  void TearDown() override {
-    FreeAndNil(form);
-    testing::QtTest::TearDown();
-  }
   QWidget* Panels() { return WidgetOf(ctrl_grid); }
   // A point of the grid's widget: `x` across panel `panel`, halfway down it.
   static QPoint At(int panel, int x) { return QPoint(x, panel * kPanel + kPanel / 2); }
@@ -215,10 +223,6 @@ class QtCtrlGridTest : public testing::QtTest {
   }
 
   static constexpr int kPanel = 25;
-  testing::MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  TForm* form = nullptr;
   TEdit* other = nullptr;
   TDBCtrlGrid* ctrl_grid = nullptr;
   TDBComboBox* conector = nullptr;
@@ -292,34 +296,19 @@ TEST_F(QtCtrlGridTest, TheKeysAndClicksLetTheUserEditAnyCriterion) {
   ASSERT_TRUE(SaveScreenshot(*form, path));
 }
 
-class QtCxGridWindowTest : public testing::QtTest {
+class QtCxGridWindowTest : public QtDataWindowTest {
  protected:
   void MakeWindow(int width, int height, const std::string& grid_name) {
-    source.SetDataSet(&query);
-    form = Create<TForm>(&Application());
-    form->SetBounds(0, 0, width, height);
+    MakeForm(width, height);
     grid = MakeControl<TcxGrid>(form, form, grid_name);
     grid->SetAlign(alClient);
     view = testing::AddGridView(grid, grid_name + "DBTableView1", source);
-  }
-  void Show() {
-    query.Open();
-    form->Show();
-    ProcessPendingEvents();
-  }
-  void TearDown() override {
-    FreeAndNil(form);
-    testing::QtTest::TearDown();
   }
   // The middle of a data row on screen.
   QPoint RowPoint(int screen_row, int x = 40) const {
     return QPoint(x, view->RowHeight() * (1 + screen_row) + view->RowHeight() / 2);
   }
 
-  testing::MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  TForm* form = nullptr;
   TcxGrid* grid = nullptr;
   TcxGridDBTableView* view = nullptr;
 };
@@ -597,7 +586,7 @@ TEST_F(QtCxGridEditTest, ATextCellAndACheckBoxCellAreEditedAndPosted) {
 // letters in a number column), stored past the Oracle side: both grids draw
 // every row, and a paint that fails all the same is reported once, never a
 // list silently cut short.
-class QtUndrawableValueTest : public testing::QtTest {
+class QtUndrawableValueTest : public QtDataWindowTest {
  protected:
   void SetUp() override {
     testing::QtTest::SetUp();
@@ -605,14 +594,8 @@ class QtUndrawableValueTest : public testing::QtTest {
     db.ExecNative("INSERT INTO SOL VALUES (1, 46000.5, 10), (2, 46000.5, 20), (3, 10046000.5, 30), "
                   "(4, 'abc', 'xyz'), (5, 46001, 50), (6, 46002, 60)");
     testing::SetSql(query, "SELECT NUMERO, APROVACAO, QTDE FROM SOL ORDER BY NUMERO");
-    source.SetDataSet(&query);
-    form = Create<TForm>(&Application());
-    form->SetBounds(0, 0, 420, 260);
+    MakeForm(420, 260);
     Application().OnException = [this](TObject*, const Exception& e) { reported.push_back(e.Message()); };
-  }
-  void TearDown() override {
-    FreeAndNil(form);
-    testing::QtTest::TearDown();
   }
   // Ink in each of the six rows' date cell.
   std::vector<int> InkPerRow(QWidget* widget, int top, int row_height, int left, int width) {
@@ -622,10 +605,6 @@ class QtUndrawableValueTest : public testing::QtTest {
     return ink;
   }
 
-  testing::MemoryDatabase db;
-  TQuery query;
-  TDataSource source;
-  TForm* form = nullptr;
   std::vector<std::string> reported;
 };
 
