@@ -114,8 +114,10 @@ TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEach
     EXPECT_EQ(listed[run.saved], 1);
     EXPECT_EQ(listed.count(kRolledBack), 0u);
     // In the list's order: the requests no one moved come as the list
-    // read again gives them.
-    const std::set<int64_t> moved = {order[5], order[6], order[7], order[8], order[200], order[201], order[202], order[203]};
+    // read again gives them. The saved one stays where the editor put it
+    // in the rows read (the save reads only its own row again).
+    const std::set<int64_t> moved = {order[5],   order[6],   order[7],   order[8], order[200],
+                                     order[201], order[202], order[203], run.saved};
     std::vector<int64_t> kept_listed, kept_now;
     for (const int64_t key : run.listed) {
       if (now.count(key) && !moved.count(key) && key < 900000) kept_listed.push_back(key);
