@@ -153,11 +153,6 @@ class TF_DetailGrid2 : public TForm {
   // quick refusal before a save asks its user anything, reads without the
   // lock and decides nothing: the save compares again.
   bool CheckStoredRow(TStoredRowLook look = TStoredRowLook::UnderWriteLock);
-  // The same, `early` naming the early look (for the callers that still
-  // pass a flag).
-  bool CheckStoredRow(bool early) {
-    return CheckStoredRow(early ? TStoredRowLook::EarlyPeek : TStoredRowLook::UnderWriteLock);
-  }
 
   // The stored row the editor's writes rely on and what the user saw of it
   // (as the list read it, or as this editor's last save left it); nothing

@@ -151,11 +151,10 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   bool SaveSteps();
   // The save rules, before the write; false when the user declined to go on.
   bool SaveChecks();
-  // Why the request this window stored before may not be replaced now (it
-  // is stored no more, another program approved it or changed it since this
-  // window wrote it); nullptr when it may. Run inside the save's
-  // transaction; it reads the stored request into stored_.
-  const char* CheckStoredRequest();
+  // Inside the guarded write, once it found the stored request (stored_)
+  // as this window left it: the row keeps the stored approval state, so a
+  // request another program refused stays refused.
+  void KeepStoredApproval();
   // The refusal said, the row given up as stored (gone from the list when
   // it is stored no more) and the dialog closing; true, as a leave.
   bool GiveUpStoredRequest(const char* refusal);

@@ -80,7 +80,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   }
   save.write = [this](const std::vector<TStoredRow>& now) {
     if (!now.empty()) stored_ = now.front();
-    CheckStoredRequest();
+    KeepStoredApproval();
     WriteRequest();
   };
   save.kept_table = &kRequestTable;
@@ -103,7 +103,7 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   return true;
 }
 
-const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
+void TF_Detalhe_Solicitacao_Direta::KeepStoredApproval() {
   // The guarded write refused what another program did (a deletion, an
   // approval, a process, an order, a write-off, a refusal, an edit); the
   // stored state stays, as the user window's save keeps it: a request
@@ -112,7 +112,6 @@ const char* TF_Detalhe_Solicitacao_Direta::CheckStoredRequest() {
   if (stored.found && stored.aprovado != Row("APROVADO").AsString()) {
     Row("APROVADO").SetValue(stored.aprovado.empty() ? Variant() : Variant(stored.aprovado));
   }
-  return nullptr;
 }
 
 bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {

@@ -61,7 +61,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // order, a write-off, a refusal, an edit), before any rule asks more.
     // Without the write lock, which no question may keep: the save looks
     // again under it before it writes.
-    ed.CheckStoredRow(true);
+    ed.CheckStoredRow(TStoredRowLook::EarlyPeek);
   }
 
   // 1. Stock of the material in the stockroom.

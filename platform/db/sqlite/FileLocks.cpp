@@ -25,8 +25,6 @@
 
 namespace keldo {
 
-bool InProgramsOwnCopy(const void* code);
-
 namespace {
 
 using FcntlCall = int (*)(int, int, ...);

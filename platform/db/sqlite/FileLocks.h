@@ -21,4 +21,9 @@ namespace keldo {
 // stay as long as the process, and a plug-in's goes at its unload.
 bool UseDurableFileLocks();
 
+// Whether `code` lies in the program itself rather than in a library it
+// loaded (a plug-in's copy of this layer): what only the program's own copy
+// may install, since a library's code goes at its unload.
+bool InProgramsOwnCopy(const void* code);
+
 }  // namespace keldo

@@ -15,10 +15,9 @@
 #include <mutex>
 #include <string_view>
 
-namespace keldo {
+#include "platform/db/sqlite/FileLocks.h"
 
-// FileLocks.cpp: whether `code` lies in the program itself.
-bool InProgramsOwnCopy(const void* code);
+namespace keldo {
 
 namespace {
 
