@@ -17,6 +17,7 @@
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/tests/OtherProgram.h"
+#include "platform/db/sqlite/tests/ScratchFolder.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -25,9 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SharedSequenceTest, NextvalOutsideATransactionWaitsForAnotherWriter) {
-  std::string pattern = (fs::temp_directory_path() / "keldo-sequence-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const fs::path dir = pattern;
+  const testing::ScratchFolder dir("keldo-sequence");
   const std::string path = (dir / "keldo.db").string();
   {
     auto db = KeldoDatabase::Open(path);
@@ -60,16 +59,11 @@ TEST(SharedSequenceTest, NextvalOutsideATransactionWaitsForAnotherWriter) {
     inside.reset();
     connection->Commit();
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 class SharedFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "keldo-sequence-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir = pattern;
     path = (dir / "keldo.db").string();
     db = KeldoDatabase::Open(path);
     connection = SqliteConnection::Adopt(db->Handle());
@@ -77,8 +71,6 @@ class SharedFile : public ::testing::Test {
   void TearDown() override {
     connection.reset();
     db.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
 
   // The first value of `oracle`, or the error it fails with.
@@ -92,7 +84,7 @@ class SharedFile : public ::testing::Test {
     }
   }
 
-  fs::path dir;
+  testing::ScratchFolder dir{"keldo-sequence"};
   std::string path;
   std::unique_ptr<KeldoDatabase> db;
   std::unique_ptr<SqliteConnection> connection;
