@@ -423,7 +423,7 @@ using testing::kDirectRequestStored;
 TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWork) {
   const WritePath paths[] = {
       // What was typed stays in the dialog; leaving it stores nothing.
-      {"Altera and Grava", kDirectRequestStored,
+      {"Altera and Grava", kDirectRequestStored.c_str(),
        "click B_Altera\n"
        "wait TF_Detalhe_Solicitacao_Direta\n"
        "type DBEdit3 6\\t\n",
@@ -434,7 +434,7 @@ TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWor
        "answer Não Dados alterados. Deseja gravar o registro?\n"
        "wait TF_Solicitacao_Compra_Direta\n",
        "3"},
-      {"Re&move", kDirectRequestStored, "",
+      {"Re&move", kDirectRequestStored.c_str(), "",
        "click b_remove\n"
        "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n",
        "3"},
