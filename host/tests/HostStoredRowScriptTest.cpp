@@ -126,7 +126,6 @@ constexpr const char* kEditorOpen = "wait TF_Solicitacao_Compra_Usuario\n"
 // more: a second save does nothing, and leaving asks nothing.
 constexpr const char* kEditorRefused = "expect DBEdit3 99\n"
                                        "key Ctrl+S\n"
-                                       "sleep 200\n"
                                        "click B_Sair\n"
                                        "wait TF_Solicitacao_Compra_Usuario\n";
 
