@@ -1,6 +1,6 @@
 // A folder of the test's own under the system's temporary one, for the
-// database files a test shares with another program; removed with all it
-// holds when the object goes.
+// files a test shares with the programs it runs; removed with all it holds
+// when the object goes.
 #pragma once
 
 #include <stdlib.h>
