@@ -17,6 +17,7 @@
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/TestSeam.h"
+#include "platform/db/sqlite/tests/ScratchFolder.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -25,12 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path SeamFolder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "keldo-seam-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return fs::path();
-    return fs::path(pattern);
-  }();
-  return folder;
+  static const testing::ScratchFolder folder("keldo-seam");
+  return folder.Path();
 }
 
 std::string Read(const fs::path& path) {
