@@ -3,11 +3,16 @@
 // and its "send to the supplier" box ticked off in the attachment grid,
 // and the saved attachment row is found in the database.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QImage>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,30 +84,76 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
   EXPECT_GT(testing::Colours(grid, grid.rect()), 8);
 }
 
+// The files of a folder that a program opened only to read and closed
+// again, as the kernel reports them: the moment a dialog has read what it
+// lists.
+class ReadsInFolder {
+ public:
+  explicit ReadsInFolder(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_NOWRITE) < 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~ReadsInFolder() {
+    if (fd_ >= 0) close(fd_);
+  }
+  ReadsInFolder(const ReadsInFolder&) = delete;
+  ReadsInFolder& operator=(const ReadsInFolder&) = delete;
+
+  // Whether every one of `names` was read and closed, waiting for them up
+  // to `seconds`.
+  bool WaitFor(const std::vector<std::string>& names, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    auto all_read = [&] {
+      return std::all_of(names.begin(), names.end(), [&](const std::string& name) { return read_.count(name) > 0; });
+    };
+    while (fd_ >= 0 && !all_read() && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{fd_, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      alignas(inotify_event) char events[4096];
+      const ssize_t size = read(fd_, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0) read_.insert(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return all_read();
+  }
+
+ private:
+  int fd_;
+  std::set<std::string> read_;
+};
+
 // The file dialog opens in the database's folder and reads its files to
 // show their types, closing them again, while another program commits a
 // change and ends: neither that change nor the host's next save is lost.
 TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChange) {
-  const fs::path script = dir / "browse.txt", file = dir / "orcamento.pdf";
+  const fs::path script = dir / "browse.txt", file = dir / "orcamento.pdf", other_done = dir / "other-done";
   WriteScript(file, "%PDF-1.4 orcamento");
   WriteScript(script, NewRequestOnAttachments("pasta do banco") +
                       "click B_AdicionaAnexo\n"
                       // The other program runs while the dialog shows the folder.
-                      "sleep 4000\n"
+                      "timeout 60\n"
+                      "waitfile " + other_done.string() + "\n"
                       "file " + file.string() + "\n"
                       "click B_Grava\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");
+  ReadsInFolder reads(dir.Path());
   const fs::path here = fs::current_path();
   fs::current_path(dir.Path());  // where the dialog opens
   testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
                                  KELDO_REAL_PLUGCOMPRA});
   fs::current_path(here);
-  // The request is saved before the dialog opens.
+  // Only the dialog opens the database's files just to read them, and the
+  // request was saved before it opened.
+  const std::string name = db.filename().string();
+  ASSERT_TRUE(reads.WaitFor({name, name + "-wal", name + "-shm"}, 60)) << "the dialog never read the database's files";
   const std::string saved = "OBSERVACAO = 'pasta do banco'";
-  for (int i = 0; i < 300 && testing::CountRows(db, saved) != DbValue(int64_t{1}); ++i) usleep(50000);
   ASSERT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));
-  usleep(1000000);
   // The request before the host's: its row lies on the page the host wrote.
   const testing::Outcome other =
       testing::ProgramRun(dir,
@@ -114,6 +165,7 @@ TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChang
   ASSERT_EQ(other.status, 0) << other.err;
   // The host still has the file open: the other program took it for used.
   EXPECT_TRUE(fs::exists(db.string() + "-wal"));
+  WriteScript(other_done, "");
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
 

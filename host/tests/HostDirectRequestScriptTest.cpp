@@ -34,14 +34,6 @@ DbValue CountFiles(const fs::path& db) {
   return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS");
 }
 
-// Material 32 in stockroom 11, the dialog open on a new request.
-constexpr const char* kDialogOnMaterial32 = "wait TF_Solicitacao_Compra_Direta\n"
-                                            "type Edit1 32\\t\n"
-                                            "type Edit4 11\\t\n"
-                                            "click b_executa\n"
-                                            "click b_adiciona\n"
-                                            "wait TF_Detalhe_Solicitacao_Direta\n";
-
 // "Re&move" of a stored request to which the user window (the other program)
 // attached a file: the request goes with its file, as the user list's
 // delete takes them, and nothing is said.
@@ -52,11 +44,7 @@ TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) 
       "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'do usuário', X'25504446', 1, 'DEMO', DATA "
       "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
   const std::vector<testing::TwoProgramCell> cells = {
-      testing::OneTurn("a file attached", std::string(kDialogOnMaterial32) +
-                                              "type DBEdit3 3\\t\n"
-                                              "click b_grava\n"
-                                              "wait TF_Solicitacao_Compra_Direta\n",
-                       {attach, 0}, "click b_remove\n",
+      testing::OneTurn("a file attached", testing::kDirectRequestStored, {attach, 0}, "click b_remove\n",
                        [](const fs::path& db) {
                          EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
                          EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
@@ -78,7 +66,7 @@ TEST_F(HostDirectRequest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomT
       "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
       "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)";
   const std::vector<testing::TwoProgramCell> cells = {
-      testing::OneTurn("stockroom 12 typed", std::string(kDialogOnMaterial32) +
+      testing::OneTurn("stockroom 12 typed", std::string(testing::kDirectDialogOnMaterial32) +
                                                  "expect stEstoqueMinimo 22,00\n"
                                                  "expect stEstoqueMaximo 118,00\n"
                                                  "expect stSolicitacoesPendentes 0,00\n",

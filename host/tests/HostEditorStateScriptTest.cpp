@@ -128,7 +128,6 @@ TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
                       "click B_Altera\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "key Insert\n"
-                      "sleep 300\n"
                       "timeout 3\n"
                       "expect DBEdit7 " + std::get<std::string>(numero) + "\n"
                       "click B_Sair\n"
@@ -203,7 +202,6 @@ TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
                             "key Alt+Return\n"
                             "key Ctrl+Delete\n"
                             "key Ctrl+P\n"
-                            "sleep 300\n"
                             "close\n");
     const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
     ASSERT_EQ(run.status, 0) << run.err;

@@ -138,8 +138,7 @@ TEST_F(HostRefusalPosition, ARequestSavedOutsideTheListIsNotLostFromSightWithout
                              "wait TF_Solicitacao_Compra_Usuario\n"
                              "key Alt+Return\n"
                              "key Ctrl+Delete\n"
-                             "key Ctrl+P\n"
-                             "sleep 300\n";
+                             "key Ctrl+P\n";
   RunCells({{"Novo, Grava on an empty period", script, {}, [](const fs::path& db) {
                EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{13}));
                EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3"), DbValue(int64_t{1}));

@@ -54,7 +54,6 @@ TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "key Ctrl+S\n"
                       "menu Grava1\n"
-                      "sleep 200\n"
                       "key Escape\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "click B_Altera\n"
@@ -64,7 +63,6 @@ TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
                       "click B_Altera\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "click B_Novo\n"
-                      "sleep 200\n"
                       "click B_Sair\n"
                       "answer Não Dados alterados. Deseja gravar o registro?\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
@@ -176,7 +174,6 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
       // As opening the stored request shows it: its quantity, only shown.
       "expect DBEdit3 4\n"
       "key Ctrl+S\n"
-      "sleep 200\n"
       "click B_Sair\n"
       "wait TF_Solicitacao_Compra_Usuario\n";
   const std::string typed_then_approved = "type DBEdit3 99\\t\n" + approved_after;

@@ -6,20 +6,13 @@
 // user added once, and besides them only rows the list had read before the
 // other program changed them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
-#include "host/tests/OtherProgram.h"
-#include "host/tests/TestSupport.h"
-#include "host/tests/UiScriptSupport.h"
-#include "keldo_db/DemoData.h"
+#include "host/tests/LongListSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
 namespace keldo {
@@ -29,53 +22,13 @@ namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-// The keys (the listing's "Chave") of the requests a printed list holds,
-// in the order printed.
-std::vector<int64_t> ListedKeys(const fs::path& pdf) {
-  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
-  std::vector<int64_t> keys;
-  std::istringstream lines(testing::PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
-  }
-  return keys;
-}
-
-std::vector<fs::path> Printed(const fs::path& folder) {
-  std::vector<fs::path> pdfs;
-  if (!fs::is_directory(folder)) return pdfs;
-  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
-  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
-    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
-  });
-  return pdfs;
-}
-
-constexpr const char* kPrint = "click B_Print\n"
-                               "answer Imprimir\n"
-                               "answer OK Relatório gravado no arquivo:\n"
-                               "answer Fechar\n"
-                               "wait TF_Solicitacao_Compra_Usuario\n";
-
-class HostSaveListRows : public testing::TwoProgramsTest {
+class HostSaveListRows : public testing::LongListTest {
  protected:
   static void SetUpTestSuite() {
-    demo_ = new testing::ScratchDir;
-    auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
-    DemoOptions options;
-    options.requests = 3000;
-    options.materials = 300;
-    CreateDemoData(*created, options);
     // Every request waiting, so that the one the list opens on is open to a change.
-    created->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'P', AUTORIZANTE = NULL, DATA_APROVACAO = NULL, "
-                  "ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL, ORDEM_COMPRA = 0, ID_ITEM_COMPRA = NULL, "
-                  "DATA_BAIXA = NULL");
-    created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-  }
-  static void TearDownTestSuite() {
-    delete demo_;
-    demo_ = nullptr;
+    CreateDemo("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'P', AUTORIZANTE = NULL, DATA_APROVACAO = NULL, "
+               "ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL, ORDEM_COMPRA = 0, ID_ITEM_COMPRA = NULL, "
+               "DATA_BAIXA = NULL");
   }
 
   // The run: the list does `before`, waits while `change` is made, does
@@ -84,11 +37,9 @@ class HostSaveListRows : public testing::TwoProgramsTest {
   std::pair<std::vector<int64_t>, std::vector<int64_t>> SaveAroundChange(const std::string& before,
                                                                          const std::string& change,
                                                                          const std::string& after) {
-    const fs::path printer = dir / ("printed" + std::to_string(prints_++));
-    environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     testing::TwoProgramCell cell{change.empty() ? "alone" : change,
                                  std::string("wait TF_Solicitacao_Compra_Usuario\n") + before +
-                                     (change.empty() ? "" : "@turn\n") + after + kPrint + "click B_Localiza\n" + kPrint,
+                                     (change.empty() ? "" : "@turn\n") + after + PrintTwice(),
                                  {},
                                  [this](const fs::path& db) {
                                    own_ = std::get<int64_t>(KeldoDatabase::Open(db.string())
@@ -97,28 +48,13 @@ class HostSaveListRows : public testing::TwoProgramsTest {
                                                                              "QUANTIDADE = 987"));
                                  }};
     if (!change.empty()) cell.steps.push_back({change, 0});
-    RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
-      fs::copy_file(*demo_ / "keldo.db", db);
-    });
-    const std::vector<fs::path> pdfs = Printed(printer);
-    EXPECT_EQ(pdfs.size(), 2u);
-    if (pdfs.size() != 2) return {};
-    return {ListedKeys(pdfs[0]), ListedKeys(pdfs[1])};
+    return Listings(cell);
   }
 
-  static testing::ScratchDir* demo_;
-  int prints_ = 0;
   int64_t own_ = 0;  // the request the user saved
 };
 
-testing::ScratchDir* HostSaveListRows::demo_ = nullptr;
-
-std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_t last) {
-  std::string keys;
-  for (size_t i = first; i <= last && i < order.size(); ++i) keys += (keys.empty() ? "" : ", ") + std::to_string(order[i]);
-  return "(" + keys + ")";
-}
+using testing::KeysIn;
 
 TEST_F(HostSaveListRows, ASaveBesideAnotherProgramsChangesListsEachRequestOnce) {
   // The list's order, as printed without another program.

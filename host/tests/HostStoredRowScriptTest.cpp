@@ -126,7 +126,6 @@ constexpr const char* kEditorOpen = "wait TF_Solicitacao_Compra_Usuario\n"
 // more: a second save does nothing, and leaving asks nothing.
 constexpr const char* kEditorRefused = "expect DBEdit3 99\n"
                                        "key Ctrl+S\n"
-                                       "sleep 200\n"
                                        "click B_Sair\n"
                                        "wait TF_Solicitacao_Compra_Usuario\n";
 
@@ -423,7 +422,7 @@ using testing::kDirectRequestStored;
 TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWork) {
   const WritePath paths[] = {
       // What was typed stays in the dialog; leaving it stores nothing.
-      {"Altera and Grava", kDirectRequestStored,
+      {"Altera and Grava", kDirectRequestStored.c_str(),
        "click B_Altera\n"
        "wait TF_Detalhe_Solicitacao_Direta\n"
        "type DBEdit3 6\\t\n",
@@ -434,7 +433,7 @@ TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWor
        "answer Não Dados alterados. Deseja gravar o registro?\n"
        "wait TF_Solicitacao_Compra_Direta\n",
        "3"},
-      {"Re&move", kDirectRequestStored, "",
+      {"Re&move", kDirectRequestStored.c_str(), "",
        "click b_remove\n"
        "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n",
        "3"},

@@ -62,13 +62,17 @@ inline std::string KeysIn(const std::vector<int64_t>& order, size_t first, size_
 
 class LongListTest : public TwoProgramsTest {
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { CreateDemo(); }
+  // The demo database the runs copy, changed by `then` (SQL) where a suite
+  // wants its requests otherwise.
+  static void CreateDemo(const std::string& then = "") {
     demo_ = new ScratchDir;
     auto created = KeldoDatabase::Open((*demo_ / "keldo.db").string());
     DemoOptions options;
     options.requests = 3000;
     options.materials = 300;
     CreateDemoData(*created, options);
+    if (!then.empty()) created->Exec(then);
     created->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   }
   static void TearDownTestSuite() {

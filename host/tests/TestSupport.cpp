@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -17,17 +15,6 @@ extern char** environ;
 namespace keldo::testing {
 
 namespace fs = std::filesystem;
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "keldo-host-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 void CopySmallDemoDatabase(const fs::path& path) {
   static ScratchDir dir;

@@ -10,20 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/sqlite/tests/ScratchFolder.h"
+
 namespace keldo::testing {
 
 // A fresh folder, removed again when the object goes.
-class ScratchDir {
+class ScratchDir : public ScratchFolder {
  public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
+  ScratchDir() : ScratchFolder("keldo-host-test") {}
 };
 
 // A copy of a small demo database (a few dozen requests) at `path`.

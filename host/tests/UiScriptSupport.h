@@ -62,17 +62,20 @@ inline constexpr const char* kNewRequest = "wait TF_Solicitacao_Compra_Usuario\n
                                            "type DBEdit3 3\\t\n"
                                            "type DBEdit14 5011\\t\n";
 
-// The direct window, started without requests, stores one of material 32
-// in stockroom 11, a quantity of 3, and is back on its list.
-inline constexpr const char* kDirectRequestStored = "wait TF_Solicitacao_Compra_Direta\n"
-                                                    "type Edit1 32\\t\n"
-                                                    "type Edit4 11\\t\n"
-                                                    "click b_executa\n"
-                                                    "click b_adiciona\n"
-                                                    "wait TF_Detalhe_Solicitacao_Direta\n"
-                                                    "type DBEdit3 3\\t\n"
-                                                    "click b_grava\n"
-                                                    "wait TF_Solicitacao_Compra_Direta\n";
+// The direct window, started without requests, queried for material 32 in
+// stockroom 11, its dialog open on a new request.
+inline constexpr const char* kDirectDialogOnMaterial32 = "wait TF_Solicitacao_Compra_Direta\n"
+                                                         "type Edit1 32\\t\n"
+                                                         "type Edit4 11\\t\n"
+                                                         "click b_executa\n"
+                                                         "click b_adiciona\n"
+                                                         "wait TF_Detalhe_Solicitacao_Direta\n";
+
+// There it stores a quantity of 3, and is back on its list.
+inline const std::string kDirectRequestStored = std::string(kDirectDialogOnMaterial32) +
+                                                "type DBEdit3 3\\t\n"
+                                                "click b_grava\n"
+                                                "wait TF_Solicitacao_Compra_Direta\n";
 
 // A field's text typed over.
 inline std::string Retype(const std::string& field, const std::string& text) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/sqlite/tests/ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -97,9 +99,7 @@ Result KeldoSqlWithoutWriteRights(const std::vector<std::string>& args) {
 // says so rather than that it cannot read the file.
 TEST(KeldoSql, AFileTheUserMayOnlyReadIsReadAndRefusesWrites) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "keldo-sql-readonly-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const fs::path dir = pattern;
+  const keldo::testing::ScratchFolder dir("keldo-sql-readonly");
   const fs::path db = dir / "keldo.db";
   ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "10", "--materials", "10"}).status, 0);
   for (const char* suffix : {"-wal", "-shm"}) fs::remove(db.string() + suffix);
@@ -124,17 +124,15 @@ TEST(KeldoSql, AFileTheUserMayOnlyReadIsReadAndRefusesWrites) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::permissions(dir, c.folder);
+    fs::permissions(dir.Path(), c.folder);
     const Result run = KeldoSqlWithoutWriteRights({db.string(), c.statement});
-    fs::permissions(dir, fs::perms::all);
+    fs::permissions(dir.Path(), fs::perms::all);
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(db.string() + suffix);
     if (run.status == 127) GTEST_SKIP() << "keldo-sql cannot run as a user without the right to write: " << run.err;
     EXPECT_EQ(run.status, c.status) << run.err;
     const std::string& printed = c.status == 0 ? run.out : run.err;
     EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {

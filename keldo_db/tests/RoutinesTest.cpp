@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "keldo_db/DayNumber.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -84,15 +85,21 @@ class Figures : public ::testing::Test {
 
   std::optional<double> Eval(const std::string& expression) { return Number(*db_, "SELECT " + expression); }
 
+  // Each call gives its figure (none, for NULL).
+  struct Call {
+    std::string call;
+    std::optional<double> expected;
+  };
+  void ExpectFigures(const std::vector<Call>& calls) {
+    for (const Call& c : calls) EXPECT_EQ(Eval(c.call), c.expected) << c.call;
+  }
+
   std::unique_ptr<KeldoDatabase> db_;
   const std::string base_ = Day(2024, 3, 15, 12);
 };
 
 TEST_F(Figures, StockIsTheBalanceAtTheEndOfTheDay) {
-  struct Case {
-    std::string call;
-    double expected;
-  } cases[] = {
+  ExpectFigures({
       {"KELDO_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(100, 11, " + base_ + ")", 44},
       {"KELDO_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(100, 12, " + base_ + ")", 45},
       {"KELDO_MAT__ESTOQUE_ATUAL_ALMOXARIFADO(100, 0, " + base_ + ")", 113},
@@ -103,15 +110,11 @@ TEST_F(Figures, StockIsTheBalanceAtTheEndOfTheDay) {
       {"KELDO_MAT__ESTOQUE_ATUAL(100, " + base_ + ", 2)", 24},
       {"KELDO_MAT__ESTOQUE_ATUAL(100, " + base_ + ", 0)", 113},
       {"KELDO_MAT__ESTOQUE_ATUAL(100, " + base_ + ", NULL)", 113},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Eval(c.call), c.expected) << c.call;
+  });
 }
 
 TEST_F(Figures, ExitsAndEntriesCountWholeDays) {
-  struct Case {
-    std::string call;
-    double expected;
-  } cases[] = {
+  ExpectFigures({
       // This month up to now, as the request editor asks.
       {"KELDO_MAT__SAIDAS(100, " + Day(2024, 3, 1) + ", " + base_ + ", 1)", 11},
       // The whole previous month, LAST_DAY keeping the time of day.
@@ -125,8 +128,7 @@ TEST_F(Figures, ExitsAndEntriesCountWholeDays) {
       {"KELDO_MAT__CONSUMO_ACUMULADO(11, 100, " + base_ + ", 'AT')", 11},
       {"KELDO_MAT__CONSUMO_ACUMULADO(0, 100, " + base_ + ", 'AN')", 21},
       {"KELDO_MAT__CONSUMO_ACUMULADO(12, 100, " + Day(2024, 2, 10) + ", 'AN')", 5},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Eval(c.call), c.expected) << c.call;
+  });
 }
 
 TEST_F(Figures, AveragesDivideTheirWindows) {
@@ -157,10 +159,7 @@ TEST_F(Figures, AveragesDivideTheirWindows) {
 }
 
 TEST_F(Figures, OrdersGivePendingQuantitiesAndTheLastPrice) {
-  struct Case {
-    std::string call;
-    std::optional<double> expected;
-  } cases[] = {
+  ExpectFigures({
       {"KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE(100)", 35},
       {"KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE(100, 1)", 20},
       {"KELDO_MAT__PKG_ORDEM_COMPRA__QUANTIDADE_PENDENTE(100, 2)", 15},
@@ -169,8 +168,7 @@ TEST_F(Figures, OrdersGivePendingQuantitiesAndTheLastPrice) {
       {"KELDO_MAT__PKG_SOLICITACAO_COMPRA__VALOR_ULTIMA_COMPRA(100, " + Day(2024, 3, 9) + ", 1)", 9.5},
       {"KELDO_MAT__PKG_SOLICITACAO_COMPRA__VALOR_ULTIMA_COMPRA(100, " + base_ + ", 2)", 12},
       {"KELDO_MAT__PKG_SOLICITACAO_COMPRA__VALOR_ULTIMA_COMPRA(100, " + Day(2024, 1, 1) + ", 1)", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Eval(c.call), c.expected) << c.call;
+  });
 }
 
 TEST_F(Figures, OpenRequestsLeaveOutTheEditedDecidedAndBoughtOnes) {

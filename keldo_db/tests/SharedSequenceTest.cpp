@@ -7,16 +7,19 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/tests/OtherProgram.h"
+#include "platform/db/sqlite/tests/ScratchFolder.h"
+#include "platform/db/sqlite/tests/SeamHarness.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -24,52 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SharedSequenceTest, NextvalOutsideATransactionWaitsForAnotherWriter) {
-  std::string pattern = (fs::temp_directory_path() / "keldo-sequence-XXXXXX").string();
-  ASSERT_TRUE(mkdtemp(pattern.data()));
-  const fs::path dir = pattern;
-  const std::string path = (dir / "keldo.db").string();
-  {
-    auto db = KeldoDatabase::Open(path);
-    auto connection = SqliteConnection::Adopt(db->Handle());
-    const std::string draw = "SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO FROM DUAL";
-    auto first = connection->Prepare(draw);
-    ASSERT_TRUE(first->Step());
-    const int64_t value = first->ColumnInteger(0);
-    first.reset();
-
-    testing::OtherProgram other({path, "hold", "400", "2", "UPDATE KELDO_FIS__EMPRESA SET RAZAO_SOCIAL = RAZAO_SOCIAL"});
-    ASSERT_EQ(other.ReadLine(), "held\n");
-    const auto start = std::chrono::steady_clock::now();
-    for (int64_t expected = value + 1; expected <= value + 3; ++expected) {
-      try {
-        auto next = connection->Prepare(draw);
-        ASSERT_TRUE(next->Step());
-        EXPECT_EQ(next->ColumnInteger(0), expected);
-      } catch (const EDatabaseError& e) {
-        FAIL() << e.what();
-      }
-    }
-    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1);
-    EXPECT_EQ(other.Wait(), 0);
-    // Inside a transaction it is drawn there, and the transaction's work stays whole.
-    connection->StartTransaction();
-    auto inside = connection->Prepare(draw);
-    ASSERT_TRUE(inside->Step());
-    EXPECT_EQ(inside->ColumnInteger(0), value + 4);
-    inside.reset();
-    connection->Commit();
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-}
-
+// The file beside another program. A connection that waits for the other's
+// write lock meets the driver's test seam, and the test answers its wait.
 class SharedFile : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(testing::StartSeamInThisProgram()); }
+
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "keldo-sequence-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir = pattern;
     path = (dir / "keldo.db").string();
     db = KeldoDatabase::Open(path);
     connection = SqliteConnection::Adopt(db->Handle());
@@ -77,8 +41,6 @@ class SharedFile : public ::testing::Test {
   void TearDown() override {
     connection.reset();
     db.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
 
   // The first value of `oracle`, or the error it fails with.
@@ -92,13 +54,35 @@ class SharedFile : public ::testing::Test {
     }
   }
 
-  fs::path dir;
+  testing::ScratchFolder dir{"keldo-sequence"};
   std::string path;
   std::unique_ptr<KeldoDatabase> db;
   std::unique_ptr<SqliteConnection> connection;
 };
 
 const char* const kDraw = "SELECT KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO FROM DUAL";
+
+// Drawn while the other program holds the write lock, a value waits for its
+// commit, as a save does, and then is drawn; inside a transaction it is drawn
+// there, and the transaction's work stays whole.
+TEST_F(SharedFile, NextvalOutsideATransactionWaitsForAnotherWriter) {
+  const int64_t value = std::stoll(Run(*connection, kDraw));
+  const fs::path go = dir / "commit";
+  testing::OtherProgram other({path, "hold-until", go.string(), "UPDATE KELDO_FIS__EMPRESA SET RAZAO_SOCIAL = RAZAO_SOCIAL"});
+  ASSERT_EQ(other.ReadLine(), "held\n");
+  std::thread harness = testing::AnswerTheWait("go", [&] {
+    std::ofstream{go};
+    EXPECT_EQ(other.ReadLine(), "committed\n");
+  });
+  for (int64_t expected = value + 1; expected <= value + 3; ++expected) {
+    EXPECT_EQ(Run(*connection, kDraw), std::to_string(expected));
+  }
+  harness.join();
+  EXPECT_EQ(other.Wait(), 0);
+  connection->StartTransaction();
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(value + 4));
+  connection->Commit();
+}
 
 // A statement left between rows (a list that streams) holds the snapshot it
 // began with; once another program committed, the connection cannot write
@@ -151,13 +135,16 @@ TEST_F(SharedFile, ARoutinesErrorKeepsTheOracleCodeOfItsCause) {
   }
   sqlite3_close(read_only);
 
-  // The write lock held beyond the five seconds a writer waits.
+  // The write lock held beyond the five seconds a writer waits: the wait
+  // gives up as after them.
   sqlite3* writer = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 0", nullptr,
                          nullptr, nullptr),
             SQLITE_OK);
+  std::thread harness = testing::AnswerTheWait("give-up");
   const std::string error = Run(*connection, kDraw);
+  harness.join();
   EXPECT_EQ(error.rfind("ORA-00054", 0), 0u) << error;
   sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(writer);

@@ -7,6 +7,9 @@
 //     CYCLES times: takes the write lock, runs SQL, keeps the lock MS
 //     milliseconds, commits and leaves the file alone MS milliseconds.
 //     Prints "held" once it holds the lock the first time.
+//   other-program FILE hold-until GO SQL
+//     takes the write lock, runs SQL, prints "held", keeps the lock until
+//     the file GO is there, commits and prints "committed".
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -47,6 +50,15 @@ int main(int argc, char** argv) {
       if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(db, "COMMIT");
       usleep(static_cast<useconds_t>(ms) * 1000);
     }
+  } else if (mode == "hold-until" && argc == 5) {
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(db, "BEGIN");
+    if (sqlite3_exec(db, argv[4], nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(db, argv[4]);
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (access(argv[3], F_OK) != 0) usleep(1000);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(db, "COMMIT");
+    std::printf("committed\n");
+    std::fflush(stdout);
   } else {
     return 2;
   }

@@ -16,6 +16,7 @@
 
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/tests/OtherProgram.h"
+#include "platform/db/sqlite/tests/ScratchFolder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SessionTexts.h"
 
@@ -29,19 +30,12 @@ using testing::RunOtherProgram;
 class SharedFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "keldo-shared-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    dir = pattern;
     path = (dir / "shared.db").string();
     db = SqliteConnection::Open(path);
     ASSERT_EQ(sqlite3_exec(db->Handle(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
     db->Execute("CREATE TABLE PEDIDO (NUMERO NUMBER(6) PRIMARY KEY, QUANTIDADE NUMBER(15,4))");
   }
-  void TearDown() override {
-    db.reset();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  void TearDown() override { db.reset(); }
 
   std::vector<std::string> Numbers(SqliteConnection& connection) {
     auto q = connection.Prepare("SELECT NUMERO FROM PEDIDO ORDER BY NUMERO");
@@ -59,7 +53,7 @@ class SharedFileTest : public ::testing::Test {
     return "no error";
   }
 
-  fs::path dir;
+  testing::ScratchFolder dir{"keldo-shared"};
   std::string path;
   std::unique_ptr<SqliteConnection> db;
 };

@@ -17,32 +17,22 @@
 #include "platform/db/sqlite/Connection.h"
 #include "platform/db/sqlite/FileLocks.h"
 #include "platform/db/sqlite/TestSeam.h"
+#include "platform/db/sqlite/tests/SeamHarness.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SeamFolder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "keldo-seam-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return fs::path();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
+using testing::AnswerTheWait;
+using testing::PutWhole;
+using testing::SeamFolder;
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path);
   std::string text;
   std::getline(in, text);
   return text;
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path.string() + ".partial") << text;
-  fs::rename(path.string() + ".partial", path);
 }
 
 // What a connection's statement gives: its first column, or the error.
@@ -63,11 +53,7 @@ std::string Sql(sqlite3* db, const std::string& sql) {
 
 class TestSeam : public ::testing::Test {
  protected:
-  // As a program starts: its file locks first, before any file is locked.
-  static void SetUpTestSuite() {
-    UseDurableFileLocks();
-    ASSERT_TRUE(StartTestSeam(SeamFolder().string()));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(testing::StartSeamInThisProgram()); }
 
   void SetUp() override {
     path = (SeamFolder() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db"))
@@ -81,17 +67,6 @@ class TestSeam : public ::testing::Test {
   void TearDown() override {
     sqlite3_close(other);
     fs::remove(path);
-  }
-
-  // Plays the harness: once the seam says a writer waits, `then` (commit
-  // the held transaction, say) and answer.
-  std::thread AnswerTheWait(const std::string& answer, std::function<void()> then = {}) {
-    return std::thread([answer, then] {
-      const fs::path waiting = SeamFolder() / "waiting";
-      while (!fs::exists(waiting)) usleep(1000);
-      if (then) then();
-      Put(SeamFolder() / "answer", answer);
-    });
   }
 
   std::string Numbers() { return Sql(other, "SELECT group_concat(NUMERO || DE, ',') FROM PEDIDO ORDER BY NUMERO"); }
@@ -186,7 +161,7 @@ TEST_F(TestSeam, AnArmedFailureFailsTheStatementOrTheCommitAndUndoesTheTransacti
     connection->Execute("INSERT INTO PEDIDO VALUES (9, 'lido')");
     auto reading = connection->Prepare("SELECT NUMERO FROM PEDIDO");
     ASSERT_TRUE(reading->Step());
-    Put(SeamFolder() / "fault", c.fault);
+    PutWhole(SeamFolder() / "fault", c.fault);
     connection->StartTransaction();
     std::string error;
     try {
