@@ -226,10 +226,10 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 
 void TF_EntryGrid5::SortQueryByField(TQuery& query, const std::string& field_name, const std::string& direction) {
   HourGlassCursor cursor;
-  ReopenChanged(query, [&] {
-    ReplaceOrderBy(query.SQL(), OrderByLine(field_name, direction), WhereMarkerRule::WhenNoWhereMarker);
-    query.Open();
-  }, &query == &MainTable ? KeyFields : std::string());
+  ReopenOnStatement(query,
+                    WithSortPart(query.SQL().Lines(), OrderByLine(field_name, direction),
+                                 WhereMarkerRule::WhenNoWhereMarker),
+                    &query == &MainTable ? KeyFields : std::string());
 }
 
 void TF_EntryGrid5::B_LocalizaClick(TObject* Sender) { SetActiveControl(nullptr); }

@@ -91,6 +91,8 @@ TListPlace TakeListPlace(TDataSet& list, const std::string& key_fields) {
   const int recno = list.State() == dsInsert || list.IsEmpty() ? 0 : list.RecNo();
   if (recno < 1) return place;
   place.row = RowValues(list, recno, fields);
+  place.bookmark = list.Bookmark();
+  place.recno = recno;
   for (int r = recno + 1; r <= recno + kNeighbours && list.FetchTo(r) >= r; ++r) {
     place.after.push_back(RowValues(list, r, fields));
   }
@@ -102,6 +104,15 @@ bool ReturnToPlace(TQuery& list, const TListPlace& place) {
   if (!list.Active() || place.row.empty()) return false;
   const std::vector<TField*> fields = PlaceFields(list, place);
   if (fields.empty()) return false;
+  if (list.BookmarkValid(place.bookmark)) {
+    // A list read further keeps its rows where they were.
+    const int recno = list.RecordBookmark(place.recno) == place.bookmark ? place.recno
+                                                                          : list.BookmarkRecNo(place.bookmark);
+    if (recno > 0) {
+      list.SetRecNo(recno);
+      return true;
+    }
+  }
   auto matches = [&](int recno, const std::vector<Variant>& values) {
     for (size_t k = 0; k < fields.size(); ++k) {
       if (!(list.RecordValue(recno, *fields[k]) == values[k])) return false;
@@ -137,7 +148,10 @@ bool ReturnToPlace(TQuery& list, const TListPlace& place) {
 
 bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row) {
   TListPlace place = TakeListPlace(list, key_fields);
-  if (!row.empty()) place.row = row;
+  if (!row.empty()) {
+    place.row = row;
+    place.bookmark = {};
+  }
   list.Close();
   list.Open();
   return ReturnToPlace(list, place);
@@ -168,6 +182,19 @@ TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::v
     }
   }
   return ReopenOnRow(list, key_fields, row) ? TRowAgain::OnRow : TRowAgain::Gone;
+}
+
+void ReopenOnStatement(TQuery& query, const TStringList& lines, const std::string& key_fields) {
+  if (query.Active()) {
+    TQuery check;
+    check.SetDatabaseName(query.DatabaseName());
+    check.SQL() = lines;
+    check.Prepare();
+  }
+  ReopenChanged(query, [&] {
+    query.SQL().Assign(lines);
+    query.Open();
+  }, key_fields);
 }
 
 void ReopenChanged(TQuery& query, const std::function<void()>& change, const std::string& key_fields) {

@@ -4,30 +4,24 @@
 // screen after a pause of the user, which ends the list's read; and a sort
 // by a title click in the list's grid, against the sorted statement alone;
 // and a save's stored-row check and write on the shown list, the row read
-// under the write lock against the read before it. Prints the ratios.
+// under the write lock against the read before it. Prints the ratios, with
+// those of each write path on the list as shown (ListSaveBench.cpp).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/purchase_user/ListWindowSession.h"
 #include "bench/support/BestTimes.h"
-#include "bench/support/MillionRequestDemo.h"
 #include "framework/GlobalRoutines.h"
-#include "framework/LibraryMain.h"
 #include "framework/SqlMarkers.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"
-#include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -39,53 +33,12 @@
 
 namespace {
 
-constexpr const char* kDemoFile = "/tmp/keldo-purchase-user-bench-1m.db";
-constexpr int kFirstScreen = 30;
-
-// A screen of rows as the window's grid draws it: the rows read in place,
-// the cursor left on the first (moving it would refresh every data control
-// bound to the list, the editor's among them).
-int64_t ReadScreen(keldo::TQuery& q, int first_recno) {
-  const keldo::TField& number = q.FieldByName("NUMERO_SOLICITACAO");
-  int64_t rows = 0;
-  for (int recno = first_recno; recno < first_recno + kFirstScreen && !q.RecordValue(recno, number).IsNull(); ++recno) {
-    ++rows;
-  }
-  return rows;
-}
-
-int64_t ReadFirstScreen(keldo::TQuery& q) { return ReadScreen(q, 1); }
-
-// The million-request demo, made on the first run; KELDO_BENCH_DEMO names
-// another demo file (one made by keldo-sql --create).
-keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
-    const char* named = std::getenv("KELDO_BENCH_DEMO");
-    return keldo::OpenMillionRequestDemo(named ? named : kDemoFile);
-  }();
-  return *db;
-}
-
-// The library started on the demo data with one list window made, as the
-// showing benchmarks need it; window and library go with the object.
-struct ListWindowSession {
-  ListWindowSession() {
-    keldo::LibraryMain();
-    keldo::DBSyncBody(db.Handle());
-    keldo::Application().CreateForm(keldo::F_Solicitacao_Compra_Usuario);
-    window = keldo::F_Solicitacao_Compra_Usuario;
-  }
-  ~ListWindowSession() {
-    delete window;
-    keldo::LibExitBody();
-  }
-  ListWindowSession(const ListWindowSession&) = delete;
-  ListWindowSession& operator=(const ListWindowSession&) = delete;
-
-  keldo::KeldoDatabase& db = Demo();
-  keldo::UiTestDriver driver;
-  keldo::TF_Solicitacao_Compra_Usuario* window = nullptr;
-};
+using keldo::list_bench::Demo;
+using keldo::list_bench::kFirstScreen;
+using keldo::list_bench::ListWindowSession;
+using keldo::list_bench::ReadFirstScreen;
+using keldo::list_bench::ReadScreen;
+using keldo::list_bench::ResidentMegabytes;
 
 void ShowRepeatedly(benchmark::State& state, keldo::TF_Solicitacao_Compra_Usuario* window) {
   int64_t rows = 0;
@@ -235,8 +188,8 @@ BENCHMARK(BM_SortedQueryThroughDriver)->Unit(benchmark::kMillisecond)->Repetitio
 // read and compared, the row written, the commit. Read under the
 // transaction's write lock, taken first, against the same read before the
 // lock (taken then by the write): the order costs nothing more when no
-// other program writes. The list is read whole first, as the first save's
-// transaction reads it, so that every iteration times the same steps.
+// other program writes. The list is read whole first, so that every
+// iteration times the same steps.
 void SaveFirstRequest(benchmark::State& state, bool under_lock) {
   ListWindowSession session;
   session.window->FormShow(session.window);
@@ -298,21 +251,6 @@ void PrintSortPlans() {
   }
 }
 
-// The process's resident memory now and at its peak, in MB, from the
-// kernel's own count (VmRSS, VmHWM).
-std::pair<double, double> ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  double now = 0, peak = 0;
-  for (std::string line; std::getline(status, line);) {
-    auto value = [&](const char* key, double& out) {
-      if (line.rfind(key, 0) == 0) out = std::atof(line.c_str() + std::strlen(key)) / 1024;
-    };
-    value("VmRSS:", now);
-    value("VmHWM:", peak);
-  }
-  return {now, peak};
-}
-
 // What the user list holds a row: the default list (the showing's filter)
 // and every request of the demo (every state, every company, every day),
 // each read to its end; the dataset's bytes a row (packed rows with their
@@ -354,6 +292,7 @@ int main(int argc, char** argv) {
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
     best.PrintRatio("save, stored row read under the write lock / before it", "BM_SaveStoredRowReadBeforeTheLock",
                     "BM_SaveStoredRowReadUnderTheLock", 1.1);
+    keldo::list_bench::PrintSaveSummary(best);
   });
   // The memory figures in a whole run only (a filter picks timings alone).
   bool whole_run = true;

@@ -36,8 +36,9 @@ class BestTimesReporter : public benchmark::ConsoleReporter {
     if (summary_) summary_(*this);
   }
 
-  // "label: best times base B ms, measured M ms, ratio M/B (target: at most T)",
-  // or "(no target)" for a ratio shown for reference only (a target of 0);
+  // "label: best times base B ms, measured M ms, ratio M/B (target: at most
+  // T): met" (or "not met"), or "(no target)" for a ratio shown for
+  // reference only (a target of 0);
   // nothing when either did not run (a filter left it out).
   void PrintRatio(const std::string& label, const std::string& base, const std::string& measured,
                   double target) const {
@@ -45,8 +46,10 @@ class BestTimesReporter : public benchmark::ConsoleReporter {
     if (b == best_.end() || m == best_.end()) return;
     char goal[48] = "no target";
     if (target > 0) std::snprintf(goal, sizeof goal, "target: at most %.2f", target);
-    std::printf("%s: best times %s %.4g ms, %s %.4g ms, ratio %.2f (%s)\n", label.c_str(), base.c_str(),
-                b->second, measured.c_str(), m->second, m->second / b->second, goal);
+    const double ratio = m->second / b->second;
+    std::printf("%s: best times %s %.4g ms, %s %.4g ms, ratio %.2f (%s)%s\n", label.c_str(), base.c_str(),
+                b->second, measured.c_str(), m->second, ratio, goal,
+                target <= 0 ? "" : ratio <= target ? ": met" : ": not met");
   }
 
  private:

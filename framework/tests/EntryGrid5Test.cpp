@@ -168,9 +168,10 @@ TEST_F(EntryGrid5Test, SortsAppendMarkersOnceAndReplaceOnlyTheSortLine) {
   EXPECT_EQ(driver->Cursors().back(), crDefault);
 }
 
-// A sort that fails leaves the list as it was: open on its statement, on
-// its row; when even that statement no longer opens, the list is closed on
-// the statement it had, never on the sort it could not run.
+// A sort that cannot run leaves the list as it was: open on its statement,
+// the rows it had read and nothing more, on its row, in the same opening
+// (the list was not closed for it), whether the sort names no column or
+// the table is gone.
 TEST_F(EntryGrid5Test, ASortThatFailsLeavesTheListAsItWasAndRestoresTheCursor) {
   AddRow(1, "CORRENTE");
   AddRow(2, "ARRUELA");
@@ -180,17 +181,25 @@ TEST_F(EntryGrid5Test, ASortThatFailsLeavesTheListAsItWasAndRestoresTheCursor) {
   list->MainTable.First();
   list->MainTable.Next();
   const int64_t current = list->MainTable.FieldByName("CODIGO").AsInteger();
-  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NAO_EXISTE"), Exception);
-  EXPECT_TRUE(list->MainTable.Active());
-  EXPECT_EQ(list->MainTable.SQL().Text(), statement);
-  EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), current);
-  EXPECT_EQ(driver->Cursors().back(), crDefault);
-
-  db->Exec("DROP TABLE KELDO__TESTE_ITEM");
-  EXPECT_THROW(list->SortQueryByField(list->MainTable, "NOME"), Exception);
-  EXPECT_FALSE(list->MainTable.Active());
-  EXPECT_EQ(list->MainTable.SQL().Text(), statement);
-  EXPECT_EQ(driver->Cursors().back(), crDefault);
+  const TBookmark row = list->MainTable.Bookmark();
+  const int held = list->MainTable.FetchedCount();
+  struct Case {
+    const char* what;
+    const char* dropped;  // before the sort, or nothing
+    const char* field;
+  };
+  const Case cases[] = {{"no such column", nullptr, "NAO_EXISTE"}, {"the table gone", "KELDO__TESTE_ITEM", "NOME"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.dropped) db->Exec(std::string("DROP TABLE ") + c.dropped);
+    EXPECT_THROW(list->SortQueryByField(list->MainTable, c.field), Exception);
+    ASSERT_TRUE(list->MainTable.Active());
+    EXPECT_EQ(list->MainTable.SQL().Text(), statement);
+    EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), current);
+    EXPECT_EQ(list->MainTable.Bookmark(), row);
+    EXPECT_EQ(list->MainTable.FetchedCount(), held);
+    EXPECT_EQ(driver->Cursors().back(), crDefault);
+  }
 }
 
 TEST_F(EntryGrid5Test, CaptionsFollowTheLanguage) {
@@ -358,16 +367,18 @@ TEST_F(EntryGrid5Test, AFilterRefusedWhenTheListOpensAgainLeavesTheListAsItWas) 
   ExpectMenuFollowsButtons(*list);
 }
 
-// A sort or a filter that the database refuses puts the list back on the
-// row it was on, found by its key (or, naming none, by all its values),
-// whatever another program deleted meanwhile: rows above it, the row itself
-// (then on the row that followed it), the row and every row after it (then
-// on the one before it).
+// A filter that the database refuses as it runs reads the list again and
+// puts it back on the row it was on, found by its key (or, naming none, by
+// all its values), whatever another program deleted meanwhile: rows above
+// it, the row itself (then on the row that followed it), the row and every
+// row after it (then on the one before it). A sort that cannot run is
+// refused before the list is closed: the list stays on the row it shows,
+// as it read it.
 TEST_F(EntryGrid5Test, ARefusedSortOrFilterComesBackOnTheRowNotOnItsPlace) {
   struct Case {
     const char* what;
     const char* deleted;  // by another program, before the refusal
-    int64_t shown;        // the current row afterwards
+    int64_t shown;        // the current row afterwards, the list read again
   };
   const Case cases[] = {
       {"three rows above deleted", "CODIGO IN (2, 3, 4)", 10},
@@ -375,9 +386,15 @@ TEST_F(EntryGrid5Test, ARefusedSortOrFilterComesBackOnTheRowNotOnItsPlace) {
       {"the row and all after it deleted", "CODIGO >= 10", 9},
   };
   using Refusal = std::function<void(TF_TesteLista&)>;
-  const std::pair<const char*, Refusal> refusals[] = {
-      {"sort", [](TF_TesteLista& list) { EXPECT_THROW(list.SortQueryByField(list.MainTable, "NAO_EXISTE"), Exception); }},
-      {"filter",
+  struct Refused {
+    const char* what;
+    bool read_again;
+    Refusal refuse;
+  };
+  const Refused refusals[] = {
+      {"sort", false,
+       [](TF_TesteLista& list) { EXPECT_THROW(list.SortQueryByField(list.MainTable, "NAO_EXISTE"), Exception); }},
+      {"filter", true,
        [this](TF_TesteLista& list) {
          driver->ExpectModal("TF_FiltroGlobal2", FilterBy(*driver, "CODIGO", "IGUAL", "abc"));
          driver->AnswerDialog(mrOk, "ORA-01722");
@@ -385,7 +402,7 @@ TEST_F(EntryGrid5Test, ARefusedSortOrFilterComesBackOnTheRowNotOnItsPlace) {
        }},
   };
   for (const char* key : {"CODIGO", ""}) {
-    for (const auto& [refused, refuse] : refusals) {
+    for (const auto& [refused, read_again, refuse] : refusals) {
       for (const Case& c : cases) {
         SCOPED_TRACE(std::string(refused) + ", " + c.what + ", key '" + key + "'");
         db->Exec("DELETE FROM KELDO__TESTE_ITEM");
@@ -397,7 +414,7 @@ TEST_F(EntryGrid5Test, ARefusedSortOrFilterComesBackOnTheRowNotOnItsPlace) {
         db->Exec(std::string("DELETE FROM KELDO__TESTE_ITEM WHERE ") + c.deleted);
         refuse(*list);
         ASSERT_TRUE(list->MainTable.Active());
-        EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), c.shown);
+        EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), read_again ? c.shown : 10);
         list->Free();
       }
     }
@@ -536,12 +553,15 @@ TEST_F(EntryGrid5Test, PrintListsTheGridUnderTheTranslatedTitleAndNothingWithout
 }
 
 // The listing walks the list's own cursor to its end; the list comes back on
-// the row the user was on, so that Altera and Exclui act on that row.
+// the row the user was on, so that Altera and Exclui act on that row: the
+// row the list holds, also when another program deleted it meanwhile (the
+// listing printed it, the list shows it).
 TEST_F(EntryGrid5Test, AfterPrintingTheListIsOnTheRowItWasOn) {
-  for (int64_t codigo = 1; codigo <= 14; ++codigo) AddRow(codigo, "ITEM " + std::to_string(codigo));
   for (const char* key : {"CODIGO", ""}) {
     for (bool view : {false, true}) {
       SCOPED_TRACE(std::string(view ? "table view" : "data grid") + ", key '" + key + "'");
+      db->Exec("DELETE FROM KELDO__TESTE_ITEM");
+      for (int64_t codigo = 1; codigo <= 14; ++codigo) AddRow(codigo, "ITEM " + std::to_string(codigo));
       TF_TesteLista* list = ShowList();
       list->KeyFields = key;
       if (view) {
@@ -550,10 +570,12 @@ TEST_F(EntryGrid5Test, AfterPrintingTheListIsOnTheRowItWasOn) {
         list->Grid = list->DBGrid1;
       }
       list->MainTable.SetRecNo(10);
+      db->Exec("DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 10");
       PreviewCapture capture;
       driver->Click(list->B_Print);
       ASSERT_EQ(capture.previews, 1);
       EXPECT_TRUE(capture.Shows("ITEM 14"));
+      EXPECT_EQ(list->MainTable.RecNo(), 10);
       EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 10);
       list->Free();
     }
