@@ -42,21 +42,6 @@ Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Varia
   return Variant(TDateTime(DateOf(date.AsDateTime()).Days() + days));
 }
 
-TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
-  auto q = NewLibraryQuery({"select s.aprovado, s.autorizante", "from keldo_mat.solicitacao_compra s",
-                            "where s.ano_solicitacao = :ano_solicitacao",
-                            "and s.numero_solicitacao = :numero_solicitacao"});
-  q->ParamByName("ano_solicitacao").SetValue(ano);
-  q->ParamByName("numero_solicitacao").SetValue(numero);
-  q->Open();
-  TStoredApproval stored;
-  if (q->IsEmpty()) return stored;
-  stored.found = true;
-  stored.aprovado = q->FieldByName("aprovado").AsString();
-  stored.autorizante = q->FieldByName("autorizante").Value();
-  return stored;
-}
-
 TStoredApproval StoredApprovalOf(const TStoredRow& row) {
   TStoredApproval stored;
   if (!row.found) return stored;

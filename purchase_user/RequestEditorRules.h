@@ -69,8 +69,8 @@ inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuan
 inline constexpr const char* kApprovedElsewhere =
     "Solicitação aprovada por outro usuário! As alterações não foram gravadas.";
 
-// The approval of the request (year, number) as stored now; `found` false
-// when it is stored no more.
+// The approval of a request as stored; `found` false when it is stored no
+// more.
 struct TStoredApproval {
   bool found = false;
   std::string aprovado;
@@ -81,8 +81,7 @@ struct TStoredApproval {
     return found && aprovado == "S" && (read_aprovado != "S" || !autorizante.IsNull());
   }
 };
-TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
-// The same of a request's row read whole already.
+// That of a request's row read whole.
 TStoredApproval StoredApprovalOf(const TStoredRow& row);
 
 // Deletes the files attached to the request (year, number), in the caller's

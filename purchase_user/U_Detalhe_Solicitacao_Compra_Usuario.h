@@ -126,6 +126,9 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
+  // Grava, and the editor closes; the list then reads the saved request
+  // again by its key.
+  void B_GravaClick(TObject* Sender) override;
   virtual void AdrockDBRadioGroup1Click(TObject* Sender);
 
   // The field checks.

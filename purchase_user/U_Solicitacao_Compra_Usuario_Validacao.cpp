@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
+#include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -47,21 +49,25 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
   const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
 
-  // A request that another program approved since the editor opened it
-  // may only be viewed: nothing is written over the approval, and the
-  // editor goes on with the request as stored.
+  // One look at the stored request, without the write lock, which no
+  // question may keep: a request that another program approved since the
+  // editor opened it may only be viewed (nothing is written over the
+  // approval, and the editor goes on with the request as stored), nor is
+  // anything else another program did to it (a process, an order, a
+  // write-off, a refusal, an edit) written over; both are refused before
+  // any rule asks more. It decides nothing: the save looks again under the
+  // lock before it writes.
+  TStoredRow stored;
   if (DataSet.State() == dsEdit) {
-    const Variant read = field("APROVADO").OldValue();
-    if (ReadStoredApproval(field("ANO_SOLICITACAO").Value(), field("NUMERO_SOLICITACAO").Value())
-            .ApprovedSince(read.IsNull() ? std::string() : read.AsString())) {
-      MessageDlg(kApprovedElsewhere, mtWarning, {mbOK});
-      throw EStoredRowChanged();
+    if (const std::optional<TGuardedRow> seen = ed.StoredRowGuard()) {
+      stored = PeekStoredRow(seen->table->name, seen->key);
+      if (const std::string refusal = ed.StoredRowRefusal(stored); !refusal.empty()) {
+        MessageDlg(refusal, mtWarning, {mbOK});
+        throw EStoredRowChanged();
+      }
+      // One it deleted is left to the write, which finds no row and says so.
+      if (CompareStoredRow(*seen, stored) == TWriteOutcome::ChangedElsewhere) throw ERowChangedElsewhere();
     }
-    // Nor over anything else another program did to it (a process, an
-    // order, a write-off, a refusal, an edit), before any rule asks more.
-    // Without the write lock, which no question may keep: the save looks
-    // again under it before it writes.
-    ed.CheckStoredRow(TStoredRowLook::EarlyPeek);
   }
 
   // 1. Stock of the material in the stockroom.
@@ -200,7 +206,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   // succeeds: a later refusal puts the state and date back.
   const Variant aprovado_antes = field("APROVADO").Value();
   const Variant data_aprovacao_antes = field("DATA_APROVACAO").Value();
-  RefreshApprovalState();
+  TakeStoredApproval(stored);
   if (field("APROVADO").AsString().empty()) {
     if (confirma_compra == 0) {
       field("APROVADO").SetAsString("S");
