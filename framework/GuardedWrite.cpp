@@ -15,12 +15,17 @@ namespace {
 bool IsLockRefusal(const EDatabaseError& error) { return error.Message().rfind("ORA-00054", 0) == 0; }
 
 // The windows' writes run on the one thread of the user interface.
-int list_reads_written_row = 0;
+int without_read_back = 0;
 
 }  // namespace
 
-TListReadsWrittenRow::TListReadsWrittenRow() { ++list_reads_written_row; }
-TListReadsWrittenRow::~TListReadsWrittenRow() { --list_reads_written_row; }
+void WithoutReadBack(const std::function<void()>& save) {
+  struct Inside {
+    Inside() { ++without_read_back; }
+    ~Inside() { --without_read_back; }
+  } inside;
+  save();
+}
 
 TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing) {
   if (!now.found) return missing == TMissingRow::Refuse ? TWriteOutcome::DeletedElsewhere : TWriteOutcome::Written;
@@ -60,7 +65,7 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
       return result;
     }
     if (write.write) write.write(result.now);
-    if (write.kept_table && write.kept_key && list_reads_written_row == 0) result.written = ReadStoredRow(write.kept_table->name, write.kept_key());
+    if (write.kept_table && write.kept_key && without_read_back == 0) result.written = ReadStoredRow(write.kept_table->name, write.kept_key());
     if (ends && database.InTransaction()) database.Commit();
   } catch (const EUpdateFoundNoRow&) {
     roll_back();

@@ -69,7 +69,7 @@ struct TGuardedWrite {
   std::function<void(const std::vector<TStoredRow>& now)> write;
   // After the write, still inside the transaction: the row written is read
   // back by this key, so that the window's next write compares with it
-  // (not while a TListReadsWrittenRow lives).
+  // (not inside WithoutReadBack).
   const TStoredTable* kept_table = nullptr;
   std::function<TColumnValues()> kept_key;
   TMissingRow missing = TMissingRow::Refuse;
@@ -80,8 +80,8 @@ struct TWriteResult {
   TWriteOutcome outcome = TWriteOutcome::Written;
   // The rows as stored when the write decided (under the lock).
   std::vector<TStoredRow> now;
-  // Written: the row read back (kept_key); else, and while a
-  // TListReadsWrittenRow lives, empty.
+  // Written: the row read back (kept_key); else, and inside
+  // WithoutReadBack, empty.
   TStoredRow written;
   // Locked: the database's words.
   std::string error;
@@ -95,17 +95,11 @@ struct TWriteResult {
 // write may go on, else the refusal.
 TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing = TMissingRow::Refuse);
 
-// While one lives, a guarded write reads back no row it wrote (`written`
-// stays empty): for a window that leaves the row as soon as the write is
+// Runs `save` with no guarded write reading back a row it wrote (`written`
+// stays empty): for a window that leaves the row as soon as the save is
 // over, whose list reads the row again by its key afterwards and so holds
 // what the read back would have given.
-class TListReadsWrittenRow {
- public:
-  TListReadsWrittenRow();
-  ~TListReadsWrittenRow();
-  TListReadsWrittenRow(const TListReadsWrittenRow&) = delete;
-  TListReadsWrittenRow& operator=(const TListReadsWrittenRow&) = delete;
-};
+void WithoutReadBack(const std::function<void()>& save);
 
 // Runs the write on `database`, starting a transaction when none is active.
 // Written: the transaction ended as `end` says (committed). Any refusal:

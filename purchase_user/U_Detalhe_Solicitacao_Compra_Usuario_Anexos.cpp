@@ -319,11 +319,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_GravaClick(TObject* Sender) {
   // file's description still being typed or open in its list is written
   // beside the request as the editor closes, against the request as the
   // save left it.
-  std::optional<TListReadsWrittenRow> list_reads_it;
   const bool file_open = Q_Anexos.State() == dsEdit || Q_Anexos.State() == dsInsert ||
                          cxGrid5DBTableView1->Controller().EditingController().IsEditing();
-  if (!file_open) list_reads_it.emplace();
-  TF_DetailGrid2::B_GravaClick(Sender);
+  if (file_open) {
+    TF_DetailGrid2::B_GravaClick(Sender);
+  } else {
+    WithoutReadBack([&] { TF_DetailGrid2::B_GravaClick(Sender); });
+  }
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {

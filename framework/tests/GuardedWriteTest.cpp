@@ -116,10 +116,7 @@ TEST_F(GuardedWriteTest, WhileTheListReadsTheRowAgainNothingIsReadBack) {
   write.kept_table = &kItems;
   write.kept_key = [] { return TColumnValues{{"CODIGO", Variant(int64_t{5})}}; };
   TWriteResult result;
-  {
-    const TListReadsWrittenRow list_reads_it;
-    result = GuardedWrite(database, write);
-  }
+  WithoutReadBack([&] { result = GuardedWrite(database, write); });
   EXPECT_EQ(result.outcome, TWriteOutcome::Written);
   EXPECT_FALSE(result.written.found);
   EXPECT_TRUE(result.written.key.empty());
