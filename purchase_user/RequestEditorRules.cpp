@@ -32,6 +32,26 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
   return group;
 }
 
+TDBCheckBox* MakePriorityBox(TForm* editor, TWinControl* parent, TDataSource* source, const char* name,
+                             const char* caption) {
+  auto* box = MakeControl<TDBCheckBox>(editor, parent, name);
+  box->SetCaption(caption);
+  box->SetDataSource(source);
+  box->SetDataField("PRIORIDADE");
+  box->SetValueChecked("1");
+  box->SetValueUnchecked("0");
+  return box;
+}
+
+void LookUpOnF3(TCustomEdit& field, TSpeedButton* lookup) {
+  field.OnKeyDown = [lookup](TObject*, Word& key, TShiftState) { ClickOnF3(lookup, key); };
+}
+
+TStringList LeadTimeStatement(const std::string& tag) {
+  return TStringList({"SELECT " + tag + " NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
+                      "WHERE CODIGO_MATERIAL = :material"});
+}
+
 Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date) {
   if (date.IsNull()) return Variant();
   lead_time.Close();
@@ -54,6 +74,7 @@ TStoredApproval StoredApprovalOf(const TStoredRow& row) {
 void TRequestFiguresLink::RecordChanged(TField* field) {
   // The showing reads them for the whole row; an editor not shown shows none.
   if (!field || !shown_()) return;
+  if (each_field_) each_field_(*field);
   static const char* const kRead[] = {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_EMPRESA", "DATA",
                                       "ANO_SOLICITACAO",  "NUMERO_SOLICITACAO"};
   auto read = [field](const char* name) { return SameText(name, field->FieldName()); };
