@@ -14,7 +14,18 @@ namespace {
 // statement waited for it.
 bool IsLockRefusal(const EDatabaseError& error) { return error.Message().rfind("ORA-00054", 0) == 0; }
 
+// The windows' writes run on the one thread of the user interface.
+int without_read_back = 0;
+
 }  // namespace
+
+void WithoutReadBack(const std::function<void()>& save) {
+  struct Inside {
+    Inside() { ++without_read_back; }
+    ~Inside() { --without_read_back; }
+  } inside;
+  save();
+}
 
 TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing) {
   if (!now.found) return missing == TMissingRow::Refuse ? TWriteOutcome::DeletedElsewhere : TWriteOutcome::Written;
@@ -54,7 +65,7 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
       return result;
     }
     if (write.write) write.write(result.now);
-    if (write.kept_table && write.kept_key) result.written = ReadStoredRow(write.kept_table->name, write.kept_key());
+    if (write.kept_table && write.kept_key && without_read_back == 0) result.written = ReadStoredRow(write.kept_table->name, write.kept_key());
     if (ends && database.InTransaction()) database.Commit();
   } catch (const EUpdateFoundNoRow&) {
     roll_back();

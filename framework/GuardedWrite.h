@@ -68,7 +68,8 @@ struct TGuardedWrite {
   // The write, given the rows as stored now (in the order of `rows`).
   std::function<void(const std::vector<TStoredRow>& now)> write;
   // After the write, still inside the transaction: the row written is read
-  // back by this key, so that the window's next write compares with it.
+  // back by this key, so that the window's next write compares with it
+  // (not inside WithoutReadBack).
   const TStoredTable* kept_table = nullptr;
   std::function<TColumnValues()> kept_key;
   TMissingRow missing = TMissingRow::Refuse;
@@ -79,7 +80,8 @@ struct TWriteResult {
   TWriteOutcome outcome = TWriteOutcome::Written;
   // The rows as stored when the write decided (under the lock).
   std::vector<TStoredRow> now;
-  // Written: the row read back (kept_key); else empty.
+  // Written: the row read back (kept_key); else, and inside
+  // WithoutReadBack, empty.
   TStoredRow written;
   // Locked: the database's words.
   std::string error;
@@ -92,6 +94,12 @@ struct TWriteResult {
 // The stored row now against what the user saw of it: Written when the
 // write may go on, else the refusal.
 TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing = TMissingRow::Refuse);
+
+// Runs `save` with no guarded write reading back a row it wrote (`written`
+// stays empty): for a window that leaves the row as soon as the save is
+// over, whose list reads the row again by its key afterwards and so holds
+// what the read back would have given.
+void WithoutReadBack(const std::function<void()>& save);
 
 // Runs the write on `database`, starting a transaction when none is active.
 // Written: the transaction ended as `end` says (committed). Any refusal:

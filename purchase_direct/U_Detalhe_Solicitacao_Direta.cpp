@@ -50,23 +50,6 @@ TStringList DirectAccountLines(bool with_message) {
 
 }  // namespace
 
-class TF_Detalhe_Solicitacao_Direta::RowLink : public TRequestFiguresLink {
- public:
-  explicit RowLink(TF_Detalhe_Solicitacao_Direta& dialog)
-      : TRequestFiguresLink([&dialog] { return dialog.Visible(); }, [&dialog] { dialog.ShowRowFigures(); }),
-        dialog_(dialog) {}
-
- protected:
-  void RecordChanged(TField* field) override {
-    // A code shown beside its description, whatever path changed it.
-    if (field && dialog_.Visible()) dialog_.ShowDescriptionOf(*field);
-    TRequestFiguresLink::RecordChanged(field);
-  }
-
- private:
-  TF_Detalhe_Solicitacao_Direta& dialog_;
-};
-
 TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
     : TForm(owner), DS_Pesquisa_Material(&Q_Pesquisa_Material) {
   using D = TF_Detalhe_Solicitacao_Direta;
@@ -76,12 +59,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   SetKeyPreview(true);
   SetBounds(0, 0, 780, kFullHeight);
 
-  LayoutQuery(Q_Checagem, "Q_Checagem",
-              {"SELECT /*PRG# 1599*/ COUNT(*) CONTADOR", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
-               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo"});
-  LayoutQuery(Q_Checagem3, "Q_Checagem3",
-              {"SELECT /*PRG #1599*/ CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
-               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo", "AND   CODIGO_EMPENHO = :empenho"});
+  LayoutQuery(Q_Checagem, "Q_Checagem", GroupBindingCountStatement("/*PRG# 1599*/"));
+  LayoutQuery(Q_Checagem3, "Q_Checagem3", GroupBindingStatement("/*PRG #1599*/"));
   LayoutQuery(Q_Pesquisa_Material, "Q_Pesquisa_Material",
               {"SELECT /*PRG# 1599*/ MATERIAL.CODIGO_MATERIAL, MATERIAL.NOME MATERIAL, MATERIAL.CODIGO_FAMILIA,",
                "MATERIAL.CODIGO_GRUPO, MATERIAL.CODIGO_UNIDADE_MEDIDA, FAMILIA.NOME FAMILIA, GRUPO.NOME GRUPO,",
@@ -92,31 +71,17 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
                "AND   (MATERIAL.CODIGO_GRUPO = GRUPO.CODIGO_GRUPO)",
                "AND   (MATERIAL.CODIGO_IDENTIFICACAO = IDENTIFICACAO.CODIGO_IDENTIFICACAO)",
                "AND   (MATERIAL.CODIGO_MATERIAL = :material)"});
-  LayoutQuery(Q_Lead_Time, "Q_Lead_Time",
-              {"SELECT /*PRG# 1599*/ NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
-               "WHERE CODIGO_MATERIAL = :material"});
+  LayoutQuery(Q_Lead_Time, "Q_Lead_Time", LeadTimeStatement("/*PRG# 1599*/"));
   LayoutQuery(Q_Parametro, "Q_Parametro", {"SELECT /*PRG# 1599*/ * FROM KELDO.CONFIG_KELDO"});
-  LayoutQuery(Q_ContaContabil, "Q_ContaContabil",
-              {"SELECT /*PRG# 1599*/  Tmp.*,", "o.descricao", "FROM (SELECT e.codigo_empenho,",
-               "c.possui_centro_custo,",
-               "(SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
-               "DECODE((SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), 1,",
-               "(SELECT MAX(co.codigo_objeto_custo) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) codigo_objeto_custo,",
-               "c.codigo_conta_contabil,", "c.conta", "FROM keldo_ger.empenho e,", "keldo_fis.conta_contabil c",
-               "WHERE e.codigo_empenho = c.conta", "AND e.codigo_empenho = :codigo_empenho",
-               "AND ((c.codigo_empresa = :codigo_empresa) OR",
-               "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
-               "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
-               "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
+  LayoutQuery(Q_ContaContabil, "Q_ContaContabil", AccountStateStatement("/*PRG# 1599*/ "));
   LayoutQuery(Q_Verifica_conta_contabil, "Q_Verifica_conta_contabil",
               AllowedAccountsStatement(DirectAccountLines(true)));
 
   TF_Solicitacao_Compra_Direta* window = dynamic_cast<TF_Solicitacao_Compra_Direta*>(owner);
   TDataSource* source = window ? &window->DS_Solicitacao_Compra : nullptr;
-  figures_link_ = std::make_unique<RowLink>(*this);
+  // A code shown beside its description, whatever path changed it.
+  figures_link_ = std::make_unique<TRequestFiguresLink>([this] { return Visible(); }, [this] { ShowRowFigures(); },
+                                                        [this](const TField& field) { ShowDescriptionOf(field); });
   figures_link_->SetDataSource(source);
   const FieldControls controls(this, source);
   const FieldControls material_controls(this, &DS_Pesquisa_Material);
@@ -244,13 +209,8 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   DBMemo2->SetMaxLength(200);
   DBMemo2->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 48);
   top += 54;
-  cb_Prioridade = MakeControl<TDBCheckBox>(this, Panel2, "cb_Prioridade");
+  cb_Prioridade = MakePriorityBox(this, Panel2, source, "cb_Prioridade", "Prioridade de Compra?");
   cb_Prioridade->SetBounds(kFieldLeft, top, 160, 17);
-  cb_Prioridade->SetCaption("Prioridade de Compra?");
-  cb_Prioridade->SetDataSource(source);
-  cb_Prioridade->SetDataField("PRIORIDADE");
-  cb_Prioridade->SetValueChecked("1");
-  cb_Prioridade->SetValueUnchecked("0");
 
   constexpr int kFiguresLeft = 480, kFiguresWidth = 270, kFiguresHeight = 88;
   int figure_row = 0;
@@ -312,18 +272,18 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   DBEdit1->OnExit = Bind(this, &D::DBEdit1Exit);
   B_Almoxarifado->OnClick = Bind(this, &D::B_AlmoxarifadoClick);
   DBEdit13->OnExit = Bind(this, &D::DBEdit13Exit);
-  DBEdit13->OnKeyDown = Bind(this, &D::DBEdit13KeyDown);
+  LookUpOnF3(*DBEdit13, B_Almoxarifado);
   AdrockDBDateTimeEdit1->OnExit = Bind(this, &D::AdrockDBDateTimeEdit1Exit);
   DBEdit3->OnExit = Bind(this, &D::DBEdit3Exit);
   SpeedButton5->OnClick = Bind(this, &D::SpeedButton5Click);
   DBEdit14->OnExit = Bind(this, &D::DBEdit14Exit);
-  DBEdit14->OnKeyDown = Bind(this, &D::DBEdit14KeyDown);
+  LookUpOnF3(*DBEdit14, SpeedButton5);
   SpeedButton4->OnClick = Bind(this, &D::SpeedButton4Click);
   DBEdit12->OnExit = Bind(this, &D::DBEdit12Exit);
-  DBEdit12->OnKeyDown = Bind(this, &D::DBEdit12KeyDown);
+  LookUpOnF3(*DBEdit12, SpeedButton4);
   btnOrdemServico->OnClick = Bind(this, &D::btnOrdemServicoClick);
   edtOrdemServico->OnExit = Bind(this, &D::edtOrdemServicoExit);
-  edtOrdemServico->OnKeyDown = Bind(this, &D::edtOrdemServicoKeyDown);
+  LookUpOnF3(*edtOrdemServico, btnOrdemServico);
   B_SolicitacoesPendentes->OnClick = Bind(this, &D::B_SolicitacoesPendentesClick);
   b_grava->OnClick = Bind(this, &D::b_gravaClick);
   B_Sair->OnClick = Bind(this, &D::B_SairClick);
@@ -428,12 +388,8 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   const bool has_material = OpenRequestMaterial();
   const Variant familia = has_material ? Q_Pesquisa_Material.FieldByName("CODIGO_FAMILIA").Value() : Variant();
   const Variant grupo = has_material ? Q_Pesquisa_Material.FieldByName("CODIGO_GRUPO").Value() : Variant();
-  Q_Checagem.Close();
-  Q_Checagem.ParamByName("familia").SetValue(familia);
-  Q_Checagem.ParamByName("grupo").SetValue(grupo);
-  Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
-  if (new_request && (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request)) {
+  if (new_request && GroupDefaultAccountApplies(Q_Checagem, familia, grupo, stock_request)) {
     const Variant empresa =
         window.Q_Empresa.Active() && !window.Q_Empresa.IsEmpty() ? window.Q_Empresa.FieldByName("codigo_empresa").Value()
                                                                  : Variant();
@@ -669,9 +625,7 @@ void TF_Detalhe_Solicitacao_Direta::DBEdit3Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Direta::verifica_conta_contabil(double codigo_empenho) {
-  const TAccountCostObject rule = ReadAccountCostObject(Q_ContaContabil, codigo_empenho, Row("CODIGO_EMPRESA").Value());
-  if (!RowBeingChanged()) List().Edit();
-  ApplyAccountCostObject(rule, Q_ContaContabil, List(), *DBEdit12, *SpeedButton4, true);
+  FollowAccountCostObject(Q_ContaContabil, codigo_empenho, List(), *DBEdit12, *SpeedButton4, true);
   ShowDescriptionOf(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO"));
 }
 
@@ -766,20 +720,7 @@ void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoExit(TObject*) {
   FocusBack(edtOrdemServico);
 }
 
-// --- Keys and searches ----------------------------------------------------------
-
-void TF_Detalhe_Solicitacao_Direta::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(B_Almoxarifado, Key);
-}
-void TF_Detalhe_Solicitacao_Direta::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(SpeedButton5, Key);
-}
-void TF_Detalhe_Solicitacao_Direta::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(SpeedButton4, Key);
-}
-void TF_Detalhe_Solicitacao_Direta::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(btnOrdemServico, Key);
-}
+// --- Searches -----------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Direta::b_EmpresaClick(TObject*) {
   const Variant chosen = F_PesquisaGlobal2->Open(
@@ -863,8 +804,7 @@ void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
 void TF_Detalhe_Solicitacao_Direta::SpeedButton4Click(TObject*) {
   FocusField(DBEdit12);
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
-  const bool by_account = plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-                          VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
+  const bool by_account = plano_contas_unificado == 1 && AccountListsItsCostObjects(Q_ContaContabil);
   TQuery& query = *F_PesquisaGlobal->Query;
   query.Close();
   TStringList lines(

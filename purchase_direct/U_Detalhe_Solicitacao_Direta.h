@@ -109,19 +109,15 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   virtual void DBEdit1Exit(TObject* Sender);
   virtual void B_AlmoxarifadoClick(TObject* Sender);
   virtual void DBEdit13Exit(TObject* Sender);
-  virtual void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void DBEdit2Exit(TObject* Sender);
   virtual void AdrockDBDateTimeEdit1Exit(TObject* Sender);
   virtual void DBEdit3Exit(TObject* Sender);
   virtual void SpeedButton5Click(TObject* Sender);
   virtual void DBEdit14Exit(TObject* Sender);
-  virtual void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void SpeedButton4Click(TObject* Sender);
   virtual void DBEdit12Exit(TObject* Sender);
-  virtual void DBEdit12KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void btnOrdemServicoClick(TObject* Sender);
   virtual void edtOrdemServicoExit(TObject* Sender);
-  virtual void edtOrdemServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void B_SolicitacoesPendentesClick(TObject* Sender);
   // Saving and leaving (U_Detalhe_Solicitacao_Direta_Grava.cpp).
   virtual void b_gravaClick(TObject* Sender);
@@ -190,8 +186,7 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   void ShowRowFigures();
   // Shows the figures, the codes' descriptions and the delivery again
   // whenever a value they follow changes.
-  class RowLink;
-  std::unique_ptr<RowLink> figures_link_;
+  std::unique_ptr<TRequestFiguresLink> figures_link_;
 
   // The showing runs field checks that may refuse. A refusal there is shown
   // at once, but the showing goes on to fill the rest of the dialog; the

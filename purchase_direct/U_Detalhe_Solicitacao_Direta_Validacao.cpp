@@ -11,6 +11,7 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_user/AccountRefusal.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestFieldRules.h"
 
 namespace keldo {
 
@@ -34,43 +35,18 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   // 2. The budget checks of a unified chart of accounts.
   if (plano_contas_unificado == 1 && GroupBox1->Visible()) {
     verifica_conta_contabil(VariantOrZero(empenho.Value()));
-    const bool account = !Q_ContaContabil.IsEmpty();
-    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) >= 1) {
-      auto q = NewLibraryQuery({"SELECT /*PRG# 1599*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"",
-                      "FROM KELDO_GER.OBJETO_CUSTO O", "WHERE O.ATIVO = 1",
-                      "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co",
-                      "WHERE co.codigo_objeto_custo = O.codigo_objeto_custo",
-                      "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
-                      "   AND O.codigo_objeto_custo = :codigo_objeto_custo"});
-      q->ParamByName("codigo_conta_contabil").SetValue(Q_ContaContabil.FieldByName("codigo_conta_contabil").Value());
-      q->ParamByName("codigo_objeto_custo").SetValue(Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", mtError,
-                   {mbOK});
-        FocusAndAbort(DBEdit12);
-      }
+    if (!AccountAllowsCostObject(Q_ContaContabil, Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value())) {
+      MessageDlg(kCostObjectNotOfAccount, mtError, {mbOK});
+      FocusAndAbort(DBEdit12);
     }
-    if (account && VariantOrZero(Q_ContaContabil.FieldByName("possui_centro_custo").Value()) == 0 &&
-        !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
+    if (AccountTakesNoCostObject(Q_ContaContabil) && !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
       Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
     }
-    if (!empenho.IsNull()) {
-      auto q = NewLibraryQuery({" SELECT /*PRG #2073*/ E.CODIGO_EMPENHO ", "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-                      "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1", "AND E.CODIGO_EMPENHO = CC.CONTA",
-                      "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-                      "AND ((CC.CODIGO_EMPRESA = :codigo_empresa) OR (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA",
-                      "FROM KELDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa)))",
-                      "AND E.CODIGO_EMPENHO = :codigo_empenho"});
-      q->ParamByName("codigo_empresa").SetValue(Row("CODIGO_EMPRESA").Value());
-      q->ParamByName("codigo_empenho").SetValue(empenho.Value());
-      q->Open();
-      if (q->IsEmpty()) {
-        MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                   "necessário configurá-la no cadastro de Plano de Contas! ",
-                   mtError, {mbOK});
-        FocusAndAbort(DBEdit14);
-      }
+    if (!empenho.IsNull() && !FinancialLeafAccount(Row("CODIGO_EMPRESA").Value(), empenho.Value())) {
+      MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                 "necessário configurá-la no cadastro de Plano de Contas! ",
+                 mtError, {mbOK});
+      FocusAndAbort(DBEdit14);
     }
   }
 

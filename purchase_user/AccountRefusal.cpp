@@ -46,6 +46,25 @@ std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material
          group + ").";
 }
 
+TStringList GroupBindingCountStatement(const std::string& tag) {
+  return TStringList({"SELECT " + tag + " COUNT(*) CONTADOR", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+                      "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo"});
+}
+
+TStringList GroupBindingStatement(const std::string& tag) {
+  return TStringList({"SELECT " + tag + " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
+                      "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo",
+                      "AND   CODIGO_EMPENHO = :empenho"});
+}
+
+bool GroupDefaultAccountApplies(TQuery& count, const Variant& familia, const Variant& grupo, bool stock_request) {
+  count.Close();
+  count.ParamByName("familia").SetValue(familia);
+  count.ParamByName("grupo").SetValue(grupo);
+  count.Open();
+  return count.FieldByName("CONTADOR").AsInteger() == 0 || stock_request;
+}
+
 Variant CommitmentCostObject(TQuery& binding, TDataSet& material, int64_t empenho) {
   binding.Close();
   binding.ParamByName("familia").SetValue(material.FieldByName("codigo_familia").Value());

@@ -35,6 +35,17 @@ void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant&
 // material's group allows.
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group);
 
+// The group's own commitment bindings (KELDO_MAT.GRUPO_OBJETO_EMPENHO) of
+// :familia and :grupo: how many (CONTADOR, the editor's Q_Checagem), and
+// the one of :empenho with its cost object (the editor's Q_Checagem3).
+// `tag` is the program's mark in the statement.
+TStringList GroupBindingCountStatement(const std::string& tag);
+TStringList GroupBindingStatement(const std::string& tag);
+// The group's default account goes on a request of the family and group
+// when the group binds no commitment of its own, or on a stock request.
+// `count` is laid out by GroupBindingCountStatement.
+bool GroupDefaultAccountApplies(TQuery& count, const Variant& familia, const Variant& grupo, bool stock_request);
+
 // The cost object that `binding` (the editor's Q_Checagem3) gives for the
 // family and group of `material` and the commitment `empenho`; Null when it
 // gives none.

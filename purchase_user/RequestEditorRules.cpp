@@ -32,6 +32,26 @@ TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSou
   return group;
 }
 
+TDBCheckBox* MakePriorityBox(TForm* editor, TWinControl* parent, TDataSource* source, const char* name,
+                             const char* caption) {
+  auto* box = MakeControl<TDBCheckBox>(editor, parent, name);
+  box->SetCaption(caption);
+  box->SetDataSource(source);
+  box->SetDataField("PRIORIDADE");
+  box->SetValueChecked("1");
+  box->SetValueUnchecked("0");
+  return box;
+}
+
+void LookUpOnF3(TCustomEdit& field, TSpeedButton* lookup) {
+  field.OnKeyDown = [lookup](TObject*, Word& key, TShiftState) { ClickOnF3(lookup, key); };
+}
+
+TStringList LeadTimeStatement(const std::string& tag) {
+  return TStringList({"SELECT " + tag + " NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
+                      "WHERE CODIGO_MATERIAL = :material"});
+}
+
 Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Variant& date) {
   if (date.IsNull()) return Variant();
   lead_time.Close();
@@ -40,21 +60,6 @@ Variant LeadTimeDelivery(TQuery& lead_time, const Variant& material, const Varia
   const double days = lead_time.IsEmpty() ? 0 : VariantOrZero(lead_time.FieldByName("LEAD_TIME").Value());
   // Whole days: the request date's clock time is no part of a delivery.
   return Variant(TDateTime(DateOf(date.AsDateTime()).Days() + days));
-}
-
-TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero) {
-  auto q = NewLibraryQuery({"select s.aprovado, s.autorizante", "from keldo_mat.solicitacao_compra s",
-                            "where s.ano_solicitacao = :ano_solicitacao",
-                            "and s.numero_solicitacao = :numero_solicitacao"});
-  q->ParamByName("ano_solicitacao").SetValue(ano);
-  q->ParamByName("numero_solicitacao").SetValue(numero);
-  q->Open();
-  TStoredApproval stored;
-  if (q->IsEmpty()) return stored;
-  stored.found = true;
-  stored.aprovado = q->FieldByName("aprovado").AsString();
-  stored.autorizante = q->FieldByName("autorizante").Value();
-  return stored;
 }
 
 TStoredApproval StoredApprovalOf(const TStoredRow& row) {
@@ -69,6 +74,7 @@ TStoredApproval StoredApprovalOf(const TStoredRow& row) {
 void TRequestFiguresLink::RecordChanged(TField* field) {
   // The showing reads them for the whole row; an editor not shown shows none.
   if (!field || !shown_()) return;
+  if (each_field_) each_field_(*field);
   static const char* const kRead[] = {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CODIGO_EMPRESA", "DATA",
                                       "ANO_SOLICITACAO",  "NUMERO_SOLICITACAO"};
   auto read = [field](const char* name) { return SameText(name, field->FieldName()); };

@@ -17,8 +17,12 @@ namespace keldo {
 
 struct TStoredRow;
 
+class TCustomEdit;
 class TDataSource;
+class TDBCheckBox;
 class TDBRadioGroup;
+class TSpeedButton;
+class TStringList;
 class TField;
 class TForm;
 class TQuery;
@@ -30,10 +34,14 @@ class TWinControl;
 // changes while `shown()` holds, by whatever path (typed and left, a look-up,
 // a rule, a failed save putting the row back), so that the figures in sight
 // and the save's pending question are those of the request being saved.
+// `each_field`, when given, runs first for every field that changes while
+// `shown()` holds (a code's description shown beside it, whatever path
+// changed the code).
 class TRequestFiguresLink : public TDataLink {
  public:
-  TRequestFiguresLink(std::function<bool()> shown, std::function<void()> show)
-      : shown_(std::move(shown)), show_(std::move(show)) {}
+  TRequestFiguresLink(std::function<bool()> shown, std::function<void()> show,
+                      std::function<void(const TField&)> each_field = nullptr)
+      : shown_(std::move(shown)), show_(std::move(show)), each_field_(std::move(each_field)) {}
 
  protected:
   void RecordChanged(TField* field) override;
@@ -41,12 +49,23 @@ class TRequestFiguresLink : public TDataLink {
  private:
   std::function<bool()> shown_;
   std::function<void()> show_;
+  std::function<void(const TField&)> each_field_;
 };
 
 // "Tipo Solicitação", the editor's AdrockDBRadioGroup1: "Estoque" (1) or
 // "Aplicação Direta" (2) in two columns, bound to TIPO of `source`; the
 // editor places it.
 TDBRadioGroup* MakeRequestTypeGroup(TForm* editor, TWinControl* parent, TDataSource* source);
+// The purchase priority's box, bound to PRIORIDADE of `source` (1 ticked,
+// 0 not); the editor places it.
+TDBCheckBox* MakePriorityBox(TForm* editor, TWinControl* parent, TDataSource* source, const char* name,
+                             const char* caption);
+// F3 in a code field clicks its look-up button while that is enabled.
+void LookUpOnF3(TCustomEdit& field, TSpeedButton* lookup);
+
+// The material's lead time in days (column LEAD_TIME, 0 for none) for the
+// parameter :material; `tag` is the program's mark in the statement.
+TStringList LeadTimeStatement(const std::string& tag);
 
 // The request's date plus the material's lead time in days, read with
 // `lead_time` (the editor's Q_Lead_Time); no lead time adds nothing, and a
@@ -69,8 +88,8 @@ inline bool AsksForSomething(double quantity) { return quantity >= kSmallestQuan
 inline constexpr const char* kApprovedElsewhere =
     "Solicitação aprovada por outro usuário! As alterações não foram gravadas.";
 
-// The approval of the request (year, number) as stored now; `found` false
-// when it is stored no more.
+// The approval of a request as stored; `found` false when it is stored no
+// more.
 struct TStoredApproval {
   bool found = false;
   std::string aprovado;
@@ -81,8 +100,7 @@ struct TStoredApproval {
     return found && aprovado == "S" && (read_aprovado != "S" || !autorizante.IsNull());
   }
 };
-TStoredApproval ReadStoredApproval(const Variant& ano, const Variant& numero);
-// The same of a request's row read whole already.
+// That of a request's row read whole.
 TStoredApproval StoredApprovalOf(const TStoredRow& row);
 
 // Deletes the files attached to the request (year, number), in the caller's

@@ -155,21 +155,71 @@ bool CompanyKeepsMaterial(const Variant& empresa, const Variant& material) {
   return !q->IsEmpty();
 }
 
-TAccountCostObject ReadAccountCostObject(TQuery& account, double empenho, const Variant& empresa) {
+TStringList AccountStateStatement(const std::string& tag) {
+  return TStringList({"SELECT " + tag + " Tmp.*,", "o.descricao", "FROM (SELECT e.codigo_empenho,",
+                      "c.possui_centro_custo,",
+                      "(SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+                      "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
+                      "DECODE((SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
+                      "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), 1,",
+                      "(SELECT MAX(co.codigo_objeto_custo) FROM keldo_fis.conta_contabil_objeto_custo co",
+                      "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) codigo_objeto_custo,",
+                      "c.codigo_conta_contabil,", "c.conta", "FROM keldo_ger.empenho e,", "keldo_fis.conta_contabil c",
+                      "WHERE e.codigo_empenho = c.conta", "AND e.codigo_empenho = :codigo_empenho",
+                      "AND ((c.codigo_empresa = :codigo_empresa) OR",
+                      "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
+                      "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
+                      "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
+}
+
+bool AccountListsItsCostObjects(TQuery& account) {
+  return account.Active() && !account.IsEmpty() &&
+         VariantOrZero(account.FieldByName("possui_objeto_custo").Value()) > 1;
+}
+
+bool AccountAllowsCostObject(TQuery& account, const Variant& cost_object) {
+  if (!account.Active() || account.IsEmpty() || VariantOrZero(account.FieldByName("possui_objeto_custo").Value()) < 1) {
+    return true;
+  }
+  auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo", "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
+                            "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
+                            "co.codigo_objeto_custo = o.codigo_objeto_custo",
+                            "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
+                            "AND O.codigo_objeto_custo = :codigo_objeto_custo"});
+  q->ParamByName("codigo_conta_contabil").SetValue(account.FieldByName("codigo_conta_contabil").Value());
+  q->ParamByName("codigo_objeto_custo").SetValue(cost_object);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+bool AccountTakesNoCostObject(TQuery& account) {
+  return account.Active() && !account.IsEmpty() &&
+         VariantOrZero(account.FieldByName("possui_centro_custo").Value()) == 0;
+}
+
+bool FinancialLeafAccount(const Variant& empresa, const Variant& empenho) {
+  auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO FROM KELDO_GER.EMPENHO E",
+                            "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO",
+                            "AND " + LeafAccountOfCompany("E.CODIGO_EMPENHO", ":CODIGO_EMPRESA")});
+  q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  q->ParamByName("CODIGO_EMPENHO").SetValue(empenho);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+TAccountCostObject FollowAccountCostObject(TQuery& account, double empenho, TDataSet& row, TDBEdit& field,
+                                           TSpeedButton& search, bool editable) {
   account.Close();
   account.ParamByName("codigo_empenho").SetAsFloat(empenho);
-  account.ParamByName("codigo_empresa").SetValue(empresa);
+  account.ParamByName("codigo_empresa").SetValue(row.FieldByName("CODIGO_EMPRESA").Value());
   account.Open();
   const bool found = !account.IsEmpty();
   const double centro = found ? VariantOrZero(account.FieldByName("possui_centro_custo").Value()) : 0;
   const double objetos = found ? VariantOrZero(account.FieldByName("possui_objeto_custo").Value()) : 0;
-  if (centro == 1 && objetos == 1) return TAccountCostObject::Fixed;
-  if (centro != 0) return TAccountCostObject::Chosen;
-  return TAccountCostObject::None;
-}
-
-void ApplyAccountCostObject(TAccountCostObject rule, TQuery& account, TDataSet& row, TDBEdit& field,
-                            TSpeedButton& search, bool editable) {
+  const TAccountCostObject rule = centro == 1 && objetos == 1 ? TAccountCostObject::Fixed
+                                  : centro != 0               ? TAccountCostObject::Chosen
+                                                              : TAccountCostObject::None;
+  if (row.State() != dsInsert && row.State() != dsEdit) row.Edit();
   TField& cost_object = row.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO");
   switch (rule) {
     case TAccountCostObject::Fixed:
@@ -178,13 +228,14 @@ void ApplyAccountCostObject(TAccountCostObject rule, TQuery& account, TDataSet& 
     case TAccountCostObject::Chosen:
       search.SetEnabled(editable);
       field.SetReadOnly(!editable);
-      return;
+      return rule;
     case TAccountCostObject::None:
       cost_object.Clear();
       break;
   }
   search.SetEnabled(false);
   field.SetReadOnly(true);
+  return rule;
 }
 
 TRequestFigures ReadRequestFigures(double material, double almoxarifado, double empresa, TDateTime day, double ano,

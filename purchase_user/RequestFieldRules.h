@@ -87,12 +87,29 @@ inline constexpr const char* kMaterialNotInStockroom =
 // `account` (the editor's Q_ContaContabil) for the commitment and company:
 // its one linked cost object fixed; one the user picks; or none.
 enum class TAccountCostObject { Fixed, Chosen, None };
-TAccountCostObject ReadAccountCostObject(TQuery& account, double empenho, const Variant& empresa);
-// Applies it to the row's cost object and its field: fixed or none, the
-// field read-only and its search off (the fixed one written, none cleared);
-// chosen, both open while `editable`.
-void ApplyAccountCostObject(TAccountCostObject rule, TQuery& account, TDataSet& row, TDBEdit& field,
-                            TSpeedButton& search, bool editable);
+// The statement `account` is laid out with (:codigo_empenho,
+// :codigo_empresa); `tag` is the program's mark in it.
+TStringList AccountStateStatement(const std::string& tag);
+// Reads it for the commitment and the company of `row`, and applies it to
+// the row (put into edit mode first) and its cost object's field: fixed or
+// none, the field read-only and its search off (the fixed one written, none
+// cleared); chosen, both open while `editable`.
+TAccountCostObject FollowAccountCostObject(TQuery& account, double empenho, TDataSet& row, TDBEdit& field,
+                                           TSpeedButton& search, bool editable);
+// The account read into `account` links more than one cost object: the
+// cost-object search lists only those.
+bool AccountListsItsCostObjects(TQuery& account);
+// Whether the account read allows `cost_object`: one that links cost
+// objects allows only those, and only active ones; one that links none, or
+// no account read, any.
+bool AccountAllowsCostObject(TQuery& account, const Variant& cost_object);
+inline constexpr const char* kCostObjectNotOfAccount =
+    "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ";
+// The account read takes no cost object: a request's is cleared.
+bool AccountTakesNoCostObject(TQuery& account);
+// `empenho` is an active financial commitment that is a leaf ledger
+// account of `empresa` or of a company of which `empresa` is a branch.
+bool FinancialLeafAccount(const Variant& empresa, const Variant& empenho);
 
 // --- The figures ------------------------------------------------------------
 

@@ -65,28 +65,6 @@ std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, 
          grupo.AsString() + ")";
 }
 
-class TF_Detalhe_Solicitacao_Compra_Usuario::FiguresLink : public TRequestFiguresLink {
- public:
-  explicit FiguresLink(TF_Detalhe_Solicitacao_Compra_Usuario& editor)
-      : TRequestFiguresLink([&editor] { return editor.Visible(); },
-                            [&editor] { editor.ShowStockFigures(VariantOrZero(editor.Row("CODIGO_MATERIAL").Value())); }),
-        editor_(editor) {}
-
- protected:
-  void RecordChanged(TField* field) override {
-    // A code shown beside its description, whatever path changed it; the
-    // delivery follows the date.
-    if (field && editor_.Visible()) {
-      editor_.ShowDescriptionOf(*field);
-      if (SameText(field->FieldName(), "DATA")) editor_.DeliveryFollowsDate();
-    }
-    TRequestFiguresLink::RecordChanged(field);
-  }
-
- private:
-  TF_Detalhe_Solicitacao_Compra_Usuario& editor_;
-};
-
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
     : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
   SetName("F_Detalhe_Solicitacao_Compra_Usuario");
@@ -110,15 +88,11 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
                "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
                "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.USUARIO         = TRIM(USER)",
                "AND G.ATIVO           = 1", "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
-  LayoutQuery(Q_Checagem, "Q_Checagem",
-              {"SELECT /*PRG #1598*/ COUNT(*) CONTADOR", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
-               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo"});
+  LayoutQuery(Q_Checagem, "Q_Checagem", GroupBindingCountStatement("/*PRG #1598*/"));
   LayoutQuery(Q_Checagem2, "Q_Checagem2",
               {"SELECT /*PRG #1598*/ CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR", "FROM KELDO_MAT.GRUPO",
                "WHERE CODIGO_FAMILIA=:familia", "AND   CODIGO_GRUPO=:grupo"});
-  LayoutQuery(Q_Checagem3, "Q_Checagem3",
-              {"SELECT /*PRG #1598*/ CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO", "FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO",
-               "WHERE CODIGO_FAMILIA = :familia", "AND   CODIGO_GRUPO = :grupo", "AND   CODIGO_EMPENHO = :empenho"});
+  LayoutQuery(Q_Checagem3, "Q_Checagem3", GroupBindingStatement("/*PRG #1598*/"));
   LayoutQuery(Q_Pesquisa_Material, "Q_Pesquisa_Material",
               {"SELECT /*PRG #1598*/ MATERIAL.CODIGO_MATERIAL,", "MATERIAL.NOME MATERIAL,",
                "MATERIAL.CODIGO_FAMILIA,", "MATERIAL.CODIGO_GRUPO,", "MATERIAL.CODIGO_UNIDADE_MEDIDA,",
@@ -131,30 +105,21 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
                "AND   (MATERIAL.CODIGO_UNIDADE_MEDIDA = UNIDADE_MEDIDA.CODIGO_UNIDADE_MEDIDA)",
                "AND   (MATERIAL.CODIGO_IDENTIFICACAO = IDENTIFICACAO.CODIGO_IDENTIFICACAO)",
                "AND   (MATERIAL.CODIGO_MATERIAL=:material)"});
-  LayoutQuery(Q_Lead_Time, "Q_Lead_Time",
-              {"SELECT /*PRG #1598*/ NVL(LEAD_TIME,0) LEAD_TIME", "FROM KELDO_MAT.MATERIAL",
-               "WHERE CODIGO_MATERIAL=:material"});
-  LayoutQuery(Q_ContaContabil, "Q_ContaContabil",
-              {"SELECT /*PRG #1598*/ Tmp.*,", "o.descricao", "FROM (SELECT e.codigo_empenho,",
-               "c.possui_centro_custo,",
-               "(SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) possui_objeto_custo,",
-               "DECODE((SELECT COUNT(*) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), 1,",
-               "(SELECT MAX(co.codigo_objeto_custo) FROM keldo_fis.conta_contabil_objeto_custo co",
-               "WHERE co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) codigo_objeto_custo,",
-               "c.codigo_conta_contabil,", "c.conta", "FROM keldo_ger.empenho e,", "keldo_fis.conta_contabil c",
-               "WHERE e.codigo_empenho = c.conta", "AND e.codigo_empenho = :codigo_empenho",
-               "AND ((c.codigo_empresa = :codigo_empresa) OR",
-               "(c.codigo_empresa IN (SELECT f.codigo_empresa FROM keldo_fis.filial f",
-               "WHERE f.codigo_empresa_filial = :codigo_empresa)))) Tmp,", "keldo_ger.objeto_custo o",
-               "WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"});
+  LayoutQuery(Q_Lead_Time, "Q_Lead_Time", LeadTimeStatement("/*PRG #1598*/"));
+  LayoutQuery(Q_ContaContabil, "Q_ContaContabil", AccountStateStatement("/*PRG #1598*/"));
   Q_Verifica_conta_contabil.SetName("Q_Verifica_conta_contabil");
   Q_Verifica_conta_contabil.SetDatabaseName(kDatabaseName);
   Q_Verifica_conta_contabil.SQL() = AllowedAccountsStatement(UserAccountLines(true));
 
   TDataSource* source = F_Solicitacao_Compra_Usuario ? &F_Solicitacao_Compra_Usuario->DS_MainTable : nullptr;
-  figures_link_ = std::make_unique<FiguresLink>(*this);
+  // A code shown beside its description, whatever path changed it; the
+  // delivery follows the date.
+  figures_link_ = std::make_unique<TRequestFiguresLink>(
+      [this] { return Visible(); }, [this] { ShowStockFigures(VariantOrZero(Row("CODIGO_MATERIAL").Value())); },
+      [this](const TField& field) {
+        ShowDescriptionOf(field);
+        if (SameText(field.FieldName(), "DATA")) DeliveryFollowsDate();
+      });
   figures_link_->SetDataSource(source);
   const FieldControls controls(this, source);
   // Date only, typed into the short date's mask.
@@ -269,13 +234,8 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   DBMemo2->SetDataSource(source);
   DBMemo2->SetDataField("USO_INTERNO");
   DBMemo2->SetMaxLength(250);
-  DBCheckBox1 = MakeControl<TDBCheckBox>(this, TabGeral, "DBCheckBox1");
+  DBCheckBox1 = MakePriorityBox(this, TabGeral, source, "DBCheckBox1", "Prioridade Compra?");
   DBCheckBox1->SetBounds(kFieldLeft, top, 160, 17);
-  DBCheckBox1->SetCaption("Prioridade Compra?");
-  DBCheckBox1->SetDataSource(source);
-  DBCheckBox1->SetDataField("PRIORIDADE");
-  DBCheckBox1->SetValueChecked("1");
-  DBCheckBox1->SetValueUnchecked("0");
 
   GroupBox1 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox1");
   GroupBox1->SetCaption("Classificação Consumo");
@@ -399,19 +359,17 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
     TDBEdit* edit;
     TSpeedButton* lookup;
     void (TF_Detalhe_Solicitacao_Compra_Usuario::*exit)(TObject*);
-    void (TF_Detalhe_Solicitacao_Compra_Usuario::*key)(TObject*, Word&, TShiftState);
     void (TF_Detalhe_Solicitacao_Compra_Usuario::*click)(TObject*);
   };
   using E = TF_Detalhe_Solicitacao_Compra_Usuario;
   const CodeField code_fields[] = {
-      {DBEdit1, b_Empresa, &E::DBEdit1Exit, &E::DBEdit1KeyDown, &E::b_EmpresaClick},
-      {DBEdit13, B_Almoxarifado, &E::DBEdit13Exit, &E::DBEdit13KeyDown, &E::B_AlmoxarifadoClick},
-      {DBEdit2, SpeedButton6, &E::DBEdit2Exit, &E::DBEdit2KeyDown, &E::SpeedButton6Click},
-      {DBEdit11, b_usuario, &E::DBEdit11Exit, &E::DBEdit11KeyDown, &E::b_usuarioClick},
-      {DBEdit14, SpeedButton5, &E::DBEdit14Exit, &E::DBEdit14KeyDown, &E::SpeedButton5Click},
-      {DBEdit12, SpeedButton4, &E::DBEdit12Exit, &E::DBEdit12KeyDown, &E::SpeedButton4Click},
-      {edtOrdemServico, btnOrdemServico, &E::edtOrdemServicoExit, &E::edtOrdemServicoKeyDown,
-       &E::btnOrdemServicoClick},
+      {DBEdit1, b_Empresa, &E::DBEdit1Exit, &E::b_EmpresaClick},
+      {DBEdit13, B_Almoxarifado, &E::DBEdit13Exit, &E::B_AlmoxarifadoClick},
+      {DBEdit2, SpeedButton6, &E::DBEdit2Exit, &E::SpeedButton6Click},
+      {DBEdit11, b_usuario, &E::DBEdit11Exit, &E::b_usuarioClick},
+      {DBEdit14, SpeedButton5, &E::DBEdit14Exit, &E::SpeedButton5Click},
+      {DBEdit12, SpeedButton4, &E::DBEdit12Exit, &E::SpeedButton4Click},
+      {edtOrdemServico, btnOrdemServico, &E::edtOrdemServicoExit, &E::btnOrdemServicoClick},
   };
   for (const auto& f : code_fields) {
     // A field only shown (an approved request's) is passed through: its
@@ -419,7 +377,7 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
     f.edit->OnExit = [this, f](TObject* sender) {
       if (!f.edit->ReadOnly()) (this->*f.exit)(sender);
     };
-    f.edit->OnKeyDown = Bind(this, f.key);
+    LookUpOnF3(*f.edit, f.lookup);
     f.lookup->OnClick = Bind(this, f.click);
   }
   B_SolicitacoesPendentes->OnClick = Bind(this, &E::B_SolicitacoesPendentesClick);
@@ -714,12 +672,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   // 5. The default account.
   const Variant familia = stocked->FieldByName("codigo_familia").Value();
   const Variant grupo = stocked->FieldByName("codigo_grupo").Value();
-  Q_Checagem.Close();
-  Q_Checagem.ParamByName("familia").SetValue(familia);
-  Q_Checagem.ParamByName("grupo").SetValue(grupo);
-  Q_Checagem.Open();
   const bool stock_request = AdrockDBRadioGroup1->ItemIndex() == 0;
-  if (Q_Checagem.FieldByName("CONTADOR").AsInteger() == 0 || stock_request) {
+  if (GroupDefaultAccountApplies(Q_Checagem, familia, grupo, stock_request)) {
     OpenAllowedAccounts(Q_Verifica_conta_contabil,
                         WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value())), grupo, familia,
                         Variant(), false);
@@ -891,10 +845,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoExit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codigo_empenho) {
-  const TAccountCostObject rule = ReadAccountCostObject(Q_ContaContabil, codigo_empenho, Row("CODIGO_EMPRESA").Value());
-  TDataSet& table = *Row("CODIGO_EMPRESA").DataSet();
-  if (table.State() != dsInsert && table.State() != dsEdit) table.Edit();
-  ApplyAccountCostObject(rule, Q_ContaContabil, table, *DBEdit12, *SpeedButton4, Row("APROVADO").AsString() != "S");
+  const TAccountCostObject rule = FollowAccountCostObject(Q_ContaContabil, codigo_empenho, *Row("CODIGO_EMPRESA").DataSet(),
+                                                         *DBEdit12, *SpeedButton4, Row("APROVADO").AsString() != "S");
   if (rule == TAccountCostObject::Fixed) {
     Row("DESC_OBJETO_CUSTO_ORCAMENTO").SetValue(Q_ContaContabil.FieldByName("descricao").Value());
   } else if (rule == TAccountCostObject::None) {
@@ -902,29 +854,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::verifica_conta_contabil(double codig
   }
 }
 
-// --- Keys and look-ups ----------------------------------------------------
-
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(b_Empresa, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(B_Almoxarifado, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(SpeedButton6, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(b_usuario, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(SpeedButton5, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12KeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(SpeedButton4, Key);
-}
-void TF_Detalhe_Solicitacao_Compra_Usuario::edtOrdemServicoKeyDown(TObject*, Word& Key, TShiftState) {
-  ClickOnF3(btnOrdemServico, Key);
-}
+// --- Look-ups --------------------------------------------------------------
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::b_EmpresaClick(TObject*) {
   FocusField(DBEdit1);
@@ -1021,8 +951,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton5Click(TObject*) {
 void TF_Detalhe_Solicitacao_Compra_Usuario::SpeedButton4Click(TObject*) {
   FocusField(DBEdit12);
   if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
-  const bool by_account = plano_contas_unificado == 1 && Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty() &&
-                          VariantOrZero(Q_ContaContabil.FieldByName("possui_objeto_custo").Value()) > 1;
+  const bool by_account = plano_contas_unificado == 1 && AccountListsItsCostObjects(Q_ContaContabil);
   const std::string account_filter =
       by_account ? " AND O.Codigo_Objeto_Custo IN (SELECT co.codigo_objeto_custo FROM "
                    "keldo_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = :codigo_conta_contabil)"

@@ -25,6 +25,8 @@
 
 namespace keldo {
 
+class TRequestFiguresLink;
+
 class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   KELDO_CLASS(TF_Detalhe_Solicitacao_Compra_Usuario, TF_DetailGrid2)
   explicit TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner);
@@ -126,6 +128,9 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
+  // Grava, and the editor closes; the list then reads the saved request
+  // again by its key.
+  void B_GravaClick(TObject* Sender) override;
   virtual void AdrockDBRadioGroup1Click(TObject* Sender);
 
   // The field checks.
@@ -137,16 +142,7 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   virtual void DBEdit12Exit(TObject* Sender);
   virtual void edtOrdemServicoExit(TObject* Sender);
 
-  // F3 clicks the field's look-up button while it is enabled.
-  virtual void DBEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void DBEdit11KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void DBEdit14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void DBEdit12KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-  virtual void edtOrdemServicoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-
-  // The look-ups.
+  // The look-ups; F3 in a code field clicks its button while it is enabled.
   virtual void b_EmpresaClick(TObject* Sender);
   virtual void B_AlmoxarifadoClick(TObject* Sender);
   virtual void SpeedButton6Click(TObject* Sender);
@@ -212,8 +208,7 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   // (the material, the stockroom, the company, the date), by whatever path;
   // a code's description and the delivery computed from the date follow
   // the same way.
-  class FiguresLink;
-  std::unique_ptr<FiguresLink> figures_link_;
+  std::unique_ptr<TRequestFiguresLink> figures_link_;
   // The code's description fields (the work order's label too) take those
   // of the code the field now holds, none for a code that names nothing.
   void ShowDescriptionOf(const TField& code);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/GuardedWrite.h"
@@ -309,6 +310,21 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_VisualizaAnexoClick(TObject*) {
   if (!ShellOpenDocument(this, target)) {
     MessageDlg("Não há programa neste computador para abrir este tipo de arquivo.\rO anexo foi gravado em:\r" + target,
                mtInformation, {mbOK});
+  }
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::B_GravaClick(TObject* Sender) {
+  // Nothing is compared with the request as this save wrote it: the editor
+  // closes, and the list's read of the saved row holds what is stored. A
+  // file's description still being typed or open in its list is written
+  // beside the request as the editor closes, against the request as the
+  // save left it.
+  const bool file_open = Q_Anexos.State() == dsEdit || Q_Anexos.State() == dsInsert ||
+                         cxGrid5DBTableView1->Controller().EditingController().IsEditing();
+  if (file_open) {
+    TF_DetailGrid2::B_GravaClick(Sender);
+  } else {
+    WithoutReadBack([&] { TF_DetailGrid2::B_GravaClick(Sender); });
   }
 }
 

@@ -520,15 +520,14 @@ bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_mat
   return !q->IsEmpty() && q->FieldByName("TIPO").AsString() == "B";
 }
 
-void TF_Solicitacao_Compra_Usuario::RefreshApprovalState() {
+void TF_Solicitacao_Compra_Usuario::TakeStoredApproval(const TStoredRow& stored) {
   if (MainTable.State() != dsEdit) return;
   // The approver goes with the state: the modify statement writes both back
-  // as stored, also an approval made elsewhere while the editor was open.
-  const TStoredApproval stored = ReadStoredApproval(MainTable.FieldByName("ANO_SOLICITACAO").Value(),
-                                                    MainTable.FieldByName("NUMERO_SOLICITACAO").Value());
-  if (!stored.found) return;
-  MainTable.FieldByName("APROVADO").SetAsString(stored.aprovado);
-  MainTable.FieldByName("AUTORIZANTE").SetValue(stored.autorizante);
+  // as stored.
+  const TStoredApproval approval = StoredApprovalOf(stored);
+  if (!approval.found) return;
+  MainTable.FieldByName("APROVADO").SetAsString(approval.aprovado);
+  MainTable.FieldByName("AUTORIZANTE").SetValue(approval.autorizante);
 }
 
 }  // namespace keldo

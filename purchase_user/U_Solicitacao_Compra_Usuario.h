@@ -20,6 +20,8 @@
 
 namespace keldo {
 
+struct TStoredRow;
+
 // The state a request row is shown in; the order is that of the colour rules.
 enum class TRequestState { None, WrittenOff, NotApproved, Approved, Waiting, Bought, InPurchase };
 
@@ -95,9 +97,10 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Whether the material's latest blocking (or, without history, its own
   // situation) is "B".
   bool Material_Bloqueado(const Variant& codigo_material);
-  // A request being changed takes its stored approval state and approver
-  // back.
-  void RefreshApprovalState();
+  // A request being changed takes its approval state and approver back as
+  // `stored` holds them (the request as the save looked at it); nothing for
+  // one not found.
+  void TakeStoredApproval(const TStoredRow& stored);
 
  private:
   int64_t CompanyCode();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/GlobalRoutines.h"
+#include "framework/GuardedWrite.h"
+#include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -47,21 +49,25 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
   const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
 
-  // A request that another program approved since the editor opened it
-  // may only be viewed: nothing is written over the approval, and the
-  // editor goes on with the request as stored.
+  // One look at the stored request, without the write lock, which no
+  // question may keep: a request that another program approved since the
+  // editor opened it may only be viewed (nothing is written over the
+  // approval, and the editor goes on with the request as stored), nor is
+  // anything else another program did to it (a process, an order, a
+  // write-off, a refusal, an edit) written over; both are refused before
+  // any rule asks more. It decides nothing: the save looks again under the
+  // lock before it writes.
+  TStoredRow stored;
   if (DataSet.State() == dsEdit) {
-    const Variant read = field("APROVADO").OldValue();
-    if (ReadStoredApproval(field("ANO_SOLICITACAO").Value(), field("NUMERO_SOLICITACAO").Value())
-            .ApprovedSince(read.IsNull() ? std::string() : read.AsString())) {
-      MessageDlg(kApprovedElsewhere, mtWarning, {mbOK});
-      throw EStoredRowChanged();
+    if (const std::optional<TGuardedRow> seen = ed.StoredRowGuard()) {
+      stored = PeekStoredRow(seen->table->name, seen->key);
+      if (const std::string refusal = ed.StoredRowRefusal(stored); !refusal.empty()) {
+        MessageDlg(refusal, mtWarning, {mbOK});
+        throw EStoredRowChanged();
+      }
+      // One it deleted is left to the write, which finds no row and says so.
+      if (CompareStoredRow(*seen, stored) == TWriteOutcome::ChangedElsewhere) throw ERowChangedElsewhere();
     }
-    // Nor over anything else another program did to it (a process, an
-    // order, a write-off, a refusal, an edit), before any rule asks more.
-    // Without the write lock, which no question may keep: the save looks
-    // again under it before it writes.
-    ed.CheckStoredRow(TStoredRowLook::EarlyPeek);
   }
 
   // 1. Stock of the material in the stockroom.
@@ -200,7 +206,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   // succeeds: a later refusal puts the state and date back.
   const Variant aprovado_antes = field("APROVADO").Value();
   const Variant data_aprovacao_antes = field("DATA_APROVACAO").Value();
-  RefreshApprovalState();
+  TakeStoredApproval(stored);
   if (field("APROVADO").AsString().empty()) {
     if (confirma_compra == 0) {
       field("APROVADO").SetAsString("S");
@@ -251,42 +257,17 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     if (ed.plano_contas_unificado == 1 && group_shown) {
       ed.verifica_conta_contabil(field("CODIGO_EMPENHO").AsFloat());
       TQuery& conta = ed.Q_ContaContabil;
-      const bool has_state = conta.Active() && !conta.IsEmpty();
-      if (has_state && conta.FieldByName("possui_objeto_custo").AsInteger() >= 1) {
-        auto q = NewLibraryQuery({"SELECT /*PRG# 2076*/ O.codigo_objeto_custo",
-                                  "FROM KELDO_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1",
-                                  "AND EXISTS (SELECT 1 FROM keldo_fis.conta_contabil_objeto_custo co WHERE "
-                                  "co.codigo_objeto_custo = o.codigo_objeto_custo",
-                                  "AND co.codigo_conta_contabil = :codigo_conta_contabil)",
-                                  "AND O.codigo_objeto_custo = :codigo_objeto_custo"});
-        q->ParamByName("codigo_conta_contabil").SetValue(conta.FieldByName("codigo_conta_contabil").Value());
-        q->ParamByName("codigo_objeto_custo").SetValue(field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value());
-        q->Open();
-        if (q->IsEmpty()) {
-          Refuse("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", ed.DBEdit12);
-        }
+      if (!AccountAllowsCostObject(conta, field("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value())) {
+        Refuse(kCostObjectNotOfAccount, ed.DBEdit12);
       }
-      if (has_state && conta.FieldByName("possui_centro_custo").AsInteger() == 0 &&
-          !field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
+      if (AccountTakesNoCostObject(conta) && !field("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
         SetCostObject(DataSet, Variant());
       }
-      if (!field("CODIGO_EMPENHO").IsNull()) {
-        auto q = NewLibraryQuery({"SELECT /*PRG #2076*/ E.CODIGO_EMPENHO",
-                                  "FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-                                  "WHERE E.ATIVO                   = 1", "AND E.TIPO_EMPENHO_FINANCEIRO = 1",
-                                  "AND E.CODIGO_EMPENHO = CC.CONTA", "AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-                                  "     (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
-                                  "                             WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
-                                  "AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-                                  "AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO"});
-        q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
-        q->ParamByName("CODIGO_EMPENHO").SetValue(field("CODIGO_EMPENHO").Value());
-        q->Open();
-        if (q->IsEmpty()) {
-          Refuse("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
-                 "de Plano de Contas! ",
-                 ed.DBEdit14);
-        }
+      if (!field("CODIGO_EMPENHO").IsNull() &&
+          !FinancialLeafAccount(field("CODIGO_EMPRESA").Value(), field("CODIGO_EMPENHO").Value())) {
+        Refuse("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro "
+               "de Plano de Contas! ",
+               ed.DBEdit14);
       }
     }
 

@@ -1,6 +1,6 @@
 // The one guarded write on the fixture table: each outcome from what the
 // stored rows hold against what the window saw, which transaction it ends,
-// and the row read back after a write.
+// and the row read back after a write (none while the list reads it again).
 #include "framework/GuardedWrite.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +103,28 @@ TEST_F(GuardedWriteTest, EachOutcomeComesFromTheStoredRowsAgainstWhatTheWindowSa
     EXPECT_EQ(NameOf(5), c.stored);
     EXPECT_FALSE(database.InTransaction());
   }
+}
+
+// A window whose list reads the written row again itself gets no read back:
+// the write is made and committed, and nothing is read after it.
+TEST_F(GuardedWriteTest, WhileTheListReadsTheRowAgainNothingIsReadBack) {
+  TDatabase& database = DataModule_Library->Database1;
+  AddRow(5, "PARAFUSO");
+  TGuardedWrite write;
+  write.rows.push_back(Item(5, "PARAFUSO"));
+  write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
+  write.kept_table = &kItems;
+  write.kept_key = [] { return TColumnValues{{"CODIGO", Variant(int64_t{5})}}; };
+  TWriteResult result;
+  WithoutReadBack([&] { result = GuardedWrite(database, write); });
+  EXPECT_EQ(result.outcome, TWriteOutcome::Written);
+  EXPECT_FALSE(result.written.found);
+  EXPECT_TRUE(result.written.key.empty());
+  EXPECT_EQ(NameOf(5), "MOLA");
+  EXPECT_FALSE(database.InTransaction());
+  // Once it is gone, a write reads its row back again.
+  write.rows[0] = Item(5, "MOLA");
+  EXPECT_EQ(GuardedWrite(database, write).written.Column("NOME").AsString(), "MOLA");
 }
 
 // A transaction already open: the write ends it only when told to, and a

@@ -1,9 +1,13 @@
 // Saving a request from the editor: a valid one is stored approved or
 // waiting as its material's identification says; every refusing rule shows
 // its message and leaves nothing in the table.
+#include <sqlite3.h>
+
 #include <functional>
+#include <regex>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "framework/GlobalRoutines.h"
 #include "framework/StoredRow.h"
@@ -570,6 +574,48 @@ TEST_F(SaveValidationTest, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
   driver.Click(window->B_Novo);
   EXPECT_EQ(CountRequests("CODIGO_MATERIAL = " + std::to_string(kFreeMaterial)), 1);
   EXPECT_EQ(driver.UnusedAnswers(), 0);
+}
+
+// The statements that read the request table itself (the list reads it
+// through its view) while one lives, as SQLite runs them.
+class StoredRequestReads {
+ public:
+  explicit StoredRequestReads(sqlite3* handle) : handle_(handle) {
+    sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &StoredRequestReads::Traced, this);
+  }
+  ~StoredRequestReads() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+  const std::vector<std::string>& Statements() const { return statements_; }
+
+ private:
+  static int Traced(unsigned, void* self, void*, void* text) {
+    static const std::regex reads_request(R"(^\s*select\b[\s\S]*\bKELDO_MAT__SOLICITACAO_COMPRA\b)",
+                                          std::regex::icase);
+    const std::string statement = static_cast<const char*>(text);
+    if (std::regex_search(statement, reads_request)) static_cast<StoredRequestReads*>(self)->statements_.push_back(statement);
+    return 0;
+  }
+  sqlite3* handle_;
+  std::vector<std::string> statements_;
+};
+
+// One save of a changed request reads the stored request once under the
+// write lock, and once before it for the refusals that come before any rule
+// asks the user something; the list's own read of the saved row serves for
+// what the save wrote.
+TEST_F(SaveValidationTest, OneSaveOfAChangedRequestReadsTheStoredRequestTwice) {
+  AddValidRequest(50, "P");
+  std::vector<std::string> reads;
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    window->MainTable.FieldByName("QUANTIDADE").SetAsFloat(9);
+    StoredRequestReads traced(db->Handle());
+    driver.Click(Editor().B_Grava);
+    reads = traced.Statements();
+  });
+  driver.Click(window->B_Altera);
+  ASSERT_EQ(CountRequests("NUMERO_SOLICITACAO = 50 AND QUANTIDADE = 9"), 1);
+  std::string all;
+  for (const std::string& statement : reads) all += statement + "\n";
+  EXPECT_EQ(reads.size(), 2u) << all;
 }
 
 TEST_F(SaveValidationTest, ChangedRequestKeepsItsStoredState) {
