@@ -280,20 +280,6 @@ std::optional<TGuardedRow> TF_DetailGrid2::StoredRowGuard() const {
   return row;
 }
 
-bool TF_DetailGrid2::CheckStoredRow(TStoredRowLook look) {
-  const std::optional<TGuardedRow> row = StoredRowGuard();
-  if (!row) return true;
-  const TStoredRow now =
-      look == TStoredRowLook::EarlyPeek ? PeekStoredRow(row->table->name, row->key) : ReadStoredRow(row->table->name, row->key);
-  switch (CompareStoredRow(*row, now)) {
-    case TWriteOutcome::DeletedElsewhere:
-      // A deleted row is left to the write, which finds none and says so.
-      return false;
-    case TWriteOutcome::Written: return true;
-    default: throw ERowChangedElsewhere();
-  }
-}
-
 void TF_DetailGrid2::GoOnWithStoredRow() {
   if (!ReopenListOnRow()) {
     // The list no longer shows the row: there is nothing to go on with,

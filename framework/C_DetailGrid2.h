@@ -145,14 +145,6 @@ class TF_DetailGrid2 : public TForm {
   // deleted it) since the list read it; the list is read again when the
   // editor closes.
   bool RowDeletedElsewhere() const { return row_gone_; }
-  // Raises ERowChangedElsewhere when another program changed the stored row
-  // since it was read (nothing without StoredTable, or for a new row); a
-  // row it deleted is left to the write, which finds no row: answers false
-  // then. Inside the write's transaction the row is read under the write
-  // lock, so that the comparison holds for the write. An early look, for a
-  // quick refusal before a save asks its user anything, reads without the
-  // lock and decides nothing: the save compares again.
-  bool CheckStoredRow(TStoredRowLook look = TStoredRowLook::UnderWriteLock);
 
   // The stored row the editor's writes rely on and what the user saw of it
   // (as the list read it, or as this editor's last save left it); nothing
