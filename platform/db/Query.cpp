@@ -287,7 +287,7 @@ void TQuery::OpenCursor() {
   // between rows keeps them, whatever the parameters hold by then.
   opened_params_.clear();
   for (int i = 0; i < params_.Count(); ++i) opened_params_.push_back(params_[i]);
-  read_->open_stamp_ = database.Connection().ChangeStamp();
+  const uint64_t open_stamp = database.Connection().ChangeStamp();
   const bool has_row = statement->Step();
   for (int c = 0; c < statement->ColumnCount(); ++c) {
     const ColumnType type =
@@ -296,7 +296,7 @@ void TQuery::OpenCursor() {
   }
   open_database_ = &database;
   database.AttachDataSet(this);
-  read_->Start(std::move(statement), has_row);
+  read_->Start(std::move(statement), has_row, open_stamp);
 }
 
 bool TQuery::FetchRow() { return read_ && read_->FetchRow(); }
@@ -316,9 +316,7 @@ void TQuery::CloseCursor() {
 }
 
 void TQuery::TransactionStarted() {
-  if (!read_) return;
-  read_->in_transaction_ = true;
-  read_->read_in_transaction_.clear();
+  if (read_) read_->TransactionStarted();
 }
 
 // The query's statement as a derived table: its rows and their order stay
@@ -333,9 +331,7 @@ std::string TQuery::AroundStatement(const std::string& select_list, const std::s
 // stored values. Rows the program wrote itself stay as the dataset holds them.
 void TQuery::TransactionEnded(bool rolled_back) {
   if (!read_) return;
-  read_->in_transaction_ = false;
-  std::vector<const unsigned char*> rows;
-  rows.swap(read_->read_in_transaction_);
+  const std::vector<const unsigned char*> rows = read_->TransactionEnded();
   if (!rolled_back || rows.empty() || State() != dsBrowse) return;
   const std::vector<int> key = PrepareStatement(*open_database_, sql_.Text())->KeyColumns();
   std::vector<TField*> fields;
@@ -373,22 +369,6 @@ namespace {
 
 constexpr std::string_view kRefreshParam = "KELDO_REFRESH_";
 constexpr int kProbes = 64;
-
-bool SameCell(const db_detail::Cell& a, const db_detail::Cell& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case db_detail::CellKind::Integer:
-      return a.integer == b.integer;
-    case db_detail::CellKind::Real:
-      return a.real == b.real;
-    case db_detail::CellKind::Text:
-    case db_detail::CellKind::Blob:
-      return a.bytes == b.bytes;
-    case db_detail::CellKind::Null:
-      return true;
-  }
-  return false;
-}
 
 // Whether the statement's rows come in an order of its own.
 bool HasOrderBy(const std::string& sqlite_text) {
@@ -525,13 +505,7 @@ size_t TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned c
       const auto i = static_cast<size_t>(std::stoi(std::string(place.substr(underscore + 1))));
       // Slots beyond the probes ask for the row itself again.
       const unsigned char* of = r == 0 || r > probes.size() ? row : CachedRow(probes[r - 1]);
-      const db_detail::Cell cell = key_cell(of, i);
-      ColumnValue value;
-      value.kind = static_cast<ColumnKind>(cell.kind);
-      value.integer = cell.integer;
-      value.real = cell.real;
-      value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
-      db_detail::BindColumnValue(*probe, static_cast<int>(n), value);
+      db_detail::BindColumnValue(*probe, static_cast<int>(n), db_detail::ValueOfCell(key_cell(of, i)));
     }
     // The probes that come before the row, and the first after it.
     size_t before = SIZE_MAX, after = SIZE_MAX;
@@ -540,7 +514,7 @@ size_t TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned c
       probe->ReadRow(values);
       auto is = [&](const unsigned char* packed) {
         for (size_t i = 0; i < keys.size(); ++i) {
-          if (!SameCell(db_detail::CellOfValue(values[i]), key_cell(packed, i))) return false;
+          if (!db_detail::SameCell(db_detail::CellOfValue(values[i]), key_cell(packed, i))) return false;
         }
         return true;
       };
