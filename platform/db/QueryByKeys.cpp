@@ -88,23 +88,6 @@ ColumnValue GetKeyCell(const unsigned char*& p) {
   return value;
 }
 
-bool SameValue(const ColumnValue& a, const ColumnValue& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case ColumnKind::Integer:
-      return a.integer == b.integer;
-    case ColumnKind::Real:
-      return a.real == b.real;
-    case ColumnKind::Text:
-    case ColumnKind::Blob:
-      return a.Text() == b.Text();
-    case ColumnKind::Null:
-      return true;
-  }
-  return false;
-}
-
-
 // The rows not given yet are read once as their keys alone, in the
 // result's order (a sorted result from its sort, at the end of its first
 // read; another by its statement run again for the key columns at its
@@ -118,6 +101,8 @@ class ByKeys final : public Resumption {
   bool End() override;
   bool Resume() override;
   Step Next() override;
+  bool ReadsOn() const override { return state_ != State::Done; }
+  void TakenBack(const unsigned char* row) override;
   size_t BytesHeld() const override {
     return unmatched_.BytesHeld() + rest_keys_.capacity() + batch_keys_.capacity() * sizeof(ColumnValue) +
            batch_rows_.capacity() * sizeof(batch_rows_[0]);
@@ -315,17 +300,10 @@ bool ByKeys::FetchBatch() {
   }
   rest_next_ = static_cast<size_t>(p - begin);
   auto batch = read_.PrepareAround("*", batch_where_, kKeyParam);
-  const auto& names = batch->ParameterNames();
-  for (size_t n = 0; n < names.size(); ++n) {
-    const std::string_view name(names[n]);
-    if (!name.starts_with(kKeyParam)) continue;
-    const std::string_view place = name.substr(kKeyParam.size());
-    const size_t underscore = place.find('_');
-    int r = std::stoi(std::string(place.substr(0, underscore)));
-    const int i = std::stoi(std::string(place.substr(underscore + 1)));
-    if (r >= rows) r = 0;  // the last batch asks for its first row again
-    BindColumnValue(*batch, static_cast<int>(n), batch_keys_[static_cast<size_t>(r) * width + static_cast<size_t>(i)]);
-  }
+  BindNumbered(*batch, kKeyParam, [&](size_t r, size_t i) {
+    // The last batch asks for its first row again.
+    return batch_keys_[(r >= static_cast<size_t>(rows) ? 0 : r) * width + i];
+  });
   if (batch->ColumnCount() != read_.ColumnCount()) read_.Fail("The rows read on do not have the columns of the rows read");
   batch_rows_.clear();
   std::vector<ColumnValue>& row = read_.row_values_;
@@ -339,8 +317,8 @@ bool ByKeys::FetchBatch() {
       const int r = (expected + k) % rows;
       bool same = true;
       for (size_t i = 0; i < width && same; ++i) {
-        same = SameValue(row[static_cast<size_t>(read_.identity_columns_[i])],
-                         batch_keys_[static_cast<size_t>(r) * width + i]);
+        same = SameCell(CellOfValue(row[static_cast<size_t>(read_.identity_columns_[i])]),
+                        CellOfValue(batch_keys_[static_cast<size_t>(r) * width + i]));
       }
       if (same) found = r;
     }
@@ -352,6 +330,37 @@ bool ByKeys::FetchBatch() {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t k = 0; k < batch_rows_.size(); ++k) read_.GivePacked(batch_rows_[k].second, k > 0);
   return !batch_rows_.empty();
+}
+
+// A row taken back comes at its place in the rest: its key goes there
+// among the keys not fetched yet, unless they hold it already. (Keys not
+// read yet are read with it.)
+void ByKeys::TakenBack(const unsigned char* row) {
+  if (state_ != State::Keyed) return;
+  const std::vector<int>& identity = read_.identity_columns_;
+  const int count = read_.ColumnCount();
+  std::vector<unsigned char> key;
+  std::vector<Cell> row_key;
+  for (int c : identity) {
+    row_key.push_back(ReadCell(row, count, c));
+    PutKeyCell(key, ValueOfCell(row_key.back()));
+  }
+  std::vector<size_t> starts;
+  const unsigned char* const begin = rest_keys_.data();
+  for (const unsigned char* p = begin + rest_next_; p < begin + rest_keys_.size();) {
+    const unsigned char* const start = p;
+    for (size_t i = 0; i < identity.size(); ++i) GetKeyCell(p);
+    if (static_cast<size_t>(p - start) == key.size() && std::memcmp(start, key.data(), key.size()) == 0) return;
+    starts.push_back(static_cast<size_t>(start - begin));
+  }
+  auto key_of = [&](size_t r, size_t i) {
+    const unsigned char* p = begin + starts[r];
+    for (size_t skip = 0; skip < i; ++skip) GetKeyCell(p);
+    return CellOfValue(GetKeyCell(p));
+  };
+  const size_t at = read_.PlaceInOrder(key_names_, starts.size(), key_of, row_key).value_or(starts.size());
+  const size_t offset = at < starts.size() ? starts[at] : rest_keys_.size();
+  rest_keys_.insert(rest_keys_.begin() + static_cast<std::ptrdiff_t>(offset), key.begin(), key.end());
 }
 
 }  // namespace

@@ -63,43 +63,7 @@ Cell CellOfValue(const ColumnValue& value) {
   return {static_cast<CellKind>(value.kind), value.integer, value.real, value.Text()};
 }
 
-ColumnValue ValueOfCell(const Cell& cell) {
-  ColumnValue value;
-  value.kind = static_cast<ColumnKind>(cell.kind);
-  value.integer = cell.integer;
-  value.real = cell.real;
-  value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
-  return value;
-}
-
-bool SameCell(const Cell& a, const Cell& b) {
-  const bool numbers = (a.kind == CellKind::Integer || a.kind == CellKind::Real) &&
-                       (b.kind == CellKind::Integer || b.kind == CellKind::Real);
-  if (numbers && a.kind != b.kind) {
-    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
-    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
-    return x == y;
-  }
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case CellKind::Integer:
-      return a.integer == b.integer;
-    case CellKind::Real:
-      return a.real == b.real;
-    case CellKind::Text:
-    case CellKind::Blob:
-      return a.bytes == b.bytes;
-    case CellKind::Null:
-      return true;
-  }
-  return false;
-}
-
-QueryRead::QueryRead(TQuery& query) : q_(query) {}
-QueryRead::~QueryRead() = default;
-
-void QueryRead::Start(std::unique_ptr<SqliteStatement> statement, bool has_row, uint64_t open_stamp) {
-  open_stamp_ = open_stamp;
+void QueryRead::Start(std::unique_ptr<SqliteStatement> statement, bool has_row) {
   if (!has_row) return;
   cursor_ = std::move(statement);
   AddFetchedRow();
@@ -117,6 +81,9 @@ void QueryRead::ReadAhead() {
   const int rows = cursor_->RowsComputed() ? kSortedRows : 1;
   for (int k = 0; k < rows && StepFirstRead(); ++k) AddFetchedRow(true);
 }
+
+QueryRead::QueryRead(TQuery& query) : q_(query) {}
+QueryRead::~QueryRead() = default;
 
 // The cursor's next row before the first pause; at the end, or on a
 // failure, the cursor goes.
@@ -203,6 +170,12 @@ std::unique_ptr<SqliteStatement> QueryRead::PrepareAround(const std::string& sel
   auto statement = q_.PrepareStatement(*q_.open_database_, q_.AroundStatement(select_list, where));
   q_.BindParams(*statement, true, own_prefix);
   return statement;
+}
+
+std::optional<size_t> QueryRead::PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                              const std::function<Cell(size_t row, size_t i)>& key_of,
+                                              std::span<const Cell> row_key) const {
+  return q_.PlaceInOrder(key_names, count, key_of, row_key);
 }
 
 uint64_t QueryRead::ChangeStamp() const { return q_.open_database_->Connection().ChangeStamp(); }
@@ -389,6 +362,26 @@ void QueryRead::CountAsGiven(const unsigned char* packed) {
   if (way_) way_->Given(given_.size() - 1);
 }
 
+void QueryRead::Forget(const unsigned char* row, std::span<const int> columns) {
+  const int count = q_.ColumnCount();
+  auto same = [&](const unsigned char* given) {
+    for (int c : columns) {
+      if (!SameCell(ReadCell(given, count, c), ReadCell(row, count, c))) return false;
+    }
+    return true;
+  };
+  for (size_t k = 0; k < given_.size(); ++k) {
+    if (given_[k] && same(given_[k])) given_[k] = nullptr;
+  }
+}
+
+void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns) {
+  Forget(row, columns);
+  if (way_) way_->TakenBack(row);
+}
+
+bool QueryRead::ReadsOn() const { return way_ ? way_->ReadsOn() : cursor_ != nullptr; }
+
 void QueryRead::TransactionStarted() {
   in_transaction_ = true;
   read_in_transaction_.clear();
@@ -425,12 +418,60 @@ size_t QueryRead::BytesHeld() const {
   return given_.BytesHeld() + identity_columns_.capacity() * sizeof(int) + (way_ ? way_->BytesHeld() : 0);
 }
 
+ColumnValue ValueOfCell(const Cell& cell) {
+  ColumnValue value;
+  value.kind = static_cast<ColumnKind>(cell.kind);
+  value.integer = cell.integer;
+  value.real = cell.real;
+  value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
+  return value;
+}
+
+bool SameCell(const Cell& a, const Cell& b) {
+  const bool numbers = (a.kind == CellKind::Integer || a.kind == CellKind::Real) &&
+                       (b.kind == CellKind::Integer || b.kind == CellKind::Real);
+  if (numbers && a.kind != b.kind) {
+    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
+    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
+    return x == y;
+  }
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case CellKind::Integer:
+      return a.integer == b.integer;
+    case CellKind::Real:
+      return a.real == b.real;
+    case CellKind::Text:
+    case CellKind::Blob:
+      return a.bytes == b.bytes;
+    case CellKind::Null:
+      return true;
+  }
+  return false;
+}
+
+// The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
+void BindNumbered(SqliteStatement& statement, std::string_view prefix,
+                  const std::function<ColumnValue(size_t r, size_t i)>& value_of) {
+  const auto& names = statement.ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view place = name.substr(prefix.size());
+    const size_t underscore = place.find('_');
+    const auto r = static_cast<size_t>(std::stoi(std::string(place.substr(0, underscore))));
+    const auto i = static_cast<size_t>(std::stoi(std::string(place.substr(underscore + 1))));
+    BindColumnValue(statement, static_cast<int>(n), value_of(r, i));
+  }
+}
+
 void UnmatchedGiven::Fill(const QueryRead& read) {
   size_t slots = 16;
   while (slots < read.given_.size() * 2) slots *= 2;
   slots_.assign(slots, 0);
   const size_t mask = slots - 1;
   for (size_t k = 0; k < read.given_.size(); ++k) {
+    if (!read.given_[k]) continue;
     for (size_t slot = read.IdentityHash(read.given_[k]) & mask;; slot = (slot + 1) & mask) {
       if (slots_[slot] == 0) {
         slots_[slot] = static_cast<uint32_t>(k) + 1;
@@ -444,7 +485,9 @@ bool UnmatchedGiven::Match(const QueryRead& read) {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = read.IdentityHashOfCursorRow() & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const uint32_t entry = slots_[slot];
-    if (entry == kMet || !read.SameRow(read.given_[entry - 1], read.identity_columns_)) continue;
+    if (entry == kMet || !read.given_[entry - 1] || !read.SameRow(read.given_[entry - 1], read.identity_columns_)) {
+      continue;
+    }
     slots_[slot] = kMet;
     return true;
   }

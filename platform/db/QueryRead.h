@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ std::string QuotedName(const std::string& name);
 ColumnValue ValueOfCell(const Cell& cell);
 // Whether two cells hold the same value, a whole real the integer it equals.
 bool SameCell(const Cell& a, const Cell& b);
+// The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
+void BindNumbered(SqliteStatement& statement, std::string_view prefix,
+                  const std::function<ColumnValue(size_t r, size_t i)>& value_of);
 
 class QueryRead;
 
@@ -63,14 +67,19 @@ class Resumption {
   virtual bool Resume() = 0;
   // The rest's next row, given through QueryRead::AddFetchedRow or GiveRow.
   virtual Step Next() = 0;
+  // Whether the way may give rows yet (a row taken back among them).
+  virtual bool ReadsOn() const = 0;
   // The row given_[index] was counted as given.
   virtual void Given(size_t /*index*/) {}
+  // A row taken back from the rows given (QueryRead::TakeBack), as the
+  // statement gives it now: it is to come at its place in the rest.
+  virtual void TakenBack(const unsigned char* /*row*/) {}
   virtual size_t BytesHeld() const = 0;
 };
 
 // The rows given, not met again yet in a run of the statement that passes
 // them over (an open addressing table of given_ index + 1, 0 free, kMet a
-// row met again).
+// row met again). A row taken back (null in given_) is none of them.
 class UnmatchedGiven {
  public:
   void Fill(const QueryRead& read);
@@ -94,13 +103,20 @@ class QueryRead {
   QueryRead& operator=(const QueryRead&) = delete;
 
   // The opened statement, stepped to its first row when it has one.
-  void Start(std::unique_ptr<SqliteStatement> statement, bool has_row, uint64_t open_stamp);
+  void Start(std::unique_ptr<SqliteStatement> statement, bool has_row);
   bool FetchRow();
   void EndRead();
   size_t BytesHeld() const;
   // A row the dataset holds that did not come from the read (one the
   // program wrote, or read again by key): the read passes over it.
   void CountAsGiven(const unsigned char* packed);
+  // The rows given that hold `row`'s values in `columns` (a key) are not
+  // given any more (Forget); TakeBack also has the read give the row, as
+  // the statement gives it now, when it reaches its place in the rest.
+  void Forget(const unsigned char* row, std::span<const int> columns);
+  void TakeBack(const unsigned char* row, std::span<const int> columns);
+  // Whether the read may give rows yet.
+  bool ReadsOn() const;
   std::span<const Cell> CellsOf(std::span<const ColumnValue> values);
   // A transaction of the query's database began or ended.
   void TransactionStarted();
@@ -112,7 +128,7 @@ class QueryRead {
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
   bool row_values_read_ = false;         // row_values_ holds the cursor's row
   int64_t rows_read_ = 0;                // rows the read gave since the opening
-  BlockList<const unsigned char*> given_;  // those rows as packed, in order
+  BlockList<const unsigned char*> given_;  // those rows as packed, in order; null: taken back
   const unsigned char* place_ = nullptr;   // the last one the read itself gave
   // The columns that tell the rows apart, found at the first pause.
   std::vector<int> identity_columns_;
@@ -137,6 +153,11 @@ class QueryRead {
   std::unique_ptr<SqliteStatement> StatementAgain() const;
   std::unique_ptr<SqliteStatement> PrepareAround(const std::string& select_list, const std::string& where,
                                                  std::string_view own_prefix = {}) const;
+  // Where a row goes among `count` rows in the statement's order
+  // (TQuery::PlaceInOrder); nullopt when the statement has no order.
+  std::optional<size_t> PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                     const std::function<Cell(size_t row, size_t i)>& key_of,
+                                     std::span<const Cell> row_key) const;
   uint64_t ChangeStamp() const;
   int ColumnCount() const;
   [[noreturn]] void Fail(const std::string& message) const;

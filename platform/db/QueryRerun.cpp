@@ -20,6 +20,7 @@ class Rerun final : public Resumption {
   bool End() override;
   bool Resume() override;
   Step Next() override;
+  bool ReadsOn() const override { return read_.cursor_ != nullptr; }
   size_t BytesHeld() const override { return unmatched_.BytesHeld(); }
 
  private:

@@ -65,6 +65,9 @@ class Seek final : public Resumption {
   bool End() override;
   bool Resume() override;
   Step Next() override;
+  // Past its place's last part, the rows added before the place come the
+  // other way.
+  bool ReadsOn() const override { return true; }
   void Given(size_t /*index*/) override { AddGiven(); }
   size_t BytesHeld() const override {
     return given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
@@ -99,9 +102,12 @@ bool Seek::CanServe() {
   names_.clear();
   for (int c : columns_) names_.push_back(read_.cursor_->ColumnName(c));
   const int count = read_.ColumnCount();
-  for (size_t k = 1; k < read_.given_.size(); ++k) {
+  const unsigned char* before = nullptr;
+  for (size_t k = 0; k < read_.given_.size(); ++k) {
     const unsigned char* row = read_.given_[k];
-    if (!InOrder(read_.given_[k - 1], [&](int c) { return ReadCell(row, count, c); })) return false;
+    if (!row) continue;
+    if (before && !InOrder(before, [&](int c) { return ReadCell(row, count, c); })) return false;
+    before = row;
   }
   while (given_by_identity_.size() < read_.given_.size()) AddGiven();
   read_.cursor_.reset();
@@ -130,13 +136,16 @@ bool Seek::Resume() {
 }
 
 // Kept for every row given, so that a row another program moved after the
-// place does not come twice.
-void Seek::AddGiven() { given_by_identity_.Add(read_.IdentityHash(read_.given_[given_by_identity_.size()])); }
+// place does not come twice. A row taken back is no longer given.
+void Seek::AddGiven() {
+  const unsigned char* row = read_.given_[given_by_identity_.size()];
+  given_by_identity_.Add(row ? read_.IdentityHash(row) : 0);
+}
 
 // Whether the cursor's row (in row_values_) is one given already.
 bool Seek::IsGivenRow() const {
   return given_by_identity_.Find(read_.IdentityHashOfCursorRow(), [&](size_t given) {
-    return read_.SameRow(read_.given_[given], read_.identity_columns_);
+    return read_.given_[given] && read_.SameRow(read_.given_[given], read_.identity_columns_);
   });
 }
 
