@@ -562,10 +562,32 @@ std::optional<size_t> TQuery::PlaceAmongRead(const std::vector<TField*>& keys, c
     row_key.push_back(db_detail::ReadCell(row, ColumnCount(), columns.back()));
   }
   const size_t count = CachedRowCount() - (left_out < CachedRowCount() ? 1 : 0);
-  auto key_of = [&](size_t r, size_t i) {
-    return db_detail::ReadCell(CachedRow(r < left_out ? r : r + 1), ColumnCount(), columns[i]);
+  auto row_at = [&](size_t r) { return CachedRow(r < left_out ? r : r + 1); };
+  auto key_of = [&](size_t r, size_t i) { return db_detail::ReadCell(row_at(r), ColumnCount(), columns[i]); };
+  if (std::optional<size_t> place = PlaceInOrder(names, count, key_of, row_key)) return place;
+  // Without an ORDER BY the rows come in the order of the index the plan
+  // walks, if it walks one: the place is after the rows read that come
+  // before the row or with it there.
+  const std::vector<int> walk = PrepareStatement(*open_database_, sql_.Text())->WalkOrderColumns();
+  if (walk.empty()) return std::nullopt;
+  auto comes_before = [&](const unsigned char* read) {
+    for (int c : walk) {
+      const int order = db_detail::CompareAsIndexed(db_detail::ReadCell(read, ColumnCount(), c),
+                                                    db_detail::ReadCell(row, ColumnCount(), c));
+      if (order != 0) return order < 0;
+    }
+    return true;
   };
-  return PlaceInOrder(names, count, key_of, row_key);
+  size_t low = 0, high = count;
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (comes_before(row_at(middle))) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
 }
 
 // Writing.

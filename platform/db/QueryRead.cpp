@@ -450,6 +450,42 @@ bool SameCell(const Cell& a, const Cell& b) {
   return false;
 }
 
+namespace {
+
+int KindRank(CellKind kind) {
+  switch (kind) {
+    case CellKind::Null:
+      return 0;
+    case CellKind::Integer:
+    case CellKind::Real:
+      return 1;
+    case CellKind::Text:
+      return 2;
+    case CellKind::Blob:
+      return 3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CompareAsIndexed(const Cell& a, const Cell& b) {
+  const int ra = KindRank(a.kind), rb = KindRank(b.kind);
+  if (ra != rb) return ra < rb ? -1 : 1;
+  if (ra == 0) return 0;
+  if (ra == 1) {
+    if (a.kind == CellKind::Integer && b.kind == CellKind::Integer) {
+      return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
+    }
+    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
+    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  const int bytes = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.bytes.size(), b.bytes.size()));
+  if (bytes != 0) return bytes < 0 ? -1 : 1;
+  return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
+}
+
 // The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
 void BindNumbered(SqliteStatement& statement, std::string_view prefix,
                   const std::function<ColumnValue(size_t r, size_t i)>& value_of) {

@@ -41,6 +41,9 @@ std::string QuotedName(const std::string& name);
 ColumnValue ValueOfCell(const Cell& cell);
 // Whether two cells hold the same value, a whole real the integer it equals.
 bool SameCell(const Cell& a, const Cell& b);
+// Two values as SQLite orders them in an index of the BINARY collation
+// (-1, 0, 1).
+int CompareAsIndexed(const Cell& a, const Cell& b);
 // The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
 void BindNumbered(SqliteStatement& statement, std::string_view prefix,
                   const std::function<ColumnValue(size_t r, size_t i)>& value_of);
@@ -65,7 +68,7 @@ class Resumption {
   virtual bool End() = 0;
   // Goes on after a pause; false when another way is to give the rest.
   virtual bool Resume() = 0;
-  // The rest's next row, given through QueryRead::AddFetchedRow or GiveRow.
+  // The rest's next row, given through QueryRead::AddFetchedRow or GivePacked.
   virtual Step Next() = 0;
   // Whether the way may give rows yet (a row taken back among them).
   virtual bool ReadsOn() const = 0;

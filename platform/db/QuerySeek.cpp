@@ -19,40 +19,6 @@ namespace {
 
 constexpr std::string_view kSeekParam = "KELDO_SEEK_";
 
-int KindRank(CellKind kind) {
-  switch (kind) {
-    case CellKind::Null:
-      return 0;
-    case CellKind::Integer:
-    case CellKind::Real:
-      return 1;
-    case CellKind::Text:
-      return 2;
-    case CellKind::Blob:
-      return 3;
-  }
-  return 0;
-}
-
-// Two values as SQLite orders them in an index of the BINARY collation.
-int CompareAsIndexed(const Cell& a, const Cell& b) {
-  const int ra = KindRank(a.kind), rb = KindRank(b.kind);
-  if (ra != rb) return ra < rb ? -1 : 1;
-  if (ra == 0) return 0;
-  if (ra == 1) {
-    if (a.kind == CellKind::Integer && b.kind == CellKind::Integer) {
-      return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
-    }
-    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
-    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
-    return x < y ? -1 : x > y ? 1 : 0;
-  }
-  const int bytes = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.bytes.size(), b.bytes.size()));
-  if (bytes != 0) return bytes < 0 ? -1 : 1;
-  return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
-}
-
-
 // A result whose rows come in the order of an index, with the whole key of
 // a table, resumes from its place in that order instead of from its first
 // row: the statement runs again for the rows after the last one given, so

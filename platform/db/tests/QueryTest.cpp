@@ -922,12 +922,15 @@ TEST_F(EndedReadTest, ARowTheProgramInsertedTakesItsPlaceInTheListsOrderWhenRead
   struct Way {
     const char* name;
     const char* query;
+    const char* before = "";  // the other program's, before the way's cases
   };
   const std::vector<Way> ways = {
       {"sought from its place", "SELECT ID, NOME FROM ITEM ORDER BY ID"},
       {"by keys read off its sort", "SELECT ID, NOME FROM ITEM ORDER BY NOME"},
       {"by keys read at its first resumption", "SELECT ID, NOME FROM ITEM ORDER BY ID DESC"},
       {"by the statement run again", "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1"},
+      {"sought from its place in the order of the index it walks, with none of its own",
+       "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'", "CREATE INDEX ITEM_NOME ON ITEM (NOME)"},
   };
   struct Place {
     const char* name;
@@ -944,6 +947,7 @@ TEST_F(EndedReadTest, ARowTheProgramInsertedTakesItsPlaceInTheListsOrderWhenRead
   TUpdateSQL update;
   update.InsertSQL().SetText("INSERT INTO ITEM VALUES (:ID, :NOME)");
   for (const Way& way : ways) {
+    ASSERT_EQ(sqlite3_exec(other, way.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
     for (const Place& place : places) {
       for (const bool posted : {true, false}) {
         SCOPED_TRACE(std::string(way.name) + ", " + place.name + (posted ? ", posted" : ", by a statement"));
