@@ -114,16 +114,16 @@ TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEach
     EXPECT_EQ(listed[run.saved], 1);
     EXPECT_EQ(listed.count(kRolledBack), 0u);
     // In the list's order: the requests no one moved come as the list
-    // read again gives them. The saved one stays where the editor put it
-    // in the rows read (the save reads only its own row again).
-    const std::set<int64_t> moved = {order[5],   order[6],   order[7],   order[8], order[200],
-                                     order[201], order[202], order[203], run.saved};
+    // read again gives them, and the saved one at its place among them
+    // (the save reads only its own row again).
+    const std::set<int64_t> moved = {order[5], order[6], order[7], order[8], order[200], order[201], order[202], order[203]};
+    auto kept = [&](int64_t key) { return key == run.saved || (!moved.count(key) && key < 900000); };
     std::vector<int64_t> kept_listed, kept_now;
     for (const int64_t key : run.listed) {
-      if (now.count(key) && !moved.count(key) && key < 900000) kept_listed.push_back(key);
+      if (now.count(key) && kept(key)) kept_listed.push_back(key);
     }
     for (const int64_t key : run.now) {
-      if (listed.count(key) && !moved.count(key) && key < 900000) kept_now.push_back(key);
+      if (listed.count(key) && kept(key)) kept_now.push_back(key);
     }
     EXPECT_EQ(kept_listed, kept_now);
   }

@@ -227,7 +227,7 @@ const unsigned char* TDataSet::AddRow(std::span<const db_detail::Cell> cells, bo
 
 const unsigned char* TDataSet::AddPackedRow(const unsigned char* row, bool read_ahead) {
   const auto id = static_cast<uint32_t>(records_.size());
-  records_.push_back(Record{row, RecordState::Unmodified, {}});
+  records_.push_back(Record{row, RecordState::Unmodified, false, {}});
   if (read_ahead) {
     read_ahead_.push_back(id);
     return row;
@@ -253,7 +253,7 @@ bool TDataSet::NextRow() {
 
 void TDataSet::InsertCachedRow(size_t index, const unsigned char* row) {
   const auto id = static_cast<uint32_t>(records_.size());
-  records_.push_back(Record{row, RecordState::Unmodified, {}});
+  records_.push_back(Record{row, RecordState::Unmodified, false, {}});
   if (index <= visible_.size() && (index < visible_.size() || read_ahead_next_ == read_ahead_.size())) {
     visible_.insert(index, id);
     if (visible_before_changes_) visible_before_changes_->insert(std::min(index, visible_before_changes_->size()), id);
@@ -828,10 +828,10 @@ void TDataSet::Post() {
     const auto id = static_cast<uint32_t>(records_.size());
     if (cached_updates_) {
       NoteCachedChange(id);
-      records_.push_back(Record{row, RecordState::Inserted, {}});
+      records_.push_back(Record{row, RecordState::Inserted, true, {}});
     } else {
       WriteRecord(RowChange{ukInsert, row, nullptr});
-      records_.push_back(Record{row, RecordState::Unmodified, {}});
+      records_.push_back(Record{row, RecordState::Unmodified, true, {}});
     }
     const size_t position = std::min(insert_position_, visible_.size());
     visible_.insert(position, id);

@@ -236,6 +236,9 @@ class TDataSet {
   const unsigned char* CachedRow(size_t index) const { return records_[CachedRecord(index)].current; }
   // Whether the row holds a cached change not applied yet.
   bool CachedRowChanged(size_t index) const { return records_[CachedRecord(index)].state != RecordState::Unmodified; }
+  // Whether the row was inserted by a post, where the user was, rather
+  // than read from the source.
+  bool CachedRowPosted(size_t index) const { return records_[CachedRecord(index)].posted; }
   void ReplaceCachedRow(size_t index, const unsigned char* row) { records_[CachedRecord(index)].current = row; }
   // A new record at `index` (a row read ahead when beyond those shown).
   void InsertCachedRow(size_t index, const unsigned char* row);
@@ -278,7 +281,8 @@ class TDataSet {
   struct Record {
     const unsigned char* current;
     RecordState state;
-    uint8_t padding[7];
+    bool posted;  // inserted by a post
+    uint8_t padding[6];
   };
 
   uint32_t CachedRecord(size_t index) const {

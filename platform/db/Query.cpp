@@ -316,9 +316,7 @@ void TQuery::CloseCursor() {
 }
 
 void TQuery::TransactionStarted() {
-  if (!read_) return;
-  read_->in_transaction_ = true;
-  read_->read_in_transaction_.clear();
+  if (read_) read_->TransactionStarted();
 }
 
 // The query's statement as a derived table: its rows and their order stay
@@ -333,9 +331,7 @@ std::string TQuery::AroundStatement(const std::string& select_list, const std::s
 // stored values. Rows the program wrote itself stay as the dataset holds them.
 void TQuery::TransactionEnded(bool rolled_back) {
   if (!read_) return;
-  read_->in_transaction_ = false;
-  std::vector<const unsigned char*> rows;
-  rows.swap(read_->read_in_transaction_);
+  const std::vector<const unsigned char*> rows = read_->TransactionEnded();
   if (!rolled_back || rows.empty() || State() != dsBrowse) return;
   const std::vector<int> key = PrepareStatement(*open_database_, sql_.Text())->KeyColumns();
   std::vector<TField*> fields;
@@ -373,22 +369,6 @@ namespace {
 
 constexpr std::string_view kRefreshParam = "KELDO_REFRESH_";
 constexpr int kProbes = 64;
-
-bool SameCell(const db_detail::Cell& a, const db_detail::Cell& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case db_detail::CellKind::Integer:
-      return a.integer == b.integer;
-    case db_detail::CellKind::Real:
-      return a.real == b.real;
-    case db_detail::CellKind::Text:
-    case db_detail::CellKind::Blob:
-      return a.bytes == b.bytes;
-    case db_detail::CellKind::Null:
-      return true;
-  }
-  return false;
-}
 
 // Whether the statement's rows come in an order of its own.
 bool HasOrderBy(const std::string& sqlite_text) {
@@ -446,20 +426,33 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
   const bool in_cache = held < CachedRowCount();
   if (in_cache && CachedRowChanged(held)) Fail("RefreshRow: the row has a change not applied");
   if (!in_cache && !stored) return TRowRefresh::NotInList;
+  std::vector<int> key_columns;
+  for (const TField* field : fields) key_columns.push_back(ColumnOfField(*field));
 
   TRowRefresh outcome;
   size_t at = held;
-  if (in_cache && stored) {
-    outcome = TRowRefresh::Changed;
-  } else if (in_cache) {
+  if (in_cache && !stored) {
     outcome = TRowRefresh::Removed;
+  } else if (in_cache && !CachedRowPosted(held)) {
+    outcome = TRowRefresh::Changed;
   } else {
-    at = PlaceAmongRead(fields, stored);
-    outcome = at < static_cast<size_t>(FetchedCount()) || AllFetched() ? TRowRefresh::Inserted : TRowRefresh::Later;
-    // A place after every row read, with more to come: the rest brings it.
-    if (outcome == TRowRefresh::Later && at == CachedRowCount()) return outcome;
+    // A row not read, or one a post put where the user was: it takes its
+    // place among the rows read, itself left out, or comes with the rest.
+    const std::optional<size_t> place = PlaceAmongRead(fields, stored, held);
+    const size_t others = CachedRowCount() - (in_cache ? 1 : 0);
+    const auto fetched = static_cast<size_t>(FetchedCount());
+    const size_t shown = fetched - (in_cache && held < fetched ? 1 : 0);
+    at = place.value_or(others);
+    outcome = at < shown || AllFetched() || !read_->ReadsOn() ? TRowRefresh::Inserted : TRowRefresh::Later;
+    // No order to keep: a posted row stays where it is.
+    if (in_cache && !place) {
+      outcome = TRowRefresh::Changed;
+      at = held;
+    }
   }
-  if (outcome != TRowRefresh::Later && BeforeScroll) BeforeScroll(*this);
+  // A row not held whose place lies after every row read changes nothing shown.
+  const bool shown_change = outcome != TRowRefresh::Later || in_cache;
+  if (shown_change && BeforeScroll) BeforeScroll(*this);
   switch (outcome) {
     case TRowRefresh::Changed:
       ReplaceCachedRow(at, stored);
@@ -469,44 +462,49 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
       RemoveCachedRow(at);
       break;
     default:
+      if (in_cache) RemoveCachedRow(held);
+      if (outcome == TRowRefresh::Later && at == CachedRowCount()) {
+        // Beyond the rows read: the read gives it once, at its place.
+        read_->TakeBack(stored, key_columns);
+        break;
+      }
+      read_->Forget(stored, key_columns);
       InsertCachedRow(at, stored);
       read_->CountAsGiven(stored);
       break;
   }
-  if (outcome == TRowRefresh::Later) return outcome;
-  ShowCachedRow(static_cast<int>(at));
+  if (!shown_change) return outcome;
+  ShowCachedRow(static_cast<int>(outcome == TRowRefresh::Later ? held : at));
   if (AfterScroll) AfterScroll(*this);
   return outcome;
 }
 
-// Where a row not held goes among the rows read, in the statement's order:
-// the statement itself, restricted to the row's key and those of some rows
-// read, orders them, and each run narrows the range the place lies in, so
-// that a place among a million rows costs a few short statements. A row
-// read that another program changed meanwhile may stand out of that order;
-// the place is then among its neighbours.
-size_t TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row) {
-  size_t low = 0, high = CachedRowCount();
-  if (high == 0 || !HasOrderBy(PrepareStatement(*open_database_, sql_.Text())->SqliteText())) return high;
-  std::vector<int> columns;
+// Where a row goes among rows in the statement's order: the statement
+// itself, restricted to the row's key and those of some of the rows,
+// orders them, and each run narrows the range the place lies in, so that
+// a place among a million rows costs a few short statements. A row that
+// another program changed meanwhile may stand out of that order; the
+// place is then among its neighbours.
+std::optional<size_t> TQuery::PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                           const std::function<db_detail::Cell(size_t, size_t)>& key_of,
+                                           std::span<const db_detail::Cell> row_key) {
+  size_t low = 0, high = count;
+  if (high == 0) return high;
+  if (!HasOrderBy(PrepareStatement(*open_database_, sql_.Text())->SqliteText())) return std::nullopt;
   std::string list, where;
-  for (const TField* field : keys) {
-    columns.push_back(std::max(0, ColumnOfField(*field)));
-    list += (list.empty() ? "" : ", ") + db_detail::QuotedName(field->FieldName());
-  }
+  for (const std::string& name : key_names) list += (list.empty() ? "" : ", ") + db_detail::QuotedName(name);
   const std::string param = ":" + std::string(kRefreshParam);
   for (int r = 0; r <= kProbes; ++r) {
     where += r == 0 ? " WHERE (" : " OR (";
-    for (size_t i = 0; i < keys.size(); ++i) {
-      where += (i == 0 ? "" : " AND ") + db_detail::QuotedName(keys[i]->FieldName()) + " = " + param + std::to_string(r) + "_" +
+    for (size_t i = 0; i < key_names.size(); ++i) {
+      where += (i == 0 ? "" : " AND ") + db_detail::QuotedName(key_names[i]) + " = " + param + std::to_string(r) + "_" +
                std::to_string(i);
     }
     where += ")";
   }
   auto probe = PrepareStatement(*open_database_, AroundStatement(list, where));
-  auto key_cell = [&](const unsigned char* packed, size_t i) { return db_detail::ReadCell(packed, ColumnCount(), columns[i]); };
   std::vector<size_t> probes;
-  std::vector<ColumnValue> values(keys.size());
+  std::vector<ColumnValue> values(key_names.size());
   while (low < high) {
     probes.clear();
     const size_t span = high - low;
@@ -515,54 +513,79 @@ size_t TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned c
     }
     probe->Reset();
     BindParams(*probe, true, kRefreshParam);
-    const auto& names = probe->ParameterNames();
-    for (size_t n = 0; n < names.size(); ++n) {
-      const std::string_view name(names[n]);
-      if (!name.starts_with(kRefreshParam)) continue;
-      const std::string_view place = name.substr(kRefreshParam.size());
-      const size_t underscore = place.find('_');
-      const auto r = static_cast<size_t>(std::stoi(std::string(place.substr(0, underscore))));
-      const auto i = static_cast<size_t>(std::stoi(std::string(place.substr(underscore + 1))));
-      // Slots beyond the probes ask for the row itself again.
-      const unsigned char* of = r == 0 || r > probes.size() ? row : CachedRow(probes[r - 1]);
-      const db_detail::Cell cell = key_cell(of, i);
-      ColumnValue value;
-      value.kind = static_cast<ColumnKind>(cell.kind);
-      value.integer = cell.integer;
-      value.real = cell.real;
-      value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
-      db_detail::BindColumnValue(*probe, static_cast<int>(n), value);
-    }
+    // Slots beyond the probes ask for the row itself again.
+    db_detail::BindNumbered(*probe, kRefreshParam, [&](size_t r, size_t i) {
+      return db_detail::ValueOfCell(r == 0 || r > probes.size() ? row_key[i] : key_of(probes[r - 1], i));
+    });
     // The probes that come before the row, and the first after it.
     size_t before = SIZE_MAX, after = SIZE_MAX;
     bool met = false;
     while (probe->Step()) {
       probe->ReadRow(values);
-      auto is = [&](const unsigned char* packed) {
-        for (size_t i = 0; i < keys.size(); ++i) {
-          if (!SameCell(db_detail::CellOfValue(values[i]), key_cell(packed, i))) return false;
+      auto is = [&](const std::function<db_detail::Cell(size_t)>& cell_of) {
+        for (size_t i = 0; i < key_names.size(); ++i) {
+          if (!db_detail::SameCell(db_detail::CellOfValue(values[i]), cell_of(i))) return false;
         }
         return true;
       };
-      if (is(row)) {
+      if (is([&](size_t i) { return row_key[i]; })) {
         met = true;
         continue;
       }
       for (size_t k = 0; k < probes.size(); ++k) {
-        if (!is(CachedRow(probes[k]))) continue;
+        if (!is([&](size_t i) { return key_of(probes[k], i); })) continue;
         if (!met && (before == SIZE_MAX || k > before)) before = k;
         if (met && after == SIZE_MAX && (before == SIZE_MAX || k > before)) after = k;
         break;
       }
     }
-    if (!met) return high;  // no longer there: after the rows read
+    if (!met) return high;  // no longer there: after the rows
     const size_t from = before == SIZE_MAX ? low : probes[before] + 1;
     if (span <= kProbes) return from;
     const size_t to = after == SIZE_MAX ? high : std::max(from, probes[after]);
-    // No probe still there to tell: after the rows read.
+    // No probe still there to tell: after the rows.
     if (from == low && to == high) return high;
     low = from;
     high = to;
+  }
+  return low;
+}
+
+std::optional<size_t> TQuery::PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row,
+                                             size_t left_out) {
+  std::vector<int> columns;
+  std::vector<std::string> names;
+  std::vector<db_detail::Cell> row_key;
+  for (const TField* field : keys) {
+    columns.push_back(std::max(0, ColumnOfField(*field)));
+    names.push_back(field->FieldName());
+    row_key.push_back(db_detail::ReadCell(row, ColumnCount(), columns.back()));
+  }
+  const size_t count = CachedRowCount() - (left_out < CachedRowCount() ? 1 : 0);
+  auto row_at = [&](size_t r) { return CachedRow(r < left_out ? r : r + 1); };
+  auto key_of = [&](size_t r, size_t i) { return db_detail::ReadCell(row_at(r), ColumnCount(), columns[i]); };
+  if (std::optional<size_t> place = PlaceInOrder(names, count, key_of, row_key)) return place;
+  // Without an ORDER BY the rows come in the order of the index the plan
+  // walks, if it walks one: the place is after the rows read that come
+  // before the row or with it there.
+  const std::vector<int> walk = PrepareStatement(*open_database_, sql_.Text())->WalkOrderColumns();
+  if (walk.empty()) return std::nullopt;
+  auto comes_before = [&](const unsigned char* read) {
+    for (int c : walk) {
+      const int order = db_detail::CompareAsIndexed(db_detail::ReadCell(read, ColumnCount(), c),
+                                                    db_detail::ReadCell(row, ColumnCount(), c));
+      if (order != 0) return order < 0;
+    }
+    return true;
+  };
+  size_t low = 0, high = count;
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (comes_before(row_at(middle))) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
   return low;
 }

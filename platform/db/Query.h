@@ -9,6 +9,7 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,8 +112,8 @@ class TUpdateSQL {
 // What TQuery::RefreshRow did with the row it read again.
 enum class TRowRefresh {
   Changed,    // in the rows read and still in the list: it took its stored values in place
-  Inserted,   // not in the rows read: it went where the list's order puts it among them
-  Later,      // not read yet: its place lies beyond the rows shown, and it comes with the rest
+  Inserted,   // not read, or posted where the user was: it went where the list's order puts it among the rows read
+  Later,      // not read (a posted one left them): its place lies beyond the rows shown, it comes with the rest
   Removed,    // in the rows read, no longer in the list (gone, or no longer matching): it left
   NotInList,  // neither read nor in the list
 };
@@ -156,11 +157,15 @@ class TQuery : public TDataSet {
   // Reads the row of one key again (`key_fields` as Locate's, "A;B") through
   // the query's own statement restricted to that key, with the values it
   // opened with, and puts it among the rows read without reading the
-  // others: see TRowRefresh. The cursor goes to the row (Changed, Inserted)
-  // or to its neighbour (Removed, as Delete leaves it), and stays otherwise.
-  // The read goes on afterwards as it would have, and never gives that row
-  // again. An order is known only from an ORDER BY: without one a new row
-  // goes after the rows read. Refused while the row has a cached change.
+  // others: see TRowRefresh. A row this program inserted by a post (where
+  // the user was) takes its place as a row not read does. The cursor goes
+  // to the row (Changed, Inserted) or to its neighbour (Removed, as Delete
+  // leaves it; a posted row that comes Later), and stays otherwise. The
+  // read goes on afterwards as it would have and gives that row once:
+  // Later at its place in the rest, else never again. The order is the
+  // ORDER BY's, else that of the index the plan walks: without either a
+  // new row goes after the rows read, and a posted row stays where it is.
+  // Refused while the row has a cached change.
   TRowRefresh RefreshRow(const std::string& key_fields, const std::vector<Variant>& key);
 
  protected:
@@ -185,7 +190,16 @@ class TQuery : public TDataSet {
   // its own.
   std::string AroundStatement(const std::string& select_list, const std::string& where) const;
   const unsigned char* ReadRowByKey(const std::vector<TField*>& fields, const std::vector<Variant>& key);
-  size_t PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row);
+  // Where a row goes among `count` rows in the statement's order, each
+  // named by its key (column i of row r: `key_of(r, i)`, named
+  // `key_names[i]`); nullopt when the statement has no order of its own.
+  std::optional<size_t> PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                     const std::function<db_detail::Cell(size_t, size_t)>& key_of,
+                                     std::span<const db_detail::Cell> row_key);
+  // Where a row goes among the rows read, the one at `left_out` left out:
+  // in the statement's order, else in that of the index its plan walks;
+  // nullopt when it has neither.
+  std::optional<size_t> PlaceAmongRead(const std::vector<TField*>& keys, const unsigned char* row, size_t left_out);
   void RunUpdate(const RowChange& change);
 
   std::string database_name_;

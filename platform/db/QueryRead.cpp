@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -78,27 +79,116 @@ void QueryRead::Start(std::unique_ptr<SqliteStatement> statement, bool has_row) 
 void QueryRead::ReadAhead() {
   constexpr int kSortedRows = 100;
   const int rows = cursor_->RowsComputed() ? kSortedRows : 1;
-  for (int k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
+  for (int k = 0; k < rows && StepFirstRead(); ++k) AddFetchedRow(true);
 }
 
-// The next row of the cursor; at the end, or on a failure, the cursor goes.
-bool QueryRead::StepCursor() {
+QueryRead::QueryRead(TQuery& query) : q_(query) {}
+QueryRead::~QueryRead() = default;
+
+// The cursor's next row before the first pause; at the end, or on a
+// failure, the cursor goes.
+bool QueryRead::StepFirstRead() {
   if (!cursor_) return false;
+  row_values_read_ = false;
   bool has_row;
   try {
-    if (read_ended_) ResumeRead();
-    has_row = StepToUngivenRow();
+    has_row = cursor_->Step();
   } catch (...) {
     cursor_.reset();
-    read_ended_ = resumed_ = false;
     throw;
   }
-  if (!has_row) {
-    cursor_.reset();
-    resumed_ = false;
-    unmatched_ = {};
-  }
+  if (!has_row) cursor_.reset();
   return has_row;
+}
+
+bool QueryRead::FetchRow() {
+  if (!way_) {
+    if (!StepFirstRead()) return false;
+    AddFetchedRow();
+    return true;
+  }
+  while (true) {
+    if (read_ended_) {
+      read_ended_ = false;
+      bool resumed;
+      try {
+        resumed = way_->Resume();
+      } catch (...) {
+        Over();
+        throw;
+      }
+      if (!resumed) {
+        TakeOtherWay();
+        continue;
+      }
+    }
+    switch (way_->Next()) {
+      case Resumption::Step::Row:
+        return true;
+      case Resumption::Step::End:
+        return false;
+      case Resumption::Step::Other:
+        TakeOtherWay();
+        break;
+    }
+  }
+}
+
+// The way before gave up: a rest that was sought comes by its keys, read
+// once, else (and after the keys) by the statement run again, each row
+// given passed over.
+void QueryRead::TakeOtherWay() {
+  const Resumption::Kind was = way_->Which();
+  way_.reset();
+  if (!cursor_) cursor_ = StatementAgain();
+  read_ended_ = true;
+  if (was == Resumption::Kind::Seek) {
+    auto keys = MakeByKeys(*this);
+    if (keys->CanServe()) {
+      way_ = std::move(keys);
+      return;
+    }
+  }
+  way_ = MakeRerun(*this);
+}
+
+// A failure while going on ends the read: the rows read stay.
+void QueryRead::Over() {
+  way_ = MakeRerun(*this);
+  cursor_.reset();
+  read_ended_ = false;
+}
+
+std::unique_ptr<SqliteStatement> QueryRead::StatementAgain() const {
+  auto statement = q_.PrepareStatement(*q_.open_database_, q_.sql_.Text());
+  q_.BindParams(*statement, true);
+  return statement;
+}
+
+std::unique_ptr<SqliteStatement> QueryRead::PrepareAround(const std::string& select_list, const std::string& where,
+                                                         std::string_view own_prefix) const {
+  auto statement = q_.PrepareStatement(*q_.open_database_, q_.AroundStatement(select_list, where));
+  q_.BindParams(*statement, true, own_prefix);
+  return statement;
+}
+
+std::optional<size_t> QueryRead::PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                              const std::function<Cell(size_t row, size_t i)>& key_of,
+                                              std::span<const Cell> row_key) const {
+  return q_.PlaceInOrder(key_names, count, key_of, row_key);
+}
+
+uint64_t QueryRead::ChangeStamp() const { return q_.open_database_->Connection().ChangeStamp(); }
+
+int QueryRead::ColumnCount() const { return q_.ColumnCount(); }
+
+void QueryRead::Fail(const std::string& message) const { q_.Fail(message); }
+
+const unsigned char* QueryRead::PackAside(std::span<const ColumnValue> values) { return q_.PackAside(CellsOf(values)); }
+
+void QueryRead::GivePacked(const unsigned char* packed, bool read_ahead) {
+  GiveRow(q_.AddPackedRow(packed, read_ahead));
+  ++rows_read_;
 }
 
 // A large result left half read holds its snapshot of the file for as long
@@ -106,59 +196,55 @@ bool QueryRead::StepCursor() {
 // program committed, and no program's checkpoint can copy the WAL back past
 // it. Between user actions the read is ended instead (the window model asks
 // for it whenever the program waits for the user) and the statement is
-// reset; the rows read so far stay, and the next row comes from the
-// statement run again.
+// reset; the rows read so far stay, and the next row comes from the way of
+// resuming chosen at the first pause.
 void QueryRead::EndRead() {
-  if (keyed_) paused_since_keys_ = true;
-  if (seek_ == Seek::Yes) {
-    // The rest is found again from the last row given.
-    if (cursor_) read_ended_ = true;
-    cursor_.reset();
-    return;
-  }
-  if (!cursor_ || read_ended_) return;
+  if (!way_) return FirstPause();
+  if (way_->End()) read_ended_ = true;
+}
+
+void QueryRead::FirstPause() {
+  if (!cursor_) return;
   // A statement that draws sequence values would draw new ones for every row
   // it ran over again: its rest is read now instead.
   if (cursor_->SqliteText().find("ORA_NEXTVAL(") != std::string::npos) {
-    while (StepCursor()) AddFetchedRow(true);
+    while (StepFirstRead()) AddFetchedRow(true);
     return;
   }
   // A sorted result has all its rows at hand: the rest's keys are read off
   // the sort now, so that no later screen sorts it again.
-  if (!resumed_ && cursor_->RowsComputed() && KeysCanServe()) {
-    bool keyed = false;
-    try {
-      keyed = ReadRestKeys(*cursor_, identity_columns_);
-    } catch (const EDatabaseError&) {
-      // Met again, and raised, when the rest is read the other way.
-    }
-    if (keyed) {
-      cursor_.reset();
-      keyed_ = paused_since_keys_ = true;
-      keys_stamp_ = open_stamp_;
+  std::unique_ptr<Resumption> keys;
+  if (cursor_->RowsComputed()) {
+    keys = ByKeysOffTheSort(*this);
+    if (keys && keys->Resume()) {
+      way_ = std::move(keys);
       return;
     }
-    by_keys_ = ByKeys::No;
-    cursor_->Reset();
-    read_ended_ = true;
-    return;
+    if (keys) {
+      cursor_->Reset();
+      read_ended_ = true;
+      way_ = MakeRerun(*this);
+      return;
+    }
   }
   // A result that ends here needs no second run.
   bool more = true;
   try {
-    more = StepToUngivenRow();
+    more = StepFirstRead();
   } catch (const EDatabaseError&) {
     // Met again, and raised, when the rest is read.
+    more = true;
   }
-  resumed_ = false;
-  unmatched_ = {};
-  if (!more) {
-    cursor_.reset();
-    return;
-  }
+  if (!more) return;
   cursor_->Reset();
   read_ended_ = true;
-  if (seek_ == Seek::Unknown) DecideSeek();
+  keys = MakeByKeys(*this);
+  if (keys->CanServe()) {
+    auto seek = MakeSeek(*this);
+    way_ = seek->CanServe() ? std::move(seek) : std::move(keys);
+    return;
+  }
+  way_ = MakeRerun(*this);
 }
 
 // The columns that tell the rows apart: the primary key of the first table
@@ -173,6 +259,14 @@ void QueryRead::FindIdentityColumns() {
   identity_columns_ = cursor_->KeyColumns();
   if (!identity_columns_.empty()) return;
   for (int c = 0; c < q_.ColumnCount(); ++c) identity_columns_.push_back(c);
+}
+
+bool QueryRead::ShowsOwnKey() {
+  if (!cursor_) return false;
+  std::vector<int> key = cursor_->KeyColumns();
+  if (key.empty() || !ShownUnderOwnNames(key)) return false;
+  identity_columns_ = std::move(key);
+  return true;
 }
 
 namespace {
@@ -227,12 +321,10 @@ uint64_t QueryRead::IdentityHashOfCursorRow() const {
   return hash;
 }
 
-// The cursor's row into row_values_; false when it has other columns than
-// the rows read.
-bool QueryRead::ReadCursorRow() {
-  if (cursor_->ColumnCount() != q_.ColumnCount()) return false;
+bool QueryRead::ReadRowOf(SqliteStatement& statement) {
+  if (statement.ColumnCount() != q_.ColumnCount()) return false;
   row_values_.resize(static_cast<size_t>(q_.ColumnCount()));
-  cursor_->ReadRow(row_values_);
+  statement.ReadRow(row_values_);
   return true;
 }
 
@@ -241,31 +333,7 @@ bool QueryRead::ReadCursorRow() {
 bool QueryRead::SameRow(const unsigned char* packed, std::span<const int> columns) const {
   const int count = q_.ColumnCount();
   for (int c : columns) {
-    const ColumnValue& value = row_values_[static_cast<size_t>(c)];
-    const Cell kept = ReadCell(packed, count, c);
-    const bool numbers = (value.kind == ColumnKind::Integer || value.kind == ColumnKind::Real) &&
-                         (kept.kind == CellKind::Integer || kept.kind == CellKind::Real);
-    if (numbers && static_cast<int>(value.kind) != static_cast<int>(kept.kind)) {
-      const double a = value.kind == ColumnKind::Integer ? static_cast<double>(value.integer) : value.real;
-      const double b = kept.kind == CellKind::Integer ? static_cast<double>(kept.integer) : kept.real;
-      if (a != b) return false;
-      continue;
-    }
-    if (static_cast<int>(value.kind) != static_cast<int>(kept.kind)) return false;
-    switch (value.kind) {
-      case ColumnKind::Integer:
-        if (value.integer != kept.integer) return false;
-        break;
-      case ColumnKind::Real:
-        if (value.real != kept.real) return false;
-        break;
-      case ColumnKind::Text:
-      case ColumnKind::Blob:
-        if (value.Text() != kept.bytes) return false;
-        break;
-      case ColumnKind::Null:
-        break;
-    }
+    if (!SameCell(CellOfValue(row_values_[static_cast<size_t>(c)]), ReadCell(packed, count, c))) return false;
   }
   return true;
 }
@@ -291,7 +359,37 @@ void QueryRead::GiveRow(const unsigned char* packed) {
 
 void QueryRead::CountAsGiven(const unsigned char* packed) {
   given_.push_back(packed);
-  if (seek_ == Seek::Yes) AddGiven();
+  if (way_) way_->Given(given_.size() - 1);
+}
+
+void QueryRead::Forget(const unsigned char* row, std::span<const int> columns) {
+  const int count = q_.ColumnCount();
+  auto same = [&](const unsigned char* given) {
+    for (int c : columns) {
+      if (!SameCell(ReadCell(given, count, c), ReadCell(row, count, c))) return false;
+    }
+    return true;
+  };
+  for (size_t k = 0; k < given_.size(); ++k) {
+    if (given_[k] && same(given_[k])) given_[k] = nullptr;
+  }
+}
+
+void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns) {
+  Forget(row, columns);
+  if (way_) way_->TakenBack(row);
+}
+
+bool QueryRead::ReadsOn() const { return way_ ? way_->ReadsOn() : cursor_ != nullptr; }
+
+void QueryRead::TransactionStarted() {
+  in_transaction_ = true;
+  read_in_transaction_.clear();
+}
+
+std::vector<const unsigned char*> QueryRead::TransactionEnded() {
+  in_transaction_ = false;
+  return std::exchange(read_in_transaction_, {});
 }
 
 static_assert(static_cast<int>(CellKind::Null) == static_cast<int>(ColumnKind::Null) &&
@@ -316,37 +414,120 @@ void QueryRead::AddFetchedRow(bool read_ahead) {
   ++rows_read_;
 }
 
-bool QueryRead::FetchRow() {
-  if (seek_ == Seek::Yes) return FetchSeekRow();
-  if (read_ended_ && !keyed_ && KeysCanServe()) {
-    try {
-      keyed_ = ResumeByKeys();
-    } catch (...) {
-      cursor_.reset();
-      read_ended_ = false;
-      throw;
+size_t QueryRead::BytesHeld() const {
+  return given_.BytesHeld() + identity_columns_.capacity() * sizeof(int) + (way_ ? way_->BytesHeld() : 0);
+}
+
+ColumnValue ValueOfCell(const Cell& cell) {
+  ColumnValue value;
+  value.kind = static_cast<ColumnKind>(cell.kind);
+  value.integer = cell.integer;
+  value.real = cell.real;
+  value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
+  return value;
+}
+
+bool SameCell(const Cell& a, const Cell& b) {
+  const bool numbers = (a.kind == CellKind::Integer || a.kind == CellKind::Real) &&
+                       (b.kind == CellKind::Integer || b.kind == CellKind::Real);
+  if (numbers && a.kind != b.kind) {
+    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
+    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
+    return x == y;
+  }
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case CellKind::Integer:
+      return a.integer == b.integer;
+    case CellKind::Real:
+      return a.real == b.real;
+    case CellKind::Text:
+    case CellKind::Blob:
+      return a.bytes == b.bytes;
+    case CellKind::Null:
+      return true;
+  }
+  return false;
+}
+
+namespace {
+
+int KindRank(CellKind kind) {
+  switch (kind) {
+    case CellKind::Null:
+      return 0;
+    case CellKind::Integer:
+    case CellKind::Real:
+      return 1;
+    case CellKind::Text:
+      return 2;
+    case CellKind::Blob:
+      return 3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CompareAsIndexed(const Cell& a, const Cell& b) {
+  const int ra = KindRank(a.kind), rb = KindRank(b.kind);
+  if (ra != rb) return ra < rb ? -1 : 1;
+  if (ra == 0) return 0;
+  if (ra == 1) {
+    if (a.kind == CellKind::Integer && b.kind == CellKind::Integer) {
+      return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
     }
-    if (keyed_) {
-      cursor_.reset();
-      read_ended_ = false;
-    } else {
-      by_keys_ = ByKeys::No;
+    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
+    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  const int bytes = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.bytes.size(), b.bytes.size()));
+  if (bytes != 0) return bytes < 0 ? -1 : 1;
+  return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
+}
+
+// The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
+void BindNumbered(SqliteStatement& statement, std::string_view prefix,
+                  const std::function<ColumnValue(size_t r, size_t i)>& value_of) {
+  const auto& names = statement.ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view place = name.substr(prefix.size());
+    const size_t underscore = place.find('_');
+    const auto r = static_cast<size_t>(std::stoi(std::string(place.substr(0, underscore))));
+    const auto i = static_cast<size_t>(std::stoi(std::string(place.substr(underscore + 1))));
+    BindColumnValue(statement, static_cast<int>(n), value_of(r, i));
+  }
+}
+
+void UnmatchedGiven::Fill(const QueryRead& read) {
+  size_t slots = 16;
+  while (slots < read.given_.size() * 2) slots *= 2;
+  slots_.assign(slots, 0);
+  const size_t mask = slots - 1;
+  for (size_t k = 0; k < read.given_.size(); ++k) {
+    if (!read.given_[k]) continue;
+    for (size_t slot = read.IdentityHash(read.given_[k]) & mask;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == 0) {
+        slots_[slot] = static_cast<uint32_t>(k) + 1;
+        break;
+      }
     }
   }
-  if (keyed_) return FetchByKeys();
-  const bool resuming = read_ended_;
-  if (!StepCursor()) return false;
-  AddFetchedRow();
-  if (resuming) ReadAheadAfterResuming();
-  return true;
 }
 
-size_t QueryRead::BytesHeld() const {
-  return given_.BytesHeld() + identity_columns_.capacity() * sizeof(int) +
-         unmatched_.capacity() * sizeof(uint32_t) + rest_keys_.capacity() +
-         batch_keys_.capacity() * sizeof(ColumnValue) + batch_rows_.capacity() * sizeof(batch_rows_[0]) +
-         given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
+bool UnmatchedGiven::Match(const QueryRead& read) {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = read.IdentityHashOfCursorRow() & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const uint32_t entry = slots_[slot];
+    if (entry == kMet || !read.given_[entry - 1] || !read.SameRow(read.given_[entry - 1], read.identity_columns_)) {
+      continue;
+    }
+    slots_[slot] = kMet;
+    return true;
+  }
+  return false;
 }
-
 
 }  // namespace keldo::db_detail

@@ -1,22 +1,25 @@
 // Internal: how a query reads its result, and reads on after its read was
 // ended between rows (a pause of the user, a write). TQuery keeps the
-// statement, its parameters and the cached updates; this keeps the cursor,
-// the rows given and what each way of reading on needs:
-//   QueryRead.cpp    the cursor, the rows given and their identity, and the
-//                    choice of the way (FetchRow, EndRead);
-//   QueryRerun.cpp   the statement run again from its first row, the rows
-//                    given passed over by identity;
-//   QueryByKeys.cpp  the rest read once as its keys, then fetched by key;
-//   QuerySeek.cpp    the rest sought from the last row given, in the order
-//                    of the index the plan walks.
+// statement, its parameters and the cached updates; QueryRead keeps the
+// cursor, the rows given and their identity, and chooses the way the rest
+// comes after the first pause. Each way is a Resumption of its own, with
+// its state as its own members:
+//   QueryRerun.cpp   Rerun: the statement run again from its first row,
+//                    the rows given passed over by identity;
+//   QueryByKeys.cpp  ByKeys: the rest read once as its keys, then fetched
+//                    by key;
+//   QuerySeek.cpp    Seek: the rest sought from the last row given, in the
+//                    order of the index the plan walks.
 // docs/db.md says what each gives and costs.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,10 +37,71 @@ Cell CellOfValue(const ColumnValue& value);
 void BindColumnValue(SqliteStatement& statement, int index, const ColumnValue& value);
 ColumnValue ReadColumn(const SqliteStatement& statement, int column);
 std::string QuotedName(const std::string& name);
+// A cell as a driver value (its bytes stay the cell's).
+ColumnValue ValueOfCell(const Cell& cell);
+// Whether two cells hold the same value, a whole real the integer it equals.
+bool SameCell(const Cell& a, const Cell& b);
+// Two values as SQLite orders them in an index of the BINARY collation
+// (-1, 0, 1).
+int CompareAsIndexed(const Cell& a, const Cell& b);
+// The parameters named `prefix` + "<r>_<i>" take `value_of(r, i)`.
+void BindNumbered(SqliteStatement& statement, std::string_view prefix,
+                  const std::function<ColumnValue(size_t r, size_t i)>& value_of);
+
+class QueryRead;
+
+// One way of reading a result on after its read was ended between rows.
+// QueryRead asks a way whether it can serve when it chooses it (at the
+// first pause, or when the way before gives up), then tells it of each
+// pause (End) and asks it to go on (Resume) before the next row (Next).
+class Resumption {
+ public:
+  enum class Kind : uint8_t { Seek, ByKeys, Rerun };
+  enum class Step : uint8_t { Row, End, Other };  // Other: another way gives the rest
+
+  virtual ~Resumption() = default;
+  virtual Kind Which() const = 0;
+  // Whether this way can give the rest of the result.
+  virtual bool CanServe() = 0;
+  // The read was ended between rows; true when the way must Resume before
+  // its next row.
+  virtual bool End() = 0;
+  // Goes on after a pause; false when another way is to give the rest.
+  virtual bool Resume() = 0;
+  // The rest's next row, given through QueryRead::AddFetchedRow or GivePacked.
+  virtual Step Next() = 0;
+  // Whether the way may give rows yet (a row taken back among them).
+  virtual bool ReadsOn() const = 0;
+  // The row given_[index] was counted as given.
+  virtual void Given(size_t /*index*/) {}
+  // A row taken back from the rows given (QueryRead::TakeBack), as the
+  // statement gives it now: it is to come at its place in the rest.
+  virtual void TakenBack(const unsigned char* /*row*/) {}
+  virtual size_t BytesHeld() const = 0;
+};
+
+// The rows given, not met again yet in a run of the statement that passes
+// them over (an open addressing table of given_ index + 1, 0 free, kMet a
+// row met again). A row taken back (null in given_) is none of them.
+class UnmatchedGiven {
+ public:
+  void Fill(const QueryRead& read);
+  // Whether the read's row (row_values_) is one of them; it counts as met
+  // from now on.
+  bool Match(const QueryRead& read);
+  void Clear() { slots_ = {}; }
+  bool Empty() const { return slots_.empty(); }
+  size_t BytesHeld() const { return slots_.capacity() * sizeof(uint32_t); }
+
+ private:
+  static constexpr uint32_t kMet = UINT32_MAX;
+  std::vector<uint32_t> slots_;
+};
 
 class QueryRead {
  public:
-  explicit QueryRead(TQuery& query) : q_(query) {}
+  explicit QueryRead(TQuery& query);
+  ~QueryRead();
   QueryRead(const QueryRead&) = delete;
   QueryRead& operator=(const QueryRead&) = delete;
 
@@ -49,93 +113,81 @@ class QueryRead {
   // A row the dataset holds that did not come from the read (one the
   // program wrote, or read again by key): the read passes over it.
   void CountAsGiven(const unsigned char* packed);
+  // The rows given that hold `row`'s values in `columns` (a key) are not
+  // given any more (Forget); TakeBack also has the read give the row, as
+  // the statement gives it now, when it reaches its place in the rest.
+  void Forget(const unsigned char* row, std::span<const int> columns);
+  void TakeBack(const unsigned char* row, std::span<const int> columns);
+  // Whether the read may give rows yet.
+  bool ReadsOn() const;
   std::span<const Cell> CellsOf(std::span<const ColumnValue> values);
+  // A transaction of the query's database began or ended.
+  void TransactionStarted();
+  std::vector<const unsigned char*> TransactionEnded();
 
-  // The cursor and the rows given.
+  // For the ways of resuming.
   TQuery& q_;
-  std::unique_ptr<SqliteStatement> cursor_;
+  std::unique_ptr<SqliteStatement> cursor_;  // the statement as opened; a rerun's
   std::vector<ColumnValue> row_values_;  // the row being read, kept to spare its allocation
   bool row_values_read_ = false;         // row_values_ holds the cursor's row
-  std::vector<Cell> row_cells_;
-  // A read ended between rows (EndRead): the statement was reset, and runs
-  // again when the next row is needed. Its rows that the dataset holds
-  // already are passed over by their identity (the columns of a table's
-  // key when the result shows the whole key, else every column), whatever
-  // place another program's changes gave them meanwhile.
-  int64_t rows_read_ = 0;  // rows the statement gave since the opening
-  bool read_ended_ = false;
-  BlockList<const unsigned char*> given_;  // those rows as packed, in order
+  int64_t rows_read_ = 0;                // rows the read gave since the opening
+  BlockList<const unsigned char*> given_;  // those rows as packed, in order; null: taken back
   const unsigned char* place_ = nullptr;   // the last one the read itself gave
-  std::vector<int> identity_columns_;      // found at the first resumption
-  uint64_t open_stamp_ = 0;                // the file's change stamp at the opening
-  bool in_transaction_ = false;            // one its database began
-  std::vector<const unsigned char*> read_in_transaction_;  // rows the read gave meanwhile
+  // The columns that tell the rows apart, found at the first pause.
+  std::vector<int> identity_columns_;
+  uint64_t open_stamp_ = 0;  // the file's change stamp at the opening
 
-  void ReadAhead();
-  bool StepCursor();
   void AddFetchedRow(bool read_ahead = false);
   void GiveRow(const unsigned char* packed);
-  bool ReadCursorRow();
+  // The cursor's row into row_values_; false when it has other columns
+  // than the rows read.
+  bool ReadRowOf(SqliteStatement& statement);
   bool SameRow(const unsigned char* packed, std::span<const int> columns) const;
-  void FindIdentityColumns();
   uint64_t IdentityHash(const unsigned char* packed) const;
   uint64_t IdentityHashOfCursorRow() const;
+  void FindIdentityColumns();
+  // Whether the result shows the whole key of a table, each key column
+  // under a name no other column has; it is then the identity.
+  bool ShowsOwnKey();
   bool ShownUnderOwnNames(std::span<const int> columns) const;
+  // The query's statement prepared again, with the values it opened with;
+  // around it as a derived table (TQuery::AroundStatement), those named
+  // with `own_prefix` left to the caller.
+  std::unique_ptr<SqliteStatement> StatementAgain() const;
+  std::unique_ptr<SqliteStatement> PrepareAround(const std::string& select_list, const std::string& where,
+                                                 std::string_view own_prefix = {}) const;
+  // Where a row goes among `count` rows in the statement's order
+  // (TQuery::PlaceInOrder); nullopt when the statement has no order.
+  std::optional<size_t> PlaceInOrder(const std::vector<std::string>& key_names, size_t count,
+                                     const std::function<Cell(size_t row, size_t i)>& key_of,
+                                     std::span<const Cell> row_key) const;
+  uint64_t ChangeStamp() const;
+  int ColumnCount() const;
+  [[noreturn]] void Fail(const std::string& message) const;
+  const unsigned char* PackAside(std::span<const ColumnValue> values);
+  // A row packed aside given as the read's next (read ahead: kept aside).
+  void GivePacked(const unsigned char* packed, bool read_ahead);
 
-  // The statement run again (QueryRerun.cpp): while a resumed read runs,
-  // the given rows not met again yet, an open addressing table of given_
-  // index + 1 (0 free, kMet a row met again).
-  static constexpr uint32_t kMet = UINT32_MAX;
-  std::vector<uint32_t> unmatched_;
-  bool resumed_ = false;
-  bool StepToUngivenRow();
-  void ResumeRead();
-  void AddUnmatched(uint32_t given);
-  bool MatchesUnmatchedRow();
-  void ReadAheadAfterResuming();
+ private:
+  bool StepFirstRead();
+  void ReadAhead();
+  void FirstPause();
+  void TakeOtherWay();
+  void Over();
 
-  // The rest by key (QueryByKeys.cpp): when the result shows a key of its
-  // own, the rows not given yet are read once as their keys alone, in the
-  // result's order (a sorted result from its sort, at the end of its first
-  // read; another by its statement run again for the key columns at the
-  // first resumption), and then fetched by key a batch at a time, each
-  // batch a statement of its own that holds no read between user actions.
-  enum class ByKeys : uint8_t { Unknown, Yes, No };
-  ByKeys by_keys_ = ByKeys::Unknown;
-  bool keyed_ = false;                   // the rest comes from rest_keys_
-  bool paused_since_keys_ = false;       // a read ended since they were read
-  uint64_t keys_stamp_ = 0;              // the file's change stamp when they were read
-  std::vector<unsigned char> rest_keys_;  // the keys, packed one row after the other
-  size_t rest_next_ = 0;                  // where the next row's key begins
-  std::vector<ColumnValue> batch_keys_;   // a batch's keys, into rest_keys_
-  std::vector<std::pair<int, const unsigned char*>> batch_rows_;
-  std::string batch_text_;                // the statement fetching a batch
-  std::vector<std::string> key_names_;    // of the key columns
-  bool KeysCanServe();
-  bool ResumeByKeys();
-  bool ReadRestKeys(SqliteStatement& statement, std::span<const int> columns);
-  bool FetchByKeys();
-
-  // A rest found from its place in the order the rows come in
-  // (QuerySeek.cpp).
-  enum class Seek : uint8_t { Unknown, Yes, No };
-  Seek seek_ = Seek::Unknown;
-  std::vector<int> seek_columns_;        // the columns of that order
-  std::vector<std::string> seek_names_;  // and their names
-  std::vector<ColumnValue> seek_place_;  // the last row given, in them
-  size_t seek_phase_ = 0;                // the part of the rest being read
-  std::string seek_next_text_;           // the least text after the place's
-  HashedEntries given_by_identity_;      // every row given (its given_ index), by identity
-  void DecideSeek();
-  bool FetchSeekRow();
-  bool OpenSeekPhase();
-  void TakeSeekPlace();
-  bool SeekablePlace() const;
-  void StopSeeking();
-  void AddGiven();  // the next row of given_ into given_by_identity_
-  bool IsGivenRow() const;
-  bool InSeekOrder(const unsigned char* before, const std::function<Cell(int)>& cell_of) const;
+  std::unique_ptr<Resumption> way_;  // none before the first pause
+  bool read_ended_ = false;          // the way resumes before its next row
+  std::vector<Cell> row_cells_;
+  bool in_transaction_ = false;  // one its database began
+  std::vector<const unsigned char*> read_in_transaction_;  // rows the read gave meanwhile
 };
+
+std::unique_ptr<Resumption> MakeRerun(QueryRead& read);
+std::unique_ptr<Resumption> MakeByKeys(QueryRead& read);
+// At the first pause of a sorted result: the rest's keys read off its sort
+// now, so that no later screen sorts again; null when they cannot be.
+std::unique_ptr<Resumption> ByKeysOffTheSort(QueryRead& read);
+std::unique_ptr<Resumption> MakeSeek(QueryRead& read);
 
 }  // namespace db_detail
 }  // namespace keldo

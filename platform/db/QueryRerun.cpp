@@ -1,34 +1,59 @@
 // The rest of a result read on by its statement run again from the first
-// row, every row given passed over by its identity.
-#include "platform/db/QueryRead.h"
-
-#include <algorithm>
-#include <cmath>
+// row, every row given passed over by its identity: the way that serves
+// any result (expressions, grouped or keyless rows).
 #include <cstdint>
-#include <cstring>
-#include <functional>
-#include <string_view>
+#include <memory>
+#include <utility>
 
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "platform/db/QueryRead.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
 
 namespace keldo::db_detail {
 
-// The cursor's next row that the dataset does not hold yet: in a resumed
-// read, the rows given before are passed over, each once.
-bool QueryRead::StepToUngivenRow() {
-  row_values_read_ = false;
-  while (cursor_->Step()) {
-    if (!resumed_) return true;
-    if (!ReadCursorRow()) return true;
-    if (!MatchesUnmatchedRow()) {
-      row_values_read_ = true;
-      return true;
-    }
+namespace {
+
+class Rerun final : public Resumption {
+ public:
+  explicit Rerun(QueryRead& read) : read_(read) {}
+  Kind Which() const override { return Kind::Rerun; }
+  bool CanServe() override { return true; }
+  bool End() override;
+  bool Resume() override;
+  Step Next() override;
+  bool ReadsOn() const override { return read_.cursor_ != nullptr; }
+  size_t BytesHeld() const override { return unmatched_.BytesHeld(); }
+
+ private:
+  bool StepCursor();
+  bool StepToUngivenRow();
+  void ReadAheadAfterResuming();
+
+  QueryRead& read_;
+  // From a resumption to the run's end or the next pause: the rows given
+  // not met again yet in this run.
+  UnmatchedGiven unmatched_;
+  bool resumed_ = false;
+  bool first_row_ = false;  // the run's first row is next
+};
+
+// A result that ends here needs no second run.
+bool Rerun::End() {
+  if (!read_.cursor_) return false;
+  if (!resumed_) return true;  // ended already
+  bool more = true;
+  try {
+    more = StepToUngivenRow();
+  } catch (const EDatabaseError&) {
+    // Met again, and raised, when the rest is read.
   }
-  return false;
+  resumed_ = false;
+  unmatched_.Clear();
+  if (!more) {
+    read_.cursor_.reset();
+    return false;
+  }
+  read_.cursor_->Reset();
+  return true;
 }
 
 // The statement runs again from its first row, and every row the dataset
@@ -38,35 +63,55 @@ bool QueryRead::StepToUngivenRow() {
 // between. Rows are told apart by their identity, which needs no order:
 // a row another program moved across the place by a change is still the
 // row given before, and one it added before the place comes next.
-void QueryRead::ResumeRead() {
-  read_ended_ = false;
-  if (identity_columns_.empty()) FindIdentityColumns();
-  size_t slots = 16;
-  while (slots < given_.size() * 2) slots *= 2;
-  unmatched_.assign(slots, 0);
-  for (size_t k = 0; k < given_.size(); ++k) AddUnmatched(static_cast<uint32_t>(k));
+bool Rerun::Resume() {
+  if (!read_.cursor_) return true;
+  if (read_.identity_columns_.empty()) read_.FindIdentityColumns();
+  unmatched_.Fill(read_);
   resumed_ = true;
+  first_row_ = true;
+  return true;
 }
 
-void QueryRead::AddUnmatched(uint32_t given) {
-  const size_t mask = unmatched_.size() - 1;
-  for (size_t slot = IdentityHash(given_[given]) & mask;; slot = (slot + 1) & mask) {
-    if (unmatched_[slot] == 0) {
-      unmatched_[slot] = given + 1;
-      return;
-    }
+Resumption::Step Rerun::Next() {
+  const bool first = std::exchange(first_row_, false);
+  if (!StepCursor()) return Step::End;
+  read_.AddFetchedRow();
+  if (first) ReadAheadAfterResuming();
+  return Step::Row;
+}
+
+// The next row not given yet; at the end, or on a failure, the cursor goes
+// and the read is over.
+bool Rerun::StepCursor() {
+  if (!read_.cursor_) return false;
+  bool has_row;
+  try {
+    has_row = StepToUngivenRow();
+  } catch (...) {
+    read_.cursor_.reset();
+    resumed_ = false;
+    unmatched_.Clear();
+    throw;
   }
+  if (!has_row) {
+    read_.cursor_.reset();
+    resumed_ = false;
+    unmatched_.Clear();
+  }
+  return has_row;
 }
 
-// Whether the cursor's row (in row_values_) is a given row not met again
-// yet in this run; it counts as met from now on.
-bool QueryRead::MatchesUnmatchedRow() {
-  const size_t mask = unmatched_.size() - 1;
-  for (size_t slot = IdentityHashOfCursorRow() & mask; unmatched_[slot] != 0; slot = (slot + 1) & mask) {
-    const uint32_t entry = unmatched_[slot];
-    if (entry == kMet || !SameRow(given_[entry - 1], identity_columns_)) continue;
-    unmatched_[slot] = kMet;
-    return true;
+// The cursor's next row that the dataset does not hold yet: the rows given
+// before are passed over, each once.
+bool Rerun::StepToUngivenRow() {
+  SqliteStatement& cursor = *read_.cursor_;
+  read_.row_values_read_ = false;
+  while (cursor.Step()) {
+    if (!resumed_ || !read_.ReadRowOf(cursor)) return true;
+    if (!unmatched_.Match(read_)) {
+      read_.row_values_read_ = true;
+      return true;
+    }
   }
   return false;
 }
@@ -75,10 +120,13 @@ bool QueryRead::MatchesUnmatchedRow() {
 // as many rows again as it held puts the next resumption that much further
 // on, so that what resuming costs stays in proportion to the rows read; a
 // sorted result, which running again sorted whole, is read to its end.
-void QueryRead::ReadAheadAfterResuming() {
-  const int64_t rows = cursor_ && cursor_->RowsComputed() ? INT64_MAX : rows_read_;
-  for (int64_t k = 0; k < rows && StepCursor(); ++k) AddFetchedRow(true);
+void Rerun::ReadAheadAfterResuming() {
+  const int64_t rows = read_.cursor_ && read_.cursor_->RowsComputed() ? INT64_MAX : read_.rows_read_;
+  for (int64_t k = 0; k < rows && StepCursor(); ++k) read_.AddFetchedRow(true);
 }
 
+}  // namespace
+
+std::unique_ptr<Resumption> MakeRerun(QueryRead& read) { return std::make_unique<Rerun>(read); }
 
 }  // namespace keldo::db_detail

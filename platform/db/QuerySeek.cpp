@@ -1,18 +1,17 @@
 // The rest of a result walked in an index's order, sought from the last
-// row given.
-#include "platform/db/QueryRead.h"
-
+// row given: a screen costs the same at any depth.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
+#include "platform/db/QueryRead.h"
 
 namespace keldo::db_detail {
 
@@ -20,85 +19,107 @@ namespace {
 
 constexpr std::string_view kSeekParam = "KELDO_SEEK_";
 
-int KindRank(CellKind kind) {
-  switch (kind) {
-    case CellKind::Null:
-      return 0;
-    case CellKind::Integer:
-    case CellKind::Real:
-      return 1;
-    case CellKind::Text:
-      return 2;
-    case CellKind::Blob:
-      return 3;
-  }
-  return 0;
-}
-
-// Two values as SQLite orders them in an index of the BINARY collation.
-int CompareAsIndexed(const Cell& a, const Cell& b) {
-  const int ra = KindRank(a.kind), rb = KindRank(b.kind);
-  if (ra != rb) return ra < rb ? -1 : 1;
-  if (ra == 0) return 0;
-  if (ra == 1) {
-    if (a.kind == CellKind::Integer && b.kind == CellKind::Integer) {
-      return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
-    }
-    const double x = a.kind == CellKind::Integer ? static_cast<double>(a.integer) : a.real;
-    const double y = b.kind == CellKind::Integer ? static_cast<double>(b.integer) : b.real;
-    return x < y ? -1 : x > y ? 1 : 0;
-  }
-  const int bytes = std::memcmp(a.bytes.data(), b.bytes.data(), std::min(a.bytes.size(), b.bytes.size()));
-  if (bytes != 0) return bytes < 0 ? -1 : 1;
-  return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
-}
-
-}  // namespace
-
 // A result whose rows come in the order of an index, with the whole key of
 // a table, resumes from its place in that order instead of from its first
 // row: the statement runs again for the rows after the last one given, so
-// a screen costs the same at any depth, and nothing is read ahead. Chosen
-// at the first pause, when the plan is known; the rows given so far must
-// be in that order.
-void QueryRead::DecideSeek() {
-  seek_ = Seek::No;
-  if (!place_ || !KeysCanServe()) return;
-  std::vector<int> columns = cursor_->WalkOrderColumns();
-  if (columns.empty() || !ShownUnderOwnNames(columns)) return;
-  seek_columns_ = std::move(columns);
-  seek_names_.clear();
-  for (int c : seek_columns_) seek_names_.push_back(cursor_->ColumnName(c));
-  for (size_t k = 1; k < given_.size(); ++k) {
-    if (!InSeekOrder(given_[k - 1], [&](int c) { return ReadCell(given_[k], q_.ColumnCount(), c); })) return;
+// a screen costs the same at any depth, and nothing is read ahead.
+class Seek final : public Resumption {
+ public:
+  explicit Seek(QueryRead& read) : read_(read) {}
+  Kind Which() const override { return Kind::Seek; }
+  bool CanServe() override;
+  bool End() override;
+  bool Resume() override;
+  Step Next() override;
+  // Past its place's last part, the rows added before the place come the
+  // other way.
+  bool ReadsOn() const override { return true; }
+  void Given(size_t /*index*/) override { AddGiven(); }
+  size_t BytesHeld() const override {
+    return given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
   }
-  seek_ = Seek::Yes;
-  while (given_by_identity_.size() < given_.size()) AddGiven();
-  cursor_.reset();
+
+ private:
+  bool OpenPhase();
+  void TakePlace();
+  bool SeekablePlace() const;
+  void AddGiven();  // the next row of given_ into given_by_identity_
+  bool IsGivenRow() const;
+  bool InOrder(const unsigned char* before, const std::function<Cell(int)>& cell_of) const;
+
+  QueryRead& read_;
+  std::vector<int> columns_;             // the columns of that order
+  std::vector<std::string> names_;       // and their names
+  std::vector<ColumnValue> seek_place_;  // the last row given, in them
+  size_t phase_ = 0;                     // the part of the rest being read
+  std::unique_ptr<SqliteStatement> part_;  // and its statement
+  std::string next_text_;                // the least text after the place's
+  HashedEntries given_by_identity_;      // every row given (its given_ index), by identity
+  bool stopped_ = false;                 // the plan walked otherwise: the rest comes another way
+};
+
+// Chosen at the first pause, when the plan is known; the rows given so far
+// must be in that order.
+bool Seek::CanServe() {
+  if (!read_.place_) return false;
+  std::vector<int> columns = read_.cursor_->WalkOrderColumns();
+  if (columns.empty() || !read_.ShownUnderOwnNames(columns)) return false;
+  columns_ = std::move(columns);
+  names_.clear();
+  for (int c : columns_) names_.push_back(read_.cursor_->ColumnName(c));
+  const int count = read_.ColumnCount();
+  const unsigned char* before = nullptr;
+  for (size_t k = 0; k < read_.given_.size(); ++k) {
+    const unsigned char* row = read_.given_[k];
+    if (!row) continue;
+    if (before && !InOrder(before, [&](int c) { return ReadCell(row, count, c); })) return false;
+    before = row;
+  }
+  while (given_by_identity_.size() < read_.given_.size()) AddGiven();
+  read_.cursor_.reset();
   // The parts' statements translated now, while the user pauses, rather
   // than at the first screen sought (a long statement's take some ms).
-  TakeSeekPlace();
+  TakePlace();
   if (SeekablePlace()) {
-    for (; OpenSeekPhase(); ++seek_phase_) cursor_.reset();
+    for (; OpenPhase(); ++phase_) part_.reset();
   }
-  seek_phase_ = 0;
+  phase_ = 0;
+  return true;
+}
+
+// The rest is found again from the last row given.
+bool Seek::End() {
+  if (stopped_ || !part_) return false;
+  part_.reset();
+  return true;
+}
+
+bool Seek::Resume() {
+  if (stopped_) return false;
+  part_.reset();
+  TakePlace();
+  return SeekablePlace();
 }
 
 // Kept for every row given, so that a row another program moved after the
-// place does not come twice.
-void QueryRead::AddGiven() { given_by_identity_.Add(IdentityHash(given_[given_by_identity_.size()])); }
+// place does not come twice. A row taken back is no longer given.
+void Seek::AddGiven() {
+  const unsigned char* row = read_.given_[given_by_identity_.size()];
+  given_by_identity_.Add(row ? read_.IdentityHash(row) : 0);
+}
 
 // Whether the cursor's row (in row_values_) is one given already.
-bool QueryRead::IsGivenRow() const {
-  return given_by_identity_.Find(IdentityHashOfCursorRow(),
-                                 [&](size_t given) { return SameRow(given_[given], identity_columns_); });
+bool Seek::IsGivenRow() const {
+  return given_by_identity_.Find(read_.IdentityHashOfCursorRow(), [&](size_t given) {
+    return read_.given_[given] && read_.SameRow(read_.given_[given], read_.identity_columns_);
+  });
 }
 
 // Whether a row (its cell of a column from `cell_of`) comes at or after
 // `before` in the order.
-bool QueryRead::InSeekOrder(const unsigned char* before, const std::function<Cell(int)>& cell_of) const {
-  for (int c : seek_columns_) {
-    const int order = CompareAsIndexed(ReadCell(before, q_.ColumnCount(), c), cell_of(c));
+bool Seek::InOrder(const unsigned char* before, const std::function<Cell(int)>& cell_of) const {
+  for (int c : columns_) {
+    const int order = CompareAsIndexed(ReadCell(before, read_.ColumnCount(), c), cell_of(c));
     if (order != 0) return order < 0;
   }
   return true;
@@ -111,60 +132,50 @@ bool QueryRead::InSeekOrder(const unsigned char* before, const std::function<Cel
 // added after the place comes with its values of now, at its place; one it
 // added or moved before the place comes once the rest is done; one given
 // already never again.
-bool QueryRead::FetchSeekRow() {
-  if (read_ended_) {
-    read_ended_ = false;
-    cursor_.reset();
-    TakeSeekPlace();
-    if (!SeekablePlace()) {
-      StopSeeking();
-      return FetchRow();
-    }
-  }
+Resumption::Step Seek::Next() {
+  if (stopped_) return Step::Other;
   while (true) {
-    if (!cursor_ && !OpenSeekPhase()) {
+    if (!part_ && !OpenPhase()) {
       // With nothing written to the file since the opening, no row came
       // before the place: the end costs only the rows it found.
-      if (q_.open_database_->Connection().ChangeStamp() == open_stamp_) return false;
+      if (read_.ChangeStamp() == read_.open_stamp_) return Step::End;
       // The rows another program added or moved before the place while the
       // user paused come last, by their keys: none that matches is left out.
-      StopSeeking();
-      return FetchRow();
+      stopped_ = true;
+      return Step::Other;
     }
-    while (cursor_->Step()) {
-      if (!ReadCursorRow()) q_.Fail("The rows read on do not have the columns of the rows read");
+    while (part_->Step()) {
+      if (!read_.ReadRowOf(*part_)) read_.Fail("The rows read on do not have the columns of the rows read");
       if (IsGivenRow()) continue;
       const bool in_order =
-          InSeekOrder(place_, [&](int c) { return CellOfValue(row_values_[static_cast<size_t>(c)]); });
-      row_values_read_ = true;
-      AddFetchedRow();
+          InOrder(read_.place_, [&](int c) { return CellOfValue(read_.row_values_[static_cast<size_t>(c)]); });
+      read_.row_values_read_ = true;
+      read_.AddFetchedRow();
       // The plan walks otherwise than the rows came: the rest comes the
       // other way, each row given passed over.
-      if (!in_order) StopSeeking();
-      return true;
+      if (!in_order) {
+        stopped_ = true;
+        part_.reset();
+      }
+      return Step::Row;
     }
-    cursor_.reset();
-    ++seek_phase_;
+    part_.reset();
+    ++phase_;
   }
 }
 
 // The last row given, as the place the rest is sought from.
-void QueryRead::TakeSeekPlace() {
-  seek_phase_ = 0;
-  seek_place_.assign(seek_columns_.size(), {});
-  for (size_t i = 0; i < seek_columns_.size(); ++i) {
-    const Cell cell = ReadCell(place_, q_.ColumnCount(), seek_columns_[i]);
-    ColumnValue& value = seek_place_[i];
-    value.kind = static_cast<ColumnKind>(cell.kind);
-    value.integer = cell.integer;
-    value.real = cell.real;
-    value.bytes = {reinterpret_cast<const unsigned char*>(cell.bytes.data()), cell.bytes.size()};
+void Seek::TakePlace() {
+  phase_ = 0;
+  seek_place_.assign(columns_.size(), {});
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    seek_place_[i] = ValueOfCell(ReadCell(read_.place_, read_.ColumnCount(), columns_[i]));
   }
 }
 
 // A blob has no last value to walk to, and a whole number beyond a
 // double's precision no next one: a place with one is not sought.
-bool QueryRead::SeekablePlace() const {
+bool Seek::SeekablePlace() const {
   for (const ColumnValue& value : seek_place_) {
     if (value.kind == ColumnKind::Blob) return false;
     if (value.kind == ColumnKind::Integer && (value.integer > (int64_t{1} << 52) || value.integer < -(int64_t{1} << 52)))
@@ -173,29 +184,19 @@ bool QueryRead::SeekablePlace() const {
   return true;
 }
 
-// The rest comes by its keys, read once, or by the statement run again,
-// each row given passed over.
-void QueryRead::StopSeeking() {
-  seek_ = Seek::No;
-  given_by_identity_.clear();
-  cursor_ = q_.PrepareStatement(*q_.open_database_, q_.sql_.Text());
-  q_.BindParams(*cursor_, true);
-  read_ended_ = true;
-}
-
-// The part of the rest seek_phase_ names, as cursor_; false past the last.
+// The part of the rest phase_ names, as part_; false past the last.
 // A part after a value asks for the values from the next one up to the
 // last there can be, as a BETWEEN: SQLite then walks the index from there
 // rather than from a lower bound the statement has of its own.
-bool QueryRead::OpenSeekPhase() {
-  const size_t count = seek_columns_.size();
-  while (seek_phase_ <= count) {
-    const size_t equal = seek_phase_ == 0 ? count : count - seek_phase_;
+bool Seek::OpenPhase() {
+  const size_t count = columns_.size();
+  while (phase_ <= count) {
+    const size_t equal = phase_ == 0 ? count : count - phase_;
     std::vector<ColumnValue> binds;
     std::string where;
     bool empty = false;
     for (size_t i = 0; i <= equal && i < count; ++i) {
-      const std::string name = QuotedName(seek_names_[i]);
+      const std::string name = QuotedName(names_[i]);
       const ColumnValue& place = seek_place_[i];
       const bool null = place.kind == ColumnKind::Null;
       where += where.empty() ? " WHERE " : " AND ";
@@ -222,10 +223,10 @@ bool QueryRead::OpenSeekPhase() {
         }
         case ColumnKind::Text:
           // The least text after it, and the least blob, after every text.
-          seek_next_text_.assign(place.Text());
-          seek_next_text_.push_back('\0');
+          next_text_.assign(place.Text());
+          next_text_.push_back('\0');
           next.kind = ColumnKind::Text;
-          next.bytes = {reinterpret_cast<const unsigned char*>(seek_next_text_.data()), seek_next_text_.size()};
+          next.bytes = {reinterpret_cast<const unsigned char*>(next_text_.data()), next_text_.size()};
           last.kind = ColumnKind::Blob;
           break;
         default:
@@ -236,23 +237,24 @@ bool QueryRead::OpenSeekPhase() {
       binds.push_back(last);
     }
     if (empty) {
-      ++seek_phase_;
+      ++phase_;
       continue;
     }
-    cursor_ = q_.PrepareStatement(*q_.open_database_, q_.AroundStatement("*", where));
-    q_.BindParams(*cursor_, true, kSeekParam);
-    const auto& names = cursor_->ParameterNames();
+    part_ = read_.PrepareAround("*", where, kSeekParam);
+    const auto& names = part_->ParameterNames();
     for (size_t n = 0; n < names.size(); ++n) {
       const std::string_view name(names[n]);
       if (!name.starts_with(kSeekParam)) continue;
       const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
-      BindColumnValue(*cursor_, static_cast<int>(n), binds[i]);
+      BindColumnValue(*part_, static_cast<int>(n), binds[i]);
     }
     return true;
   }
   return false;
 }
 
+}  // namespace
 
+std::unique_ptr<Resumption> MakeSeek(QueryRead& read) { return std::make_unique<Seek>(read); }
 
 }  // namespace keldo::db_detail

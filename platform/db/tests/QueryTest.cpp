@@ -911,6 +911,96 @@ TEST_F(EndedReadTest, ARowReadAgainByItsKeyTakesItsPlaceAmongTheRowsRead) {
   }
 }
 
+// A row this program inserted, read again by its key, as the list does
+// after a save: one the user posted where they were (Novo + Grava: a post
+// written by the cached updates) leaves that place for its place in the
+// list's order, and one a statement inserted takes its place too: among
+// the rows read, the cursor on it, or, beyond them, in the rest, which
+// gives it once there, whichever way the rest comes. Read to its end, the
+// list is the result as it is now.
+TEST_F(EndedReadTest, ARowTheProgramInsertedTakesItsPlaceInTheListsOrderWhenReadAgain) {
+  struct Way {
+    const char* name;
+    const char* query;
+    const char* before = "";  // the other program's, before the way's cases
+  };
+  const std::vector<Way> ways = {
+      {"sought from its place", "SELECT ID, NOME FROM ITEM ORDER BY ID"},
+      {"by keys read off its sort", "SELECT ID, NOME FROM ITEM ORDER BY NOME"},
+      {"by keys read at its first resumption", "SELECT ID, NOME FROM ITEM ORDER BY ID DESC"},
+      {"by the statement run again", "SELECT ID + 0 ID, NOME FROM ITEM ORDER BY 1"},
+      {"sought from its place in the order of the index it walks, with none of its own",
+       "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'", "CREATE INDEX ITEM_NOME ON ITEM (NOME)"},
+  };
+  struct Place {
+    const char* name;
+    size_t at;  // in the list's order
+    bool whole;  // the list read to its end first
+    TRowRefresh outcome;
+  };
+  const std::vector<Place> places = {
+      {"among the rows read", 90, false, TRowRefresh::Inserted},
+      {"beyond the rows read", 250, false, TRowRefresh::Later},
+      {"in a list read whole", 90, true, TRowRefresh::Inserted},
+      {"last in a list read whole", 299, true, TRowRefresh::Inserted},
+  };
+  TUpdateSQL update;
+  update.InsertSQL().SetText("INSERT INTO ITEM VALUES (:ID, :NOME)");
+  for (const Way& way : ways) {
+    ASSERT_EQ(sqlite3_exec(other, way.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    for (const Place& place : places) {
+      for (const bool posted : {true, false}) {
+        SCOPED_TRACE(std::string(way.name) + ", " + place.name + (posted ? ", posted" : ", by a statement"));
+        // The row at that place, taken out before the list opens.
+        TQuery all;
+        SetSql(all, way.query);
+        all.Open();
+        const std::vector<int64_t> order = Ids(all);
+        const int64_t id = order[place.at];
+        ASSERT_TRUE(all.Locate("ID", Variant(id)));
+        const std::string name = all.FieldByName("NOME").AsString();
+        all.Close();
+        ASSERT_EQ(sqlite3_exec(other, ("DELETE FROM ITEM WHERE ID = " + std::to_string(id)).c_str(), nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        TQuery q;
+        q.SetUpdateObject(&update);
+        q.SetCachedUpdates(true);
+        OpenAndReadTheFirst150(q, way.query);
+        if (place.whole) q.FetchAll();
+        q.SetRecNo(3);
+        TDatabase::EndAllReads();
+        if (posted) {
+          q.Insert();
+          q.FieldByName("ID").SetAsInteger(id);
+          q.FieldByName("NOME").SetAsString(name);
+          q.Post();
+          q.ApplyUpdates();
+          q.CommitUpdates();
+        } else {
+          TQuery insert;
+          SetSql(insert, "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", '" + name + "')");
+          insert.ExecSQL();
+        }
+        const int read = q.FetchedCount();
+        EXPECT_EQ(q.RefreshRow("ID", {Variant(id)}), place.outcome);
+        if (place.outcome == TRowRefresh::Inserted) {
+          EXPECT_EQ(q.RecNo(), static_cast<int>(place.at) + 1);
+          EXPECT_EQ(q.FieldByName("ID").AsInteger(), id);
+          EXPECT_EQ(q.FetchedCount(), read + (posted ? 0 : 1));
+        } else {
+          // Where the user was: the row that the post put the new one before.
+          EXPECT_EQ(q.RecNo(), 3);
+          EXPECT_EQ(q.FetchedCount(), read - (posted ? 1 : 0));
+        }
+        EXPECT_EQ(Ids(q), order);
+        q.Close();
+        ASSERT_TRUE(OtherRestoresTheItems());
+      }
+    }
+  }
+}
+
 // The program's own writes while a list stands half read: a transaction,
 // a statement, a post or the cached updates' write end the list's read
 // instead of reading it to its end, and the list goes on from its place
