@@ -1871,9 +1871,12 @@ const Builtin kBuiltins[] = {
     {"TO_CHAR", 1, Guarded<ToChar>, true},
     {"TO_CHAR", 2, Guarded<ToChar>, true},
     {"TO_CHAR", 3, Guarded<ToChar>, true},
-    {"TO_DATE", 1, Guarded<ToDate>, false},  // a mask without the year takes the current one
-    {"TO_DATE", 2, Guarded<ToDate>, false},
-    {"TO_DATE", 3, Guarded<ToDate>, false},
+    // A mask without the year takes the current one, which Oracle reads once
+    // for the statement: a call of constants (a list's period) is computed
+    // once per run rather than for every row the condition is tried on.
+    {"TO_DATE", 1, Guarded<ToDate>, true},
+    {"TO_DATE", 2, Guarded<ToDate>, true},
+    {"TO_DATE", 3, Guarded<ToDate>, true},
     {"TO_NUMBER", 1, Guarded<ToNumber>, true},
     {"TO_NUMBER", 2, Guarded<ToNumber>, true},
     {"TO_NUMBER", 3, Guarded<ToNumber>, true},
