@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -370,12 +371,25 @@ void BigListMadeSmall(benchmark::State& state) {
 const char* const kDefaultListByDate =
     "SELECT * FROM KELDO_MAT__SOLICITACAO_LONGA WHERE DATA < TO_DATE('16/06/2023', 'DD/MM/YYYY') ORDER BY DATA";
 size_t g_ctrl_end_resident = 0, g_ctrl_end_counted = 0;
+int64_t g_ctrl_end_rows = 0;
 
+// The thread's processor time: on the shared machine a run waits for a
+// processor as long again as it runs, at random, which is neither side's cost.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The statement as the driver runs it (its SQLite text, on the same
+// connection, with the same built-ins), each value read as its kind: the
+// dates are REAL day numbers there.
 void PlainSqliteToEnd(benchmark::State& state) {
   DeepData();
   sqlite3* db = Data().connection->Handle();
   const std::string text = Data().connection->Prepare(kDefaultListByDate)->SqliteText();
   for (auto _ : state) {
+    const double start = ThreadSeconds();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK) state.SkipWithError("prepare");
     const int columns = sqlite3_column_count(stmt);
@@ -403,26 +417,25 @@ void PlainSqliteToEnd(benchmark::State& state) {
       ++rows;
     }
     sqlite3_finalize(stmt);
-    benchmark::DoNotOptimize(rows);
+    state.SetIterationTime(ThreadSeconds() - start);
+    if (rows != g_ctrl_end_rows && g_ctrl_end_rows > 0) state.SkipWithError("not the rows the dataset read");
   }
 }
 
 void CtrlEnd(benchmark::State& state) {
   DeepData();
   for (auto _ : state) {
-    state.PauseTiming();
     ReleasePooledRowMemory();
     const size_t before = ResidentBytes();
     auto query = OpenList(kDefaultListByDate);
     query->FetchTo(kScreen);
     TDatabase::EndAllReads();
-    state.ResumeTiming();
+    const double start = ThreadSeconds();
     query->Last();
-    state.PauseTiming();
+    state.SetIterationTime(ThreadSeconds() - start);
     g_ctrl_end_resident = ResidentBytes() - before;
     g_ctrl_end_counted = query->BytesHeld();
-    query.reset();
-    state.ResumeTiming();
+    g_ctrl_end_rows = query->RecordCount();
   }
 }
 
@@ -435,8 +448,8 @@ BENCHMARK(SortedClick)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetition
 BENCHMARK(SortedScreensAfterClick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(PagingToDepth)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(2);
 BENCHMARK(BigListMadeSmall)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
-BENCHMARK(PlainSqliteToEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-BENCHMARK(CtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(PlainSqliteToEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
+BENCHMARK(CtrlEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5);
 
 }  // namespace
 }  // namespace keldo
@@ -453,7 +466,8 @@ int main(int argc, char** argv) {
                     "FirstResumedScreen/1000", "FirstResumedScreen/800000", 0);
     best.PrintRatio("the worst of 40 screens after a title click against the click", "SortedClick",
                     "SortedScreensAfterClick", 0.25);
-    best.PrintRatio("Ctrl+End on the default list after its first screen against plain SQLite stepping it",
+    best.PrintRatio("Ctrl+End on the default list after its first screen against plain SQLite stepping it"
+                    " (processor time)",
                     "PlainSqliteToEnd", "CtrlEnd", 1.5);
     if (keldo::g_ctrl_end_counted > 0) {
       std::printf("Ctrl+End: the process grew by %zu bytes, the dataset counts %zu, ratio %.2f (target: at most 1.25)\n",

@@ -33,6 +33,12 @@ std::string CutToCharacters(std::string_view text, int characters) {
   return std::string(text.substr(0, end));
 }
 
+// A value given to a text field: bytes as they are, anything else as its text.
+std::string TextOf(const Variant& value) {
+  if (const Bytes* bytes = value.Get<Bytes>()) return std::string(bytes->begin(), bytes->end());
+  return value.AsString();
+}
+
 Variant RawValue(const Cell& cell) {
   switch (cell.kind) {
     case CellKind::Null:
@@ -183,12 +189,7 @@ std::string TStringField::AsString() const {
 
 Variant TStringField::Normalize(const Variant& value) const {
   if (value.IsNull()) return value;
-  std::string text;
-  if (const Bytes* bytes = value.Get<Bytes>()) {
-    text.assign(bytes->begin(), bytes->end());
-  } else {
-    text = value.AsString();
-  }
+  const std::string text = TextOf(value);
   // Oracle keeps no empty texts.
   if (text.empty()) return Variant();
   return Variant(CutToCharacters(text, Size()));
@@ -335,12 +336,7 @@ std::string TBlobField::FormatText(bool) const { return IsNull() ? "(blob)" : "(
 
 Variant TMemoField::Normalize(const Variant& value) const {
   if (value.IsNull()) return value;
-  std::string text;
-  if (const Bytes* bytes = value.Get<Bytes>()) {
-    text.assign(bytes->begin(), bytes->end());
-  } else {
-    text = value.AsString();
-  }
+  std::string text = TextOf(value);
   if (text.empty()) return Variant();
   return Variant(std::move(text));
 }

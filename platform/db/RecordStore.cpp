@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <bit>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -91,29 +92,39 @@ void RowArena::Clear() {
 }
 
 void HashedEntries::Add(uint64_t hash) {
-  if (heads_.empty()) heads_.push_back(0);
+  if (links_.size() >= kMore - 1) throw EDatabaseError("Too many rows to be held in memory");
+  if (heads_.empty()) heads_.push_back(Head{0, 0});
   const uint32_t folded = Fold(hash);
-  uint32_t& head = heads_[Bucket(folded)];
-  links_.push_back(Link{head, folded});
-  head = static_cast<uint32_t>(links_.size());
+  Head& head = heads_[Bucket(folded)];
+  const uint32_t after = head.first & ~kMore;
+  links_.push_back(Link{after, folded});
+  head = Head{static_cast<uint32_t>(links_.size()) | (after != 0 ? kMore : 0), folded};
   // About one entry a bucket.
   if (links_.size() > heads_.size()) Split();
 }
 
 // The entries of bucket split_ part between it and the new bucket
-// split_ + round_ by the next bit of their hash.
+// split_ + round_ by the next bit of their hash. A bucket of one entry is
+// split without reading its entry's link, which ends the chain already.
 void HashedEntries::Split() {
-  heads_.push_back(0);
-  uint32_t& stays = heads_[split_];
-  uint32_t& moves = heads_[split_ + round_];
-  uint32_t entry = std::exchange(stays, 0);
+  heads_.push_back(Head{0, 0});
+  Head& stays = heads_[split_];
+  Head& moves = heads_[split_ + round_];
+  const Head old = std::exchange(stays, Head{0, 0});
+  uint32_t entry = old.first & ~kMore;
+  uint32_t hash = old.hash;
+  uint32_t next = (old.first & kMore) != 0 ? links_[entry - 1].next : 0;
   while (entry != 0) {
-    Link& link = links_[entry - 1];
-    const uint32_t next = link.next;
-    uint32_t& to = (link.hash & round_) != 0 ? moves : stays;
-    link.next = to;
-    to = entry;
+    Head& to = (hash & round_) != 0 ? moves : stays;
+    const uint32_t after = to.first & ~kMore;
+    if (next != after) links_[entry - 1].next = after;
+    to = Head{entry | (after != 0 ? kMore : 0), hash};
     entry = next;
+    if (entry != 0) {
+      const Link& link = links_[entry - 1];
+      hash = link.hash;
+      next = link.next;
+    }
   }
   if (++split_ == round_) {
     round_ *= 2;
@@ -130,68 +141,48 @@ void HashedEntries::clear() {
 
 namespace {
 
+// The fewest of 1, 2, 4 or 8 bytes that hold the value, without a branch:
+// the sizes of a row's integers change from row to row.
 size_t IntegerSize(int64_t value) {
-  if (value >= INT8_MIN && value <= INT8_MAX) return 1;
-  if (value >= INT16_MIN && value <= INT16_MAX) return 2;
-  if (value >= INT32_MIN && value <= INT32_MAX) return 4;
-  return 8;
+  return size_t{1} << ((value != static_cast<int8_t>(value)) + (value != static_cast<int16_t>(value)) +
+                       (value != static_cast<int32_t>(value)));
 }
 
-size_t CellSize(const Cell& cell) {
-  switch (cell.kind) {
-    case CellKind::Null:
-      return 0;
-    case CellKind::Integer:
-      return IntegerSize(cell.integer);
-    case CellKind::Real:
-      return 8;
-    case CellKind::Text:
-    case CellKind::Blob:
-      return cell.bytes.size();
-  }
-  return 0;
-}
-
-void WriteInteger(unsigned char* out, int64_t value, size_t size) {
-  switch (size) {
-    case 1: {
-      const auto v = static_cast<int8_t>(value);
-      std::memcpy(out, &v, 1);
-      break;
-    }
-    case 2: {
-      const auto v = static_cast<int16_t>(value);
-      std::memcpy(out, &v, 2);
-      break;
-    }
-    case 4: {
-      const auto v = static_cast<int32_t>(value);
-      std::memcpy(out, &v, 4);
-      break;
-    }
-    default:
-      std::memcpy(out, &value, 8);
-      break;
-  }
+// A cell's bytes in the packed row, chosen by its kind through a table
+// rather than a switch: the kinds of a row's cells (a value or Null) follow
+// no pattern a branch could learn. An integer's are its low bytes, which
+// ReadCell widens again with their sign.
+static_assert(std::endian::native == std::endian::little);
+struct CellBytes {
+  const void* data;
+  size_t size;
+};
+CellBytes BytesOf(const Cell& cell) {
+  const size_t text = cell.bytes.size();
+  const size_t sizes[] = {0, IntegerSize(cell.integer), sizeof cell.real, text, text};
+  const void* const data[] = {&cell.integer, &cell.integer, &cell.real, cell.bytes.data(), cell.bytes.data()};
+  const auto kind = static_cast<size_t>(cell.kind);
+  return {data[kind], sizes[kind]};
 }
 
 }  // namespace
 
 const unsigned char* PackRow(std::span<const Cell> cells, RowArena& arena) {
   const size_t columns = cells.size();
-  // The sizes, worked out once: rows of up to 64 columns need no allocation.
+  // The bytes of each cell, worked out once: rows of up to 64 columns need
+  // no allocation.
   constexpr size_t kOnStack = 64;
-  size_t on_stack[kOnStack];
-  std::vector<size_t> on_heap;
-  size_t* sizes = on_stack;
+  CellBytes on_stack[kOnStack];
+  std::vector<CellBytes> on_heap;
+  CellBytes* bytes = on_stack;
   if (columns > kOnStack) {
     on_heap.resize(columns);
-    sizes = on_heap.data();
+    bytes = on_heap.data();
   }
   size_t data_size = 0;
   for (size_t c = 0; c < columns; ++c) {
-    sizes[c] = CellSize(cells[c]);
-    data_size += sizes[c];
+    bytes[c] = BytesOf(cells[c]);
+    data_size += bytes[c].size;
   }
   if (data_size > UINT32_MAX) throw EDatabaseError("Row too large to be held in memory");
   const bool wide = data_size > UINT16_MAX;
@@ -206,34 +197,20 @@ const unsigned char* PackRow(std::span<const Cell> cells, RowArena& arena) {
     uint32_t offset = 0;
     for (size_t c = 0; c < columns; ++c) {
       std::memcpy(offsets + c * 4, &offset, 4);
-      offset += static_cast<uint32_t>(sizes[c]);
+      offset += static_cast<uint32_t>(bytes[c].size);
     }
     std::memcpy(offsets + columns * 4, &offset, 4);
   } else {
     uint16_t offset = 0;
     for (size_t c = 0; c < columns; ++c) {
       std::memcpy(offsets + c * 2, &offset, 2);
-      offset = static_cast<uint16_t>(offset + sizes[c]);
+      offset = static_cast<uint16_t>(offset + bytes[c].size);
     }
     std::memcpy(offsets + columns * 2, &offset, 2);
   }
   for (size_t c = 0; c < columns; ++c) {
-    const Cell& cell = cells[c];
-    switch (cell.kind) {
-      case CellKind::Null:
-        break;
-      case CellKind::Integer:
-        WriteInteger(out, cell.integer, sizes[c]);
-        break;
-      case CellKind::Real:
-        std::memcpy(out, &cell.real, 8);
-        break;
-      case CellKind::Text:
-      case CellKind::Blob:
-        if (sizes[c]) std::memcpy(out, cell.bytes.data(), sizes[c]);
-        break;
-    }
-    out += sizes[c];
+    if (bytes[c].size) std::memcpy(out, bytes[c].data, bytes[c].size);
+    out += bytes[c].size;
   }
   return block;
 }

@@ -272,7 +272,9 @@ class GrowingArray {
 // A set of entries numbered 0, 1, 2... in the order they are added, found
 // by a hash of each. It grows a bucket at a time (linear hashing): adding
 // an entry splits at most one bucket, and the set's memory is written in
-// order, so no addition pays for the set's growth.
+// order, so no addition pays for the set's growth. A bucket holds its first
+// entry's hash itself: a row looked for in a large set (a list's rows given,
+// looked up for every row read on) mostly costs one place in memory, not two.
 class HashedEntries {
  public:
   size_t size() const { return links_.size(); }
@@ -283,7 +285,12 @@ class HashedEntries {
   bool Find(uint64_t hash, Match&& match) const {
     if (heads_.empty()) return false;
     const uint32_t folded = Fold(hash);
-    for (uint32_t entry = heads_[Bucket(folded)]; entry != 0; entry = links_[entry - 1].next) {
+    const Head head = heads_[Bucket(folded)];
+    const uint32_t first = head.first & ~kMore;
+    if (first == 0) return false;
+    if (head.hash == folded && match(static_cast<size_t>(first - 1))) return true;
+    if ((head.first & kMore) == 0) return false;
+    for (uint32_t entry = links_[first - 1].next; entry != 0; entry = links_[entry - 1].next) {
       if (links_[entry - 1].hash == folded && match(static_cast<size_t>(entry - 1))) return true;
     }
     return false;
@@ -296,6 +303,11 @@ class HashedEntries {
     uint32_t next;  // the next entry of the bucket + 1; 0 ends it
     uint32_t hash;
   };
+  struct Head {
+    uint32_t first;  // the bucket's first entry + 1, 0 when empty; kMore when others follow it
+    uint32_t hash;   // the first entry's
+  };
+  static constexpr uint32_t kMore = 0x80000000u;
   static uint32_t Fold(uint64_t hash) { return static_cast<uint32_t>(hash ^ (hash >> 32)); }
   size_t Bucket(uint32_t hash) const {
     const size_t bucket = hash & (round_ - 1);
@@ -303,10 +315,10 @@ class HashedEntries {
   }
   void Split();
 
-  BlockList<Link> links_;     // one per entry
-  BlockList<uint32_t> heads_;  // one per bucket: its first entry + 1, 0 empty
-  size_t round_ = 1;           // the buckets when this round of splits began
-  size_t split_ = 0;           // the next bucket to split
+  BlockList<Link> links_;  // one per entry
+  BlockList<Head> heads_;  // one per bucket
+  size_t round_ = 1;       // the buckets when this round of splits began
+  size_t split_ = 0;       // the next bucket to split
 };
 
 // Hands the heap's free pages back to the system (after a large result).

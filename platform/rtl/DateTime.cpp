@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/rtl/CivilDays.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SessionTexts.h"
@@ -32,30 +33,8 @@ constexpr int64_t kMsPerDay = 86'400'000;
 constexpr int64_t kFirstDay = -693'593;
 constexpr int64_t kLastDay = 2'958'465;
 
-// Days from 1970-01-01 of a proleptic Gregorian date, and back.
-constexpr int64_t days_from_civil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void civil_from_days(int64_t z, int& year, int& month, int& day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2));
-}
-
 // constexpr: dates built by other files' static initializers need it ready.
-constexpr int64_t kUnixDay1899 = days_from_civil(1899, 12, 30);
+constexpr int64_t kUnixDay1899 = DaysFromCivil(1899, 12, 30);
 
 // A value split into its day and the milliseconds of that day.
 struct Stamp {
@@ -86,7 +65,7 @@ struct Parts {
 Parts decode(TDateTime value) {
   const Stamp s = to_stamp(value);
   Parts p{};
-  civil_from_days(s.day + kUnixDay1899, p.year, p.month, p.day);
+  CivilFromDays(s.day + kUnixDay1899, p.year, p.month, p.day);
   p.hour = static_cast<int>(s.ms / 3'600'000);
   p.minute = static_cast<int>(s.ms / 60'000 % 60);
   p.second = static_cast<int>(s.ms / 1000 % 60);
@@ -112,7 +91,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
       day > DaysInMonth(year, month))
     return false;
-  result = TDateTime(static_cast<double>(days_from_civil(year, month, day) - kUnixDay1899));
+  result = TDateTime(static_cast<double>(DaysFromCivil(year, month, day) - kUnixDay1899));
   return true;
 }
 
@@ -534,6 +513,24 @@ bool scan_time(Scanner& s, double& result, const TFormatSettings& settings) {
   return true;
 }
 
+// The whole text read by `scan`, or false.
+template <typename Scan>
+bool ScanWhole(const std::string& text, TDateTime& result, Scan scan) {
+  Scanner s(text);
+  double value = 0;
+  if (!scan(s, value) || !s.at_end()) return false;
+  result = TDateTime(value);
+  return true;
+}
+
+// The text by the session's settings, or EConvertError naming it.
+template <bool (*TryConvert)(const std::string&, TDateTime&)>
+TDateTime Converted(const std::string& text, const char* portuguese, const char* spanish, const char* english) {
+  TDateTime result;
+  if (!TryConvert(text, result)) throw EConvertError(SessionText(portuguese, spanish, english, {text}));
+  return result;
+}
+
 }  // namespace
 
 bool TryStrToDate(const std::string& text, TDateTime& result) {
@@ -541,18 +538,12 @@ bool TryStrToDate(const std::string& text, TDateTime& result) {
 }
 
 bool TryStrToDate(const std::string& text, TDateTime& result, const TFormatSettings& settings) {
-  Scanner s(text);
-  double date = 0;
-  if (!scan_date(s, date, settings) || !s.at_end()) return false;
-  result = TDateTime(date);
-  return true;
+  return ScanWhole(text, result, [&](Scanner& s, double& date) { return scan_date(s, date, settings); });
 }
 
 TDateTime StrToDate(const std::string& text) {
-  TDateTime result;
-  if (!TryStrToDate(text, result)) throw EConvertError(SessionText("'%s' não é uma data válida", "'%s' no es una fecha válida",
-                                                                    "'%s' is not a valid date", {text}));
-  return result;
+  return Converted<TryStrToDate>(text, "'%s' não é uma data válida", "'%s' no es una fecha válida",
+                                 "'%s' is not a valid date");
 }
 
 bool TryStrToTime(const std::string& text, TDateTime& result) {
@@ -560,18 +551,12 @@ bool TryStrToTime(const std::string& text, TDateTime& result) {
 }
 
 bool TryStrToTime(const std::string& text, TDateTime& result, const TFormatSettings& settings) {
-  Scanner s(text);
-  double time = 0;
-  if (!scan_time(s, time, settings) || !s.at_end()) return false;
-  result = TDateTime(time);
-  return true;
+  return ScanWhole(text, result, [&](Scanner& s, double& time) { return scan_time(s, time, settings); });
 }
 
 TDateTime StrToTime(const std::string& text) {
-  TDateTime result;
-  if (!TryStrToTime(text, result)) throw EConvertError(SessionText("'%s' não é uma hora válida", "'%s' no es una hora válida",
-                                                                    "'%s' is not a valid time", {text}));
-  return result;
+  return Converted<TryStrToTime>(text, "'%s' não é uma hora válida", "'%s' no es una hora válida",
+                                 "'%s' is not a valid time");
 }
 
 bool TryStrToDateTime(const std::string& text, TDateTime& result) {
@@ -589,11 +574,8 @@ bool TryStrToDateTime(const std::string& text, TDateTime& result, const TFormatS
 }
 
 TDateTime StrToDateTime(const std::string& text) {
-  TDateTime result;
-  if (!TryStrToDateTime(text, result))
-    throw EConvertError(SessionText("'%s' não é uma data e hora válida", "'%s' no es una fecha y hora válida",
-                                    "'%s' is not a valid date and time", {text}));
-  return result;
+  return Converted<TryStrToDateTime>(text, "'%s' não é uma data e hora válida", "'%s' no es una fecha y hora válida",
+                                     "'%s' is not a valid date and time");
 }
 
 }  // namespace keldo

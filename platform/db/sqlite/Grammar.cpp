@@ -539,14 +539,7 @@ class Parser {
       TableReference(block);
       for (;;) {
         if (Word("JOIN") || Word("INNER") || Word("LEFT") || Word("RIGHT") || Word("FULL")) {
-          if (!Word("JOIN")) {
-            const bool outer_ok = !Word("INNER");
-            Take();
-            if (outer_ok) Accept("OUTER");
-            blocks_[block].outer_joined = blocks_[block].outer_joined || outer_ok;
-          }
-          ExpectWord("JOIN", "ORA-00905: missing keyword");
-          TableReference(block);
+          JoinedTable(block);
           if (Accept("ON")) {
             Root(block, Condition(block));
           } else if (Accept("USING")) {
@@ -556,19 +549,25 @@ class Parser {
           }
         } else if (Word("CROSS") || Word("NATURAL")) {
           Take();
-          if (Word("INNER") || Word("LEFT") || Word("RIGHT") || Word("FULL")) {
-            const bool outer_ok = !Word("INNER");
-            Take();
-            if (outer_ok) Accept("OUTER");
-            blocks_[block].outer_joined = blocks_[block].outer_joined || outer_ok;
-          }
-          ExpectWord("JOIN", "ORA-00905: missing keyword");
-          TableReference(block);
+          JoinedTable(block);
         } else {
           break;
         }
       }
     });
+  }
+
+  // [INNER | {LEFT | RIGHT | FULL} [OUTER]] JOIN table: an outer kind marks
+  // the block as outer joined.
+  void JoinedTable(int block) {
+    if (Word("INNER") || Word("LEFT") || Word("RIGHT") || Word("FULL")) {
+      const bool outer_ok = !Word("INNER");
+      Take();
+      if (outer_ok) Accept("OUTER");
+      blocks_[block].outer_joined = blocks_[block].outer_joined || outer_ok;
+    }
+    ExpectWord("JOIN", "ORA-00905: missing keyword");
+    TableReference(block);
   }
 
   void TableReference(int block) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/db/sqlite/OracleNumber.h"
+#include "platform/rtl/CivilDays.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace keldo {
@@ -30,30 +31,7 @@ namespace oracle_date {
 
 namespace {
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& year, int& month, int& day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t y = yoe + era * 400;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(y + (month <= 2));
-}
-
-const int64_t kEpoch = DaysFromCivil(1899, 12, 30);
+constexpr int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 
@@ -1871,9 +1849,12 @@ const Builtin kBuiltins[] = {
     {"TO_CHAR", 1, Guarded<ToChar>, true},
     {"TO_CHAR", 2, Guarded<ToChar>, true},
     {"TO_CHAR", 3, Guarded<ToChar>, true},
-    {"TO_DATE", 1, Guarded<ToDate>, false},  // a mask without the year takes the current one
-    {"TO_DATE", 2, Guarded<ToDate>, false},
-    {"TO_DATE", 3, Guarded<ToDate>, false},
+    // A mask without the year takes the current one, which Oracle reads once
+    // for the statement: a call of constants (a list's period) is computed
+    // once per run rather than for every row the condition is tried on.
+    {"TO_DATE", 1, Guarded<ToDate>, true},
+    {"TO_DATE", 2, Guarded<ToDate>, true},
+    {"TO_DATE", 3, Guarded<ToDate>, true},
     {"TO_NUMBER", 1, Guarded<ToNumber>, true},
     {"TO_NUMBER", 2, Guarded<ToNumber>, true},
     {"TO_NUMBER", 3, Guarded<ToNumber>, true},
