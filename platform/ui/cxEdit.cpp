@@ -231,9 +231,7 @@ void TcxDBDateEdit::FlushPendingEdit() {
 // TcxRadioGroupItems
 
 const TcxRadioGroupItem& TcxRadioGroupItems::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Item index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Item");
   return items_[static_cast<size_t>(index)];
 }
 
