@@ -93,7 +93,7 @@ void TDBEdit::Change() {
 }
 
 void TDBEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
   TCustomMaskEdit::DefaultKeyDown(key, shift);
 }
 

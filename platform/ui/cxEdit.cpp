@@ -205,7 +205,7 @@ void TcxDBDateEdit::SetEditValue(const Variant& value) {
 }
 
 void TcxDBDateEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
   TcxCustomDateEdit::DefaultKeyDown(key, shift);
 }
 
