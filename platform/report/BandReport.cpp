@@ -575,11 +575,7 @@ void BandReport::Adopt(std::unique_ptr<ReportBand> band) {
 }
 
 ReportGroupBand* BandReport::AddGroup(std::string name) {
-  auto g = std::make_unique<ReportGroupBand>();
-  g->Name = std::move(name);
-  ReportGroupBand* raw = g.get();
-  Adopt(std::move(g));
-  return raw;
+  return AdoptNamed(std::make_unique<ReportGroupBand>(), std::move(name));
 }
 
 bool BandReport::RemoveBand(ReportBand* band) {
