@@ -5,6 +5,7 @@
 # there is none. The mode is set on every build, so that a copy an older
 # build left readable by everyone is closed too.
 #   cmake -DSOURCE=<file> -DTARGET=<file> -DSTAMP=<file> -P CopySettings.cmake
+set(copy FALSE)
 if(NOT EXISTS "${TARGET}")
   set(copy TRUE)
 elseif(EXISTS "${STAMP}")
@@ -13,8 +14,6 @@ elseif(EXISTS "${STAMP}")
   # Unchanged since the last copy: it follows the shipped file.
   if(target_hash STREQUAL stamp_hash)
     set(copy TRUE)
-  else()
-    set(copy FALSE)
   endif()
 else()
   # A copy from before stamps were kept: taken as edited unless its entries
@@ -24,8 +23,6 @@ else()
   file(STRINGS "${SOURCE}" source_entries REGEX "^[ \t]*[^;# \t]")
   if(target_entries STREQUAL source_entries)
     set(copy TRUE)
-  else()
-    set(copy FALSE)
   endif()
 endif()
 

@@ -31,6 +31,28 @@ constexpr Column kColumns[] = {
 // Where the requester's name starts: past "Solicitante:" in its bold font.
 constexpr double kRequesterLeft = 90;
 
+// A total line of the band: its bold caption, then the bold sum of the
+// values under the value column.
+TQRExpr* AddTotal(TQRBand* band, const std::string& label_name, const std::string& caption, double caption_left,
+                  double top, const std::string& name, const std::string& mask) {
+  auto* label = band->Add<TQRLabel>(label_name);
+  label->Caption = caption;
+  label->Left = caption_left;
+  label->Top = top;
+  label->Font.Bold = true;
+  auto* sum = band->Add<TQRExpr>(name);
+  sum->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
+  sum->Mask = mask;
+  sum->AutoSize = false;
+  sum->Left = 800;
+  sum->Top = top;
+  sum->Width = 110;
+  sum->Alignment = TextAlign::Right;
+  sum->Font.Bold = true;
+  PrintWhole(*sum);
+  return sum;
+}
+
 }  // namespace
 
 TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Compra(TDataSet* Q_Solicitacao) {
@@ -86,40 +108,12 @@ TF_Relatorio_Solicitacao_Material_Compra::TF_Relatorio_Solicitacao_Material_Comp
   GroupFooterBand1 = AddBand(rbGroupFooter, "GroupFooterBand1");
   GroupFooterBand1->Height = 20;
   QRGroup1->FooterBand = GroupFooterBand1;
-  auto* total = GroupFooterBand1->Add<TQRLabel>("QRLabel_Total");
-  total->Caption = "Total";
-  total->Left = 730;
-  total->Top = 2;
-  total->Font.Bold = true;
-  QRExpr1 = GroupFooterBand1->Add<TQRExpr>("QRExpr1");
-  QRExpr1->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
-  QRExpr1->Mask = "#,###,###,##0.00";
+  QRExpr1 = AddTotal(GroupFooterBand1, "QRLabel_Total", "Total", 730, 2, "QRExpr1", "#,###,###,##0.00");
   QRExpr1->ResetAfterPrint = true;
-  QRExpr1->AutoSize = false;
-  QRExpr1->Left = 800;
-  QRExpr1->Top = 2;
-  QRExpr1->Width = 110;
-  QRExpr1->Alignment = TextAlign::Right;
-  QRExpr1->Font.Bold = true;
-  PrintWhole(*QRExpr1);
 
   SummaryBand1 = AddBand(rbSummary, "SummaryBand1");
   SummaryBand1->Height = 24;
-  auto* grand = SummaryBand1->Add<TQRLabel>("QRLabel_TotalGeral");
-  grand->Caption = "TOTAL GERAL";
-  grand->Left = 690;
-  grand->Top = 4;
-  grand->Font.Bold = true;
-  QRExpr2 = SummaryBand1->Add<TQRExpr>("QRExpr2");
-  QRExpr2->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
-  QRExpr2->Mask = "#,###,###,##0.00;;0";
-  QRExpr2->AutoSize = false;
-  QRExpr2->Left = 800;
-  QRExpr2->Top = 4;
-  QRExpr2->Width = 110;
-  QRExpr2->Alignment = TextAlign::Right;
-  QRExpr2->Font.Bold = true;
-  PrintWhole(*QRExpr2);
+  QRExpr2 = AddTotal(SummaryBand1, "QRLabel_TotalGeral", "TOTAL GERAL", 690, 4, "QRExpr2", "#,###,###,##0.00;;0");
 }
 
 }  // namespace keldo

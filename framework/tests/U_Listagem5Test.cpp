@@ -59,21 +59,16 @@ class Listagem5Test : public ::testing::Test {
   std::unique_ptr<ListagemTestGrid> grid_;
 };
 
-// xMax of the first word in the PDF with this text; -1 when absent.
-double WordRight(const std::string& boxes, const std::string& word) {
-  const std::regex re("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>" + word + "</word>");
+// The edge (xMin, xMax) of the first word in the PDF with this text; -1
+// when absent.
+double WordEdge(const std::string& boxes, const std::string& word, const std::string& edge) {
+  const std::regex re("<word [^>]*" + edge + "=\"([0-9.]+)\"[^>]*>" + word + "</word>");
   std::smatch m;
   if (!std::regex_search(boxes, m, re)) return -1;
   return std::stod(m[1]);
 }
-
-// xMin of the first word in the PDF with this text; -1 when absent.
-double WordLeft(const std::string& boxes, const std::string& word) {
-  const std::regex re("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
-  std::smatch m;
-  if (!std::regex_search(boxes, m, re)) return -1;
-  return std::stod(m[1]);
-}
+double WordRight(const std::string& boxes, const std::string& word) { return WordEdge(boxes, word, "xMax"); }
+double WordLeft(const std::string& boxes, const std::string& word) { return WordEdge(boxes, word, "xMin"); }
 
 TEST_F(Listagem5Test, ColumnsSitTenPixelsApartOnAPortraitPage) {
   AddGridColumn("CODIGO", "Codigo", 100);

@@ -26,19 +26,26 @@ namespace keldo {
 
 namespace {
 
+// An item of the kind in its box, named after what drew it; the caller
+// gives it its pen, filling or text.
+DrawnItem BoxItem(DrawnKind kind, double left, double top, double width, double height, const std::string& name) {
+  DrawnItem item;
+  item.Kind = kind;
+  item.Left = left;
+  item.Top = top;
+  item.Width = width;
+  item.Height = height;
+  item.Name = name;
+  return item;
+}
+
 // The line from (x1, y1) to (x2, y2) that a side of a frame (a printable's
 // or a band's) or a shape draws.
 DrawnItem LineItem(double x1, double y1, double x2, double y2, double pen_width, uint32_t color,
                    const std::string& name) {
-  DrawnItem l;
-  l.Kind = DrawnKind::Line;
-  l.Left = x1;
-  l.Top = y1;
-  l.Width = x2 - x1;
-  l.Height = y2 - y1;
+  DrawnItem l = BoxItem(DrawnKind::Line, x1, y1, x2 - x1, y2 - y1, name);
   l.PenWidth = pen_width;
   l.Color = color;
-  l.Name = name;
   return l;
 }
 
@@ -112,15 +119,9 @@ void ReportPrintable::Free() {
 void ReportPrintable::DrawBackground(LayoutRun& run, BandOutput& out, double left, double top, double width,
                                      double height, bool stretch) const {
   if (!Transparent && Color != out.band->Color) {
-    DrawnItem r;
-    r.Kind = DrawnKind::Rect;
-    r.Left = left;
-    r.Top = top;
-    r.Width = width;
-    r.Height = height;
+    DrawnItem r = BoxItem(DrawnKind::Rect, left, top, width, height, Name);
     r.Filled = true;
     r.FillColor = Color;
-    r.Name = Name;
     out.Push(std::move(r), stretch);
   }
   if (!Frame.Any()) return;
@@ -150,17 +151,11 @@ void ReportText::Draw(LayoutRun& run, BandOutput& out) {
   double box_width = AlignToBand ? out.width : Width;
 
   auto text_item = [&](std::string line, double x, double top, double width, const FontState* font = nullptr) {
-    DrawnItem t;
-    t.Kind = DrawnKind::Text;
-    t.Left = x;
-    t.Top = top;
-    t.Width = width;
-    t.Height = lh;
+    DrawnItem t = BoxItem(DrawnKind::Text, x, top, width, lh, Name);
     t.Baseline = top + m.ascent;
     t.Text = std::move(line);
     t.Font = (font ? font : &fs)->interned;
     t.Color = Font.Color;
-    t.Name = Name;
     return t;
   };
 
@@ -510,18 +505,12 @@ void ReportShape::Draw(LayoutRun& run, BandOutput& out) {
       return;
     case qrsRectangle:
     case qrsCircle: {
-      DrawnItem r;
-      r.Kind = DrawnKind::Rect;
-      r.Left = Left;
-      r.Top = Top;
-      r.Width = Width;
-      r.Height = Height;
+      DrawnItem r = BoxItem(DrawnKind::Rect, Left, Top, Width, Height, Name);
       r.PenWidth = Pen.Width;
       r.Color = Pen.Color;
       r.Filled = !Brush.Clear;
       r.FillColor = Brush.Color;
       r.Ellipse = Shape == qrsCircle;
-      r.Name = Name;
       out.Push(std::move(r), false);
       return;
     }
@@ -586,11 +575,7 @@ void BandReport::Adopt(std::unique_ptr<ReportBand> band) {
 }
 
 ReportGroupBand* BandReport::AddGroup(std::string name) {
-  auto g = std::make_unique<ReportGroupBand>();
-  g->Name = std::move(name);
-  ReportGroupBand* raw = g.get();
-  Adopt(std::move(g));
-  return raw;
+  return AdoptNamed(std::make_unique<ReportGroupBand>(), std::move(name));
 }
 
 bool BandReport::RemoveBand(ReportBand* band) {
@@ -786,15 +771,9 @@ void LayoutRun::Emit(BandOutput& out, double from, double to, bool first, double
   const double height = to - from;
   ReportBand* band = out.band;
   if (band->Color != report_color::White) {
-    DrawnItem r;
-    r.Kind = DrawnKind::Rect;
-    r.Left = 0;
-    r.Top = at_y;
-    r.Width = out.width;
-    r.Height = height;
+    DrawnItem r = BoxItem(DrawnKind::Rect, 0, at_y, out.width, height, band->Name);
     r.Filled = true;
     r.FillColor = band->Color;
-    r.Name = band->Name;
     page.Items.push_back(std::move(r));
   }
   const double shift = at_y - from;

@@ -298,12 +298,10 @@ class ReportBand {
   // first at 1 pixel.
   template <typename T>
   T* AddPrintable(std::string name = {}) {
-    auto p = std::make_unique<T>();
-    p->Name = std::move(name);
-    p->Left = NextFreeLeft();
-    T* raw = p.get();
-    Adopt(std::move(p));
-    return raw;
+    const double left = NextFreeLeft();
+    T* added = Add<T>(std::move(name));
+    added->Left = left;
+    return added;
   }
   // Adds a printable at the top left; the caller places it (a layout).
   template <typename T>
@@ -362,11 +360,7 @@ class BandReport {
 
   template <typename T = ReportBand>
   T* AddBand(TQRBandType type, std::string name = {}) {
-    auto b = std::make_unique<T>(type);
-    b->Name = std::move(name);
-    T* raw = b.get();
-    Adopt(std::move(b));
-    return raw;
+    return AdoptNamed(std::make_unique<T>(type), std::move(name));
   }
   ReportGroupBand* AddGroup(std::string name = {});
   bool RemoveBand(ReportBand* band);
@@ -386,6 +380,14 @@ class BandReport {
 
  protected:
   void Adopt(std::unique_ptr<ReportBand> band);
+  // Takes the band over under its name; answers it.
+  template <typename T>
+  T* AdoptNamed(std::unique_ptr<T> band, std::string name) {
+    band->Name = std::move(name);
+    T* raw = band.get();
+    Adopt(std::move(band));
+    return raw;
+  }
   // The face's before-print event; false cancels printing.
   virtual bool RunBeforePrint() { return true; }
   // Rows of the detail band.

@@ -19,11 +19,7 @@ SystemField TQRSysData::Which() const {
 }
 
 TQRGroup* TCustomQuickRep::AddGroup(std::string name) {
-  auto g = std::make_unique<TQRGroup>();
-  g->Name = std::move(name);
-  TQRGroup* raw = g.get();
-  Adopt(std::move(g));
-  return raw;
+  return AdoptNamed(std::make_unique<TQRGroup>(), std::move(name));
 }
 
 bool TCustomQuickRep::RunBeforePrint() {

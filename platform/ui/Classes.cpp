@@ -134,10 +134,14 @@ void TComponent::SetName(const std::string& name) {
   name_ = name;
 }
 
-TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount()) {
-    throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+void CheckListIndex(int index, int count, const char* list) {
+  if (index < 0 || index >= count) {
+    throw EComponentError(std::string(list) + " index out of bounds (" + std::to_string(index) + ")");
   }
+}
+
+TComponent* TComponent::Components(int index) const {
+  CheckListIndex(index, ComponentCount(), "List");
   return components_[static_cast<size_t>(index)];
 }
 

@@ -74,6 +74,11 @@ class EComponentError : public Exception {
   using Exception::Exception;
 };
 
+// The check of an indexed property (Components, Controls, Items): an index
+// outside 0 to count - 1 raises EComponentError naming the list ("Menu
+// index out of bounds (5)"), a fault of the code itself.
+void CheckListIndex(int index, int count, const char* list);
+
 // Raised where the original raises EInvalidOperation (focusing a hidden
 // control, showing a visible window modally).
 class EInvalidOperation : public Exception {

@@ -25,9 +25,7 @@ TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {
 }
 
 TStatusPanel& TStatusBar::Panels(int index) {
-  if (index < 0 || index >= PanelCount()) {
-    throw EComponentError("Status panel index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, PanelCount(), "Status panel");
   return panels_[static_cast<size_t>(index)];
 }
 
@@ -119,9 +117,7 @@ TRect TPageControl::AlignRect() const {
 }
 
 TTabSheet* TPageControl::Pages(int index) const {
-  if (index < 0 || index >= PageCount()) {
-    throw EComponentError("Page index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, PageCount(), "Page");
   return pages_[static_cast<size_t>(index)];
 }
 

@@ -212,9 +212,7 @@ void TWinControl::DestroyChildControls() {
 }
 
 TControl* TWinControl::Controls(int index) const {
-  if (index < 0 || index >= ControlCount()) {
-    throw EComponentError("Control index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, ControlCount(), "Control");
   return controls_[static_cast<size_t>(index)];
 }
 

@@ -43,16 +43,22 @@ bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
   return link_.Edit();
 }
 
+void TFieldBinding::FollowField(TWinControl& control, std::function<void(TField&)> write) {
+  link_.OnDataChange = [this] { ShowField(); };
+  if (write) {
+    link_.OnUpdateData = [this, write = std::move(write)] {
+      if (TField* field = Field()) write(*field);
+    };
+  }
+  link_.OnFocusControl = [&control] {
+    if (control.CanFocus()) control.SetFocus();
+  };
+}
+
 // TDBEdit
 
 TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    if (TField* field = Field()) field->SetText(MaskedText());
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this, [this](TField& field) { field.SetText(MaskedText()); });
 }
 
 void TDBEdit::SetReadOnly(bool value) {
@@ -87,7 +93,7 @@ void TDBEdit::Change() {
 }
 
 void TDBEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
   TCustomMaskEdit::DefaultKeyDown(key, shift);
 }
 
@@ -147,13 +153,7 @@ void TDBText::ShowField() {
 // TDBMemo
 
 TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    if (TField* field = Field()) field->SetAsString(Text());
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this, [this](TField& field) { field.SetAsString(Text()); });
 }
 
 void TDBMemo::SetReadOnly(bool value) {
@@ -196,19 +196,13 @@ void TDBMemo::FlushPendingEdit() { link_.UpdateRecord(); }
 // TDBCheckBox
 
 TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    TField* field = Field();
-    if (!field) return;
+  FollowField(*this, [this](TField& field) {
     if (State() == cbGrayed) {
-      field->Clear();
+      field.Clear();
     } else {
-      field->SetText(SplitValues(Checked() ? value_checked_ : value_unchecked_).front());
+      field.SetText(SplitValues(Checked() ? value_checked_ : value_unchecked_).front());
     }
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  });
 }
 
 void TDBCheckBox::SetValueChecked(const std::string& value) {
@@ -257,13 +251,7 @@ void TDBCheckBox::FlushPendingEdit() { link_.UpdateRecord(); }
 // TDBComboBox
 
 TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    if (TField* field = Field()) field->SetText(Text());
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this, [this](TField& field) { field.SetText(Text()); });
 }
 
 void TDBComboBox::SetReadOnly(bool value) {
@@ -313,13 +301,7 @@ void TDBComboBox::FlushPendingEdit() { link_.UpdateRecord(); }
 // TDBRadioGroup
 
 TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    if (TField* field = Field()) field->SetText(Value());
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this, [this](TField& field) { field.SetText(Value()); });
   values_.OnChange = [this] { ShowField(); };
 }
 
@@ -383,17 +365,7 @@ void TDBRadioGroup::FlushPendingEdit() { link_.UpdateRecord(); }
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TCustomControl(owner) {
   SetTabStop(true);
   InitColor(clWindow);
-  link_.OnDataChange = [this] {
-    if (TField* field = Field()) {
-      key_value_ = field->Value();
-    } else if (!DataField().empty()) {
-      key_value_ = Variant();
-    }
-    ShowKey();
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this);
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() = default;
@@ -401,6 +373,15 @@ TDBLookupComboBox::~TDBLookupComboBox() = default;
 void TDBLookupComboBox::SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
 
 void TDBLookupComboBox::SetDataField(const std::string& name) { link_.SetFieldName(name); }
+
+void TDBLookupComboBox::ShowField() {
+  if (TField* field = Field()) {
+    key_value_ = field->Value();
+  } else if (!DataField().empty()) {
+    key_value_ = Variant();
+  }
+  ShowKey();
+}
 
 void TDBLookupComboBox::SetListSource(TDataSource* source) {
   list_link_.SetDataSource(source);

@@ -10,6 +10,7 @@
 // in the control and raises. Esc in an edit brings the field's value back.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/db/DataSource.h"
@@ -38,6 +39,12 @@ class TFieldBinding {
   // control is read-only, and its dataset is (or could be put) in edit
   // state.
   bool BeginFieldEdit(bool control_read_only);
+
+  // Ties the link to its control: the field shown whenever the record or
+  // the field changes, `write` (when given) putting the control's value
+  // into the field as the record posts, and the control focused when the
+  // dataset asks for the field's control.
+  void FollowField(TWinControl& control, std::function<void(TField&)> write = {});
 
   TFieldDataLink link_;
   bool loading_ = false;  // showing the field's value: no user change
@@ -218,6 +225,8 @@ class TDBLookupComboBox : public TCustomControl, public TFieldBinding {
     TDBLookupComboBox& owner_;
   };
   void ListChanged();
+  // The key the field holds (none without a field), shown from the list.
+  void ShowField() override;
   void ShowKey();
   int CurrentIndex();
   TListLink list_link_{*this};

@@ -64,9 +64,7 @@ int TColumn::Index() const {
 // TDBGridColumns
 
 TColumn* TDBGridColumns::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Column index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Column");
   return columns_[static_cast<size_t>(index)].get();
 }
 

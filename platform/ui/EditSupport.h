@@ -62,6 +62,11 @@ inline bool FieldTakesChar(const TField* field, Char key) {
 // A printable character, Backspace, Ctrl+V or Ctrl+X.
 inline bool IsEditingKey(Char key) { return key >= 32 || key == 8 || key == 22 || key == 24; }
 
+// Delete and Shift+Ins (a paste): the key downs that change an edit's text.
+inline bool IsEditingKeyDown(Word key, TShiftState shift) {
+  return key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift));
+}
+
 // The arrows, Home, End, Page Up and Page Down: a grid of either family
 // keeps them to move through its cells.
 inline bool IsGridMoveKey(Word key) {

@@ -47,6 +47,27 @@ void Guarded(TObject* sender, const std::function<void()>& handler) {
   }
 }
 
+// The second phase of creating a window or a data module: Loaded on every
+// component it owns, then its OnCreate. The original hands a failing
+// OnCreate to the application's exception handling; the creation goes on.
+void FinishCreation(TComponent& created, const TNotifyEvent& on_create) {
+  std::vector<TComponent*> owned;
+  for (int i = 0; i < created.ComponentCount(); ++i) owned.push_back(created.Components(i));
+  for (TComponent* component : owned) component->Loaded();
+  if (on_create) Guarded(&created, [&] { on_create(&created); });
+}
+
+// OnDestroy of a window or a data module being freed.
+void RunOnDestroy(TComponent& freed, const TNotifyEvent& on_destroy) {
+  if (!on_destroy) return;
+  try {
+    Guarded(&freed, [&] { on_destroy(&freed); });
+  } catch (...) {
+    // Freeing goes on: nothing may leave a destruction. A test driver's
+    // failure was recorded where it was raised.
+  }
+}
+
 }  // namespace
 
 TApplication& Application() {
@@ -87,24 +108,9 @@ TCustomForm::~TCustomForm() {
   if (g_application) g_application->FormGone(this);
 }
 
-void TCustomForm::AfterConstruction() {
-  std::vector<TComponent*> owned;
-  for (int i = 0; i < ComponentCount(); ++i) owned.push_back(Components(i));
-  for (TComponent* component : owned) component->Loaded();
-  // The original hands a failing OnCreate to the application's exception
-  // handling; the form is created all the same.
-  if (OnCreate) Guarded(this, [this] { OnCreate(this); });
-}
+void TCustomForm::AfterConstruction() { FinishCreation(*this, OnCreate); }
 
-void TCustomForm::BeforeDestruction() {
-  if (!OnDestroy) return;
-  try {
-    Guarded(this, [this] { OnDestroy(this); });
-  } catch (...) {
-    // Freeing goes on: nothing may leave a destruction. A test driver's
-    // failure was recorded where it was raised.
-  }
-}
+void TCustomForm::BeforeDestruction() { RunOnDestroy(*this, OnDestroy); }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
   border_style_ = style;
@@ -523,21 +529,9 @@ void TCustomForm::DeliverChar(Char ch) {
 
 // TDataModule
 
-void TDataModule::AfterConstruction() {
-  std::vector<TComponent*> owned;
-  for (int i = 0; i < ComponentCount(); ++i) owned.push_back(Components(i));
-  for (TComponent* component : owned) component->Loaded();
-  if (OnCreate) Guarded(this, [this] { OnCreate(this); });
-}
+void TDataModule::AfterConstruction() { FinishCreation(*this, OnCreate); }
 
-void TDataModule::BeforeDestruction() {
-  if (!OnDestroy) return;
-  try {
-    Guarded(this, [this] { OnDestroy(this); });
-  } catch (...) {
-    // Freeing goes on; see TCustomForm::BeforeDestruction.
-  }
-}
+void TDataModule::BeforeDestruction() { RunOnDestroy(*this, OnDestroy); }
 
 // TScreen
 

@@ -57,9 +57,7 @@ void TMenuItem::SetChecked(bool checked) {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Menu index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Menu");
   return items_[static_cast<size_t>(index)];
 }
 

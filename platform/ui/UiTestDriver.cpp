@@ -85,31 +85,22 @@ void UiTestDriver::RequireUsable(TControl* control, const char* what) const {
   }
 }
 
-void UiTestDriver::Click(TControl* control) {
-  RequireUsable(control, "click");
+void UiTestDriver::ClickAs(TControl* control, const char* what, void (TControl::*click)()) {
+  RequireUsable(control, what);
   TWeak<TControl> alive(control);
-  Run(control, [control, alive] {
+  Run(control, [control, alive, click] {
     auto* win = dynamic_cast<TWinControl*>(control);
     if (win && win->FocusOnClick() && !win->Focused()) {
       win->SetFocus();
       if (!alive || !win->Focused()) return;  // the focus change was refused
     }
-    control->UserClick();
+    (control->*click)();
   });
 }
 
-void UiTestDriver::DblClick(TControl* control) {
-  RequireUsable(control, "double-click");
-  TWeak<TControl> alive(control);
-  Run(control, [control, alive] {
-    auto* win = dynamic_cast<TWinControl*>(control);
-    if (win && win->FocusOnClick() && !win->Focused()) {
-      win->SetFocus();
-      if (!alive || !win->Focused()) return;
-    }
-    control->DblClick();
-  });
-}
+void UiTestDriver::Click(TControl* control) { ClickAs(control, "click", &TControl::UserClick); }
+
+void UiTestDriver::DblClick(TControl* control) { ClickAs(control, "double-click", &TControl::DblClick); }
 
 void UiTestDriver::ClickMenuItem(TMenuItem* item) {
   if (!item) throw EUiTestError("cannot click nothing");

@@ -120,6 +120,9 @@ class UiTestDriver {
   void Run(TObject* sender, const std::function<void()>& action);
   void Checkpoint();
   void RequireUsable(TControl* control, const char* what) const;
+  // A click of either kind: a control that takes the focus on a click gets
+  // it first, and a refused focus change stops the click.
+  void ClickAs(TControl* control, const char* what, void (TControl::*click)());
   void Key(TCustomForm* form, Word key, TShiftState shift);
   THeadlessBackend* backend_ = nullptr;  // null when attached
   bool attached_ = false;

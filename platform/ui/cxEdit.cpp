@@ -160,23 +160,17 @@ void TcxCustomDateEdit::DoExit() {
 // TcxDBDateEdit
 
 TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), binding_(*this) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnUpdateData = [this] {
-    TField* field = Field();
-    if (!field) return;
+  FollowField(*this, [this](TField& field) {
     Variant value;
     if (!ParseText(Text(), value)) {
       SelectAll();
       throw EcxEditValidationError(cxGetResourceString(scxDateEditInvalidDate));
     }
-    field->SetValue(value);
+    field.SetValue(value);
     // The link does not echo its own write: the box shows the typed date
     // from now on, also once it is left.
-    value_ = field->IsNull() ? Variant() : Variant(field->AsDateTime());
-  };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+    value_ = field.IsNull() ? Variant() : Variant(field.AsDateTime());
+  });
 }
 
 void TcxDBDateEdit::SetReadOnly(bool value) {
@@ -211,7 +205,7 @@ void TcxDBDateEdit::SetEditValue(const Variant& value) {
 }
 
 void TcxDBDateEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if ((key == VK_DELETE || (key == VK_INSERT && shift.Contains(ssShift))) && !CanModify()) return;
+  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
   TcxCustomDateEdit::DefaultKeyDown(key, shift);
 }
 
@@ -237,9 +231,7 @@ void TcxDBDateEdit::FlushPendingEdit() {
 // TcxRadioGroupItems
 
 const TcxRadioGroupItem& TcxRadioGroupItems::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Item index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Item");
   return items_[static_cast<size_t>(index)];
 }
 
@@ -302,10 +294,7 @@ void TcxCustomRadioGroup::Click() {
 // TcxDBRadioGroup
 
 TcxDBRadioGroup::TcxDBRadioGroup(TComponent* owner) : TcxCustomRadioGroup(owner), binding_(*this) {
-  link_.OnDataChange = [this] { ShowField(); };
-  link_.OnFocusControl = [this] {
-    if (CanFocus()) SetFocus();
-  };
+  FollowField(*this);
 }
 
 void TcxDBRadioGroup::ItemsChanged() {

@@ -262,9 +262,7 @@ std::optional<std::string> TcxCustomGridTableItem::TextProperty(const std::strin
 // Summaries
 
 TcxGridTableSummaryItem* TcxDataSummaryItems::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Summary item index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Summary item");
   return items_[static_cast<size_t>(index)].get();
 }
 
@@ -425,9 +423,7 @@ void TcxGridDataController::FetchAllRecords() const {
 
 Variant TcxGridDataController::Values(int record_index, int item_index) const {
   TDataSet* dataset = DataSet();
-  if (item_index < 0 || item_index >= view_.ItemCount()) {
-    throw EComponentError("Item index out of bounds (" + std::to_string(item_index) + ")");
-  }
+  CheckListIndex(item_index, view_.ItemCount(), "Item");
   if (!dataset || record_index < 0 || record_index >= RecordCount()) return Variant();
   TField* field = view_.Items(item_index)->Field();
   return field ? FieldValue(record_index, *field) : Variant();
@@ -435,9 +431,7 @@ Variant TcxGridDataController::Values(int record_index, int item_index) const {
 
 std::string TcxGridDataController::DisplayTexts(int record_index, int item_index) const {
   TDataSet* dataset = DataSet();
-  if (item_index < 0 || item_index >= view_.ItemCount()) {
-    throw EComponentError("Item index out of bounds (" + std::to_string(item_index) + ")");
-  }
+  CheckListIndex(item_index, view_.ItemCount(), "Item");
   if (!dataset || record_index < 0 || record_index >= RecordCount()) return {};
   TField* field = view_.Items(item_index)->Field();
   return field ? FieldText(record_index, *field) : std::string();
@@ -802,9 +796,7 @@ TcxCustomGridTableView::~TcxCustomGridTableView() {
 }
 
 TcxGridColumn* TcxCustomGridTableView::Items(int index) const {
-  if (index < 0 || index >= ItemCount()) {
-    throw EComponentError("Item index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, ItemCount(), "Item");
   return items_[static_cast<size_t>(index)];
 }
 
@@ -1703,9 +1695,7 @@ std::vector<TcxGridBandedColumn*> TcxGridBand::VisibleColumns() const {
 }
 
 TcxGridBand* TcxGridBands::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Band index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Band");
   return bands_[static_cast<size_t>(index)].get();
 }
 
@@ -1776,9 +1766,7 @@ void TcxGridLevel::SetGridView(TcxCustomGridView* view) {
 }
 
 TcxGridLevel* TcxGridLevels::Items(int index) const {
-  if (index < 0 || index >= Count()) {
-    throw EComponentError("Level index out of bounds (" + std::to_string(index) + ")");
-  }
+  CheckListIndex(index, Count(), "Level");
   return levels_[static_cast<size_t>(index)].get();
 }
 

@@ -93,12 +93,23 @@ TEST_F(NumEditTest, AFocusedControlLeavesThePaintingToTheEdit) {
   EXPECT_TRUE(ops.empty());
 }
 
-TEST_F(NumEditTest, TheDecimalSeparatorIsRefusedWithoutDecimals) {
-  edit->SetDecimals(0);
-  Place("12", 2);
-  driver.TypeText(",");
-  EXPECT_EQ(edit->Text(), "12");
-  EXPECT_EQ(driver.Beeps(), 1);
+// A key the number cannot take leaves the text as it was, with a beep a key:
+// the decimal separator without decimals, letters and spaces.
+TEST_F(NumEditTest, KeysTheNumberCannotTakeAreRefused) {
+  struct Case {
+    int decimals;
+    const char* typed;
+  } cases[] = {{0, ","}, {2, "a "}};
+  int beeps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    edit->SetDecimals(c.decimals);
+    Place("12", 2);
+    driver.TypeText(c.typed);
+    EXPECT_EQ(edit->Text(), "12");
+    beeps += static_cast<int>(std::string(c.typed).size());
+    EXPECT_EQ(driver.Beeps(), beeps);
+  }
 }
 
 TEST_F(NumEditTest, NothingGoesInFrontOfTheSignAndMinusTogglesIt) {
@@ -116,13 +127,6 @@ TEST_F(NumEditTest, NothingGoesInFrontOfTheSignAndMinusTogglesIt) {
   EXPECT_EQ(edit->Text(), "-12");
   EXPECT_EQ(edit->SelStart(), 2);  // still between the 1 and the 2
   EXPECT_EQ(driver.Beeps(), 1);
-}
-
-TEST_F(NumEditTest, OtherKeysAreRefused) {
-  Place("12", 2);
-  driver.TypeText("a ");
-  EXPECT_EQ(edit->Text(), "12");
-  EXPECT_EQ(driver.Beeps(), 2);
 }
 
 // A paste is taken whole when the text it makes is a number of the

@@ -43,13 +43,9 @@ TEST_F(DataSetReport, GroupsAndTotalsOverAQuery) {
   rep.DataSet = &q;
   TQRGroup* group = rep.AddGroup("QRGroup1");
   group->Expression = "Q_Solicitacao.SOLICITANTE";
-  auto* who = group->Add<TQRDBText>("SOLICITANTE");
-  who->DataSet = &q;
-  who->DataField = "SOLICITANTE";
+  test::AddBound<TQRDBText>(group, "SOLICITANTE", q, "SOLICITANTE");
   TQRBand* detail = rep.AddBand(rbDetail);
-  auto* date = detail->Add<TQRDBText>("DATA");
-  date->DataSet = &q;
-  date->DataField = "DATA";
+  auto* date = test::AddBound<TQRDBText>(detail, "DATA", q, "DATA");
   date->Mask = "dd/mm/yyyy";
   TQRBand* footer = rep.AddBand(rbGroupFooter);
   group->FooterBand = footer;

@@ -15,6 +15,7 @@
 namespace keldo {
 namespace {
 
+using test::AddBound;
 using test::AllTexts;
 using test::Listing;
 
@@ -190,12 +191,8 @@ TEST(Bands, MemoGrowsDownwardsAndBreaksAcrossPages) {
   rows.AddRow({2, memo});
   rows.AddRow({3, "depois"});
   Listing l(&rows);
-  auto* key = l.detail->Add<TQRDBText>("CHAVE");
-  key->DataSet = &rows;
-  key->DataField = "CHAVE";
-  auto* text = l.detail->Add<TQRDBText>("DESCRICAO_ERRO");
-  text->DataSet = &rows;
-  text->DataField = "DESCRICAO_ERRO";
+  AddBound<TQRDBText>(l.detail, "CHAVE", rows, "CHAVE");
+  auto* text = AddBound<TQRDBText>(l.detail, "DESCRICAO_ERRO", rows, "DESCRICAO_ERRO");
   text->Left = 100;
   text->Width = 500;
   text->AutoSize = false;
@@ -238,9 +235,7 @@ TEST(Bands, MemoWrapsLongTextWithinItsWidth) {
   rep.DataSet = &rows;
   TQRBand* detail = rep.AddBand(rbDetail);
   detail->Height = 17;
-  auto* memo = detail->Add<TQRDBText>("OBS");
-  memo->DataSet = &rows;
-  memo->DataField = "OBSERVACAO";
+  auto* memo = AddBound<TQRDBText>(detail, "OBS", rows, "OBSERVACAO");
   memo->Width = 150;
   memo->AutoSize = false;
   memo->AutoStretch = true;
@@ -276,9 +271,7 @@ TEST(Bands, AStretchedRowBreaksBetweenLinesBelowWhatDoesNotStretch) {
   auto* picture = detail->Add<TQRShape>("Picture");
   picture->Height = 40;
   picture->Width = 40;
-  auto* text = detail->Add<TQRDBText>("MEMO");
-  text->DataSet = &rows;
-  text->DataField = "MEMO";
+  auto* text = AddBound<TQRDBText>(detail, "MEMO", rows, "MEMO");
   text->Left = 50;
   text->Width = 300;
   text->AutoSize = false;
@@ -327,12 +320,8 @@ TEST(Bands, ItemsBelowAStretchedTextMoveDownWithIt) {
     l->Top = top;
     return l;
   };
-  auto* key = detail->Add<TQRDBText>("CHAVE");
-  key->DataSet = &rows;
-  key->DataField = "CHAVE";
-  auto* memo = detail->Add<TQRDBText>("OBS");
-  memo->DataSet = &rows;
-  memo->DataField = "OBSERVACAO";
+  AddBound<TQRDBText>(detail, "CHAVE", rows, "CHAVE");
+  auto* memo = AddBound<TQRDBText>(detail, "OBS", rows, "OBSERVACAO");
   memo->Left = 100;
   memo->Top = 17;
   memo->Width = 300;
@@ -392,17 +381,13 @@ struct PurchaseReport {
     group->Height = 20;
     auto* caption = group->Add<TQRLabel>("LabelSolicitante");
     caption->Caption = "Solicitante:";
-    auto* who = group->Add<TQRDBText>("SOLICITANTE");
-    who->DataSet = &rows;
-    who->DataField = "SOLICITANTE";
+    auto* who = AddBound<TQRDBText>(group, "SOLICITANTE", rows, "SOLICITANTE");
     who->Left = 80;
     who->Font.Bold = true;
 
     TQRBand* detail = rep.AddBand(rbDetail, "DetailBand1");
     detail->Height = 15;
-    auto* value = detail->Add<TQRDBText>("VALOR_UNITARIO");
-    value->DataSet = &rows;
-    value->DataField = "VALOR_UNITARIO";
+    auto* value = AddBound<TQRDBText>(detail, "VALOR_UNITARIO", rows, "VALOR_UNITARIO");
     value->Mask = "###,##0.00";
     value->Left = 400;
 
@@ -410,9 +395,7 @@ struct PurchaseReport {
     group->FooterBand = group_footer;
     auto* total_caption = group_footer->Add<TQRLabel>("LabelTotal");
     total_caption->Caption = "Total";
-    auto* closing = group_footer->Add<TQRDBText>("FooterSolicitante");
-    closing->DataSet = &rows;
-    closing->DataField = "SOLICITANTE";
+    auto* closing = AddBound<TQRDBText>(group_footer, "FooterSolicitante", rows, "SOLICITANTE");
     closing->Left = 80;
     total = group_footer->Add<TQRExpr>("Total");
     total->Expression = "SUM(Q_Solicitacao.VALOR_UNITARIO)";
@@ -537,9 +520,7 @@ struct KeepReport {
     TQRBand* detail = rep.AddBand(rbDetail, "Detail");
     detail->Height = 16;
     Mark(detail, "D");
-    auto* memo = detail->Add<TQRDBText>("M");
-    memo->DataSet = &rows;
-    memo->DataField = "MEMO";
+    auto* memo = AddBound<TQRDBText>(detail, "M", rows, "MEMO");
     memo->Left = 100;
     memo->Width = 400;
     memo->AutoSize = false;
@@ -780,9 +761,7 @@ TEST(Printables, TextPlacementAndMasks) {
   TQRBand* band = rep.AddBand(rbDetail);
   auto add = [&](const char* name, const char* field, const char* mask, double left, double width, TextAlign align,
                  bool autosize) {
-    auto* t = band->Add<TQRDBText>(name);
-    t->DataSet = &rows;
-    t->DataField = field;
+    auto* t = AddBound<TQRDBText>(band, name, rows, field);
     t->Mask = mask;
     t->Left = left;
     t->Width = width;
@@ -956,9 +935,7 @@ TEST(Printables, UnknownFieldIsAnError) {
   MemoryRows rows = ThreeColumnRows(1);
   TQuickRep rep;
   rep.DataSet = &rows;
-  auto* t = rep.AddBand(rbDetail)->Add<TQRDBText>("X");
-  t->DataSet = &rows;
-  t->DataField = "NAO_EXISTE";
+  AddBound<TQRDBText>(rep.AddBand(rbDetail), "X", rows, "NAO_EXISTE");
   EXPECT_THROW(rep.Prepare(), Exception);
 }
 

@@ -19,6 +19,7 @@
 namespace keldo {
 namespace {
 
+using test::AddBound;
 using test::RunTool;
 using test::TempPath;
 
@@ -152,9 +153,7 @@ TEST(Picture, CorruptHeadersAreRefused) {
     rows.AddRow({c.bytes});
     TQuickRep rep;
     rep.DataSet = &rows;
-    auto* logo = rep.AddBand(rbDetail)->Add<TQRDBImage>("LOGO");
-    logo->DataSet = &rows;
-    logo->DataField = "LOGO";
+    AddBound<TQRDBImage>(rep.AddBand(rbDetail), "LOGO", rows, "LOGO");
     EXPECT_THROW(rep.Prepare(), Exception);
   }
   // Whole pictures of the other depths and row orders decode.
@@ -176,9 +175,7 @@ TEST(Picture, BlobLogoDrawsIntoThePage) {
   rep.DataSet = &rows;
   TQRBand* band = rep.AddBand(rbDetail);
   band->Height = 60;
-  auto* logo = band->Add<TQRDBImage>("LOGO");
-  logo->DataSet = &rows;
-  logo->DataField = "LOGO";
+  auto* logo = AddBound<TQRDBImage>(band, "LOGO", rows, "LOGO");
   logo->Width = 50;
   logo->Height = 50;
   logo->Stretch = true;

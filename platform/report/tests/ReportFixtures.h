@@ -30,6 +30,16 @@ struct Listing {
   bool AddColumn(const std::string& caption, const std::string& field, double width, bool right_aligned = false);
 };
 
+// A data printable (text, memo, image) of the band, printing `field` of
+// `rows` (report rows or a dataset).
+template <class T, class Band, class Rows>
+T* AddBound(Band* band, const std::string& name, Rows& rows, const std::string& field) {
+  auto* item = band->template Add<T>(name);
+  item->DataSet = &rows;
+  item->DataField = field;
+  return item;
+}
+
 // Rows with a requester, a material and a value per request.
 MemoryRows RequestRows(const std::vector<std::pair<std::string, double>>& requester_values);
 

@@ -684,17 +684,7 @@ class TQtComboBoxPeer : public TQtPeer {
   void PopupChanged(bool open) {
     popup_open_ = open;
     if (syncing_) return;
-    TCustomComboBox* model = &combo_;
-    if (open) {
-      RunInput(model, [model] { model->SetDroppedDown(true); });
-      return;
-    }
-    // The list closes before Qt reports the pick; the model hears of the
-    // pick first, then of the closing, as the original's order is.
-    TWeak<TCustomComboBox> alive(model);
-    QTimer::singleShot(0, widget_.data(), [alive] {
-      if (TCustomComboBox* m = alive.Get()) RunInput(m, [m] { m->SetDroppedDown(false); });
-    });
+    TellDroppedDown(widget_.data(), &combo_, open);
   }
   void ShowDropDown() {
     if (combo_.DroppedDown() == popup_open_) return;

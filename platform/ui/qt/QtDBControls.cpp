@@ -39,16 +39,7 @@ class TQtLookupComboPeer : public TQtPeer {
     auto* combo = new TQtComboBox(parent, this);
     combo->before_popup = [this] { FillList(); };
     combo->on_popup = [this](bool open) {
-      if (syncing_) return;
-      TDBLookupComboBox* model = &combo_;
-      if (open) {
-        RunInput(model, [model] { model->SetDroppedDown(true); });
-        return;
-      }
-      TWeak<TDBLookupComboBox> alive(model);
-      QTimer::singleShot(0, widget_.data(), [alive] {
-        if (TDBLookupComboBox* m = alive.Get()) RunInput(m, [m] { m->SetDroppedDown(false); });
-      });
+      if (!syncing_) TellDroppedDown(widget_.data(), &combo_, open);
     };
     Connect(combo, &QComboBox::activated, [this](int index) {
       if (syncing_ || !listed_) return;

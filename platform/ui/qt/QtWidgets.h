@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/Classes.h"
 #include "platform/ui/qt/QtPeers.h"
 
 namespace keldo {
@@ -57,5 +59,21 @@ class TQtComboBox : public QComboBox, public TQtPeerLink {
     if (peer && on_popup) on_popup(false);
   }
 };
+
+// Tells a list control's model (a combo box, a look-up list) that the user
+// opened or closed its list. The list closes before Qt reports the pick;
+// the model hears of the pick first, then of the closing, as the
+// original's order is.
+template <class Model>
+void TellDroppedDown(QWidget* widget, Model* model, bool open) {
+  if (open) {
+    RunInput(model, [model] { model->SetDroppedDown(true); });
+    return;
+  }
+  TWeak<Model> alive(model);
+  QTimer::singleShot(0, widget, [alive] {
+    if (Model* m = alive.Get()) RunInput(m, [m] { m->SetDroppedDown(false); });
+  });
+}
 
 }  // namespace keldo

@@ -21,11 +21,7 @@ class CriteriaTest : public testing::DataWindowTest {
   void SetUp() override {
     db.Exec("CREATE TABLE CRIT (CAMPO VARCHAR2(30), VALOR1 VARCHAR2(40))");
     db.ExecNative("INSERT INTO CRIT VALUES ('CODIGO', '1'), ('NOME', 'A')");
-    SetSql(query, "SELECT CAMPO, VALOR1 FROM CRIT");
-    query.SetCachedUpdates(true);
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 400, 300);
+    BuildWindow("SELECT CAMPO, VALOR1 FROM CRIT", true, 400, 300);
     navigator = MakeControl<TDBNavigator>(form, form, "DBNavigator1");
     navigator->SetDataSource(&source);
     navigator->SetVisibleButtons({nbInsert, nbDelete});

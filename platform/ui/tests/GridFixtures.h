@@ -40,6 +40,16 @@ class DataWindowTest : public ::testing::Test {
  protected:
   void TearDown() override { FreeAndNil(form); }
 
+  // The query of `select` on the source, keeping its changes in its cache
+  // when `cached`, and an empty window of the size.
+  void BuildWindow(const std::string& select, bool cached, int width, int height) {
+    SetSql(query, select);
+    query.SetCachedUpdates(cached);
+    source.SetDataSet(&query);
+    form = new TForm(&Application());
+    form->SetBounds(0, 0, width, height);
+  }
+
   MemoryDatabase db;
   TQuery query;
   TDataSource source;

@@ -29,11 +29,7 @@ class UndrawableValueTest : public testing::DataWindowTest {
     // Written past the Oracle side, as SQLite takes anything.
     db.ExecNative("INSERT INTO SOL VALUES (1, 46000.5, 10), (2, 10046000.5, 20), (3, 'abc', 'xyz'), "
                   "(4, -1000000000, 40), (5, 46001, 50)");
-    SetSql(query, "SELECT NUMERO, APROVACAO, QTDE FROM SOL ORDER BY NUMERO");
-    query.SetCachedUpdates(true);
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 600, 400);
+    BuildWindow("SELECT NUMERO, APROVACAO, QTDE FROM SOL ORDER BY NUMERO", true, 600, 400);
   }
 
   // The texts a paint wrote, in order.

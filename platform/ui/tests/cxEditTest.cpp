@@ -22,11 +22,7 @@ class CxEditTest : public testing::DataWindowTest {
   void SetUp() override {
     db.Exec("CREATE TABLE SOL (ID NUMBER(9), DATA DATE, TIPO NUMBER(1))");
     db.ExecNative("INSERT INTO SOL VALUES (1, NULL, 1), (2, NULL, 2)");
-    SetSql(query, "SELECT ID, DATA, TIPO FROM SOL ORDER BY ID");
-    query.SetCachedUpdates(true);
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 400, 300);
+    BuildWindow("SELECT ID, DATA, TIPO FROM SOL ORDER BY ID", true, 400, 300);
     plain = MakeControl<TcxDateEdit>(form, form, "cxDateEdit1");
     bound = MakeControl<TcxDBDateEdit>(form, form, "cxDBDateEdit1");
     bound->DataBinding()->SetDataSource(&source);

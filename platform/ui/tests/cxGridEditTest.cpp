@@ -34,12 +34,8 @@ class CxGridEditTest : public testing::CxGridWindowTest {
     db.Exec("CREATE TABLE ANEXO (ID NUMBER(9), OBSERVACAO VARCHAR2(40), NOME_ARQUIVO VARCHAR2(60), ENVIAR NUMBER(1))");
     db.ExecNative("INSERT INTO ANEXO VALUES (1, 'ORCAMENTO', 'orc.pdf', 1), (2, NULL, 'foto.png', 0), "
             "(3, 'NOTA', 'nf.xml', 0)");
-    SetSql(query, "SELECT ID, OBSERVACAO, NOME_ARQUIVO, ENVIAR FROM ANEXO ORDER BY ID");
-    query.SetCachedUpdates(true);
     query.AfterPost = [this](TDataSet&) { ++posts; };
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 600, 300);
+    BuildWindow("SELECT ID, OBSERVACAO, NOME_ARQUIVO, ENVIAR FROM ANEXO ORDER BY ID", true, 600, 300);
     grid = MakeControl<TcxGrid>(form, form, "cxGrid5");
     grid->SetBounds(0, 0, 500, 200);
     other = MakeControl<TEdit>(form, form, "Edit1");

@@ -34,10 +34,7 @@ class CxGridTest : public testing::CxGridWindowTest {
     db.ExecNative(
         "INSERT INTO MAT VALUES (1, 'PARAFUSO', 1, 10.5), (2, 'PORCA', 0, 1234), (3, 'ARRUELA', 1, NULL), "
         "(4, 'BUCHA', 1, -2)");
-    SetSql(query, "SELECT CODIGO, NOME, ATIVO, QTD FROM MAT ORDER BY CODIGO");
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 500, 400);
+    BuildWindow("SELECT CODIGO, NOME, ATIVO, QTD FROM MAT ORDER BY CODIGO", false, 500, 400);
     grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
     grid->SetBounds(0, 0, 400, 300);
     view = testing::AddGridView(grid, "cxGrid1DBTableView1", source);
@@ -429,10 +426,7 @@ class CxGridModeTest : public testing::CxGridWindowTest {
     db.ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
                   std::to_string(kRows) + ") INSERT INTO BIG SELECT I, 'ITEM ' || (" + std::to_string(kRows + 1) +
                   " - I) FROM N");
-    SetSql(query, "SELECT CODIGO, NOME FROM BIG ORDER BY CODIGO");
-    source.SetDataSet(&query);
-    form = new TForm(&Application());
-    form->SetBounds(0, 0, 500, 400);
+    BuildWindow("SELECT CODIGO, NOME FROM BIG ORDER BY CODIGO", false, 500, 400);
     grid = MakeControl<TcxGrid>(form, form, "cxGrid1");
     view = grid->CreateView<TcxGridDBTableView>("cxGrid1DBTableView1");
     grid->SetBounds(0, 0, 400, (kScreen + 1) * view->RowHeight() + 5);

@@ -57,6 +57,7 @@
 namespace keldo {
 namespace {
 
+using testing::Place;
 using testing::WidgetOf;
 
 // A window as the bases build it: a panel on top, two edits, a check box,
@@ -71,20 +72,14 @@ class TF_QtFixture : public TForm {
     Panel1->SetAlign(alTop);
     Panel1->SetHeight(40);
     Panel1->SetCaption("Cabeçalho");
-    Edit1 = MakeControl<TEdit>(this, this, "Edit1");
-    Edit1->SetBounds(10, 50, 150, 22);
-    Edit2 = MakeControl<TEdit>(this, this, "Edit2");
-    Edit2->SetBounds(10, 80, 150, 22);
-    Check1 = MakeControl<TCheckBox>(this, this, "Check1");
-    Check1->SetBounds(10, 110, 150, 20);
+    Edit1 = Place<TEdit>(this, this, "Edit1", 10, 50, 150, 22);
+    Edit2 = Place<TEdit>(this, this, "Edit2", 10, 80, 150, 22);
+    Check1 = Place<TCheckBox>(this, this, "Check1", 10, 110, 150, 20);
     Check1->SetCaption("&Ativo");
-    Memo1 = MakeControl<TMemo>(this, this, "Memo1");
-    Memo1->SetBounds(180, 50, 220, 120);
-    B_OK = MakeControl<TButton>(this, this, "B_OK");
-    B_OK->SetBounds(10, 200, 80, 25);
+    Memo1 = Place<TMemo>(this, this, "Memo1", 180, 50, 220, 120);
+    B_OK = Place<TButton>(this, this, "B_OK", 10, 200, 80, 25);
     B_OK->SetCaption("&OK");
-    Shape1 = MakeControl<TShape>(this, this, "Shape1");
-    Shape1->SetBounds(300, 200, 40, 40);
+    Shape1 = Place<TShape>(this, this, "Shape1", 300, 200, 40, 40);
     Shape1->Brush().Color = clRed;
     MainMenu1 = new TMainMenu(this);
     MainMenu1->SetName("MainMenu1");
@@ -186,8 +181,7 @@ TEST_F(QtBackendTest, TypingReachesTheModelsText) {
 // letter in a date is refused, and the widget shows the model's text.
 TEST_F(QtBackendTest, AMaskedEditRefusesWhatItsMaskDoesNotTake) {
   TF_QtFixture* form = ShowFixture();
-  auto* masked = MakeControl<TMaskEdit>(form, form, "MaskEdit1");
-  masked->SetBounds(180, 200, 100, 22);
+  auto* masked = Place<TMaskEdit>(form, form, "MaskEdit1", 180, 200, 100, 22);
   masked->SetEditMask("!99/99/9999;1;_");
   ProcessPendingEvents();
   auto* line = WidgetOf<QLineEdit>(masked);
@@ -546,8 +540,7 @@ TEST_F(QtBackendTest, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(form->Width(), 500);
   EXPECT_EQ(WidgetOf(form->Panel1)->width(), 500);
   // A control made on a showing window gets its widget at once.
-  auto* late = MakeControl<TButton>(form, form, "B_Late");
-  late->SetBounds(100, 200, 80, 25);
+  auto* late = Place<TButton>(form, form, "B_Late", 100, 200, 80, 25);
   late->SetCaption("Depois");
   ProcessPendingEvents();
   ASSERT_NE(WidgetOf<QPushButton>(late), nullptr);
@@ -659,8 +652,7 @@ TEST_F(QtBackendTest, ARightClickShowsThePopupMenuAndClicksItsItem) {
 TEST_F(QtBackendTest, AnImageShowsItsPicturesBytes) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 100, 100);
-  auto* image = MakeControl<TImage>(form, form, "Image1");
-  image->SetBounds(10, 10, 40, 40);
+  auto* image = Place<TImage>(form, form, "Image1", 10, 10, 40, 40);
   image->SetStretch(true);
   QImage blue(4, 4, QImage::Format_RGB32);
   blue.fill(Qt::blue);
@@ -710,8 +702,7 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
   auto* bar = MakeControl<TToolBar>(form, form, "ToolBar1");
   bar->SetShowCaptions(true);
   bar->SetButtonWidth(70);
-  auto* off_panel = MakeControl<TPanel>(form, form, "Panel1");
-  off_panel->SetBounds(260, 200, 250, 90);
+  auto* off_panel = Place<TPanel>(form, form, "Panel1", 260, 200, 250, 90);
   off_panel->SetCaption("Painel");
   struct Pair {
     const char* kind;
@@ -757,8 +748,7 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
     tool->SetCaption("&Novo");
   }
   pairs.push_back({"tool-bar button", bar->Controls(0), bar->Controls(1)});
-  auto* on_panel = MakeControl<TLabel>(form, off_panel, "Label3");
-  on_panel->SetBounds(10, 10, 100, 16);
+  auto* on_panel = Place<TLabel>(form, off_panel, "Label3", 10, 10, 100, 16);
   on_panel->SetCaption("Material");
   on_panel->Font().SetColor(clRed);
   for (const Pair& p : pairs) {
@@ -799,10 +789,8 @@ TEST_F(QtBackendTest, DisabledControlsLookDisabled) {
 TEST_F(QtBackendTest, EditsShowTheirTextWithTheirAlignment) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 300, 100);
-  auto* plain = MakeControl<TEdit>(form, form, "Edit1");
-  plain->SetBounds(10, 10, 120, 21);
-  auto* number = MakeControl<TEdit>(form, form, "Edit2");
-  number->SetBounds(10, 40, 120, 21);
+  auto* plain = Place<TEdit>(form, form, "Edit1", 10, 10, 120, 21);
+  auto* number = Place<TEdit>(form, form, "Edit2", 10, 40, 120, 21);
   number->SetAlignment(taRightJustify);
   number->SetText("1234");
   form->Show();
@@ -819,15 +807,11 @@ TEST_F(QtBackendTest, EditsShowTheirTextWithTheirAlignment) {
 TEST_F(QtBackendTest, EditsAndMemosFollowTheirBorderStyle) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 300, 200);
-  auto* framed_memo = MakeControl<TMemo>(form, form, "Memo1");
-  framed_memo->SetBounds(10, 10, 120, 60);
-  auto* bare_memo = MakeControl<TMemo>(form, form, "Memo2");
-  bare_memo->SetBounds(150, 10, 120, 60);
+  auto* framed_memo = Place<TMemo>(form, form, "Memo1", 10, 10, 120, 60);
+  auto* bare_memo = Place<TMemo>(form, form, "Memo2", 150, 10, 120, 60);
   bare_memo->SetBorderStyle(bsNone);
-  auto* framed_edit = MakeControl<TEdit>(form, form, "Edit1");
-  framed_edit->SetBounds(10, 100, 120, 21);
-  auto* bare_edit = MakeControl<TEdit>(form, form, "Edit2");
-  bare_edit->SetBounds(150, 100, 120, 21);
+  auto* framed_edit = Place<TEdit>(form, form, "Edit1", 10, 100, 120, 21);
+  auto* bare_edit = Place<TEdit>(form, form, "Edit2", 150, 100, 120, 21);
   bare_edit->SetBorderStyle(bsNone);
   form->Show();
   ProcessPendingEvents();
@@ -859,12 +843,9 @@ TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
   run->SetHint("Executa a consulta");
   run->SetBounds(left + 10, 10, 130, 48);
   paging.push_back(run);
-  auto* code = MakeControl<TEdit>(form, form, "Edit1");
-  code->SetBounds(10, 50, 70, 21);
-  auto* search = MakeControl<TSpeedButton>(form, form, "b_material");
-  search->SetBounds(82, 50, 23, 22);
-  auto* disabled = MakeControl<TSpeedButton>(form, form, "b_grupo");
-  disabled->SetBounds(120, 10, 23, 22);
+  Place<TEdit>(form, form, "Edit1", 10, 50, 70, 21);
+  auto* search = Place<TSpeedButton>(form, form, "b_material", 82, 50, 23, 22);
+  auto* disabled = Place<TSpeedButton>(form, form, "b_grupo", 120, 10, 23, 22);
   disabled->SetHint("Primeira página");
   disabled->SetEnabled(false);
   form->Show();
@@ -887,25 +868,31 @@ TEST_F(QtBackendTest, PictureButtonsWithoutTheirGlyphShowAStandardPicture) {
   EXPECT_NE(WidgetOf(disabled)->grab().toImage(), pictures[0]);  // grayed
 }
 
+// A preview of one blank page; printing does what `print` says.
+class OnePagePreview : public TQtPreviewPages {
+ public:
+  int PageCount() const override { return 1; }
+  int Page() const override { return 1; }
+  void GotoPage(int) override {}
+  void SetZoom(int) override {}
+  void SetClientSize(int, int) override {}
+  QImage PageImage() const override {
+    QImage page(210, 297, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
+  }
+  std::string Status() const override { return "Página 1 de 1"; }
+  void Print() override {
+    if (print) print();
+  }
+  std::function<void()> print;
+};
+
 // The report preview, restored from maximised or shown so, opens at its
 // size where the screen has room and inside the screen's free area where it
 // has not (the offscreen screen is narrower than 900 with a frame).
 TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
-  class OnePage : public TQtPreviewPages {
-   public:
-    int PageCount() const override { return 1; }
-    int Page() const override { return 1; }
-    void GotoPage(int) override {}
-    void SetZoom(int) override {}
-    void SetClientSize(int, int) override {}
-    QImage PageImage() const override {
-      QImage page(210, 297, QImage::Format_RGB32);
-      page.fill(Qt::white);
-      return page;
-    }
-    std::string Status() const override { return "Página 1 de 1"; }
-    void Print() override {}
-  } pages;
+  OnePagePreview pages;
   QRect shown;
   QTimer::singleShot(30, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -924,21 +911,8 @@ TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
 // A print that fails in the preview says why in a message like every
 // other: in a Spanish session titled "Error", with "Aceptar".
 TEST_F(QtBackendTest, APrintFailureInThePreviewSpeaksTheSessionsLanguage) {
-  class FailingPrint : public TQtPreviewPages {
-   public:
-    int PageCount() const override { return 1; }
-    int Page() const override { return 1; }
-    void GotoPage(int) override {}
-    void SetZoom(int) override {}
-    void SetClientSize(int, int) override {}
-    QImage PageImage() const override {
-      QImage page(210, 297, QImage::Format_RGB32);
-      page.fill(Qt::white);
-      return page;
-    }
-    std::string Status() const override { return "Página 1 de 1"; }
-    void Print() override { throw Exception("No se puede crear la carpeta de la impresora /sin/acceso"); }
-  } pages;
+  OnePagePreview pages;
+  pages.print = [] { throw Exception("No se puede crear la carpeta de la impresora /sin/acceso"); };
   Application().SetLanguage(2);
   QString caption, text;
   QStringList buttons;
@@ -996,17 +970,13 @@ TEST_F(QtBackendTest, AWindowFittedToTheScreenKeepsItsLayoutAndScrolls) {
   form->SetBorderStyle(bsSizeable);
   form->SetBounds(0, 0, 780, height);
   form->SetPosition(poScreenCenter);
-  auto* top = MakeControl<TPanel>(form, form, "P_Dados");
-  top->SetBounds(0, 0, 780, height - 120);
-  auto* uso = MakeControl<TCheckBox>(form, top, "CB_Uso_Interno");
-  uso->SetBounds(10, height - 160, 120, 17);
-  auto* prioridade = MakeControl<TCheckBox>(form, top, "CB_Prioridade");
-  prioridade->SetBounds(150, height - 160, 140, 17);
+  auto* top = Place<TPanel>(form, form, "P_Dados", 0, 0, 780, height - 120);
+  auto* uso = Place<TCheckBox>(form, top, "CB_Uso_Interno", 10, height - 160, 120, 17);
+  auto* prioridade = Place<TCheckBox>(form, top, "CB_Prioridade", 150, height - 160, 140, 17);
   auto* group = MakeControl<TGroupBox>(form, form, "GB_Classificacao_Consumo");
   group->SetAlign(alBottom);
   group->SetHeight(110);
-  auto* tipo = MakeControl<TEdit>(form, group, "E_Tipo");
-  tipo->SetBounds(10, 20, 100, 21);
+  auto* tipo = Place<TEdit>(form, group, "E_Tipo", 10, 20, 100, 21);
   form->Show();
   ProcessPendingEvents();
   for (TControl* control : std::initializer_list<TControl*>{top, uso, prioridade, group, tipo}) {
@@ -1063,8 +1033,7 @@ TEST_F(QtBackendTest, TheFocusedControlScrollsIntoView) {
     edits.back()->SetBounds(100, 10 + i * (area.height() + 350) / 9, 120, 21);
   }
   TEdit* bottom = edits.back();
-  auto* label = MakeControl<TLabel>(form, form, "L_Objeto");
-  label->SetBounds(10, 12, 80, 13);
+  auto* label = Place<TLabel>(form, form, "L_Objeto", 10, 12, 80, 13);
   label->SetCaption("&Objeto Custo");
   label->SetFocusControl(bottom);
   auto* menu = new TMainMenu(form);
@@ -1129,12 +1098,9 @@ TEST_F(QtBackendTest, TheFocusedControlScrollsIntoView) {
   // A scroll box shows the control inside it that takes the focus.
   auto* dialog = Create<TForm>(&Application());
   dialog->SetBounds(0, 0, 300, 200);
-  auto* box = MakeControl<TScrollBox>(dialog, dialog, "ScrollBox1");
-  box->SetBounds(10, 10, 200, 100);
-  auto* first = MakeControl<TEdit>(dialog, box, "Edit1");
-  first->SetBounds(10, 10, 100, 21);
-  auto* far = MakeControl<TEdit>(dialog, box, "Edit2");
-  far->SetBounds(150, 400, 100, 21);
+  auto* box = Place<TScrollBox>(dialog, dialog, "ScrollBox1", 10, 10, 200, 100);
+  auto* first = Place<TEdit>(dialog, box, "Edit1", 10, 10, 100, 21);
+  auto* far = Place<TEdit>(dialog, box, "Edit2", 150, 400, 100, 21);
   dialog->Show();
   ProcessPendingEvents();
   auto* box_area = qobject_cast<QScrollArea*>(WidgetOf(box));
@@ -1281,44 +1247,36 @@ TEST_F(QtBackendTest, EveryStandardControlRendersAtItsPlace) {
   left->SetAlign(alLeft);
   left->SetWidth(160);
   left->SetBevelOuter(bvLowered);
-  auto* label = MakeControl<TLabel>(form, left, "Label1");
-  label->SetBounds(8, 8, 0, 0);
+  auto* label = Place<TLabel>(form, left, "Label1", 8, 8, 0, 0);
   label->SetCaption("&Material:");
-  auto* combo = MakeControl<TComboBox>(form, left, "ComboBox1");
-  combo->SetBounds(8, 28, 140, 22);
+  auto* combo = Place<TComboBox>(form, left, "ComboBox1", 8, 28, 140, 22);
   combo->SetStyle(csDropDownList);
   combo->Items().Add("Parafuso");
   combo->Items().Add("Porca");
   combo->SetItemIndex(1);
-  auto* group = MakeControl<TRadioGroup>(form, left, "RadioGroup1");
-  group->SetBounds(8, 60, 140, 80);
+  auto* group = Place<TRadioGroup>(form, left, "RadioGroup1", 8, 60, 140, 80);
   group->SetCaption("Tipo");
   group->Items().Add("Compra");
   group->Items().Add("Serviço");
   group->SetItemIndex(0);
-  auto* speed = MakeControl<TSpeedButton>(form, left, "SpeedButton1");
-  speed->SetBounds(8, 150, 60, 24);
+  auto* speed = Place<TSpeedButton>(form, left, "SpeedButton1", 8, 150, 60, 24);
   speed->SetCaption("Filtro");
   speed->SetFlat(true);
   auto* bare = MakeControl<TSpeedButton>(form, left, "SpeedButton2");  // a picture button without its picture
   bare->SetBounds(70, 150, 80, 24);
   bare->SetHint("Recalcula os valores");  // names no standard picture
-  auto* bevel = MakeControl<TBevel>(form, left, "Bevel1");
-  bevel->SetBounds(8, 180, 140, 2);
+  auto* bevel = Place<TBevel>(form, left, "Bevel1", 8, 180, 140, 2);
   bevel->SetShape(bsTopLine);
   auto* pages = MakeControl<TPageControl>(form, form, "PageControl1");
   pages->SetAlign(alClient);
   auto* sheet = MakeControl<TTabSheet>(form, pages, "TabSheet1");
   sheet->SetCaption("Dados");
-  auto* box = MakeControl<TGroupBox>(form, sheet, "GroupBox1");
-  box->SetBounds(8, 8, 200, 80);
+  auto* box = Place<TGroupBox>(form, sheet, "GroupBox1", 8, 8, 200, 80);
   box->SetCaption("Valores");
-  auto* radio = MakeControl<TRadioButton>(form, box, "RadioButton1");
-  radio->SetBounds(8, 20, 120, 20);
+  auto* radio = Place<TRadioButton>(form, box, "RadioButton1", 8, 20, 120, 20);
   radio->SetCaption("Urgente");
   radio->SetChecked(true);
-  auto* masked = MakeControl<TMaskEdit>(form, box, "MaskEdit1");
-  masked->SetBounds(8, 45, 100, 22);
+  auto* masked = Place<TMaskEdit>(form, box, "MaskEdit1", 8, 45, 100, 22);
   masked->SetText("12/05/2026");
   MakeControl<TTabSheet>(form, pages, "TabSheet2")->SetCaption("Itens");
   form->Show();

@@ -28,6 +28,7 @@
 namespace keldo {
 namespace {
 
+using testing::Place;
 using testing::WidgetOf;
 
 // A window of data controls on a query of a memory database, freed before
@@ -192,20 +193,16 @@ class QtCtrlGridTest : public QtDataWindowTest {
     testing::SetSql(query, "SELECT CONECTOR, VALOR FROM CRIT");
     query.SetCachedUpdates(true);
     MakeForm(400, 260);
-    other = MakeControl<TEdit>(form, form, "Other");
-    other->SetBounds(0, 0, 100, 21);
-    ctrl_grid = MakeControl<TDBCtrlGrid>(form, form, "DBCtrlGrid1");
-    ctrl_grid->SetBounds(0, 30, 380, 8 * kPanel);
+    other = Place<TEdit>(form, form, "Other", 0, 0, 100, 21);
+    ctrl_grid = Place<TDBCtrlGrid>(form, form, "DBCtrlGrid1", 0, 30, 380, 8 * kPanel);
     ctrl_grid->SetRowCount(8);
     ctrl_grid->SetDataSource(&source);
-    conector = MakeControl<TDBComboBox>(form, ctrl_grid, "DBComboBox3");
-    conector->SetBounds(4, 2, 50, 21);
+    conector = Place<TDBComboBox>(form, ctrl_grid, "DBComboBox3", 4, 2, 50, 21);
     conector->Items().Add("E");
     conector->Items().Add("OU");
     conector->SetDataSource(&source);
     conector->SetDataField("CONECTOR");
-    valor = MakeControl<TDBEdit>(form, ctrl_grid, "DBEdit1");
-    valor->SetBounds(150, 2, 120, 21);
+    valor = Place<TDBEdit>(form, ctrl_grid, "DBEdit1", 150, 2, 120, 21);
     valor->SetDataSource(&source);
     valor->SetDataField("VALOR");
     query.Open();

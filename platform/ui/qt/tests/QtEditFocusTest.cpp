@@ -25,6 +25,7 @@
 namespace keldo {
 namespace {
 
+using testing::Place;
 using testing::WidgetOf;
 
 // A field, a second edit and a save button that takes no focus (a speed
@@ -35,14 +36,11 @@ class TF_Refusal : public TForm {
  public:
   TF_Refusal(TComponent* owner, TWinControl* (*make)(TF_Refusal*)) : TForm(owner) {
     SetBounds(0, 0, 400, 200);
-    First = MakeControl<TEdit>(this, this, "First");
-    First->SetBounds(10, 10, 150, 22);
+    First = Place<TEdit>(this, this, "First", 10, 10, 150, 22);
     Field = make(this);
     Field->SetBounds(10, 40, 150, 22);
-    Other = MakeControl<TEdit>(this, this, "Other");
-    Other->SetBounds(10, 70, 150, 22);
-    B_Grava = MakeControl<TSpeedButton>(this, this, "B_Grava");
-    B_Grava->SetBounds(10, 120, 80, 25);
+    Other = Place<TEdit>(this, this, "Other", 10, 70, 150, 22);
+    B_Grava = Place<TSpeedButton>(this, this, "B_Grava", 10, 120, 80, 25);
     B_Grava->SetCaption("&Grava");
     Field->OnExit = [this](TObject*) { Check(); };
     B_Grava->OnClick = [this](TObject*) {
@@ -156,18 +154,14 @@ int HighlightedPixels(QWidget* widget) {
 TEST_F(QtEditFocusTest, TheSelectionIsDrawnOnlyWhileTheControlHasTheFocus) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 400, 260);
-  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
-  edit->SetBounds(10, 10, 150, 22);
+  auto* edit = Place<TEdit>(form, form, "Edit1", 10, 10, 150, 22);
   edit->SetText("parafuso sextavado");
-  auto* memo = MakeControl<TMemo>(form, form, "Memo1");
-  memo->SetBounds(10, 40, 200, 80);
+  auto* memo = Place<TMemo>(form, form, "Memo1", 10, 40, 200, 80);
   memo->SetText("urgente\r\npara a linha 2");
-  auto* combo = MakeControl<TComboBox>(form, form, "Combo1");
-  combo->SetBounds(10, 130, 150, 22);
+  auto* combo = Place<TComboBox>(form, form, "Combo1", 10, 130, 150, 22);
   combo->Items().Add("normal");
   combo->SetText("normal");
-  auto* last = MakeControl<TEdit>(form, form, "Edit2");
-  last->SetBounds(10, 170, 150, 22);
+  auto* last = Place<TEdit>(form, form, "Edit2", 10, 170, 150, 22);
   form->Show();
   ProcessPendingEvents();
   struct Case {
@@ -229,14 +223,11 @@ class TLockableCombo : public TComboBox {
 TEST_F(QtEditFocusTest, AnEditShowsTheModelsReadOnlyEnabledAndColourAtEveryMoment) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 300, 120);
-  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
-  edit->SetBounds(10, 10, 150, 22);
+  auto* edit = Place<TEdit>(form, form, "Edit1", 10, 10, 150, 22);
   edit->SetText("12");
-  auto* combo = MakeControl<TLockableCombo>(form, form, "Combo1");
-  combo->SetBounds(10, 40, 150, 22);
+  auto* combo = Place<TLockableCombo>(form, form, "Combo1", 10, 40, 150, 22);
   combo->SetText("normal");
-  auto* other = MakeControl<TEdit>(form, form, "Edit2");
-  other->SetBounds(10, 70, 150, 22);
+  auto* other = Place<TEdit>(form, form, "Edit2", 10, 70, 150, 22);
   form->Show();
   ProcessPendingEvents();
   auto* line = WidgetOf<QLineEdit>(edit);
@@ -305,16 +296,12 @@ TEST_F(QtEditFocusTest, AnEditShowsTheModelsReadOnlyEnabledAndColourAtEveryMomen
 TEST_F(QtEditFocusTest, TheFocusShowsOnButtonsAndBoxesOnceKeysAreUsed) {
   auto* form = Create<TForm>(&Application());
   form->SetBounds(0, 0, 300, 200);
-  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
-  edit->SetBounds(10, 10, 150, 22);
-  auto* check = MakeControl<TCheckBox>(form, form, "Check1");
-  check->SetBounds(10, 40, 150, 20);
+  auto* edit = Place<TEdit>(form, form, "Edit1", 10, 10, 150, 22);
+  auto* check = Place<TCheckBox>(form, form, "Check1", 10, 40, 150, 20);
   check->SetCaption("Aguardando Aprovação");
-  auto* button = MakeControl<TButton>(form, form, "Button1");
-  button->SetBounds(10, 70, 90, 25);
+  auto* button = Place<TButton>(form, form, "Button1", 10, 70, 90, 25);
   button->SetCaption("&Gravar");
-  auto* group = MakeControl<TRadioGroup>(form, form, "Group1");
-  group->SetBounds(10, 100, 200, 80);
+  auto* group = Place<TRadioGroup>(form, form, "Group1", 10, 100, 200, 80);
   group->Items().Add("Estoque");
   group->Items().Add("Aplicação Direta");
   group->SetItemIndex(1);

@@ -27,6 +27,7 @@
 namespace keldo {
 namespace {
 
+using testing::Place;
 using testing::WidgetOf;
 
 class QtModelChangesTest : public testing::QtTest {
@@ -64,6 +65,13 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
   TRadioGroup* choices = nullptr;
   TButton* button = nullptr;
   TMenuItem* item = nullptr;
+  // A sheet of the page control `pages`, with its caption.
+  auto add_sheet = [&](TForm* f, const std::string& name, const std::string& caption) {
+    auto* added = MakeControl<TTabSheet>(f, nullptr, name);
+    added->SetPageControl(pages);
+    added->SetCaption(caption);
+    return added;
+  };
   const Case cases[] = {
       {"a tool button goes down",
        [&](TForm* f) -> std::function<void()> {
@@ -77,8 +85,7 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        [&](TForm*) { return WidgetOf<QAbstractButton>(tool)->isChecked(); }},
       {"a speed button of a group goes down",
        [&](TForm* f) -> std::function<void()> {
-         speed = MakeControl<TSpeedButton>(f, f, "SpeedButton1");
-         speed->SetBounds(10, 50, 60, 22);
+         speed = Place<TSpeedButton>(f, f, "SpeedButton1", 10, 50, 60, 22);
          speed->SetGroupIndex(1);
          speed->SetAllowAllUp(true);
          return [&] { speed->SetDown(true); };
@@ -86,22 +93,19 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        [&](TForm*) { return WidgetOf<QAbstractButton>(speed)->isChecked(); }},
       {"a radio button is checked",
        [&](TForm* f) -> std::function<void()> {
-         radio = MakeControl<TRadioButton>(f, f, "RadioButton1");
-         radio->SetBounds(10, 80, 100, 20);
+         radio = Place<TRadioButton>(f, f, "RadioButton1", 10, 80, 100, 20);
          return [&] { radio->SetChecked(true); };
        },
        [&](TForm*) { return WidgetOf<QRadioButton>(radio)->isChecked(); }},
       {"a group box's caption",
        [&](TForm* f) -> std::function<void()> {
-         group = MakeControl<TGroupBox>(f, f, "GroupBox1");
-         group->SetBounds(150, 50, 200, 60);
+         group = Place<TGroupBox>(f, f, "GroupBox1", 150, 50, 200, 60);
          return [&] { group->SetCaption("Classificação"); };
        },
        [&](TForm*) { return WidgetOf<QGroupBox>(group)->title() == QString::fromUtf8("Classificação"); }},
       {"a label's caption",
        [&](TForm* f) -> std::function<void()> {
-         label = MakeControl<TLabel>(f, f, "Label1");
-         label->SetBounds(10, 110, 100, 16);
+         label = Place<TLabel>(f, f, "Label1", 10, 110, 100, 16);
          return [&] { label->SetCaption("Saldo: 10"); };
        },
        [&](TForm*) {
@@ -111,27 +115,17 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        }},
       {"a tab sheet's caption",
        [&](TForm* f) -> std::function<void()> {
-         pages = MakeControl<TPageControl>(f, f, "PageControl1");
-         pages->SetBounds(10, 140, 300, 100);
-         sheet = MakeControl<TTabSheet>(f, nullptr, "TabGeral");
-         sheet->SetPageControl(pages);
-         sheet->SetCaption("Geral");
-         auto* other = MakeControl<TTabSheet>(f, nullptr, "TabAnexos");
-         other->SetPageControl(pages);
-         other->SetCaption("Anexos");
+         pages = Place<TPageControl>(f, f, "PageControl1", 10, 140, 300, 100);
+         sheet = add_sheet(f, "TabGeral", "Geral");
+         add_sheet(f, "TabAnexos", "Anexos");
          return [&] { sheet->SetCaption("Dados"); };
        },
        [&](TForm*) { return WidgetOf(pages)->findChild<QTabBar*>()->tabText(0) == "Dados"; }},
       {"a tab sheet's tab hidden",
        [&](TForm* f) -> std::function<void()> {
-         pages = MakeControl<TPageControl>(f, f, "PageControl2");
-         pages->SetBounds(10, 140, 300, 100);
-         sheet = MakeControl<TTabSheet>(f, nullptr, "TabUm");
-         sheet->SetPageControl(pages);
-         sheet->SetCaption("Um");
-         auto* other = MakeControl<TTabSheet>(f, nullptr, "TabDois");
-         other->SetPageControl(pages);
-         other->SetCaption("Dois");
+         pages = Place<TPageControl>(f, f, "PageControl2", 10, 140, 300, 100);
+         sheet = add_sheet(f, "TabUm", "Um");
+         add_sheet(f, "TabDois", "Dois");
          return [&] { sheet->SetTabVisible(false); };
        },
        [&](TForm*) {
@@ -140,8 +134,7 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        }},
       {"a combo box's chosen item",
        [&](TForm* f) -> std::function<void()> {
-         combo = MakeControl<TComboBox>(f, f, "ComboBox1");
-         combo->SetBounds(10, 250, 120, 22);
+         combo = Place<TComboBox>(f, f, "ComboBox1", 10, 250, 120, 22);
          combo->Items().Add("Pendentes");
          combo->Items().Add("Aprovadas");
          return [&] { combo->SetItemIndex(1); };
@@ -149,8 +142,7 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        [&](TForm*) { return WidgetOf<QComboBox>(combo)->currentText() == "Aprovadas"; }},
       {"a radio group's choice",
        [&](TForm* f) -> std::function<void()> {
-         choices = MakeControl<TRadioGroup>(f, f, "RadioGroup1");
-         choices->SetBounds(150, 120, 200, 80);
+         choices = Place<TRadioGroup>(f, f, "RadioGroup1", 150, 120, 200, 80);
          choices->Items().Add("Estoque");
          choices->Items().Add("Consumo");
          return [&] { choices->SetItemIndex(1); };
@@ -161,15 +153,13 @@ TEST_F(QtModelChangesTest, ChangesByCodeShowInTheirWidgets) {
        }},
       {"a button moved",
        [&](TForm* f) -> std::function<void()> {
-         button = MakeControl<TButton>(f, f, "Button1");
-         button->SetBounds(10, 10, 80, 25);
+         button = Place<TButton>(f, f, "Button1", 10, 10, 80, 25);
          return [&] { button->SetLeft(120); };
        },
        [&](TForm*) { return WidgetOf(button)->geometry() == QRect(120, 10, 80, 25); }},
       {"a button disabled and hidden",
        [&](TForm* f) -> std::function<void()> {
-         button = MakeControl<TButton>(f, f, "Button2");
-         button->SetBounds(10, 10, 80, 25);
+         button = Place<TButton>(f, f, "Button2", 10, 10, 80, 25);
          return [&] {
            button->SetEnabled(false);
            button->SetVisible(false);
@@ -218,8 +208,7 @@ TEST_F(QtModelChangesTest, APostedMessageGetsItsTurnFromTheNextLoopPass) {
 
 TEST_F(QtModelChangesTest, KeysCarryTheTypedCharacterToTheKeyHandlers) {
   TForm* form = ShowForm();
-  auto* edit = MakeControl<TEdit>(form, form, "Edit1");
-  edit->SetBounds(10, 10, 150, 22);
+  auto* edit = Place<TEdit>(form, form, "Edit1", 10, 10, 150, 22);
   std::vector<std::string> seen;
   edit->OnKeyDown = [&](TObject*, Word& key, TShiftState) { seen.push_back("down " + std::to_string(key)); };
   edit->OnKeyPress = [&](TObject*, Char& ch) { seen.push_back("press " + std::to_string(ch)); };

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/qt/QtHost.h"
 #include "platform/ui/qt/QtPeers.h"
@@ -33,6 +35,14 @@ class QtEnvironment : public ::testing::Environment {
 };
 
 inline const auto* const qt_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A control of a test's window, made and put where the layout wants it.
+template <class T>
+T* Place(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+  T* control = MakeControl<T>(owner, parent, name);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
 
 template <class W = QWidget>
 W* WidgetOf(const TControl* control) {
