@@ -459,9 +459,11 @@ TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
 }
 
 // A save on a long list read only as far as its screen reads the saved row
-// again and nothing more: the list holds no more rows than before (one more
-// for a new request, one fewer for a deleted one) and is on the saved row,
-// or on the deleted one's neighbour; the other rows stay as read.
+// again and nothing more: the list holds no more rows than before (one fewer
+// for a deleted one) and is on the saved row, or on the deleted one's
+// neighbour; the other rows stay as read. A new request dated today belongs
+// after the rows read, so the list stays where Novo was pressed and the rest
+// brings the request once, at its place.
 TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
   constexpr int kRows = 2000;
   db->Exec("BEGIN");
@@ -474,7 +476,8 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
     const char* what;
     std::function<void(TQuery&)> act;
     int more_rows;
-    int64_t on_numero;  // 0: the new request
+    int held_rows;  // more rows held after the save
+    int64_t on_numero;
   };
   const Case cases[] = {
       {"a changed request",
@@ -486,7 +489,7 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
          });
          driver.Click(window->B_Altera);
        },
-       0, 5},
+       0, 0, 5},
       {"a new request",
        [&](TQuery&) {
          driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
@@ -501,13 +504,13 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
          });
          driver.Click(window->B_Novo);
        },
-       1, 0},
+       1, 0, 5},
       {"a deleted request",
        [&](TQuery&) {
          driver.AnswerDialog(mrYes, "Deseja excluir registro?");
          driver.Click(window->B_Exclui);
        },
-       -1, 6},
+       -1, -1, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -524,17 +527,20 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
     c.act(list);
     EXPECT_EQ(CountRequests(), before + c.more_rows) << driver.LastMessage();
     // A deleted row's line on the screen is taken by the next row.
-    EXPECT_EQ(list.FetchedCount(), read + std::max(c.more_rows, 0));
+    EXPECT_EQ(list.FetchedCount(), read + std::max(c.held_rows, 0));
     EXPECT_FALSE(list.AllFetched());
     EXPECT_EQ(list.RecordValue(3, list.FieldByName("QUANTIDADE")), Variant(1.0));
-    const int64_t numero = c.on_numero ? c.on_numero
-                                       : std::get<int64_t>(db->QueryValue("SELECT MAX(NUMERO_SOLICITACAO) FROM "
-                                                                          "KELDO_MAT__SOLICITACAO_COMPRA"));
-    EXPECT_EQ(list.FieldByName("NUMERO_SOLICITACAO").AsInteger(), numero);
+    EXPECT_EQ(list.FieldByName("NUMERO_SOLICITACAO").AsInteger(), c.on_numero);
     if (c.more_rows == 0) {
       EXPECT_EQ(list.FieldByName("QUANTIDADE").AsFloat(), 7);
       EXPECT_EQ(CountRequests("NUMERO_SOLICITACAO = 5 AND QUANTIDADE = 7"), 1);
     }
+    // Read to its end, the list holds every request once.
+    const int all = list.FetchTo(kRows + 10);
+    EXPECT_EQ(all, static_cast<int>(CountRequests()));
+    std::set<int64_t> numbers;
+    for (int r = 1; r <= all; ++r) numbers.insert(list.RecordValue(r, list.FieldByName("NUMERO_SOLICITACAO")).AsInteger());
+    EXPECT_EQ(static_cast<int>(numbers.size()), all);
     delete window;
     window = nullptr;
   }
