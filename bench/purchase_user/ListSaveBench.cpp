@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "bench/purchase_user/ListWindowSession.h"
@@ -82,8 +83,7 @@ const std::string& AttachmentFile() {
 struct WritePath {
   const char* name;
   const char* label;
-  bool needs_own_request;  // acts on a request the bench saved first
-  bool leaves_own_request;  // the request it saved is deleted afterwards
+  bool on_shown_request;  // acts on a request of the first screen, put back afterwards
   void (*run)(ListWindowSession&);
 };
 
@@ -128,11 +128,74 @@ void Delete(ListWindowSession& s) {
 }
 
 const WritePath kWritePaths[] = {
-    {"BM_NewAndSave", "Novo + Grava", false, true, NewAndSave},
-    {"BM_ChangeAndSave", "Altera + Grava", true, true, ChangeAndSave},
-    {"BM_FileAndSave", "a file added, then Grava", true, true, FileAndSave},
-    {"BM_Delete", "Exclui", true, false, Delete},
+    {"BM_NewAndSave", "Novo + Grava", false, NewAndSave},
+    {"BM_ChangeAndSave", "Altera + Grava", true, ChangeAndSave},
+    {"BM_FileAndSave", "a file added, then Grava", true, FileAndSave},
+    {"BM_Delete", "Exclui", true, Delete},
 };
+
+// A new request comes after the rows a list read (its date is the last),
+// so the paths that change or delete act, as a clerk does, on a request the
+// screen shows that may still be changed (awaiting approval, no file, of the
+// session's company). The
+// demo's requests name materials of groups the demo user may not request,
+// so the one taken is first made a request of the material and stockroom a
+// clerk's new request names (its place in the list, its date, stays), and
+// the list searched again; afterwards the bench puts it back as it was, so
+// that every iteration finds the demo as made.
+class ShownRequest {
+ public:
+  explicit ShownRequest(ListWindowSession& s) : db_(s.db) {
+    TQuery& rows = s.window->MainTable;
+    const TField& number = rows.FieldByName("NUMERO_SOLICITACAO");
+    for (int recno = 1; recno <= kFirstScreen && !rows.RecordValue(recno, number).IsNull(); ++recno) {
+      if (rows.RecordValue(recno, rows.FieldByName("APROVADO")).AsString() != "P") continue;
+      where_ = " WHERE ANO_SOLICITACAO = " + rows.RecordValue(recno, rows.FieldByName("ANO_SOLICITACAO")).AsString() +
+               " AND NUMERO_SOLICITACAO = " + rows.RecordValue(recno, number).AsString();
+      // Stockroom 11 is the session's company's.
+      const DbValue fit = db_.QueryValue("SELECT NOT EXISTS (SELECT 1 FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + where_ +
+                                         ") AND EXISTS (SELECT 1 FROM KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
+                                         " AND CODIGO_EMPRESA = 1)");
+      if (std::get<int64_t>(fit) == 0) continue;
+      db_.Exec("DROP TABLE IF EXISTS temp.BENCH_KEPT; CREATE TEMP TABLE BENCH_KEPT AS SELECT * FROM "
+               "KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
+               "; UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, CODIGO_ALMOXARIFADO = 11, "
+               "CODIGO_UNIDADE_MEDIDA = (SELECT CODIGO_UNIDADE_MEDIDA FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 37), "
+               "TIPO = 1" + where_);
+      const Variant taken = rows.RecordValue(recno, number);
+      ShowAsSeen(*s.window);
+      // The search made the list's fields again.
+      if (!(rows.RecordValue(recno, rows.FieldByName("NUMERO_SOLICITACAO")) == taken)) {
+        PutBack();
+        throw EDriverFailure("the request taken left its place in the list");
+      }
+      rows.SetRecNo(recno);
+      return;
+    }
+    throw EDriverFailure("no request of the first screen may be changed");
+  }
+  ~ShownRequest() { PutBack(); }
+  ShownRequest(const ShownRequest&) = delete;
+  ShownRequest& operator=(const ShownRequest&) = delete;
+
+ private:
+  void PutBack() {
+    db_.Exec("BEGIN; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + where_ +
+             "; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
+             "; INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA SELECT * FROM temp.BENCH_KEPT; COMMIT");
+  }
+
+  KeldoDatabase& db_;
+  std::string where_;
+};
+
+// What a new request's save stored, taken away again.
+void DeleteRequestsAfter(KeldoDatabase& db, int64_t last_id) {
+  const std::string after = " WHERE ID_SOLICITACAO_COMPRA > " + std::to_string(last_id);
+  db.Exec("BEGIN; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, NUMERO_SOLICITACAO) IN "
+          "(SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA" + after +
+          "); DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA" + after + "; COMMIT");
+}
 
 // The most a save added to what its list held, over every iteration.
 struct SaveMemory {
@@ -159,7 +222,10 @@ void TimeWritePath(benchmark::State& state, const WritePath& path, const ListSho
     bool timing = false;
     try {
       ShowAsSeen(window);
-      if (path.needs_own_request) NewAndSave(s);
+      const int64_t last_id =
+          std::get<int64_t>(s.db.QueryValue("SELECT MAX(ID_SOLICITACAO_COMPRA) FROM KELDO_MAT__SOLICITACAO_COMPRA"));
+      std::optional<ShownRequest> shown;
+      if (path.on_shown_request) shown.emplace(s);
       const size_t before = rows.BytesHeld();
       const double resident_before = ResidentMegabytes().first;
       state.ResumeTiming();
@@ -177,10 +243,13 @@ void TimeWritePath(benchmark::State& state, const WritePath& path, const ListSho
         memory.resident_added = std::max(memory.resident_added, ResidentMegabytes().first - resident_before);
       }
       rows_held += rows.FetchedCount();
-      if (path.leaves_own_request) Delete(s);
+      shown.reset();
+      DeleteRequestsAfter(s.db, last_id);
     } catch (const std::exception& e) {
       if (!timing) state.ResumeTiming();
-      state.SkipWithError((std::string("the write path did not go as a user's would: ") + e.what()).c_str());
+      const std::string said = s.driver.LastMessage();
+      state.SkipWithError((std::string("the write path did not go as a user's would: ") + e.what() +
+                           (said.empty() ? "" : " (last said: " + said + ")")).c_str());
       break;
     }
     state.ResumeTiming();
@@ -292,7 +361,8 @@ void PrintSaveSummary(const BestTimesReporter& best) {
       const double share = m.held_before > 0 ? 100.0 * static_cast<double>(m.added) / m.held_before : 0;
       std::printf("save memory, %s on the %s: the list's dataset held %zu bytes, the save added at most %zu (%.1f %%) "
                   "(target: at most 10 %%): %s; the process's resident memory grew at most %.2f MB\n",
-                  path.label, list->label, m.held_before, m.added, share, share <= 10 ? "met" : "not met",
+                  path.label, list->label, m.held_before, m.added, share,
+                  m.held_before == 0 ? "not met (no save measured)" : share <= 10 ? "met" : "not met",
                   m.resident_added);
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class BestTimesReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration) continue;
       const std::string name =
           run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+      // A run that failed timed nothing: its line says so, not a best of 0.
+      if (run.error_occurred) {
+        failed_.insert(name);
+        continue;
+      }
       const double time = run.GetAdjustedRealTime();
       auto [it, added] = best_.emplace(name, time);
       if (!added && time < it->second) it->second = time;
@@ -42,6 +48,11 @@ class BestTimesReporter : public benchmark::ConsoleReporter {
   // nothing when either did not run (a filter left it out).
   void PrintRatio(const std::string& label, const std::string& base, const std::string& measured,
                   double target) const {
+    if (failed_.contains(base) || failed_.contains(measured)) {
+      std::printf("%s: %s failed (see its error above)%s\n", label.c_str(), failed_.contains(base) ? base.c_str() : measured.c_str(),
+                  target > 0 ? ": not met" : "");
+      return;
+    }
     auto b = best_.find(base), m = best_.find(measured);
     if (b == best_.end() || m == best_.end()) return;
     char goal[48] = "no target";
@@ -55,6 +66,7 @@ class BestTimesReporter : public benchmark::ConsoleReporter {
  private:
   Summary summary_;
   std::map<std::string, double> best_;
+  std::set<std::string> failed_;
 };
 
 // Runs the registered benchmarks with their repetitions interleaved, so that
