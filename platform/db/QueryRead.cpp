@@ -180,6 +180,8 @@ std::optional<size_t> QueryRead::PlaceInOrder(const std::vector<std::string>& ke
 
 uint64_t QueryRead::ChangeStamp() const { return q_.open_database_->Connection().ChangeStamp(); }
 
+sqlite3* QueryRead::Handle() const { return q_.open_database_->Connection().Handle(); }
+
 int QueryRead::ColumnCount() const { return q_.ColumnCount(); }
 
 void QueryRead::Fail(const std::string& message) const { q_.Fail(message); }

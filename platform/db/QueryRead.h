@@ -162,6 +162,8 @@ class QueryRead {
                                      const std::function<Cell(size_t row, size_t i)>& key_of,
                                      std::span<const Cell> row_key) const;
   uint64_t ChangeStamp() const;
+  // The connection's own handle, to ask SQLite of a plan.
+  sqlite3* Handle() const;
   int ColumnCount() const;
   [[noreturn]] void Fail(const std::string& message) const;
   const unsigned char* PackAside(std::span<const ColumnValue> values);

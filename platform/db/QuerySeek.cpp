@@ -1,6 +1,9 @@
 // The rest of a result walked in an index's order, sought from the last
 // row given: a screen costs the same at any depth.
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -41,6 +44,7 @@ class Seek final : public Resumption {
 
  private:
   bool OpenPhase();
+  bool BoundedFromBelow(const SqliteStatement& statement) const;
   void TakePlace();
   bool SeekablePlace() const;
   void AddGiven();  // the next row of given_ into given_by_identity_
@@ -56,6 +60,7 @@ class Seek final : public Resumption {
   std::string next_text_;                // the least text after the place's
   HashedEntries given_by_identity_;      // every row given (its given_ index), by identity
   bool stopped_ = false;                 // the plan walked otherwise: the rest comes another way
+  bool own_lower_bound_ = true;          // the statement's walk starts from a bound of its own
 };
 
 // Chosen at the first pause, when the plan is known; the rows given so far
@@ -76,6 +81,7 @@ bool Seek::CanServe() {
     before = row;
   }
   while (given_by_identity_.size() < read_.given_.size()) AddGiven();
+  own_lower_bound_ = BoundedFromBelow(*read_.cursor_);
   read_.cursor_.reset();
   // The parts' statements translated now, while the user pauses, rather
   // than at the first screen sought (a long statement's take some ms).
@@ -164,6 +170,32 @@ Resumption::Step Seek::Next() {
   }
 }
 
+// Whether the statement's walk of the index starts from a bound of its
+// own on the order's first column, as its plan says ("(C>? AND C<?)");
+// when the plan cannot be read, it does.
+bool Seek::BoundedFromBelow(const SqliteStatement& statement) const {
+  sqlite3_stmt* plan = nullptr;
+  const std::string text = "EXPLAIN QUERY PLAN " + statement.SqliteText();
+  if (sqlite3_prepare_v2(read_.Handle(), text.c_str(), -1, &plan, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(plan);
+    return true;
+  }
+  std::string detail;
+  while (detail.empty() && sqlite3_step(plan) == SQLITE_ROW) {
+    if (sqlite3_column_int(plan, 1) != 0) continue;
+    const unsigned char* raw = sqlite3_column_text(plan, 3);
+    detail = raw ? reinterpret_cast<const char*>(raw) : "?";
+  }
+  sqlite3_finalize(plan);
+  const size_t at = detail.find(" (");
+  if (at == std::string::npos) return !detail.starts_with("SCAN ");
+  std::string bounds = detail.substr(at + 1), column = names_.front();
+  for (std::string* text : {&bounds, &column}) {
+    std::transform(text->begin(), text->end(), text->begin(), [](unsigned char ch) { return std::toupper(ch); });
+  }
+  return bounds.find("(" + column + ">") != std::string::npos || bounds.find(" " + column + ">") != std::string::npos;
+}
+
 // The last row given, as the place the rest is sought from.
 void Seek::TakePlace() {
   phase_ = 0;
@@ -187,7 +219,10 @@ bool Seek::SeekablePlace() const {
 // The part of the rest phase_ names, as part_; false past the last.
 // A part after a value asks for the values from the next one up to the
 // last there can be, as a BETWEEN: SQLite then walks the index from there
-// rather than from a lower bound the statement has of its own.
+// rather than from a lower bound the statement has of its own. The last
+// part of a statement with no such bound asks only for the values from
+// the next one: SQLite then ends the walk at the statement's own upper
+// bound, not at the last value there can be (past the list's end).
 bool Seek::OpenPhase() {
   const size_t count = columns_.size();
   while (phase_ <= count) {
@@ -210,6 +245,7 @@ bool Seek::OpenPhase() {
         where += name + " IS NOT NULL";
         continue;
       }
+      const bool open_ended = i == 0 && !own_lower_bound_;
       ColumnValue next, last;
       switch (place.kind) {
         case ColumnKind::Integer:
@@ -231,6 +267,11 @@ bool Seek::OpenPhase() {
           break;
         default:
           break;
+      }
+      if (open_ended) {
+        where += name + " >= " + param;
+        binds.push_back(next);
+        continue;
       }
       where += name + " BETWEEN " + param + " AND :" + std::string(kSeekParam) + std::to_string(binds.size() + 1);
       binds.push_back(next);

@@ -734,6 +734,16 @@ void CountingValue(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_value(ctx, argv[0]);
 }
 
+// KELDO.CONTA(x) gives x and counts each row it is computed for; ITEM gets
+// an index by its name.
+void CountRowsComputed(SqliteConnection& connection, int64_t& computed) {
+  ASSERT_EQ(sqlite3_create_function(connection.Handle(), "KELDO__CONTA", 1, SQLITE_UTF8, &computed, CountingValue,
+                                    nullptr, nullptr),
+            SQLITE_OK);
+  connection.ForgetTranslations();
+  connection.Execute("CREATE INDEX ITEM_NOME ON ITEM (NOME)");
+}
+
 // A list paged through with its read ended at every screen, as each pause
 // of the user ends it: a resumed screen computes the rows it shows and a
 // bounded read-ahead, never the rows given before it again, so that a
@@ -741,11 +751,7 @@ void CountingValue(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // result is not sorted again. Each row still comes once.
 TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
   int64_t computed = 0;
-  ASSERT_EQ(sqlite3_create_function(connection->Handle(), "KELDO__CONTA", 1, SQLITE_UTF8, &computed, CountingValue,
-                                    nullptr, nullptr),
-            SQLITE_OK);
-  connection->ForgetTranslations();
-  connection->Execute("CREATE INDEX ITEM_NOME ON ITEM (NOME)");
+  CountRowsComputed(*connection, computed);
   const std::vector<const char*> queries = {
       // Walked in the index's order; the filter counts every row the statement runs over.
       "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n' AND KELDO.CONTA(ID) > 0",
@@ -776,6 +782,49 @@ TEST_F(EndedReadTest, AResumedScreenComputesItsOwnRowsNotThoseBeforeIt) {
     std::vector<int64_t> ids = Ids(q);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, Range(1, 300));
+  }
+}
+
+// Read to its end after a pause, a list walked in an index's order up to
+// a bound of its own computes the rows it gives, not the rows of the index
+// past its end; each row once, in the walk's order.
+TEST_F(EndedReadTest, TheRestOfAListWalkedByAnIndexEndsAtTheListsOwnEnd) {
+  int64_t computed = 0;
+  CountRowsComputed(*connection, computed);
+  connection->Execute("CREATE TABLE ITEM_DIA (ID NUMBER(9) PRIMARY KEY, DIA DATE)");
+  connection->Execute("CREATE INDEX ITEM_DIA_DIA ON ITEM_DIA (DIA)");
+  ASSERT_EQ(sqlite3_exec(connection->Handle(), "INSERT INTO ITEM_DIA SELECT ID, 45000.5 + ID FROM ITEM", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  struct Case {
+    const char* query;
+    const char* order;  // the walk's column
+  };
+  // Two thirds of the index lie past each list's end; the filter counts
+  // every row the walk passes.
+  const std::vector<Case> cases = {
+      {"SELECT ID, NOME FROM ITEM WHERE KELDO.CONTA(NOME) IS NOT NULL AND NOME < 'n800'", "NOME"},
+      {"SELECT ID, DIA FROM ITEM_DIA WHERE KELDO.CONTA(DIA) IS NOT NULL AND DIA < TO_DATE('24/06/2023', 'DD/MM/YYYY')", "DIA"},
+  };
+  constexpr int kScreen = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    TQuery whole;
+    SetSql(whole, c.query);
+    whole.Open();
+    whole.Last();
+    const std::vector<int64_t> expected = Ids(whole);
+    whole.Close();
+    ASSERT_EQ(expected.size(), 100u);
+    TQuery q;
+    SetSql(q, c.query);
+    q.Open();
+    ASSERT_EQ(q.FetchTo(kScreen), kScreen);
+    TDatabase::EndAllReads();
+    computed = 0;
+    q.Last();
+    EXPECT_LE(computed, static_cast<int64_t>(expected.size()) - kScreen + 2);
+    EXPECT_EQ(Ids(q), expected);
   }
 }
 
