@@ -261,7 +261,7 @@ void TF_DetailGrid2::KeepGoneRow(const char* refusal) {
   Lock();
 }
 
-bool TF_DetailGrid2::ReopenListOnRow() {
+bool TF_DetailGrid2::ReadRowAgain() {
   std::vector<Variant> key;
   for (const auto& [name, value] : RowKey(*MainTable, KeyFields)) key.push_back(value);
   CancelOpenRow();
@@ -275,13 +275,19 @@ std::optional<TGuardedRow> TF_DetailGrid2::StoredRowGuard() const {
   TGuardedRow row;
   row.table = StoredTable;
   row.key = RowKey(*MainTable, KeyFields);
-  row.as_written = rows_written_.Find(row.key);
+  row.as_written = rows_written_.Find(StoredTable->name, row.key);
   if (!row.as_written) row.as_read = RowAsRead(*MainTable);
   return row;
 }
 
+std::optional<TGuardedRow> TF_DetailGrid2::SaveGuard() const {
+  std::optional<TGuardedRow> row = StoredRowGuard();
+  if (row && StoredRowRefusal) row->rule = StoredRowRefusal;
+  return row;
+}
+
 void TF_DetailGrid2::GoOnWithStoredRow() {
-  if (!ReopenListOnRow()) {
+  if (!ReadRowAgain()) {
     // The list no longer shows the row: there is nothing to go on with,
     // and the editor closes whichever way the user was leaving (the list
     // is on the row's neighbour now, no row to type into).
@@ -300,6 +306,7 @@ void TF_DetailGrid2::ApplyInsertRight() {
 void TF_DetailGrid2::NovoRegistro(TQuery& MTable) {
   row_gone_ = list_stale_ = false;
   rows_written_.Clear();
+  keys_written_.clear();
   ReadPermissions();
   Unlock();
   MainTable = &MTable;
@@ -314,6 +321,7 @@ void TF_DetailGrid2::AlteraRegistro(TQuery& MTable) {
   if (!HasRow(MTable)) return;
   row_gone_ = list_stale_ = false;
   rows_written_.Clear();
+  keys_written_.clear();
   MainTable = &MTable;
   ReadPermissions();
   // The lock follows the rights of this showing: a user who may change rows
@@ -368,7 +376,11 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
   MainTable = &MTable;
   rows_written_.Clear();
   TGuardedWrite remove;
-  if (std::optional<TGuardedRow> row = StoredRowGuard()) remove.rows.push_back(std::move(*row));
+  if (std::optional<TGuardedRow> row = StoredRowGuard()) {
+    // A rule of the window's own first (a request the buyers work on).
+    if (StoredRowDeleteRefusal) row->rule = StoredRowDeleteRefusal;
+    remove.rows.push_back(std::move(*row));
+  }
   // A row another program deleted leaves the list as reading it again would
   // leave it: the delete runs, finds no row, and the cache forgets it.
   remove.missing = TMissingRow::LeftToTheWrite;
@@ -397,7 +409,7 @@ void TF_DetailGrid2::ExcluiRegistro(TQuery& MTable) {
       RaiseLocked(result);
     default:
       // Nothing was deleted: the list shows the row as stored now.
-      ReopenListOnRow();
+      ReadRowAgain();
       break;
   }
   TellOutcome(kDeleteWords, result);
@@ -461,7 +473,9 @@ void TF_DetailGrid2::RequireSavableRow() const {
   if (const std::string why = SaveRefusal(); !why.empty()) Refuse(why);
 }
 
-void TF_DetailGrid2::Grava() {
+void TF_DetailGrid2::Grava() { SaveRow(true); }
+
+void TF_DetailGrid2::SaveRow(bool read_back) {
   // Whatever asks for it (a button, a menu item, a shortcut, the close
   // question, a descendant), a row shown for viewing is never written, and
   // the user is told why.
@@ -473,18 +487,10 @@ void TF_DetailGrid2::Grava() {
   const TRowBeforeSave before = TakeRowBeforeSave(*MainTable, this);
   last_save_written_ = false;
   TGuardedWrite save;
-  // The row the user saw, noted before the post; a new row has none.
-  std::optional<TGuardedRow> row = before.editing ? StoredRowGuard() : std::nullopt;
-  std::string refusal;
-  if (row && StoredRowRefusal) {
-    // A save rule on the stored row, in the descendant's words (an
-    // approval committed while this save waited for the lock).
-    row->rule = [this, &refusal](const TStoredRow& now) {
-      refusal = StoredRowRefusal(now);
-      return refusal.empty() ? TWriteOutcome::Written : TWriteOutcome::ApprovedElsewhere;
-    };
-  }
-  if (row) save.rows.push_back(std::move(*row));
+  // The row the user saw, noted before the post; a new row has none. The
+  // rule on the stored row (an approval committed while this save waited
+  // for the lock) comes with it.
+  if (std::optional<TGuardedRow> row = before.editing ? SaveGuard() : std::nullopt) save.rows.push_back(std::move(*row));
   // The post's rules may ask the user: they run before the lock is taken.
   save.before_lock = [this] {
     if (IsEditing(MainTable)) MainTable->Post();
@@ -496,6 +502,7 @@ void TF_DetailGrid2::Grava() {
   if (StoredTable) {
     save.kept_table = StoredTable;
     save.kept_key = [this] { return RowKey(*MainTable, KeyFields); };
+    save.read_back = read_back;
   }
   save.end = TTransactionEnd::AnyActive;
   TWriteResult result;
@@ -508,19 +515,15 @@ void TF_DetailGrid2::Grava() {
     // entering it, a memo's caret where the user left it), so that typing
     // goes on as before the attempt.
     PutRowBack(*MainTable, before);
-    try {
-      throw;
-    } catch (const EStoredRowChanged&) {
-      // A save rule found the stored row changed (an approval): the editor
-      // goes on with it as stored, and nothing pending beside it is written.
-      WriteRefused();
-      GoOnWithStoredRow();
-      throw;
-    }
+    throw;
   }
   if (result.outcome == TWriteOutcome::Written) {
     last_save_written_ = true;
-    if (StoredTable) rows_written_.Keep(std::move(result.written));
+    if (TColumnValues key = StoredTable ? result.written_key : RowKey(*MainTable, KeyFields); !key.empty()) {
+      std::erase(keys_written_, key);
+      keys_written_.push_back(std::move(key));
+    }
+    if (result.written.found) rows_written_.Keep(std::move(result.written));
     MainTable->CommitUpdates();
     return;
   }
@@ -529,16 +532,16 @@ void TF_DetailGrid2::Grava() {
   if (result.outcome == TWriteOutcome::Locked) RaiseLocked(result);
   // Nothing the user had pending beside the row is written after a refusal.
   WriteRefused();
+  TellOutcome(kSaveWords, result);
   switch (result.outcome) {
-    case TWriteOutcome::ApprovedElsewhere:
-      MessageDlg(refusal, mtWarning, {mbOK});
+    case TWriteOutcome::RefusedByRule:
+      // The editor goes on with the row as stored.
       GoOnWithStoredRow();
       throw EStoredRowChanged();
     default:
       // Gone or changed by another program: nothing of its work is written
       // over, what was typed stays in sight, and the list shows the row as
       // stored once the editor closes.
-      TellOutcome(kSaveWords, result);
       KeepGoneRow(result.outcome == TWriteOutcome::DeletedElsewhere ? kRowDeletedElsewhere : kRowChangedElsewhere);
       Abort();
   }

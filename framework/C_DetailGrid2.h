@@ -32,10 +32,10 @@ namespace keldo {
 
 class TQuery;
 
-// Raised by a save rule, after its message, when the stored row was changed
-// by another program so that this row may not be saved over it (a request
-// approved meanwhile): the editor then goes on as opening the stored row
-// leaves it. Silent, as every abort.
+// Raised by a save after a rule on the stored row refused it (a request
+// approved meanwhile, StoredRowRefusal), once its words were said: the
+// editor goes on as opening the stored row leaves it. Silent, as every
+// abort.
 class EStoredRowChanged : public EAbort {};
 
 // One control locked by a read-only showing, with what unlocking gives back.
@@ -89,8 +89,8 @@ class TF_DetailGrid2 : public TForm {
   // Never called by the base.
   std::function<void()> OnCancel;
   // The fields (separated by ';') that name a row of the list: a save that
-  // finds the stored row changed (EStoredRowChanged) reads the list again
-  // and goes on on that row. Without them the editor closes instead.
+  // a rule on the stored row refused reads that row again and goes on on
+  // it. Without them the editor closes instead.
   std::string KeyFields;
   // The table the rows are stored in, keyed by KeyFields. When set, a save
   // or a delete first compares the stored row with the row as the list read
@@ -100,8 +100,12 @@ class TF_DetailGrid2 : public TForm {
   // A save rule on the stored row as the save reads it under the write lock,
   // before the comparison: why this row may not be saved over it, in the
   // user's words (the request editor: an approval made meanwhile), empty
-  // when it may. A refusal goes on as EStoredRowChanged does.
+  // when it may. The save's early look (a save rule, SaveGuard and
+  // LookEarly) asks it too.
   std::function<std::string(const TStoredRow& now)> StoredRowRefusal;
+  // The same for a delete (ExcluiRegistro): why the stored row may not be
+  // deleted, empty when it may.
+  std::function<std::string(const TStoredRow& now)> StoredRowDeleteRefusal;
 
   // The entry operations of the list window. Without a current row (a
   // closed or empty query) changing, consulting and deleting do nothing;
@@ -118,7 +122,8 @@ class TF_DetailGrid2 : public TForm {
   // Writes the focused data edit's text, posts, applies and commits; on a
   // failure rolls back, puts the row back as it was before the attempt (a
   // new row new again, every field with its value) and raises on. A row
-  // that may not be saved is not: RequireSavableRow says why first.
+  // that may not be saved is not: RequireSavableRow says why first. The
+  // row written is read back (SaveRow).
   virtual void Grava();
   // Whether the row in the editor may be saved: it is not shown for viewing
   // only (a consulting or locked showing, or one the descendant made so,
@@ -151,6 +156,13 @@ class TF_DetailGrid2 : public TForm {
   // without StoredTable or for a new row. A descendant that writes beside
   // the row guards its write with it (GuardedWrite).
   std::optional<TGuardedRow> StoredRowGuard() const;
+  // The same with the save's rule on the stored row (StoredRowRefusal): what
+  // a save compares, under the lock and in its early look.
+  std::optional<TGuardedRow> SaveGuard() const;
+  // The keys of the rows this editing wrote (since the entry operation
+  // began it), each once, in the order of their last write: the list reads
+  // each back, as stored, once the editor closes.
+  const std::vector<TColumnValues>& KeysWritten() const { return keys_written_; }
   // Whether the last save of this showing was written (not refused, not
   // failed).
   bool LastSaveWritten() const { return last_save_written_; }
@@ -175,6 +187,12 @@ class TF_DetailGrid2 : public TForm {
   // The lock state, for descendants and tests.
   int LockedEntries() const { return SavedObjectsCount; }
 
+ protected:
+  // Grava, the row written read back into the rows this editor wrote, for
+  // its next save to compare with, or not (`read_back` false: the editor
+  // closes at once, and the list reads the row again by its key).
+  void SaveRow(bool read_back);
+
  private:
   void ReadPermissions();
   // B_Novo and its menu item follow the insert right.
@@ -193,7 +211,7 @@ class TF_DetailGrid2 : public TForm {
   // The row of KeyFields read again, the rest of the list left as read
   // (RefreshOnRow: on its neighbour when the list no longer holds it);
   // false then.
-  bool ReopenListOnRow();
+  bool ReadRowAgain();
 
   TSavedObjects SavedObjects;
   int SavedObjectsCount = 0;
@@ -205,6 +223,7 @@ class TF_DetailGrid2 : public TForm {
   const char* gone_refusal_ = "";
   // The rows this editor saved, as stored right after each save.
   TRowsWritten rows_written_;
+  std::vector<TColumnValues> keys_written_;
   bool list_stale_ = false;
   // A refused save left nothing to go on with: the editor closes.
   bool close_after_refusal_ = false;

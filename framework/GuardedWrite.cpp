@@ -14,31 +14,29 @@ namespace {
 // statement waited for it.
 bool IsLockRefusal(const EDatabaseError& error) { return error.Message().rfind("ORA-00054", 0) == 0; }
 
-// The windows' writes run on the one thread of the user interface.
-int without_read_back = 0;
-
 }  // namespace
 
-void WithoutReadBack(const std::function<void()>& save) {
-  struct Inside {
-    Inside() { ++without_read_back; }
-    ~Inside() { --without_read_back; }
-  } inside;
-  save();
+TRefusal CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing) {
+  // Without what the user saw there is nothing to tell another program's
+  // work from: a write on such a row would pass whatever was done to it.
+  if (!row.as_written && !row.as_read) {
+    throw Exception("GuardedWrite: no row as seen for " + std::string(row.table ? row.table->name : "?"));
+  }
+  if (!now.found) {
+    return {missing == TMissingRow::Refuse ? TWriteOutcome::DeletedElsewhere : TWriteOutcome::Written, {}};
+  }
+  if (row.rule) {
+    if (std::string words = row.rule(now); !words.empty()) return {TWriteOutcome::RefusedByRule, std::move(words)};
+  }
+  const TStoredRowChange change = row.as_written ? ChangeSince(*row.as_written, now) : ChangeSince(*row.as_read, now);
+  return {change == TStoredRowChange::Changed ? TWriteOutcome::ChangedElsewhere : TWriteOutcome::Written, {}};
 }
 
-TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing) {
-  if (!now.found) return missing == TMissingRow::Refuse ? TWriteOutcome::DeletedElsewhere : TWriteOutcome::Written;
-  if (row.rule) {
-    if (const TWriteOutcome ruled = row.rule(now); ruled != TWriteOutcome::Written) return ruled;
-  }
-  TStoredRowChange change = TStoredRowChange::None;
-  if (row.as_written) {
-    change = ChangeSince(*row.as_written, now);
-  } else if (row.as_read) {
-    change = ChangeSince(*row.as_read, now);
-  }
-  return change == TStoredRowChange::Changed ? TWriteOutcome::ChangedElsewhere : TWriteOutcome::Written;
+TRefusal LookEarly(TDatabase& database, const TGuardedRow& row, TStoredRow* stored) {
+  TStoredRow now = PeekStoredRow(database, row.table->name, row.key);
+  TRefusal refusal = CompareStoredRow(row, now, TMissingRow::LeftToTheWrite);
+  if (stored) *stored = std::move(now);
+  return refusal;
 }
 
 TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
@@ -54,31 +52,38 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
     // From this read to the commit no other program writes: what another
     // program committed while this one waited for the lock is what the
     // comparison sees.
-    if (!write.rows.empty()) database.BeginWriting();
     for (const TGuardedRow& row : write.rows) {
-      result.now.push_back(ReadStoredRow(row.table->name, row.key));
-      const TWriteOutcome outcome = CompareStoredRow(row, result.now.back(), write.missing);
-      if (outcome == TWriteOutcome::Written) continue;
+      result.now.push_back(ReadStoredRow(database, row.table->name, row.key));
+      TRefusal refusal = CompareStoredRow(row, result.now.back(), write.missing);
+      if (!refusal.Refuses()) continue;
       roll_back();
-      result.outcome = outcome;
+      result.outcome = refusal.outcome;
+      result.rule_words = std::move(refusal.rule_words);
       result.refused_row = static_cast<int>(result.now.size()) - 1;
       return result;
     }
     if (write.write) write.write(result.now);
-    if (write.kept_table && write.kept_key && without_read_back == 0) result.written = ReadStoredRow(write.kept_table->name, write.kept_key());
+    if (write.kept_table && write.kept_key) {
+      result.written_key = write.kept_key();
+      if (write.read_back) result.written = ReadStoredRow(database, write.kept_table->name, result.written_key);
+    }
     if (ends && database.InTransaction()) database.Commit();
   } catch (const EUpdateFoundNoRow&) {
     roll_back();
+    result = {};
     result.outcome = TWriteOutcome::DeletedElsewhere;
     return result;
-  } catch (const ERowChangedElsewhere&) {
+  } catch (const EWriteRefused& refused) {
     // An early look of the window's own rules (before the lock) found it.
     roll_back();
-    result.outcome = TWriteOutcome::ChangedElsewhere;
+    result = {};
+    result.outcome = refused.Refusal().outcome;
+    result.rule_words = refused.Refusal().rule_words;
     return result;
   } catch (const EDatabaseError& error) {
     roll_back();
     if (!IsLockRefusal(error)) throw;
+    result = {};
     result.outcome = TWriteOutcome::Locked;
     result.error = error.Message();
     return result;
@@ -89,9 +94,15 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
   return result;
 }
 
-void TellOutcome(const TOutcomeWords& words, const TWriteResult& result) {
+TOutcomeWord WordsFor(const TOutcomeWords& words, const TWriteResult& result) {
+  if (result.outcome == TWriteOutcome::RefusedByRule) return {result.rule_words.c_str(), mtWarning};
   const auto found = words.find(result.outcome);
-  if (found != words.end() && found->second.text) MessageDlg(found->second.text, found->second.type, {mbOK});
+  return found == words.end() ? TOutcomeWord{} : found->second;
+}
+
+void TellOutcome(const TOutcomeWords& words, const TWriteResult& result) {
+  const TOutcomeWord word = WordsFor(words, result);
+  if (word.text && *word.text) MessageDlg(word.text, word.type, {mbOK});
 }
 
 void RaiseLocked(const TWriteResult& result) { throw EDatabaseError(result.error); }

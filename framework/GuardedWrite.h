@@ -13,10 +13,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/StoredRow.h"
 #include "framework/StoredTable.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
 namespace keldo {
@@ -29,13 +31,37 @@ enum class TWriteOutcome {
   ChangedElsewhere,
   // Another program deleted it.
   DeletedElsewhere,
-  // A rule of the window's own found it approved meanwhile.
-  ApprovedElsewhere,
+  // A rule of the window's own on the row as stored now refused it (a
+  // request approved meanwhile, or one the buyers work on): its words say
+  // why.
+  RefusedByRule,
   // The write lock was not had within the busy timeout.
   Locked,
 };
 
-// One stored row the write relies on, and what the user saw of it.
+// What a look at a stored row decided, under the write lock or early: go
+// on (Written), or the refusal, with a rule's words when a rule refused.
+struct TRefusal {
+  TWriteOutcome outcome = TWriteOutcome::Written;
+  std::string rule_words;
+  bool Refuses() const { return outcome != TWriteOutcome::Written; }
+};
+
+// Raised by an early look of a window's own (a save rule, before the lock)
+// that refused: the guarded write answers it as the look under the lock
+// would have. Silent, as every abort.
+class EWriteRefused : public EAbort {
+ public:
+  explicit EWriteRefused(TRefusal refusal) : refusal_(std::move(refusal)) {}
+  const TRefusal& Refusal() const { return refusal_; }
+
+ private:
+  TRefusal refusal_;
+};
+
+// One stored row the write relies on, and what the user saw of it: a row
+// as the window's own last write left it, or as the window read it. A row
+// with neither is a fault of the caller's, which stops the write.
 struct TGuardedRow {
   const TStoredTable* table = nullptr;
   TColumnValues key;
@@ -45,8 +71,8 @@ struct TGuardedRow {
   // The row as the window read it: each column it has is compared.
   std::optional<TColumnValues> as_read;
   // A rule of the window's own on the row as stored now, before the
-  // comparison: the outcome it refuses with, or Written to let it go on.
-  std::function<TWriteOutcome(const TStoredRow& now)> rule;
+  // comparison: the words it refuses with, or empty to let it go on.
+  std::function<std::string(const TStoredRow& now)> rule;
 };
 
 // What a window does when the stored row is gone: refuse before writing,
@@ -63,51 +89,57 @@ struct TGuardedWrite {
   // Checked in order under the lock; the first refusal answers.
   std::vector<TGuardedRow> rows;
   // Inside the transaction, before the lock: a post whose rules may ask the
-  // user something, which no lock may wait on.
+  // user something, which no lock may wait on. Its early look refuses by
+  // raising EWriteRefused.
   std::function<void()> before_lock;
   // The write, given the rows as stored now (in the order of `rows`).
   std::function<void(const std::vector<TStoredRow>& now)> write;
   // After the write, still inside the transaction: the row written is read
-  // back by this key, so that the window's next write compares with it
-  // (not inside WithoutReadBack).
+  // back by this key, so that the window's next write compares with it,
+  // unless `read_back` is false (a window that leaves the row at once, and
+  // whose list reads it again by its key).
   const TStoredTable* kept_table = nullptr;
   std::function<TColumnValues()> kept_key;
+  bool read_back = true;
   TMissingRow missing = TMissingRow::Refuse;
   TTransactionEnd end = TTransactionEnd::OwnOnly;
 };
 
 struct TWriteResult {
   TWriteOutcome outcome = TWriteOutcome::Written;
+  // RefusedByRule: the rule's words.
+  std::string rule_words;
   // The rows as stored when the write decided (under the lock).
   std::vector<TStoredRow> now;
-  // Written: the row read back (kept_key); else, and inside
-  // WithoutReadBack, empty.
+  // Written: the row read back (kept_key); else, and without read_back,
+  // empty.
   TStoredRow written;
+  // Written, with kept_key: the key of the row written, read back or not.
+  TColumnValues written_key;
   // Locked: the database's words.
   std::string error;
   // The row of `now` that refused (ChangedElsewhere, DeletedElsewhere,
-  // ApprovedElsewhere), or -1.
+  // RefusedByRule under the lock), or -1.
   int refused_row = -1;
   const TStoredRow* Refused() const { return refused_row < 0 ? nullptr : &now[static_cast<size_t>(refused_row)]; }
 };
 
-// The stored row now against what the user saw of it: Written when the
-// write may go on, else the refusal.
-TWriteOutcome CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing = TMissingRow::Refuse);
+// The stored row now against what the user saw of it: the window's rule
+// first, then the comparison. Raises when the row carries no baseline.
+TRefusal CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing = TMissingRow::Refuse);
 
-// Runs `save` with no guarded write reading back a row it wrote (`written`
-// stays empty): for a window that leaves the row as soon as the save is
-// over, whose list reads the row again by its key afterwards and so holds
-// what the read back would have given.
-void WithoutReadBack(const std::function<void()>& save);
+// The early look: the row read on `database` without the lock and compared
+// as the write will compare it; a row gone is left to the write, which
+// finds no row and says so. `stored` gets the row read. Decides nothing.
+TRefusal LookEarly(TDatabase& database, const TGuardedRow& row, TStoredRow* stored = nullptr);
 
 // Runs the write on `database`, starting a transaction when none is active.
 // Written: the transaction ended as `end` says (committed). Any refusal:
-// rolled back, nothing written, the outcome answered. A failure of
+// rolled back, nothing written, the outcome answered, whether the look
+// under the lock or an early look (EWriteRefused) found it. A failure of
 // before_lock or of the write itself (a rule, the database) is raised after
 // the rollback; a write that finds no row (EUpdateFoundNoRow) answers
-// DeletedElsewhere, an early look that found the row changed
-// (ERowChangedElsewhere) ChangedElsewhere, and a lock not had Locked.
+// DeletedElsewhere, and a lock not had Locked.
 TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write);
 
 // A window's words for each outcome; an outcome without words says nothing.
@@ -116,7 +148,10 @@ struct TOutcomeWord {
   TMsgDlgType type = mtWarning;
 };
 using TOutcomeWords = std::map<TWriteOutcome, TOutcomeWord>;
-// Shows the window's words for the outcome, once, as a warning.
+// The words for the outcome: a rule's own when a rule refused, else the
+// window's for that outcome; none (empty text) for an outcome without.
+TOutcomeWord WordsFor(const TOutcomeWords& words, const TWriteResult& result);
+// Shows the words for the outcome (WordsFor), once.
 void TellOutcome(const TOutcomeWords& words, const TWriteResult& result);
 // A lock not had is the database's refusal, told in its words as any other
 // failure of the write: raised again once the window put its row back.

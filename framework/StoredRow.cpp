@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/GlobalRoutines.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
@@ -20,26 +21,31 @@ bool SameKey(const TColumnValues& a, const TColumnValues& b) {
   return true;
 }
 
-TStoredRow ReadRow(const std::string& table, const TColumnValues& key, TStoredRowLook look) {
+enum class TLook { UnderWriteLock, Early };
+
+TStoredRow ReadRow(TDatabase& database, const std::string& table, const TColumnValues& key, TLook look) {
   TStoredRow row;
   row.table = table;
   row.key = key;
-  TStringList statement({"SELECT * FROM " + table});
+  TQuery q;
+  q.SetDatabaseName(database.DatabaseName());
+  if (q.Database() != &database) throw EDatabaseError("ReadStoredRow: database \"" + database.DatabaseName() + "\" is not the one given");
+  q.SQL().Add("SELECT * FROM " + table);
   for (size_t i = 0; i < key.size(); ++i) {
-    statement.Add(std::string(i == 0 ? "WHERE " : "AND ") + key[i].first + " = :" + key[i].first);
+    q.SQL().Add(std::string(i == 0 ? "WHERE " : "AND ") + key[i].first + " = :" + key[i].first);
   }
-  auto q = NewLibraryQuery(statement);
-  for (const auto& [name, value] : key) q->ParamByName(name).SetValue(value);
-  // No other program writes between this read and the transaction's write
-  // that relies on it, as SELECT ... FOR UPDATE holds the row on Oracle.
-  if (TDatabase* database = q->Database(); look == TStoredRowLook::UnderWriteLock && database) {
-    database->BeginWriting();
+  for (const auto& [name, value] : key) q.ParamByName(name).SetValue(value);
+  if (look == TLook::UnderWriteLock) {
+    if (!database.InTransaction()) throw EDatabaseError("ReadStoredRow: " + table + " read outside a transaction");
+    // No other program writes between this read and the transaction's write
+    // that relies on it, as SELECT ... FOR UPDATE holds the row on Oracle.
+    database.BeginWriting();
   }
-  q->Open();
-  if (q->IsEmpty()) return row;
+  q.Open();
+  if (q.IsEmpty()) return row;
   row.found = true;
-  for (int i = 0; i < q->FieldCount(); ++i) {
-    const TField& field = q->Fields()[i];
+  for (int i = 0; i < q.FieldCount(); ++i) {
+    const TField& field = q.Fields()[i];
     row.columns.emplace_back(field.FieldName(), field.Value());
   }
   return row;
@@ -47,12 +53,12 @@ TStoredRow ReadRow(const std::string& table, const TColumnValues& key, TStoredRo
 
 }  // namespace
 
-TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key) {
-  return ReadRow(table, key, TStoredRowLook::UnderWriteLock);
+TStoredRow ReadStoredRow(TDatabase& database, const std::string& table, const TColumnValues& key) {
+  return ReadRow(database, table, key, TLook::UnderWriteLock);
 }
 
-TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key) {
-  return ReadRow(table, key, TStoredRowLook::EarlyPeek);
+TStoredRow PeekStoredRow(TDatabase& database, const std::string& table, const TColumnValues& key) {
+  return ReadRow(database, table, key, TLook::Early);
 }
 
 Variant TStoredRow::Column(const std::string& name) const {
@@ -98,13 +104,13 @@ TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now) {
 TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now) { return ChangeSince(RowAsRead(read), now); }
 
 void TRowsWritten::Keep(TStoredRow row) {
-  std::erase_if(rows_, [&](const TStoredRow& kept) { return kept.table == row.table && SameKey(kept.key, row.key); });
+  std::erase_if(rows_, [&](const TStoredRow& kept) { return SameText(kept.table, row.table) && SameKey(kept.key, row.key); });
   rows_.push_back(std::move(row));
 }
 
-const TStoredRow* TRowsWritten::Find(const TColumnValues& key) const {
+const TStoredRow* TRowsWritten::Find(const std::string& table, const TColumnValues& key) const {
   for (const TStoredRow& row : rows_) {
-    if (SameKey(row.key, key)) return &row;
+    if (SameText(row.table, table) && SameKey(row.key, key)) return &row;
   }
   return nullptr;
 }

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
 
 namespace keldo {
 
 class TDataSet;
+class TDatabase;
 
 // What a save and a delete say when another program changed the row since
 // the window read it.
@@ -32,10 +32,6 @@ inline constexpr const char* kRowDeletedElsewhere =
     "Registro excluído por outro usuário! As alterações não foram gravadas.";
 inline constexpr const char* kRowDeletedAlready = "Registro já excluído por outro usuário!";
 
-// Raised, after its message, by a write that found the stored row changed
-// by another program.
-class ERowChangedElsewhere : public EAbort {};
-
 using TColumnValues = std::vector<std::pair<std::string, Variant>>;
 
 struct TStoredRow {
@@ -48,20 +44,17 @@ struct TStoredRow {
   Variant Column(const std::string& name) const;
 };
 
-// How a write looks at the stored row: under the write lock of its
-// transaction, the look that decides; or early, without the lock, for a
-// quick refusal before a save asks its user anything, deciding nothing.
-enum class TStoredRowLook { UnderWriteLock, EarlyPeek };
-
 // The row of `table` (a name from the calling code) whose key columns hold
-// the key's values; `found` false when there is none. Inside a transaction
-// the write lock is taken first (TDatabase::BeginWriting), so the row read
-// is the one the transaction's write will find: no other program commits
-// between the comparison and the write.
-TStoredRow ReadStoredRow(const std::string& table, const TColumnValues& key);
+// the key's values, read on `database`; `found` false when there is none.
+// Under the write lock of the database's transaction (TDatabase::BeginWriting),
+// so that the row read is the one the transaction's write will find: no
+// other program commits between the comparison and the write. Outside a
+// transaction there is no lock to take, and nothing to rely on the read:
+// that is a fault of the caller's, raised.
+TStoredRow ReadStoredRow(TDatabase& database, const std::string& table, const TColumnValues& key);
 // The same without the lock, for a quick refusal before a save asks its
-// user anything: it decides nothing, the save compares again under the lock.
-TStoredRow PeekStoredRow(const std::string& table, const TColumnValues& key);
+// user anything, or a look at a row no write relies on: it decides nothing.
+TStoredRow PeekStoredRow(TDatabase& database, const std::string& table, const TColumnValues& key);
 // The key of a dataset's current row: the fields named by `key_fields`
 // (separated by ';'), each the table's column of the same name.
 TColumnValues RowKey(const TDataSet& dataset, const std::string& key_fields);
@@ -80,11 +73,12 @@ TColumnValues RowAsRead(const TDataSet& read);
 TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now);
 
 // The rows a window wrote itself, each as the database held it right after
-// the write; a later write of the same row compares with these.
+// the write; a later write of the same row compares with these. A row is
+// named by its table and its key together.
 class TRowsWritten {
  public:
   void Keep(TStoredRow row);
-  const TStoredRow* Find(const TColumnValues& key) const;
+  const TStoredRow* Find(const std::string& table, const TColumnValues& key) const;
   void Clear() { rows_.clear(); }
 
  private:

@@ -1,7 +1,8 @@
 // A stored table's identity: its name and the columns of its key, declared
 // once, so that the list's key fields, the stored-row reads and an update
 // object's WHERE all come from the same place and cannot drift apart.
-// Names come from the calling code, never from the user.
+// Names come from the calling code, never from the user; each layer that
+// writes a table declares it beside its own rows (the framework names none).
 #pragma once
 
 #include <string>
@@ -27,9 +28,5 @@ struct TStoredTable {
   // An update object's WHERE: "  COLUMN = :OLD_COLUMN and" line by line.
   TStringList OldKeyCondition() const;
 };
-
-// The tables both purchase libraries write.
-inline constexpr TStoredTable kRequestTable{"KELDO_MAT.SOLICITACAO_COMPRA", "ANO_SOLICITACAO;NUMERO_SOLICITACAO"};
-inline constexpr TStoredTable kAttachmentTable{"KELDO_MAT.SOLICITACAO_COMPRA_ANEXOS", "ID_SOLICITACAO_COMPRA_ANEXOS"};
 
 }  // namespace keldo

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/GuardedWrite.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
@@ -151,9 +152,10 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // as this window left it: the row keeps the stored approval state, so a
   // request another program refused stays refused.
   void KeepStoredApproval();
-  // The refusal said, the row given up as stored (gone from the list when
-  // it is stored no more) and the dialog closing; true, as a leave.
-  bool GiveUpStoredRequest(const char* refusal);
+  // The refusal said; a request changed elsewhere stays as typed (false),
+  // else the row is given up as stored (gone from the list when it is
+  // stored no more) and the dialog closes; true, as a leave.
+  bool GiveUpStoredRequest(const TWriteResult& refused);
   // Replaces the stored request by the row: the delete, the insert and the
   // stockroom's update; the columns the window does not write keep what
   // stored_ holds.

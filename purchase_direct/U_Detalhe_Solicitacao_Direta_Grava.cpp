@@ -16,6 +16,7 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestTable.h"
 
 namespace keldo {
 
@@ -23,6 +24,10 @@ namespace {
 
 // Null for a code of 0 or less: the column then holds no reference.
 Variant PositiveOrNull(const Variant& value) { return VariantOrZero(value) > 0 ? value : Variant(); }
+
+// What the dialog's save says for each refusal; a rule says its own words.
+const TOutcomeWords kSaveWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedElsewhere}},
+                                  {TWriteOutcome::DeletedElsewhere, {kRowDeletedElsewhere}}};
 
 }  // namespace
 
@@ -71,10 +76,10 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
     TGuardedRow request;
     request.table = &kRequestTable;
     request.key = kRequestTable.KeyOf(List());
-    request.as_written = Window().RowsWritten.Find(request.key);
+    request.as_written = Window().RowsWritten.Find(kRequestTable.name, request.key);
     request.rule = [this](const TStoredRow& now) {
-      return StoredApprovalOf(now).ApprovedSince(Row("APROVADO").AsString()) ? TWriteOutcome::ApprovedElsewhere
-                                                                             : TWriteOutcome::Written;
+      return StoredApprovalOf(now).ApprovedSince(Row("APROVADO").AsString()) ? std::string(kApprovedElsewhere)
+                                                                             : std::string();
     };
     save.rows.push_back(std::move(request));
   }
@@ -86,19 +91,14 @@ bool TF_Detalhe_Solicitacao_Direta::SaveSteps() {
   save.kept_table = &kRequestTable;
   save.kept_key = [this] { return kRequestTable.KeyOf(List()); };
   TWriteResult result = GuardedWrite(DataModule_Library->Database1, save);
-  switch (result.outcome) {
-    case TWriteOutcome::Written: break;
-    case TWriteOutcome::Locked: RaiseLocked(result);
-    case TWriteOutcome::ApprovedElsewhere: return GiveUpStoredRequest(kApprovedElsewhere);
-    case TWriteOutcome::DeletedElsewhere: return GiveUpStoredRequest(kRowDeletedElsewhere);
-    case TWriteOutcome::ChangedElsewhere: return GiveUpStoredRequest(kRowChangedElsewhere);
-  }
-  Window().RowsWritten.Keep(std::move(result.written));
-  Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
+  if (result.outcome == TWriteOutcome::Locked) RaiseLocked(result);
+  if (result.outcome != TWriteOutcome::Written) return GiveUpStoredRequest(result);
 
-  // 8.
+  // 8. The list's row holds the request as stored (what the save bound and
+  // the database completed), and the window's next write compares with it.
   changed_elsewhere_ = false;
   if (RowBeingChanged()) List().Post();
+  Window().ShowStoredRequest(result.written);
   SetModalResult(mrOk);
   return true;
 }
@@ -114,9 +114,9 @@ void TF_Detalhe_Solicitacao_Direta::KeepStoredApproval() {
   }
 }
 
-bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {
-  MessageDlg(refusal, mtWarning, {mbOK});
-  if (refusal == kRowChangedElsewhere) {
+bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const TWriteResult& refused) {
+  TellOutcome(kSaveWords, refused);
+  if (refused.outcome == TWriteOutcome::ChangedElsewhere) {
     // What was typed stays in sight; saving it again is refused as long as
     // the request is stored as the other program left it.
     changed_elsewhere_ = true;
@@ -126,7 +126,7 @@ bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const char* refusal) {
   // list, which holds the stored requests only.
   List().Cancel();
   Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
-  if (refusal == kRowDeletedElsewhere) List().Delete();
+  if (refused.outcome == TWriteOutcome::DeletedElsewhere) List().Delete();
   SetModalResult(mrOk);
   return true;
 }
@@ -212,7 +212,8 @@ bool TF_Detalhe_Solicitacao_Direta::Leave() {
       if (Window().situacao == "N") List().Delete();
       if (changed_elsewhere_) {
         changed_elsewhere_ = false;
-        Window().ShowStoredRequest(ReadStoredRow(kRequestTable.name, kRequestTable.KeyOf(List())));
+        Window().ShowStoredRequest(
+            PeekStoredRow(DataModule_Library->Database1, kRequestTable.name, kRequestTable.KeyOf(List())));
       }
     } else {
       return false;  // Cancel: the dialog stays open.

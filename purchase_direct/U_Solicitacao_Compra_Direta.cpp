@@ -27,6 +27,7 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestTable.h"
 #include "framework/GridViews.h"
 
 namespace keldo {
@@ -1094,7 +1095,9 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
   TGuardedRow request;
   request.table = &kRequestTable;
   request.key = kRequestTable.KeyOf(Q_Solicitacao_Compra);
-  request.as_written = RowsWritten.Find(request.key);
+  request.as_written = RowsWritten.Find(kRequestTable.name, request.key);
+  // A request the buyers work on stays, whenever it came so far.
+  request.rule = RequestDeleteRefusal;
   remove.rows.push_back(std::move(request));
   remove.write = [&](const std::vector<TStoredRow>&) {
     // The request goes with its files, as the user list's delete takes
@@ -1113,7 +1116,7 @@ void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {
     default:
       ShowStoredRequest(*result.Refused());
       ReadMaterialFiguresAgain();
-      MessageDlg(kRowChangedNotDeleted, mtWarning, {mbOK});
+      TellOutcome({{TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}}}, result);
       return;
   }
   StoredRequestsChanged(Q_Solicitacao_Compra.FieldByName("CODIGO_MATERIAL").Value());

@@ -24,6 +24,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_user/RequestEditorRules.h"
+#include "purchase_user/RequestTable.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
@@ -321,11 +322,8 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_GravaClick(TObject* Sender) {
   // save left it.
   const bool file_open = Q_Anexos.State() == dsEdit || Q_Anexos.State() == dsInsert ||
                          cxGrid5DBTableView1->Controller().EditingController().IsEditing();
-  if (file_open) {
-    TF_DetailGrid2::B_GravaClick(Sender);
-  } else {
-    WithoutReadBack([&] { TF_DetailGrid2::B_GravaClick(Sender); });
-  }
+  SaveRow(file_open);
+  Close();
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -16,6 +16,7 @@
 #include "framework/GridViews.h"
 #include "framework/StoredRow.h"
 #include "framework/StoredTable.h"
+#include "platform/db/Database.h"
 #include "purchase_user/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
@@ -257,6 +258,8 @@ void TF_Solicitacao_Compra_Usuario::FormCreate(TObject* Sender) {
   if (!F_Solicitacao_Compra_Usuario) F_Solicitacao_Compra_Usuario = this;
   Application().CreateForm(F_Detalhe_Solicitacao_Compra_Usuario);
   editor_.Reset(F_Detalhe_Solicitacao_Compra_Usuario);
+  // A request the buyers work on stays, whenever it came so far.
+  F_Detalhe_Solicitacao_Compra_Usuario->StoredRowDeleteRefusal = RequestDeleteRefusal;
 }
 
 // The editor goes with the destructor: the global may be another window's.
@@ -392,43 +395,37 @@ void TF_Solicitacao_Compra_Usuario::B_NovoClick(TObject* Sender) {
 
 void TF_Solicitacao_Compra_Usuario::RunEditor(const std::function<void()>& entry) {
   // The database completes a saved row (a new one's key, the origin's
-  // text): the list reads back what the editor saved, on the last request
-  // saved, whichever way the editing began and however often the editor
-  // saved (its "Novo" saves before the next request, adding a file before
-  // the file).
+  // text, the cost object the save bound, the defaults): the list reads
+  // back every request the editing wrote, whichever way the editing began
+  // and however often the editor saved (its "Novo" saves before the next
+  // request, adding a file before the file), so that each holds what is
+  // stored, and ends on the last one saved.
   TF_Detalhe_Solicitacao_Compra_Usuario& editor = *F_Detalhe_Solicitacao_Compra_Usuario;
-  std::vector<Variant> saved;
-  {
-    // The editor's own handler is back however the editing ends.
-    struct Restore {
-      std::function<void(uint8_t)>& slot;
-      const std::function<void(uint8_t)> previous;
-      ~Restore() { slot = previous; }
-    } restore{editor.OnCommit, editor.OnCommit};
-    editor.OnCommit = [this, &saved, previous = restore.previous](uint8_t code) {
-      if (previous) previous(code);
-      if (code == 0) saved = {MainTable.FieldByName("ANO_SOLICITACAO").Value(),
-                              MainTable.FieldByName("NUMERO_SOLICITACAO").Value()};
-    };
-    entry();
-  }
-  if (saved.empty()) return;
+  entry();
+  const std::vector<TColumnValues> written = editor.KeysWritten();
+  if (written.empty()) return;
+  auto values = [](const TColumnValues& key) {
+    std::vector<Variant> row;
+    for (const auto& [name, value] : key) row.push_back(value);
+    return row;
+  };
   // A last save that was refused has said why itself, and left the list on
-  // the row it goes on with: the list's period is not blamed for a request
-  // another program's change took from the list.
-  if (editor.LastSaveWritten()) {
-    ReopenOnRequest(saved);
-  } else {
-    RefreshOnRow(MainTable, KeyFields);
-  }
+  // the row it goes on with: the list ends there, and the list's period is
+  // not blamed for a request another program's change took from the list.
+  const bool last_written = editor.LastSaveWritten();
+  std::vector<Variant> on;
+  if (!last_written && MainTable.Active() && !MainTable.IsEmpty()) on = values(kRequestTable.KeyOf(MainTable));
+  for (const TColumnValues& key : written) ReadRequestAgain(values(key));
+  if (!last_written && !on.empty()) RefreshOnRow(MainTable, KeyFields, on);
 }
 
-void TF_Solicitacao_Compra_Usuario::ReopenOnRequest(const std::vector<Variant>& key) {
+void TF_Solicitacao_Compra_Usuario::ReadRequestAgain(const std::vector<Variant>& key) {
   // The filter as last run, not as the panel may have been changed since.
   // Only the saved row is read again; the rest of the list stays as read.
   if (RefreshOnRow(MainTable, KeyFields, key) != TRowAgain::Gone) return;
   // One another program deleted since the save was told of already.
-  if (!PeekStoredRow(kRequestTable.name, kRequestTable.Key(key)).found) return;
+  TDatabase* database = MainTable.Database();
+  if (!database || !PeekStoredRow(*database, kRequestTable.name, kRequestTable.Key(key)).found) return;
   // A request saved outside the period, the states or the filter is not
   // listed: the user learns where it went instead of seeing it vanish.
   MessageDlg("A solicitação " + VarToStr(key[0]) + "/" + VarToStr(key[1]) +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/C_EntryGrid5.h"
+#include "purchase_user/RequestTable.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"
@@ -112,9 +113,10 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   // Reads the request with that year and number again, and only it, and
   // puts the cursor on it; when the filter no longer lists it, the user is
   // told and the list is on its neighbour (RefreshOnRow).
-  void ReopenOnRequest(const std::vector<Variant>& key);
-  // Runs an entry operation of the editor; when the editor saved meanwhile,
-  // the list is read again on the last request saved.
+  void ReadRequestAgain(const std::vector<Variant>& key);
+  // Runs an entry operation of the editor; then reads again every request
+  // the editing wrote (KeysWritten), in order, and ends on the last one
+  // saved, or on the row a refused last save left the list on.
   void RunEditor(const std::function<void()>& entry);
   TRequestState StateOf(const Variant& data_baixa, const Variant& aprovado, const Variant& numero_processo,
                         const Variant& ordem_compra) const;

@@ -57,16 +57,12 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   // write-off, a refusal, an edit) written over; both are refused before
   // any rule asks more. It decides nothing: the save looks again under the
   // lock before it writes.
+  // The refusal is the save's to tell, as the look under the lock would.
   TStoredRow stored;
   if (DataSet.State() == dsEdit) {
-    if (const std::optional<TGuardedRow> seen = ed.StoredRowGuard()) {
-      stored = PeekStoredRow(seen->table->name, seen->key);
-      if (const std::string refusal = ed.StoredRowRefusal(stored); !refusal.empty()) {
-        MessageDlg(refusal, mtWarning, {mbOK});
-        throw EStoredRowChanged();
-      }
-      // One it deleted is left to the write, which finds no row and says so.
-      if (CompareStoredRow(*seen, stored) == TWriteOutcome::ChangedElsewhere) throw ERowChangedElsewhere();
+    if (const std::optional<TGuardedRow> seen = ed.SaveGuard()) {
+      TRefusal refusal = LookEarly(*MainTable.Database(), *seen, &stored);
+      if (refusal.Refuses()) throw EWriteRefused(std::move(refusal));
     }
   }
 

@@ -204,7 +204,8 @@ void SaveFirstRequest(benchmark::State& state, bool under_lock) {
   const char* const table = "KELDO_MAT.SOLICITACAO_COMPRA";
   for (auto _ : state) {
     database.StartTransaction();
-    const keldo::TStoredRow now = under_lock ? keldo::ReadStoredRow(table, key) : keldo::PeekStoredRow(table, key);
+    const keldo::TStoredRow now = under_lock ? keldo::ReadStoredRow(database, table, key)
+                                             : keldo::PeekStoredRow(database, table, key);
     benchmark::DoNotOptimize(keldo::ChangeSince(rows, now));
     write->ExecSQL();
     database.Commit();

@@ -184,8 +184,11 @@ TEST_F(DetailGrid2Test, DeleteAnsweredNoChangesNothingAndARefusedDeleteBringsThe
   EXPECT_EQ(commits, 1);
 }
 
-// A row another program changed, as a save rule finds it (the rule says
-// why and raises EStoredRowChanged): nothing is written, and the editor
+// What a save rule's early look says when it refuses the stored row.
+constexpr const char* kRuleWords = "Item aprovado por outro usuário!";
+
+// A row another program changed, as a save rule's early look finds it (it
+// raises the refusal, the save says its words once): nothing is written, and the editor
 // goes on with the row as reading the list again shows it, in edit; an
 // editor that names no key fields has no row to go on with and closes. The
 // list reads its rows again either way.
@@ -204,11 +207,12 @@ TEST_F(DetailGrid2Test, ARowChangedElsewhereIsNotSavedOverAndTheEditorGoesOnAsSt
     TF_TesteLista* list = ShowList();
     TF_TesteEditor* editor = list->F_Editor;
     editor->KeyFields = c.key_fields;
-    list->MainTable.BeforePost = [](TDataSet&) { throw EStoredRowChanged(); };
+    list->MainTable.BeforePost = [](TDataSet&) { throw EWriteRefused({TWriteOutcome::RefusedByRule, kRuleWords}); };
     ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
     bool open = false;
     std::string shown;
     TDataSetState state = dsInactive;
+    driver->AnswerDialog(mrOk, kRuleWords);
     driver->ExpectModal("TF_TesteEditor", [&](TCustomForm& form) {
       db->Exec("UPDATE KELDO__TESTE_ITEM SET NOME = 'MOLA GRANDE' WHERE CODIGO = 5");
       driver->Type(editor->DBEdit_Nome, "MOLA");
@@ -239,15 +243,21 @@ TEST_F(DetailGrid2Test, ARowChangedElsewhereIsNotSavedOverAndTheEditorGoesOnAsSt
 TEST_F(DetailGrid2Test, ARefusedRowTheListNoLongerHoldsClosesTheEditorOnItsNeighbour) {
   using Leave = std::function<void(TF_TesteEditor&)>;
   const std::pair<const char*, Leave> ways[] = {
-      {"Grava", [this](TF_TesteEditor& editor) { driver->Click(editor.B_Grava); }},
+      {"Grava",
+       [this](TF_TesteEditor& editor) {
+         driver->AnswerDialog(mrOk, kRuleWords);
+         driver->Click(editor.B_Grava);
+       }},
       {"Sair, Sim",
        [this](TF_TesteEditor& editor) {
          driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+         driver->AnswerDialog(mrOk, kRuleWords);
          driver->Click(editor.B_Sair);
        }},
       {"Esc, Sim",
        [this](TF_TesteEditor&) {
          driver->AnswerDialog(mrYes, "Dados alterados. Deseja gravar o registro?");
+         driver->AnswerDialog(mrOk, kRuleWords);
          driver->PressKey(VK_ESCAPE);
        }},
   };
@@ -260,7 +270,7 @@ TEST_F(DetailGrid2Test, ARefusedRowTheListNoLongerHoldsClosesTheEditorOnItsNeigh
     TF_TesteLista* list = ShowList();
     TF_TesteEditor* editor = list->F_Editor;
     editor->KeyFields = "CODIGO";
-    list->MainTable.BeforePost = [](TDataSet&) { throw EStoredRowChanged(); };
+    list->MainTable.BeforePost = [](TDataSet&) { throw EWriteRefused({TWriteOutcome::RefusedByRule, kRuleWords}); };
     ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
     bool stayed = false;
     driver->ExpectModal("TF_TesteEditor", [&, leave = leave](TCustomForm& form) {

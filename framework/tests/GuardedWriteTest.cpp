@@ -60,13 +60,24 @@ TEST_F(GuardedWriteTest, EachOutcomeComesFromTheStoredRowsAgainstWhatTheWindowSa
        [](TGuardedWrite& w) { w.rows.push_back(Item(7, "PORCA")); }, TWriteOutcome::ChangedElsewhere, 1,
        "PARAFUSO"},
       {"the window's rule", "", [](TGuardedWrite& w) {
-         w.rows[0].rule = [](const TStoredRow&) { return TWriteOutcome::ApprovedElsewhere; };
+         w.rows[0].rule = [](const TStoredRow&) { return std::string("Item aprovado!"); };
        },
-       TWriteOutcome::ApprovedElsewhere, 0, "PARAFUSO"},
+       TWriteOutcome::RefusedByRule, 0, "PARAFUSO"},
+      {"the window's rule, before the comparison", "UPDATE KELDO__TESTE_ITEM SET NOME = 'OUTRO' WHERE CODIGO = 5",
+       [](TGuardedWrite& w) {
+         w.rows[0].rule = [](const TStoredRow& now) {
+           return now.Column("NOME").AsString() == "OUTRO" ? std::string("Item aprovado!") : std::string();
+         };
+       },
+       TWriteOutcome::RefusedByRule, 0, "OUTRO"},
       {"an early look found it changed", "", [](TGuardedWrite& w) {
-         w.before_lock = [] { throw ERowChangedElsewhere(); };
+         w.before_lock = [] { throw EWriteRefused({TWriteOutcome::ChangedElsewhere, {}}); };
        },
        TWriteOutcome::ChangedElsewhere, -1, "PARAFUSO"},
+      {"an early look's rule refused", "", [](TGuardedWrite& w) {
+         w.before_lock = [] { throw EWriteRefused({TWriteOutcome::RefusedByRule, "Item aprovado!"}); };
+       },
+       TWriteOutcome::RefusedByRule, -1, "PARAFUSO"},
       {"the lock not had", "", [](TGuardedWrite& w) {
          w.write = [](const std::vector<TStoredRow>&) {
            Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5");
@@ -100,6 +111,12 @@ TEST_F(GuardedWriteTest, EachOutcomeComesFromTheStoredRowsAgainstWhatTheWindowSa
     if (c.outcome == TWriteOutcome::Locked) {
       EXPECT_EQ(result.error, "ORA-00054: resource busy");
     }
+    // The words are chosen from the outcome in one place: a rule's own.
+    const TOutcomeWords words = {{TWriteOutcome::ChangedElsewhere, {kRowChangedElsewhere}}};
+    const char* said = WordsFor(words, result).text;
+    EXPECT_STREQ(said ? said : "", c.outcome == TWriteOutcome::RefusedByRule      ? "Item aprovado!"
+                                   : c.outcome == TWriteOutcome::ChangedElsewhere ? kRowChangedElsewhere
+                                                                                  : "");
     EXPECT_EQ(NameOf(5), c.stored);
     EXPECT_FALSE(database.InTransaction());
   }
@@ -115,15 +132,18 @@ TEST_F(GuardedWriteTest, WhileTheListReadsTheRowAgainNothingIsReadBack) {
   write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
   write.kept_table = &kItems;
   write.kept_key = [] { return TColumnValues{{"CODIGO", Variant(int64_t{5})}}; };
-  TWriteResult result;
-  WithoutReadBack([&] { result = GuardedWrite(database, write); });
+  write.read_back = false;
+  const TWriteResult result = GuardedWrite(database, write);
   EXPECT_EQ(result.outcome, TWriteOutcome::Written);
   EXPECT_FALSE(result.written.found);
   EXPECT_TRUE(result.written.key.empty());
+  // The key written is answered all the same, for the list to read it.
+  EXPECT_EQ(result.written_key, (TColumnValues{{"CODIGO", Variant(int64_t{5})}}));
   EXPECT_EQ(NameOf(5), "MOLA");
   EXPECT_FALSE(database.InTransaction());
-  // Once it is gone, a write reads its row back again.
+  // The next write that asks for it reads its row back.
   write.rows[0] = Item(5, "MOLA");
+  write.read_back = true;
   EXPECT_EQ(GuardedWrite(database, write).written.Column("NOME").AsString(), "MOLA");
 }
 
@@ -153,6 +173,37 @@ TEST_F(GuardedWriteTest, ItEndsTheTransactionItIsToldToAndRaisesTheWritesOwnFail
   EXPECT_THROW(GuardedWrite(database, failing), EDatabaseError);
   EXPECT_FALSE(database.InTransaction());
   EXPECT_EQ(NameOf(5), "MOLA");
+}
+
+// A row given without what the user saw of it cannot tell another
+// program's change: the write stops as on any fault, nothing written; and
+// a read that a write relies on is never made outside its transaction.
+TEST_F(GuardedWriteTest, ARowWithoutItsBaselineStopsTheWriteAndNothingIsReadOutsideATransaction) {
+  TDatabase& database = DataModule_Library->Database1;
+  AddRow(5, "PARAFUSO");
+  TGuardedWrite write;
+  write.rows.push_back(Item(5, "PARAFUSO"));
+  write.rows[0].as_read.reset();
+  write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
+  EXPECT_THROW(GuardedWrite(database, write), Exception);
+  EXPECT_EQ(NameOf(5), "PARAFUSO");
+  EXPECT_FALSE(database.InTransaction());
+  const TColumnValues key{{"CODIGO", Variant(int64_t{5})}};
+  EXPECT_THROW(ReadStoredRow(database, kTable, key), EDatabaseError);
+  EXPECT_EQ(PeekStoredRow(database, kTable, key).Column("NOME").AsString(), "PARAFUSO");
+}
+
+// A row written is named by its table and its key together: the same key
+// in another table is another row.
+TEST(RowsWrittenTest, ARowIsFoundByItsTableAndItsKey) {
+  const TColumnValues key{{"CODIGO", Variant(int64_t{5})}};
+  TRowsWritten rows;
+  rows.Keep(TStoredRow{"KELDO.TESTE_ITEM", key, true, {{"NOME", Variant(std::string("MOLA"))}}});
+  rows.Keep(TStoredRow{"KELDO.OUTRA", key, true, {{"NOME", Variant(std::string("OUTRA"))}}});
+  ASSERT_NE(rows.Find("KELDO.TESTE_ITEM", key), nullptr);
+  EXPECT_EQ(rows.Find("KELDO.TESTE_ITEM", key)->Column("NOME").AsString(), "MOLA");
+  EXPECT_EQ(rows.Find("KELDO.OUTRA", key)->Column("NOME").AsString(), "OUTRA");
+  EXPECT_EQ(rows.Find("KELDO.TERCEIRA", key), nullptr);
 }
 
 }  // namespace

@@ -33,18 +33,21 @@ using testing::WriteScript;
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
 // What the other program does to the request, and how the stored request
-// shows it afterwards.
+// shows it afterwards; and, for a request the buyers now work on, what a
+// delete says instead of "changed by another user".
 struct OtherProgram {
   const char* what;
   const char* change;
   const char* kept;
+  const char* not_deleted = nullptr;
 };
 const OtherProgram kChanges[] = {
     {"put in a purchase process", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77",
-     "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77"},
+     "ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77", "já está no processo de compra 77! O registro não foi excluído."},
     {"ordered", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_ITEM_COMPRA = 9001, ORDEM_COMPRA = 55",
-     "ID_ITEM_COMPRA = 9001 AND ORDEM_COMPRA = 55"},
-    {"written off", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET DATA_BAIXA = DATA", "DATA_BAIXA IS NOT NULL"},
+     "ID_ITEM_COMPRA = 9001 AND ORDEM_COMPRA = 55", "já está na ordem de compra 55! O registro não foi excluído."},
+    {"written off", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET DATA_BAIXA = DATA", "DATA_BAIXA IS NOT NULL",
+     "foi baixada em"},
     {"refused", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'N', AUTORIZANTE = 'ADMIN', DATA_APROVACAO = DATA",
      "APROVADO = 'N' AND AUTORIZANTE = 'ADMIN' AND DATA_APROVACAO IS NOT NULL"},
     {"edited", "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa'",
@@ -57,7 +60,8 @@ const OtherProgram kChangesBeforeDelete[] = {
     {"approved and put in a purchase process",
      "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE', ANO_PROCESSO = 2026, "
      "NUMERO_PROCESSO = 77",
-     "APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND NUMERO_PROCESSO = 77"},
+     "APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND NUMERO_PROCESSO = 77",
+     "já está no processo de compra 77! O registro não foi excluído."},
 };
 
 // A write path of a window: the script up to where the other program acts,
@@ -101,9 +105,14 @@ class HostStoredRow : public testing::TwoProgramsTest {
       };
       const std::string what = std::string(path.what) + ", the request " + other.what;
       const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(other.change, kHeldMs);
-      specs.push_back(testing::OneTurn(what, path.before, steps[0], std::string(path.typed) + path.after, check));
+      // A delete of a request the buyers work on says why it stays.
+      std::string after = path.after;
+      if (const size_t at = after.find(kChangedNotDeleted); at != std::string::npos && other.not_deleted) {
+        after.replace(at, std::string(kChangedNotDeleted).size(), std::string("answer OK ") + other.not_deleted + "\n");
+      }
+      specs.push_back(testing::OneTurn(what, path.before, steps[0], std::string(path.typed) + after, check));
       specs.push_back(testing::OneTurn(what + " in a transaction held across the write",
-                                       std::string(path.before) + path.typed, steps[1], path.after, check));
+                                       std::string(path.before) + path.typed, steps[1], after, check));
     }
     RunCellsInTurn(specs, library, prepare);
   }

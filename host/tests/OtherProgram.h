@@ -71,6 +71,9 @@ struct TwoProgramCell {
   std::string script;
   std::vector<OtherProgramStep> steps;
   std::function<void(const std::filesystem::path& db)> check;
+  // "NAME=VALUE" for this window's program alone (a printer folder of its
+  // own), after the test's `environment`.
+  std::vector<std::string> environment = {};
 };
 
 // The common cell: the script up to the turn, one step, the rest.
@@ -145,6 +148,7 @@ class TwoProgramsTest : public DemoDatabaseTest {
       args.insert(args.end(), host_args.begin(), host_args.end());
       args.push_back(library);
       std::vector<std::string> variables = environment;
+      variables.insert(variables.end(), spec.environment.begin(), spec.environment.end());
       if (!by_the_clock) variables.push_back("KELDO_TEST_SEAM=" + cell.seam.string());
       cell.host = std::make_unique<ProgramRun>(dir, args, name, variables);
       cells.push_back(std::move(cell));
