@@ -188,6 +188,45 @@ TEST_F(HostSavedRowsReadBack, EachRequestSavedInOneEditingTakesItsNextWriteAndTh
   RunCellsInTurn(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequest, 4);
 }
 
+// The direct window: two requests saved, each changed (the last, then the
+// first), the first removed; with another program changing the first
+// between two steps, it alone is refused and keeps that program's work.
+TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) {
+  const std::string dialog = "wait TF_Detalhe_Solicitacao_Direta\n";
+  const std::string window = "wait TF_Solicitacao_Compra_Direta\n";
+  const std::string pending = "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n";
+  const std::string two = testing::kDirectRequestStored + "click b_adiciona\n" + dialog + "type DBEdit3 4\\t\n" +
+                          "click b_grava\n" + pending + window;
+  auto altera = [&](const std::string& quantity) {
+    return "click B_Altera\n" + dialog + Retype("DBEdit3", quantity + "\\t") + "click b_grava\n" + pending + window;
+  };
+  // The grid shows the last request added first.
+  const std::string down = "focus DBGrid2\nkey Down\n";
+  const std::string other = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET MARCA = 'outro programa' WHERE QUANTIDADE = 3";
+  const std::vector<testing::TwoProgramCell> cells = {
+      {"two saved; the last changed, the first changed and removed", two + altera("6") + down + altera("7") +
+           "click b_remove\n" + window,
+       {},
+       [](const fs::path& db) {
+         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+         EXPECT_EQ(CountRows(db, "QUANTIDADE = 6"), DbValue(int64_t{1}));
+       }},
+      {"two saved; the first changed by another program", two + "@turn\n" + altera("6") + down + "click B_Altera\n" +
+           dialog + Retype("DBEdit3", "7\\t") + "click b_grava\n" + pending + kRefused + "click B_Sair\n" +
+           "answer Não Dados alterados. Deseja gravar o registro?\n" + window,
+       {{other}},
+       [](const fs::path& db) {
+         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
+         EXPECT_EQ(CountRows(db, "QUANTIDADE = 6"), DbValue(int64_t{1}));
+         EXPECT_EQ(CountRows(db, "QUANTIDADE = 3 AND MARCA = 'outro programa'"), DbValue(int64_t{1}));
+       }},
+  };
+  RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
+    KeldoDatabase::Open(db.string())
+        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  });
+}
+
 // A request the buyers took into a purchase process or ordered before the
 // list was read: Exclui refuses it, saying why, and it stays as stored.
 TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
