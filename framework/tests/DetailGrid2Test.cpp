@@ -135,6 +135,45 @@ TEST_F(DetailGrid2Test, NewRowButtonSavesFirstAndInsertsNothingWhenTheSaveFails)
   EXPECT_FALSE(list->MainTable.UpdatesPending());
 }
 
+// Each row one editing wrote is handed to the list by its key, once, in the
+// order of its last write: "Novo" saves one and opens the next, a row saved
+// twice counts once, the next editing starts with none. The row read back
+// is what the editor's next save compares with.
+TEST_F(DetailGrid2Test, AnEditingHandsEveryKeyItWroteInTheOrderOfItsLastWrite) {
+  static constexpr TStoredTable kItems{kTable, "CODIGO"};
+  AddRow(5, "PARAFUSO");
+  TF_TesteLista* list = ShowList();
+  TF_TesteEditor* editor = list->F_Editor;
+  editor->KeyFields = kItems.key;
+  editor->StoredTable = &kItems;
+  auto key = [](int64_t codigo) { return TColumnValues{{"CODIGO", Variant(codigo)}}; };
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(editor->DBEdit_Nome, "PORCA");
+    driver->Type(editor->DBEdit_Codigo, "1");
+    driver->Click(editor->B_Novo);
+    driver->Type(editor->DBEdit_Nome, "PINO");
+    driver->Type(editor->DBEdit_Codigo, "2");
+    driver->Click(editor->B_Novo);
+    driver->AnswerDialog(mrNo, "Dados alterados");
+    driver->Click(editor->B_Sair);
+  });
+  driver->Click(list->B_Novo);
+  EXPECT_EQ(editor->KeysWritten(), (std::vector<TColumnValues>{key(1), key(2)}));
+  ASSERT_TRUE(list->MainTable.Locate("CODIGO", {Variant(int64_t{5})}));
+  driver->ExpectModal("TF_TesteEditor", [&](TCustomForm&) {
+    driver->Type(editor->DBEdit_Nome, "MOLA");
+    Application().RunHandler(editor, [&] { editor->Grava(); });
+    editor->ContinueOnSavedRow(editor);
+    // Compared with the row as its own save left it: no false refusal.
+    driver->Type(editor->DBEdit_Nome, "MOLA GRANDE");
+    driver->Click(editor->B_Grava);
+  });
+  driver->Click(list->B_Altera);
+  EXPECT_EQ(NameOf(5), "MOLA GRANDE");
+  EXPECT_EQ(editor->KeysWritten(), (std::vector<TColumnValues>{key(5)}));
+  list->Free();
+}
+
 TEST_F(DetailGrid2Test, FailingExitCheckStopsTheSaveBeforeAnyTransaction) {
   AddRow(1, "PARAFUSO");
   TF_TesteLista* list = ShowList();

@@ -281,8 +281,11 @@ TEST_F(HostStoredRow, BesideARealHeldTransactionTheWritesStoreWhatTheyStoreThrou
   const std::vector<CellSpec> cells = {
       testing::OneTurn("Grava", std::string(kEditorOpen) + "type DBEdit3 99\\t\n", {kChanges[0].change, 1500},
                        "click B_Grava\n" + refused, check),
+      // A request put in a purchase process stays, and the delete says why.
       testing::OneTurn("Exclui", "wait TF_Solicitacao_Compra_Usuario\n", {kChanges[0].change, 1500},
-                       std::string("click B_Exclui\nanswer Sim Deseja excluir registro?\n") + kChangedNotDeleted, check),
+                       std::string("click B_Exclui\nanswer Sim Deseja excluir registro?\nanswer OK ") +
+                           kChanges[0].not_deleted + "\n",
+                       check),
   };
   for (bool clock : {true, false}) {
     SCOPED_TRACE(clock ? "by the clock" : "through the seam");
