@@ -74,6 +74,9 @@ std::string AlteraCurrentRefused(const std::string& quantity) {
 }
 // The request before the current one in the list.
 constexpr const char* kUp = "focus cxGridPrincipal\nkey Up\n";
+// A list read again (a sort, a filter, Localiza) opens on its first row, the
+// stored request; the two saved come after it.
+constexpr const char* kToLast = "focus cxGridPrincipal\nkey Down\nkey Down\n";
 constexpr const char* kExclui = "click B_Exclui\nanswer Sim Deseja excluir registro?\nwait TF_Solicitacao_Compra_Usuario\n";
 
 // The note of the requests a run saves, the first and the last; the one
@@ -172,6 +175,21 @@ TEST_F(HostSavedRowsReadBack, EachRequestSavedInOneEditingTakesItsNextWriteAndTh
                "click B_Sair\nanswer Sim Dados alterados. Deseja gravar o registro?\n" + kPending + kList +
                AlteraCurrent("8", "key Ctrl+S\n") + AlteraCurrent("9"),
            {}, {{is(kLast, "9")}, {is(kStored, "4")}}, 2),
+      // A sort, a filter, a file removed and Localiza between: each list read
+      // again holds the requests as stored, and their next writes store.
+      Cell("the editor's Novo, Grava, a sort by Chave; Altera the last, then the first",
+           TwoNew() + "title cxGridPrincipalDBTV Chave\n" + kToLast + AlteraCurrent("8") + kUp + AlteraCurrent("9"), {},
+           {{is(kFirst, "9")}, {is(kLast, "8")}, {is(kStored, "4")}}, 3),
+      Cell("the editor's Novo, Grava, a filter; Altera the last, then the first",
+           TwoNew() + "click B_Filtro\nwait TF_FiltroGlobal2\nselect DBComboBox1 QUANTIDADE\n"
+                      "select DBComboBox2 MAIOR\ntype DBEdit1 1\nclick B_OK\n" + kList + kToLast + AlteraCurrent("8") + kUp +
+               AlteraCurrent("9"),
+           {}, {{is(kFirst, "9")}, {is(kLast, "8")}, {is(kStored, "4")}}, 3),
+      Cell("the editor's Novo, Grava; a file added to the last and removed, Localiza; Altera the last, then the first",
+           TwoNew() + "click B_Altera\n" + kEditor + AddFile() +
+               "click B_ExcluiAnexo\nanswer Sim Deseja excluir o arquivo?\nclick B_Sair\n" + kList +
+               "click B_Localiza\n" + kToLast + AlteraCurrent("8") + kUp + AlteraCurrent("9"),
+           {}, {{is(kFirst, "9"), 0}, {is(kLast, "8"), 0}, {is(kStored, "4")}}, 3),
       // Another program changes one request between two steps: it alone is
       // refused, and keeps the other program's work.
       Cell("the editor's Novo, Grava; the first changed by another program; Altera the last, then the first",
