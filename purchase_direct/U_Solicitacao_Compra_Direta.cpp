@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/CompanyLogo.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
 #include "framework/ReportPageParts.h"
 #include "framework/StoredRow.h"

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
