@@ -55,14 +55,6 @@ TStringList DirectAccountLines(bool with_message) {
 
 namespace {
 
-TControl* RequestTypeGroup(const LayoutContext& context, const LayoutRow&, TWinControl* parent) {
-  return MakeRequestTypeGroup(dynamic_cast<TForm*>(context.owner), parent, context.source);
-}
-
-TControl* PriorityBox(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
-  return MakePriorityBox(dynamic_cast<TForm*>(context.owner), parent, context.source, row.name, row.caption);
-}
-
 // The dialog's controls: fields in one column, labels left of them, the
 // figures to their right.
 std::vector<LayoutRow> DialogLayout(TF_Detalhe_Solicitacao_Direta& w) {
@@ -70,7 +62,7 @@ std::vector<LayoutRow> DialogLayout(TF_Detalhe_Solicitacao_Direta& w) {
   return {
       // clang-format off
       {Panel, "Panel1", nullptr, "", {0, 0, 0, 90}, "", w.Panel1, {.align = alTop}},
-      {RequestTypeGroup, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 300, 44}, "", w.AdrockDBRadioGroup1},
+      {MadeBy<&MakeRequestTypeGroup>, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 300, 44}, "", w.AdrockDBRadioGroup1},
       {Label, "Label_Empresa", "Panel1", "", {320, 9, 60, 13}, "Empresa"},
       {DBEdit, "DBEdit1", "Panel1", "CODIGO_EMPRESA", {384, 6, 56, 21}, "", w.DBEdit1},
       {Button, "b_Empresa", "Panel1", "", {442, 6, 21, 21}, "...", w.b_Empresa},
@@ -118,7 +110,7 @@ std::vector<LayoutRow> DialogLayout(TF_Detalhe_Solicitacao_Direta& w) {
       {Label, "txtOrdemServico", "Panel2", "", {186, 196, 276, 13}, "", w.txtOrdemServico},
       {Label, "Label_UsoInterno", "Panel2", "", {8, 221, 84, 13}, "Uso Interno"},
       {DBMemo, "DBMemo2", "Panel2", "USO_INTERNO", {96, 218, 366, 48}, "", w.DBMemo2, {.max_length = 200}},
-      {PriorityBox, "cb_Prioridade", "Panel2", "", {96, 272, 160, 17}, "Prioridade de Compra?", w.cb_Prioridade},
+      {MadeBy<&MakePriorityBox>, "cb_Prioridade", "Panel2", "", {96, 272, 160, 17}, "Prioridade de Compra?", w.cb_Prioridade},
       {Group, "GroupBox_Estoque", "Panel2", "", {480, 4, 270, 88}, "Estoque", {}, {.enabled = false}},
       {Label, "Label_Atual", "GroupBox_Estoque", "", {8, 20, 130, 13}, "Atual"},
       {Label, "stEstoqueInicial", "GroupBox_Estoque", "", {140, 20, 90, 13}, "0.00", w.stEstoqueInicial, {.alignment = taRightJustify}},

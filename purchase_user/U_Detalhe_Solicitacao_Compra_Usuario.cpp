@@ -70,14 +70,6 @@ std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, 
 
 namespace {
 
-TControl* RequestTypeGroup(const LayoutContext& context, const LayoutRow&, TWinControl* parent) {
-  return MakeRequestTypeGroup(dynamic_cast<TForm*>(context.owner), parent, context.source);
-}
-
-TControl* PriorityBox(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
-  return MakePriorityBox(dynamic_cast<TForm*>(context.owner), parent, context.source, row.name, row.caption);
-}
-
 // Date only, typed into the short date's mask.
 TControl* DateOnly(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
   auto* control = MakeControl<TcxDBDateEdit>(context.owner, parent, row.name);
@@ -94,7 +86,7 @@ std::vector<LayoutRow> EditorLayout(TF_Detalhe_Solicitacao_Compra_Usuario& w) {
   return {
       // clang-format off
       {Panel, "Panel1", nullptr, "", {0, 0, 0, 90}, "", w.Panel1, {.align = alTop}},
-      {RequestTypeGroup, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 240, 44}, "", w.AdrockDBRadioGroup1},
+      {MadeBy<&MakeRequestTypeGroup>, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 240, 44}, "", w.AdrockDBRadioGroup1},
       {Label, "LabelEmpresa", "Panel1", "", {260, 23, 60, 13}, "Empresa"},
       {DBEdit, "DBEdit1", "Panel1", "CODIGO_EMPRESA", {324, 20, 56, 21}, "", w.DBEdit1},
       {Button, "b_Empresa", "Panel1", "", {382, 20, 21, 21}, "...", w.b_Empresa},
@@ -143,7 +135,7 @@ std::vector<LayoutRow> EditorLayout(TF_Detalhe_Solicitacao_Compra_Usuario& w) {
       {Label, "LabelOrdemServico", "TabGeral", "", {8, 269, 80, 13}, "Ordem Serviço"},
       {Label, "LabelUsoInterno", "TabGeral", "", {8, 295, 80, 13}, "Uso Interno"},
       {DBMemo, "DBMemo2", "TabGeral", "USO_INTERNO", {92, 292, 392, 72}, "", w.DBMemo2, {.max_length = 250}},
-      {PriorityBox, "DBCheckBox1", "TabGeral", "", {92, 370, 160, 17}, "Prioridade Compra?", w.DBCheckBox1},
+      {MadeBy<&MakePriorityBox>, "DBCheckBox1", "TabGeral", "", {92, 370, 160, 17}, "Prioridade Compra?", w.DBCheckBox1},
       {Group, "GroupBox1", "TabGeral", "", {0, 0, 0, 72}, "Classificação Consumo", w.GroupBox1, {.align = alBottom}},
       {DBEdit, "DBEdit14", "GroupBox1", "CODIGO_EMPENHO", {92, 18, 62, 21}, "", w.DBEdit14},
       {Button, "SpeedButton5", "GroupBox1", "", {156, 18, 21, 21}, "...", w.SpeedButton5},

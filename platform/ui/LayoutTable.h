@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
 
 namespace keldo {
 
@@ -159,5 +160,18 @@ TControl* MakeLayoutControl(const LayoutContext& context, const LayoutRow& row, 
 
 template <class T>
 inline constexpr LayoutKind Kind = &MakeLayoutControl<T>;
+
+// A kind made by a routine of the window's own library, which binds the
+// control itself: Make(form, parent, source), or Make(form, parent, source,
+// name, caption).
+template <auto Make>
+TControl* MadeBy(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
+  auto* form = dynamic_cast<TForm*>(context.owner);
+  if constexpr (requires { Make(form, parent, context.source, row.name, row.caption); }) {
+    return Make(form, parent, context.source, row.name, row.caption);
+  } else {
+    return Make(form, parent, context.source);
+  }
+}
 
 }  // namespace keldo
