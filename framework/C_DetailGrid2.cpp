@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/FormFrame.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/GuardedWrite.h"
 #include "framework/ListPlace.h"
 #include "framework/RowBeforeSave.h"

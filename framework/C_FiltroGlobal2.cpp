@@ -1,7 +1,7 @@
 #include "framework/C_FiltroGlobal2.h"
 #include "framework/FormFrame.h"
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/ListPlace.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/DateTime.h"

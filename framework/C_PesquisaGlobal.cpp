@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

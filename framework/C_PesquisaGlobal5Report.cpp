@@ -5,7 +5,8 @@
 #include <climits>
 #include <iterator>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
 #include "framework/GridViews.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"

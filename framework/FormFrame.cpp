@@ -1,7 +1,7 @@
 // The shared layout pieces and the Enter-key rule of the base windows.
 #include "framework/FormFrame.h"
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 
 #include "platform/ui/DBGrids.h"
 

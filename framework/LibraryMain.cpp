@@ -16,7 +16,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/DxUnitLoader.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "framework/U_Datamodule_Library.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

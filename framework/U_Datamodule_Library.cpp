@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/LibraryTexts.h"
 #include "framework/PluginSettings.h"
 #include "platform/db/Query.h"

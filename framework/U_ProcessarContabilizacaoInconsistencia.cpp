@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/ReportPageParts.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/CompanyLogo.h"
 #include "framework/ReportPageParts.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/rtl/SessionTexts.h"

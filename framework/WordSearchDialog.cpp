@@ -3,7 +3,6 @@
 #include "framework/WordSearchDialog.h"
 #include "framework/FormFrame.h"
 
-#include "framework/GlobalRoutines.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Keys.h"

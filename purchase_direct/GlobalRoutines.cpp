@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -51,16 +51,11 @@ bool CheckAccess(const std::string& operation, const std::string& window_name) {
   return q->FieldByName("FORBIDDEN").AsInteger() == 0;
 }
 
-std::string GlobalRoutines::ReplaceAllText(const std::string& text, const std::string& sought,
-                                           const std::string& replacement) {
-  return ReplaceAll(text, sought, replacement);
-}
-
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement) {
   TSQLStrings& sql = query.SQL();
   // One change for the query: it closes and re-reads its parameters once.
   sql.BeginUpdate();
-  for (int i = 0; i < sql.Count(); ++i) sql.Set(i, GlobalRoutines::ReplaceAllText(sql[i], marker, replacement));
+  for (int i = 0; i < sql.Count(); ++i) sql.Set(i, ReplaceAll(sql[i], marker, replacement));
   sql.EndUpdate();
 }
 

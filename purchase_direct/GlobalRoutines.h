@@ -1,6 +1,6 @@
-// The database routines that only plugcompra_2 links, beside the framework's
-// (framework/GlobalRoutines.h): the user's right to an operation on a window,
-// and the replacement of a marker text in a query's statement lines.
+// The routines that only plugcompra_2 links, beside the framework's
+// (framework/LibraryQueries.h): the user's right to an operation on a
+// window, and the replacement of a marker text in a query's statement lines.
 #pragma once
 
 #include <cstdint>
@@ -17,18 +17,12 @@ class TQuery;
 // operation not listed, is refused. A refusal raises nothing.
 bool CheckAccess(const std::string& operation, const std::string& window_name);
 
-// The run-time library's keldo::ReplaceAllText ignores case; this one is
-// the unit's own, qualified by the unit's name (keldo::ReplaceAll's rule).
-namespace GlobalRoutines {
-// The text with every occurrence of the sought part replaced, left to right,
-// case-sensitive, without searching inserted text again. An empty sought part
-// is never found.
-std::string ReplaceAllText(const std::string& text, const std::string& sought, const std::string& replacement);
-}  // namespace GlobalRoutines
-
-// GlobalRoutines::ReplaceAllText on every statement line of the query, line by line (a marker
-// split over two lines stays). The query re-reads its parameters from the new
-// text, so bind values after the replacement.
+// Every marker on every statement line of the query replaced, line by line
+// (a marker split over two lines stays), case-sensitive and left to right
+// without searching the inserted text again: the run time's ReplaceAll
+// (ReplaceAllText would also take the marker in other letters' case). The
+// query re-reads its parameters from the new text, so bind values after
+// the replacement.
 void ReplaceInQuerySql(TQuery& query, const std::string& marker, const std::string& replacement);
 
 }  // namespace keldo

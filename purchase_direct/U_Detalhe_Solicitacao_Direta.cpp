@@ -11,17 +11,20 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/FieldControls.h"
 #include "framework/FormFrame.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LayoutKinds.h"
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_user/AccountRefusal.h"
@@ -46,6 +49,101 @@ bool TypedCode(const TCustomEdit* edit, int64_t& code) { return TryExactCode(Tex
 // company 1.
 TStringList DirectAccountLines(bool with_message) {
   return AllowedAccountLines("/*PRG# 1599*/", with_message, "1");
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's controls: fields in one column, labels left of them, the
+// figures to their right.
+std::vector<LayoutRow> DialogLayout(TF_Detalhe_Solicitacao_Direta& w) {
+  using namespace layout;
+  return {
+      // clang-format off
+      {Panel, "Panel1", nullptr, "", {0, 0, 0, 90}, "", w.Panel1, {.align = alTop}},
+      {MadeBy<&MakeRequestTypeGroup>, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 300, 44}, "", w.AdrockDBRadioGroup1},
+      {Label, "Label_Empresa", "Panel1", "", {320, 9, 60, 13}, "Empresa"},
+      {DBEdit, "DBEdit1", "Panel1", "CODIGO_EMPRESA", {384, 6, 56, 21}, "", w.DBEdit1},
+      {Button, "b_Empresa", "Panel1", "", {442, 6, 21, 21}, "...", w.b_Empresa},
+      {Label, "Label8", "Panel1", "", {468, 9, 290, 13}, "", w.Label8},
+      {Label, "Label_Solicitacao", "Panel1", "", {8, 61, 84, 13}, "Solicitação"},
+      {DBEdit, "DBEdit8", "Panel1", "ANO_SOLICITACAO", {96, 58, 44, 21}, "", w.DBEdit8, {.enabled = false}},
+      {DBEdit, "DBEdit7", "Panel1", "NUMERO_SOLICITACAO", {144, 58, 80, 21}, "", w.DBEdit7, {.enabled = false}},
+      {Button, "SpeedButton2", "Panel1", "", {226, 58, 21, 21}, "...", w.SpeedButton2, {.enabled = false}},
+      {Label, "Label_Data", "Panel1", "", {320, 61, 60, 13}, "Data"},
+      {DBEdit, "AdrockDBDateTimeEdit1", "Panel1", "DATA", {384, 58, 100, 21}, "", w.AdrockDBDateTimeEdit1, {.edit_mask = "!99/99/9999;1;_"}},
+      {Panel, "Panel_ToolBar", nullptr, "", {0, 0, 0, 40}, "", w.Panel_ToolBar, {.align = alBottom}},
+      {Button, "B_Sair", "Panel_ToolBar", "", {102, 6, 90, 28}, "&Sair", w.B_Sair, {.hint = "Fechar esta tela"}},
+      {Button, "b_grava", "Panel_ToolBar", "", {8, 6, 90, 28}, "&Grava", w.b_grava},
+      {Pages, "PageControl1", nullptr, "", {}, "", w.PageControl1, {.align = alClient}},
+      {Sheet, "TabGeral", "PageControl1", "", {}, "Geral", w.TabGeral},
+      {Label, "Label_Almoxarifado", "TabGeral", "", {8, 11, 84, 13}, "Almoxarifado", w.Label_Almoxarifado},
+      {DBEdit, "DBEdit13", "TabGeral", "CODIGO_ALMOXARIFADO", {96, 8, 62, 21}, "", w.DBEdit13},
+      {Button, "B_Almoxarifado", "TabGeral", "", {160, 8, 21, 21}, "...", w.B_Almoxarifado},
+      {Label, "Label29", "TabGeral", "", {186, 11, 276, 13}, "", w.Label29},
+      {Panel, "Panel2", "TabGeral", "", {0, 0, 0, w.kPanel2Height}, "", w.Panel2, {.align = alBottom}},
+      {Label, "Label_Material", "Panel2", "", {8, 9, 84, 13}, "Material"},
+      {DBEdit, "DBEdit2", "Panel2", "CODIGO_MATERIAL", {96, 6, 62, 21}, "", w.DBEdit2, {.enabled = false}},
+      {DBEdit, "DBEdit4", "Panel2", "NOME", {162, 6, 300, 21}, "", w.DBEdit4, {.read_only = true}},
+      {Label, "Label_Familia", "Panel2", "", {8, 34, 84, 13}, "Familia"},
+      // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" each, the group's
+      // up to the figure boxes.
+      {DBText, "DBText_Familia", "Panel2", "FAMILIA", {96, 34, 178, 15}, "", w.DBText_Familia, {.source = &w.DS_Pesquisa_Material}},
+      {Label, "Label_Grupo", "Panel2", "", {280, 34, 32, 13}, "Grupo"},
+      {DBText, "DBText_Grupo", "Panel2", "GRUPO", {314, 34, 162, 15}, "", w.DBText_Grupo, {.source = &w.DS_Pesquisa_Material}},
+      {Label, "Label_Observacao", "Panel2", "", {8, 56, 84, 13}, "Observação"},
+      {DBMemo, "DBMemo1", "Panel2", "OBSERVACAO", {96, 53, 366, 60}, "", w.DBMemo1, {.max_length = 1024}},
+      {Label, "Label_Marca", "Panel2", "", {8, 121, 84, 13}, "Marca"},
+      {DBEdit, "DBEdit5", "Panel2", "MARCA", {96, 118, 366, 21}, "", w.DBEdit5},
+      {Label, "Label_Qtde", "Panel2", "", {8, 146, 84, 13}, "Qtde"},
+      {DBEdit, "DBEdit3", "Panel2", "QUANTIDADE", {96, 143, 80, 21}, "", w.DBEdit3},
+      {DBEdit, "DBEdit10", "Panel2", "CODIGO_UNIDADE_MEDIDA", {180, 143, 40, 21}, "", w.DBEdit10, {.read_only = true}},
+      {Label, "Label_PrevEntrega", "Panel2", "", {256, 146, 100, 13}, "Prev. Entrega"},
+      {DBEdit, "AdrockDBDateTimeEdit2", "Panel2", "PREVISAO_ENTREGA", {362, 143, 100, 21}, "", w.AdrockDBDateTimeEdit2, {.edit_mask = "!99/99/9999;1;_"}},
+      {Label, "Label_Solicitante", "Panel2", "", {8, 171, 84, 13}, "Solicitante"},
+      {DBEdit, "DBEdit11", "Panel2", "CODIGO_FUNCIONARIO", {96, 168, 62, 21}, "", w.DBEdit11, {.enabled = false}},
+      {Label, "Label21", "Panel2", "", {162, 171, 300, 13}, "", w.Label21},
+      {Label, "Label_OrdemServico", "Panel2", "", {8, 196, 84, 13}, "Ordem Serviço"},
+      {DBEdit, "edtOrdemServico", "Panel2", "SEQUENCIAL_ORDEM_SERVICO", {96, 193, 62, 21}, "", w.edtOrdemServico},
+      {Button, "btnOrdemServico", "Panel2", "", {160, 193, 21, 21}, "...", w.btnOrdemServico},
+      {Label, "txtOrdemServico", "Panel2", "", {186, 196, 276, 13}, "", w.txtOrdemServico},
+      {Label, "Label_UsoInterno", "Panel2", "", {8, 221, 84, 13}, "Uso Interno"},
+      {DBMemo, "DBMemo2", "Panel2", "USO_INTERNO", {96, 218, 366, 48}, "", w.DBMemo2, {.max_length = 200}},
+      {MadeBy<&MakePriorityBox>, "cb_Prioridade", "Panel2", "", {96, 272, 160, 17}, "Prioridade de Compra?", w.cb_Prioridade},
+      {Group, "GroupBox_Estoque", "Panel2", "", {480, 4, 270, 88}, "Estoque", {}, {.enabled = false}},
+      {Label, "Label_Atual", "GroupBox_Estoque", "", {8, 20, 130, 13}, "Atual"},
+      {Label, "stEstoqueInicial", "GroupBox_Estoque", "", {140, 20, 90, 13}, "0.00", w.stEstoqueInicial, {.alignment = taRightJustify}},
+      {Label, "Label_Minimo", "GroupBox_Estoque", "", {8, 42, 130, 13}, "Mínimo"},
+      {Label, "stEstoqueMinimo", "GroupBox_Estoque", "", {140, 42, 90, 13}, "0.00", w.stEstoqueMinimo, {.alignment = taRightJustify}},
+      {Label, "Label_Maximo", "GroupBox_Estoque", "", {8, 64, 130, 13}, "Máximo"},
+      {Label, "stEstoqueMaximo", "GroupBox_Estoque", "", {140, 64, 90, 13}, "0.00", w.stEstoqueMaximo, {.alignment = taRightJustify}},
+      {Group, "GroupBox_Consumo", "Panel2", "", {480, 96, 270, 88}, "Consumo", {}, {.enabled = false}},
+      {Label, "Label_MesAtual", "GroupBox_Consumo", "", {8, 20, 130, 13}, "Mês atual"},
+      {Label, "stConsumoAtual", "GroupBox_Consumo", "", {140, 20, 90, 13}, "0.00", w.stConsumoAtual, {.alignment = taRightJustify}},
+      {Label, "Label_MesAnterior", "GroupBox_Consumo", "", {8, 42, 130, 13}, "Mês anterior"},
+      {Label, "stConsumoAnterior", "GroupBox_Consumo", "", {140, 42, 90, 13}, "0.00", w.stConsumoAnterior, {.alignment = taRightJustify}},
+      {Label, "Label_ConsumoMedio", "GroupBox_Consumo", "", {8, 64, 130, 13}, "Consumo Médio"},
+      {Label, "stConsumoTrimestral", "GroupBox_Consumo", "", {140, 64, 90, 13}, "0.00", w.stConsumoTrimestral, {.alignment = taRightJustify}},
+      {Group, "GroupBox_Pendentes", "Panel2", "", {480, 188, 270, 88}},
+      {Label, "Label_SolicitacoesPendentes", "GroupBox_Pendentes", "", {8, 20, 130, 13}, "Solicitações Pendentes"},
+      {Label, "stSolicitacoesPendentes", "GroupBox_Pendentes", "", {140, 20, 90, 13}, "0.00", w.stSolicitacoesPendentes, {.alignment = taRightJustify}},
+      {Button, "B_SolicitacoesPendentes", "GroupBox_Pendentes", "", {236, 17, 21, 19}, "...", w.B_SolicitacoesPendentes},
+      {Label, "Label_OrdensPendentes", "GroupBox_Pendentes", "", {8, 42, 130, 13}, "Ordens Pendentes"},
+      {Label, "stOrdensPendentes", "GroupBox_Pendentes", "", {140, 42, 90, 13}, "0.00", w.stOrdensPendentes, {.alignment = taRightJustify}},
+      {Label, "Label_PrecoUltimaCompra", "GroupBox_Pendentes", "", {8, 64, 130, 13}, "Preço da última compra"},
+      {Label, "stPrecoUltimaCompra", "GroupBox_Pendentes", "", {140, 64, 90, 13}, "0.00", w.stPrecoUltimaCompra, {.alignment = taRightJustify}},
+      {Group, "GroupBox1", "Panel2", "", {0, 0, 0, 70}, "Verba Orçamentária", w.GroupBox1, {.align = alBottom}},
+      {Label, "Label15", "GroupBox1", "", {8, 21, 84, 13}, "Empenho", w.Label15},
+      {DBEdit, "DBEdit14", "GroupBox1", "CODIGO_EMPENHO", {96, 18, 62, 21}, "", w.DBEdit14},
+      {Button, "SpeedButton5", "GroupBox1", "", {160, 18, 21, 21}, "...", w.SpeedButton5},
+      {Label, "Label18", "GroupBox1", "", {186, 21, 400, 13}, "", w.Label18},
+      {Label, "Label_ObjetoCusto", "GroupBox1", "", {8, 46, 84, 13}, "Objeto Custo"},
+      {DBEdit, "DBEdit12", "GroupBox1", "CODIGO_OBJETO_CUSTO_ORCAMENTO", {96, 43, 62, 21}, "", w.DBEdit12},
+      {Button, "SpeedButton4", "GroupBox1", "", {160, 43, 21, 21}, "...", w.SpeedButton4},
+      {Label, "Label17", "GroupBox1", "", {186, 46, 400, 13}, "", w.Label17},
+      // clang-format on
+  };
 }
 
 }  // namespace
@@ -83,186 +181,7 @@ TF_Detalhe_Solicitacao_Direta::TF_Detalhe_Solicitacao_Direta(TComponent* owner)
   figures_link_ = std::make_unique<TRequestFiguresLink>([this] { return Visible(); }, [this] { ShowRowFigures(); },
                                                         [this](const TField& field) { ShowDescriptionOf(field); });
   figures_link_->SetDataSource(source);
-  const FieldControls controls(this, source);
-  const FieldControls material_controls(this, &DS_Pesquisa_Material);
-
-  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
-  Panel1->SetAlign(alTop);
-  Panel1->SetHeight(90);
-  AdrockDBRadioGroup1 = MakeRequestTypeGroup(this, Panel1, source);
-  AdrockDBRadioGroup1->SetBounds(8, 4, 300, 44);
-  controls.Label(Panel1, "Label_Empresa", "Empresa")->SetBounds(320, 9, 60, 13);
-  DBEdit1 = controls.Edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
-  DBEdit1->SetBounds(384, 6, 56, 21);
-  b_Empresa = controls.LookupButton(Panel1, "b_Empresa");
-  b_Empresa->SetBounds(442, 6, 21, 21);
-  Label8 = controls.Label(Panel1, "Label8", "");
-  Label8->SetBounds(468, 9, 290, 13);
-  controls.Label(Panel1, "Label_Solicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
-  DBEdit8 = controls.Edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
-  DBEdit8->SetEnabled(false);
-  DBEdit8->SetBounds(96, 58, 44, 21);
-  DBEdit7 = controls.Edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
-  DBEdit7->SetEnabled(false);
-  DBEdit7->SetBounds(144, 58, 80, 21);
-  SpeedButton2 = controls.LookupButton(Panel1, "SpeedButton2");
-  SpeedButton2->SetEnabled(false);
-  SpeedButton2->SetBounds(226, 58, 21, 21);
-  controls.Label(Panel1, "Label_Data", "Data")->SetBounds(320, 61, 60, 13);
-  AdrockDBDateTimeEdit1 = controls.Edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
-  AdrockDBDateTimeEdit1->SetBounds(384, 58, 100, 21);
-  AdrockDBDateTimeEdit1->SetEditMask("!99/99/9999;1;_");
-
-  Panel_ToolBar = MakeControl<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alBottom);
-  Panel_ToolBar->SetHeight(40);
-  B_Sair = MakeControl<TSpeedButton>(this, Panel_ToolBar, "B_Sair");
-  B_Sair->SetCaption("&Sair");
-  B_Sair->SetHint("Fechar esta tela");
-  B_Sair->SetBounds(102, 6, 90, 28);
-  b_grava = MakeControl<TSpeedButton>(this, Panel_ToolBar, "b_grava");
-  b_grava->SetCaption("&Grava");
-  b_grava->SetBounds(8, 6, 90, 28);
-
-  PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetAlign(alClient);
-  TabGeral = MakeControl<TTabSheet>(this, nullptr, "TabGeral");
-  TabGeral->SetCaption("Geral");
-  TabGeral->SetPageControl(PageControl1);
-  // Fields in one column, labels left of them; the figures to their right.
-  constexpr int kFieldLeft = 96, kFieldsRight = 462, kTextLeft = kFieldLeft + 90;
-  auto field_label = [&](TWinControl* parent, const char* name, const char* caption, int top) {
-    TLabel* control = controls.Label(parent, name, caption);
-    control->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-    return control;
-  };
-  Label_Almoxarifado = field_label(TabGeral, "Label_Almoxarifado", "Almoxarifado", 8);
-  DBEdit13 = controls.Edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
-  DBEdit13->SetBounds(kFieldLeft, 8, 62, 21);
-  B_Almoxarifado = controls.LookupButton(TabGeral, "B_Almoxarifado");
-  B_Almoxarifado->SetBounds(kFieldLeft + 64, 8, 21, 21);
-  Label29 = controls.Label(TabGeral, "Label29", "");
-  Label29->SetBounds(kTextLeft, 11, kFieldsRight - kTextLeft, 13);
-
-  Panel2 = MakeControl<TPanel>(this, TabGeral, "Panel2");
-  Panel2->SetAlign(alBottom);
-  Panel2->SetHeight(kPanel2Height);
-  int top = 6;
-  field_label(Panel2, "Label_Material", "Material", top);
-  DBEdit2 = controls.Edit(Panel2, "DBEdit2", "CODIGO_MATERIAL");
-  DBEdit2->SetEnabled(false);
-  DBEdit2->SetBounds(kFieldLeft, top, 62, 21);
-  DBEdit4 = controls.Edit(Panel2, "DBEdit4", "NOME");
-  DBEdit4->SetReadOnly(true);
-  DBEdit4->SetBounds(kFieldLeft + 66, top, kFieldsRight - kFieldLeft - 66, 21);
-  top += 25;
-  field_label(Panel2, "Label_Familia", "Familia", top);
-  DBText_Familia = material_controls.Text(Panel2, "DBText_Familia", "FAMILIA");
-  // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" each, the group's
-  // up to the figure boxes.
-  DBText_Familia->SetBounds(kFieldLeft, top + 3, 178, 15);
-  controls.Label(Panel2, "Label_Grupo", "Grupo")->SetBounds(280, top + 3, 32, 13);
-  DBText_Grupo = material_controls.Text(Panel2, "DBText_Grupo", "GRUPO");
-  DBText_Grupo->SetBounds(314, top + 3, 476 - 314, 15);
-  top += 22;
-  field_label(Panel2, "Label_Observacao", "Observação", top);
-  DBMemo1 = MakeControl<TDBMemo>(this, Panel2, "DBMemo1");
-  DBMemo1->SetDataSource(source);
-  DBMemo1->SetDataField("OBSERVACAO");
-  DBMemo1->SetMaxLength(1024);
-  DBMemo1->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 60);
-  top += 65;
-  field_label(Panel2, "Label_Marca", "Marca", top);
-  DBEdit5 = controls.Edit(Panel2, "DBEdit5", "MARCA");
-  DBEdit5->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 21);
-  top += 25;
-  field_label(Panel2, "Label_Qtde", "Qtde", top);
-  DBEdit3 = controls.Edit(Panel2, "DBEdit3", "QUANTIDADE");
-  DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
-  DBEdit10 = controls.Edit(Panel2, "DBEdit10", "CODIGO_UNIDADE_MEDIDA");
-  DBEdit10->SetReadOnly(true);
-  DBEdit10->SetBounds(kFieldLeft + 84, top, 40, 21);
-  controls.Label(Panel2, "Label_PrevEntrega", "Prev. Entrega")->SetBounds(256, top + 3, 100, 13);
-  AdrockDBDateTimeEdit2 = controls.Edit(Panel2, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
-  AdrockDBDateTimeEdit2->SetEditMask("!99/99/9999;1;_");
-  AdrockDBDateTimeEdit2->SetBounds(kFieldsRight - 100, top, 100, 21);
-  top += 25;
-  field_label(Panel2, "Label_Solicitante", "Solicitante", top);
-  DBEdit11 = controls.Edit(Panel2, "DBEdit11", "CODIGO_FUNCIONARIO");
-  DBEdit11->SetEnabled(false);
-  DBEdit11->SetBounds(kFieldLeft, top, 62, 21);
-  Label21 = controls.Label(Panel2, "Label21", "");
-  Label21->SetBounds(kFieldLeft + 66, top + 3, kFieldsRight - kFieldLeft - 66, 13);
-  top += 25;
-  field_label(Panel2, "Label_OrdemServico", "Ordem Serviço", top);
-  edtOrdemServico = controls.Edit(Panel2, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
-  edtOrdemServico->SetBounds(kFieldLeft, top, 62, 21);
-  btnOrdemServico = controls.LookupButton(Panel2, "btnOrdemServico");
-  btnOrdemServico->SetBounds(kFieldLeft + 64, top, 21, 21);
-  txtOrdemServico = controls.Label(Panel2, "txtOrdemServico", "");
-  txtOrdemServico->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 13);
-  top += 25;
-  field_label(Panel2, "Label_UsoInterno", "Uso Interno", top);
-  DBMemo2 = MakeControl<TDBMemo>(this, Panel2, "DBMemo2");
-  DBMemo2->SetDataSource(source);
-  DBMemo2->SetDataField("USO_INTERNO");
-  DBMemo2->SetMaxLength(200);
-  DBMemo2->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 48);
-  top += 54;
-  cb_Prioridade = MakePriorityBox(this, Panel2, source, "cb_Prioridade", "Prioridade de Compra?");
-  cb_Prioridade->SetBounds(kFieldLeft, top, 160, 17);
-
-  constexpr int kFiguresLeft = 480, kFiguresWidth = 270, kFiguresHeight = 88;
-  int figure_row = 0;
-  auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
-    const int row_top = 20 + (figure_row++ % 3) * 22;
-    controls.Label(group, caption_name, caption)->SetBounds(8, row_top, 130, 13);
-    TLabel* value = controls.Label(group, name, "0.00");
-    value->SetAlignment(taRightJustify);
-    value->SetBounds(140, row_top, 90, 13);
-    return value;
-  };
-  auto* estoque = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Estoque");
-  estoque->SetBounds(kFiguresLeft, 4, kFiguresWidth, kFiguresHeight);
-  estoque->SetCaption("Estoque");
-  estoque->SetEnabled(false);
-  stEstoqueInicial = figure(estoque, "Label_Atual", "Atual", "stEstoqueInicial");
-  stEstoqueMinimo = figure(estoque, "Label_Minimo", "Mínimo", "stEstoqueMinimo");
-  stEstoqueMaximo = figure(estoque, "Label_Maximo", "Máximo", "stEstoqueMaximo");
-  auto* consumo = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Consumo");
-  consumo->SetCaption("Consumo");
-  consumo->SetBounds(kFiguresLeft, 8 + kFiguresHeight, kFiguresWidth, kFiguresHeight);
-  consumo->SetEnabled(false);
-  stConsumoAtual = figure(consumo, "Label_MesAtual", "Mês atual", "stConsumoAtual");
-  stConsumoAnterior = figure(consumo, "Label_MesAnterior", "Mês anterior", "stConsumoAnterior");
-  stConsumoTrimestral = figure(consumo, "Label_ConsumoMedio", "Consumo Médio", "stConsumoTrimestral");
-  auto* pendentes = MakeControl<TGroupBox>(this, Panel2, "GroupBox_Pendentes");
-  pendentes->SetBounds(kFiguresLeft, 12 + 2 * kFiguresHeight, kFiguresWidth, kFiguresHeight);
-  stSolicitacoesPendentes =
-      figure(pendentes, "Label_SolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
-  B_SolicitacoesPendentes = controls.LookupButton(pendentes, "B_SolicitacoesPendentes");
-  B_SolicitacoesPendentes->SetBounds(236, 17, 21, 19);
-  stOrdensPendentes = figure(pendentes, "Label_OrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
-  stPrecoUltimaCompra = figure(pendentes, "Label_PrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
-
-  GroupBox1 = MakeControl<TGroupBox>(this, Panel2, "GroupBox1");
-  GroupBox1->SetCaption("Verba Orçamentária");
-  GroupBox1->SetAlign(alBottom);
-  GroupBox1->SetHeight(70);
-  Label15 = field_label(GroupBox1, "Label15", "Empenho", 18);
-  DBEdit14 = controls.Edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
-  DBEdit14->SetBounds(kFieldLeft, 18, 62, 21);
-  SpeedButton5 = controls.LookupButton(GroupBox1, "SpeedButton5");
-  SpeedButton5->SetBounds(kFieldLeft + 64, 18, 21, 21);
-  Label18 = controls.Label(GroupBox1, "Label18", "");
-  Label18->SetBounds(kTextLeft, 21, 400, 13);
-  field_label(GroupBox1, "Label_ObjetoCusto", "Objeto Custo", 43);
-  DBEdit12 = controls.Edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
-  DBEdit12->SetBounds(kFieldLeft, 43, 62, 21);
-  SpeedButton4 = controls.LookupButton(GroupBox1, "SpeedButton4");
-  SpeedButton4->SetBounds(kFieldLeft + 64, 43, 21, 21);
-  Label17 = controls.Label(GroupBox1, "Label17", "");
-  Label17->SetBounds(kTextLeft, 46, 400, 13);
+  BuildLayout({this, this, source}, DialogLayout(*this));
 
   OnShow = Bind(this, &D::FormShow);
   OnCloseQuery = Bind(this, &D::FormCloseQuery);

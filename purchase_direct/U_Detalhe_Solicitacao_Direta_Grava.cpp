@@ -5,7 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
 #include "framework/RowBeforeSave.h"
 #include "framework/StoredRow.h"

@@ -5,7 +5,9 @@
 // the stockroom's cost object); Save puts them back when nothing is saved.
 #include <optional>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"

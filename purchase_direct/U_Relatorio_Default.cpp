@@ -1,6 +1,6 @@
 #include "purchase_direct/U_Relatorio_Default.h"
 
-#include "framework/GlobalRoutines.h"
+#include "framework/CompanyLogo.h"
 #include "framework/ReportPageParts.h"
 
 namespace keldo {

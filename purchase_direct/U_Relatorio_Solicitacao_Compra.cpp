@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/ReportPageParts.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/SysUtils.h"

@@ -11,9 +11,13 @@
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/CompanyLogo.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
 #include "framework/ReportPageParts.h"
 #include "framework/StoredRow.h"
@@ -23,6 +27,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LayoutKinds.h"
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
@@ -135,6 +140,97 @@ TStringList MaterialQueryStatement() {
 
 }  // namespace
 
+namespace {
+
+// The filters: the fields stand in one column, labels left of them; the
+// criteria to their right. The materials' grid below them.
+std::vector<LayoutRow> FilterLayout(TF_Solicitacao_Compra_Direta& w) {
+  using namespace layout;
+  return {
+      // clang-format off
+      {Panel, "Panel_Filtro", nullptr, "", {0, 0, 0, 150}, "", w.Panel_Filtro, {.align = alTop}},
+      {Label, "Label_Empresa", "Panel_Filtro", "", {8, 9, 84, 13}, "Empresa", w.Label_Empresa},
+      {DBLookup, "DBLookupComboBox1", "Panel_Filtro", "", {96, 6, 310, 21}, "", w.DBLookupComboBox1},
+      {Label, "Label_Edit1", "Panel_Filtro", "", {8, 32, 84, 13}, "Material"},
+      {Edit, "Edit1", "Panel_Filtro", "", {96, 29, 62, 21}, "0", w.Edit1},
+      {Button, "b_material", "Panel_Filtro", "", {160, 29, 21, 21}, "...", w.b_material},
+      {Label, "Label5", "Panel_Filtro", "", {186, 32, 220, 13}, "-", w.Label5},
+      {Label, "Label_Edit5", "Panel_Filtro", "", {8, 55, 84, 13}, "Identificação"},
+      {Edit, "Edit5", "Panel_Filtro", "", {96, 52, 62, 21}, "0", w.Edit5},
+      {Button, "b_identificacao", "Panel_Filtro", "", {160, 52, 21, 21}, "...", w.b_identificacao},
+      {Label, "Label18", "Panel_Filtro", "", {186, 55, 220, 13}, "-", w.Label18},
+      {Label, "Label_Edit2", "Panel_Filtro", "", {8, 78, 84, 13}, "Família"},
+      {Edit, "Edit2", "Panel_Filtro", "", {96, 75, 62, 21}, "0", w.Edit2},
+      {Button, "b_familia", "Panel_Filtro", "", {160, 75, 21, 21}, "...", w.b_familia},
+      {Label, "Label6", "Panel_Filtro", "", {186, 78, 220, 13}, "-", w.Label6},
+      {Label, "Label_Edit3", "Panel_Filtro", "", {8, 101, 84, 13}, "Grupo"},
+      {Edit, "Edit3", "Panel_Filtro", "", {96, 98, 62, 21}, "0", w.Edit3},
+      {Button, "b_grupo", "Panel_Filtro", "", {160, 98, 21, 21}, "...", w.b_grupo},
+      {Label, "Label7", "Panel_Filtro", "", {186, 101, 220, 13}, "-", w.Label7},
+      {Label, "Label_Edit4", "Panel_Filtro", "", {8, 124, 84, 13}, "Almoxarifado"},
+      {Edit, "Edit4", "Panel_Filtro", "", {96, 121, 62, 21}, "0", w.Edit4},
+      {Button, "b_almoxarifado", "Panel_Filtro", "", {160, 121, 21, 21}, "...", w.b_almoxarifado},
+      {Label, "Label8", "Panel_Filtro", "", {186, 124, 220, 13}, "-", w.Label8},
+      {Group, "GroupBox_Criterios", "Panel_Filtro", "", {440, 4, 300, 76}, "Critérios de Seleção: ", w.GroupBox_Criterios},
+      {Check, "CheckBox2", "GroupBox_Criterios", "", {10, 22, 70, 17}, "Período", w.CheckBox2},
+      {DateEdit, "DateEdit1", "GroupBox_Criterios", "", {84, 20, 100, 21}, "", w.DateEdit1},
+      {DateEdit, "DateEdit2", "GroupBox_Criterios", "", {190, 20, 100, 21}, "", w.DateEdit2},
+      {Check, "CheckBox1", "GroupBox_Criterios", "", {10, 50, 280, 17}, "Materiais que atingiram estoque mínimo", w.CheckBox1},
+      {Group, "GroupBox_XYZ", "Panel_Filtro", "", {440, 86, 180, 48}, " Classificação XYZ ", w.GroupBox_XYZ},
+      {Check, "Check_X", "GroupBox_XYZ", "", {12, 22, 40, 17}, "X", w.Check_X, {.checked = true}},
+      {Check, "Check_Y", "GroupBox_XYZ", "", {68, 22, 40, 17}, "Y", w.Check_Y, {.checked = true}},
+      {Check, "Check_Z", "GroupBox_XYZ", "", {124, 22, 40, 17}, "Z", w.Check_Z, {.checked = true}},
+      {Group, "GroupBox_DataBase", "Panel_Filtro", "", {760, 4, 130, 48}, "Data Base", w.GroupBox_DataBase},
+      {DateEdit, "DateEdit3", "GroupBox_DataBase", "", {12, 20, 106, 21}, "", w.DateEdit3},
+      {Button, "b_executa", "Panel_Filtro", "", {760, 86, 130, 48}, "", w.b_executa, {.hint = "Executa a consulta"}},
+      {Grid, "cxGrid1", nullptr, "", {0, 0, 0, 220}, "", w.cxGrid1, {.align = alTop}},
+      // clang-format on
+  };
+}
+
+// The material's details: three columns of three texts, the observation at
+// the right; the first column's texts are names (a family or group name as
+// long as "EQUIPAMENTOS DE PROTEÇÃO" fits), the others figures. Then the
+// buttons and the request list's title, which share a strip above the list.
+std::vector<LayoutRow> DetailLayout(TF_Solicitacao_Compra_Direta& w) {
+  using namespace layout;
+  return {
+      // clang-format off
+      {Group, "GroupBox_Detalhes", nullptr, "", {0, 0, 0, 110}, "Detalhes do Material:", w.GroupBox_Detalhes, {.align = alTop}},
+      {Label, "Label_Familia", "GroupBox_Detalhes", "", {8, 20, 118, 13}, "Família"},
+      {DBText, "DBText_Familia", "GroupBox_Detalhes", "FAMILIA", {130, 20, 204, 15}, "", w.DBText_Familia},
+      {Label, "Label_Grupo", "GroupBox_Detalhes", "", {8, 46, 118, 13}, "Grupo"},
+      {DBText, "DBText_Grupo", "GroupBox_Detalhes", "GRUPO", {130, 46, 204, 15}, "", w.DBText_Grupo},
+      {Label, "Label_ConsumoMesAnterior", "GroupBox_Detalhes", "", {8, 72, 118, 13}, "Consumo Mês Anterior"},
+      {DBText, "DBText_ConsumoMesAnterior", "GroupBox_Detalhes", "CONSUMO_MES_ANTERIOR", {130, 72, 204, 15}, "", w.DBText_ConsumoMesAnterior},
+      {Label, "Label_CustoMedio", "GroupBox_Detalhes", "", {344, 20, 132, 13}, "Custo Médio"},
+      {DBText, "DBText_CustoMedio", "GroupBox_Detalhes", "CUSTO_MEDIO", {480, 20, 82, 15}, "", w.DBText_CustoMedio},
+      {Label, "Label_QuantidadePendente", "GroupBox_Detalhes", "", {344, 46, 132, 13}, "Ordem Compra Pendente"},
+      {DBText, "DBText_QuantidadePendente", "GroupBox_Detalhes", "QUANTIDADE_PENDENTE", {480, 46, 82, 15}, "", w.DBText_QuantidadePendente},
+      {Label, "Label_QuantidadeSolicitacao", "GroupBox_Detalhes", "", {344, 72, 132, 13}, "Solicitação Pendente"},
+      {DBText, "DBText_QuantidadeSolicitacao", "GroupBox_Detalhes", "QUANTIDADE_SOLICITACAO", {480, 72, 82, 15}, "", w.DBText_QuantidadeSolicitacao},
+      {Label, "Label_EstoqueMaximo", "GroupBox_Detalhes", "", {572, 20, 92, 13}, "Estoque Máximo"},
+      {DBText, "DBText_EstoqueMaximo", "GroupBox_Detalhes", "ESTOQUE_MAXIMO", {668, 20, 76, 15}, "", w.DBText_EstoqueMaximo},
+      {Label, "Label_EntradaMes", "GroupBox_Detalhes", "", {572, 46, 92, 13}, "Entradas no Mês"},
+      {DBText, "DBText_EntradaMes", "GroupBox_Detalhes", "ENTRADA_MES", {668, 46, 76, 15}, "", w.DBText_EntradaMes},
+      {Label, "Label_Cobertura", "GroupBox_Detalhes", "", {572, 72, 92, 13}, "Cobetura"},
+      {DBText, "DBText_Cobertura", "GroupBox_Detalhes", "Cobertura", {668, 72, 76, 15}, "", w.DBText_Cobertura},
+      {Label, "Label_Observacao", "GroupBox_Detalhes", "", {756, 16, 100, 13}, "Observação"},
+      {DBMemo, "DBMemo_Observacao", "GroupBox_Detalhes", "OBSERVACAO", {756, 32, 240, 70}, "", w.DBMemo_Observacao, {.read_only = true, .source = &w.DS_Observacao_Material}},
+      {Panel, "Panel_Botoes", nullptr, "", {0, 0, 0, 32}, "", w.Panel_Botoes, {.align = alTop}},
+      {Button, "b_seleciona", "Panel_Botoes", "", {8, 4, 100, 24}, "S&elecionar tudo", w.b_seleciona},
+      {Button, "b_adiciona", "Panel_Botoes", "", {112, 4, 100, 24}, "&Adiciona", w.b_adiciona},
+      {Button, "b_remove", "Panel_Botoes", "", {216, 4, 100, 24}, "Re&move", w.b_remove},
+      {Button, "B_Altera", "Panel_Botoes", "", {320, 4, 100, 24}, "A&ltera", w.B_Altera, {.hint = "Altera o registro corrente"}},
+      {Button, "SpeedButton1", "Panel_Botoes", "", {424, 4, 100, 24}, "&Todas OBS", w.SpeedButton1},
+      {Label, "Label_Solicitacao", "Panel_Botoes", "", {544, 10, 160, 13}, "S&olicitação de Compra"},
+      {DBGrid, "DBGrid2", nullptr, "", {}, "", w.DBGrid2, {.align = alClient}},
+      // clang-format on
+  };
+}
+
+}  // namespace
+
 TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     : TF_Single_Form(owner),
       DS_Material(&Q_Material),
@@ -242,99 +338,30 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   b_imprime = MakeToolBarButton(this, ToolBar1, "b_imprime", "&Imprime Resumo", "Imprime Resumo", 100, blGlyphTop);
   b_cancela = MakeToolBarButton(this, ToolBar1, "b_cancela", "Ca&ncela", "Cancela", 70, blGlyphTop);
 
-  // Filters.
-  auto label = [this](TWinControl* parent, const char* name, const char* caption) {
-    auto* control = MakeControl<TLabel>(this, parent, name);
-    control->SetCaption(caption);
-    return control;
-  };
-  auto check = [this](TWinControl* parent, const char* name, const char* caption, bool checked) {
-    auto* control = MakeControl<TCheckBox>(this, parent, name);
-    control->SetCaption(caption);
-    control->SetChecked(checked);
-    return control;
-  };
-  Panel_Filtro = MakeControl<TPanel>(this, this, "Panel_Filtro");
-  Panel_Filtro->SetAlign(alTop);
-  Panel_Filtro->SetHeight(150);
-  Panel_Filtro->SetCaption("");
-  // The fields stand in one column, labels left of them; the criteria to
-  // their right.
-  constexpr int kRow = 23, kFieldLeft = 96;
-  Label_Empresa = label(Panel_Filtro, "Label_Empresa", "Empresa");
-  Label_Empresa->SetBounds(8, 9, kFieldLeft - 12, 13);
-  DBLookupComboBox1 = MakeControl<TDBLookupComboBox>(this, Panel_Filtro, "DBLookupComboBox1");
-  DBLookupComboBox1->SetBounds(kFieldLeft, 6, 310, 21);
+  BuildLayout({this, this, &DS_Material}, FilterLayout(*this));
   DBLookupComboBox1->SetListSource(&DS_Empresa);
   DBLookupComboBox1->SetKeyField("CODIGO_EMPRESA");
   DBLookupComboBox1->SetListField("RAZAO_SOCIAL");
   struct CodeField {
-    TEdit*& edit;
-    TSpeedButton*& button;
-    TLabel*& name_label;
-    const char *caption, *edit_name, *button_name, *label_name;
+    TEdit* edit;
+    TSpeedButton* button;
     void (W::*exit)(TObject*);
     void (W::*key)(TObject*, Word&, TShiftState);
     void (W::*click)(TObject*);
   };
   const CodeField code_fields[] = {
-      {Edit1, b_material, Label5, "Material", "Edit1", "b_material", "Label5", &W::Edit1Exit, &W::Edit1KeyDown,
-       &W::b_materialClick},
-      {Edit5, b_identificacao, Label18, "Identificação", "Edit5", "b_identificacao", "Label18", &W::Edit5Exit,
-       &W::Edit5KeyDown, &W::b_identificacaoClick},
-      {Edit2, b_familia, Label6, "Família", "Edit2", "b_familia", "Label6", &W::Edit2Exit, &W::Edit2KeyDown,
-       &W::b_familiaClick},
-      {Edit3, b_grupo, Label7, "Grupo", "Edit3", "b_grupo", "Label7", &W::Edit3Exit, &W::Edit3KeyDown,
-       &W::b_grupoClick},
-      {Edit4, b_almoxarifado, Label8, "Almoxarifado", "Edit4", "b_almoxarifado", "Label8", &W::Edit4Exit,
-       &W::Edit4KeyDown, &W::b_almoxarifadoClick},
+      {Edit1, b_material, &W::Edit1Exit, &W::Edit1KeyDown, &W::b_materialClick},
+      {Edit5, b_identificacao, &W::Edit5Exit, &W::Edit5KeyDown, &W::b_identificacaoClick},
+      {Edit2, b_familia, &W::Edit2Exit, &W::Edit2KeyDown, &W::b_familiaClick},
+      {Edit3, b_grupo, &W::Edit3Exit, &W::Edit3KeyDown, &W::b_grupoClick},
+      {Edit4, b_almoxarifado, &W::Edit4Exit, &W::Edit4KeyDown, &W::b_almoxarifadoClick},
   };
-  int top = 6;
   for (const CodeField& f : code_fields) {
-    top += kRow;
-    label(Panel_Filtro, (std::string("Label_") + f.edit_name).c_str(), f.caption)
-        ->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-    f.edit = MakeControl<TEdit>(this, Panel_Filtro, f.edit_name);
-    f.edit->SetText("0");
-    f.edit->SetBounds(kFieldLeft, top, 62, 21);
-    f.button = MakeControl<TSpeedButton>(this, Panel_Filtro, f.button_name);
-    f.button->SetCaption("...");
-    f.button->SetBounds(kFieldLeft + 64, top, 21, 21);
-    f.name_label = label(Panel_Filtro, f.label_name, "-");
-    f.name_label->SetBounds(kFieldLeft + 90, top + 3, 220, 13);
     f.edit->OnExit = Bind(this, f.exit);
     f.edit->OnKeyDown = Bind(this, f.key);
     f.button->OnClick = Bind(this, f.click);
   }
-  GroupBox_Criterios = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_Criterios");
-  GroupBox_Criterios->SetCaption("Critérios de Seleção: ");
-  GroupBox_Criterios->SetBounds(440, 4, 300, 76);
-  CheckBox2 = check(GroupBox_Criterios, "CheckBox2", "Período", false);
-  CheckBox2->SetBounds(10, 22, 70, 17);
-  DateEdit1 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit1");
-  DateEdit1->SetBounds(84, 20, 100, 21);
-  DateEdit2 = MakeControl<TcxDateEdit>(this, GroupBox_Criterios, "DateEdit2");
-  DateEdit2->SetBounds(190, 20, 100, 21);
-  CheckBox1 = check(GroupBox_Criterios, "CheckBox1", "Materiais que atingiram estoque mínimo", false);
-  CheckBox1->SetBounds(10, 50, 280, 17);
   CheckBox2->OnClick = Bind(this, &W::CheckBox2Click);
-  GroupBox_XYZ = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_XYZ");
-  GroupBox_XYZ->SetCaption(" Classificação XYZ ");
-  GroupBox_XYZ->SetBounds(440, 86, 180, 48);
-  Check_X = check(GroupBox_XYZ, "Check_X", "X", true);
-  Check_X->SetBounds(12, 22, 40, 17);
-  Check_Y = check(GroupBox_XYZ, "Check_Y", "Y", true);
-  Check_Y->SetBounds(68, 22, 40, 17);
-  Check_Z = check(GroupBox_XYZ, "Check_Z", "Z", true);
-  Check_Z->SetBounds(124, 22, 40, 17);
-  GroupBox_DataBase = MakeControl<TGroupBox>(this, Panel_Filtro, "GroupBox_DataBase");
-  GroupBox_DataBase->SetCaption("Data Base");
-  GroupBox_DataBase->SetBounds(760, 4, 130, 48);
-  DateEdit3 = MakeControl<TcxDateEdit>(this, GroupBox_DataBase, "DateEdit3");
-  DateEdit3->SetBounds(12, 20, 106, 21);
-  b_executa = MakeControl<TSpeedButton>(this, Panel_Filtro, "b_executa");
-  b_executa->SetBounds(760, 86, 130, 48);
-  b_executa->SetHint("Executa a consulta");
   b_executa->OnClick = Bind(this, &W::b_executaClick);
 
   // Materials: a read-only banded view, the material's figures in the
@@ -342,9 +369,6 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   // column is as wide as its title with the sorting mark beside it, and as
   // its typical value at the desktop's font; the horizontal scroll bar
   // reaches the columns past the window's width.
-  cxGrid1 = MakeControl<TcxGrid>(this, this, "cxGrid1");
-  cxGrid1->SetAlign(alTop);
-  cxGrid1->SetHeight(220);
   TcxGridDBBandedTableView* view = cxGrid1->CreateView<TcxGridDBBandedTableView>("cxGrid1DBBandedTableView1");
   cxGrid1DBBandedTableView1 = view;
   SetUpGridView(*view, DS_Material, false);
@@ -380,71 +404,7 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
     column->Position().BandIndex = c.band;
   }
 
-  GroupBox_Detalhes = MakeControl<TGroupBox>(this, this, "GroupBox_Detalhes");
-  GroupBox_Detalhes->SetCaption("Detalhes do Material:");
-  GroupBox_Detalhes->SetAlign(alTop);
-  GroupBox_Detalhes->SetHeight(110);
-  // Three columns of three texts, the observation at the right; the first
-  // column's texts are names (a family or group name as long as "EQUIPAMENTOS
-  // DE PROTEÇÃO" fits), the others figures.
-  struct DetailColumn {
-    int left, label_width, text_width;
-  };
-  constexpr DetailColumn kDetailColumns[] = {{8, 118, 204}, {344, 132, 82}, {572, 92, 76}};
-  int detail_index = 0;
-  auto detail = [&](const char* caption_name, const char* caption, const char* name, const char* field) {
-    const DetailColumn& column = kDetailColumns[detail_index / 3];
-    const int row_top = 20 + (detail_index % 3) * 26;
-    ++detail_index;
-    label(GroupBox_Detalhes, caption_name, caption)->SetBounds(column.left, row_top, column.label_width, 13);
-    auto* text = MakeControl<TDBText>(this, GroupBox_Detalhes, name);
-    text->SetDataSource(&DS_Material);
-    text->SetDataField(field);
-    text->SetBounds(column.left + column.label_width + 4, row_top, column.text_width, 15);
-    return text;
-  };
-  DBText_Familia = detail("Label_Familia", "Família", "DBText_Familia", "FAMILIA");
-  DBText_Grupo = detail("Label_Grupo", "Grupo", "DBText_Grupo", "GRUPO");
-  DBText_ConsumoMesAnterior =
-      detail("Label_ConsumoMesAnterior", "Consumo Mês Anterior", "DBText_ConsumoMesAnterior", "CONSUMO_MES_ANTERIOR");
-  DBText_CustoMedio = detail("Label_CustoMedio", "Custo Médio", "DBText_CustoMedio", "CUSTO_MEDIO");
-  DBText_QuantidadePendente = detail("Label_QuantidadePendente", "Ordem Compra Pendente",
-                                     "DBText_QuantidadePendente", "QUANTIDADE_PENDENTE");
-  DBText_QuantidadeSolicitacao = detail("Label_QuantidadeSolicitacao", "Solicitação Pendente",
-                                        "DBText_QuantidadeSolicitacao", "QUANTIDADE_SOLICITACAO");
-  DBText_EstoqueMaximo = detail("Label_EstoqueMaximo", "Estoque Máximo", "DBText_EstoqueMaximo", "ESTOQUE_MAXIMO");
-  DBText_EntradaMes = detail("Label_EntradaMes", "Entradas no Mês", "DBText_EntradaMes", "ENTRADA_MES");
-  DBText_Cobertura = detail("Label_Cobertura", "Cobetura", "DBText_Cobertura", "Cobertura");
-  label(GroupBox_Detalhes, "Label_Observacao", "Observação")->SetBounds(756, 16, 100, 13);
-  DBMemo_Observacao = MakeControl<TDBMemo>(this, GroupBox_Detalhes, "DBMemo_Observacao");
-  DBMemo_Observacao->SetBounds(756, 32, 240, 70);
-  DBMemo_Observacao->SetDataSource(&DS_Observacao_Material);
-  DBMemo_Observacao->SetDataField("OBSERVACAO");
-  DBMemo_Observacao->SetReadOnly(true);
-
-  // The buttons and the request list's title share a strip above the list.
-  Panel_Botoes = MakeControl<TPanel>(this, this, "Panel_Botoes");
-  Panel_Botoes->SetAlign(alTop);
-  Panel_Botoes->SetHeight(32);
-  Panel_Botoes->SetCaption("");
-  int button_left = 8;
-  auto button = [&](const char* name, const char* caption) {
-    auto* control = MakeControl<TSpeedButton>(this, Panel_Botoes, name);
-    control->SetCaption(caption);
-    control->SetBounds(button_left, 4, 100, 24);
-    button_left += 104;
-    return control;
-  };
-  b_seleciona = button("b_seleciona", "S&elecionar tudo");
-  b_adiciona = button("b_adiciona", "&Adiciona");
-  b_remove = button("b_remove", "Re&move");
-  B_Altera = button("B_Altera", "A&ltera");
-  B_Altera->SetHint("Altera o registro corrente");
-  SpeedButton1 = button("SpeedButton1", "&Todas OBS");
-
-  label(Panel_Botoes, "Label_Solicitacao", "S&olicitação de Compra")->SetBounds(button_left + 16, 10, 160, 13);
-  DBGrid2 = MakeControl<TDBGrid>(this, this, "DBGrid2");
-  DBGrid2->SetAlign(alClient);
+  BuildLayout({this, this, &DS_Material}, DetailLayout(*this));
   DBGrid2->SetDataSource(&DS_Solicitacao_Compra);
   DBGrid2->SetReadOnly(true);
   DBGrid2->SetOptions((DBGrid2->Options() & ~unsigned(dgEditing)) | dgRowSelect | dgMultiSelect);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,6 +1,7 @@
 #include "purchase_user/RequestFieldRules.h"
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

@@ -13,13 +13,16 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/FieldControls.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LayoutKinds.h"
 #include "purchase_user/AccountRefusal.h"
 #include "framework/GridViews.h"
 #include "purchase_user/RequestEditorRules.h"
@@ -64,6 +67,119 @@ std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, 
          familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
          grupo.AsString() + ")";
 }
+
+namespace {
+
+// Date only, typed into the short date's mask.
+TControl* DateOnly(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
+  auto* control = MakeControl<TcxDBDateEdit>(context.owner, parent, row.name);
+  control->Properties.MaskedInput = true;
+  ApplyKindOptions(*control, context, row);
+  return control;
+}
+
+// The editor's controls. Labels sit left of their fields, 3 pixels lower
+// than the 21-pixel edits so that the texts line up; a code field has its
+// look-up button and the looked-up text to its right.
+std::vector<LayoutRow> EditorLayout(TF_Detalhe_Solicitacao_Compra_Usuario& w) {
+  using namespace layout;
+  return {
+      // clang-format off
+      {Panel, "Panel1", nullptr, "", {0, 0, 0, 90}, "", w.Panel1, {.align = alTop}},
+      {MadeBy<&MakeRequestTypeGroup>, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 240, 44}, "", w.AdrockDBRadioGroup1},
+      {Label, "LabelEmpresa", "Panel1", "", {260, 23, 60, 13}, "Empresa"},
+      {DBEdit, "DBEdit1", "Panel1", "CODIGO_EMPRESA", {324, 20, 56, 21}, "", w.DBEdit1},
+      {Button, "b_Empresa", "Panel1", "", {382, 20, 21, 21}, "...", w.b_Empresa},
+      {DBText, "DBTxtEmpresa", "Panel1", "RAZAO_SOCIAL", {408, 23, 360, 15}, "", w.DBTxtEmpresa},
+      {Label, "LabelSolicitacao", "Panel1", "", {8, 61, 84, 13}, "Solicitação"},
+      {DBEdit, "DBEdit8", "Panel1", "ANO_SOLICITACAO", {96, 58, 44, 21}, "", w.DBEdit8},
+      {DBEdit, "DBEdit7", "Panel1", "NUMERO_SOLICITACAO", {144, 58, 80, 21}, "", w.DBEdit7},
+      {Label, "LabelData", "Panel1", "", {260, 61, 60, 13}, "Data"},
+      {DateOnly, "AdrockDBDateTimeEdit1", "Panel1", "DATA", {324, 58, 100, 21}, "", w.AdrockDBDateTimeEdit1},
+      {Pages, "PageControl1", nullptr, "", {}, "", w.PageControl1, {.align = alClient}},
+      {Sheet, "TabGeral", "PageControl1", "", {}, "Geral", w.TabGeral},
+      {Sheet, "TabAnexos", "PageControl1", "", {}, "Anexos", w.TabAnexos},
+      // Page "Geral": the fields on the left, the figures in a column on the
+      // right, the consumption group along the bottom (the window loses its
+      // height when the group is hidden).
+      {DBEdit, "DBEdit13", "TabGeral", "CODIGO_ALMOXARIFADO", {92, 8, 62, 21}, "", w.DBEdit13},
+      {Button, "B_Almoxarifado", "TabGeral", "", {156, 8, 21, 21}, "...", w.B_Almoxarifado},
+      {DBText, "DBTxtAlmoxarifado", "TabGeral", "NOME_ALMOXARIFADO", {182, 11, 302, 15}, "", w.DBTxtAlmoxarifado},
+      {Label, "LabelAlmoxarifado", "TabGeral", "", {8, 11, 80, 13}, "Almoxarifado"},
+      {DBEdit, "DBEdit2", "TabGeral", "CODIGO_MATERIAL", {92, 34, 62, 21}, "", w.DBEdit2},
+      {Button, "SpeedButton6", "TabGeral", "", {156, 34, 21, 21}, "...", w.SpeedButton6},
+      {DBText, "DBTxtMaterial", "TabGeral", "MATERIAL", {182, 37, 302, 15}, "", w.DBTxtMaterial},
+      {Label, "LabelMaterial", "TabGeral", "", {8, 37, 80, 13}, "Material"},
+      {Label, "LabelFamilia", "TabGeral", "", {8, 60, 80, 13}, "Família"},
+      // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" at the desktop's
+      // fonts, as the direct dialog gives it; the group's up to the figures.
+      {DBText, "DBText2", "TabGeral", "FAMILIA", {92, 60, 178, 15}, "", w.DBText2},
+      {Label, "LabelGrupo", "TabGeral", "", {276, 60, 34, 13}, "Grupo"},
+      {DBText, "DBText3", "TabGeral", "GRUPO", {314, 60, 170, 15}, "", w.DBText3},
+      {Label, "LabelObservacao", "TabGeral", "", {8, 85, 80, 13}, "Observação"},
+      {DBMemo, "DBMemo1", "TabGeral", "OBSERVACAO", {92, 82, 392, 100}, "", w.DBMemo1, {.max_length = 1024}},
+      {Label, "LabelMarca", "TabGeral", "", {8, 191, 80, 13}, "Marca"},
+      {DBEdit, "DBEdit5", "TabGeral", "MARCA", {92, 188, 392, 21}, "", w.DBEdit5},
+      {Label, "LabelQtde", "TabGeral", "", {8, 217, 80, 13}, "Qtde"},
+      {DBEdit, "DBEdit3", "TabGeral", "QUANTIDADE", {92, 214, 80, 21}, "", w.DBEdit3},
+      {DBText, "DBTxtQuantidade", "TabGeral", "UNIDADE_MEDIDA", {176, 217, 110, 15}, "", w.DBTxtQuantidade},
+      {Label, "LabelPrevEntrega", "TabGeral", "", {294, 217, 84, 13}, "Prev. Entrega"},
+      {DateOnly, "AdrockDBDateTimeEdit2", "TabGeral", "PREVISAO_ENTREGA", {384, 214, 100, 21}, "", w.AdrockDBDateTimeEdit2},
+      {DBEdit, "DBEdit11", "TabGeral", "CODIGO_FUNCIONARIO", {92, 240, 62, 21}, "", w.DBEdit11},
+      {Button, "b_usuario", "TabGeral", "", {156, 240, 21, 21}, "...", w.b_usuario},
+      {DBText, "DBTxtSolicitante", "TabGeral", "NOME_FUNCIONARIO", {182, 243, 302, 15}, "", w.DBTxtSolicitante},
+      {Label, "LabelSolicitante", "TabGeral", "", {8, 243, 80, 13}, "Solicitante"},
+      {DBEdit, "edtOrdemServico", "TabGeral", "SEQUENCIAL_ORDEM_SERVICO", {92, 266, 62, 21}, "", w.edtOrdemServico},
+      {Button, "btnOrdemServico", "TabGeral", "", {156, 266, 21, 21}, "...", w.btnOrdemServico},
+      {Label, "txtOrdemServico", "TabGeral", "", {182, 269, 302, 15}, "", w.txtOrdemServico},
+      {Label, "LabelOrdemServico", "TabGeral", "", {8, 269, 80, 13}, "Ordem Serviço"},
+      {Label, "LabelUsoInterno", "TabGeral", "", {8, 295, 80, 13}, "Uso Interno"},
+      {DBMemo, "DBMemo2", "TabGeral", "USO_INTERNO", {92, 292, 392, 72}, "", w.DBMemo2, {.max_length = 250}},
+      {MadeBy<&MakePriorityBox>, "DBCheckBox1", "TabGeral", "", {92, 370, 160, 17}, "Prioridade Compra?", w.DBCheckBox1},
+      {Group, "GroupBox1", "TabGeral", "", {0, 0, 0, 72}, "Classificação Consumo", w.GroupBox1, {.align = alBottom}},
+      {DBEdit, "DBEdit14", "GroupBox1", "CODIGO_EMPENHO", {92, 18, 62, 21}, "", w.DBEdit14},
+      {Button, "SpeedButton5", "GroupBox1", "", {156, 18, 21, 21}, "...", w.SpeedButton5},
+      {DBText, "DBText1", "GroupBox1", "DESCRICAO_EMPENHO", {182, 21, 580, 15}, "", w.DBText1},
+      {Label, "Label15", "GroupBox1", "", {8, 21, 80, 13}, "Empenho", w.Label15},
+      {DBEdit, "DBEdit12", "GroupBox1", "CODIGO_OBJETO_CUSTO_ORCAMENTO", {92, 44, 62, 21}, "", w.DBEdit12},
+      {Button, "SpeedButton4", "GroupBox1", "", {156, 44, 21, 21}, "...", w.SpeedButton4},
+      {DBText, "DBText4", "GroupBox1", "DESC_OBJETO_CUSTO_ORCAMENTO", {182, 47, 580, 15}, "", w.DBText4},
+      {Label, "LabelObjetoCusto", "GroupBox1", "", {8, 47, 80, 13}, "Objeto Custo"},
+      // The figures: display only.
+      {Group, "GrupoEstoque", "TabGeral", "", {496, 4, 272, 77}, "Estoque", w.GrupoEstoque, {.enabled = false}},
+      {Label, "LabelAtual", "GrupoEstoque", "", {8, 20, 140, 13}, "Atual"},
+      {Label, "stEstoqueInicial", "GrupoEstoque", "", {150, 20, 90, 13}, "0,00", w.stEstoqueInicial, {.alignment = taRightJustify}},
+      {Label, "LabelMinimo", "GrupoEstoque", "", {8, 39, 140, 13}, "Mínimo"},
+      {Label, "stEstoqueMinimo", "GrupoEstoque", "", {150, 39, 90, 13}, "0,00", w.stEstoqueMinimo, {.alignment = taRightJustify}},
+      {Label, "LabelMaximo", "GrupoEstoque", "", {8, 58, 140, 13}, "Máximo"},
+      {Label, "stEstoqueMaximo", "GrupoEstoque", "", {150, 58, 90, 13}, "0,00", w.stEstoqueMaximo, {.alignment = taRightJustify}},
+      {Group, "GrupoConsumo", "TabGeral", "", {496, 87, 272, 77}, "Consumo", w.GrupoConsumo, {.enabled = false}},
+      {Label, "LabelMesAtual", "GrupoConsumo", "", {8, 20, 140, 13}, "Mês atual"},
+      {Label, "stConsumoAtual", "GrupoConsumo", "", {150, 20, 90, 13}, "0,00", w.stConsumoAtual, {.alignment = taRightJustify}},
+      {Label, "LabelMesAnterior", "GrupoConsumo", "", {8, 39, 140, 13}, "Mês anterior"},
+      {Label, "stConsumoAnterior", "GrupoConsumo", "", {150, 39, 90, 13}, "0,00", w.stConsumoAnterior, {.alignment = taRightJustify}},
+      {Label, "LabelConsumoMedio", "GrupoConsumo", "", {8, 58, 140, 13}, "Consumo Médio"},
+      {Label, "stConsumoTrimestral", "GrupoConsumo", "", {150, 58, 90, 13}, "0,00", w.stConsumoTrimestral, {.alignment = taRightJustify}},
+      {Group, "GroupBox2", "TabGeral", "", {496, 170, 272, 77}, "", w.GroupBox2},
+      {Label, "LabelSolicitacoesPendentes", "GroupBox2", "", {8, 20, 140, 13}, "Solicitações Pendentes"},
+      {Label, "stSolicitacoesPendentes", "GroupBox2", "", {150, 20, 90, 13}, "0,00", w.stSolicitacoesPendentes, {.alignment = taRightJustify}},
+      {Label, "LabelOrdensPendentes", "GroupBox2", "", {8, 39, 140, 13}, "Ordens Pendentes"},
+      {Label, "stOrdensPendentes", "GroupBox2", "", {150, 39, 90, 13}, "0,00", w.stOrdensPendentes, {.alignment = taRightJustify}},
+      {Label, "LabelPrecoUltimaCompra", "GroupBox2", "", {8, 58, 140, 13}, "Preço da última compra"},
+      {Label, "stPrecoUltimaCompra", "GroupBox2", "", {150, 58, 90, 13}, "0,00", w.stPrecoUltimaCompra, {.alignment = taRightJustify}},
+      {Button, "B_SolicitacoesPendentes", "GroupBox2", "", {244, 17, 21, 19}, "...", w.B_SolicitacoesPendentes, {.visible = false}},
+      // Page "Anexos". No glyphs in this build: the buttons carry the words of
+      // the grid's menu.
+      {Panel, "pnlCteCad", "TabAnexos", "", {0, 0, 0, 30}, "", w.pnlCteCad, {.align = alTop}},
+      {Button, "B_AdicionaAnexo", "pnlCteCad", "", {4, 3, 80, 24}, "Adiciona", w.B_AdicionaAnexo, {.hint = "Adiciona Anexo"}},
+      {Button, "B_ExcluiAnexo", "pnlCteCad", "", {88, 3, 80, 24}, "Exclui", w.B_ExcluiAnexo, {.hint = "Exclui Anexo"}},
+      {Button, "B_VisualizaAnexo", "pnlCteCad", "", {172, 3, 80, 24}, "Visualiza", w.B_VisualizaAnexo, {.hint = "Visualizar Anexo"}},
+      {Grid, "cxGrid5", "TabAnexos", "", {}, "", w.cxGrid5, {.align = alClient}},
+      // clang-format on
+  };
+}
+
+}  // namespace
 
 TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TComponent* owner)
     : TF_DetailGrid2(owner), DS_Anexos(&Q_Anexos) {
@@ -121,174 +237,9 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
         if (SameText(field.FieldName(), "DATA")) DeliveryFollowsDate();
       });
   figures_link_->SetDataSource(source);
-  const FieldControls controls(this, source);
-  // Date only, typed into the short date's mask.
-  auto date_edit = [this, source](TWinControl* parent, const char* name, const char* field) {
-    auto* control = MakeControl<TcxDBDateEdit>(this, parent, name);
-    control->Properties.MaskedInput = true;
-    control->SetDataSource(source);
-    control->SetDataField(field);
-    return control;
-  };
+  BuildLayout({this, this, source}, EditorLayout(*this));
 
-  Panel1 = MakeControl<TPanel>(this, this, "Panel1");
-  Panel1->SetAlign(alTop);
-  Panel1->SetHeight(90);
-  // Labels sit left of their fields, 3 pixels lower than the 21-pixel edits
-  // so that the texts line up; a code field has its look-up button and the
-  // looked-up text to its right.
-  AdrockDBRadioGroup1 = MakeRequestTypeGroup(this, Panel1, source);
-  AdrockDBRadioGroup1->SetBounds(8, 4, 240, 44);
-  controls.Label(Panel1, "LabelEmpresa", "Empresa")->SetBounds(260, 23, 60, 13);
-  DBEdit1 = controls.Edit(Panel1, "DBEdit1", "CODIGO_EMPRESA");
-  DBEdit1->SetBounds(324, 20, 56, 21);
-  b_Empresa = controls.LookupButton(Panel1, "b_Empresa");
-  b_Empresa->SetBounds(382, 20, 21, 21);
-  DBTxtEmpresa = controls.Text(Panel1, "DBTxtEmpresa", "RAZAO_SOCIAL");
-  DBTxtEmpresa->SetBounds(408, 23, 360, 15);
-  controls.Label(Panel1, "LabelSolicitacao", "Solicitação")->SetBounds(8, 61, 84, 13);
-  DBEdit8 = controls.Edit(Panel1, "DBEdit8", "ANO_SOLICITACAO");
-  DBEdit8->SetBounds(96, 58, 44, 21);
-  DBEdit7 = controls.Edit(Panel1, "DBEdit7", "NUMERO_SOLICITACAO");
-  DBEdit7->SetBounds(144, 58, 80, 21);
-  controls.Label(Panel1, "LabelData", "Data")->SetBounds(260, 61, 60, 13);
-  AdrockDBDateTimeEdit1 = date_edit(Panel1, "AdrockDBDateTimeEdit1", "DATA");
-  AdrockDBDateTimeEdit1->SetBounds(324, 58, 100, 21);
-
-  PageControl1 = MakeControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetAlign(alClient);
-  TabGeral = MakeControl<TTabSheet>(this, nullptr, "TabGeral");
-  TabGeral->SetCaption("Geral");
-  TabGeral->SetPageControl(PageControl1);
-  TabAnexos = MakeControl<TTabSheet>(this, nullptr, "TabAnexos");
-  TabAnexos->SetCaption("Anexos");
-  TabAnexos->SetPageControl(PageControl1);
-
-  // The fields on the left, the figures in a column on the right, the
-  // consumption group along the bottom (the window loses its height when
-  // the group is hidden).
-  constexpr int kFieldLeft = 92, kTextLeft = 182, kFieldsRight = 484, kRow = 26;
-  auto code_row = [&](int top, TWinControl* parent, const char* label_name, const char* caption, TDBEdit* field,
-                      TSpeedButton* lookup, TControl* looked_up) {
-    TLabel* field_label = controls.Label(parent, label_name, caption);
-    field_label->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-    field->SetBounds(kFieldLeft, top, 62, 21);
-    lookup->SetBounds(kFieldLeft + 64, top, 21, 21);
-    looked_up->SetBounds(kTextLeft, top + 3, kFieldsRight - kTextLeft, 15);
-    return field_label;
-  };
-  int top = 8;
-  DBEdit13 = controls.Edit(TabGeral, "DBEdit13", "CODIGO_ALMOXARIFADO");
-  B_Almoxarifado = controls.LookupButton(TabGeral, "B_Almoxarifado");
-  DBTxtAlmoxarifado = controls.Text(TabGeral, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO");
-  code_row(top, TabGeral, "LabelAlmoxarifado", "Almoxarifado", DBEdit13, B_Almoxarifado, DBTxtAlmoxarifado);
-  top += kRow;
-  DBEdit2 = controls.Edit(TabGeral, "DBEdit2", "CODIGO_MATERIAL");
-  SpeedButton6 = controls.LookupButton(TabGeral, "SpeedButton6");
-  DBTxtMaterial = controls.Text(TabGeral, "DBTxtMaterial", "MATERIAL");
-  code_row(top, TabGeral, "LabelMaterial", "Material", DBEdit2, SpeedButton6, DBTxtMaterial);
-  top += kRow;
-  controls.Label(TabGeral, "LabelFamilia", "Família")->SetBounds(8, top, kFieldLeft - 12, 13);
-  DBText2 = controls.Text(TabGeral, "DBText2", "FAMILIA");
-  // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" at the desktop's
-  // fonts, as the direct dialog gives it; the group's up to the figures.
-  DBText2->SetBounds(kFieldLeft, top, 178, 15);
-  controls.Label(TabGeral, "LabelGrupo", "Grupo")->SetBounds(276, top, 34, 13);
-  DBText3 = controls.Text(TabGeral, "DBText3", "GRUPO");
-  DBText3->SetBounds(314, top, kFieldsRight - 314, 15);
-  top += 22;
-  controls.Label(TabGeral, "LabelObservacao", "Observação")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBMemo1 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo1");
-  DBMemo1->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 100);
-  top += 106;
-  DBMemo1->SetDataSource(source);
-  DBMemo1->SetDataField("OBSERVACAO");
-  DBMemo1->SetMaxLength(1024);
-  controls.Label(TabGeral, "LabelMarca", "Marca")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBEdit5 = controls.Edit(TabGeral, "DBEdit5", "MARCA");
-  DBEdit5->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 21);
-  top += kRow;
-  controls.Label(TabGeral, "LabelQtde", "Qtde")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBEdit3 = controls.Edit(TabGeral, "DBEdit3", "QUANTIDADE");
-  DBEdit3->SetBounds(kFieldLeft, top, 80, 21);
-  DBTxtQuantidade = controls.Text(TabGeral, "DBTxtQuantidade", "UNIDADE_MEDIDA");
-  DBTxtQuantidade->SetBounds(kFieldLeft + 84, top + 3, 110, 15);
-  controls.Label(TabGeral, "LabelPrevEntrega", "Prev. Entrega")->SetBounds(294, top + 3, 84, 13);
-  AdrockDBDateTimeEdit2 = date_edit(TabGeral, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA");
-  AdrockDBDateTimeEdit2->SetBounds(kFieldsRight - 100, top, 100, 21);
-  top += kRow;
-  DBEdit11 = controls.Edit(TabGeral, "DBEdit11", "CODIGO_FUNCIONARIO");
-  b_usuario = controls.LookupButton(TabGeral, "b_usuario");
-  DBTxtSolicitante = controls.Text(TabGeral, "DBTxtSolicitante", "NOME_FUNCIONARIO");
-  code_row(top, TabGeral, "LabelSolicitante", "Solicitante", DBEdit11, b_usuario, DBTxtSolicitante);
-  top += kRow;
-  edtOrdemServico = controls.Edit(TabGeral, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO");
-  btnOrdemServico = controls.LookupButton(TabGeral, "btnOrdemServico");
-  txtOrdemServico = controls.Label(TabGeral, "txtOrdemServico", "");
-  code_row(top, TabGeral, "LabelOrdemServico", "Ordem Serviço", edtOrdemServico, btnOrdemServico, txtOrdemServico);
-  top += kRow;
-  controls.Label(TabGeral, "LabelUsoInterno", "Uso Interno")->SetBounds(8, top + 3, kFieldLeft - 12, 13);
-  DBMemo2 = MakeControl<TDBMemo>(this, TabGeral, "DBMemo2");
-  DBMemo2->SetBounds(kFieldLeft, top, kFieldsRight - kFieldLeft, 72);
-  top += 78;
-  DBMemo2->SetDataSource(source);
-  DBMemo2->SetDataField("USO_INTERNO");
-  DBMemo2->SetMaxLength(250);
-  DBCheckBox1 = MakePriorityBox(this, TabGeral, source, "DBCheckBox1", "Prioridade Compra?");
-  DBCheckBox1->SetBounds(kFieldLeft, top, 160, 17);
-
-  GroupBox1 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox1");
-  GroupBox1->SetCaption("Classificação Consumo");
-  GroupBox1->SetAlign(alBottom);
-  GroupBox1->SetHeight(72);
-  DBEdit14 = controls.Edit(GroupBox1, "DBEdit14", "CODIGO_EMPENHO");
-  SpeedButton5 = controls.LookupButton(GroupBox1, "SpeedButton5");
-  DBText1 = controls.Text(GroupBox1, "DBText1", "DESCRICAO_EMPENHO");
-  Label15 = code_row(18, GroupBox1, "Label15", "Empenho", DBEdit14, SpeedButton5, DBText1);
-  DBText1->SetWidth(580);
-  DBEdit12 = controls.Edit(GroupBox1, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO");
-  SpeedButton4 = controls.LookupButton(GroupBox1, "SpeedButton4");
-  DBText4 = controls.Text(GroupBox1, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO");
-  code_row(18 + kRow, GroupBox1, "LabelObjetoCusto", "Objeto Custo", DBEdit12, SpeedButton4, DBText4);
-  DBText4->SetWidth(580);
-
-  // The figures: display only.
-  constexpr int kFiguresLeft = 496, kFiguresWidth = 272, kFigureRow = 19, kFiguresHeight = 20 + 3 * kFigureRow;
-  int figure_row = 0;
-  auto figure = [&](TGroupBox* group, const char* caption_name, const char* caption, const char* name) {
-    const int row_top = 20 + (figure_row++ % 3) * kFigureRow;
-    controls.Label(group, caption_name, caption)->SetBounds(8, row_top, 140, 13);
-    TLabel* value = controls.Label(group, name, "0,00");
-    value->SetAlignment(taRightJustify);
-    value->SetBounds(150, row_top, 90, 13);
-    return value;
-  };
-  GrupoEstoque = MakeControl<TGroupBox>(this, TabGeral, "GrupoEstoque");
-  GrupoEstoque->SetBounds(kFiguresLeft, 4, kFiguresWidth, kFiguresHeight);
-  GrupoEstoque->SetCaption("Estoque");
-  GrupoEstoque->SetEnabled(false);
-  stEstoqueInicial = figure(GrupoEstoque, "LabelAtual", "Atual", "stEstoqueInicial");
-  stEstoqueMinimo = figure(GrupoEstoque, "LabelMinimo", "Mínimo", "stEstoqueMinimo");
-  stEstoqueMaximo = figure(GrupoEstoque, "LabelMaximo", "Máximo", "stEstoqueMaximo");
-  GrupoConsumo = MakeControl<TGroupBox>(this, TabGeral, "GrupoConsumo");
-  GrupoConsumo->SetBounds(kFiguresLeft, 10 + kFiguresHeight, kFiguresWidth, kFiguresHeight);
-  GrupoConsumo->SetCaption("Consumo");
-  GrupoConsumo->SetEnabled(false);
-  stConsumoAtual = figure(GrupoConsumo, "LabelMesAtual", "Mês atual", "stConsumoAtual");
-  stConsumoAnterior = figure(GrupoConsumo, "LabelMesAnterior", "Mês anterior", "stConsumoAnterior");
-  stConsumoTrimestral = figure(GrupoConsumo, "LabelConsumoMedio", "Consumo Médio", "stConsumoTrimestral");
-  GroupBox2 = MakeControl<TGroupBox>(this, TabGeral, "GroupBox2");
-  GroupBox2->SetBounds(kFiguresLeft, 16 + 2 * kFiguresHeight, kFiguresWidth, kFiguresHeight);
-  stSolicitacoesPendentes =
-      figure(GroupBox2, "LabelSolicitacoesPendentes", "Solicitações Pendentes", "stSolicitacoesPendentes");
-  stOrdensPendentes = figure(GroupBox2, "LabelOrdensPendentes", "Ordens Pendentes", "stOrdensPendentes");
-  stPrecoUltimaCompra =
-      figure(GroupBox2, "LabelPrecoUltimaCompra", "Preço da última compra", "stPrecoUltimaCompra");
-  B_SolicitacoesPendentes = controls.LookupButton(GroupBox2, "B_SolicitacoesPendentes");
-  B_SolicitacoesPendentes->SetBounds(244, 17, 21, 19);
-  B_SolicitacoesPendentes->SetVisible(false);
-
-  // Page "Anexos".
+  // The attachments of page "Anexos".
   LayoutQuery(Q_Anexos, "Q_Anexos",
               {"SELECT a.id_solicitacao_compra_anexos,", "a.ano_solicitacao,", "a.numero_solicitacao,",
                "a.nome_arquivo,", "a.observacao,", "a.anexo,", "a.enviar_fornecedor,", "a.usuario,", "a.data",
@@ -313,27 +264,9 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
   Q_Anexos.AfterDelete = [this](TDataSet& d) { Q_AnexosAfterDelete(d); };
   DS_Anexos.SetName("DS_Anexos");
 
-  pnlCteCad = MakeControl<TPanel>(this, TabAnexos, "pnlCteCad");
-  pnlCteCad->SetAlign(alTop);
-  pnlCteCad->SetHeight(30);
-  // No glyphs in this build: the buttons carry the words of the grid's menu.
-  B_AdicionaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_AdicionaAnexo");
-  B_AdicionaAnexo->SetHint("Adiciona Anexo");
-  B_AdicionaAnexo->SetCaption("Adiciona");
-  B_AdicionaAnexo->SetBounds(4, 3, 80, 24);
-  B_ExcluiAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_ExcluiAnexo");
-  B_ExcluiAnexo->SetHint("Exclui Anexo");
-  B_ExcluiAnexo->SetCaption("Exclui");
-  B_ExcluiAnexo->SetBounds(88, 3, 80, 24);
-  B_VisualizaAnexo = MakeControl<TSpeedButton>(this, pnlCteCad, "B_VisualizaAnexo");
-  B_VisualizaAnexo->SetHint("Visualizar Anexo");
-  B_VisualizaAnexo->SetCaption("Visualiza");
-  B_VisualizaAnexo->SetBounds(172, 3, 80, 24);
   // The description is typed and the flag ticked in the grid; both are
   // written at once (Q_AnexosAfterPost). Rows come and go only through the
   // buttons and the menu.
-  cxGrid5 = MakeControl<TcxGrid>(this, TabAnexos, "cxGrid5");
-  cxGrid5->SetAlign(alClient);
   cxGrid5DBTableView1 = MakeGridView(*cxGrid5, "cxGrid5DBTableView1", DS_Anexos, true);
   cxGrid5DBTableView1->OptionsBehavior.FocusCellOnTab = true;
   cxGrid5DBTableView1->OptionsBehavior.GoToNextCellOnEnter = true;

@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Database.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/FormFrame.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/ListPlace.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
 #include "framework/GuardedWrite.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Query.h"

@@ -1,6 +1,6 @@
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "platform/rtl/SysUtils.h"
 #include "framework/GridViews.h"
 

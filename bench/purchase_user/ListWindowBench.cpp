@@ -18,7 +18,7 @@
 
 #include "bench/purchase_user/ListWindowSession.h"
 #include "bench/support/BestTimes.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/SqlMarkers.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"

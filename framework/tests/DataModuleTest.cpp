@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/IniFile.h"
 #include "framework/LibraryMain.h"
 #include "framework/LibraryTexts.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "framework/C_FiltroGlobal2.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/ListPlace.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/BasesFixture.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/tests/support/ColumnTitleCheck.h"
 #include "framework/tests/support/FrameworkFixture.h"

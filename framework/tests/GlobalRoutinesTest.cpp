@@ -1,6 +1,9 @@
 // The global database routines on the stand-in database, through the
 // handed-over connection, and their helpers.
-#include "framework/GlobalRoutines.h"
+#include "framework/CompanyLogo.h"
+#include "framework/ControlHelpers.h"
+#include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/RowBeforeSave.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/tests/support/BasesFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

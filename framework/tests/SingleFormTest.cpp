@@ -5,7 +5,7 @@
 
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_Form.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/SqlMarkers.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "platform/db/Query.h"

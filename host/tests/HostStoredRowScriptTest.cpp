@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/GlobalRoutines.h"
 #include "framework/StoredRow.h"
 #include "host/tests/OtherProgram.h"
 #include "host/tests/TestSupport.h"
@@ -190,9 +189,9 @@ struct FailingPath {
 
 DbValue CountFiles(const fs::path& db, const std::string& where);
 
-// After a save whose COMMIT failed, the next try is refused as if another
-// program had changed the request (none did): the editors keep the row as
-// they wrote it for the row the user saw. Left to the one guarded write.
+// The cells of a save whose COMMIT failed: the next try compares with the
+// row as stored, which the failed COMMIT left as the user saw it, and is
+// not refused as if another program had changed the request.
 bool RefusedAfterAFailedCommit(const std::string& cell) {
   return cell.ends_with(", its commit 1") && !cell.starts_with("Exclui") && !cell.starts_with("Re&move");
 }

@@ -1,5 +1,5 @@
 // The routines of plugcompra_2: the print right of a window, and the marker
-// replacement in texts and in a query's statement lines.
+// replacement in a query's statement lines.
 #include "purchase_direct/GlobalRoutines.h"
 
 #include "platform/db/Query.h"
@@ -8,7 +8,11 @@
 namespace keldo::testing {
 namespace {
 
-TEST(ReplaceAllTextTest, ReplacesLeftToRightWithoutSearchingTheReplacement) {
+class GlobalRoutinesDirectTest : public DirectLibraryTest {};
+
+// The marker as written, and only so: a statement's other text that reads
+// like it in another case stays.
+TEST_F(GlobalRoutinesDirectTest, ReplaceInQuerySqlReplacesTheMarkerAsWrittenLeftToRight) {
   struct Case {
     const char *text, *sought, *replacement, *expected;
   };
@@ -18,15 +22,18 @@ TEST(ReplaceAllTextTest, ReplacesLeftToRightWithoutSearchingTheReplacement) {
       {"abc", "", "X", "abc"},                             // an empty sought part is never found
       {"", "a", "X", ""},
       {"ABC", "b", "X", "ABC"},                            // case-sensitive
+      {"AND /*filtro*/ /*FILTRO*/", "/*FILTRO*/", "1 = 1", "AND /*filtro*/ 1 = 1"},
       {"aaa", "aa", "b", "ba"},                            // non-overlapping
       {"xy", "xy", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GlobalRoutines::ReplaceAllText(c.text, c.sought, c.replacement), c.expected) << c.text << " / " << c.sought;
+    TQuery q;
+    q.SQL() = {c.text};
+    ReplaceInQuerySql(q, c.sought, c.replacement);
+    ASSERT_EQ(q.SQL().Count(), 1) << c.text;
+    EXPECT_EQ(q.SQL()[0], c.expected) << c.text << " / " << c.sought;
   }
 }
-
-class GlobalRoutinesDirectTest : public DirectLibraryTest {};
 
 TEST_F(GlobalRoutinesDirectTest, ReplaceInQuerySqlChangesEveryLineAndTheParameters) {
   TQuery q;

@@ -18,7 +18,7 @@
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
 #include "purchase_user/RequestEditorRules.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/NumberCodes.h"
 #include "framework/StoredRow.h"
 
 namespace keldo::testing {

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GlobalRoutines.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"

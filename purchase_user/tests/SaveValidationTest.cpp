@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/GlobalRoutines.h"
+#include "framework/LibraryQueries.h"
 #include "framework/LibraryMain.h"
 #include "framework/tests/support/FrameworkFixture.h"
 #include "platform/rtl/DateTime.h"
