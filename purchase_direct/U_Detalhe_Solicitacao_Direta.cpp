@@ -24,9 +24,9 @@
 #include "platform/ui/Keys.h"
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
-#include "purchase_user/AccountRefusal.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/AccountRefusal.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {

@@ -17,7 +17,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 
 namespace keldo {
 

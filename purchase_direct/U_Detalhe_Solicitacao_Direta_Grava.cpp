@@ -15,7 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 
 namespace keldo {
 

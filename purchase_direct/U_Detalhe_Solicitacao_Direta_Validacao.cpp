@@ -9,9 +9,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
-#include "purchase_user/AccountRefusal.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/AccountRefusal.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 namespace keldo {
 

@@ -9,7 +9,7 @@
 #include "framework/ReportPageParts.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 namespace keldo {
 

@@ -20,10 +20,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
-#include "purchase_user/AccountRefusal.h"
+#include "purchase_rules/AccountRefusal.h"
 #include "framework/GridViews.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {

@@ -23,7 +23,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"

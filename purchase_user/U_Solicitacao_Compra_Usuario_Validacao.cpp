@@ -13,8 +13,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 

@@ -15,7 +15,7 @@
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {

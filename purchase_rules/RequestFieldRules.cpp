@@ -1,4 +1,4 @@
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 #include "framework/GlobalRoutines.h"
 #include "platform/db/Query.h"

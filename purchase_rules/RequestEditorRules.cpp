@@ -1,4 +1,4 @@
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 
 #include <algorithm>
 #include <iterator>
