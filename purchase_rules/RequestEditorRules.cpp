@@ -100,18 +100,6 @@ bool CompanyPermitted(const Variant& empresa) {
   return !q->IsEmpty();
 }
 
-void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field) {
-  if (CompanyPermitted(empresa)) return;
-  MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
-  FocusAndAbort(company_field);
-}
-
-void RequireRequestDate(const TField& data, TWinControl* date_box) {
-  if (!data.IsNull()) return;
-  MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
-  FocusAndAbort(date_box);
-}
-
 bool CostObjectPermitted(const Variant& objeto) {
   int64_t code = 0;
   if (objeto.IsNull() || !TryExactCode(VariantOrZero(objeto), code)) return false;
