@@ -604,6 +604,7 @@ void TF_Detalhe_Solicitacao_Direta::RefuseBy(const TRuleRefusal& refusal) {
       field = AdrockDBDateTimeEdit2->Enabled() ? AdrockDBDateTimeEdit2 : AdrockDBDateTimeEdit1;
       break;
     case TRequestField::Quantity: field = DBEdit3; break;
+    case TRequestField::Commitment: field = DBEdit14; break;
     case TRequestField::Requester: field = DBEdit11; break;
     case TRequestField::None: break;
   }

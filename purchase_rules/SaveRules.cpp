@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_rules/RequestEditorRules.h"
 #include "purchase_rules/RequestFieldRules.h"
@@ -26,8 +27,46 @@ TRequestValues RequestValuesOf(TDataSet& row) {
   v.data = row.FieldByName("DATA").Value();
   v.previsao_entrega = row.FieldByName("PREVISAO_ENTREGA").Value();
   v.quantidade = row.FieldByName("QUANTIDADE").Value();
+  v.empenho = row.FieldByName("CODIGO_EMPENHO").Value();
+  v.funcionario = row.FieldByName("CODIGO_FUNCIONARIO").Value();
   v.tipo = static_cast<int>(VariantOrZero(row.FieldByName("TIPO").Value()));
   return v;
+}
+
+TRuleRefusal StockOfRequestableMaterialRefusal(const TRequestValues& request) {
+  TStringList sql = {" SELECT /*PRG# 2076*/ DISTINCT M.codigo_familia",
+                     " FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.V_ALMOXARIFADO A, KELDO_MAT.ENDERECO_ALMOXARIFADO EA,",
+                     "      KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U, KELDO_MAT.MATERIAL M",
+                     " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
+                     " AND E.CODIGO_ENDERECO = EA.CODIGO_ENDERECO(+)",
+                     " AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
+                     " AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
+                     " AND G.CODIGO_GRUPO = M.CODIGO_GRUPO",
+                     " AND U.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
+                     " AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
+                     " AND G.ATIVO = 1",
+                     " AND U.USUARIO = TRIM(USER)",
+                     " AND U.SOLICITA_COMPRA = 1",
+                     " AND E.CODIGO_MATERIAL = :COD_MATERIAL"};
+  if (request.tipo == 1) sql.Add(" AND nvl(M.APLICACAO_DIRETA,0) = 0");
+  sql.Add(" AND E.CODIGO_ALMOXARIFADO = :codigo_almoxarifado");
+  auto q = NewLibraryQuery(sql);
+  q->ParamByName("COD_MATERIAL").SetValue(request.material);
+  q->ParamByName("codigo_almoxarifado").SetValue(request.almoxarifado);
+  q->Open();
+  if (!q->IsEmpty()) return {};
+  return Refused("Material não pertence ao almoxarifado informado, verifique!", TRequestField::Material, mtInformation);
+}
+
+TRuleRefusal CommitmentRequiredRefusal(const TRequestValues& request) {
+  if (!request.budget_shown || !request.empenho.IsNull()) return {};
+  return Refused(request.unified_chart ? "É necessário informar a Conta contábil!" : "É necessário informar o Empenho !",
+                 TRequestField::Commitment);
+}
+
+TRuleRefusal RequesterRefusal(const TRequestValues& request) {
+  if (!request.funcionario.IsNull()) return {};
+  return Refused("Precisa digitar Solicitante !", TRequestField::Requester);
 }
 
 TRuleRefusal CompanyRefusal(const TRequestValues& request) {

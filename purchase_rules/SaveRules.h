@@ -14,7 +14,7 @@ namespace keldo {
 class TDataSet;
 
 // The request's fields a refusal can name.
-enum class TRequestField { None, Company, Stockroom, Material, Date, Delivery, Quantity, Requester };
+enum class TRequestField { None, Company, Stockroom, Material, Date, Delivery, Quantity, Commitment, Requester };
 
 struct TRuleRefusal {
   std::string message;
@@ -25,7 +25,7 @@ struct TRuleRefusal {
 
 // What the save rules read of a request.
 struct TRequestValues {
-  Variant empresa, almoxarifado, material, data, previsao_entrega, quantidade;
+  Variant empresa, almoxarifado, material, data, previsao_entrega, quantidade, empenho, funcionario;
   int tipo = 0;  // 1 stock, 2 direct application
   // The dates as their boxes show them, for the messages; empty: written
   // from the values.
@@ -33,11 +33,25 @@ struct TRequestValues {
   // No delivery is refused as one before the date; the direct dialog adds
   // its requests without one where no lead time gives it, and stores none.
   bool delivery_required = true;
+  // The budget group (commitment, cost object) shows, and the chart of
+  // accounts is the unified one: the commitment is then a ledger account.
+  bool budget_shown = false;
+  bool unified_chart = false;
 };
 // The values of a request's row (CODIGO_EMPRESA, CODIGO_ALMOXARIFADO,
-// CODIGO_MATERIAL, DATA, PREVISAO_ENTREGA, QUANTIDADE, TIPO).
+// CODIGO_MATERIAL, DATA, PREVISAO_ENTREGA, QUANTIDADE, CODIGO_EMPENHO,
+// CODIGO_FUNCIONARIO, TIPO).
 TRequestValues RequestValuesOf(TDataSet& row);
 
+// With write-off in use: the stockroom holds stock of the material, of an
+// active group the session's user may request, and no direct-application
+// material for a stock request.
+TRuleRefusal StockOfRequestableMaterialRefusal(const TRequestValues& request);
+// A commitment (a ledger account under the unified chart) while the budget
+// group shows.
+TRuleRefusal CommitmentRequiredRefusal(const TRequestValues& request);
+// A requester.
+TRuleRefusal RequesterRefusal(const TRequestValues& request);
 // A company the session's user may see.
 TRuleRefusal CompanyRefusal(const TRequestValues& request);
 // A stockroom given belongs to the company given.

@@ -52,6 +52,7 @@ TWinControl* ControlOf(TF_Detalhe_Solicitacao_Compra_Usuario& ed, TRequestField 
     case TRequestField::Date: return ed.AdrockDBDateTimeEdit1;
     case TRequestField::Delivery: return ed.AdrockDBDateTimeEdit2;
     case TRequestField::Quantity: return ed.DBEdit3;
+    case TRequestField::Commitment: return ed.DBEdit14;
     case TRequestField::Requester: return ed.DBEdit11;
     case TRequestField::None: break;
   }
@@ -64,9 +65,13 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   TF_Detalhe_Solicitacao_Compra_Usuario& ed = *F_Detalhe_Solicitacao_Compra_Usuario;
   auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
   const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
-  // The rules both windows share read the request as a value.
+  // The rules both windows share read the request as a value, as the
+  // steps before them left it.
+  const bool unified_chart = VariantOrZero(ConfigValue("plano_contas_unificado")) != 0;
   auto shared_rule = [&](TRuleRefusal (*rule)(const TRequestValues&)) {
     TRequestValues request = RequestValuesOf(DataSet);
+    request.budget_shown = group_shown;
+    request.unified_chart = unified_chart;
     if (ed.AdrockDBDateTimeEdit1) request.data_text = ed.AdrockDBDateTimeEdit1->Text();
     if (ed.AdrockDBDateTimeEdit2) request.previsao_text = ed.AdrockDBDateTimeEdit2->Text();
     if (const TRuleRefusal refusal = rule(request)) Refuse(refusal.message, ControlOf(ed, refusal.field), refusal.kind);
@@ -94,30 +99,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   }
 
   // 1. Stock of the material in the stockroom.
-  if (ed.Utiliza_Baixa_Solicit_Compra == 1) {
-    auto q = NewLibraryQuery();
-    q->SQL() = {" SELECT /*PRG# 2076*/ DISTINCT M.codigo_familia",
-                " FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.V_ALMOXARIFADO A, KELDO_MAT.ENDERECO_ALMOXARIFADO EA,",
-                "      KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U, KELDO_MAT.MATERIAL M",
-                " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
-                " AND E.CODIGO_ENDERECO = EA.CODIGO_ENDERECO(+)",
-                " AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
-                " AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
-                " AND G.CODIGO_GRUPO = M.CODIGO_GRUPO",
-                " AND U.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
-                " AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
-                " AND G.ATIVO = 1",
-                " AND U.USUARIO = TRIM(USER)",
-                " AND U.SOLICITA_COMPRA = 1",
-                " AND E.CODIGO_MATERIAL = :COD_MATERIAL"};
-    if (field("TIPO").AsInteger() == 1) q->SQL().Add(" AND nvl(M.APLICACAO_DIRETA,0) = 0");
-    q->SQL().Add(" AND E.CODIGO_ALMOXARIFADO = :codigo_almoxarifado");
-    q->SQL().Add(" ORDER BY M.NOME ");
-    q->ParamByName("COD_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
-    q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
-    q->Open();
-    if (q->IsEmpty()) Refuse("Material não pertence ao almoxarifado informado, verifique!", ed.DBEdit2, mtInformation);
-  }
+  if (ed.Utiliza_Baixa_Solicit_Compra == 1) shared_rule(StockOfRequestableMaterialRefusal);
 
   // 2. Company the user may see.
   shared_rule(CompanyRefusal);
@@ -314,15 +296,10 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     shared_rule(DeliveryRefusal);
 
     // 19. An account is required while the group is shown.
-    if (ed.DBEdit14 && ed.DBEdit14->Text().empty() && group_shown) {
-      const Variant unified = ConfigValue("plano_contas_unificado");
-      const bool unified_chart = !unified.IsNull() && unified.AsFloat() != 0;
-      Refuse(unified_chart ? "É necessário informar a Conta contábil!" : "É necessário informar o Empenho !",
-             ed.DBEdit14);
-    }
+    shared_rule(CommitmentRequiredRefusal);
 
     // 20. A requester is required.
-    if (ed.DBEdit11 && ed.DBEdit11->Text().empty()) Refuse("Precisa digitar Solicitante !", ed.DBEdit11);
+    shared_rule(RequesterRefusal);
 
     // 21. The material is kept in the stockroom.
     shared_rule(StockRowRefusal);

@@ -115,12 +115,19 @@ TEST_F(HostRequestRules, TheSummaryPrintsTheFiguresOfTheRequestsOwnStockroom) {
 }
 
 // Material 32's stock row in 13 deactivated: 13 typed is refused on leaving
-// and at the save, as a stockroom that does not keep it; nothing is stored.
+// and at the save, as a stockroom that does not keep it, on a new request
+// and on the stored one changed; the request stays in 11.
 TEST_F(HostRequestRules, AStockroomWhoseStockRowIsDeactivatedKeepsNothing) {
   Database()->Exec("UPDATE KELDO_MAT__ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 13");
-  Run("deactivated.txt", DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + Retype("DBEdit13", "13\\t") + kNotKept +
-                             "click b_grava\n" + kNotKept + kLeave);
-  EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
+  const std::string refused = Retype("DBEdit13", "13\\t") + kNotKept + "click b_grava\n" + kNotKept;
+  Run("deactivated.txt", DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + refused + Retype("DBEdit13", "11\\t") +
+                             "click b_grava\n"
+                             "wait TF_Solicitacao_Compra_Direta\n"
+                             "click B_Altera\n"
+                             "wait TF_Detalhe_Solicitacao_Direta\n" +
+                             refused + kLeave);
+  EXPECT_EQ(CountRows(db, "CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{0}));
+  EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11"), DbValue(int64_t{1}));
 }
 
 // Material 8 is kept only in company 2's stockroom 22; the window on every

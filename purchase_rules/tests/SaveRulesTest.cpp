@@ -31,6 +31,8 @@ class SaveRulesTest : public testing::PluginLibraryTest {
     }
     db->Insert("KELDO_MAT.FAMILIA", {{"CODIGO_FAMILIA", int64_t{1}}, {"NOME", std::string("F")}});
     db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{1}}, {"NOME", std::string("G")}});
+    db->Insert("KELDO_MAT.GRUPO_USUARIO", {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{1}},
+                                          {"USUARIO", std::string("DEMO")}, {"SOLICITA_COMPRA", int64_t{1}}});
     for (auto [material, own, direct] : {std::tuple{kStocked, 11, 0}, {kElsewhere, 22, 0}, {kDirect, 11, 1}}) {
       db->Insert("KELDO_MAT.MATERIAL", {{"CODIGO_MATERIAL", int64_t{material}}, {"NOME", std::string("M")},
                                         {"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{1}},
@@ -56,6 +58,9 @@ TRequestValues Valid() {
   v.quantidade = Variant(3.0);
   v.data = Variant(TDateTime(EncodeDate(2026, 3, 10).Days() + 0.4));
   v.previsao_entrega = Variant(TDateTime(EncodeDate(2026, 3, 15)));
+  v.empenho = Variant(int64_t{5001});
+  v.funcionario = Variant(int64_t{1});
+  v.budget_shown = true;
   return v;
 }
 
@@ -68,6 +73,36 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"stock of a requestable material in the stockroom", StockOfRequestableMaterialRefusal, [](TRequestValues&) {},
+     nullptr, TRequestField::None},
+    {"no stock row in the stockroom", StockOfRequestableMaterialRefusal,
+     [](TRequestValues& v) { v.material = Variant(int64_t{kElsewhere}); },
+     "Material não pertence ao almoxarifado informado, verifique!", TRequestField::Material},
+    {"a direct-application material's stock for stock", StockOfRequestableMaterialRefusal,
+     [](TRequestValues& v) {
+       v.material = Variant(int64_t{kDirect});
+       v.almoxarifado = Variant(int64_t{11});
+     },
+     "Material não pertence ao almoxarifado informado, verifique!", TRequestField::Material},
+    {"a commitment while the budget shows", CommitmentRequiredRefusal, [](TRequestValues&) {}, nullptr,
+     TRequestField::None},
+    {"no commitment while the budget shows", CommitmentRequiredRefusal, [](TRequestValues& v) { v.empenho = Variant(); },
+     "É necessário informar o Empenho !", TRequestField::Commitment},
+    {"no ledger account under the unified chart", CommitmentRequiredRefusal,
+     [](TRequestValues& v) {
+       v.empenho = Variant();
+       v.unified_chart = true;
+     },
+     "É necessário informar a Conta contábil!", TRequestField::Commitment},
+    {"no commitment while the budget is hidden", CommitmentRequiredRefusal,
+     [](TRequestValues& v) {
+       v.empenho = Variant();
+       v.budget_shown = false;
+     },
+     nullptr, TRequestField::None},
+    {"a requester", RequesterRefusal, [](TRequestValues&) {}, nullptr, TRequestField::None},
+    {"no requester", RequesterRefusal, [](TRequestValues& v) { v.funcionario = Variant(); },
+     "Precisa digitar Solicitante !", TRequestField::Requester},
     {"a company of the user's", CompanyRefusal, [](TRequestValues&) {}, nullptr, TRequestField::None},
     {"a company the user may not see", CompanyRefusal, [](TRequestValues& v) { v.empresa = Variant(int64_t{2}); },
      "Usuário não tem Permissão para esta Empresa", TRequestField::Company},
