@@ -188,6 +188,35 @@ void TF_FiltroGlobal2::DBEdit2Click(TObject*) {
   DBEdit2->SetCursor(entre ? crIBeam : crNo);
 }
 
+namespace {
+
+// A date typed into a criterion names a whole day, as the list's own period
+// does: a stored date carries its time of day, and compared with the day's
+// midnight a request of that day would be neither equal to it nor inside a
+// span it ends. `values` is the criterion's value part (the day, or for
+// ENTRE "first AND last"); the column is compared with bounds, not
+// truncated, so that an index on it still serves.
+std::string WholeDaysCondition(const std::string& column, const std::string& operador, const std::string& values) {
+  auto after = [](const std::string& day) { return "(" + day + " + 1)"; };
+  if (operador == "ENTRE") {
+    const size_t and_at = values.find(" AND ");
+    const std::string first = values.substr(0, and_at), last = values.substr(and_at + 5);
+    return "(" + column + " >= " + first + " AND " + column + " < " + after(last) + ")";
+  }
+  if (operador == "IGUAL") return "(" + column + " >= " + values + " AND " + column + " < " + after(values) + ")";
+  if (operador == "DIFERENTE") return "(" + column + " < " + values + " OR " + column + " >= " + after(values) + ")";
+  if (operador == "MAIOR") return column + " >= " + after(values);
+  if (operador == "MAIOR IGUAL") return column + " >= " + values;
+  if (operador == "MENOR") return column + " < " + values;
+  if (operador == "MENOR IGUAL") return column + " < " + after(values);
+  if (operador == "DENTRO") return "TRUNC(" + column + ") IN " + values;
+  if (operador == "NULO") return column + " IS NULL";
+  // The text forms (INICIADO, FINALIZADO, CONTENDO) compare as typed.
+  return column + " " + FilterSqlOperator(operador) + " " + values;
+}
+
+}  // namespace
+
 TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
   Built built;
   int next_param = 0;
@@ -254,7 +283,10 @@ TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
     } else {
       line = conector == "OU" ? "OR" : "AND";
     }
-    line += "  " + QuotedFieldName(campo) + " " + sql_operator + " " + value_part;
+    const std::string column = QuotedFieldName(campo);
+    const std::string condition = is_date ? WholeDaysCondition(column, operador, value_part)
+                                          : column + " " + sql_operator + " " + value_part;
+    line += "  " + condition;
     built.lines.Add(line);
     ++built.criteria;
   }

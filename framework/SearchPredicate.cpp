@@ -3,6 +3,7 @@
 #include "framework/SearchPredicate.h"
 
 #include "framework/SqlMarkers.h"
+#include "platform/db/Fields.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -19,6 +20,10 @@ void RequireField(const std::vector<std::string>& field_names, const std::string
   if (!HasFieldName(field_names, field_name)) {
     throw EDatabaseError("Field '" + field_name + "' not found");
   }
+}
+
+bool IsTextField(const TField& field) {
+  return field.DataType() == ftString || field.DataType() == ftMemo || field.DataType() == ftUnknown;
 }
 
 }  // namespace
@@ -95,12 +100,16 @@ void ApplyWordSearch(TQuery& query, const std::vector<std::string>& field_names,
   int w = LastMarkerLine(lines, kWhereMarker);
   const int o = LastMarkerLine(lines, kOrderByMarker);
   if (w < 0 || o < 0) throw EDatabaseError("Search statement without its marker lines");
+  // The case function makes text of what it is given: a number or a date
+  // would then be compared as text ("988" > "2990"). Only text columns take it.
+  const TField* field = query.FindField(column);
+  const TSearchCase column_mode = !field || IsTextField(*field) ? mode : TSearchCase::Identical;
   for (int i = w; i < o; ++i) lines.Delete(w);
   lines.Insert(w, kWhereMarker);
-  lines.Insert(w + 1, "WHERE " + CaseColumn(column, mode) + " " + WordComparison(operador));
+  lines.Insert(w + 1, "WHERE " + CaseColumn(column, column_mode) + " " + WordComparison(operador));
   query.Close();
   query.SQL().Assign(lines);
-  query.ParamByName(kWordSearchParam).SetAsString(WordValue(operador, CaseWord(word, mode)));
+  query.ParamByName(kWordSearchParam).SetAsString(WordValue(operador, CaseWord(word, column_mode)));
 }
 
 void ApplyMarkerSort(TQuery& query, const std::vector<std::string>& field_names, const std::string& field_name) {

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <ostream>
+#include <string>
 
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -75,8 +77,13 @@ void TextFillProgress::operator()(const FillProgress& progress) {
   const auto interval = terminal_ ? std::chrono::milliseconds(100) : std::chrono::milliseconds(5000);
   if (last_shown_ != std::chrono::steady_clock::time_point{} && now - last_shown_ < interval) return;
   last_shown_ = now;
-  *out_ << (terminal_ ? "\r" : "") << "keldo-host: filling the demo data: " << progress.rows << " rows written ("
-        << progress.table << ")" << (terminal_ ? "\x1b[K" : "\n");
+  // The count is of every table so far; the table is the one being filled.
+  *out_ << (terminal_ ? "\r" : "")
+        << SessionText("keldo-host: preenchendo os dados de demonstração: %s linhas gravadas ao todo (agora em %s)",
+                       "keldo-host: llenando los datos de demostración: %s filas escritas en total (ahora en %s)",
+                       "keldo-host: filling the demo data: %s rows written in all (now into %s)",
+                       {std::to_string(progress.rows), progress.table})
+        << (terminal_ ? "\x1b[K" : "\n");
   out_->flush();
 }
 

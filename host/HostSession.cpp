@@ -13,6 +13,7 @@
 #include "host/PluginLibrary.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -104,7 +105,12 @@ HostSession::HostSession(HostOptions options, HostEnvironment environment, Event
       environment_(std::move(environment)),
       loop_(loop),
       messages_(messages),
-      progress_(std::move(progress)) {}
+      progress_(std::move(progress)) {
+  // The database routines run in this program, on its copy of the driver,
+  // and the demo fill reports here: an error raised inside a routine and
+  // the fill's progress are worded in the session's language too.
+  SetSessionLanguage(options_.language);
+}
 
 HostSession::~HostSession() = default;
 

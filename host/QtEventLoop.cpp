@@ -119,6 +119,7 @@ void QtEventLoop::WatchForWindow() {
     QTimer::singleShot(kPaintDelayMs, watch_, [this] {
       const std::string& path = *options_.screenshot;
       QWidget* window = ActiveQtWindow();
+      screenshot_taken_ = true;
       screenshot_written_ = SaveWidgetScreenshot(window, path);
       if (!screenshot_written_) messages_ << "keldo-host: cannot write the screenshot " << path << '\n';
       if (IsErrorWindow(window))

@@ -45,6 +45,8 @@ class QtEventLoop final : public EventLoop {
   FillProgressCallback Progress(FillProgressCallback fallback);
   // False when a screenshot was asked for and none was written.
   bool ScreenshotDone() const { return !options_.screenshot || screenshot_written_; }
+  // A window showed to be taken, whether or not its file could be written.
+  bool ScreenshotTaken() const { return screenshot_taken_; }
   // Why the screenshot is not the library's window (the first window to
   // show was an error message, saying what); empty when it is.
   const std::string& ScreenshotFault() const { return screenshot_fault_; }
@@ -67,6 +69,7 @@ class QtEventLoop final : public EventLoop {
   QTimer* closer_ = nullptr;  // likewise
   int closes_ = 0;
   std::string screenshot_fault_;
+  bool screenshot_taken_ = false;
   QTimer* script_watch_ = nullptr;  // likewise
   TUiScriptState script_state_;     // as the application object went
   bool screenshot_written_ = false;

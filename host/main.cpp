@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
                              loop.Progress(std::move(progress)));
   int status = session.Run();
   if (status == keldo::kHostExitOk && !loop.ScreenshotDone()) {
-    std::cerr << "keldo-host: no window showed, so there is no screenshot " << *screenshot << '\n';
+    // A file that could not be written was said so when the window showed.
+    if (!loop.ScreenshotTaken()) std::cerr << "keldo-host: no window showed, so there is no screenshot " << *screenshot << '\n';
     status = keldo::kHostExitFailure;
   }
   if (status == keldo::kHostExitOk && !loop.ScreenshotFault().empty()) {

@@ -540,6 +540,15 @@ DemoSummary CreateDemoData(KeldoDatabase& db, const DemoOptions& options) {
         }
         materials.push_back(m);
       }
+      // Company 1's buyers ask for two materials another company keeps (13,
+      // 19): they are kept in company 1's stockrooms 11 and 12 too, as a
+      // stockroom receives only a material it keeps. Outside the draws, so
+      // that every other row stays as drawn.
+      for (const auto& [code, room] : {std::pair{13, 11}, std::pair{19, 12}}) {
+        if (code > material_count) continue;
+        const MaterialInfo& m = materials[static_cast<std::size_t>(code - 1)];
+        if (m.stockroom != room && m.second_stockroom != room) stock.Row({Int(code), Int(room), kNull, kNull, kNull, Int(1)});
+      }
       summary.materials = material_count;
       summary.stock_rows = stock.Count();
       db.Exec("UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(block_id) +

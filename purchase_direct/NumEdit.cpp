@@ -4,6 +4,9 @@
 #include "purchase_direct/NumEdit.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,9 +37,12 @@ double ParseNumEditText(const std::string& text, char decimal_separator) {
       separator_seen = true;
     }
   }
-  TFormatSettings dot;
-  dot.DecimalSeparator = '.';
-  double value = StrToFloat(number, dot);
+  // Digits past what a double holds (309 of them) are the largest number,
+  // no conversion error: a code that large names nothing, and is refused as
+  // any code that names nothing is.
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) value = std::numeric_limits<double>::max();
   if (number != "0" && !text.empty() && text[0] == '-') value = -value;
   return value;
 }

@@ -27,9 +27,9 @@
 #include "platform/ui/LayoutKinds.h"
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
-#include "purchase_user/AccountRefusal.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/AccountRefusal.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 
 namespace keldo {
@@ -302,6 +302,8 @@ void TF_Detalhe_Solicitacao_Direta::ShowingSteps() {
   // A stored request ("A&ltera") is shown as stored: no default the showing
   // derives is written over what it holds.
   const bool new_request = window.situacao != "A";
+  stored_dates_.reset();
+  if (!new_request) stored_dates_.emplace(Row("DATA").Value(), Row("PREVISAO_ENTREGA").Value());
 
   // 2, 3. The family and group are the request's material's.
   const bool has_material = OpenRequestMaterial();
@@ -432,9 +434,10 @@ void TF_Detalhe_Solicitacao_Direta::DeliveryFollowsDate() {
   if (!delivery_from_lead_time_) return;
   TField& data = Row("DATA");
   TField& delivery = Row("PREVISAO_ENTREGA");
-  // A stored request keeps its stored delivery while its date is as stored.
-  if (Window().situacao == "A" && data.Value() == data.OldValue()) {
-    if (delivery.Value() != delivery.OldValue()) delivery.SetValue(delivery.OldValue());
+  // A stored request keeps its stored delivery while its date is as stored,
+  // whatever lead time the material has now.
+  if (stored_dates_ && data.Value() == stored_dates_->first) {
+    if (delivery.Value() != stored_dates_->second) delivery.SetValue(stored_dates_->second);
     return;
   }
   delivery.SetValue(LeadTimeDelivery(Q_Lead_Time, Row("CODIGO_MATERIAL").Value(), data.Value()));
@@ -501,16 +504,32 @@ void TF_Detalhe_Solicitacao_Direta::CheckStockroom(bool required) {
   }
   if (Row("CODIGO_ALMOXARIFADO").Value() != typed) Row("CODIGO_ALMOXARIFADO").SetValue(typed);
   Label29->SetCaption(VarToStr(*name));
-  // The material is fixed: a stockroom that does not keep it is refused, as
-  // the user editor refuses the pair, while another of the company keeps
-  // it. One no stockroom of the company keeps yet (the list shows the
-  // consumption of every company's stockrooms) is the buyer's first
-  // purchase of it there, into the stockroom he names.
-  const Variant material = Row("CODIGO_MATERIAL").Value();
-  if (!StockroomKeepsMaterial(typed, material) && CompanyKeepsMaterial(Row("CODIGO_EMPRESA").Value(), material)) {
-    MessageDlg(kMaterialNotInStockroom, mtError, {mbOK});
-    Refuse(DBEdit13);
+  // The material is fixed: a stockroom without an active stock row of it is
+  // refused, as the user editor refuses the pair, whatever other stockroom
+  // keeps it; its figures and the pending question would count nothing.
+  TRequestValues request = RequestValuesOf(List());
+  request.almoxarifado = typed;
+  if (const TRuleRefusal refusal = StockroomKeepsRefusal(request)) RefuseBy(refusal);
+}
+
+void TF_Detalhe_Solicitacao_Direta::RefuseBy(const TRuleRefusal& refusal) {
+  TWinControl* field = nullptr;
+  switch (refusal.field) {
+    case TRequestField::Company: field = DBEdit1; break;
+    case TRequestField::Stockroom: field = DBEdit13; break;
+    case TRequestField::Material: field = DBEdit2; break;
+    case TRequestField::Date: field = AdrockDBDateTimeEdit1; break;
+    case TRequestField::Delivery:
+      field = AdrockDBDateTimeEdit2->Enabled() ? AdrockDBDateTimeEdit2 : AdrockDBDateTimeEdit1;
+      break;
+    case TRequestField::Quantity: field = DBEdit3; break;
+    case TRequestField::Commitment: field = DBEdit14; break;
+    case TRequestField::Requester: field = DBEdit11; break;
+    case TRequestField::None: break;
   }
+  MessageDlg(refusal.message, refusal.kind, {mbOK});
+  if (field) Refuse(field);
+  Abort();
 }
 
 void TF_Detalhe_Solicitacao_Direta::DBEdit2Exit(TObject*) {

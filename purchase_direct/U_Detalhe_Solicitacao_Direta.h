@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "framework/GuardedWrite.h"
@@ -18,7 +20,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/SaveRules.h"
 
 namespace keldo {
 
@@ -179,6 +182,12 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // is as stored. A re-read or a put-back row brings its own.
   void DeliveryFollowsDate();
   bool delivery_from_lead_time_ = false;
+  // A stored request's date and delivery as the list last read them (the
+  // list's rows are inserted into its cache, so a field's OldValue holds
+  // nothing to compare with): the delivery it keeps while its date is that.
+  std::optional<std::pair<Variant, Variant>> stored_dates_;
+  // A save rule's refusal: its message, the focus into its field, the abort.
+  [[noreturn]] void RefuseBy(const TRuleRefusal& refusal);
   // The stockroom field's check: one of the request's company that keeps
   // the material; `required` (the save) refuses an empty field too.
   void CheckStockroom(bool required);

@@ -16,8 +16,8 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestTable.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestTable.h"
 
 namespace keldo {
 

@@ -11,26 +11,28 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
-#include "purchase_user/AccountRefusal.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/AccountRefusal.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
+#include "purchase_rules/SaveRules.h"
 
 namespace keldo {
 
 bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   TField& empenho = Row("CODIGO_EMPENHO");
-  // A request for nothing, or for less, is no request; nor is one the store
-  // would keep as nothing, nor one that is no number.
-  if (!AsksForSomething(VariantOrZero(Row("QUANTIDADE").Value()))) {
-    MessageDlg("A quantidade deve ser maior ZERO !", mtError, {mbOK});
-    FocusAndAbort(DBEdit3);
-  }
-  // The user window's save refuses these too: a company typed that the
-  // user may not see, and a request without a date.
-  RequirePermittedCompany(Row("CODIGO_EMPRESA").Value(), DBEdit1);
-  RequireRequestDate(Row("DATA"), AdrockDBDateTimeEdit1);
+  // The rules the user window's save runs too, on the same values: a
+  // request for nothing (or one the store would keep as nothing), a company
+  // the user may not see, no date, a delivery before the date (typed, where
+  // no lead time gives it), a direct-application material asked for stock.
   // A date saved straight from its field was never left.
   DeliveryFollowsDate();
+  TRequestValues request = RequestValuesOf(List());
+  request.data_text = AdrockDBDateTimeEdit1->Text();
+  request.previsao_text = AdrockDBDateTimeEdit2->Text();
+  request.delivery_required = false;
+  for (auto rule : {QuantityRefusal, CompanyRefusal, RequestDateRefusal, DeliveryRefusal, MaterialTypeRefusal}) {
+    if (const TRuleRefusal refusal = rule(request)) RefuseBy(refusal);
+  }
   // 1.
   if (!Trim(DBEdit14->Text()).empty()) DBEdit14Exit(DBEdit14);
 

@@ -10,7 +10,7 @@
 #include "framework/ReportPageParts.h"
 #include "platform/db/Fields.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 namespace keldo {
 
@@ -165,34 +165,12 @@ void TF_Relatorio_Solicitacao_Compra::AddConsumptionFigures(const Variant& ano_s
   figures_[RequestKey(ano_solicitacao, numero_solicitacao)] = figures;
 }
 
-void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* requests, TDataSet* materials) {
+void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* requests) {
   if (!requests || !requests->Active()) return;
-  // The stock figures of a material's row in a stockroom. The material list
-  // is read by record, never by moving its cursor: its scrolling drives the
-  // window's observation list. A list without stockrooms holds one row per
-  // material (stockroom 0 here).
-  struct Stock {
-    Variant minimum, current;
-  };
-  std::map<std::pair<double, double>, Stock> listed;
-  // A request without a stockroom prints its material's first row.
-  std::map<double, Variant> minimum_of;
-  if (materials && materials->Active()) {
-    TField* code = materials->FindField("CODIGO_MATERIAL");
-    TField* minimum = materials->FindField("ESTOQUE_MINIMO");
-    TField* current = materials->FindField("ESTOQUE_ATUAL");
-    TField* stockroom = materials->FindField("CODIGO_ALMOXARIFADO");
-    const int count = materials->RecordCount();
-    for (int recno = 1; code && minimum && recno <= count; ++recno) {
-      Variant material = materials->RecordValue(recno, *code);
-      if (material.IsNull()) continue;
-      const double where = stockroom ? VariantOrZero(materials->RecordValue(recno, *stockroom)) : 0;
-      minimum_of.emplace(material.AsFloat(), materials->RecordValue(recno, *minimum));
-      listed.emplace(std::make_pair(material.AsFloat(), where),
-                     Stock{materials->RecordValue(recno, *minimum),
-                           current ? materials->RecordValue(recno, *current) : Variant()});
-    }
-  }
+  // Each request's figures are its own stockroom's, read as the dialog
+  // reads them: the window's lists hold those of the filter's stockroom (or
+  // of each material's own), which a stockroom typed into the dialog is
+  // not. The list is read by record, never by moving its cursor.
   TField* ano = requests->FindField("ANO_SOLICITACAO");
   TField* numero = requests->FindField("NUMERO_SOLICITACAO");
   TField* material = requests->FindField("CODIGO_MATERIAL");
@@ -200,41 +178,24 @@ void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* reques
   TField* company = requests->FindField("CODIGO_EMPRESA");
   TField* day = requests->FindField("DATA");
   TField* media = requests->FindField("MEDIA_CONSUMO");
-  TField* estoque = requests->FindField("ESTOQUE_ATUAL");
-  TField* sugestao = requests->FindField("SUGESTAO_COMPRA");
   if (!ano || !numero) return;
   const int count = requests->RecordCount();
+  auto value = [&](int recno, TField* field) { return field ? requests->RecordValue(recno, *field) : Variant(); };
   for (int recno = 1; recno <= count; ++recno) {
     ConsumptionFigures figures;
-    if (media) figures.MEDIA_CONSUMO = requests->RecordValue(recno, *media);
-    if (estoque) figures.ESTOQUE_ATUAL = requests->RecordValue(recno, *estoque);
-    if (sugestao) figures.SUGESTAO_COMPRA = requests->RecordValue(recno, *sugestao);
-    const Variant code = material ? requests->RecordValue(recno, *material) : Variant();
-    const double where = stockroom ? VariantOrZero(requests->RecordValue(recno, *stockroom)) : 0;
+    figures.MEDIA_CONSUMO = value(recno, media);
+    const Variant code = value(recno, material);
     if (!code.IsNull()) {
-      // The request's own stockroom's row of the list, else the material's
-      // only row of a list without stockrooms.
-      auto found = listed.find({code.AsFloat(), where});
-      if (found == listed.end()) found = listed.find({code.AsFloat(), 0.0});
-      if (where == 0) {
-        auto first = minimum_of.find(code.AsFloat());
-        if (first != minimum_of.end()) figures.ESTOQUE_MINIMO = first->second;
-      } else if (found != listed.end()) {
-        figures.ESTOQUE_MINIMO = found->second.minimum;
-        if (found->first.second != 0 && !found->second.current.IsNull()) figures.ESTOQUE_ATUAL = found->second.current;
-      } else if (where != 0) {
-        // A stockroom typed into the dialog that the list does not show:
-        // its own figures, as the dialog showed them.
-        const Variant date = day ? requests->RecordValue(recno, *day) : Variant();
-        const TRequestFigures own = ReadRequestFigures(
-            code.AsFloat(), where, company ? VariantOrZero(requests->RecordValue(recno, *company)) : 0,
-            date.IsNull() ? Date() : date.AsDateTime(), VariantOrZero(requests->RecordValue(recno, *ano)),
-            VariantOrZero(requests->RecordValue(recno, *numero)));
-        figures.ESTOQUE_MINIMO = own.estoque_minimo();
-        figures.ESTOQUE_ATUAL = own.estoque_atual();
-      }
+      const Variant date = value(recno, day);
+      const TRequestFigures own = ReadRequestFigures(
+          code.AsFloat(), VariantOrZero(value(recno, stockroom)), VariantOrZero(value(recno, company)),
+          date.IsNull() ? Date() : date.AsDateTime(), VariantOrZero(value(recno, ano)),
+          VariantOrZero(value(recno, numero)));
+      figures.ESTOQUE_MINIMO = own.estoque_minimo();
+      figures.ESTOQUE_ATUAL = own.estoque_atual();
+      figures.SUGESTAO_COMPRA = PurchaseSuggestion(own, code.AsFloat(), VariantOrZero(figures.MEDIA_CONSUMO));
     }
-    AddConsumptionFigures(requests->RecordValue(recno, *ano), requests->RecordValue(recno, *numero), figures);
+    AddConsumptionFigures(value(recno, ano), value(recno, numero), figures);
   }
 }
 

@@ -4,8 +4,8 @@
 //
 // The consumption figures under "Consumo nos últimos 3 meses" are no columns
 // of the query: the caller hands them in with CollectConsumptionFigures,
-// from the window's request and material lists, and each request prints
-// its own; a request without figures prints them empty.
+// for the window's request list, and each request prints its own
+// stockroom's; a request without figures prints them empty.
 #pragma once
 
 #include <map>
@@ -37,20 +37,20 @@ class TF_Relatorio_Solicitacao_Compra : public TF_Relatorio_Default {
   TQRLabel* QRL_SUGESTAO_COMPRA;
   TQRRichText* QRRichText1;  // empty, beside the consumption title
 
-  // Takes MEDIA_CONSUMO and SUGESTAO_COMPRA of every row of `requests`
-  // (keyed by ANO_SOLICITACAO, NUMERO_SOLICITACAO), and its minimum and
-  // stock in the request's own stockroom: those of its material's row for
-  // that stockroom in `materials` (by CODIGO_MATERIAL and
-  // CODIGO_ALMOXARIFADO; may be nullptr), or, for a stockroom the list does
-  // not show (one typed into the dialog), as the dialog reads them. Neither
-  // cursor moves.
-  void CollectConsumptionFigures(TDataSet* requests, TDataSet* materials);
+  // Takes MEDIA_CONSUMO of every row of `requests` (keyed by
+  // ANO_SOLICITACAO, NUMERO_SOLICITACAO), and its minimum, stock and
+  // purchase suggestion in the request's own stockroom (CODIGO_ALMOXARIFADO,
+  // 0: the material's), read by the figures routine both request windows
+  // show (ReadRequestFigures, PurchaseSuggestion). The cursor does not move.
+  void CollectConsumptionFigures(TDataSet* requests);
+
+  // The figures one request prints.
+  void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
+                             const ConsumptionFigures& figures);
 
   void DetailBand1BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
 
  private:
-  void AddConsumptionFigures(const Variant& ano_solicitacao, const Variant& numero_solicitacao,
-                             const ConsumptionFigures& figures);
 
   std::map<std::pair<double, double>, ConsumptionFigures> figures_;
 };

@@ -31,8 +31,8 @@
 #include "purchase_direct/GlobalRoutines.h"
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestTable.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestTable.h"
 #include "framework/GridViews.h"
 
 namespace keldo {

@@ -13,7 +13,7 @@ void TF_Solicitacao_Compra_Direta::PrintRequestSummary(const std::string& number
   // The numbers are integers the window read from its own list.
   report->Q_Relatorio.SQL().Add("AND NUMERO_SOLICITACAO IN (" + numbers + ")");
   report->Q_Relatorio.Open();
-  report->CollectConsumptionFigures(&Q_Solicitacao_Compra, &Q_Material);
+  report->CollectConsumptionFigures(&Q_Solicitacao_Compra);
   report->Preview();
 }
 

@@ -23,10 +23,10 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LayoutKinds.h"
-#include "purchase_user/AccountRefusal.h"
+#include "purchase_rules/AccountRefusal.h"
 #include "framework/GridViews.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {

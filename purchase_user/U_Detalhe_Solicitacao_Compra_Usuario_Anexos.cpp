@@ -25,8 +25,8 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestTable.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestTable.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
@@ -152,9 +152,13 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
 
 namespace {
 
-// Each refusal says what was not done: a file removed, or written.
-const TOutcomeWords kFileWrittenWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedElsewhere}},
-                                         {TWriteOutcome::DeletedElsewhere, {kRowDeletedElsewhere}}};
+// Each refusal says what was not done: a file removed, or written. A file
+// refused after Adiciona saved the request leaves the request saved: the
+// words name the file alone.
+const TOutcomeWords kFileWrittenWords = {
+    {TWriteOutcome::ChangedElsewhere, {"Registro alterado por outro usuário! As alterações do arquivo não foram gravadas."}},
+    {TWriteOutcome::DeletedElsewhere, {"Registro excluído por outro usuário! As alterações do arquivo não foram gravadas."}},
+    {TWriteOutcome::RefusedByRule, {"Solicitação aprovada por outro usuário! As alterações do arquivo não foram gravadas."}}};
 const TOutcomeWords kFileRemovedWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}},
                                          {TWriteOutcome::DeletedElsewhere, {kRowDeletedAlready}}};
 // A description left pending when the editor closes on a request it saved:
@@ -163,7 +167,9 @@ const TOutcomeWords kFileAfterSaveWords = {
     {TWriteOutcome::ChangedElsewhere,
      {"A solicitação foi gravada. Registro alterado por outro usuário! A descrição do arquivo não foi gravada."}},
     {TWriteOutcome::DeletedElsewhere,
-     {"A solicitação foi gravada. Registro excluído por outro usuário! A descrição do arquivo não foi gravada."}}};
+     {"A solicitação foi gravada. Registro excluído por outro usuário! A descrição do arquivo não foi gravada."}},
+    {TWriteOutcome::RefusedByRule,
+     {"A solicitação foi gravada. Solicitação aprovada por outro usuário! A descrição do arquivo não foi gravada."}}};
 
 }  // namespace
 

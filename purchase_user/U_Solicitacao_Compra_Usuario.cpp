@@ -17,7 +17,7 @@
 #include "framework/StoredRow.h"
 #include "framework/StoredTable.h"
 #include "platform/db/Database.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 

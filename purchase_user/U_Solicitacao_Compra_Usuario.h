@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/C_EntryGrid5.h"
-#include "purchase_user/RequestTable.h"
+#include "purchase_rules/RequestTable.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Variant.h"

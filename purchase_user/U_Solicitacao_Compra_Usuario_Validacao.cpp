@@ -8,14 +8,16 @@
 
 #include "framework/ControlHelpers.h"
 #include "framework/LibraryQueries.h"
+#include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
 #include "framework/StoredRow.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
-#include "purchase_user/RequestEditorRules.h"
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
+#include "purchase_rules/SaveRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -43,12 +45,39 @@ void SetCommitment(TDataSet& row, const Variant& code) {
       .SetValue(code.IsNull() ? Variant() : LookupValue("KELDO_GER.EMPENHO", "descricao", "codigo_empenho", "", code));
 }
 
+// The editor's control of a field a save rule names.
+TWinControl* ControlOf(TF_Detalhe_Solicitacao_Compra_Usuario& ed, TRequestField field) {
+  switch (field) {
+    case TRequestField::Company: return ed.DBEdit1;
+    case TRequestField::Stockroom: return ed.DBEdit13;
+    case TRequestField::Material: return ed.DBEdit2;
+    case TRequestField::Date: return ed.AdrockDBDateTimeEdit1;
+    case TRequestField::Delivery: return ed.AdrockDBDateTimeEdit2;
+    case TRequestField::Quantity: return ed.DBEdit3;
+    case TRequestField::Commitment: return ed.DBEdit14;
+    case TRequestField::Requester: return ed.DBEdit11;
+    case TRequestField::None: break;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   TF_Detalhe_Solicitacao_Compra_Usuario& ed = *F_Detalhe_Solicitacao_Compra_Usuario;
   auto field = [&](const char* name) -> TField& { return DataSet.FieldByName(name); };
   const bool group_shown = ed.GroupBox1 && ed.GroupBox1->Visible();
+  // The rules both windows share read the request as a value, as the
+  // steps before them left it.
+  const bool unified_chart = VariantOrZero(ConfigValue("plano_contas_unificado")) != 0;
+  auto shared_rule = [&](TRuleRefusal (*rule)(const TRequestValues&)) {
+    TRequestValues request = RequestValuesOf(DataSet);
+    request.budget_shown = group_shown;
+    request.unified_chart = unified_chart;
+    if (ed.AdrockDBDateTimeEdit1) request.data_text = ed.AdrockDBDateTimeEdit1->Text();
+    if (ed.AdrockDBDateTimeEdit2) request.previsao_text = ed.AdrockDBDateTimeEdit2->Text();
+    if (const TRuleRefusal refusal = rule(request)) Refuse(refusal.message, ControlOf(ed, refusal.field), refusal.kind);
+  };
 
   // One look at the stored request, without the write lock, which no
   // question may keep: a request that another program approved since the
@@ -68,44 +97,13 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   }
 
   // 1. Stock of the material in the stockroom.
-  if (ed.Utiliza_Baixa_Solicit_Compra == 1) {
-    auto q = NewLibraryQuery();
-    q->SQL() = {" SELECT /*PRG# 2076*/ DISTINCT M.codigo_familia",
-                " FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.V_ALMOXARIFADO A, KELDO_MAT.ENDERECO_ALMOXARIFADO EA,",
-                "      KELDO_MAT.GRUPO G, KELDO_MAT.GRUPO_USUARIO U, KELDO_MAT.MATERIAL M",
-                " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO",
-                " AND E.CODIGO_ENDERECO = EA.CODIGO_ENDERECO(+)",
-                " AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL",
-                " AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA",
-                " AND G.CODIGO_GRUPO = M.CODIGO_GRUPO",
-                " AND U.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
-                " AND U.CODIGO_GRUPO = G.CODIGO_GRUPO",
-                " AND G.ATIVO = 1",
-                " AND U.USUARIO = TRIM(USER)",
-                " AND U.SOLICITA_COMPRA = 1",
-                " AND E.CODIGO_MATERIAL = :COD_MATERIAL"};
-    if (field("TIPO").AsInteger() == 1) q->SQL().Add(" AND nvl(M.APLICACAO_DIRETA,0) = 0");
-    q->SQL().Add(" AND E.CODIGO_ALMOXARIFADO = :codigo_almoxarifado");
-    q->SQL().Add(" ORDER BY M.NOME ");
-    q->ParamByName("COD_MATERIAL").SetValue(field("CODIGO_MATERIAL").Value());
-    q->ParamByName("codigo_almoxarifado").SetValue(field("CODIGO_ALMOXARIFADO").Value());
-    q->Open();
-    if (q->IsEmpty()) Refuse("Material não pertence ao almoxarifado informado, verifique!", ed.DBEdit2, mtInformation);
-  }
+  if (ed.Utiliza_Baixa_Solicit_Compra == 1) shared_rule(StockOfRequestableMaterialRefusal);
 
   // 2. Company the user may see.
-  RequirePermittedCompany(field("CODIGO_EMPRESA").Value(), ed.DBEdit1);
+  shared_rule(CompanyRefusal);
 
   // 3. Stockroom of the company.
-  if (field("CODIGO_ALMOXARIFADO").AsFloat() > 0 && field("CODIGO_EMPRESA").AsFloat() > 0) {
-    auto q =
-        NewLibraryQuery({"SELECT 1", "FROM KELDO_MAT.V_ALMOXARIFADO A", "WHERE A.CODIGO_EMPRESA      = :CODIGO_EMPRESA",
-                         "AND A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"});
-    q->ParamByName("CODIGO_EMPRESA").SetValue(field("CODIGO_EMPRESA").Value());
-    q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(field("CODIGO_ALMOXARIFADO").Value());
-    q->Open();
-    if (q->IsEmpty()) Refuse("O Almoxarifado deve pertencer a Empresa selecionada !", nullptr);
-  }
+  shared_rule(StockroomOfCompanyRefusal);
 
   // 4. Blocked material.
   if (Material_Bloqueado(field("CODIGO_MATERIAL").Value())) {
@@ -137,20 +135,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
   }
 
   // 6. A direct-application material fits no stock request.
-  {
-    auto q =
-        NewLibraryQuery({"SELECT /*PRG# 2076*/ codigo_familia, codigo_grupo, codigo_material, aplicacao_direta, "
-                         "tipo_material FROM KELDO_MAT.Material",
-                         "WHERE codigo_material = :cod_material"});
-    q->ParamByName("cod_material").SetValue(field("CODIGO_MATERIAL").Value());
-    q->Open();
-    if (!q->IsEmpty() && q->FieldByName("aplicacao_direta").AsInteger() == 1 && field("TIPO").AsInteger() == 1) {
-      Refuse(std::string("Material imcompatível com o tipo de solicitação\r") + "Para o tipo de soliticação:\r" +
-                 "1) ESTOQUE: somente serão aceitos materiais de estoque\r" +
-                 "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta",
-             ed.DBEdit2);
-    }
-  }
+  shared_rule(MaterialTypeRefusal);
 
   // 7. Purchase unit.
   {
@@ -248,7 +233,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
         stock_request ? StockroomCostObject(field("CODIGO_ALMOXARIFADO").Value()) : std::nullopt;
 
     // 14. Quantity, as the store will keep it.
-    if (!AsksForSomething(field("QUANTIDADE").AsFloat())) Refuse("A quantidade deve ser maior ZERO !", ed.DBEdit3);
+    shared_rule(QuantityRefusal);
 
     // 15. Ledger account of a unified chart.
     if (ed.plano_contas_unificado == 1 && group_shown) {
@@ -305,44 +290,17 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     }
 
     // 18. A request date, and the expected delivery not before it.
-    {
-      const TField& data = field("DATA");
-      const TField& previsao = field("PREVISAO_ENTREGA");
-      RequireRequestDate(data, ed.AdrockDBDateTimeEdit1);
-      const double request_day = DateOf(data.AsDateTime()).Days();
-      // An empty box reads as the null date, earlier than any request.
-      const double delivery_day = previsao.IsNull() ? -700000 : DateOf(previsao.AsDateTime()).Days();
-      if (delivery_day < request_day) {
-        // An empty box shows only its mask: the message says the date is
-        // missing instead.
-        auto box_text = [](TWinControl* box, const TField& f) {
-          if (f.IsNull()) return std::string("não informada");
-          return box ? box->Text() : DateToStr(f.AsDateTime());
-        };
-        MessageDlg("A data de solicitação (" + box_text(ed.AdrockDBDateTimeEdit1, data) +
-                       ")\rnão pode ser maior do que a\rdata prevista para entrega (" +
-                       box_text(ed.AdrockDBDateTimeEdit2, previsao) + ").",
-                   mtWarning, {mbOK});
-        FocusField(ed.AdrockDBDateTimeEdit2);
-        Abort();
-      }
-    }
+    shared_rule(RequestDateRefusal);
+    shared_rule(DeliveryRefusal);
 
     // 19. An account is required while the group is shown.
-    if (ed.DBEdit14 && ed.DBEdit14->Text().empty() && group_shown) {
-      const Variant unified = ConfigValue("plano_contas_unificado");
-      const bool unified_chart = !unified.IsNull() && unified.AsFloat() != 0;
-      Refuse(unified_chart ? "É necessário informar a Conta contábil!" : "É necessário informar o Empenho !",
-             ed.DBEdit14);
-    }
+    shared_rule(CommitmentRequiredRefusal);
 
     // 20. A requester is required.
-    if (ed.DBEdit11 && ed.DBEdit11->Text().empty()) Refuse("Precisa digitar Solicitante !", ed.DBEdit11);
+    shared_rule(RequesterRefusal);
 
     // 21. The material is kept in the stockroom.
-    if (!StockroomKeepsMaterial(field("CODIGO_ALMOXARIFADO").Value(), field("CODIGO_MATERIAL").Value())) {
-      Refuse("ATENÇÃO: Almoxarifado não Cadastrado para este Material, Verifique o cadastro de Materiais!", ed.DBEdit13);
-    }
+    shared_rule(StockRowRefusal);
 
     // 22. A new request beside pending requests or orders asks first.
     auto pending = [](const TLabel* figure) {

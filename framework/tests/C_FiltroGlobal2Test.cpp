@@ -133,6 +133,31 @@ TEST_F(FiltroGlobal2Test, EveryOperatorFiltersWithBoundValues) {
   EXPECT_TRUE(Driver().Dialogs().empty());
 }
 
+// A stored date carries its time of day: a date typed into a criterion
+// names the whole day. People 2 and 4 were born at 18:00.
+TEST_F(FiltroGlobal2Test, ADateCriterionMeansWholeDays) {
+  Db().Exec("UPDATE KELDO__PESSOA_TESTE SET NASCIMENTO = NASCIMENTO + 0.75 WHERE CODIGO IN (2, 4)");
+  struct Case {
+    Criterion criterion;
+    Codes codes;
+  };
+  const Case cases[] = {
+      {{"E", "NASCIMENTO", "IGUAL", "01/01/1991", ""}, {"2"}},
+      {{"E", "NASCIMENTO", "DIFERENTE", "01/01/1991", ""}, {"5", "4", "3", "1"}},
+      {{"E", "NASCIMENTO", "ENTRE", "01/01/1990", "01/01/1991"}, {"2", "1"}},
+      {{"E", "NASCIMENTO", "MAIOR", "01/01/1991", ""}, {"5", "4", "3"}},
+      {{"E", "NASCIMENTO", "MAIOR IGUAL", "01/01/1993", ""}, {"5", "4"}},
+      {{"E", "NASCIMENTO", "MENOR", "01/01/1993", ""}, {"3", "2", "1"}},
+      {{"E", "NASCIMENTO", "MENOR IGUAL", "01/01/1993", ""}, {"4", "3", "2", "1"}},
+      {{"E", "NASCIMENTO", "DENTRO", "01/01/1991,01/01/1993", ""}, {"4", "2"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Filter({c.criterion})) << c.criterion.operador;
+    EXPECT_EQ(Listed(), c.codes) << c.criterion.operador << " " << c.criterion.valor1;
+  }
+  EXPECT_TRUE(Driver().Dialogs().empty());
+}
+
 TEST_F(FiltroGlobal2Test, CriterionLinesJoinWithTheirConnectors) {
   ASSERT_TRUE(Filter({{"OU", "CIDADE", "IGUAL", "Curitiba", ""},
                       {"OU", "CIDADE", "IGUAL", "Londrina", ""},

@@ -76,6 +76,12 @@ TEST_F(PesquisaGlobal2Test, WordSearchInEveryOperatorAndCaseMode) {
       {"NOME", "Contendo", same, "50%", {"3"}},
       {"NOME", "Contendo", same, "' OR 1=1 --", {}},
       {"NOME", "Iniciado", same, "%Lima", {"3"}},
+      // A number column compares as numbers in every case mode: no case
+      // function makes text of it ("2" > "10" as text).
+      {"CODIGO", ">", upper, "10", {}},
+      {"CODIGO", "<", upper, "10", {"1", "2", "3", "4", "5"}},
+      {"CODIGO", ">", lower, "3", {"4", "5"}},
+      {"CODIGO", "<", same, "10", {"1", "2", "3", "4", "5"}},
   };
   for (const Case& c : cases) {
     std::string statement;

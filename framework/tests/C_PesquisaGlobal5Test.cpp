@@ -62,6 +62,27 @@ TEST_F(PesquisaGlobal5Test, SeveralMatchingRowsAbortSilentlyOnTheFirst) {
   EXPECT_TRUE(Driver().Dialogs().empty());
 }
 
+// In the default case mode a number column compares as numbers: "2" is
+// not above "10" as it would be as text.
+TEST_F(PesquisaGlobal5Test, ANumberColumnComparesAsNumbers) {
+  Codes above, below;
+  Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm&) {
+    Driver().Select(dialog_->ComboBox1, "CODIGO");
+    Driver().Select(dialog_->ComboBox2, ">");
+    TypeWord("10");
+    Driver().PressKey(VK_F3);
+    above = ColumnTexts(*dialog_->Query, "CODIGO");
+    Driver().Select(dialog_->ComboBox2, "<");
+    TypeWord("10");
+    Driver().PressKey(VK_F3);
+    below = ColumnTexts(*dialog_->Query, "CODIGO");
+    Driver().Click(dialog_->B_Cancela);
+  });
+  dialog_->Open(kPeople, 1, 2, 3, pgWordSearch, "");
+  EXPECT_EQ(above, Codes{});
+  EXPECT_EQ(below, (Codes{"1", "2", "3", "4", "5"}));
+}
+
 TEST_F(PesquisaGlobal5Test, SearchButtonFollowsTheWordButTheKeysSearchAlways) {
   bool enabled_empty = true, enabled_typed = false;
   Codes by_key;

@@ -64,6 +64,8 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
                       "type DBEdit3 3\\t\n"
                       "type DBMemo1 Entregar no almoxarifado central\n"
                       "click b_grava\n"
+                      // Stockroom 11 keeps material 13 beside open orders.
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "click b_seleciona\n"
                       "click b_imprime\n"

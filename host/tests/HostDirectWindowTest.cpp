@@ -63,6 +63,8 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
                       "type DBEdit3 3\\t\n"
                       "screenshot " + dialog_png.string() + "\n"
                       "click b_grava\n"
+                      // Stockroom 11 keeps material 13 beside open orders.
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);

@@ -81,6 +81,8 @@ TEST_F(HostSearchTitleClick, TheCostObjectLookUpSortsAndTheRequestIsSaved) {
                       "wait TF_Detalhe_Solicitacao_Direta\n"
                       "type DBEdit3 7\\t\n"
                       "click b_grava\n"
+                      // Stockroom 11 keeps material 13 beside open orders.
+                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                       "wait TF_Solicitacao_Compra_Direta\n"
                       "close\n");
   const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);

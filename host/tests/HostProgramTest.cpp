@@ -218,6 +218,14 @@ TEST_F(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
     EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(Steps(), c.steps);
   }
+  // A file that cannot be written fails the run with its own reason, not
+  // as a run in which no window showed.
+  const fs::path unwritable = dir / "no-such-folder" / "window.png";
+  const Outcome run = RunWithFakes(
+      {"--offscreen", "--screenshot", unwritable.string(), "--export", "ex_fake_window", "libfake_qt_window.so"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("keldo-host: cannot write the screenshot " + unwritable.string()));
+  EXPECT_THAT(run.err, Not(HasSubstr("no window showed")));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "host/tests/TestSupport.h"
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/rtl/SessionTexts.h"
 
 namespace keldo {
 namespace {
@@ -262,6 +263,28 @@ TEST_F(HostSessionTest, ANewDatabaseInTheDataFolderIsFilledWithProgressOnce) {
   ASSERT_EQ(Run(options, nullptr, [&](const FillProgress& p) { reports.push_back(p); }), kHostExitOk);
   EXPECT_THAT(messages_.str(), Not(HasSubstr("filling")));
   EXPECT_TRUE(reports.empty());
+}
+
+// The session's language reaches what this program words itself: the demo
+// fill's progress (the count of every table so far, and the table being
+// filled) and the errors the database routines raise here, on this
+// program's copy of the driver.
+TEST_F(HostSessionTest, TheFillAndTheRoutinesSpeakTheSessionsLanguage) {
+  struct Case {
+    const char* language;
+    const char* words;
+  };
+  const Case cases[] = {{"2", " filas escritas en total (ahora en KELDO_"}, {"3", " rows written in all (now into KELDO_"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    HostOptions options = Options({"--demo-requests", "30", "--demo-materials", "30", "--language", c.language});
+    options.database = (dir / (std::string("fill-") + c.language + ".db")).string();
+    std::ostringstream progress;
+    ASSERT_EQ(Run(options, nullptr, TextFillProgress(progress, false)), kHostExitOk) << messages_.str();
+    EXPECT_THAT(progress.str(), HasSubstr(c.words));
+    EXPECT_EQ(SessionLanguage(), std::stoi(c.language));
+  }
+  SetSessionLanguage(1);
 }
 
 TEST(HostDatabasePath, TheDemoDatabaseLivesInTheUsersDataFolder) {

@@ -334,10 +334,15 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
       "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA";
   const std::string second_left = "ID_SOLICITACAO_COMPRA_ANEXOS = 901";
   const std::string first_as_read = "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND OBSERVACAO = 'lido'";
+  // The request's own save refused says so; a file's write refused says
+  // what was not done: the file's change was not written (a request saved
+  // before it stays saved), or the file was not removed.
   const std::string changed = std::string("answer OK ") + kRowChangedElsewhere + "\n";
-  // A removal says what was not done: the file was not removed.
+  const std::string file_changed =
+      "answer OK Registro alterado por outro usuário! As alterações do arquivo não foram gravadas.\n";
   const std::string not_removed = std::string("answer OK ") + kRowChangedNotDeleted + "\n";
-  const std::string gone = std::string("answer OK ") + kRowDeletedElsewhere + "\n";
+  const std::string file_gone =
+      "answer OK Registro excluído por outro usuário! As alterações do arquivo não foram gravadas.\n";
   const std::string leave = "click B_Sair\nwait TF_Solicitacao_Compra_Usuario\n";
   // The first file's description typed over; moving to the second posts it.
   const std::string describe = "type cxGrid5 meu\n";
@@ -369,15 +374,15 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
     std::function<void(const fs::path&)> check;
   };
   const Write writes[] = {
-      {"a description, the request put in a process", on_files, describe, process, post + changed + leave,
+      {"a description, the request put in a process", on_files, describe, process, post + file_changed + leave,
        stored(in_process, 2, first_as_read)},
-      {"a description, the file described", on_files, describe, described, post + changed + leave,
+      {"a description, the file described", on_files, describe, described, post + file_changed + leave,
        stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro'")},
-      {"a description, the file removed", on_files, describe, removed, post + gone + leave,
+      {"a description, the file removed", on_files, describe, removed, post + file_gone + leave,
        stored("QUANTIDADE = 4", 1, second_left)},
-      {"a tick, the request put in a process", on_files, untick, process, tick + changed + leave,
+      {"a tick, the request put in a process", on_files, untick, process, tick + file_changed + leave,
        stored(in_process, 2, "ID_SOLICITACAO_COMPRA_ANEXOS = 900 AND ENVIAR_FORNECEDOR = 1")},
-      {"a tick, the file described", on_files, untick, described, tick + changed + leave,
+      {"a tick, the file described", on_files, untick, described, tick + file_changed + leave,
        stored("QUANTIDADE = 4", 2, "OBSERVACAO = 'outro' AND ENVIAR_FORNECEDOR = 1")},
       {"a removal, the request put in a process", on_files, remove, process, sure + not_removed + leave,
        stored(in_process, 2, first_as_read)},
@@ -394,11 +399,11 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
        stored(in_process, 2, first_as_read)},
       // The file dialog open while the other program acts: the request is
       // checked again at the insert.
-      {"a file chosen, the request approved", on_files + add, "", approved, chosen + changed + leave,
+      {"a file chosen, the request approved", on_files + add, "", approved, chosen + file_changed + leave,
        stored("APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 4", 2, "")},
-      {"a file chosen, the request put in a process", on_files + add, "", process, chosen + changed + leave,
+      {"a file chosen, the request put in a process", on_files + add, "", process, chosen + file_changed + leave,
        stored(in_process, 2, "")},
-      {"a file chosen, the request deleted", on_files + add, "", request_deleted, chosen + gone + leave,
+      {"a file chosen, the request deleted", on_files + add, "", request_deleted, chosen + file_gone + leave,
        stored("", 0, "")},
       // A file just added that the user leaves as it came writes nothing,
       // and no refusal says that something was not saved.

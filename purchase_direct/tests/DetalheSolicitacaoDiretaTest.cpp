@@ -619,7 +619,11 @@ TEST_F(DetalheSolicitacaoDiretaTest, SummaryPrintsOnlyTheSelectedRequests) {
   RunQuery();
   for (int material : {kUnblocked, kDirect}) {
     GoToMaterial(material);
-    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      // A direct-application material is no stock request.
+      if (material == kDirect) driver.Select(Dialog().AdrockDBRadioGroup1, 1);
+      driver.Click(Dialog().b_grava);
+    });
     driver.Click(window->b_adiciona);
   }
   TQuery& list = window->Q_Solicitacao_Compra;
@@ -677,7 +681,11 @@ TEST_F(DetalheSolicitacaoDiretaTest, TheSummaryPrintsTheRequestsChosenWhateverWa
   auto add = [&](int material) {
     GoToMaterial(material);
     if (material == kSuggested) driver.AnswerDialog(mrYes, "Já existem Solicitações de Compra/Ordens de Compra");
-    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      // A direct-application material is no stock request.
+      if (material == kDirect) driver.Select(Dialog().AdrockDBRadioGroup1, 1);
+      driver.Click(Dialog().b_grava);
+    });
     driver.Click(window->b_adiciona);
   };
   // The fixture's materials the summary prints.
@@ -728,7 +736,11 @@ TEST_F(DetalheSolicitacaoDiretaTest, TheSummarySaysWhichChosenRequestsAnotherPro
   RunQuery();
   auto add = [&](int material) {
     GoToMaterial(material);
-    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) { driver.Click(Dialog().b_grava); });
+    driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+      // A direct-application material is no stock request.
+      if (material == kDirect) driver.Select(Dialog().AdrockDBRadioGroup1, 1);
+      driver.Click(Dialog().b_grava);
+    });
     driver.Click(window->b_adiciona);
     return window->Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger();
   };

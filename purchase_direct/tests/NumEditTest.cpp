@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
@@ -52,6 +54,10 @@ TEST(NumEditParse, KeepsDigitsAndTheFirstSeparatorAndALeadingSign) {
       {"1,2,3", 1.23},       {"R$ 7,5", 7.5}, {"-0,00", 0},   {" -5", 5},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseNumEditText(c.text, ','), c.value) << c.text;
+  // More digits than a double holds are the largest number, which no code
+  // is: refused as any code that names nothing, no conversion error.
+  EXPECT_EQ(ParseNumEditText(std::string(309, '9'), ','), std::numeric_limits<double>::max());
+  EXPECT_EQ(ParseNumEditText("-" + std::string(400, '1'), ','), -std::numeric_limits<double>::max());
 }
 
 TEST_F(NumEditTest, ATextEqualToTheNameReadsZero) {

@@ -78,31 +78,37 @@ TEST_F(RelatorioDefaultTest, TheLogoIsReadOncePerReportObject) {
   EXPECT_TRUE(driver->Dialogs().empty());
 }
 
+// The window's lists hold the figures of the filter's stockroom; each
+// request prints its own stockroom's (minimum, stock, suggestion), read as
+// the dialog reads them: material 100's request in stockroom 20 (the
+// material's own is 10), material 101's in 10, the lists' figures all
+// different from both.
 TEST_F(RelatorioDefaultTest, EachRequestOfTheSummaryPrintsItsOwnConsumptionFigures) {
+  db->Insert("KELDO_MAT.ALMOXARIFADO", {{"CODIGO_ALMOXARIFADO", int64_t{20}}, {"NOME", std::string("Filial")},
+                                        {"CODIGO_EMPRESA", int64_t{kEmpresa}}});
+  db->Insert("KELDO_MAT.ESTOQUE", {{"CODIGO_MATERIAL", int64_t{100}}, {"CODIGO_ALMOXARIFADO", int64_t{20}},
+                                   {"ESTOQUE_MINIMO", 45.0}, {"ESTOQUE_MAXIMO", 60.0}});
+  db->Exec("UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 30 WHERE CODIGO_ALMOXARIFADO = 10");
   TQuery requests;
   requests.SetDatabaseName("Data_Base");
-  requests.SQL() = {"SELECT 2026 ANO_SOLICITACAO, 1 NUMERO_SOLICITACAO, 100 CODIGO_MATERIAL,",
-                    "       10.5 MEDIA_CONSUMO, 40 ESTOQUE_ATUAL, 5 SUGESTAO_COMPRA FROM DUAL",
+  requests.SQL() = {"SELECT 2026 ANO_SOLICITACAO, 1 NUMERO_SOLICITACAO, 100 CODIGO_MATERIAL, 20 CODIGO_ALMOXARIFADO,",
+                    "       1 CODIGO_EMPRESA, 10.5 MEDIA_CONSUMO, 181 ESTOQUE_ATUAL, 1392 SUGESTAO_COMPRA FROM DUAL",
                     "UNION ALL",
-                    "SELECT 2026, 2, 101, 3, 1, 12 FROM DUAL"};
+                    "SELECT 2026, 2, 101, 10, 1, 3, 7, 12 FROM DUAL"};
   requests.Open();
-  TQuery materials;
-  materials.SetDatabaseName("Data_Base");
-  materials.SQL() = {"SELECT 100 CODIGO_MATERIAL, 20 ESTOQUE_MINIMO FROM DUAL UNION ALL",
-                     "SELECT 101, 2 FROM DUAL"};
-  materials.Open();
-  materials.Last();
+  requests.Last();
 
   auto report = Summary("1,2");
-  report->CollectConsumptionFigures(&requests, &materials);
-  EXPECT_EQ(materials.RecNo(), 2);  // the material list did not move
+  report->CollectConsumptionFigures(&requests);
+  EXPECT_EQ(requests.RecNo(), 2);  // the request list did not move
   ASSERT_TRUE(report->Prepare());
   const PreparedReport& pages = report->Prepared();
   EXPECT_THAT(TextsNamed(pages, "QRDBText_NUMERO_SOLICITACAO"), ElementsAre("1", "2"));
   EXPECT_THAT(TextsNamed(pages, "QRL_MEDIA_CONSUMO"), ElementsAre("10,50", "3,00"));
-  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_MINIMO"), ElementsAre("20,00", "2,00"));
-  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_ATUAL"), ElementsAre("40,00", "1,00"));
-  EXPECT_THAT(TextsNamed(pages, "QRL_SUGESTAO_COMPRA"), ElementsAre("5,00", "12,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_MINIMO"), ElementsAre("45,00", "22,00"));
+  // No stock moved: none in either, below each minimum, up to each maximum.
+  EXPECT_THAT(TextsNamed(pages, "QRL_ESTOQUE_ATUAL"), ElementsAre("0,00", "0,00"));
+  EXPECT_THAT(TextsNamed(pages, "QRL_SUGESTAO_COMPRA"), ElementsAre("60,00", "30,00"));
   EXPECT_THAT(TextsNamed(pages, "QRDBText_QUANTIDADE"), ElementsAre("4,00", "2,00"));
   EXPECT_THAT(TextsNamed(pages, "QRDBText_SOLICITANTE"), ElementsAre("Ana Souza", "Ana Souza"));
   // Oracle's TO_CHAR keeps a place for the sign.

@@ -80,21 +80,13 @@ TEST_F(ReportValuesTest, TheSummaryPrintsTheWidestValuesWhole) {
       "'( 99) ' || " + testing::WidestLiteral(Declared({"", "KELDO_FIS__EMPRESA", "RAZAO_SOCIAL"})) + " RAZAO_SOCIAL";
   TF_Relatorio_Solicitacao_Compra report;
   OpenWidestRow(report.Q_Relatorio, sources, company);
-  // The figures are quantities of the material's stock, as the window's
-  // lists hold them.
+  // The figures are quantities of the material's stock.
   const Source figure_source{"", "KELDO_MAT__ESTOQUE", "ESTOQUE_MINIMO"};
   const double figure = testing::WidestNumber(Declared(figure_source));
-  const std::string widest = testing::WidestLiteral(Declared(figure_source));
-  TQuery requests, materials;
-  for (TQuery* q : {&requests, &materials}) q->SetDatabaseName("Data_Base");
-  requests.SQL().Add("SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_MATERIAL, " + widest + " MEDIA_CONSUMO, " +
-                     widest + " ESTOQUE_ATUAL, " + widest + " SUGESTAO_COMPRA FROM (");
-  requests.SQL().Add(report.Q_Relatorio.SQL().Text() + ")");
-  requests.Open();
-  materials.SQL().Add("SELECT " + testing::WidestLiteral(Declared(sources[8])) + " CODIGO_MATERIAL, " + widest +
-                      " ESTOQUE_MINIMO FROM DUAL");
-  materials.Open();
-  report.CollectConsumptionFigures(&requests, &materials);
+  const Variant widest_figure(figure);
+  report.AddConsumptionFigures(report.Q_Relatorio.FieldByName("ANO_SOLICITACAO").Value(),
+                               report.Q_Relatorio.FieldByName("NUMERO_SOLICITACAO").Value(),
+                               {widest_figure, widest_figure, widest_figure, widest_figure});
   const std::string pdf = PrintedText(report, "resumo");
   EXPECT_EQ(testing::ExpectDataTextsPrintWhole(report.Prepared(), *report.DetailBand1, report.Q_Relatorio, pdf), 21);
   for (const TQRLabel* label : {report.QRL_MEDIA_CONSUMO, report.QRL_ESTOQUE_MINIMO, report.QRL_ESTOQUE_ATUAL,

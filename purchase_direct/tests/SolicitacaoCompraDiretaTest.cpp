@@ -17,7 +17,7 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
 #include "purchase_direct/tests/support/DirectFixture.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "framework/NumberCodes.h"
 #include "framework/StoredRow.h"
 

@@ -14,7 +14,7 @@
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 
 namespace keldo::editor_fixture {
@@ -284,7 +284,7 @@ TEST_F(AttachmentsTest, AFileDeletedElsewhereIsNeitherDescribedNorDeletedAsIfItW
       return listed;
     };
     db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 1");
-    driver->AnswerDialog(mrOk, kRowDeletedElsewhere);
+    driver->AnswerDialog(mrOk, "Registro excluído por outro usuário! As alterações do arquivo não foram gravadas.");
     ClickCell(ed, 0, "OBSERVACAO");
     driver->TypeText("Cotação");
     driver->PressKey(VK_DOWN);
@@ -467,7 +467,7 @@ TEST_F(AttachmentsTest, NothingIsWrittenOverAFileOrARequestAnotherProgramChanged
     WaitingRequestWithFiles({{"orcamento.pdf", "a"}, {"foto.png", "b"}});
     OnAttachments([&](Ed& ed) {
       db->Exec(c.change);
-      driver->AnswerDialog(mrOk, kRowChangedElsewhere);
+      driver->AnswerDialog(mrOk, "Registro alterado por outro usuário! As alterações do arquivo não foram gravadas.");
       ClickCell(ed, 0, "OBSERVACAO");
       driver->TypeText("Cotação");
       driver->PressKey(VK_DOWN);

@@ -13,7 +13,7 @@
 #include "framework/StoredRow.h"
 #include "framework/U_Erro.h"
 #include "platform/rtl/DateTime.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/tests/support/RequestListFixture.h"
 
 namespace keldo::testing {

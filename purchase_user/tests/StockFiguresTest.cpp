@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
 #include "purchase_user/tests/support/EditorFixture.h"
 

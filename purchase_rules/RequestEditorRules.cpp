@@ -1,4 +1,4 @@
-#include "purchase_user/RequestEditorRules.h"
+#include "purchase_rules/RequestEditorRules.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,18 +100,6 @@ bool CompanyPermitted(const Variant& empresa) {
   q->ParamByName("p_codigo_empresa").SetAsInteger(code);
   q->Open();
   return !q->IsEmpty();
-}
-
-void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field) {
-  if (CompanyPermitted(empresa)) return;
-  MessageDlg(kCompanyNotPermitted, mtWarning, {mbOK});
-  FocusAndAbort(company_field);
-}
-
-void RequireRequestDate(const TField& data, TWinControl* date_box) {
-  if (!data.IsNull()) return;
-  MessageDlg("É necessário informar a data de solicitação!", mtWarning, {mbOK});
-  FocusAndAbort(date_box);
 }
 
 bool CostObjectPermitted(const Variant& objeto) {

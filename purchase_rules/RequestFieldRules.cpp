@@ -1,4 +1,4 @@
-#include "purchase_user/RequestFieldRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 #include "framework/LibraryQueries.h"
 #include "framework/NumberCodes.h"
@@ -137,20 +137,10 @@ std::optional<Variant> CompanyStockroomName(const Variant& empresa, const Varian
 
 bool StockroomKeepsMaterial(const Variant& almoxarifado, const Variant& material) {
   if (almoxarifado.IsNull() || material.IsNull()) return false;
+  // A deactivated stock row keeps nothing: the figures count active rows only.
   auto q = NewLibraryQuery({" SELECT 1 FROM KELDO_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND "
-                            "E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
+                            "E.CODIGO_MATERIAL = :CODIGO_MATERIAL AND E.ATIVO = 1"});
   q->ParamByName("CODIGO_ALMOXARIFADO").SetValue(almoxarifado);
-  q->ParamByName("CODIGO_MATERIAL").SetValue(material);
-  q->Open();
-  return !q->IsEmpty();
-}
-
-bool CompanyKeepsMaterial(const Variant& empresa, const Variant& material) {
-  if (empresa.IsNull() || material.IsNull()) return false;
-  auto q = NewLibraryQuery({"SELECT 1 FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.V_ALMOXARIFADO A",
-                            "WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                            "AND E.CODIGO_MATERIAL = :CODIGO_MATERIAL"});
-  q->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
   q->ParamByName("CODIGO_MATERIAL").SetValue(material);
   q->Open();
   return !q->IsEmpty();
@@ -276,6 +266,16 @@ TRequestFigures ReadRequestFigures(double material, double almoxarifado, double 
   if (q->IsEmpty()) return figures;
   for (size_t i = 0; i < figures.values.size(); ++i) figures.values[i] = VariantOrZero(q->Fields()[i].Value());
   return figures;
+}
+
+double PurchaseSuggestion(const TRequestFigures& figures, double material, double media_consumo) {
+  auto q = NewLibraryQuery({"SELECT /*prg #1597*/ NVL(LEAD_TIME,0) LEAD_TIME FROM KELDO_MAT.MATERIAL",
+                            "WHERE CODIGO_MATERIAL = :material"});
+  q->ParamByName("material").SetAsFloat(material);
+  q->Open();
+  const double lead_time = q->IsEmpty() ? 0 : VariantOrZero(q->FieldByName("LEAD_TIME").Value());
+  const double available = figures.estoque_atual() + figures.values[7] - media_consumo * lead_time;
+  return available < figures.estoque_minimo() ? figures.values[2] - available : 0;
 }
 
 }  // namespace keldo

@@ -73,11 +73,10 @@ inline constexpr const char* kWorkOrderMissing = "Ordem de Serviço Inexistente 
 // company has no such stockroom (or, `holding_stock`, none that holds any
 // stock).
 std::optional<Variant> CompanyStockroomName(const Variant& empresa, const Variant& almoxarifado, bool holding_stock);
-// The material has a stock row in the stockroom: a request for it there is
-// one the stockroom can receive, and one its figures count.
+// The material has an active stock row in the stockroom: a request for it
+// there is one the stockroom can receive, and one its figures and the
+// pending question count.
 bool StockroomKeepsMaterial(const Variant& almoxarifado, const Variant& material);
-// Some stockroom of the company keeps the material.
-bool CompanyKeepsMaterial(const Variant& empresa, const Variant& material);
 inline constexpr const char* kMaterialNotInStockroom =
     "Material não cadastrado para o almoxarifado informado ou não Existente !";
 
@@ -124,5 +123,11 @@ struct TRequestFigures {
 };
 TRequestFigures ReadRequestFigures(double material, double almoxarifado, double empresa, TDateTime day, double ano,
                                    double numero);
+// The purchase suggestion for the figures of `material`: once the stock
+// available over the material's lead time (stock now and pending orders,
+// less the average consumption `media_consumo` over the lead time) falls
+// below the minimum, what brings it up to the maximum; else 0. The window's
+// material list computes it so for the stockroom it lists.
+double PurchaseSuggestion(const TRequestFigures& figures, double material, double media_consumo);
 
 }  // namespace keldo

@@ -1,5 +1,5 @@
 // What a stored request the buyers work on refuses.
-#include "purchase_user/RequestTable.h"
+#include "purchase_rules/RequestTable.h"
 
 #include "framework/StoredRow.h"
 #include "platform/rtl/DateTime.h"

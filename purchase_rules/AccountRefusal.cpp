@@ -1,4 +1,4 @@
-#include "purchase_user/AccountRefusal.h"
+#include "purchase_rules/AccountRefusal.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"

@@ -112,12 +112,6 @@ void DeleteRequestAttachments(const Variant& ano, const Variant& numero);
 bool CompanyPermitted(const Variant& empresa);
 inline constexpr const char* kCompanyNotPermitted = "Usuário não tem Permissão para esta Empresa! - Verifique!";
 
-// The refusals of a save that both editors make alike: the warning, the
-// focus into the field and the silent abort. A company the user may not
-// see is no company of his; a request without a date is never listed (the
-// lists select by period) nor counted among the pending ones.
-void RequirePermittedCompany(const Variant& empresa, TWinControl* company_field);
-void RequireRequestDate(const TField& data, TWinControl* date_box);
 
 // A cost object the session's user may use: one linked to the user's
 // employee, or the employee's own. A code with a fraction is none.

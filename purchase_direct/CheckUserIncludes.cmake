@@ -1,0 +1,18 @@
+# Fails when one of FILES (separated by "|") includes from purchase_user/ anything but the
+# pending-requests window; writes STAMP otherwise.
+set(allowed "purchase_user/U_SolicitacoesPendentes.h")
+set(faults "")
+string(REPLACE "|" ";" files "${FILES}")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]purchase_user/")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "purchase_user/[^\">]*" included "${line}")
+    if(NOT included STREQUAL allowed)
+      string(APPEND faults "  ${file}: ${included}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "purchase_direct includes from purchase_user/ more than the pending-requests window:\n${faults}")
+endif()
+file(WRITE ${STAMP} "")
