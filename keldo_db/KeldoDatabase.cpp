@@ -124,6 +124,29 @@ void KeepSessionRowsPrivate(sqlite3* db) {
   ExecOrThrow(db, definition.c_str(), "creating the session's rows");
 }
 
+bool HasObject(sqlite3* db, const char* name) {
+  sqlite3_stmt* stmt = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM main.sqlite_schema WHERE name = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    found = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
+
+// A file gets its identity at its first opening by a program that may write
+// it (a memory database has no ledger to tell it by); a writer that finds
+// the file busy leaves it for a later opening, and draws with the ledger as
+// it finds it.
+void GiveTheFileAnIdentity(sqlite3* db) {
+  const char* file = sqlite3_db_filename(db, "main");
+  if (!file || !*file || sqlite3_db_readonly(db, "main") != 0 || HasObject(db, "KELDO_FILE_IDENTITY")) return;
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  const bool done = sqlite3_exec(db, schema::kGiveTheFileAnIdentity, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_exec(db, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 #ifdef KELDO_DB_WITH_DRIVER
 // The plug-ins look their user up by UPPER(username) = UPPER(:username),
 // which the driver writes with ORA_UPPER: an index of that expression serves
@@ -245,6 +268,7 @@ void KeldoDatabase::Register() {
   } else if (UserVersion(db_) < 2) {
     ChangeSchema(db_, schema::kUpgradeToVersion2, "upgrading the schema");
   }
+  GiveTheFileAnIdentity(db_);
 #ifdef KELDO_DB_WITH_DRIVER
   if (owns_) IndexTheUserLookUp(db_);
 #endif

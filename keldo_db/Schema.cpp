@@ -478,4 +478,11 @@ const char* const kUpgradeToVersion2 =
     "INSERT OR IGNORE INTO KELDO_SEQUENCES (NAME, LAST_VALUE) SELECT 'KELDO_MAT.SQ_ID_SOLICITACAO_COMPRA',"
     " IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) FROM KELDO_MAT__SOLICITACAO_COMPRA;\n";
 
+// Names the file for the sequences' ledger beside it (Routines.cpp), so that
+// a ledger left by a database deleted at its path is not taken for its own.
+const char* const kGiveTheFileAnIdentity =
+    "CREATE TABLE IF NOT EXISTS KELDO_FILE_IDENTITY (ID VARCHAR2(32) NOT NULL);\n"
+    "INSERT INTO KELDO_FILE_IDENTITY SELECT lower(hex(randomblob(16)))"
+    " WHERE NOT EXISTS (SELECT 1 FROM KELDO_FILE_IDENTITY);\n";
+
 }  // namespace keldo::schema
