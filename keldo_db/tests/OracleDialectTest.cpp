@@ -804,10 +804,13 @@ TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
 }
 
 // The plug-ins look their user up by UPPER(username) = UPPER(:username):
-// an index serves it.
+// a plain index of the upper-cased copy the table keeps serves it, with
+// Oracle's UPPER (accented letters too), through every write of the name;
+// UPPER of a column no table keeps so, or of a query's column, is UPPER.
 TEST_F(OracleDialectTest, TheUserLookUpIsServedByAnIndex) {
-  auto statement = connection->Prepare("SELECT CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO WHERE UPPER(username) = "
-                                       "UPPER(:username)");
+  const std::string look_up =
+      "SELECT CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO WHERE UPPER(username) = UPPER(:username)";
+  auto statement = connection->Prepare(look_up);
   std::string plan;
   sqlite3_stmt* explain = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), ("EXPLAIN QUERY PLAN " + statement->SqliteText()).c_str(), -1, &explain,
@@ -815,7 +818,25 @@ TEST_F(OracleDialectTest, TheUserLookUpIsServedByAnIndex) {
             SQLITE_OK);
   while (sqlite3_step(explain) == SQLITE_ROW) plan += reinterpret_cast<const char*>(sqlite3_column_text(explain, 3));
   sqlite3_finalize(explain);
-  EXPECT_NE(plan.find("USING INDEX KELDO_RH__FUNCIONARIO_ORA_USERNAME"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("USING INDEX KELDO_RH__FUNCIONARIO_USERNAME_UPPER"), std::string::npos) << plan;
+  statement.reset();
+
+  connection->Execute("INSERT INTO KELDO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'UM', 'josé')");
+  connection->Execute("INSERT INTO KELDO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (2, 'DOIS', 'Ana')");
+  Check({
+      {look_up.c_str(), {"JOSÉ"}, "1"},
+      {look_up.c_str(), {"ana"}, "2"},
+      {"SELECT F.CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = 'JOSÉ'", {}, "1"},
+      {"SELECT UPPER(USERNAME) U FROM (SELECT USERNAME FROM KELDO_RH.FUNCIONARIO) WHERE USERNAME = 'Ana'", {}, "'ANA'"},
+      {"SELECT UPPER(NOME) U FROM KELDO.TESTE WHERE CODIGO = 2", {}, "'DOIS'"},
+  });
+  connection->Execute("UPDATE KELDO_RH.FUNCIONARIO SET USERNAME = 'maría' WHERE CODIGO_FUNCIONARIO = 2");
+  connection->Execute("UPDATE KELDO_RH.FUNCIONARIO SET \"USERNAME$UPPER\" = 'X' WHERE CODIGO_FUNCIONARIO = 1");
+  Check({
+      {look_up.c_str(), {"MARÍA"}, "2"},
+      {look_up.c_str(), {"ana"}, ""},
+      {look_up.c_str(), {"José"}, "1"},
+  });
 }
 
 }  // namespace

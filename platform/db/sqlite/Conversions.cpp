@@ -62,6 +62,7 @@ using Targets = std::vector<const Column*>;  // the columns an INSERT or UPDATE 
 struct Source {
   std::vector<std::string> names;
   const Columns* columns = nullptr;
+  bool table = false;  // a table or view of the catalog (not a query)
 };
 
 struct Scope {
@@ -655,6 +656,7 @@ class Conversions {
     source.names.push_back(nodes[table].token.text);
     if (!nodes[table].token.bare_name.empty()) source.names.push_back(NameOf(nodes[table].token.bare_name));
     source.columns = &TableColumns(nodes[table].token.text);
+    source.table = true;
     size_t next = NextOf(nodes, table);
     if (next != kNone && nodes[next].IsWord("AS")) next = NextOf(nodes, next);
     if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
@@ -895,7 +897,10 @@ class Conversions {
         source.names.push_back(node.token.text);
         if (!node.token.bare_name.empty()) source.names.push_back(NameOf(node.token.bare_name));
         source.columns = Named(NameOf(node.token.text));
-        if (!source.columns) source.columns = &TableColumns(node.token.text);
+        if (!source.columns) {
+          source.columns = &TableColumns(node.token.text);
+          source.table = true;
+        }
       } else {
         continue;
       }
@@ -986,6 +991,7 @@ class Conversions {
       if (args == kNone || !nodes[args].group) continue;
       const std::string name = FoldIdentifier(nodes[i].token.text);
       Nodes& kids = nodes[args].kids;
+      if (name == "UPPER" && ReadUpperCopy(nodes, i, args, scope)) continue;
       if (name == "CAST") {
         Cast(nodes[i], kids, scope);
         continue;
@@ -1039,6 +1045,40 @@ class Conversions {
         }
       }
     }
+  }
+
+  // UPPER of a column its table keeps upper-cased, as Oracle's UPPER writes
+  // it, in a column of its own (COLUMN$UPPER, which the table's triggers
+  // write) reads that column: a plain index of it serves the look-up, and
+  // the file needs none of the built-ins to be checked or rebuilt.
+  bool ReadUpperCopy(Nodes& nodes, size_t call, size_t args, const Scope& scope) {
+    const Nodes& kids = nodes[args].kids;
+    const size_t first = NextSignificant(kids, 0);
+    if (first == kids.size() || NextSignificant(kids, first + 1) != kids.size()) return false;
+    const Node& argument = kids[first];
+    if (argument.group || !((IsWordNode(argument) && !IsReserved(argument)) || argument.token.kind == TokenKind::Quoted)) {
+      return false;
+    }
+    const auto [qualifier_spelled, column_spelled] = SplitQualifier(argument.token.text);
+    const std::string qualifier = NameOf(qualifier_spelled);
+    const std::string column = NameOf(column_spelled);
+    const std::string copy = column + "$UPPER";
+    for (const Scope* level = &scope; level; level = level->outer) {
+      for (const Source& source : level->sources) {
+        if (!qualifier.empty() &&
+            std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
+          continue;
+        }
+        if (!source.columns || !ColumnIn(*source.columns, column)) continue;
+        if (!source.table || !ColumnIn(*source.columns, copy)) return false;
+        Node replacement = argument;
+        replacement.token.text = (qualifier_spelled.empty() ? "" : qualifier_spelled + ".") + "\"" + copy + "\"";
+        replacement.value_type = ValueType::Text;
+        Replace(nodes, {call, args}, std::move(replacement));
+        return true;
+      }
+    }
+    return false;
   }
 
   // TO_CHAR writes a number by a number's mask and a date by a date's: a
