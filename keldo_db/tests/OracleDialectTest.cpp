@@ -803,6 +803,40 @@ TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
   });
 }
 
+// Oracle's DDL forms, done as Oracle does them or refused in its words: a
+// view whose table went is invalid and alters of other tables go on; a
+// REFERENCES to a table there is not is refused at the CREATE; a DEFAULT
+// may be an expression; the numeric characters may be no digit.
+TEST_F(OracleDialectTest, OraclesDefinitionFormsAreDoneOrRefusedInItsWords) {
+  Check({
+      {"CREATE TABLE KELDO.BASE (A NUMBER)", {}, ""},
+      {"CREATE VIEW KELDO.V_BASE AS SELECT A FROM KELDO.BASE", {}, ""},
+      {"DROP TABLE KELDO.BASE", {}, ""},
+      {"ALTER TABLE KELDO.TESTE RENAME COLUMN NOME TO NOME2", {}, ""},
+      {"ALTER TABLE KELDO.TESTE DROP COLUMN DIA", {}, ""},
+      {"ALTER TABLE KELDO.TESTE RENAME TO TESTE2", {}, ""},
+      {"SELECT NOME2 FROM KELDO.TESTE2 WHERE CODIGO = 1", {}, "'UM'"},
+      {"SELECT A FROM KELDO.V_BASE", {}, "error: ORA-00942"},
+      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.NADA)", {}, "error: ORA-00942"},
+      {"SELECT COUNT(*) N FROM KELDO.FILHO", {}, "error: ORA-00942"},
+      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.TESTE2)", {}, ""},
+      {"CREATE TABLE KELDO.PADRAO (A NUMBER DEFAULT -1 NOT NULL, B NUMBER, D DATE DEFAULT SYSDATE, "
+       "U VARCHAR2(30) DEFAULT USER, T DATE DEFAULT TO_DATE('02/01/2025', 'DD/MM/YYYY'))",
+       {}, ""},
+      {"INSERT INTO KELDO.PADRAO (B) VALUES (5)", {}, ""},
+      {"SELECT A, B, U, TO_CHAR(T, 'DD/MM/YYYY') T, CASE WHEN D > SYSDATE - 1 THEN 1 END X FROM KELDO.PADRAO", {},
+       "-1|5|'DEMO'|'02/01/2025'|1"},
+      {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
+      {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
+  });
+  try {
+    connection->Execute("ALTER TABLE KELDO.TESTE2 DROP COLUMN ZZ");
+    ADD_FAILURE() << "dropped a column there is not";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "ORA-00904: \"ZZ\": invalid identifier");
+  }
+}
+
 // The plug-ins look their user up by UPPER(username) = UPPER(:username):
 // a plain index of the upper-cased copy the table keeps serves it, with
 // Oracle's UPPER (accented letters too), through every write of the name;

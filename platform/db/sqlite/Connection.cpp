@@ -306,6 +306,68 @@ bool ChangesSchema(const std::string& sqlite_text) {
   return false;
 }
 
+// Oracle marks a view invalid when a table under it goes, and alters any
+// other table all the same; SQLite's ALTER reads every view again and
+// refuses ("error in view V: no such table"). The views that can no longer
+// be read are set aside while the ALTER runs again, and put back as they
+// were, still invalid, after it, all or nothing. The ALTER's own result.
+int AlterBesideInvalidViews(sqlite3_stmt* alter, std::string& failure) {
+  sqlite3* db = sqlite3_db_handle(alter);
+  std::vector<std::pair<std::string, std::string>> invalid;  // name, definition
+  sqlite3_stmt* views = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name, sql FROM main.sqlite_schema WHERE type = 'view' ORDER BY rowid", -1,
+                         &views, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(views) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(views, 0));
+      sqlite3_stmt* read = nullptr;
+      std::string quoted = "\"";
+      for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      if (sqlite3_prepare_v2(db, ("SELECT * FROM main." + quoted + "\"").c_str(), -1, &read, nullptr) != SQLITE_OK) {
+        invalid.emplace_back(quoted + "\"", reinterpret_cast<const char*>(sqlite3_column_text(views, 1)));
+      }
+      sqlite3_finalize(read);
+    }
+  }
+  sqlite3_finalize(views);
+  if (invalid.empty() || sqlite3_exec(db, "SAVEPOINT keldo_alter", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return SQLITE_ERROR;
+  }
+  int rc = SQLITE_OK;
+  for (const auto& [name, definition] : invalid) {
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, ("DROP VIEW main." + name).c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_reset(alter);
+    while ((rc = sqlite3_step(alter)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  for (const auto& [name, definition] : invalid) {
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, definition.c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) failure = sqlite_dialect::OracleErrorText(db, rc, sqlite3_sql(alter));
+  sqlite3_exec(db, rc == SQLITE_OK ? "RELEASE keldo_alter" : "ROLLBACK TO keldo_alter; RELEASE keldo_alter", nullptr,
+               nullptr, nullptr);
+  return rc == SQLITE_OK ? SQLITE_DONE : rc;
+}
+
+// A table whose REFERENCES name a table there is not: Oracle refuses the
+// CREATE, where SQLite takes it and refuses every write after. The newest
+// table of the file, just made, is the one asked about.
+bool ReferencesAMissingTable(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool missing = false;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT 1 FROM pragma_foreign_key_list((SELECT name FROM main.sqlite_schema WHERE type = "
+                         "'table' ORDER BY rowid DESC LIMIT 1)) F WHERE NOT EXISTS (SELECT 1 FROM main.sqlite_schema "
+                         "S WHERE S.type = 'table' AND upper(S.name) = upper(F.\"table\"))",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    missing = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return missing;
+}
+
 // What a statement of transaction control does to the transaction.
 enum class Control {
   None,    // no such statement
@@ -889,7 +951,40 @@ class Statement final : public SqliteStatement {
         // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
       }
+      const bool creates_references = first && changes_schema_ &&
+                                      StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE") &&
+                                      Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
+                                      sqlite3_exec(core_->db(), "SAVEPOINT keldo_create", nullptr, nullptr, nullptr) ==
+                                          SQLITE_OK;
       int rc = sqlite3_step(stmt);
+      if (creates_references) {
+        std::string refused;
+        if (rc != SQLITE_DONE) {
+          refused = sqlite_dialect::OracleErrorText(core_->db(), rc, sqlite3_sql(stmt));
+        } else if (ReferencesAMissingTable(core_->db())) {
+          refused = "ORA-00942: table or view does not exist";
+        }
+        sqlite3_exec(core_->db(), refused.empty() ? "RELEASE keldo_create" : "ROLLBACK TO keldo_create; RELEASE keldo_create",
+                     nullptr, nullptr, nullptr);
+        if (!refused.empty()) {
+          done_ = true;
+          sqlite3_reset(stmt);
+          core_->ForgetTranslations();
+          throw EDatabaseError(refused);
+        }
+      }
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE && changes_schema_ &&
+          std::strncmp(sqlite3_errmsg(sqlite3_db_handle(stmt)), "error in view ", 14) == 0 &&
+          StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "ALTER")) {
+        const std::string refused = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
+        std::string failure;
+        rc = AlterBesideInvalidViews(stmt, failure);
+        if (rc != SQLITE_DONE) {
+          done_ = true;
+          sqlite3_reset(stmt);
+          throw EDatabaseError(failure.empty() ? refused : failure);
+        }
+      }
       if (first) NoticeSchemaChange(0);
       if (rc == SQLITE_ROW) {
         running_ = true;

@@ -484,8 +484,39 @@ class Conversions {
         table = nodes[i].IsWord("TABLE");
       }
     }
+    if (table) {
+      for (Node& node : nodes) {
+        if (node.group && !node.call) {
+          ParenthesizeDefaults(node.kids);
+          break;
+        }
+      }
+    }
     Remaining(nodes, !table);
     return types;
+  }
+
+  // SQLite takes a DEFAULT other than a literal only in parentheses; Oracle
+  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands.
+  static void ParenthesizeDefaults(Nodes& columns) {
+    const auto ends = [](const Node& node) {
+      for (const char* word : {"CONSTRAINT", "NOT", "NULL", "PRIMARY", "UNIQUE", "CHECK", "REFERENCES", "COLLATE"}) {
+        if (node.IsWord(word)) return true;
+      }
+      return node.IsPunct(",");
+    };
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (!columns[i].IsWord("DEFAULT")) continue;
+      const size_t first = NextOf(columns, i);
+      if (first == kNone) break;
+      size_t last = first;
+      for (size_t k = NextOf(columns, first); k != kNone && !ends(columns[k]); k = NextOf(columns, k)) last = k;
+      const Node& only = columns[first];
+      const bool literal = only.token.kind == TokenKind::String || only.token.kind == TokenKind::Number ||
+                           only.IsWord("NULL") || (only.group && !only.call);
+      if (first != last || !literal) Wrap(columns, {first, last}, "", ValueType::Unknown);
+      i = last;
+    }
   }
 
   void Remaining(Nodes& nodes, bool arithmetic) {
