@@ -809,6 +809,7 @@ TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
 // may be an expression; the numeric characters may be no digit.
 TEST_F(OracleDialectTest, OraclesDefinitionFormsAreDoneOrRefusedInItsWords) {
   Check({
+      {"CREATE TABLE KELDO.COPIA AS SELECT CODIGO, DIA, DIA + 1 AMANHA, NOME, QTD * 2 DOBRO FROM KELDO.TESTE", {}, ""},
       {"CREATE TABLE KELDO.BASE (A NUMBER)", {}, ""},
       {"CREATE VIEW KELDO.V_BASE AS SELECT A FROM KELDO.BASE", {}, ""},
       {"DROP TABLE KELDO.BASE", {}, ""},
@@ -829,6 +830,13 @@ TEST_F(OracleDialectTest, OraclesDefinitionFormsAreDoneOrRefusedInItsWords) {
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
   });
+  // The table made from a query declares the query's types: a date stays a date.
+  auto copy = connection->Prepare("SELECT CODIGO, DIA, AMANHA, NOME, DOBRO FROM KELDO.COPIA WHERE CODIGO = 1");
+  ASSERT_TRUE(copy->Step());
+  const char* const declared[] = {"NUMBER(4)", "DATE", "DATE", "VARCHAR2(20)", "NUMBER"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(copy->ColumnDeclType(k), declared[k]) << k;
+  EXPECT_EQ(copy->ColumnReal(2), 45001);
+  copy.reset();
   try {
     connection->Execute("ALTER TABLE KELDO.TESTE2 DROP COLUMN ZZ");
     ADD_FAILURE() << "dropped a column there is not";

@@ -368,6 +368,62 @@ bool ReferencesAMissingTable(sqlite3* db) {
   return missing;
 }
 
+// CREATE TABLE ... AS: SQLite declares each column by its expression's
+// affinity (a DATE as NUM, which reads back as a number); the table is made
+// again with the query's Oracle types (`types`, "" keeping SQLite's), its
+// rows copied, all under one savepoint. The newest table of the file is the
+// one just made.
+void DeclareTheQuerysTypes(sqlite3* db, const std::vector<std::string>& types) {
+  auto quoted = [](const std::string& name) {
+    std::string text = "\"";
+    for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"";
+  };
+  std::string table;
+  std::vector<std::pair<std::string, std::string>> columns;  // name, SQLite's type
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table' ORDER BY rowid DESC LIMIT 1",
+                         -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+  if (table.empty()) return;
+  if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (columns.size() != types.size()) return;
+  bool retyped = false;
+  std::string create = "CREATE TABLE main.\"keldo_typed\" (";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const std::string& type = types[i].empty() ? columns[i].second : types[i];
+    retyped = retyped || type != columns[i].second;
+    create += (i ? ", " : "") + quoted(columns[i].first) + " " + type;
+  }
+  if (!retyped) return;
+  create += ")";
+  int legacy = 0;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, -1, &legacy);
+  const std::string steps = "SAVEPOINT keldo_typed; " + create + "; INSERT INTO main.\"keldo_typed\" SELECT * FROM main." +
+                            quoted(table) + "; DROP TABLE main." + quoted(table) + ";";
+  // The new table takes the name without SQLite reading every view again.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
+  const bool done =
+      sqlite3_exec(db, steps.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, ("ALTER TABLE main.\"keldo_typed\" RENAME TO " + quoted(table)).c_str(), nullptr, nullptr,
+                   nullptr) == SQLITE_OK;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, legacy, nullptr);
+  sqlite3_exec(db, done ? "RELEASE keldo_typed" : "ROLLBACK TO keldo_typed; RELEASE keldo_typed", nullptr, nullptr,
+               nullptr);
+}
+
 // What a statement of transaction control does to the transaction.
 enum class Control {
   None,    // no such statement
@@ -996,6 +1052,10 @@ class Statement final : public SqliteStatement {
         changes_ = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(sqlite3_db_handle(stmt));
         // Reset at once, so that a finished statement holds no lock.
         sqlite3_reset(stmt);
+        if (changes_schema_ && !entry_->translation.column_types.empty() &&
+            StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE")) {
+          DeclareTheQuerysTypes(core_->db(), entry_->translation.column_types);
+        }
         if (changes_schema_) core_->ForgetTranslations();
         return false;
       }

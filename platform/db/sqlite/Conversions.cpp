@@ -473,7 +473,9 @@ class Conversions {
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
     } else if (ddl) {
-      CreatedFromQuery(nodes, first);
+      // A table made from a query takes its columns' Oracle types (the
+      // driver declares them so once SQLite made it).
+      for (const Column& column : CreatedFromQuery(nodes, first)) types.push_back(DeclaredTypeOf(column));
     }
     // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
     // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
@@ -576,20 +578,40 @@ class Conversions {
 
   // CREATE VIEW|TABLE ... AS query: the query is typed and converted as a
   // statement's own, so that a view answers as Oracle's would.
-  void CreatedFromQuery(Nodes& nodes, size_t head) {
+  // The query of CREATE TABLE|VIEW ... AS, converted; its columns.
+  Columns CreatedFromQuery(Nodes& nodes, size_t head) {
     for (size_t as = NextOf(nodes, head); as != kNone; as = NextOf(nodes, as)) {
       if (!nodes[as].IsWord("AS")) continue;
       const size_t body = NextOf(nodes, as);
-      if (body == kNone) return;
+      if (body == kNone) return {};
+      Columns columns;
       if (nodes[body].group && StartsWithSelect(nodes[body].kids)) {
-        Query(nodes[body].kids, nullptr, false);
+        columns = Query(nodes[body].kids, nullptr, false);
       } else if (nodes[body].IsWord("SELECT") || nodes[body].IsWord("WITH")) {
         Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(body)), std::make_move_iterator(nodes.end()));
         nodes.erase(nodes.begin() + static_cast<long>(body), nodes.end());
-        Query(query, nullptr, false);
+        columns = Query(query, nullptr, false);
         nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
       }
-      return;
+      return columns;
+    }
+    return {};
+  }
+
+  // A column's type in Oracle's words: DATE, NUMBER(p,s), VARCHAR2(n); ""
+  // when not known.
+  static std::string DeclaredTypeOf(const Column& column) {
+    switch (column.type) {
+      case ValueType::Date:
+        return "DATE";
+      case ValueType::Number:
+        if (column.precision < 0) return "NUMBER";
+        return "NUMBER(" + std::to_string(column.precision) +
+               (column.scale > 0 ? "," + std::to_string(column.scale) : std::string()) + ")";
+      case ValueType::Text:
+        return "VARCHAR2(" + std::to_string(column.size > 0 ? column.size : 4000) + ")";
+      default:
+        return "";
     }
   }
 
@@ -977,7 +999,17 @@ class Conversions {
       } else if (item.last == item.first && IsWordNode(last)) {
         name = NameOf(SplitQualifier(last.token.text).second);
       }
-      columns.push_back({name, TypeOf(nodes, expression, scope)});
+      Column column{name, TypeOf(nodes, expression, scope)};
+      // A plain column keeps its declared size (a table made from the query declares it).
+      if (expression.first == expression.last && (IsWordNode(nodes[expression.first]) ||
+                                                  nodes[expression.first].token.kind == TokenKind::Quoted)) {
+        if (const Column* named = ColumnNamed(nodes[expression.first].token.text, scope)) {
+          column.precision = named->precision;
+          column.scale = named->scale;
+          column.size = named->size;
+        }
+      }
+      columns.push_back(std::move(column));
     }
     return columns;
   }
@@ -1759,6 +1791,11 @@ class Conversions {
   // Unset for a name no source has (an alias of the select list, a table the
   // catalog does not know): nothing is converted on a guess.
   ValueType ColumnType(const std::string& reference, const Scope& scope) {
+    const Column* column = ColumnNamed(reference, scope);
+    return column ? column->type : ValueType::Unset;
+  }
+
+  const Column* ColumnNamed(const std::string& reference, const Scope& scope) {
     const auto [qualifier_spelled, column_spelled] = SplitQualifier(reference);
     const std::string qualifier = NameOf(qualifier_spelled);
     const std::string column = NameOf(column_spelled);
@@ -1769,10 +1806,10 @@ class Conversions {
           continue;
         }
         if (!source.columns) continue;
-        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate->type;
+        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate;
       }
     }
-    return ValueType::Unset;
+    return nullptr;
   }
 
   // By an index of each column list, built at its first look-up: a statement
