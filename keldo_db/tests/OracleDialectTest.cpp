@@ -803,11 +803,12 @@ TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
   });
 }
 
-// Oracle's DDL forms, done as Oracle does them or refused in its words: a
-// view whose table went is invalid and alters of other tables go on; a
-// REFERENCES to a table there is not is refused at the CREATE; a DEFAULT
-// may be an expression; the numeric characters may be no digit.
-TEST_F(OracleDialectTest, OraclesDefinitionFormsAreDoneOrRefusedInItsWords) {
+// Oracle's forms, done as Oracle does them or refused in its words: a table
+// made from a query keeps its types; a view whose table went is invalid and
+// alters of other tables go on; a REFERENCES to a table there is not is
+// refused at the CREATE; a DEFAULT may be an expression; CHAR values compare
+// blank-padded; the numeric characters may be no digit.
+TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
   Check({
       {"CREATE TABLE KELDO.COPIA AS SELECT CODIGO, DIA, DIA + 1 AMANHA, NOME, QTD * 2 DOBRO FROM KELDO.TESTE", {}, ""},
       {"CREATE TABLE KELDO.BASE (A NUMBER)", {}, ""},
@@ -827,6 +828,13 @@ TEST_F(OracleDialectTest, OraclesDefinitionFormsAreDoneOrRefusedInItsWords) {
       {"INSERT INTO KELDO.PADRAO (B) VALUES (5)", {}, ""},
       {"SELECT A, B, U, TO_CHAR(T, 'DD/MM/YYYY') T, CASE WHEN D > SYSDATE - 1 THEN 1 END X FROM KELDO.PADRAO", {},
        "-1|5|'DEMO'|'02/01/2025'|1"},
+      // Two CHAR values (literals, casts to CHAR) compare blank-padded; beside a VARCHAR2 unpadded.
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a' = 'a '", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a ' > 'a'", {}, "0"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = 'a'", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = CAST('a' AS CHAR(5))", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS VARCHAR2(3)) = 'a '", {}, "0"},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE2 WHERE NOME2 = 'UM '", {}, "0"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
   });

@@ -1599,9 +1599,58 @@ class Conversions {
       }
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
+      BlankPadded(nodes, left, right);
       Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
       Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
       i = right.last;
+    }
+  }
+
+  // The length of a CHAR value the statement writes: a text literal, or a
+  // CAST to CHAR(n) (ORA_CAST_TEXT(x, n, 1, ...)); -1 for anything else.
+  static long CharLength(const Nodes& nodes, Range range, bool& literal) {
+    const Node& head = nodes[range.first];
+    literal = range.first == range.last && head.token.kind == TokenKind::String;
+    if (literal) {
+      long length = 0;
+      const std::string& text = head.token.text;
+      for (size_t k = 1; k + 1 < text.size(); ++k) {
+        if (text[k] == '\'' && k + 2 < text.size() && text[k + 1] == '\'') ++k;
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++length;
+      }
+      return length;
+    }
+    if (range.last != NextOf(nodes, range.first) || !head.IsWord("ORA_CAST_TEXT") || !nodes[range.last].group) {
+      return -1;
+    }
+    const Nodes& kids = nodes[range.last].kids;
+    const std::vector<Range> arguments = ListItems(kids);
+    if (arguments.size() != 4 || arguments[1].first != arguments[1].last || arguments[2].first != arguments[2].last ||
+        kids[arguments[2].first].token.text != "1") {
+      return -1;
+    }
+    return std::strtol(kids[arguments[1].first].token.text.c_str(), nullptr, 10);
+  }
+
+  // Oracle compares two CHAR values blank-padded: the shorter one as if
+  // blanks made it as long as the other ('a' = 'a ', CAST('a' AS CHAR(3)) =
+  // 'a'). A literal is written padded; a cast is padded by RPAD.
+  static void BlankPadded(Nodes& nodes, Range left, Range right) {
+    bool left_literal = false;
+    bool right_literal = false;
+    const long left_length = CharLength(nodes, left, left_literal);
+    const long right_length = CharLength(nodes, right, right_literal);
+    if (left_length < 0 || right_length < 0 || left_length == right_length) return;
+    const bool left_shorter = left_length < right_length;
+    const Range shorter = left_shorter ? left : right;
+    const long length = left_shorter ? right_length : left_length;
+    const long missing = length - (left_shorter ? left_length : right_length);
+    if (left_shorter ? left_literal : right_literal) {
+      std::string& text = nodes[shorter.first].token.text;
+      text.insert(text.size() - 1, static_cast<size_t>(missing), ' ');
+    } else {
+      Wrap(nodes, shorter, "RPAD", ValueType::Text,
+           {Synthetic(TokenKind::Punct, ","), Synthetic(TokenKind::Number, std::to_string(length))});
     }
   }
 
