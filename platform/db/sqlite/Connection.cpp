@@ -306,6 +306,12 @@ bool ChangesSchema(const std::string& sqlite_text) {
   return false;
 }
 
+std::string QuotedName(const std::string& name) {
+  std::string text = "\"";
+  for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return text + "\"";
+}
+
 // Oracle marks a view invalid when a table under it goes, and alters any
 // other table all the same; SQLite's ALTER reads every view again and
 // refuses ("error in view V: no such table"). The views that can no longer
@@ -320,10 +326,8 @@ int AlterBesideInvalidViews(sqlite3_stmt* alter, std::string& failure) {
     while (sqlite3_step(views) == SQLITE_ROW) {
       const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(views, 0));
       sqlite3_stmt* read = nullptr;
-      std::string quoted = "\"";
-      for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      if (sqlite3_prepare_v2(db, ("SELECT * FROM main." + quoted + "\"").c_str(), -1, &read, nullptr) != SQLITE_OK) {
-        invalid.emplace_back(quoted + "\"", reinterpret_cast<const char*>(sqlite3_column_text(views, 1)));
+      if (sqlite3_prepare_v2(db, ("SELECT * FROM main." + QuotedName(name)).c_str(), -1, &read, nullptr) != SQLITE_OK) {
+        invalid.emplace_back(QuotedName(name), reinterpret_cast<const char*>(sqlite3_column_text(views, 1)));
       }
       sqlite3_finalize(read);
     }
@@ -374,11 +378,6 @@ bool ReferencesAMissingTable(sqlite3* db) {
 // rows copied, all under one savepoint. The newest table of the file is the
 // one just made.
 void DeclareTheQuerysTypes(sqlite3* db, const std::vector<std::string>& types) {
-  auto quoted = [](const std::string& name) {
-    std::string text = "\"";
-    for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return text + "\"";
-  };
   std::string table;
   std::vector<std::pair<std::string, std::string>> columns;  // name, SQLite's type
   sqlite3_stmt* stmt = nullptr;
@@ -405,19 +404,19 @@ void DeclareTheQuerysTypes(sqlite3* db, const std::vector<std::string>& types) {
   for (size_t i = 0; i < columns.size(); ++i) {
     const std::string& type = types[i].empty() ? columns[i].second : types[i];
     retyped = retyped || type != columns[i].second;
-    create += (i ? ", " : "") + quoted(columns[i].first) + " " + type;
+    create += (i ? ", " : "") + QuotedName(columns[i].first) + " " + type;
   }
   if (!retyped) return;
   create += ")";
   int legacy = 0;
   sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, -1, &legacy);
   const std::string steps = "SAVEPOINT keldo_typed; " + create + "; INSERT INTO main.\"keldo_typed\" SELECT * FROM main." +
-                            quoted(table) + "; DROP TABLE main." + quoted(table) + ";";
+                            QuotedName(table) + "; DROP TABLE main." + QuotedName(table) + ";";
   // The new table takes the name without SQLite reading every view again.
   sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
   const bool done =
       sqlite3_exec(db, steps.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
-      sqlite3_exec(db, ("ALTER TABLE main.\"keldo_typed\" RENAME TO " + quoted(table)).c_str(), nullptr, nullptr,
+      sqlite3_exec(db, ("ALTER TABLE main.\"keldo_typed\" RENAME TO " + QuotedName(table)).c_str(), nullptr, nullptr,
                    nullptr) == SQLITE_OK;
   sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, legacy, nullptr);
   sqlite3_exec(db, done ? "RELEASE keldo_typed" : "ROLLBACK TO keldo_typed; RELEASE keldo_typed", nullptr, nullptr,
