@@ -413,6 +413,8 @@ TEST_F(SharedFile, WritersKilledAtRandomNeverDrawAValueTwice) {
     writer->Kill();
     for (int64_t value : AllPrinted(*writer)) ++drawn[value];
   }
+  RecordProperty("kills", killed);
+  RecordProperty("values", static_cast<int>(drawn.size()));
   EXPECT_GT(killed, 10);
   EXPECT_GT(drawn.size(), 100u);
   int twice = 0;
