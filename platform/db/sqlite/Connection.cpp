@@ -355,17 +355,42 @@ int AlterBesideInvalidViews(sqlite3_stmt* alter, std::string& failure) {
   return rc == SQLITE_OK ? SQLITE_DONE : rc;
 }
 
+// The largest row number of the file's schema: a table made after has a larger one.
+int64_t LastSchemaRow(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  int64_t last = 0;
+  if (sqlite3_prepare_v2(db, "SELECT IFNULL(MAX(rowid), 0) FROM main.sqlite_schema", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    last = sqlite3_column_int64(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  return last;
+}
+
+// The table of the file made after the schema's row `after`; "" for none
+// (a view, a temporary table, a statement that made nothing).
+std::string TableMadeAfter(sqlite3* db, int64_t after) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string table;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table' AND rowid > ?1 ORDER BY rowid",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_int64(stmt, 1, after);
+    if (sqlite3_step(stmt) == SQLITE_ROW) table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  return table;
+}
+
 // A table whose REFERENCES name a table there is not: Oracle refuses the
-// CREATE, where SQLite takes it and refuses every write after. The newest
-// table of the file, just made, is the one asked about.
-bool ReferencesAMissingTable(sqlite3* db) {
+// CREATE, where SQLite takes it and refuses every write after.
+bool ReferencesAMissingTable(sqlite3* db, const std::string& table) {
   sqlite3_stmt* stmt = nullptr;
   bool missing = false;
   if (sqlite3_prepare_v2(db,
-                         "SELECT 1 FROM pragma_foreign_key_list((SELECT name FROM main.sqlite_schema WHERE type = "
-                         "'table' ORDER BY rowid DESC LIMIT 1)) F WHERE NOT EXISTS (SELECT 1 FROM main.sqlite_schema "
-                         "S WHERE S.type = 'table' AND upper(S.name) = upper(F.\"table\"))",
+                         "SELECT 1 FROM pragma_foreign_key_list(?1) F WHERE NOT EXISTS (SELECT 1 FROM "
+                         "main.sqlite_schema S WHERE S.type = 'table' AND upper(S.name) = upper(F.\"table\"))",
                          -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     missing = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
@@ -375,20 +400,11 @@ bool ReferencesAMissingTable(sqlite3* db) {
 // CREATE TABLE ... AS: SQLite declares each column by its expression's
 // affinity (a DATE as NUM, which reads back as a number); the table is made
 // again with the query's Oracle types (`types`, "" keeping SQLite's), its
-// rows copied, all under one savepoint. The newest table of the file is the
-// one just made.
-void DeclareTheQuerysTypes(sqlite3* db, const std::vector<std::string>& types) {
-  std::string table;
+// rows copied, all under one savepoint.
+void DeclareTheQuerysTypes(sqlite3* db, const std::string& table, const std::vector<std::string>& types) {
+  if (table.empty()) return;
   std::vector<std::pair<std::string, std::string>> columns;  // name, SQLite's type
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table' ORDER BY rowid DESC LIMIT 1",
-                         -1, &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW) {
-    table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-  }
-  sqlite3_finalize(stmt);
-  stmt = nullptr;
-  if (table.empty()) return;
   if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", -1, &stmt, nullptr) ==
       SQLITE_OK) {
     sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
@@ -1006,9 +1022,10 @@ class Statement final : public SqliteStatement {
         // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
       }
-      const bool creates_references = first && changes_schema_ &&
-                                      StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE") &&
-                                      Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
+      const bool creates = first && changes_schema_ &&
+                           StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE");
+      const int64_t last_schema_row = creates ? LastSchemaRow(core_->db()) : 0;
+      const bool creates_references = creates && Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
                                       sqlite3_exec(core_->db(), "SAVEPOINT keldo_create", nullptr, nullptr, nullptr) ==
                                           SQLITE_OK;
       int rc = sqlite3_step(stmt);
@@ -1016,7 +1033,7 @@ class Statement final : public SqliteStatement {
         std::string refused;
         if (rc != SQLITE_DONE) {
           refused = sqlite_dialect::OracleErrorText(core_->db(), rc, sqlite3_sql(stmt));
-        } else if (ReferencesAMissingTable(core_->db())) {
+        } else if (ReferencesAMissingTable(core_->db(), TableMadeAfter(core_->db(), last_schema_row))) {
           refused = "ORA-00942: table or view does not exist";
         }
         sqlite3_exec(core_->db(), refused.empty() ? "RELEASE keldo_create" : "ROLLBACK TO keldo_create; RELEASE keldo_create",
@@ -1051,9 +1068,9 @@ class Statement final : public SqliteStatement {
         changes_ = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(sqlite3_db_handle(stmt));
         // Reset at once, so that a finished statement holds no lock.
         sqlite3_reset(stmt);
-        if (changes_schema_ && !entry_->translation.column_types.empty() &&
-            StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE")) {
-          DeclareTheQuerysTypes(core_->db(), entry_->translation.column_types);
+        if (creates && !entry_->translation.column_types.empty()) {
+          DeclareTheQuerysTypes(core_->db(), TableMadeAfter(core_->db(), last_schema_row),
+                                entry_->translation.column_types);
         }
         if (changes_schema_) core_->ForgetTranslations();
         return false;

@@ -461,7 +461,8 @@ class Conversions {
     const Node& head = nodes[first];
     std::vector<std::string> types;
     // Read before the passes below, which may move the statement's nodes.
-    const bool ddl = head.IsWord("CREATE") || head.IsWord("ALTER");
+    const bool create = head.IsWord("CREATE");
+    const bool ddl = create || head.IsWord("ALTER");
     if (head.IsWord("SELECT") || head.IsWord("WITH")) {
       for (const Column& column : Query(nodes, nullptr, false)) {
         types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
@@ -472,10 +473,6 @@ class Conversions {
       Update(nodes, first);
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
-    } else if (ddl) {
-      // A table made from a query takes its columns' Oracle types (the
-      // driver declares them so once SQLite made it).
-      for (const Column& column : CreatedFromQuery(nodes, first)) types.push_back(DeclaredTypeOf(column));
     }
     // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
     // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
@@ -484,6 +481,12 @@ class Conversions {
     if (ddl) {
       for (size_t i = NextOf(nodes, first), k = 0; i != kNone && k < 4 && !table; i = NextOf(nodes, i), ++k) {
         table = nodes[i].IsWord("TABLE");
+      }
+      const Columns created = CreatedFromQuery(nodes, first);
+      // A table made from a query takes its columns' Oracle types (the
+      // driver declares them so once SQLite made it).
+      if (table && create) {
+        for (const Column& column : created) types.push_back(DeclaredTypeOf(column));
       }
     }
     if (table) {
