@@ -24,11 +24,12 @@
 #include "framework/U_Relatorio_Default5.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/HostConnection.h"
 #include "platform/db/Query.h"
-#include "platform/db/sqlite/Connection.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SessionTexts.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Classes.h"
 #include "platform/ui/Dialogs.h"
@@ -129,7 +130,7 @@ void CheckNotExited(bool dbsync) {
     return dbsync ? std::string("DBSync")
                   : SessionText("A exportação da janela", "La exportación de la ventana", "The window export");
   };
-  if (SqliteConnection::BuiltinsLeftBehind()) {
+  if (FunctionsLeftBehind()) {
     throw ELibraryError([export_name] {
       return SessionText(
           "%s: a biblioteca ficou carregada depois do LibExit, pois um comando do host em andamento manteve as "
@@ -161,23 +162,34 @@ namespace {
 // The language of the host's session, as its parameter rows give it (1
 // when they give none): DBSync of a library that could not start words its
 // failure in it. The rows are only read; nothing else of the hand-over runs.
+// The parameter is found as the hand-over names the rows (BdeSessionParams):
+// the rows named "*BDE*...", every "*BDE*" taken out of the name, the first
+// of a name in their order winning.
 void LearnHostLanguage(sqlite3* connection) {
   try {
     TDatabase host;
     host.SetDatabaseName("KELDO_HOST_SESSION");
     // Nothing lent: the rows are read even while a statement of the host's
-    // runs, and the refusal leaves nothing on the connection.
+    // runs, and the refusal leaves nothing on the connection (so no LIKE,
+    // which is a function of the driver's).
     host.SetHandle(connection, false);
     TQuery q;
     q.SetDatabaseName("KELDO_HOST_SESSION");
-    q.SQL() = {"select c_value from keldo.keldo_session where name = '*BDE*LANGUAGE' order by n_value"};
+    q.SQL() = {"select name, c_value from keldo.keldo_session order by n_value"};
     q.Open();
-    int64_t language = 1;
-    // As DBSync reads it: a number no int holds is no language.
-    if (q.IsEmpty() || !TryStrToInt(q.Fields()[0].AsString(), language) || language < INT_MIN || language > INT_MAX) {
-      language = 1;
+    TStringList params;
+    std::string text;
+    for (; !q.Eof(); q.Next()) {
+      const std::string name = q.Fields()[0].AsString();
+      if (name.rfind("*BDE*", 0) == 0) text += ReplaceAll(name, "*BDE*", "") + "=" + q.Fields()[1].AsString() + "\r\n";
     }
     q.Close();
+    params.SetText(text);
+    int64_t language = 1;
+    // As DBSync reads it: a number no int holds is no language.
+    if (!TryStrToInt(params.Values("LANGUAGE"), language) || language < INT_MIN || language > INT_MAX) {
+      language = 1;
+    }
     SetSessionLanguage(static_cast<int>(language));
     SetHostSessionLanguageKnown(true);
   } catch (const std::exception&) {
@@ -218,13 +230,9 @@ void DBSyncBody(sqlite3* connection) {
   // A second DBSync takes the connection again: the functions an earlier
   // one lent cannot be taken back while the host reads, and left there they
   // would keep the library loaded for good. The earlier hand-over stays.
-  if (database.Connected() && database.Connection().WouldLeaveBuiltinsBehind()) throw in_use();
+  if (WouldLeaveFunctionsBehind(database)) throw in_use();
   database.Close();
-  try {
-    database.SetHandle(connection);
-  } catch (const EConnectionInUse&) {
-    throw in_use();
-  }
+  if (!AdoptHostHandle(database, connection)) throw in_use();
   // Its own statements' failures (a file the host opened read-only) are
   // worded in the host session's language too.
   LearnHostLanguage(connection);

@@ -124,30 +124,41 @@ void KeepSessionRowsPrivate(sqlite3* db) {
   ExecOrThrow(db, definition.c_str(), "creating the session's rows");
 }
 
-#ifdef KELDO_DB_WITH_DRIVER
-// The plug-ins look their user up by UPPER(username) = UPPER(:username),
-// which the driver writes with ORA_UPPER: an index of that expression serves
-// it, as the schema's own of UPPER serves SQLite text. Made where it is
-// missing, on a file this program may change; a writer that finds it busy
-// leaves it for a later opening.
-void IndexTheUserLookUp(sqlite3* db) {
-  if (sqlite3_db_readonly(db, "main") != 0) return;
+bool HasObject(sqlite3* db, const char* name) {
   sqlite3_stmt* stmt = nullptr;
-  bool missing = false;
-  if (sqlite3_prepare_v2(db,
-                         "SELECT NOT EXISTS (SELECT 1 FROM main.sqlite_schema WHERE name = "
-                         "'KELDO_RH__FUNCIONARIO_ORA_USERNAME') AND EXISTS (SELECT 1 FROM main.sqlite_schema WHERE "
-                         "name = 'KELDO_RH__FUNCIONARIO')",
-                         -1, &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW) {
-    missing = sqlite3_column_int(stmt, 0) != 0;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM main.sqlite_schema WHERE name = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    found = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
-  if (!missing) return;
-  sqlite3_exec(db,
-               "CREATE INDEX IF NOT EXISTS KELDO_RH__FUNCIONARIO_ORA_USERNAME ON KELDO_RH__FUNCIONARIO "
-               "(ORA_UPPER(USERNAME))",
-               nullptr, nullptr, nullptr);
+  return found;
+}
+
+// A file gets its identity at its first opening by a program that may write
+// it (a memory database has no ledger to tell it by); a writer that finds
+// the file busy leaves it for a later opening, and draws with the ledger as
+// it finds it.
+void GiveTheFileAnIdentity(sqlite3* db) {
+  const char* file = sqlite3_db_filename(db, "main");
+  if (!file || !*file || sqlite3_db_readonly(db, "main") != 0 || HasObject(db, "KELDO_FILE_IDENTITY")) return;
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  const bool done = sqlite3_exec(db, schema::kGiveTheFileAnIdentity, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_exec(db, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+#ifdef KELDO_DB_WITH_DRIVER
+// A file whose user look-up needs the built-ins to be checked (an index of
+// ORA_UPPER) gets the plain one, where this program may write it; a writer
+// that finds the file busy leaves it for a later opening.
+void KeepTheUserLookUpPlain(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") != 0 || !HasObject(db, "KELDO_RH__FUNCIONARIO") ||
+      HasObject(db, "KELDO_RH__FUNCIONARIO_USERNAME_UPPER")) {
+    return;
+  }
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  const bool done = sqlite3_exec(db, schema::kKeepTheUserLookUpPlain, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_exec(db, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 #endif
 
@@ -245,8 +256,9 @@ void KeldoDatabase::Register() {
   } else if (UserVersion(db_) < 2) {
     ChangeSchema(db_, schema::kUpgradeToVersion2, "upgrading the schema");
   }
+  GiveTheFileAnIdentity(db_);
 #ifdef KELDO_DB_WITH_DRIVER
-  if (owns_) IndexTheUserLookUp(db_);
+  if (owns_) KeepTheUserLookUpPlain(db_);
 #endif
   KeepSessionRowsPrivate(db_);
   sqlite3_busy_timeout(db_, 5000);

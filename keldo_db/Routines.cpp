@@ -15,11 +15,13 @@
 #include "keldo_db/Routines.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -641,38 +643,51 @@ void OraUser(sqlite3_context* ctx, int, sqlite3_value**) {
 const char* const kNextValue =
     "UPDATE KELDO_SEQUENCES SET LAST_VALUE = MAX(LAST_VALUE, IFNULL(?2, LAST_VALUE)) + INCREMENT_BY WHERE NAME = ?1 RETURNING LAST_VALUE";
 
-std::optional<double> Larger(const std::optional<double>& a, const std::optional<double>& b) {
-  if (!a) return b;
-  if (!b) return a;
-  return std::max(*a, *b);
+constexpr const char* kLedgerIdentity = "FILE";
+
+// A ledger that cannot keep a value: the value is not drawn.
+RoutineError LedgerError(const std::string& path, int error) {
+#ifdef KELDO_DB_WITH_DRIVER
+  const std::string text = sqlite_dialect::OracleErrorText(nullptr, SQLITE_CANTOPEN, "");
+#else
+  const std::string text = "ORA-01115: IO error reading or writing the database file";
+#endif
+  return RoutineError(text + " (the sequences' ledger " + path + ": " + std::strerror(error) +
+                          "; no sequence value is drawn that it cannot keep)",
+                      SQLITE_CANTOPEN);
 }
 
 }  // namespace
 
-// Lines "NAME VALUE", rewritten whole: a handful of sequences.
+// The highest value drawn of each sequence of one database file, in a file
+// beside it (`FILE-sequences`) that no end of a transaction takes back:
+// lines "NAME VALUE", after a line "FILE IDENTITY" naming the database it
+// belongs to (KELDO_FILE_IDENTITY). A value only ever goes up, and goes up
+// before the value is handed out; read and written only under the file's
+// write lock. A ledger of another file (a database deleted and made again at
+// the path) is left out; one without the line is of this file.
 class SequenceLedger {
  public:
-  explicit SequenceLedger(int fd) : fd_(fd) {}
+  SequenceLedger(int fd, std::string path, std::string identity)
+      : fd_(fd), path_(std::move(path)), identity_(std::move(identity)) {}
   ~SequenceLedger() { ::close(fd_); }
   SequenceLedger(const SequenceLedger&) = delete;
   SequenceLedger& operator=(const SequenceLedger&) = delete;
 
-  std::optional<double> Floor(const std::string& key) const {
+  std::optional<double> Highest(const std::string& key) const {
     const auto values = Read();
     const auto found = values.find(key);
     return found == values.end() ? std::nullopt : std::optional<double>(found->second);
   }
-  void Record(const std::string& key, double value) {
+  // Throws when the ledger cannot keep it: the value must then not be handed out.
+  void Raise(const std::string& key, double value) {
     auto values = Read();
     const auto found = values.find(key);
     if (found != values.end() && found->second >= value) return;
     values[key] = value;
     Write(values);
   }
-  void Forget(const std::string& key) {
-    auto values = Read();
-    if (values.erase(key) != 0) Write(values);
-  }
+  const std::string& Path() const { return path_; }
 
  private:
   std::map<std::string, double> Read() const {
@@ -685,7 +700,9 @@ class SequenceLedger {
       text.append(buffer, static_cast<size_t>(got));
       at += got;
     }
-    // A line torn by a crash is left out.
+    // A line torn by a crash is left out; a name twice (a shorter text
+    // written over a longer one by a program ended before it cut the rest)
+    // keeps its higher value.
     for (size_t start = 0; start < text.size();) {
       size_t end = text.find('\n', start);
       if (end == std::string::npos) break;
@@ -693,34 +710,59 @@ class SequenceLedger {
       start = end + 1;
       const size_t blank = line.rfind(' ');
       if (blank == std::string::npos || blank == 0) continue;
+      const std::string name = line.substr(0, blank);
+      if (name == kLedgerIdentity) {
+        if (line.substr(blank + 1) != identity_) return {};
+        continue;
+      }
       char* parsed = nullptr;
       const double value = std::strtod(line.c_str() + blank + 1, &parsed);
-      if (parsed && *parsed == '\0' && std::isfinite(value)) values[line.substr(0, blank)] = value;
+      if (!parsed || *parsed != '\0' || !std::isfinite(value)) continue;
+      const auto [at, added] = values.emplace(name, value);
+      if (!added) at->second = std::max(at->second, value);
     }
     return values;
   }
   void Write(const std::map<std::string, double>& values) {
     std::string text;
+    if (!identity_.empty()) text = std::string(kLedgerIdentity) + " " + identity_ + "\n";
     char number[40];
     for (const auto& [key, value] : values) {
       std::snprintf(number, sizeof number, " %.17g\n", value);
       text += key + number;
     }
-    if (::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
-      (void)::ftruncate(fd_, static_cast<off_t>(text.size()));
+    if (::pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+      throw LedgerError(path_, errno ? errno : ENOSPC);
     }
+    (void)::ftruncate(fd_, static_cast<off_t>(text.size()));
   }
 
   int fd_;
+  std::string path_;
+  std::string identity_;
 };
 
 namespace {
 
+// The next value (`next` draws past the value it is given, under the write
+// lock it takes or holds): past the table's, the last one handed out here
+// and the ledger's highest, and in the ledger before anyone has it. Nothing
+// that ends the transaction (a commit that fails or never comes, a rollback
+// to a savepoint, a statement failing after the draw) takes it off.
+template <class Next>
+double DrawUnderTheWriteLock(RoutineContext& context, sqlite3* on, const std::string& key,
+                             const std::optional<double>& last, Next next) {
+  double value = next(last);
+  if (SequenceLedger* ledger = context.Ledger(on)) {
+    if (const std::optional<double> highest = ledger->Highest(key); highest && *highest >= value) value = next(highest);
+    ledger->Raise(key, value);
+  }
+  return value;
+}
+
 // Draws on a connection that is in no transaction: one of its own, which
-// waits for another program's write lock as long as the busy timeout. A
-// value the ledger holds that the table's committed row already passed is
-// forgotten there.
-double DrawInOwnTransaction(sqlite3* db, const std::string& key, std::optional<double> last, SequenceLedger* ledger) {
+// waits for another program's write lock as long as the busy timeout.
+double DrawInOwnTransaction(RoutineContext& context, sqlite3* db, const std::string& key, std::optional<double> last) {
   auto fail = [db](int rc, const char* sql) -> double {
     // The cause is read before the rollback replaces it.
     try {
@@ -732,63 +774,49 @@ double DrawInOwnTransaction(sqlite3* db, const std::string& key, std::optional<d
   };
   int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "BEGIN IMMEDIATE");
-  sqlite3_stmt* stmt = nullptr;
-  if (const std::optional<double> floor = ledger ? ledger->Floor(key) : std::nullopt) {
-    const char* const stored = "SELECT LAST_VALUE FROM KELDO_SEQUENCES WHERE NAME = ?1";
-    rc = sqlite3_prepare_v2(db, stored, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, stored);
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const bool passed = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_double(stmt, 0) >= *floor;
-    sqlite3_finalize(stmt);
-    stmt = nullptr;
-    if (passed) {
-      ledger->Forget(key);
-    } else {
-      last = Larger(last, floor);
-    }
+  double value;
+  try {
+    value = DrawUnderTheWriteLock(context, db, key, last, [db, &key](const std::optional<double>& past) {
+      sqlite3_stmt* stmt = nullptr;
+      int rc = sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (past) sqlite3_bind_double(stmt, 2, *past);
+        rc = sqlite3_step(stmt);
+      }
+      const bool found = rc == SQLITE_ROW;
+      const double drawn = found ? sqlite3_column_double(stmt, 0) : 0;
+      while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+      sqlite3_finalize(stmt);
+      if (rc != SQLITE_DONE) FailWithCause(db, rc, kNextValue);
+      if (!found) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+      return drawn;
+    });
+  } catch (...) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
   }
-  rc = sqlite3_prepare_v2(db, kNextValue, -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, kNextValue);
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (last) sqlite3_bind_double(stmt, 2, *last);
-  rc = sqlite3_step(stmt);
-  const bool found = rc == SQLITE_ROW;
-  const double value = found ? sqlite3_column_double(stmt, 0) : 0;
-  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return fail(rc, kNextValue);
   rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "COMMIT");
-  if (!found) throw RoutineError("ORA-02289: sequence does not exist: " + key);
-  return value;
-}
-
-double DrawPast(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
-  Lease q(context, kNextValue);
-  q.Bind(1, key);
-  if (last)
-    q.Bind(2, *last);
-  else
-    q.BindNull(2);
-  if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
-  const double value = q.Number(0);
-  while (q.Step()) {
-  }
   return value;
 }
 
 // Under the statement's or the transaction's write lock, which the draw
-// takes if the transaction had none; past what the ledger holds, and into
-// the ledger, since a rollback takes the table's row back.
+// takes if the transaction had none.
 double DrawOnConnection(RoutineContext& context, const std::string& key, const std::optional<double>& last) {
-  double value = DrawPast(context, key, last);
-  if (SequenceLedger* ledger = context.Ledger()) {
-    if (const std::optional<double> floor = ledger->Floor(key); floor && *floor >= value) {
-      value = DrawPast(context, key, floor);
+  return DrawUnderTheWriteLock(context, context.Db(), key, last, [&context, &key](const std::optional<double>& past) {
+    Lease q(context, kNextValue);
+    q.Bind(1, key);
+    if (past)
+      q.Bind(2, *past);
+    else
+      q.BindNull(2);
+    if (!q.Step()) throw RoutineError("ORA-02289: sequence does not exist: " + key);
+    const double value = q.Number(0);
+    while (q.Step()) {
     }
-    ledger->Record(key, value);
-  }
-  return value;
+    return value;
+  });
 }
 
 // Oracle's sequences stand outside transactions. Outside a transaction the
@@ -813,14 +841,14 @@ double DrawNextValue(RoutineContext& context, const std::string& key) {
   sqlite3* apart = writing ? nullptr : context.SequenceConnection();
   double value;
   if (apart && sqlite3_get_autocommit(db)) {
-    value = DrawInOwnTransaction(apart, key, last, context.Ledger());
+    value = DrawInOwnTransaction(context, apart, key, last);
   } else {
     try {
       value = DrawOnConnection(context, key, last);
       if (!sqlite3_get_autocommit(db)) context.NoteDrawnInTransaction(key, value);
     } catch (const RoutineError& e) {
       if (!apart || (e.code & 0xff) != SQLITE_BUSY || sqlite3_txn_state(db, "main") != SQLITE_TXN_READ) throw;
-      value = DrawInOwnTransaction(apart, key, last, context.Ledger());
+      value = DrawInOwnTransaction(context, apart, key, last);
     }
   }
   issued[key] = value;
@@ -948,26 +976,39 @@ sqlite3* RoutineContext::SequenceConnection() {
   return sequences_;
 }
 
-SequenceLedger* RoutineContext::Ledger() {
-  if (ledger_ || ledger_tried_) return ledger_.get();
-  ledger_tried_ = true;
+SequenceLedger* RoutineContext::Ledger(sqlite3* on) {
+  if (ledger_) return ledger_.get();
   const char* file = sqlite3_db_filename(db_, "main");
-  if (!file || !*file || sqlite3_db_readonly(db_, "main") == 1) return nullptr;
-  const int fd = ::open((std::string(file) + "-sequences").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  ledger_ = std::make_unique<SequenceLedger>(fd);
+  if (!file || !*file) return nullptr;
+  const std::string path = std::string(file) + "-sequences";
+  // Made as SQLite makes the files beside the database: with the database
+  // file's mode, and its owner when made by the superuser, so that every
+  // account that may write the database may write it.
+  struct stat database;
+  if (::stat(file, &database) != 0) throw LedgerError(path, errno);
+  const mode_t mode = database.st_mode & 0777;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd >= 0) {
+    (void)::fchmod(fd, mode);
+    if (::geteuid() == 0) (void)::fchown(fd, database.st_uid, database.st_gid);
+  } else if (errno == EEXIST) {
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  }
+  if (fd < 0) throw LedgerError(path, errno);
+  std::string identity;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(on, "SELECT ID FROM KELDO_FILE_IDENTITY", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0)) {
+    identity = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  ledger_ = std::make_unique<SequenceLedger>(fd, path, identity);
   return ledger_.get();
 }
 
-// Called before the commit, under the write lock the transaction has held
-// since its draws.
-void RoutineContext::TransactionCommitted() {
-  const std::map<std::string, double> drawn = std::exchange(drawn_in_transaction_, {});
-  if (drawn.empty() || !ledger_) return;
-  for (const auto& [key, value] : drawn) {
-    if (const std::optional<double> floor = ledger_->Floor(key); floor && *floor <= value) ledger_->Forget(key);
-  }
-}
+// Called before the commit is written: the ledger keeps the values, whether
+// the commit is written or not.
+void RoutineContext::TransactionCommitted() { drawn_in_transaction_.clear(); }
 
 void RoutineContext::NoteDrawnInTransaction(const std::string& key, double value) {
   double& drawn = drawn_in_transaction_[key];

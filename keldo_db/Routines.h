@@ -50,15 +50,15 @@ class RoutineContext {
   // KELDO_SEQUENCES goes back with a rollback, so the value is written back
   // once the transaction rolled back (other programs would draw it again).
   void NoteDrawnInTransaction(const std::string& key, double value);
-  // The values drawn in transactions, in a file beside the database that no
-  // rollback takes back: read and written only under the file's write lock,
-  // so that another program drawing after a rollback let the lock go, and
-  // before the value was written back, draws past it. Null for a database
-  // without a file, or a folder where it cannot be made.
-  SequenceLedger* Ledger();
-  // The transaction ended: committed (the table's rows then hold its values,
-  // which the ledger needs no more), or rolled back (its values written
-  // back apart).
+  // The highest value drawn of each sequence of the file, in a file beside
+  // it that no end of a transaction takes back (Routines.cpp): read and
+  // written only under the file's write lock, raised before a value is
+  // handed out. Null for a database without a file; throws, with Oracle's
+  // words, when the ledger cannot be opened for writing. `on` is the
+  // connection that draws.
+  SequenceLedger* Ledger(sqlite3* on);
+  // The transaction ended: committed, or rolled back (its values written
+  // back apart, so that the table shows them too).
   void TransactionCommitted();
   void TransactionRolledBack();
 
@@ -93,7 +93,6 @@ class RoutineContext {
   sqlite3* sequences_ = nullptr;
   bool sequences_tried_ = false;
   std::unique_ptr<SequenceLedger> ledger_;
-  bool ledger_tried_ = false;
 };
 
 // Binds a value as Oracle stores it: the empty text as NULL.

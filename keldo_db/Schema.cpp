@@ -19,6 +19,23 @@ namespace keldo::schema {
   "   WHERE ANO_SOLICITACAO = NEW.ANO_SOLICITACAO AND NUMERO_SOLICITACAO = NEW.NUMERO_SOLICITACAO;\n"  \
   "END;\n"
 
+// The plug-ins look their user up by UPPER(username) = UPPER(:username):
+// the driver reads UPPER(USERNAME) from USERNAME$UPPER, which these triggers
+// keep as Oracle's UPPER writes it, and a plain index serves it. Only a
+// write of the table needs the built-ins; checking or rebuilding the file
+// needs none.
+#define KELDO_USER_LOOK_UP                                                                              \
+  "CREATE INDEX KELDO_RH__FUNCIONARIO_USERNAME_UPPER ON KELDO_RH__FUNCIONARIO (\"USERNAME$UPPER\");\n"  \
+  "CREATE TRIGGER KELDO_RH__FUNCIONARIO_USERNAME_INS AFTER INSERT ON KELDO_RH__FUNCIONARIO\n"          \
+  "BEGIN\n"                                                                                             \
+  "  UPDATE KELDO_RH__FUNCIONARIO SET \"USERNAME$UPPER\" = ORA_UPPER(NEW.USERNAME) WHERE rowid = NEW.rowid;\n" \
+  "END;\n"                                                                                              \
+  "CREATE TRIGGER KELDO_RH__FUNCIONARIO_USERNAME_UPD\n"                                                 \
+  "AFTER UPDATE OF USERNAME, \"USERNAME$UPPER\" ON KELDO_RH__FUNCIONARIO\n"                            \
+  "BEGIN\n"                                                                                             \
+  "  UPDATE KELDO_RH__FUNCIONARIO SET \"USERNAME$UPPER\" = ORA_UPPER(NEW.USERNAME) WHERE rowid = NEW.rowid;\n" \
+  "END;\n"
+
 const char* const kCreateSchema = R"SQL(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL VALUES ('X');
@@ -170,9 +187,10 @@ CREATE TABLE KELDO_RH__FUNCIONARIO (
   USERNAME VARCHAR2(30),
   CODIGO_OBJETO_CUSTO NUMBER(10) REFERENCES KELDO_GER__OBJETO_CUSTO,
   ALTERAR_EMPENHO_SOLICIT_COMPRA NUMBER(1) DEFAULT 0,
-  ATIVO NUMBER(1) DEFAULT 1
+  ATIVO NUMBER(1) DEFAULT 1,
+  "USERNAME$UPPER" VARCHAR2(30)
 );
-CREATE INDEX KELDO_RH__FUNCIONARIO_USERNAME ON KELDO_RH__FUNCIONARIO (UPPER(USERNAME));
+)SQL" KELDO_USER_LOOK_UP R"SQL(
 
 ------------------------------------------------------------------ KELDO_MAN
 CREATE TABLE KELDO_MAN__ORDEM_SERVICO (
@@ -477,5 +495,23 @@ const char* const kUpgradeToVersion2 =
     "DROP TRIGGER IF EXISTS KELDO_MAT__SOLICITACAO_COMPRA_ID_TRG;\n" KELDO_REQUEST_KEY_TRIGGER
     "INSERT OR IGNORE INTO KELDO_SEQUENCES (NAME, LAST_VALUE) SELECT 'KELDO_MAT.SQ_ID_SOLICITACAO_COMPRA',"
     " IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) FROM KELDO_MAT__SOLICITACAO_COMPRA;\n";
+
+// A file whose user look-up was an index of ORA_UPPER(USERNAME), which no
+// SQLite program without the built-ins could check, rebuild or vacuum, and
+// one of UPPER(USERNAME), whose entries the database side (with Oracle's
+// UPPER in place of SQLite's) and a plain SQLite program compute apart for
+// an accented name.
+const char* const kKeepTheUserLookUpPlain =
+    "DROP INDEX IF EXISTS KELDO_RH__FUNCIONARIO_ORA_USERNAME;\n"
+    "DROP INDEX IF EXISTS KELDO_RH__FUNCIONARIO_USERNAME;\n"
+    "ALTER TABLE KELDO_RH__FUNCIONARIO ADD COLUMN \"USERNAME$UPPER\" VARCHAR2(30);\n"
+    "UPDATE KELDO_RH__FUNCIONARIO SET \"USERNAME$UPPER\" = ORA_UPPER(USERNAME);\n" KELDO_USER_LOOK_UP;
+
+// Names the file for the sequences' ledger beside it (Routines.cpp), so that
+// a ledger left by a database deleted at its path is not taken for its own.
+const char* const kGiveTheFileAnIdentity =
+    "CREATE TABLE IF NOT EXISTS KELDO_FILE_IDENTITY (ID VARCHAR2(32) NOT NULL);\n"
+    "INSERT INTO KELDO_FILE_IDENTITY SELECT lower(hex(randomblob(16)))"
+    " WHERE NOT EXISTS (SELECT 1 FROM KELDO_FILE_IDENTITY);\n";
 
 }  // namespace keldo::schema

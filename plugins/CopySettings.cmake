@@ -4,7 +4,15 @@
 # still what this script last put there (STAMP keeps that), and is made when
 # there is none. The mode is set on every build, so that a copy an older
 # build left readable by everyone is closed too.
+# A symbolic link there is the site's (settings kept elsewhere, on a share
+# that may not be mounted yet): it is neither replaced, also while it leads
+# nowhere, nor the mode of what it leads to changed.
 #   cmake -DSOURCE=<file> -DTARGET=<file> -DSTAMP=<file> -P CopySettings.cmake
+if(IS_SYMLINK "${TARGET}")
+  message(STATUS "Keeping the link ${TARGET} to the site's settings file (the shipped one is ${SOURCE})")
+  return()
+endif()
+
 set(copy FALSE)
 if(NOT EXISTS "${TARGET}")
   set(copy TRUE)

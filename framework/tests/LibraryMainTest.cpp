@@ -233,22 +233,34 @@ TEST(LibraryStartUpTest, AFailedStartUpIsWordedInOneLanguage) {
   struct Case {
     const char* language;  // of the session; nullptr: before any
     std::string message;
+    // The session's rows, in their order: the parameter is named as DBSync
+    // names the rows, every "*BDE*" taken out, the first of a name winning.
+    std::vector<std::string> names = {"*BDE*LANGUAGE"};
   };
+  const std::string spanish = "La biblioteca no pudo iniciarse: El archivo " + file + " no es un archivo normal";
   const Case cases[] = {
       {nullptr, "The library could not start: The file " + file + " is not a regular file"},
-      {"2", "La biblioteca no pudo iniciarse: El archivo " + file + " no es un archivo normal"},
+      {"2", spanish},
       {"1", "A biblioteca não pôde iniciar: O arquivo " + file + " não é um arquivo comum"},
       {"3", "The library could not start: The file " + file + " is not a regular file"},
       // No int holds it: no language, as DBSync reads it.
       {"4294967298", "A biblioteca não pôde iniciar: O arquivo " + file + " não é um arquivo comum"},
+      {"2", spanish, {"*BDE*LANG*BDE*UAGE"}},
+      {"2", spanish, {"*BDE**BDE*LANGUAGE", "*BDE*LANGUAGE"}},
+      // A row not named "*BDE*..." is no parameter.
+      {"2", "The library could not start: The file " + file + " is not a regular file",
+       {"LANGUAGE", "*BDE*LANGUAGE*BDE*"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.language ? c.language : "none");
+    SCOPED_TRACE(c.language ? c.language + (" " + c.names.front()) : "none");
     try {
       if (c.language) {
         db->Exec("DELETE FROM KELDO__KELDO_SESSION");
-        db->Insert("KELDO.KELDO_SESSION", {{"NAME", std::string("*BDE*LANGUAGE")}, {"N_VALUE", int64_t{1}},
-                                            {"C_VALUE", std::string(c.language)}});
+        for (size_t i = 0; i < c.names.size(); ++i) {
+          // A later row of the name says another language, which DBSync does not take.
+          db->Insert("KELDO.KELDO_SESSION", {{"NAME", c.names[i]}, {"N_VALUE", static_cast<int64_t>(i + 1)},
+                                              {"C_VALUE", std::string(i == 0 ? c.language : "3")}});
+        }
         DBSyncBody(db->Handle());
       } else {
         BeginExport();

@@ -368,6 +368,43 @@ TEST(KeldoDatabase, AFileOfTheFirstVersionTakesItsKeysFromASequenceThatGoesOnFro
   }
 }
 
+// A file whose user look-up was an index of ORA_UPPER(USERNAME) gets the
+// plain one at its next opening, with the names stored so far upper-cased:
+// then an SQLite program without the built-ins checks it.
+TEST(KeldoDatabase, AFileWithTheUserLookUpOfTheBuiltInsGetsThePlainOne) {
+  const TemporaryFile file("keldo_look_up_test");
+  auto integrity = [&] {
+    sqlite3* plain = nullptr;
+    sqlite3_open_v2(file.path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* check = nullptr;
+    std::string answer;
+    if (sqlite3_prepare_v2(plain, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    } else {
+      answer = sqlite3_errmsg(plain);
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(plain);
+    return answer;
+  };
+  {
+    auto db = KeldoDatabase::Open(file.path);
+    db->Exec("DROP INDEX KELDO_RH__FUNCIONARIO_USERNAME_UPPER;"
+             "DROP TRIGGER KELDO_RH__FUNCIONARIO_USERNAME_INS; DROP TRIGGER KELDO_RH__FUNCIONARIO_USERNAME_UPD;"
+             "ALTER TABLE KELDO_RH__FUNCIONARIO DROP COLUMN \"USERNAME$UPPER\";"
+             "CREATE INDEX KELDO_RH__FUNCIONARIO_ORA_USERNAME ON KELDO_RH__FUNCIONARIO (ORA_UPPER(USERNAME));"
+             "INSERT INTO KELDO_RH__FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'UM', 'josé')");
+  }
+  EXPECT_EQ(integrity(), "unknown function: ORA_UPPER()");
+  {
+    auto db = KeldoDatabase::Open(file.path);
+    EXPECT_EQ(Number(*db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'KELDO_RH__FUNCIONARIO_ORA_USERNAME'"), 0);
+    EXPECT_EQ(Text(*db, "SELECT \"USERNAME$UPPER\" FROM KELDO_RH__FUNCIONARIO"), "JOSÉ");
+  }
+  EXPECT_EQ(integrity(), "ok");
+}
+
 TEST(KeldoDatabase, AFileOpensInWalModeSoThatReadersDoNotBlockWriters) {
   const TemporaryFile file("keldo_wal_test");
   EXPECT_EQ(Text(*KeldoDatabase::Open(file.path), "PRAGMA journal_mode"), "wal");

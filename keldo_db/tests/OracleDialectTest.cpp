@@ -803,11 +803,64 @@ TEST_F(OracleDialectTest, SmallFormsAnswerInOraclesWords) {
   });
 }
 
+// Oracle's forms, done as Oracle does them or refused in its words: a table
+// made from a query keeps its types; a view whose table went is invalid and
+// alters of other tables go on; a REFERENCES to a table there is not is
+// refused at the CREATE; a DEFAULT may be an expression; CHAR values compare
+// blank-padded; the numeric characters may be no digit.
+TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
+  Check({
+      {"CREATE TABLE KELDO.COPIA AS SELECT CODIGO, DIA, DIA + 1 AMANHA, NOME, QTD * 2 DOBRO FROM KELDO.TESTE", {}, ""},
+      {"CREATE TABLE KELDO.BASE (A NUMBER)", {}, ""},
+      {"CREATE VIEW KELDO.V_BASE AS SELECT A FROM KELDO.BASE", {}, ""},
+      {"DROP TABLE KELDO.BASE", {}, ""},
+      {"ALTER TABLE KELDO.TESTE RENAME COLUMN NOME TO NOME2", {}, ""},
+      {"ALTER TABLE KELDO.TESTE DROP COLUMN DIA", {}, ""},
+      {"ALTER TABLE KELDO.TESTE RENAME TO TESTE2", {}, ""},
+      {"SELECT NOME2 FROM KELDO.TESTE2 WHERE CODIGO = 1", {}, "'UM'"},
+      {"SELECT A FROM KELDO.V_BASE", {}, "error: ORA-00942"},
+      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.NADA)", {}, "error: ORA-00942"},
+      {"SELECT COUNT(*) N FROM KELDO.FILHO", {}, "error: ORA-00942"},
+      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.TESTE2)", {}, ""},
+      {"CREATE TABLE KELDO.PADRAO (A NUMBER DEFAULT -1 NOT NULL, B NUMBER, D DATE DEFAULT SYSDATE, "
+       "U VARCHAR2(30) DEFAULT USER, T DATE DEFAULT TO_DATE('02/01/2025', 'DD/MM/YYYY'))",
+       {}, ""},
+      {"INSERT INTO KELDO.PADRAO (B) VALUES (5)", {}, ""},
+      {"SELECT A, B, U, TO_CHAR(T, 'DD/MM/YYYY') T, CASE WHEN D > SYSDATE - 1 THEN 1 END X FROM KELDO.PADRAO", {},
+       "-1|5|'DEMO'|'02/01/2025'|1"},
+      // Two CHAR values (literals, casts to CHAR) compare blank-padded; beside a VARCHAR2 unpadded.
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a' = 'a '", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE 'a ' > 'a'", {}, "0"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = 'a'", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = CAST('a' AS CHAR(5))", {}, "1"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS VARCHAR2(3)) = 'a '", {}, "0"},
+      {"SELECT COUNT(*) N FROM KELDO.TESTE2 WHERE NOME2 = 'UM '", {}, "0"},
+      {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
+      {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
+  });
+  // The table made from a query declares the query's types: a date stays a date.
+  auto copy = connection->Prepare("SELECT CODIGO, DIA, AMANHA, NOME, DOBRO FROM KELDO.COPIA WHERE CODIGO = 1");
+  ASSERT_TRUE(copy->Step());
+  const char* const declared[] = {"NUMBER(4)", "DATE", "DATE", "VARCHAR2(20)", "NUMBER"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(copy->ColumnDeclType(k), declared[k]) << k;
+  EXPECT_EQ(copy->ColumnReal(2), 45001);
+  copy.reset();
+  try {
+    connection->Execute("ALTER TABLE KELDO.TESTE2 DROP COLUMN ZZ");
+    ADD_FAILURE() << "dropped a column there is not";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "ORA-00904: \"ZZ\": invalid identifier");
+  }
+}
+
 // The plug-ins look their user up by UPPER(username) = UPPER(:username):
-// an index serves it.
+// a plain index of the upper-cased copy the table keeps serves it, with
+// Oracle's UPPER (accented letters too), through every write of the name;
+// UPPER of a column no table keeps so, or of a query's column, is UPPER.
 TEST_F(OracleDialectTest, TheUserLookUpIsServedByAnIndex) {
-  auto statement = connection->Prepare("SELECT CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO WHERE UPPER(username) = "
-                                       "UPPER(:username)");
+  const std::string look_up =
+      "SELECT CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO WHERE UPPER(username) = UPPER(:username)";
+  auto statement = connection->Prepare(look_up);
   std::string plan;
   sqlite3_stmt* explain = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db->Handle(), ("EXPLAIN QUERY PLAN " + statement->SqliteText()).c_str(), -1, &explain,
@@ -815,7 +868,25 @@ TEST_F(OracleDialectTest, TheUserLookUpIsServedByAnIndex) {
             SQLITE_OK);
   while (sqlite3_step(explain) == SQLITE_ROW) plan += reinterpret_cast<const char*>(sqlite3_column_text(explain, 3));
   sqlite3_finalize(explain);
-  EXPECT_NE(plan.find("USING INDEX KELDO_RH__FUNCIONARIO_ORA_USERNAME"), std::string::npos) << plan;
+  EXPECT_NE(plan.find("USING INDEX KELDO_RH__FUNCIONARIO_USERNAME_UPPER"), std::string::npos) << plan;
+  statement.reset();
+
+  connection->Execute("INSERT INTO KELDO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'UM', 'josé')");
+  connection->Execute("INSERT INTO KELDO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (2, 'DOIS', 'Ana')");
+  Check({
+      {look_up.c_str(), {"JOSÉ"}, "1"},
+      {look_up.c_str(), {"ana"}, "2"},
+      {"SELECT F.CODIGO_FUNCIONARIO FROM KELDO_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = 'JOSÉ'", {}, "1"},
+      {"SELECT UPPER(USERNAME) U FROM (SELECT USERNAME FROM KELDO_RH.FUNCIONARIO) WHERE USERNAME = 'Ana'", {}, "'ANA'"},
+      {"SELECT UPPER(NOME) U FROM KELDO.TESTE WHERE CODIGO = 2", {}, "'DOIS'"},
+  });
+  connection->Execute("UPDATE KELDO_RH.FUNCIONARIO SET USERNAME = 'maría' WHERE CODIGO_FUNCIONARIO = 2");
+  connection->Execute("UPDATE KELDO_RH.FUNCIONARIO SET \"USERNAME$UPPER\" = 'X' WHERE CODIGO_FUNCIONARIO = 1");
+  Check({
+      {look_up.c_str(), {"MARÍA"}, "2"},
+      {look_up.c_str(), {"ana"}, ""},
+      {look_up.c_str(), {"José"}, "1"},
+  });
 }
 
 }  // namespace

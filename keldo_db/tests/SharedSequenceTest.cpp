@@ -5,11 +5,18 @@
 // routine cannot do keeps the Oracle error of its cause.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <map>
+#include <random>
+#include <set>
 #include <memory>
 #include <string>
 #include <thread>
@@ -190,6 +197,229 @@ TEST_F(SharedFile, AValueDrawnInATransactionThatGoesBackIsNeverDrawnAgain) {
   EXPECT_EQ(drawn.size(), static_cast<size_t>(kPrograms * kRounds));
   for (const auto& [value, times] : drawn) EXPECT_EQ(times, 1) << value << " drawn " << times << " times";
   EXPECT_GT(drawn.begin()->first, died[0] + 2);
+}
+
+
+// The next value another program draws of `sequence`: a connection of its
+// own, which shares nothing with the test's but the file.
+int64_t DrawnByAnother(const std::string& path, const std::string& sequence) {
+  auto other = KeldoDatabase::Open(path);
+  auto on = SqliteConnection::Adopt(other->Handle());
+  auto statement = on->Prepare("SELECT " + sequence + ".NEXTVAL FROM DUAL");
+  EXPECT_TRUE(statement->Step());
+  return statement->ColumnInteger(0);
+}
+
+int64_t Currval(SqliteConnection& on, const std::string& sequence) {
+  auto statement = on.Prepare("SELECT " + sequence + ".CURRVAL FROM DUAL");
+  EXPECT_TRUE(statement->Step());
+  return statement->ColumnInteger(0);
+}
+
+// However the transaction that drew a value ends, the value stays used up:
+// its commit fails, a rollback to a savepoint takes the draw back, or a
+// statement fails after its draw and the transaction then commits.
+TEST_F(SharedFile, AValueStaysUsedUpWhateverEndsItsTransaction) {
+  db->Exec("CREATE TABLE KELDO__TESTE (ID NUMBER(10) PRIMARY KEY, N NUMBER(10), TEXTO VARCHAR2(3));"
+           "INSERT INTO KELDO__TESTE VALUES (1, 0, 'A'); INSERT INTO KELDO__TESTE VALUES (2, 0, 'B')");
+  const std::string kRequests = "KELDO_MAT.SQ_SOLICITACAO_COMPRA";
+  const std::string kKeys = "KELDO_MAT.SQ_ID_SOLICITACAO_COMPRA";
+  const struct Case {
+    const char* name;
+    std::string sequence;
+    std::vector<std::string> statements;  // the last one fails with `fails`, unless it is empty
+    const char* fails;
+    const char* commit_fails = "";
+  } cases[] = {
+      {"a failed commit", kRequests, {"SELECT " + kRequests + ".NEXTVAL FROM DUAL"}, "", "ORA-01653"},
+      {"a rollback to a savepoint", kRequests,
+       {"SAVEPOINT A", "SELECT " + kRequests + ".NEXTVAL FROM DUAL", "ROLLBACK TO A"}, ""},
+      {"an insert failing on 1/0", kRequests,
+       {"INSERT INTO KELDO.TESTE (ID, N) VALUES (" + kRequests + ".NEXTVAL, 1 / 0)"}, "ORA-01476"},
+      {"an insert of a text too long", kRequests,
+       {"INSERT INTO KELDO.TESTE (ID, TEXTO) VALUES (" + kRequests + ".NEXTVAL, 'ABCD')"}, "ORA-12899"},
+      {"an insert of a key there already", kRequests,
+       {"INSERT INTO KELDO.TESTE (ID, N) VALUES (1, " + kRequests + ".NEXTVAL)"}, "ORA-00001"},
+      {"an update drawing in SET failing on a later row", kRequests,
+       {"UPDATE KELDO.TESTE SET N = " + kRequests + ".NEXTVAL, TEXTO = DECODE(ID, 2, 'ABCD', 'C')"}, "ORA-12899"},
+      {"the key trigger's draw for row 1 of an insert whose row 2 is a duplicate", kKeys,
+       {"INSERT INTO KELDO_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO) SELECT 2025, 1 FROM DUAL "
+        "UNION ALL SELECT 2025, 1 FROM DUAL"},
+       "ORA-00001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    connection->StartTransaction();
+    connection->Execute("UPDATE KELDO.TESTE SET N = N");
+    if (*c.commit_fails) testing::PutWhole(testing::SeamFolder() / "fault", "commit 1");
+    for (size_t i = 0; i < c.statements.size(); ++i) {
+      const bool last = i + 1 == c.statements.size();
+      try {
+        connection->Execute(c.statements[i]);
+        EXPECT_FALSE(last && *c.fails) << "no " << c.fails;
+      } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(last && *c.fails && std::string(e.what()).rfind(c.fails, 0) == 0) << e.what();
+      }
+    }
+    const int64_t drawn = Currval(*connection, c.sequence);
+    try {
+      connection->Commit();
+      EXPECT_FALSE(*c.commit_fails) << "the commit did not fail";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.commit_fails, 0), 0u) << e.what();
+      if (connection->InTransaction()) connection->Rollback();
+    }
+    EXPECT_GT(DrawnByAnother(path, c.sequence), drawn);
+  }
+}
+
+// The values a drawer program printed before it ended, however it ended.
+std::vector<int64_t> AllPrinted(testing::OtherProgram& drawer) {
+  std::vector<int64_t> values;
+  for (std::string line = drawer.ReadLine(); !line.empty(); line = drawer.ReadLine()) {
+    if (line.back() == '\n') values.push_back(std::stoll(line));
+  }
+  return values;
+}
+
+// A program killed during its COMMIT, once its commit hook ran and before
+// the commit is in the file: the next program draws past its value.
+TEST_F(SharedFile, AValueOfAProgramKilledDuringItsCommitIsNeverDrawnAgain) {
+  testing::ScratchFolder seam("keldo-drawer-seam");
+  testing::PutWhole(seam / "fault", "kill-commit 1");
+  ::setenv("KELDO_TEST_SEAM", seam.Path().c_str(), 1);
+  testing::OtherProgram drawer({path, "1"}, KELDO_SEQUENCE_DRAWER);
+  ::unsetenv("KELDO_TEST_SEAM");
+  const std::vector<int64_t> drawn = AllPrinted(drawer);
+  EXPECT_EQ(drawer.Wait(), -1) << "the drawer was not killed";
+  std::string failed;
+  std::ifstream(seam / "failed") >> failed;
+  EXPECT_EQ(failed, "kill-commit");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(Run(*connection, kDraw), std::to_string(drawn[0] + 1));
+}
+
+// A program run under another account, its output (standard and error) and
+// exit status.
+std::pair<std::string, int> RunAsNobody(const std::vector<std::string>& args) {
+  int out[2];
+  if (pipe(out) != 0) return {"no pipe", -1};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    close(out[0]);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    std::vector<char*> argv{const_cast<char*>(KELDO_SEQUENCE_DRAWER)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(4);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+mode_t ModeOf(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+// Another OS account that may write the database may write its ledger (made
+// with the database file's mode, as SQLite makes its -wal and -shm), so it
+// draws past a value a killed program drew; an account that may not write
+// the ledger refuses to draw, in Oracle's words.
+TEST_F(SharedFile, AnotherAccountDrawsPastTheLedgerOrRefusesToDraw) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to run a program under another account";
+  const std::string ledger = path + "-sequences";
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+  for (const char* suffix : {"", "-wal", "-shm"}) ASSERT_EQ(chmod((path + suffix).c_str(), 0666), 0) << suffix;
+  std::vector<int64_t> died;
+  {
+    testing::OtherProgram drawer({path, "1", "die"}, KELDO_SEQUENCE_DRAWER);
+    died = AllPrinted(drawer);
+    ASSERT_EQ(drawer.Wait(), 0);
+  }
+  ASSERT_EQ(died.size(), 1u);
+  EXPECT_EQ(ModeOf(ledger), 0666u);
+  const auto [drawn, status] = RunAsNobody({path, "1"});
+  EXPECT_EQ(status, 0) << drawn;
+  EXPECT_EQ(drawn, std::to_string(died[0] + 1) + "\n");
+
+  ASSERT_EQ(chmod(ledger.c_str(), 0644), 0);
+  const auto [refused, refused_status] = RunAsNobody({path, "1"});
+  EXPECT_EQ(refused_status, 1);
+  EXPECT_EQ(refused.rfind("ORA-01115", 0), 0u) << refused;
+  EXPECT_NE(refused.find(ledger + ": Permission denied"), std::string::npos) << refused;
+}
+
+// A database deleted and made again at its path starts its sequences anew:
+// the ledger the old one left is not the new one's. The new ledger takes the
+// new file's mode.
+TEST_F(SharedFile, ALedgerLeftByADeletedDatabaseDoesNotCarryIntoANewOne) {
+  for (int i = 0; i < 5; ++i) Run(*connection, kDraw);
+  connection->StartTransaction();
+  connection->Execute("UPDATE KELDO.CONFIG_KELDO SET UTILIZA_LEAD_TIME = UTILIZA_LEAD_TIME");
+  EXPECT_EQ(Run(*connection, kDraw), "6");
+  connection->Rollback();
+  connection.reset();
+  db.reset();
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+  ASSERT_TRUE(fs::exists(path + "-sequences"));
+  db = KeldoDatabase::Open(path);
+  connection = SqliteConnection::Adopt(db->Handle());
+  EXPECT_EQ(Run(*connection, kDraw), "1");
+
+  const std::string other = (dir / "other.db").string();
+  {
+    auto made = KeldoDatabase::Open(other);
+    ASSERT_EQ(chmod(other.c_str(), 0640), 0);
+    auto on = SqliteConnection::Adopt(made->Handle());
+    EXPECT_EQ(Run(*on, kDraw), "1");
+  }
+  EXPECT_EQ(ModeOf(other + "-sequences"), 0640u);
+}
+
+// Writers that save at once, each round ending one of the ways a transaction
+// ends after a draw, killed at random moments and started again, for a few
+// seconds: no value is drawn twice.
+TEST_F(SharedFile, WritersKilledAtRandomNeverDrawAValueTwice) {
+  constexpr int kWriters = 3;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  std::mt19937 random(20261217);
+  std::map<int64_t, int> drawn;
+  int killed = 0;
+  std::vector<std::unique_ptr<testing::OtherProgram>> writers(kWriters);
+  auto start = [&](int k) {
+    writers[k] = std::make_unique<testing::OtherProgram>(
+        std::vector<std::string>{path, "1000000", "mixed", std::to_string(random())}, KELDO_SEQUENCE_DRAWER);
+  };
+  for (int k = 0; k < kWriters; ++k) start(k);
+  while (std::chrono::steady_clock::now() < end) {
+    usleep(10000 + random() % 150000);
+    const int k = static_cast<int>(random() % kWriters);
+    writers[k]->Kill();
+    for (int64_t value : AllPrinted(*writers[k])) ++drawn[value];
+    ++killed;
+    start(k);
+  }
+  for (auto& writer : writers) {
+    writer->Kill();
+    for (int64_t value : AllPrinted(*writer)) ++drawn[value];
+  }
+  RecordProperty("kills", killed);
+  RecordProperty("values", static_cast<int>(drawn.size()));
+  EXPECT_GT(killed, 10);
+  EXPECT_GT(drawn.size(), 100u);
+  int twice = 0;
+  for (const auto& [value, times] : drawn) twice += times > 1;
+  EXPECT_EQ(twice, 0) << "of " << drawn.size() << " values drawn";
 }
 
 }  // namespace

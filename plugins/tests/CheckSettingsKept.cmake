@@ -95,6 +95,29 @@ file(REMOVE ${SCRATCH}/built/stamp)
 copy_settings(${SCRATCH}/newer.ini ${built})
 expect_same(${built} ${SCRATCH}/newer.ini)
 
+# A link beside the libraries is the site's: the build's copy replaces it
+# not, also while it leads nowhere, nor changes the mode of what it leads to.
+file(REMOVE ${built} ${SCRATCH}/built/stamp)
+file(CREATE_LINK ${SCRATCH}/share/keldo-plugins.ini ${built} SYMBOLIC)
+copy_settings(${SOURCE} ${built})
+if(NOT IS_SYMLINK ${built} OR EXISTS ${SCRATCH}/share)
+  message(FATAL_ERROR "the build's copy replaced the site's link to ${SCRATCH}/share/keldo-plugins.ini")
+endif()
+file(MAKE_DIRECTORY ${SCRATCH}/share)
+file(COPY_FILE ${SCRATCH}/edited.ini ${SCRATCH}/share/keldo-plugins.ini)
+file(CHMOD ${SCRATCH}/share/keldo-plugins.ini PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
+copy_settings(${SOURCE} ${built})
+if(NOT IS_SYMLINK ${built})
+  message(FATAL_ERROR "the build's copy replaced the site's link to ${SCRATCH}/share/keldo-plugins.ini")
+endif()
+expect_same(${SCRATCH}/share/keldo-plugins.ini ${SCRATCH}/edited.ini "its mode is the site's")
+execute_process(COMMAND stat -c %a ${SCRATCH}/share/keldo-plugins.ini OUTPUT_VARIABLE linked_mode
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT linked_mode STREQUAL "640")
+  message(FATAL_ERROR "the build's copy changed the mode of the linked settings file to ${linked_mode}")
+endif()
+file(REMOVE ${built})
+
 # A staged install puts both files under DESTDIR beside the libraries, and
 # keeps an edited one found there.
 set(staged ${SCRATCH}/stage${SCRATCH}/usr/lib/keldo)

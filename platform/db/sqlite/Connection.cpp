@@ -306,6 +306,139 @@ bool ChangesSchema(const std::string& sqlite_text) {
   return false;
 }
 
+std::string QuotedName(const std::string& name) {
+  std::string text = "\"";
+  for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return text + "\"";
+}
+
+// Oracle marks a view invalid when a table under it goes, and alters any
+// other table all the same; SQLite's ALTER reads every view again and
+// refuses ("error in view V: no such table"). The views that can no longer
+// be read are set aside while the ALTER runs again, and put back as they
+// were, still invalid, after it, all or nothing. The ALTER's own result.
+int AlterBesideInvalidViews(sqlite3_stmt* alter, std::string& failure) {
+  sqlite3* db = sqlite3_db_handle(alter);
+  std::vector<std::pair<std::string, std::string>> invalid;  // name, definition
+  sqlite3_stmt* views = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name, sql FROM main.sqlite_schema WHERE type = 'view' ORDER BY rowid", -1,
+                         &views, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(views) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(views, 0));
+      sqlite3_stmt* read = nullptr;
+      if (sqlite3_prepare_v2(db, ("SELECT * FROM main." + QuotedName(name)).c_str(), -1, &read, nullptr) != SQLITE_OK) {
+        invalid.emplace_back(QuotedName(name), reinterpret_cast<const char*>(sqlite3_column_text(views, 1)));
+      }
+      sqlite3_finalize(read);
+    }
+  }
+  sqlite3_finalize(views);
+  if (invalid.empty() || sqlite3_exec(db, "SAVEPOINT keldo_alter", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return SQLITE_ERROR;
+  }
+  int rc = SQLITE_OK;
+  for (const auto& [name, definition] : invalid) {
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, ("DROP VIEW main." + name).c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_reset(alter);
+    while ((rc = sqlite3_step(alter)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  for (const auto& [name, definition] : invalid) {
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, definition.c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc != SQLITE_OK) failure = sqlite_dialect::OracleErrorText(db, rc, sqlite3_sql(alter));
+  sqlite3_exec(db, rc == SQLITE_OK ? "RELEASE keldo_alter" : "ROLLBACK TO keldo_alter; RELEASE keldo_alter", nullptr,
+               nullptr, nullptr);
+  return rc == SQLITE_OK ? SQLITE_DONE : rc;
+}
+
+// The largest row number of the file's schema: a table made after has a larger one.
+int64_t LastSchemaRow(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  int64_t last = 0;
+  if (sqlite3_prepare_v2(db, "SELECT IFNULL(MAX(rowid), 0) FROM main.sqlite_schema", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    last = sqlite3_column_int64(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  return last;
+}
+
+// The table of the file made after the schema's row `after`; "" for none
+// (a view, a temporary table, a statement that made nothing).
+std::string TableMadeAfter(sqlite3* db, int64_t after) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string table;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table' AND rowid > ?1 ORDER BY rowid",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_int64(stmt, 1, after);
+    if (sqlite3_step(stmt) == SQLITE_ROW) table = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  return table;
+}
+
+// A table whose REFERENCES name a table there is not: Oracle refuses the
+// CREATE, where SQLite takes it and refuses every write after.
+bool ReferencesAMissingTable(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* stmt = nullptr;
+  bool missing = false;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT 1 FROM pragma_foreign_key_list(?1) F WHERE NOT EXISTS (SELECT 1 FROM "
+                         "main.sqlite_schema S WHERE S.type = 'table' AND upper(S.name) = upper(F.\"table\"))",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    missing = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return missing;
+}
+
+// CREATE TABLE ... AS: SQLite declares each column by its expression's
+// affinity (a DATE as NUM, which reads back as a number); the table is made
+// again with the query's Oracle types (`types`, "" keeping SQLite's), its
+// rows copied, all under one savepoint.
+void DeclareTheQuerysTypes(sqlite3* db, const std::string& table, const std::vector<std::string>& types) {
+  if (table.empty()) return;
+  std::vector<std::pair<std::string, std::string>> columns;  // name, SQLite's type
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                           reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (columns.size() != types.size()) return;
+  bool retyped = false;
+  std::string create = "CREATE TABLE main.\"keldo_typed\" (";
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const std::string& type = types[i].empty() ? columns[i].second : types[i];
+    retyped = retyped || type != columns[i].second;
+    create += (i ? ", " : "") + QuotedName(columns[i].first) + " " + type;
+  }
+  if (!retyped) return;
+  create += ")";
+  int legacy = 0;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, -1, &legacy);
+  const std::string steps = "SAVEPOINT keldo_typed; " + create + "; INSERT INTO main.\"keldo_typed\" SELECT * FROM main." +
+                            QuotedName(table) + "; DROP TABLE main." + QuotedName(table) + ";";
+  // The new table takes the name without SQLite reading every view again.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
+  const bool done =
+      sqlite3_exec(db, steps.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, ("ALTER TABLE main.\"keldo_typed\" RENAME TO " + QuotedName(table)).c_str(), nullptr, nullptr,
+                   nullptr) == SQLITE_OK;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, legacy, nullptr);
+  sqlite3_exec(db, done ? "RELEASE keldo_typed" : "ROLLBACK TO keldo_typed; RELEASE keldo_typed", nullptr, nullptr,
+               nullptr);
+}
+
 // What a statement of transaction control does to the transaction.
 enum class Control {
   None,    // no such statement
@@ -889,7 +1022,41 @@ class Statement final : public SqliteStatement {
         // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
       }
+      const bool creates = first && changes_schema_ &&
+                           StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE");
+      const int64_t last_schema_row = creates ? LastSchemaRow(core_->db()) : 0;
+      const bool creates_references = creates && Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
+                                      sqlite3_exec(core_->db(), "SAVEPOINT keldo_create", nullptr, nullptr, nullptr) ==
+                                          SQLITE_OK;
       int rc = sqlite3_step(stmt);
+      if (creates_references) {
+        std::string refused;
+        if (rc != SQLITE_DONE) {
+          refused = sqlite_dialect::OracleErrorText(core_->db(), rc, sqlite3_sql(stmt));
+        } else if (ReferencesAMissingTable(core_->db(), TableMadeAfter(core_->db(), last_schema_row))) {
+          refused = "ORA-00942: table or view does not exist";
+        }
+        sqlite3_exec(core_->db(), refused.empty() ? "RELEASE keldo_create" : "ROLLBACK TO keldo_create; RELEASE keldo_create",
+                     nullptr, nullptr, nullptr);
+        if (!refused.empty()) {
+          done_ = true;
+          sqlite3_reset(stmt);
+          core_->ForgetTranslations();
+          throw EDatabaseError(refused);
+        }
+      }
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE && changes_schema_ &&
+          std::strncmp(sqlite3_errmsg(sqlite3_db_handle(stmt)), "error in view ", 14) == 0 &&
+          StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "ALTER")) {
+        const std::string refused = sqlite_dialect::OracleErrorText(sqlite3_db_handle(stmt), rc, sqlite3_sql(stmt));
+        std::string failure;
+        rc = AlterBesideInvalidViews(stmt, failure);
+        if (rc != SQLITE_DONE) {
+          done_ = true;
+          sqlite3_reset(stmt);
+          throw EDatabaseError(failure.empty() ? refused : failure);
+        }
+      }
       if (first) NoticeSchemaChange(0);
       if (rc == SQLITE_ROW) {
         running_ = true;
@@ -901,6 +1068,10 @@ class Statement final : public SqliteStatement {
         changes_ = sqlite3_stmt_readonly(stmt) ? 0 : sqlite3_changes64(sqlite3_db_handle(stmt));
         // Reset at once, so that a finished statement holds no lock.
         sqlite3_reset(stmt);
+        if (creates && !entry_->translation.column_types.empty()) {
+          DeclareTheQuerysTypes(core_->db(), TableMadeAfter(core_->db(), last_schema_row),
+                                entry_->translation.column_types);
+        }
         if (changes_schema_) core_->ForgetTranslations();
         return false;
       }

@@ -62,6 +62,7 @@ using Targets = std::vector<const Column*>;  // the columns an INSERT or UPDATE 
 struct Source {
   std::vector<std::string> names;
   const Columns* columns = nullptr;
+  bool table = false;  // a table or view of the catalog (not a query)
 };
 
 struct Scope {
@@ -460,7 +461,8 @@ class Conversions {
     const Node& head = nodes[first];
     std::vector<std::string> types;
     // Read before the passes below, which may move the statement's nodes.
-    const bool ddl = head.IsWord("CREATE") || head.IsWord("ALTER");
+    const bool create = head.IsWord("CREATE");
+    const bool ddl = create || head.IsWord("ALTER");
     if (head.IsWord("SELECT") || head.IsWord("WITH")) {
       for (const Column& column : Query(nodes, nullptr, false)) {
         types.push_back(column.type == ValueType::Number ? "NUMBER" : column.type == ValueType::Date ? "DATE" : "");
@@ -471,8 +473,6 @@ class Conversions {
       Update(nodes, first);
     } else if (head.IsWord("DELETE")) {
       Delete(nodes, first);
-    } else if (ddl) {
-      CreatedFromQuery(nodes, first);
     }
     // What no pass typed (a WITH query, a view's DDL) still gets Oracle's
     // arithmetic and `||`; a table's DEFAULT and CHECK keep SQLite's
@@ -482,9 +482,46 @@ class Conversions {
       for (size_t i = NextOf(nodes, first), k = 0; i != kNone && k < 4 && !table; i = NextOf(nodes, i), ++k) {
         table = nodes[i].IsWord("TABLE");
       }
+      const Columns created = CreatedFromQuery(nodes, first);
+      // A table made from a query takes its columns' Oracle types (the
+      // driver declares them so once SQLite made it).
+      if (table && create) {
+        for (const Column& column : created) types.push_back(DeclaredTypeOf(column));
+      }
+    }
+    if (table) {
+      for (Node& node : nodes) {
+        if (node.group && !node.call) {
+          ParenthesizeDefaults(node.kids);
+          break;
+        }
+      }
     }
     Remaining(nodes, !table);
     return types;
+  }
+
+  // SQLite takes a DEFAULT other than a literal only in parentheses; Oracle
+  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands.
+  static void ParenthesizeDefaults(Nodes& columns) {
+    const auto ends = [](const Node& node) {
+      for (const char* word : {"CONSTRAINT", "NOT", "NULL", "PRIMARY", "UNIQUE", "CHECK", "REFERENCES", "COLLATE"}) {
+        if (node.IsWord(word)) return true;
+      }
+      return node.IsPunct(",");
+    };
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (!columns[i].IsWord("DEFAULT")) continue;
+      const size_t first = NextOf(columns, i);
+      if (first == kNone) break;
+      size_t last = first;
+      for (size_t k = NextOf(columns, first); k != kNone && !ends(columns[k]); k = NextOf(columns, k)) last = k;
+      const Node& only = columns[first];
+      const bool literal = only.token.kind == TokenKind::String || only.token.kind == TokenKind::Number ||
+                           only.IsWord("NULL") || (only.group && !only.call);
+      if (first != last || !literal) Wrap(columns, {first, last}, "", ValueType::Unknown);
+      i = last;
+    }
   }
 
   void Remaining(Nodes& nodes, bool arithmetic) {
@@ -544,20 +581,40 @@ class Conversions {
 
   // CREATE VIEW|TABLE ... AS query: the query is typed and converted as a
   // statement's own, so that a view answers as Oracle's would.
-  void CreatedFromQuery(Nodes& nodes, size_t head) {
+  // The query of CREATE TABLE|VIEW ... AS, converted; its columns.
+  Columns CreatedFromQuery(Nodes& nodes, size_t head) {
     for (size_t as = NextOf(nodes, head); as != kNone; as = NextOf(nodes, as)) {
       if (!nodes[as].IsWord("AS")) continue;
       const size_t body = NextOf(nodes, as);
-      if (body == kNone) return;
+      if (body == kNone) return {};
+      Columns columns;
       if (nodes[body].group && StartsWithSelect(nodes[body].kids)) {
-        Query(nodes[body].kids, nullptr, false);
+        columns = Query(nodes[body].kids, nullptr, false);
       } else if (nodes[body].IsWord("SELECT") || nodes[body].IsWord("WITH")) {
         Nodes query(std::make_move_iterator(nodes.begin() + static_cast<long>(body)), std::make_move_iterator(nodes.end()));
         nodes.erase(nodes.begin() + static_cast<long>(body), nodes.end());
-        Query(query, nullptr, false);
+        columns = Query(query, nullptr, false);
         nodes.insert(nodes.end(), std::make_move_iterator(query.begin()), std::make_move_iterator(query.end()));
       }
-      return;
+      return columns;
+    }
+    return {};
+  }
+
+  // A column's type in Oracle's words: DATE, NUMBER(p,s), VARCHAR2(n); ""
+  // when not known.
+  static std::string DeclaredTypeOf(const Column& column) {
+    switch (column.type) {
+      case ValueType::Date:
+        return "DATE";
+      case ValueType::Number:
+        if (column.precision < 0) return "NUMBER";
+        return "NUMBER(" + std::to_string(column.precision) +
+               (column.scale > 0 ? "," + std::to_string(column.scale) : std::string()) + ")";
+      case ValueType::Text:
+        return "VARCHAR2(" + std::to_string(column.size > 0 ? column.size : 4000) + ")";
+      default:
+        return "";
     }
   }
 
@@ -655,6 +712,7 @@ class Conversions {
     source.names.push_back(nodes[table].token.text);
     if (!nodes[table].token.bare_name.empty()) source.names.push_back(NameOf(nodes[table].token.bare_name));
     source.columns = &TableColumns(nodes[table].token.text);
+    source.table = true;
     size_t next = NextOf(nodes, table);
     if (next != kNone && nodes[next].IsWord("AS")) next = NextOf(nodes, next);
     if (next != kNone && IsWordNode(nodes[next]) && !IsReserved(nodes[next])) {
@@ -895,7 +953,10 @@ class Conversions {
         source.names.push_back(node.token.text);
         if (!node.token.bare_name.empty()) source.names.push_back(NameOf(node.token.bare_name));
         source.columns = Named(NameOf(node.token.text));
-        if (!source.columns) source.columns = &TableColumns(node.token.text);
+        if (!source.columns) {
+          source.columns = &TableColumns(node.token.text);
+          source.table = true;
+        }
       } else {
         continue;
       }
@@ -941,7 +1002,17 @@ class Conversions {
       } else if (item.last == item.first && IsWordNode(last)) {
         name = NameOf(SplitQualifier(last.token.text).second);
       }
-      columns.push_back({name, TypeOf(nodes, expression, scope)});
+      Column column{name, TypeOf(nodes, expression, scope)};
+      // A plain column keeps its declared size (a table made from the query declares it).
+      if (expression.first == expression.last && (IsWordNode(nodes[expression.first]) ||
+                                                  nodes[expression.first].token.kind == TokenKind::Quoted)) {
+        if (const Column* named = ColumnNamed(nodes[expression.first].token.text, scope)) {
+          column.precision = named->precision;
+          column.scale = named->scale;
+          column.size = named->size;
+        }
+      }
+      columns.push_back(std::move(column));
     }
     return columns;
   }
@@ -986,6 +1057,7 @@ class Conversions {
       if (args == kNone || !nodes[args].group) continue;
       const std::string name = FoldIdentifier(nodes[i].token.text);
       Nodes& kids = nodes[args].kids;
+      if (name == "UPPER" && ReadUpperCopy(nodes, i, args, scope)) continue;
       if (name == "CAST") {
         Cast(nodes[i], kids, scope);
         continue;
@@ -1039,6 +1111,40 @@ class Conversions {
         }
       }
     }
+  }
+
+  // UPPER of a column its table keeps upper-cased, as Oracle's UPPER writes
+  // it, in a column of its own (COLUMN$UPPER, which the table's triggers
+  // write) reads that column: a plain index of it serves the look-up, and
+  // the file needs none of the built-ins to be checked or rebuilt.
+  bool ReadUpperCopy(Nodes& nodes, size_t call, size_t args, const Scope& scope) {
+    const Nodes& kids = nodes[args].kids;
+    const size_t first = NextSignificant(kids, 0);
+    if (first == kids.size() || NextSignificant(kids, first + 1) != kids.size()) return false;
+    const Node& argument = kids[first];
+    if (argument.group || !((IsWordNode(argument) && !IsReserved(argument)) || argument.token.kind == TokenKind::Quoted)) {
+      return false;
+    }
+    const auto [qualifier_spelled, column_spelled] = SplitQualifier(argument.token.text);
+    const std::string qualifier = NameOf(qualifier_spelled);
+    const std::string column = NameOf(column_spelled);
+    const std::string copy = column + "$UPPER";
+    for (const Scope* level = &scope; level; level = level->outer) {
+      for (const Source& source : level->sources) {
+        if (!qualifier.empty() &&
+            std::find(source.names.begin(), source.names.end(), qualifier) == source.names.end()) {
+          continue;
+        }
+        if (!source.columns || !ColumnIn(*source.columns, column)) continue;
+        if (!source.table || !ColumnIn(*source.columns, copy)) return false;
+        Node replacement = argument;
+        replacement.token.text = (qualifier_spelled.empty() ? "" : qualifier_spelled + ".") + "\"" + copy + "\"";
+        replacement.value_type = ValueType::Text;
+        Replace(nodes, {call, args}, std::move(replacement));
+        return true;
+      }
+    }
+    return false;
   }
 
   // TO_CHAR writes a number by a number's mask and a date by a date's: a
@@ -1496,9 +1602,58 @@ class Conversions {
       }
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
+      BlankPadded(nodes, left, right);
       Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
       Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
       i = right.last;
+    }
+  }
+
+  // The length of a CHAR value the statement writes: a text literal, or a
+  // CAST to CHAR(n) (ORA_CAST_TEXT(x, n, 1, ...)); -1 for anything else.
+  static long CharLength(const Nodes& nodes, Range range, bool& literal) {
+    const Node& head = nodes[range.first];
+    literal = range.first == range.last && head.token.kind == TokenKind::String;
+    if (literal) {
+      long length = 0;
+      const std::string& text = head.token.text;
+      for (size_t k = 1; k + 1 < text.size(); ++k) {
+        if (text[k] == '\'' && k + 2 < text.size() && text[k + 1] == '\'') ++k;
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++length;
+      }
+      return length;
+    }
+    if (range.last != NextOf(nodes, range.first) || !head.IsWord("ORA_CAST_TEXT") || !nodes[range.last].group) {
+      return -1;
+    }
+    const Nodes& kids = nodes[range.last].kids;
+    const std::vector<Range> arguments = ListItems(kids);
+    if (arguments.size() != 4 || arguments[1].first != arguments[1].last || arguments[2].first != arguments[2].last ||
+        kids[arguments[2].first].token.text != "1") {
+      return -1;
+    }
+    return std::strtol(kids[arguments[1].first].token.text.c_str(), nullptr, 10);
+  }
+
+  // Oracle compares two CHAR values blank-padded: the shorter one as if
+  // blanks made it as long as the other ('a' = 'a ', CAST('a' AS CHAR(3)) =
+  // 'a'). A literal is written padded; a cast is padded by RPAD.
+  static void BlankPadded(Nodes& nodes, Range left, Range right) {
+    bool left_literal = false;
+    bool right_literal = false;
+    const long left_length = CharLength(nodes, left, left_literal);
+    const long right_length = CharLength(nodes, right, right_literal);
+    if (left_length < 0 || right_length < 0 || left_length == right_length) return;
+    const bool left_shorter = left_length < right_length;
+    const Range shorter = left_shorter ? left : right;
+    const long length = left_shorter ? right_length : left_length;
+    const long missing = length - (left_shorter ? left_length : right_length);
+    if (left_shorter ? left_literal : right_literal) {
+      std::string& text = nodes[shorter.first].token.text;
+      text.insert(text.size() - 1, static_cast<size_t>(missing), ' ');
+    } else {
+      Wrap(nodes, shorter, "RPAD", ValueType::Text,
+           {Synthetic(TokenKind::Punct, ","), Synthetic(TokenKind::Number, std::to_string(length))});
     }
   }
 
@@ -1688,6 +1843,11 @@ class Conversions {
   // Unset for a name no source has (an alias of the select list, a table the
   // catalog does not know): nothing is converted on a guess.
   ValueType ColumnType(const std::string& reference, const Scope& scope) {
+    const Column* column = ColumnNamed(reference, scope);
+    return column ? column->type : ValueType::Unset;
+  }
+
+  const Column* ColumnNamed(const std::string& reference, const Scope& scope) {
     const auto [qualifier_spelled, column_spelled] = SplitQualifier(reference);
     const std::string qualifier = NameOf(qualifier_spelled);
     const std::string column = NameOf(column_spelled);
@@ -1698,10 +1858,10 @@ class Conversions {
           continue;
         }
         if (!source.columns) continue;
-        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate->type;
+        if (const Column* candidate = ColumnIn(*source.columns, column)) return candidate;
       }
     }
-    return ValueType::Unset;
+    return nullptr;
   }
 
   // By an index of each column list, built at its first look-up: a statement

@@ -259,7 +259,9 @@ std::string Constraint(sqlite3* db, int extended, std::string_view message, cons
 
 // "M.CODIGO" -> "M"."CODIGO"; "KELDO__PKG__F" -> "KELDO"."PKG"."F"
 std::string InvalidIdentifier(std::string_view name) {
-  std::string oracle = OracleObjectName(FoldIdentifier(name));
+  // SQLite quotes some names itself ("ZZ" of a DROP COLUMN): quoted once here.
+  const bool is_quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
+  std::string oracle = OracleObjectName(is_quoted ? UnquoteIdentifier(name) : FoldIdentifier(name));
   std::string quoted = "\"";
   for (char c : oracle) {
     quoted += c == '.' ? std::string("\".\"") : std::string(1, c);

@@ -948,7 +948,11 @@ Nls WithNlsArgument(const Nls& session, const std::string& text) {
       at = end;
     }
     if (name == "NLS_NUMERIC_CHARACTERS") {
-      if (value.size() != 2 || value[0] == value[1]) invalid();
+      // Oracle takes neither a digit nor a sign or '<' '>' for either.
+      const auto unfit = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '<' || c == '>';
+      };
+      if (value.size() != 2 || value[0] == value[1] || unfit(value[0]) || unfit(value[1])) invalid();
       nls.decimal = value[0];
       nls.group = value[1];
     } else if (name == "NLS_DATE_LANGUAGE") {

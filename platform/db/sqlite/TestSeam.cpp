@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@ struct SeamFile {
   sqlite3_file base;
   sqlite3_file* real;
   bool fail_writes;  // the COMMIT under way meets a full disk
+  bool kill;         // ... or ends the program there
 };
 
 struct Seam {
@@ -46,7 +48,7 @@ struct Seam {
   bool giving_up = false;
   bool slept = false;
   // The armed failure and its count.
-  enum class Fault { None, Statement, Commit } fault = Fault::None;
+  enum class Fault { None, Statement, Commit, KillInCommit } fault = Fault::None;
   int remaining = 0;
   std::string matching;
   std::atomic<sqlite3*> interrupting = nullptr;  // its statement fails at its first check
@@ -130,6 +132,10 @@ int SeamRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 }
 int SeamWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   auto* self = reinterpret_cast<SeamFile*>(file);
+  if (self->fail_writes && self->kill) {
+    WriteFileNamed(In("failed"), "kill-commit\n");
+    ::raise(SIGKILL);
+  }
   if (self->fail_writes) {
     {
       std::lock_guard<std::mutex> guard(seam->mutex);
@@ -206,6 +212,7 @@ int SeamOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
   self->base.pMethods = nullptr;
   self->real = reinterpret_cast<sqlite3_file*>(self + 1);
   self->fail_writes = false;
+  self->kill = false;
   const int rc = seam->real->xOpen(seam->real, name, self->real, flags, out_flags);
   const sqlite3_io_methods* methods = self->real->pMethods;
   if (methods) {
@@ -231,7 +238,10 @@ void ReadFault() {
   const size_t text = rest.find_first_not_of(' ');
   seam->matching = text == std::string::npos ? "" : rest.substr(text);
   seam->remaining = count;
-  seam->fault = kind == "statement" ? Seam::Fault::Statement : kind == "commit" ? Seam::Fault::Commit : Seam::Fault::None;
+  seam->fault = kind == "statement"     ? Seam::Fault::Statement
+                : kind == "commit"      ? Seam::Fault::Commit
+                : kind == "kill-commit" ? Seam::Fault::KillInCommit
+                                        : Seam::Fault::None;
 }
 
 bool StartsWithWord(std::string_view text, std::string_view name) {
@@ -274,13 +284,16 @@ int OnStatement(unsigned, void*, void* statement, void* text_pointer) {
       seam->fault = Seam::Fault::None;
       seam->interrupting = db;
       failed = std::string("statement ") + text + "\n";
-    } else if (seam->fault == Seam::Fault::Commit && IsCommit(text) && --seam->remaining <= 0) {
+    } else if ((seam->fault == Seam::Fault::Commit || seam->fault == Seam::Fault::KillInCommit) && IsCommit(text) &&
+               --seam->remaining <= 0) {
+      const bool kill = seam->fault == Seam::Fault::KillInCommit;
       seam->fault = Seam::Fault::None;
       sqlite3_file* journal = nullptr;
       sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal);
       if (IsSeamFile(journal)) {
         seam->commit_file = reinterpret_cast<SeamFile*>(journal);
         seam->commit_file->fail_writes = true;
+        seam->commit_file->kill = kill;
         seam->committing = db;
       }
     }

@@ -12,8 +12,11 @@
 // - A file FOLDER/fault arms a failure, counted from the next statement:
 //   "statement N [TEXT]", the N-th statement that writes (and whose SQLite
 //   text holds TEXT) is interrupted, and SQLite rolls its transaction back;
-//   "commit N", the N-th COMMIT meets a full disk and is rolled back. The
-//   seam writes FOLDER/failed, what it failed, when it did.
+//   "commit N", the N-th COMMIT meets a full disk and is rolled back;
+//   "kill-commit N", the N-th COMMIT ends the program (SIGKILL) as it first
+//   writes, after the program's commit hook ran and before anything of the
+//   commit is in the file. The seam writes FOLDER/failed, what it failed,
+//   when it did.
 //
 // The seam sits under SQLite (a VFS over the system's, statement tracing
 // and a progress handler), where no hook of the program's is replaced: the

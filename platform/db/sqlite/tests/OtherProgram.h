@@ -3,6 +3,7 @@
 // pipe. The test names the program with KELDO_OTHER_PROGRAM.
 #pragma once
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,11 @@ class OtherProgram {
     char line[256] = "";
     if (!output_ || !std::fgets(line, sizeof line, output_)) return "";
     return line;
+  }
+  // Ends it at once, as a program killed is ended.
+  void Kill() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    Wait();
   }
   bool Running() {
     if (pid_ <= 0) return false;
