@@ -86,6 +86,19 @@ include([==[${PROJECT_SOURCE_DIR}/cmake/KeldoTestsByFile.cmake]==])
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# keldo_test_files(VAR DIR GLOB [EXCLUDE patterns...])
+# The files of DIR matching GLOB, less those whose names match a pattern (a
+# regular expression of the whole name), into VAR; checked again at each
+# build, so that a new file is found.
+function(keldo_test_files var dir glob)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${dir}/${glob})
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "/${excluded}$")
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 # keldo_layer_tests(NAME LABEL label [DIR dir] [EXCLUDE patterns...] [SOURCES ...] LIBS ...)
 # The layer's one test program: every DIR/*Test.cpp (DIR defaults to tests),
 # so that a new test file joins it without an edit here, less the EXCLUDE
@@ -102,10 +115,7 @@ function(keldo_layer_tests name)
   if(NOT IS_ABSOLUTE ${ARG_DIR})
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${ARG_DIR}/*Test.cpp)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(FILTER tests EXCLUDE REGEX "/${excluded}$")
-  endforeach()
+  keldo_test_files(tests ${ARG_DIR} "*Test.cpp" EXCLUDE ${ARG_EXCLUDE})
   if(NOT tests)
     return()
   endif()
