@@ -31,5 +31,5 @@ namespace keldo::rtl_detail {
   ((condition) ? static_cast<void>(0)                                                                  \
                : ::keldo::rtl_detail::InvariantBroken(#condition, why, __FILE__, __LINE__, __func__))
 #else
-#define KELDO_ASSERT(condition, why) static_cast<void>(sizeof(static_cast<bool>(condition)), sizeof(why))
+#define KELDO_ASSERT(condition, why) static_cast<void>(sizeof((condition) ? 1 : 0) + sizeof(why))
 #endif
