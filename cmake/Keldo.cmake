@@ -13,6 +13,16 @@ if(KELDO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Branch coverage of the tests by gcov (scripts/coverage reads it). Every
+# program and plug-in that links a unit adds its runs to the unit's one
+# .gcda file; the host tests' many processes and the tests' threads count
+# atomically.
+option(KELDO_COVERAGE "Build with gcov's coverage counters" OFF)
+if(KELDO_COVERAGE)
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_link_options(--coverage)
+endif()
+
 # keldo_layer(NAME SOURCES... [LIBS ...] [PUBLIC_LIBS ...])
 # A static library of the project's own code, includable from the repository root.
 function(keldo_layer name)
@@ -29,17 +39,30 @@ function(keldo_layer name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# keldo_test(NAME LABEL layer [EACH_TEST] SOURCES... LIBS ...)
-# One GoogleTest program, run by ctest with the layer's label. EACH_TEST
-# makes each of its tests a ctest test of its own, run side by side with the
-# others: for a program of many long tests (the host's, which run the real
-# program), which would otherwise run one after another in one process. Each
-# such test counts as two processors, since it runs programs of its own.
+# keldo_test(NAME LABEL label [EACH_TEST] [PROCESSORS n] [COST c]
+#            [RESOURCE_LOCK lock] SOURCES... LIBS ...)
+# One GoogleTest program, a layer's. ctest runs each of its source files'
+# tests as a test of its own, NAME's prefix (before "_tests") and the file's
+# name (framework_GuardedWriteTest), in a process of its own, so that ctest
+# -j runs them side by side and each file's tests share a process with no
+# other file's (a global set, a plug-in loaded, a Qt application); ctest
+# lists the files' tests from the program as it starts
+# (cmake/KeldoTestsByFile.cmake). EACH_TEST makes each test a ctest test of
+# its own instead, for a program of long tests (the host's, which run the
+# real program). PROCESSORS: what ctest counts for each, 2 for tests that run
+# programs of their own; COST: a higher one starts earlier; RESOURCE_LOCK:
+# never beside another test of that lock.
 function(keldo_test name)
   if(NOT KELDO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "EACH_TEST" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_TEST" "LABEL;PROCESSORS;COST;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  set(properties LABELS "${ARG_LABEL}" TIMEOUT 600 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  foreach(property PROCESSORS COST RESOURCE_LOCK)
+    if(ARG_${property})
+      list(APPEND properties ${property} ${ARG_${property}})
+    endif()
+  endforeach()
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${KELDO_WARNINGS})
@@ -47,13 +70,56 @@ function(keldo_test name)
   if(ARG_EACH_TEST)
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 600 PROCESSORS 2)
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES ${properties})
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT 600
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  string(REGEX REPLACE "_tests$" "" prefix ${name})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_by_file_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(KELDO_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(KELDO_PREFIX [==[${prefix}_]==])
+set(KELDO_LIST_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_by_file_tests.cmake]==])
+set(KELDO_WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(KELDO_PROPERTIES [==[${properties}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/KeldoTestsByFile.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
+# keldo_test_files(VAR DIR GLOB [EXCLUDE patterns...])
+# The files of DIR matching GLOB, less those whose names match a pattern (a
+# regular expression of the whole name), into VAR; checked again at each
+# build, so that a new file is found.
+function(keldo_test_files var dir glob)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${dir}/${glob})
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "/${excluded}$")
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+# keldo_layer_tests(NAME LABEL label [DIR dir] [EXCLUDE patterns...] [SOURCES ...] LIBS ...)
+# The layer's one test program: every DIR/*Test.cpp (DIR defaults to tests),
+# so that a new test file joins it without an edit here, less the EXCLUDE
+# names (files of a program of their own, or needing a layer this build
+# lacks), plus SOURCES (the tests' helpers).
+function(keldo_layer_tests name)
+  if(NOT KELDO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL;DIR" "EXCLUDE;SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR tests)
+  endif()
+  if(NOT IS_ABSOLUTE ${ARG_DIR})
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
+  endif()
+  keldo_test_files(tests ${ARG_DIR} "*Test.cpp" EXCLUDE ${ARG_EXCLUDE})
+  if(NOT tests)
+    return()
+  endif()
+  keldo_test(${name} LABEL ${ARG_LABEL} SOURCES ${tests} ${ARG_SOURCES} LIBS ${ARG_LIBS})
 endfunction()
 
 # keldo_bench(NAME SOURCES... LIBS ...)
@@ -65,13 +131,15 @@ function(keldo_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
 
-# keldo_unit_layer(NAME LABEL label [PUBLIC_LIBS ...] [LIBS ...] [TEST_LIBS ...])
-# A layer whose every .cpp in its folder is one unit. Each tests/*Test.cpp is
-# one test program; tests/support/*.cpp is compiled once into
-# NAME_test_support and linked into every one of them. A folder without
-# sources yet declares nothing.
+# keldo_unit_layer(NAME LABEL label [PUBLIC_LIBS ...] [LIBS ...] [TEST_LIBS ...]
+#                  [TEST_EXCLUDE files...])
+# A layer whose every .cpp in its folder is one unit. Its tests/*Test.cpp are
+# one test program, NAME_tests, less TEST_EXCLUDE (files the layer's
+# CMakeLists gives a program of their own); tests/support/*.cpp is compiled
+# once into NAME_test_support and linked into each. A folder without sources
+# yet declares nothing.
 function(keldo_unit_layer name)
-  cmake_parse_arguments(ARG "" "LABEL" "PUBLIC_LIBS;LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "PUBLIC_LIBS;LIBS;TEST_LIBS;TEST_EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -80,7 +148,6 @@ function(keldo_unit_layer name)
   if(NOT KELDO_TESTS)
     return()
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
   set(test_libs ${name} ${ARG_TEST_LIBS})
   if(support)
@@ -91,25 +158,43 @@ function(keldo_unit_layer name)
     target_compile_definitions(${name}_test_support PRIVATE KELDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     list(APPEND test_libs ${name}_test_support)
   endif()
-  foreach(test_source IN LISTS tests)
-    get_filename_component(test_name ${test_source} NAME_WE)
-    keldo_test(${name}_${test_name} LABEL ${ARG_LABEL} SOURCES ${test_source} LIBS ${test_libs})
-    target_compile_definitions(${name}_${test_name} PRIVATE KELDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  endforeach()
+  keldo_layer_tests(${name}_tests LABEL ${ARG_LABEL} EXCLUDE ${ARG_TEST_EXCLUDE} LIBS ${test_libs})
+  if(TARGET ${name}_tests)
+    target_compile_definitions(${name}_tests PRIVATE KELDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
-# keldo_loads_plugin(TEST PLUGIN MACRO)
-# The test program TEST loads the built plug-in PLUGIN with dlopen and reads
-# its path from the macro MACRO, which is empty where plugins/ is not built.
-function(keldo_loads_plugin test plugin macro)
+# keldo_unit_layer_test(LAYER NAME SOURCES... [LIBS ...])
+# A test program of LAYER's own beside LAYER_tests, for tests that cannot
+# share its process, with the layer's test support.
+function(keldo_unit_layer_test layer name)
+  if(NOT TARGET ${layer})
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  set(test_libs ${layer})
+  if(TARGET ${layer}_test_support)
+    list(APPEND test_libs ${layer}_test_support)
+  endif()
+  keldo_test(${name} LABEL ${ARG_LABEL} SOURCES ${ARG_SOURCES} LIBS ${test_libs} ${ARG_LIBS})
+  if(TARGET ${name})
+    target_compile_definitions(${name} PRIVATE KELDO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# keldo_loads_plugin(TEST SOURCE PLUGIN MACRO)
+# SOURCE, of the test program TEST, loads the built plug-in PLUGIN with
+# dlopen and reads its path from the macro MACRO, which is empty where
+# plugins/ is not built.
+function(keldo_loads_plugin test source plugin macro)
   if(NOT TARGET ${test})
     return()
   endif()
   if(NOT KELDO_ONLY OR "plugins" IN_LIST KELDO_ONLY)
-    target_compile_definitions(${test} PRIVATE ${macro}="$<TARGET_FILE:${plugin}>")
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${macro}="$<TARGET_FILE:${plugin}>")
     target_link_libraries(${test} PRIVATE ${CMAKE_DL_LIBS})
     add_dependencies(${test} ${plugin})
   else()
-    target_compile_definitions(${test} PRIVATE ${macro}="")
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${macro}="")
   endif()
 endfunction()

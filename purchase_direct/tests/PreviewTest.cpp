@@ -39,6 +39,8 @@ class PreviewTest : public ::testing::Test {
     printer_dir = (std::filesystem::temp_directory_path() / ("keldo-preview-" + std::to_string(::getpid()))).string();
     GlobalReportSettings().PrinterDir = printer_dir;
     GlobalReportSettings().PrintCommand.clear();
+    // A window opened by an earlier test of the process leaves its message.
+    GlobalReportSettings().PrintedHandler = nullptr;
   }
   ~PreviewTest() override {
     std::error_code ec;
