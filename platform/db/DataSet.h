@@ -12,6 +12,7 @@
 // and leaves the dataset as it was.
 #pragma once
 
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -367,5 +368,33 @@ size_t PooledRowMemory();
 // is gone, since what an unloaded library still holds is lost to the host;
 // datasets opened afterwards start a new pool.
 void ReleasePooledRowMemory();
+
+// Disables a dataset's controls for a scope, an exception included: the
+// disablings nest, and the links hear one DataSetChanged when the outermost
+// ends.
+class TControlsDisabled {
+ public:
+  explicit TControlsDisabled(TDataSet& dataset) : dataset_(dataset), unwinding_(std::uncaught_exceptions()) {
+    dataset_.DisableControls();
+  }
+  // A redraw failing while an exception ends the scope gives way to that
+  // exception.
+  ~TControlsDisabled() noexcept(false) {
+    if (std::uncaught_exceptions() == unwinding_) {
+      dataset_.EnableControls();
+      return;
+    }
+    try {
+      dataset_.EnableControls();
+    } catch (...) {
+    }
+  }
+  TControlsDisabled(const TControlsDisabled&) = delete;
+  TControlsDisabled& operator=(const TControlsDisabled&) = delete;
+
+ private:
+  TDataSet& dataset_;
+  int unwinding_;
+};
 
 }  // namespace keldo
