@@ -178,6 +178,8 @@ std::optional<size_t> QueryRead::PlaceInOrder(const std::vector<std::string>& ke
   return q_.PlaceInOrder(key_names, count, key_of, row_key);
 }
 
+bool QueryRead::RowsAside() const { return q_.CachedRowCount() > static_cast<size_t>(q_.FetchedCount()); }
+
 uint64_t QueryRead::ChangeStamp() const { return q_.open_database_->Connection().ChangeStamp(); }
 
 sqlite3* QueryRead::Handle() const { return q_.open_database_->Connection().Handle(); }

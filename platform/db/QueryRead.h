@@ -120,6 +120,8 @@ class QueryRead {
   void TakeBack(const unsigned char* row, std::span<const int> columns);
   // Whether the read may give rows yet.
   bool ReadsOn() const;
+  // Whether the dataset holds rows read ahead that it has not shown yet.
+  bool RowsAside() const;
   std::span<const Cell> CellsOf(std::span<const ColumnValue> values);
   // A transaction of the query's database began or ended.
   void TransactionStarted();

@@ -876,6 +876,29 @@ TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
   }
 }
 
+// A keyless result comes by the statement run again, whose resumption
+// reads ahead: a read-ahead that met the result's end (or stopped right at
+// it) leaves the read open, so a row added at a later pause still comes.
+TEST_F(EndedReadTest, AResultRunAgainStillGivesARowAddedAfterItsReadAheadMetTheEnd) {
+  for (const char* query : {"SELECT ID + 0 ID, NOME FROM ITEM", "SELECT ID, MAX(NOME) NOME FROM ITEM GROUP BY ID"}) {
+    for (int first : {200, 149}) {  // the read-ahead meets the end; it stops on the last row
+      SCOPED_TRACE(std::string(query) + ", first " + std::to_string(first));
+      TQuery q;
+      SetSql(q, query);
+      q.Open();
+      ASSERT_EQ(q.FetchTo(first), first);
+      TDatabase::EndAllReads();
+      ASSERT_EQ(q.FetchTo(first + 1), first + 1);
+      TDatabase::EndAllReads();
+      ASSERT_TRUE(OtherCommitsAndCopiesBack("INSERT INTO ITEM VALUES (301, 'x')"));
+      TDatabase::EndAllReads();
+      EXPECT_EQ(Ids(q), Range(1, 301));
+      q.Close();
+      ASSERT_TRUE(OtherRestoresTheItems());
+    }
+  }
+}
+
 // One row read again by its key, as a window does after saving it: the
 // rows read stay as they are, the row takes its place among them (or
 // leaves), and the rest of the list still gives every row once, in order.
