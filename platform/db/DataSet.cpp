@@ -327,6 +327,7 @@ void TDataSet::Open() {
     ClearData();
     ++opening_;
     source_done_ = false;
+    start_fetched_ = true;
     OpenCursor();
     BindFields();
     EnsureRow(0);
@@ -361,6 +362,43 @@ void TDataSet::CloseQuietly() {
   CloseCursor();
   ClearData();
   if (large) db_detail::GiveBackFreedMemory();
+}
+
+void TDataSet::DropRows(bool at_start, bool at_end) {
+  records_.clear();
+  visible_ = {};
+  read_ahead_.clear();
+  read_ahead_next_ = 0;
+  visible_before_changes_.reset();
+  pending_.clear();
+  originals_.clear();
+  arena_.Clear();
+  calc_record_ = -1;
+  calc_stale_ = true;
+  peek_record_ = -1;
+  cursor_ = -1;
+  bof_ = eof_ = true;
+  ++opening_;
+  source_done_ = at_end;
+  start_fetched_ = at_start;
+}
+
+void TDataSet::AddRowBefore(const unsigned char* row) {
+  InsertCachedRow(0, row);
+  if (visible_.size() == 1) cursor_ = 0;
+}
+
+int TDataSet::FetchBefore(int count) {
+  if (!Active() || start_fetched_) return 0;
+  int added = 0;
+  while (added < count) {
+    if (!FetchRowBefore()) {
+      start_fetched_ = true;
+      break;
+    }
+    ++added;
+  }
+  return added;
 }
 
 bool TDataSet::EnsureRow(size_t index) {
@@ -444,7 +482,8 @@ int TDataSet::MoveBy(int distance) {
       --distance;
     }
     while (distance < 0) {
-      if (cursor_ <= 0) {
+      // A window after the list's first row reads the row before it.
+      if (cursor_ <= 0 && (cursor_ < 0 || FetchBefore(1) == 0)) {
         bof_ = true;
         break;
       }
@@ -465,6 +504,11 @@ void TDataSet::First() {
   CheckActive();
   CheckBrowseMode();
   if (BeforeScroll) BeforeScroll(*this);
+  // A walk from the start reads the list as its statement gives it now.
+  if (!start_fetched_ && !RestartAtStart()) {
+    while (FetchBefore(256) > 0) {
+    }
+  }
   cursor_ = EnsureRow(0) ? 0 : -1;
   bof_ = true;
   eof_ = cursor_ < 0;
@@ -492,6 +536,8 @@ bool TDataSet::IsEmpty() {
 
 int TDataSet::RecordCount() {
   CheckActive();
+  while (FetchBefore(256) > 0) {
+  }
   FetchAll();
   return static_cast<int>(visible_.size());
 }
@@ -570,14 +616,27 @@ bool TDataSet::Locate(const std::string& key_fields, const std::vector<Variant>&
     return true;
   };
   if (BeforeScroll) BeforeScroll(*this);
-  for (size_t index = 0; EnsureRow(index); ++index) {
-    if (!matches(static_cast<int>(index) + 1)) continue;
+  auto go = [&](size_t index, bool rows_added) {
     const int before = cursor_;
     cursor_ = static_cast<int>(index);
     bof_ = eof_ = false;
-    if (cursor_ != before) DataEvent(TDataEvent::DataSetScroll, nullptr, cursor_ - before);
+    if (rows_added) {
+      DataEvent(TDataEvent::DataSetChange);
+    } else if (cursor_ != before) {
+      DataEvent(TDataEvent::DataSetScroll, nullptr, cursor_ - before);
+    }
     if (AfterScroll) AfterScroll(*this);
     return true;
+  };
+  for (size_t index = 0; EnsureRow(index); ++index) {
+    if (matches(static_cast<int>(index) + 1)) return go(index, false);
+  }
+  // In a window after the list's first row: the rows before it, back to
+  // the first, each block read coming before the rows held.
+  for (int added; (added = FetchBefore(256)) > 0;) {
+    for (int index = 0; index < added; ++index) {
+      if (matches(index + 1)) return go(static_cast<size_t>(index), true);
+    }
   }
   return false;
 }

@@ -301,6 +301,69 @@ void TQuery::OpenCursor() {
 
 bool TQuery::FetchRow() { return read_ && read_->FetchRow(); }
 
+bool TQuery::FetchRowBefore() { return read_ && read_->FetchRowBefore(); }
+
+// The statement run again from its first row, the fields kept.
+bool TQuery::RestartAtStart() {
+  if (!open_database_ || UpdatesPending()) return false;
+  EndRead();
+  auto statement = PrepareStatement(*open_database_, sql_.Text());
+  BindParams(*statement, true);
+  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  DropRows(true, false);
+  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
+  const bool has_row = statement->Step();
+  read_->Start(std::move(statement), has_row);
+  return true;
+}
+
+bool TQuery::CanOpenWindow() {
+  if (!open_database_ || UpdatesPending() || State() != dsBrowse) return false;
+  db_detail::QueryRead trial(*this);
+  return trial.OpenWindow(nullptr);
+}
+
+bool TQuery::OpenAtEnd(int rows) {
+  CheckActive();
+  CheckBrowseMode();
+  if (!CanOpenWindow()) return false;
+  EndRead();
+  if (BeforeScroll) BeforeScroll(*this);
+  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  DropRows(false, true);
+  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
+  read_->OpenWindow(nullptr);
+  FetchBefore(std::max(rows, 1));
+  ShowCachedRow(static_cast<int>(CachedRowCount()) - 1);
+  if (AfterScroll) AfterScroll(*this);
+  return true;
+}
+
+bool TQuery::OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key) {
+  CheckActive();
+  CheckBrowseMode();
+  const std::vector<TField*> fields = KeyFieldsOf(key_fields, key, "OpenAtRow");
+  if (!CanOpenWindow()) return false;
+  EndRead();
+  if (!ReadRowByKey(fields, key)) return false;
+  if (BeforeScroll) BeforeScroll(*this);
+  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  DropRows(false, false);
+  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
+  // Read again into the rows of the window: another program may have
+  // deleted it in between, and the list then opens at its start.
+  const unsigned char* row = ReadRowByKey(fields, key);
+  if (!row || !read_->OpenWindow(row)) {
+    RestartAtStart();
+    ShowCachedRow(0);
+    if (AfterScroll) AfterScroll(*this);
+    return false;
+  }
+  ShowCachedRow(0);
+  if (AfterScroll) AfterScroll(*this);
+  return true;
+}
+
 void TQuery::EndRead() {
   if (read_) read_->EndRead();
 }
@@ -402,17 +465,24 @@ const unsigned char* TQuery::ReadRowByKey(const std::vector<TField*>& fields, co
   return PackAside(read_->CellsOf(values));
 }
 
-TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
-  CheckActive();
-  CheckBrowseMode();
+std::vector<TField*> TQuery::KeyFieldsOf(const std::string& key_fields, const std::vector<Variant>& key,
+                                         const char* what) {
   std::vector<TField*> fields;
   for (const std::string& name : FieldNameList(key_fields)) fields.push_back(&FieldByName(name));
   if (fields.empty() || fields.size() != key.size()) {
-    Fail("RefreshRow: " + std::to_string(fields.size()) + " fields, " + std::to_string(key.size()) + " values");
+    Fail(std::string(what) + ": " + std::to_string(fields.size()) + " fields, " + std::to_string(key.size()) +
+         " values");
   }
   for (const TField* field : fields) {
-    if (field->FieldKind() != fkData) Fail("RefreshRow: field '" + field->FieldName() + "' is calculated");
+    if (field->FieldKind() != fkData) Fail(std::string(what) + ": field '" + field->FieldName() + "' is calculated");
   }
+  return fields;
+}
+
+TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
+  CheckActive();
+  CheckBrowseMode();
+  const std::vector<TField*> fields = KeyFieldsOf(key_fields, key, "RefreshRow");
   // From here on the rows the read gives are those after the rows held.
   EndRead();
   const unsigned char* stored = ReadRowByKey(fields, key);

@@ -384,6 +384,33 @@ void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns)
   if (way_) way_->TakenBack(row);
 }
 
+bool QueryRead::OpenWindow(const unsigned char* row) {
+  cursor_ = StatementAgain();
+  // Oracle's NULLs last ascending: SQLite walks the index's values, then
+  // its NULLs, which is no order of the index to seek a place in.
+  if (cursor_->SqliteText().find("NULLS LAST") != std::string::npos) return false;
+  if (!ShowsOwnKey()) FindIdentityColumns();
+  if (row) GivePacked(row, false);
+  auto seek = MakeSeek(*this, true);
+  if (!seek->CanServe()) return false;
+  way_ = std::move(seek);
+  read_ended_ = row != nullptr;
+  return true;
+}
+
+bool QueryRead::FetchRowBefore() {
+  if (!way_) return false;
+  const unsigned char* first = q_.CachedRowCount() ? q_.CachedRow(0) : nullptr;
+  return way_->Before(first) == Resumption::Step::Row;
+}
+
+const unsigned char* QueryRead::GiveBefore(std::span<const ColumnValue> values) {
+  const unsigned char* packed = PackAside(values);
+  q_.AddRowBefore(packed);
+  CountAsGiven(packed);
+  return packed;
+}
+
 bool QueryRead::ReadsOn() const { return way_ ? way_->ReadsOn() : cursor_ != nullptr; }
 
 void QueryRead::TransactionStarted() {
