@@ -137,6 +137,10 @@ class TDataSet {
   // many came.
   bool StartFetched() const { return !Active() || start_fetched_; }
   int FetchBefore(int count);
+  // Opens the list as a window at its end, its last `rows` rows read up
+  // from there (TQuery::OpenAtEnd); false when the dataset cannot, and
+  // then nothing changed.
+  virtual bool OpenAtEnd(int /*rows*/) { return false; }
   // Whether the source has told that it has no further row.
   bool AllFetched() const { return !Active() || source_done_; }
   // Reads rows until `count` are held or the source ends, without moving

@@ -317,49 +317,51 @@ bool TQuery::RestartAtStart() {
   return true;
 }
 
-bool TQuery::CanOpenWindow() {
-  if (!open_database_ || UpdatesPending() || State() != dsBrowse) return false;
-  db_detail::QueryRead trial(*this);
-  return trial.OpenWindow(nullptr);
+std::unique_ptr<db_detail::QueryRead> TQuery::NewWindow() {
+  if (!open_database_ || UpdatesPending() || State() != dsBrowse) return nullptr;
+  auto window = std::make_unique<db_detail::QueryRead>(*this);
+  if (!window->OpenWindow()) return nullptr;
+  window->open_stamp_ = open_database_->Connection().ChangeStamp();
+  return window;
 }
 
 bool TQuery::OpenAtEnd(int rows) {
   CheckActive();
   CheckBrowseMode();
-  if (!CanOpenWindow()) return false;
   EndRead();
+  std::unique_ptr<db_detail::QueryRead> window = NewWindow();
+  if (!window) return false;
   if (BeforeScroll) BeforeScroll(*this);
-  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  read_ = std::move(window);
   DropRows(false, true);
-  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
-  read_->OpenWindow(nullptr);
   FetchBefore(std::max(rows, 1));
   ShowCachedRow(static_cast<int>(CachedRowCount()) - 1);
   if (AfterScroll) AfterScroll(*this);
   return true;
 }
 
-bool TQuery::OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key) {
+bool TQuery::OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before) {
   CheckActive();
   CheckBrowseMode();
   const std::vector<TField*> fields = KeyFieldsOf(key_fields, key, "OpenAtRow");
-  if (!CanOpenWindow()) return false;
   EndRead();
   if (!ReadRowByKey(fields, key)) return false;
+  std::unique_ptr<db_detail::QueryRead> window = NewWindow();
+  if (!window) return false;
   if (BeforeScroll) BeforeScroll(*this);
-  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  read_ = std::move(window);
   DropRows(false, false);
-  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
   // Read again into the rows of the window: another program may have
   // deleted it in between, and the list then opens at its start.
   const unsigned char* row = ReadRowByKey(fields, key);
-  if (!row || !read_->OpenWindow(row)) {
+  if (!row) {
     RestartAtStart();
     ShowCachedRow(0);
     if (AfterScroll) AfterScroll(*this);
     return false;
   }
-  ShowCachedRow(0);
+  read_->GiveWindowRow(row);
+  ShowCachedRow(FetchBefore(std::max(rows_before, 0)));
   if (AfterScroll) AfterScroll(*this);
   return true;
 }
@@ -513,6 +515,9 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
     const auto fetched = static_cast<size_t>(FetchedCount());
     const size_t shown = fetched - (in_cache && held < fetched ? 1 : 0);
     at = place.value_or(others);
+    // Before the first row of a window that begins after the list's first:
+    // its place is among the rows not read there, nothing shown changes.
+    if (!in_cache && place == size_t{0} && !StartFetched()) return TRowRefresh::Later;
     outcome = at < shown || AllFetched() || !read_->ReadsOn() ? TRowRefresh::Inserted : TRowRefresh::Later;
     // No order to keep: a posted row stays where it is.
     if (in_cache && !place) {

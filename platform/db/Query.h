@@ -113,7 +113,8 @@ class TUpdateSQL {
 enum class TRowRefresh {
   Changed,    // in the rows read and still in the list: it took its stored values in place
   Inserted,   // not read, or posted where the user was: it went where the list's order puts it among the rows read
-  Later,      // not read (a posted one left them): its place lies beyond the rows shown, it comes with the rest
+  Later,      // not read (a posted one left them): its place lies beyond the rows shown, it comes with the
+              // rest (or before a window's first row held: it comes as the window reads up to it)
   Removed,    // in the rows read, no longer in the list (gone, or no longer matching): it left
   NotInList,  // neither read nor in the list
 };
@@ -179,8 +180,9 @@ class TQuery : public TDataSet {
   // (as the rest sought from its place, docs/db.md) opens so: false when it
   // cannot (another order, no order, a cached change, a row not in the
   // list), the list left as it was.
-  bool OpenAtEnd(int rows = 100);
-  bool OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key);
+  bool OpenAtEnd(int rows = 100) override;
+  // `rows_before`: rows read before it too, the cursor staying on it.
+  bool OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before = 0);
 
  protected:
   void OpenCursor() override;
@@ -197,8 +199,9 @@ class TQuery : public TDataSet {
  private:
   friend class db_detail::QueryRead;
   void SqlChanged();
-  // Whether the list can be a window opened elsewhere than its first row.
-  bool CanOpenWindow();
+  // A read of the list as a window that can open elsewhere than its first
+  // row; null when the list cannot be one.
+  std::unique_ptr<db_detail::QueryRead> NewWindow();
   std::vector<TField*> KeyFieldsOf(const std::string& key_fields, const std::vector<Variant>& key, const char* what);
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);

@@ -384,18 +384,21 @@ void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns)
   if (way_) way_->TakenBack(row);
 }
 
-bool QueryRead::OpenWindow(const unsigned char* row) {
+bool QueryRead::OpenWindow() {
   cursor_ = StatementAgain();
   // Oracle's NULLs last ascending: SQLite walks the index's values, then
   // its NULLs, which is no order of the index to seek a place in.
   if (cursor_->SqliteText().find("NULLS LAST") != std::string::npos) return false;
   if (!ShowsOwnKey()) FindIdentityColumns();
-  if (row) GivePacked(row, false);
   auto seek = MakeSeek(*this, true);
   if (!seek->CanServe()) return false;
   way_ = std::move(seek);
-  read_ended_ = row != nullptr;
   return true;
+}
+
+void QueryRead::GiveWindowRow(const unsigned char* row) {
+  GivePacked(row, false);
+  read_ended_ = true;
 }
 
 bool QueryRead::FetchRowBefore() {

@@ -127,11 +127,13 @@ class QueryRead {
   // Whether the dataset holds rows read ahead that it has not shown yet.
   bool RowsAside() const;
   std::span<const Cell> CellsOf(std::span<const ColumnValue> values);
-  // A window of the list opened at `row` (a row packed aside, given as the
-  // window's first; null: at the list's end), read on after it and before
-  // it in the order of the index the plan walks; false when the list has
-  // no such order (the read stays as it is then).
-  bool OpenWindow(const unsigned char* row);
+  // A window of the list, read on after its rows and before them in the
+  // order of the index the plan walks; false when the list has no such
+  // order (nothing was read then). Before its first row is given, the
+  // window is at the list's end.
+  bool OpenWindow();
+  // The row a window opens at (packed aside, after the rows held went).
+  void GiveWindowRow(const unsigned char* row);
   // The row before the rows held, for a window; false at the list's first.
   bool FetchRowBefore();
   // A row the way read before the rows held, as the first held now.

@@ -835,7 +835,7 @@ TEST_F(EndedReadTest, AWindowPagedBothWaysAndJumpedHoldsEachRowOnceInOrderNoneLe
           const std::vector<int64_t> now = fresh();
           if (now.empty()) break;
           const int64_t id = now[random() % now.size()];
-          ASSERT_TRUE(q.OpenAtRow("ID", {Variant(id)})) << what;
+          ASSERT_TRUE(q.OpenAtRow("ID", {Variant(id)}, static_cast<int>(random() % 20))) << what;
           EXPECT_EQ(q.FieldByName("ID").AsInteger(), id) << what;
           touched.clear();
           break;
