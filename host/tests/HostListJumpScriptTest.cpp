@@ -2,7 +2,7 @@
 // screen, beside another program that adds a request at the list's end:
 // after Novo + Grava the list is on the new request, and after Ctrl+End on
 // the list's last request (the other program's), each as Altera then shows
-// by changing that request, without the list read up to there.
+// in its editor, without the list read up to there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,28 +36,22 @@ std::string OthersRequestAtTheEnd() {
          "INSERT INTO " + std::string(kTable) + " SELECT * FROM COPIA; DROP TABLE COPIA";
 }
 
-// Altera on the request the list is on: its observation gets " marcada".
-constexpr const char* kMarkTheCurrentRequest = "click B_Altera\n"
-                                               "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                               "type DBMemo1  marcada\n"
-                                               "click B_Grava\n"
-                                               "wait TF_Solicitacao_Compra_Usuario\n";
-
-std::string Observation(const fs::path& db, const std::string& which) {
-  const DbValue value = KeldoDatabase::Open(db.string())
-                            ->QueryValue(std::string("SELECT OBSERVACAO FROM ") + kTable + " WHERE " + which);
-  const auto* text = std::get_if<std::string>(&value);
-  return text ? *text : "";
+// Altera opens the editor on the request the list is on: its observation
+// is `observation`; left unchanged.
+std::string AlteraShows(const std::string& observation) {
+  return "click B_Altera\n"
+         "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+         "expect DBMemo1 " + observation + "\n"
+         "click B_Sair\n"
+         "wait TF_Solicitacao_Compra_Usuario\n";
 }
 
 TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest) {
-  auto marked_only = [](const std::string& which) {
+  auto stored = [](const std::string& which) {
     return [which](const fs::path& db) {
-      EXPECT_NE(Observation(db, which).find(" marcada"), std::string::npos) << which;
-      const DbValue marked = KeldoDatabase::Open(db.string())
-                                 ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable +
-                                              " WHERE OBSERVACAO LIKE '% marcada%'");
-      EXPECT_EQ(marked, DbValue(int64_t{1}));
+      const DbValue count = KeldoDatabase::Open(db.string())
+                                ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable + " WHERE " + which);
+      EXPECT_EQ(count, DbValue(int64_t{1})) << which;
     };
   };
   const std::vector<testing::TwoProgramCell> cells = {
@@ -67,11 +61,11 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
                            "click B_Grava\n"
                            "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                            "wait TF_Solicitacao_Compra_Usuario\n" +
-                           kMarkTheCurrentRequest + "close\n",
-                       marked_only("OBSERVACAO LIKE 'nova da lista%'")),
+                           AlteraShows("nova da lista"),
+                       stored("OBSERVACAO = 'nova da lista'")),
       testing::OneTurn("Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
-                       std::string("focus cxGridPrincipal\nkey Ctrl+End\n") + kMarkTheCurrentRequest + "close\n",
-                       marked_only("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
+                       "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
+                       stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
