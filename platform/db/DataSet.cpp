@@ -286,7 +286,11 @@ void TDataSet::ShowCachedRow(int index) {
   DataEvent(TDataEvent::DataSetChange);
 }
 
-void TDataSet::ClearData() {
+// A dataset that held more than this gives the heap's free pages back as
+// its rows go.
+constexpr size_t kLargeResult = 4u << 20;
+
+void TDataSet::ClearRows() {
   records_.clear();
   // A large result's list goes with it; a small one's is kept for the next.
   if (visible_.capacity() > 65536) {
@@ -300,13 +304,17 @@ void TDataSet::ClearData() {
   pending_.clear();
   originals_.clear();
   arena_.Clear();
-  edit_buffer_.clear();
-  calc_values_.clear();
   calc_record_ = -1;
   calc_stale_ = true;
   peek_record_ = -1;
   cursor_ = -1;
   bof_ = eof_ = true;
+}
+
+void TDataSet::ClearData() {
+  ClearRows();
+  edit_buffer_.clear();
+  calc_values_.clear();
   modified_ = false;
   source_done_ = true;
   columns_ = 0;
@@ -357,7 +365,6 @@ void TDataSet::CloseQuietly() {
   SetState(dsInactive);
   // What a large result held beside its chunks (the lists of its rows) goes
   // back to the system too, not only to the heap.
-  constexpr size_t kLargeResult = 4u << 20;
   const bool large = BytesHeld() > kLargeResult;
   CloseCursor();
   ClearData();
@@ -365,19 +372,9 @@ void TDataSet::CloseQuietly() {
 }
 
 void TDataSet::DropRows(bool at_start, bool at_end) {
-  records_.clear();
-  visible_ = {};
-  read_ahead_.clear();
-  read_ahead_next_ = 0;
-  visible_before_changes_.reset();
-  pending_.clear();
-  originals_.clear();
-  arena_.Clear();
-  calc_record_ = -1;
-  calc_stale_ = true;
-  peek_record_ = -1;
-  cursor_ = -1;
-  bof_ = eof_ = true;
+  const bool large = BytesHeld() > kLargeResult;
+  ClearRows();
+  if (large) db_detail::GiveBackFreedMemory();
   ++opening_;
   source_done_ = at_end;
   start_fetched_ = at_start;

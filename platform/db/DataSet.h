@@ -316,6 +316,7 @@ class TDataSet {
   void AdoptField(std::unique_ptr<TField> field);
   void BindFields();
   void ClearData();
+  void ClearRows();  // the rows and what is kept of them, the fields left
   bool EnsureRow(size_t index);  // fetches until the visible row exists
   int ActiveRecordId() const;
   void SetState(TDataSetState state);

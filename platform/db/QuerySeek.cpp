@@ -46,6 +46,7 @@ class Seek final : public Resumption {
  private:
   bool OpenPhase();
   bool OpenBackPhase();
+  std::unique_ptr<SqliteStatement> PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const;
   bool BoundedFromBelow(const SqliteStatement& statement) const;
   void TakePlace();
   bool SeekablePlace() const;
@@ -238,13 +239,9 @@ bool Seek::OpenBackPhase() {
       order += (order.empty() ? " ORDER BY " : ", ") + QuotedName(names_[i]) + " DESC NULLS LAST";
     }
   };
-  if (back_from_end_) {
-    if (back_phase_ > 0) return false;
-    order_from(0);
-  } else if (back_phase_ == 0) {
-    // The rows that share the place's values in every column of the order
-    // (its ties, in an order the result does not show) come first.
-    for (size_t i = 0; i < count; ++i) {
+  // The first `columns` columns of the order hold the place's values.
+  auto equal_up_to = [&](size_t columns) {
+    for (size_t i = 0; i < columns; ++i) {
       const std::string name = QuotedName(names_[i]);
       where += where.empty() ? " WHERE " : " AND ";
       if (back_place_[i].kind == ColumnKind::Null) {
@@ -254,6 +251,14 @@ bool Seek::OpenBackPhase() {
       where += name + " = :" + std::string(kSeekParam) + std::to_string(binds.size());
       binds.push_back(back_place_[i]);
     }
+  };
+  if (back_from_end_) {
+    if (back_phase_ > 0) return false;
+    order_from(0);
+  } else if (back_phase_ == 0) {
+    // The rows that share the place's values in every column of the order
+    // (its ties, in an order the result does not show) come first.
+    equal_up_to(count);
   } else {
     while (true) {
       if (back_phase_ > 2 * count) return false;
@@ -265,18 +270,7 @@ bool Seek::OpenBackPhase() {
         back_phase_ += nulls ? 1 : 2;
         continue;
       }
-      binds.clear();
-      where.clear();
-      for (size_t i = 0; i < column; ++i) {
-        const std::string name = QuotedName(names_[i]);
-        where += where.empty() ? " WHERE " : " AND ";
-        if (back_place_[i].kind == ColumnKind::Null) {
-          where += name + " IS NULL";
-          continue;
-        }
-        where += name + " = :" + std::string(kSeekParam) + std::to_string(binds.size());
-        binds.push_back(back_place_[i]);
-      }
+      equal_up_to(column);
       where += where.empty() ? " WHERE " : " AND ";
       const std::string name = QuotedName(names_[column]);
       if (nulls) {
@@ -290,15 +284,22 @@ bool Seek::OpenBackPhase() {
       break;
     }
   }
-  back_ = read_.PrepareAround("*", where + order, kSeekParam);
-  const auto& names = back_->ParameterNames();
+  back_ = PreparePart(where + order, binds);
+  return true;
+}
+
+// The statement around, restricted by `where`, its own parameters
+// (kSeekParam + i) taking binds[i].
+std::unique_ptr<SqliteStatement> Seek::PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const {
+  auto part = read_.PrepareAround("*", where, kSeekParam);
+  const auto& names = part->ParameterNames();
   for (size_t n = 0; n < names.size(); ++n) {
     const std::string_view name(names[n]);
     if (!name.starts_with(kSeekParam)) continue;
     const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
-    BindColumnValue(*back_, static_cast<int>(n), binds[i]);
+    BindColumnValue(*part, static_cast<int>(n), binds[i]);
   }
-  return true;
+  return part;
 }
 
 // Whether the statement's walk of the index starts from a bound of its
@@ -412,14 +413,7 @@ bool Seek::OpenPhase() {
       ++phase_;
       continue;
     }
-    part_ = read_.PrepareAround("*", where, kSeekParam);
-    const auto& names = part_->ParameterNames();
-    for (size_t n = 0; n < names.size(); ++n) {
-      const std::string_view name(names[n]);
-      if (!name.starts_with(kSeekParam)) continue;
-      const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
-      BindColumnValue(*part_, static_cast<int>(n), binds[i]);
-    }
+    part_ = PreparePart(where, binds);
     return true;
   }
   return false;

@@ -43,6 +43,15 @@ class ListWindowTest : public RequestListTest {
     driver.Click(window->B_Localiza);
     return Listed();
   }
+  // `rows` requests waiting for approval, each one a save could be made of.
+  void AddLongList(int rows) {
+    db->Exec("BEGIN");
+    for (int n = 1; n <= rows; ++n) AddRequest(n, 1, "P");
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
+             "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
+             "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(rows) +
+             " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  }
   // One request in every state, all of company 1.
   void AddEveryState() {
     AddRequest(1, 1, "P");
@@ -487,12 +496,7 @@ TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
 // after the rows read, opens the list there: the next test.)
 TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
   constexpr int kRows = 2000;
-  db->Exec("BEGIN");
-  for (int n = 1; n <= kRows; ++n) AddRequest(n, 1, "P");
-  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
-           "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
-           "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(kRows) +
-           " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  AddLongList(kRows);
   struct Case {
     const char* what;
     std::function<void(TQuery&)> act;
@@ -558,12 +562,7 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
 // request once, in its order.
 TEST_F(ListWindowTest, ANewRequestBeyondTheRowsReadOpensTheListAtItsPlace) {
   constexpr int kRows = 2000;
-  db->Exec("BEGIN");
-  for (int n = 1; n <= kRows; ++n) AddRequest(n, 1, "P");
-  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
-           "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
-           "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(kRows) +
-           " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  AddLongList(kRows);
   OpenWindow();
   TQuery& list = window->MainTable;
   const int read = list.FetchedCount();
