@@ -157,6 +157,13 @@ bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<
   return ReturnToPlace(list, place);
 }
 
+namespace {
+
+// About a screen of the list: PgUp from the row shows its neighbours at once.
+constexpr int kRowsAboveASavedRow = 30;
+
+}  // namespace
+
 TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row) {
   std::vector<Variant> key = row;
   bool keyed = list.Active() && !key_fields.empty();
@@ -174,7 +181,10 @@ TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::v
       switch (list.RefreshRow(key_fields, key)) {
         case TRowRefresh::Changed:
         case TRowRefresh::Inserted: return TRowAgain::OnRow;
-        case TRowRefresh::Later: return TRowAgain::Later;
+        case TRowRefresh::Later:
+          // Beyond the rows read: the list opens at the row, a few rows
+          // above it read too, without reading the rows between.
+          return list.OpenAtRow(key_fields, key, kRowsAboveASavedRow) ? TRowAgain::OnRow : TRowAgain::Later;
         default: return TRowAgain::Gone;
       }
     } catch (const EDatabaseError&) {

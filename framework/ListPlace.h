@@ -46,12 +46,15 @@ bool ReopenOnRow(TQuery& list, const std::string& key_fields, const std::vector<
 // What a list made of one row read again by its key.
 enum class TRowAgain {
   OnRow,      // the list holds it and the cursor is on it
-  Later,      // the list holds it beyond the rows read: it comes with the rest
+  Later,      // the list holds it beyond the rows read and cannot open there: it comes with the rest
   Gone,       // the list does not hold it; the cursor is on its neighbour
 };
 // The row of `key_fields` (the current row's, or `row` when given) read
 // again by its key, and nothing else of the list: the rows read stay as
-// they are and the list is read no further (TQuery::RefreshRow). A list
+// they are and the list is read no further (TQuery::RefreshRow). A row
+// whose place lies beyond the rows read opens the list as a window there
+// (TQuery::OpenAtRow: the cursor on it, the rows above it and below it
+// read as the user pages), where the list's order allows. A list
 // that cannot be asked so (no key, a change not applied) is read again
 // whole instead (ReopenOnRow).
 TRowAgain RefreshOnRow(TQuery& list, const std::string& key_fields, const std::vector<Variant>& row = {});

@@ -280,13 +280,35 @@ void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
       ->SetCaption(!unified.IsNull() && unified.AsFloat() == 1 ? "Conta Contábil" : "Empenho");
 }
 
+namespace {
+
+// What the list's defaults come from, read at a window's first showing and
+// kept while it lives (its company list stays open, and the write-off
+// setting in the window): the user's company and the server's clock, kept
+// as its distance from this machine's so that a window shown again past
+// midnight starts the period on the server's today. One window's, plain
+// values: nothing for an unloaded library to leave behind.
+struct ShownDefaults {
+  const void* window = nullptr;
+  int64_t company = 0;
+  double clock_offset = 0;
+};
+ShownDefaults shown_defaults;
+
+}  // namespace
+
 void TF_Solicitacao_Compra_Usuario::BindMainTableParameters() {
-  Q_Empresa.Close();
-  Q_Empresa.Open();
-  DBComboBoxEmpresa->SetKeyValue(CurrentCompany());
-  const TDateTime today = DateOf(ServerDate());
+  // A window at the address of one gone has its company list closed.
+  const bool first_showing = !Q_Empresa.Active() || shown_defaults.window != this;
+  if (first_showing) {
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    shown_defaults = {this, CurrentCompany().AsInteger(), ServerDate() - Now()};
+    utiliza_baixa = ConfigValue("Utiliza_Baixa_Solicit_Compra");
+  }
+  DBComboBoxEmpresa->SetKeyValue(Variant(shown_defaults.company));
+  const TDateTime today = DateOf(TDateTime(Now().Days() + shown_defaults.clock_offset));
   SetPeriodo(TDateTime(today.Days() - 365), today);
-  utiliza_baixa = ConfigValue("Utiliza_Baixa_Solicit_Compra");
   const bool write_off = !utiliza_baixa.IsNull() && utiliza_baixa.AsFloat() == 1;
   ckbBaixadas->SetVisible(write_off);
   ckbBaixadas->SetEnabled(write_off);

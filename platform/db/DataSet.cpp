@@ -286,7 +286,11 @@ void TDataSet::ShowCachedRow(int index) {
   DataEvent(TDataEvent::DataSetChange);
 }
 
-void TDataSet::ClearData() {
+// A dataset that held more than this gives the heap's free pages back as
+// its rows go.
+constexpr size_t kLargeResult = 4u << 20;
+
+void TDataSet::ClearRows() {
   records_.clear();
   // A large result's list goes with it; a small one's is kept for the next.
   if (visible_.capacity() > 65536) {
@@ -300,13 +304,17 @@ void TDataSet::ClearData() {
   pending_.clear();
   originals_.clear();
   arena_.Clear();
-  edit_buffer_.clear();
-  calc_values_.clear();
   calc_record_ = -1;
   calc_stale_ = true;
   peek_record_ = -1;
   cursor_ = -1;
   bof_ = eof_ = true;
+}
+
+void TDataSet::ClearData() {
+  ClearRows();
+  edit_buffer_.clear();
+  calc_values_.clear();
   modified_ = false;
   source_done_ = true;
   columns_ = 0;
@@ -327,6 +335,7 @@ void TDataSet::Open() {
     ClearData();
     ++opening_;
     source_done_ = false;
+    start_fetched_ = true;
     OpenCursor();
     BindFields();
     EnsureRow(0);
@@ -356,11 +365,37 @@ void TDataSet::CloseQuietly() {
   SetState(dsInactive);
   // What a large result held beside its chunks (the lists of its rows) goes
   // back to the system too, not only to the heap.
-  constexpr size_t kLargeResult = 4u << 20;
   const bool large = BytesHeld() > kLargeResult;
   CloseCursor();
   ClearData();
   if (large) db_detail::GiveBackFreedMemory();
+}
+
+void TDataSet::DropRows(bool at_start, bool at_end) {
+  const bool large = BytesHeld() > kLargeResult;
+  ClearRows();
+  if (large) db_detail::GiveBackFreedMemory();
+  ++opening_;
+  source_done_ = at_end;
+  start_fetched_ = at_start;
+}
+
+void TDataSet::AddRowBefore(const unsigned char* row) {
+  InsertCachedRow(0, row);
+  if (visible_.size() == 1) cursor_ = 0;
+}
+
+int TDataSet::FetchBefore(int count) {
+  if (!Active() || start_fetched_) return 0;
+  int added = 0;
+  while (added < count) {
+    if (!FetchRowBefore()) {
+      start_fetched_ = true;
+      break;
+    }
+    ++added;
+  }
+  return added;
 }
 
 bool TDataSet::EnsureRow(size_t index) {
@@ -444,7 +479,8 @@ int TDataSet::MoveBy(int distance) {
       --distance;
     }
     while (distance < 0) {
-      if (cursor_ <= 0) {
+      // A window after the list's first row reads the row before it.
+      if (cursor_ <= 0 && (cursor_ < 0 || FetchBefore(1) == 0)) {
         bof_ = true;
         break;
       }
@@ -465,6 +501,11 @@ void TDataSet::First() {
   CheckActive();
   CheckBrowseMode();
   if (BeforeScroll) BeforeScroll(*this);
+  // A walk from the start reads the list as its statement gives it now.
+  if (!start_fetched_ && !RestartAtStart()) {
+    while (FetchBefore(256) > 0) {
+    }
+  }
   cursor_ = EnsureRow(0) ? 0 : -1;
   bof_ = true;
   eof_ = cursor_ < 0;
@@ -492,6 +533,8 @@ bool TDataSet::IsEmpty() {
 
 int TDataSet::RecordCount() {
   CheckActive();
+  while (FetchBefore(256) > 0) {
+  }
   FetchAll();
   return static_cast<int>(visible_.size());
 }
@@ -570,14 +613,27 @@ bool TDataSet::Locate(const std::string& key_fields, const std::vector<Variant>&
     return true;
   };
   if (BeforeScroll) BeforeScroll(*this);
-  for (size_t index = 0; EnsureRow(index); ++index) {
-    if (!matches(static_cast<int>(index) + 1)) continue;
+  auto go = [&](size_t index, bool rows_added) {
     const int before = cursor_;
     cursor_ = static_cast<int>(index);
     bof_ = eof_ = false;
-    if (cursor_ != before) DataEvent(TDataEvent::DataSetScroll, nullptr, cursor_ - before);
+    if (rows_added) {
+      DataEvent(TDataEvent::DataSetChange);
+    } else if (cursor_ != before) {
+      DataEvent(TDataEvent::DataSetScroll, nullptr, cursor_ - before);
+    }
     if (AfterScroll) AfterScroll(*this);
     return true;
+  };
+  for (size_t index = 0; EnsureRow(index); ++index) {
+    if (matches(static_cast<int>(index) + 1)) return go(index, false);
+  }
+  // In a window after the list's first row: the rows before it, back to
+  // the first, each block read coming before the rows held.
+  for (int added; (added = FetchBefore(256)) > 0;) {
+    for (int index = 0; index < added; ++index) {
+      if (matches(index + 1)) return go(static_cast<size_t>(index), true);
+    }
   }
   return false;
 }

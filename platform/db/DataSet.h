@@ -12,6 +12,7 @@
 // and leaves the dataset as it was.
 #pragma once
 
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,6 +129,18 @@ class TDataSet {
   // The rows read so far, without reading more (RecordCount once every row
   // is read); 0 when closed.
   int FetchedCount() const { return Active() ? static_cast<int>(visible_.size()) : 0; }
+  // A list may hold a window of its rows that begins after its first row
+  // (TQuery::OpenAtEnd, OpenAtRow): then RecNo, FetchedCount and the rows
+  // read count from the window's first row. StartFetched tells whether the
+  // rows held begin at the list's first row; FetchBefore reads up to
+  // `count` rows before them (the cursor stays on its row) and answers how
+  // many came.
+  bool StartFetched() const { return !Active() || start_fetched_; }
+  int FetchBefore(int count);
+  // Opens the list as a window at its end, its last `rows` rows read up
+  // from there (TQuery::OpenAtEnd); false when the dataset cannot, and
+  // then nothing changed.
+  virtual bool OpenAtEnd(int /*rows*/) { return false; }
   // Whether the source has told that it has no further row.
   bool AllFetched() const { return !Active() || source_done_; }
   // Reads rows until `count` are held or the source ends, without moving
@@ -205,6 +218,12 @@ class TDataSet {
   // the first rows; FetchRow adds one more row and answers false at the end.
   virtual void OpenCursor() = 0;
   virtual bool FetchRow() { return false; }
+  // A row before the first held, added by AddRowBefore; false at the
+  // list's first row.
+  virtual bool FetchRowBefore() { return false; }
+  // The list read again from its first row, for a walk from the start of
+  // a window that begins after it; false when the source cannot.
+  virtual bool RestartAtStart() { return false; }
   virtual void CloseCursor() {}
   // Ends the read of a source left between rows (its database's snapshot);
   // FetchRow reads on from the same place later.
@@ -228,6 +247,12 @@ class TDataSet {
   const unsigned char* AddPackedRow(const unsigned char* row, bool read_ahead = false);
   // The next row: one read ahead, else one more from the source.
   bool NextRow();
+  // The rows held dropped, the fields kept, for a window at another place
+  // of the list: `at_start` / `at_end` tell whether its first / last row
+  // is the list's. The bookmarks of the rows dropped name nothing.
+  void DropRows(bool at_start, bool at_end);
+  // A row packed aside as the first held.
+  void AddRowBefore(const unsigned char* row);
 
   // The rows read so far, in the list's order: those shown (FetchedCount),
   // then those read ahead. For a source that puts one row of its own
@@ -291,6 +316,7 @@ class TDataSet {
   void AdoptField(std::unique_ptr<TField> field);
   void BindFields();
   void ClearData();
+  void ClearRows();  // the rows and what is kept of them, the fields left
   bool EnsureRow(size_t index);  // fetches until the visible row exists
   int ActiveRecordId() const;
   void SetState(TDataSetState state);
@@ -336,6 +362,7 @@ class TDataSet {
   // The rows as read of the records with a pending cached change.
   std::unordered_map<uint32_t, const unsigned char*> originals_;
   bool source_done_ = true;
+  bool start_fetched_ = true;  // the rows held begin at the list's first row
   int cursor_ = -1;
   bool bof_ = true;
   bool eof_ = true;
@@ -367,5 +394,33 @@ size_t PooledRowMemory();
 // is gone, since what an unloaded library still holds is lost to the host;
 // datasets opened afterwards start a new pool.
 void ReleasePooledRowMemory();
+
+// Disables a dataset's controls for a scope, an exception included: the
+// disablings nest, and the links hear one DataSetChanged when the outermost
+// ends.
+class TControlsDisabled {
+ public:
+  explicit TControlsDisabled(TDataSet& dataset) : dataset_(dataset), unwinding_(std::uncaught_exceptions()) {
+    dataset_.DisableControls();
+  }
+  // A redraw failing while an exception ends the scope gives way to that
+  // exception.
+  ~TControlsDisabled() noexcept(false) {
+    if (std::uncaught_exceptions() == unwinding_) {
+      dataset_.EnableControls();
+      return;
+    }
+    try {
+      dataset_.EnableControls();
+    } catch (...) {
+    }
+  }
+  TControlsDisabled(const TControlsDisabled&) = delete;
+  TControlsDisabled& operator=(const TControlsDisabled&) = delete;
+
+ private:
+  TDataSet& dataset_;
+  int unwinding_;
+};
 
 }  // namespace keldo

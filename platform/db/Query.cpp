@@ -301,6 +301,71 @@ void TQuery::OpenCursor() {
 
 bool TQuery::FetchRow() { return read_ && read_->FetchRow(); }
 
+bool TQuery::FetchRowBefore() { return read_ && read_->FetchRowBefore(); }
+
+// The statement run again from its first row, the fields kept.
+bool TQuery::RestartAtStart() {
+  if (!open_database_ || UpdatesPending()) return false;
+  EndRead();
+  auto statement = PrepareStatement(*open_database_, sql_.Text());
+  BindParams(*statement, true);
+  read_ = std::make_unique<db_detail::QueryRead>(*this);
+  DropRows(true, false);
+  read_->open_stamp_ = open_database_->Connection().ChangeStamp();
+  const bool has_row = statement->Step();
+  read_->Start(std::move(statement), has_row);
+  return true;
+}
+
+std::unique_ptr<db_detail::QueryRead> TQuery::NewWindow() {
+  if (!open_database_ || UpdatesPending() || State() != dsBrowse) return nullptr;
+  auto window = std::make_unique<db_detail::QueryRead>(*this);
+  if (!window->OpenWindow()) return nullptr;
+  window->open_stamp_ = open_database_->Connection().ChangeStamp();
+  return window;
+}
+
+bool TQuery::OpenAtEnd(int rows) {
+  CheckActive();
+  CheckBrowseMode();
+  EndRead();
+  std::unique_ptr<db_detail::QueryRead> window = NewWindow();
+  if (!window) return false;
+  if (BeforeScroll) BeforeScroll(*this);
+  read_ = std::move(window);
+  DropRows(false, true);
+  FetchBefore(std::max(rows, 1));
+  ShowCachedRow(static_cast<int>(CachedRowCount()) - 1);
+  if (AfterScroll) AfterScroll(*this);
+  return true;
+}
+
+bool TQuery::OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before) {
+  CheckActive();
+  CheckBrowseMode();
+  const std::vector<TField*> fields = KeyFieldsOf(key_fields, key, "OpenAtRow");
+  EndRead();
+  if (!ReadRowByKey(fields, key)) return false;
+  std::unique_ptr<db_detail::QueryRead> window = NewWindow();
+  if (!window) return false;
+  if (BeforeScroll) BeforeScroll(*this);
+  read_ = std::move(window);
+  DropRows(false, false);
+  // Read again into the rows of the window: another program may have
+  // deleted it in between, and the list then opens at its start.
+  const unsigned char* row = ReadRowByKey(fields, key);
+  if (!row) {
+    RestartAtStart();
+    ShowCachedRow(0);
+    if (AfterScroll) AfterScroll(*this);
+    return false;
+  }
+  read_->GiveWindowRow(row);
+  ShowCachedRow(FetchBefore(std::max(rows_before, 0)));
+  if (AfterScroll) AfterScroll(*this);
+  return true;
+}
+
 void TQuery::EndRead() {
   if (read_) read_->EndRead();
 }
@@ -402,26 +467,43 @@ const unsigned char* TQuery::ReadRowByKey(const std::vector<TField*>& fields, co
   return PackAside(read_->CellsOf(values));
 }
 
-TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
-  CheckActive();
-  CheckBrowseMode();
+std::vector<TField*> TQuery::KeyFieldsOf(const std::string& key_fields, const std::vector<Variant>& key,
+                                         const char* what) {
   std::vector<TField*> fields;
   for (const std::string& name : FieldNameList(key_fields)) fields.push_back(&FieldByName(name));
   if (fields.empty() || fields.size() != key.size()) {
-    Fail("RefreshRow: " + std::to_string(fields.size()) + " fields, " + std::to_string(key.size()) + " values");
+    Fail(std::string(what) + ": " + std::to_string(fields.size()) + " fields, " + std::to_string(key.size()) +
+         " values");
   }
   for (const TField* field : fields) {
-    if (field->FieldKind() != fkData) Fail("RefreshRow: field '" + field->FieldName() + "' is calculated");
+    if (field->FieldKind() != fkData) Fail(std::string(what) + ": field '" + field->FieldName() + "' is calculated");
   }
+  return fields;
+}
+
+TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<Variant>& key) {
+  CheckActive();
+  CheckBrowseMode();
+  const std::vector<TField*> fields = KeyFieldsOf(key_fields, key, "RefreshRow");
   // From here on the rows the read gives are those after the rows held.
   EndRead();
   const unsigned char* stored = ReadRowByKey(fields, key);
 
+  auto is_the_row = [&](size_t i) {
+    for (size_t k = 0; k < fields.size(); ++k) {
+      if (!(RowValue(CachedRow(i), *fields[k]) == key[k])) return false;
+    }
+    return true;
+  };
+  // The row saved is most often the one the user is on: found there at
+  // once, whatever the count held; else among the rows held.
   size_t held = CachedRowCount();
+  const int current = RecNo() - 1;
+  if (current >= 0 && static_cast<size_t>(current) < CachedRowCount() && is_the_row(static_cast<size_t>(current))) {
+    held = static_cast<size_t>(current);
+  }
   for (size_t i = 0; i < CachedRowCount() && held == CachedRowCount(); ++i) {
-    bool same = true;
-    for (size_t k = 0; k < fields.size() && same; ++k) same = RowValue(CachedRow(i), *fields[k]) == key[k];
-    if (same) held = i;
+    if (is_the_row(i)) held = i;
   }
   const bool in_cache = held < CachedRowCount();
   if (in_cache && CachedRowChanged(held)) Fail("RefreshRow: the row has a change not applied");
@@ -443,6 +525,9 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
     const auto fetched = static_cast<size_t>(FetchedCount());
     const size_t shown = fetched - (in_cache && held < fetched ? 1 : 0);
     at = place.value_or(others);
+    // Before the first row of a window that begins after the list's first:
+    // its place is among the rows not read there, nothing shown changes.
+    if (!in_cache && place == size_t{0} && !StartFetched()) return TRowRefresh::Later;
     outcome = at < shown || AllFetched() || !read_->ReadsOn() ? TRowRefresh::Inserted : TRowRefresh::Later;
     // No order to keep: a posted row stays where it is.
     if (in_cache && !place) {

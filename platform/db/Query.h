@@ -113,7 +113,8 @@ class TUpdateSQL {
 enum class TRowRefresh {
   Changed,    // in the rows read and still in the list: it took its stored values in place
   Inserted,   // not read, or posted where the user was: it went where the list's order puts it among the rows read
-  Later,      // not read (a posted one left them): its place lies beyond the rows shown, it comes with the rest
+  Later,      // not read (a posted one left them): its place lies beyond the rows shown, it comes with the
+              // rest (or before a window's first row held: it comes as the window reads up to it)
   Removed,    // in the rows read, no longer in the list (gone, or no longer matching): it left
   NotInList,  // neither read nor in the list
 };
@@ -168,9 +169,26 @@ class TQuery : public TDataSet {
   // Refused while the row has a cached change.
   TRowRefresh RefreshRow(const std::string& key_fields, const std::vector<Variant>& key);
 
+  // The list as a window of its statement opened at another place, without
+  // reading the rows between: at its end (its last `rows` rows, read up
+  // from the end; the cursor on the last), or at the row of one key (the
+  // row read by its key, the cursor on it). The rows held are dropped
+  // (bookmarks of them name nothing); the window reads on after its rows
+  // and before them (FetchBefore, Prior) in the list's order, and First, a
+  // RecordCount or a Locate beyond them read the list from its first row.
+  // Only a list whose rows come in the order of an index the plan walks
+  // (as the rest sought from its place, docs/db.md) opens so: false when it
+  // cannot (another order, no order, a cached change, a row not in the
+  // list), the list left as it was.
+  bool OpenAtEnd(int rows = 100) override;
+  // `rows_before`: rows read before it too, the cursor staying on it.
+  bool OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before = 0);
+
  protected:
   void OpenCursor() override;
   bool FetchRow() override;
+  bool FetchRowBefore() override;
+  bool RestartAtStart() override;
   void CloseCursor() override;
   void EndRead() override;
   size_t SourceBytesHeld() const override;
@@ -181,6 +199,10 @@ class TQuery : public TDataSet {
  private:
   friend class db_detail::QueryRead;
   void SqlChanged();
+  // A read of the list as a window that can open elsewhere than its first
+  // row; null when the list cannot be one.
+  std::unique_ptr<db_detail::QueryRead> NewWindow();
+  std::vector<TField*> KeyFieldsOf(const std::string& key_fields, const std::vector<Variant>& key, const char* what);
   TDatabase& ResolveDatabase();
   std::unique_ptr<SqliteStatement> PrepareStatement(TDatabase& database, const std::string& text);
   // Binds the query's parameters (as they were at the opening), leaving

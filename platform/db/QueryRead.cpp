@@ -178,6 +178,8 @@ std::optional<size_t> QueryRead::PlaceInOrder(const std::vector<std::string>& ke
   return q_.PlaceInOrder(key_names, count, key_of, row_key);
 }
 
+bool QueryRead::RowsAside() const { return q_.CachedRowCount() > static_cast<size_t>(q_.FetchedCount()); }
+
 uint64_t QueryRead::ChangeStamp() const { return q_.open_database_->Connection().ChangeStamp(); }
 
 sqlite3* QueryRead::Handle() const { return q_.open_database_->Connection().Handle(); }
@@ -380,6 +382,36 @@ void QueryRead::Forget(const unsigned char* row, std::span<const int> columns) {
 void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns) {
   Forget(row, columns);
   if (way_) way_->TakenBack(row);
+}
+
+bool QueryRead::OpenWindow() {
+  cursor_ = StatementAgain();
+  // Oracle's NULLs last ascending: SQLite walks the index's values, then
+  // its NULLs, which is no order of the index to seek a place in.
+  if (cursor_->SqliteText().find("NULLS LAST") != std::string::npos) return false;
+  if (!ShowsOwnKey()) FindIdentityColumns();
+  auto seek = MakeSeek(*this, true);
+  if (!seek->CanServe()) return false;
+  way_ = std::move(seek);
+  return true;
+}
+
+void QueryRead::GiveWindowRow(const unsigned char* row) {
+  GivePacked(row, false);
+  read_ended_ = true;
+}
+
+bool QueryRead::FetchRowBefore() {
+  if (!way_) return false;
+  const unsigned char* first = q_.CachedRowCount() ? q_.CachedRow(0) : nullptr;
+  return way_->Before(first) == Resumption::Step::Row;
+}
+
+const unsigned char* QueryRead::GiveBefore(std::span<const ColumnValue> values) {
+  const unsigned char* packed = PackAside(values);
+  q_.AddRowBefore(packed);
+  CountAsGiven(packed);
+  return packed;
 }
 
 bool QueryRead::ReadsOn() const { return way_ ? way_->ReadsOn() : cursor_ != nullptr; }

@@ -74,6 +74,10 @@ class Resumption {
   virtual bool ReadsOn() const = 0;
   // The row given_[index] was counted as given.
   virtual void Given(size_t /*index*/) {}
+  // The row before `first` (the first row the dataset holds; null: from the
+  // list's end), added through QueryRead::GiveBefore; Other when the way
+  // cannot read backwards.
+  virtual Step Before(const unsigned char* /*first*/) { return Step::Other; }
   // A row taken back from the rows given (QueryRead::TakeBack), as the
   // statement gives it now: it is to come at its place in the rest.
   virtual void TakenBack(const unsigned char* /*row*/) {}
@@ -120,7 +124,20 @@ class QueryRead {
   void TakeBack(const unsigned char* row, std::span<const int> columns);
   // Whether the read may give rows yet.
   bool ReadsOn() const;
+  // Whether the dataset holds rows read ahead that it has not shown yet.
+  bool RowsAside() const;
   std::span<const Cell> CellsOf(std::span<const ColumnValue> values);
+  // A window of the list, read on after its rows and before them in the
+  // order of the index the plan walks; false when the list has no such
+  // order (nothing was read then). Before its first row is given, the
+  // window is at the list's end.
+  bool OpenWindow();
+  // The row a window opens at (packed aside, after the rows held went).
+  void GiveWindowRow(const unsigned char* row);
+  // The row before the rows held, for a window; false at the list's first.
+  bool FetchRowBefore();
+  // A row the way read before the rows held, as the first held now.
+  const unsigned char* GiveBefore(std::span<const ColumnValue> values);
   // A transaction of the query's database began or ended.
   void TransactionStarted();
   std::vector<const unsigned char*> TransactionEnded();
@@ -189,7 +206,9 @@ std::unique_ptr<Resumption> MakeByKeys(QueryRead& read);
 // At the first pause of a sorted result: the rest's keys read off its sort
 // now, so that no later screen sorts again; null when they cannot be.
 std::unique_ptr<Resumption> ByKeysOffTheSort(QueryRead& read);
-std::unique_ptr<Resumption> MakeSeek(QueryRead& read);
+// `window`: the rest of a window opened at a row, or at the list's end,
+// which reads before its rows too and brings no rows from before it.
+std::unique_ptr<Resumption> MakeSeek(QueryRead& read, bool window = false);
 
 }  // namespace db_detail
 }  // namespace keldo

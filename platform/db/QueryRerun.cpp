@@ -24,9 +24,10 @@ class Rerun final : public Resumption {
   size_t BytesHeld() const override { return unmatched_.BytesHeld(); }
 
  private:
-  bool StepCursor();
+  bool StepCursor(bool reading_ahead = false);
   bool StepToUngivenRow();
   void ReadAheadAfterResuming();
+  void KeepForAnotherRun();
 
   QueryRead& read_;
   // From a resumption to the run's end or the next pause: the rows given
@@ -34,11 +35,29 @@ class Rerun final : public Resumption {
   UnmatchedGiven unmatched_;
   bool resumed_ = false;
   bool first_row_ = false;  // the run's first row is next
+  // The run met its end while rows it read ahead were not shown yet: the
+  // statement waits for another run, which a pause before they are all
+  // shown brings.
+  bool ran_out_ = false;
 };
 
-// A result that ends here needs no second run.
+// The rows read ahead are as they were read, but the read is not over
+// until the dataset asks for a row after them: a row added or made to
+// match meanwhile still comes.
+void Rerun::KeepForAnotherRun() {
+  read_.cursor_->Reset();
+  resumed_ = false;
+  unmatched_.Clear();
+  ran_out_ = true;
+}
+
+// A result that ends here, every row it read shown, needs no second run.
 bool Rerun::End() {
   if (!read_.cursor_) return false;
+  if (ran_out_) {
+    ran_out_ = false;
+    return true;
+  }
   if (!resumed_) return true;  // ended already
   bool more = true;
   try {
@@ -48,7 +67,7 @@ bool Rerun::End() {
   }
   resumed_ = false;
   unmatched_.Clear();
-  if (!more) {
+  if (!more && !read_.RowsAside()) {
     read_.cursor_.reset();
     return false;
   }
@@ -73,6 +92,10 @@ bool Rerun::Resume() {
 }
 
 Resumption::Step Rerun::Next() {
+  if (std::exchange(ran_out_, false)) {
+    read_.cursor_.reset();
+    return Step::End;
+  }
   const bool first = std::exchange(first_row_, false);
   if (!StepCursor()) return Step::End;
   read_.AddFetchedRow();
@@ -80,9 +103,9 @@ Resumption::Step Rerun::Next() {
   return Step::Row;
 }
 
-// The next row not given yet; at the end, or on a failure, the cursor goes
-// and the read is over.
-bool Rerun::StepCursor() {
+// The next row not given yet; on a failure, or at the end of rows the
+// dataset asked for, the cursor goes and the read is over.
+bool Rerun::StepCursor(bool reading_ahead) {
   if (!read_.cursor_) return false;
   bool has_row;
   try {
@@ -93,12 +116,15 @@ bool Rerun::StepCursor() {
     unmatched_.Clear();
     throw;
   }
-  if (!has_row) {
-    read_.cursor_.reset();
-    resumed_ = false;
-    unmatched_.Clear();
+  if (has_row) return true;
+  if (reading_ahead) {
+    KeepForAnotherRun();
+    return false;
   }
-  return has_row;
+  read_.cursor_.reset();
+  resumed_ = false;
+  unmatched_.Clear();
+  return false;
 }
 
 // The cursor's next row that the dataset does not hold yet: the rows given
@@ -122,7 +148,7 @@ bool Rerun::StepToUngivenRow() {
 // sorted result, which running again sorted whole, is read to its end.
 void Rerun::ReadAheadAfterResuming() {
   const int64_t rows = read_.cursor_ && read_.cursor_->RowsComputed() ? INT64_MAX : read_.rows_read_;
-  for (int64_t k = 0; k < rows && StepCursor(); ++k) read_.AddFetchedRow(true);
+  for (int64_t k = 0; k < rows && StepCursor(true); ++k) read_.AddFetchedRow(true);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr std::string_view kSeekParam = "KELDO_SEEK_";
 // a screen costs the same at any depth, and nothing is read ahead.
 class Seek final : public Resumption {
  public:
-  explicit Seek(QueryRead& read) : read_(read) {}
+  Seek(QueryRead& read, bool window) : read_(read), window_(window) {}
   Kind Which() const override { return Kind::Seek; }
   bool CanServe() override;
   bool End() override;
@@ -38,12 +38,15 @@ class Seek final : public Resumption {
   // other way.
   bool ReadsOn() const override { return true; }
   void Given(size_t /*index*/) override { AddGiven(); }
+  Step Before(const unsigned char* first) override;
   size_t BytesHeld() const override {
     return given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
   }
 
  private:
   bool OpenPhase();
+  bool OpenBackPhase();
+  std::unique_ptr<SqliteStatement> PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const;
   bool BoundedFromBelow(const SqliteStatement& statement) const;
   void TakePlace();
   bool SeekablePlace() const;
@@ -61,12 +64,20 @@ class Seek final : public Resumption {
   HashedEntries given_by_identity_;      // every row given (its given_ index), by identity
   bool stopped_ = false;                 // the plan walked otherwise: the rest comes another way
   bool own_lower_bound_ = true;          // the statement's walk starts from a bound of its own
+  // A window's: no rows from before it come at its end (its rows before
+  // come by Before, from the first row held).
+  bool window_ = false;
+  std::vector<ColumnValue> back_place_;      // the first row held, in the order's columns
+  bool back_from_end_ = false;               // none held: from the list's end
+  size_t back_phase_ = 0;                    // the part of the rows before it being read
+  std::unique_ptr<SqliteStatement> back_;    // and its statement
+  const unsigned char* back_first_ = nullptr;  // the first row held it was opened for
 };
 
 // Chosen at the first pause, when the plan is known; the rows given so far
 // must be in that order.
 bool Seek::CanServe() {
-  if (!read_.place_) return false;
+  if (!read_.place_ && !window_) return false;
   std::vector<int> columns = read_.cursor_->WalkOrderColumns();
   if (columns.empty() || !read_.ShownUnderOwnNames(columns)) return false;
   columns_ = std::move(columns);
@@ -83,6 +94,7 @@ bool Seek::CanServe() {
   while (given_by_identity_.size() < read_.given_.size()) AddGiven();
   own_lower_bound_ = BoundedFromBelow(*read_.cursor_);
   read_.cursor_.reset();
+  if (!read_.place_) return true;
   // The parts' statements translated now, while the user pauses, rather
   // than at the first screen sought (a long statement's take some ms).
   TakePlace();
@@ -95,6 +107,8 @@ bool Seek::CanServe() {
 
 // The rest is found again from the last row given.
 bool Seek::End() {
+  back_.reset();
+  back_first_ = nullptr;
   if (stopped_ || !part_) return false;
   part_.reset();
   return true;
@@ -102,6 +116,7 @@ bool Seek::End() {
 
 bool Seek::Resume() {
   if (stopped_) return false;
+  if (!read_.place_) return true;
   part_.reset();
   TakePlace();
   return SeekablePlace();
@@ -140,8 +155,11 @@ bool Seek::InOrder(const unsigned char* before, const std::function<Cell(int)>& 
 // already never again.
 Resumption::Step Seek::Next() {
   if (stopped_) return Step::Other;
+  if (!read_.place_) return Step::End;
   while (true) {
     if (!part_ && !OpenPhase()) {
+      // A window's rows before it come by Before, from its first row.
+      if (window_) return Step::End;
       // With nothing written to the file since the opening, no row came
       // before the place: the end costs only the rows it found.
       if (read_.ChangeStamp() == read_.open_stamp_) return Step::End;
@@ -168,6 +186,120 @@ Resumption::Step Seek::Next() {
     part_.reset();
     ++phase_;
   }
+}
+
+// The rows before the first held, in the order reversed: the statement
+// around, walked down the same index from the place (or from the list's
+// end), in parts as the rest after it. A row given already is passed over.
+Resumption::Step Seek::Before(const unsigned char* first) {
+  if (stopped_) return Step::Other;
+  if (!back_ || first != back_first_) {
+    back_.reset();
+    back_first_ = first;
+    back_from_end_ = first == nullptr;
+    back_phase_ = 0;
+    back_place_.assign(columns_.size(), {});
+    for (size_t i = 0; first && i < columns_.size(); ++i) {
+      back_place_[i] = ValueOfCell(ReadCell(first, read_.ColumnCount(), columns_[i]));
+    }
+    if (first) {
+      for (const ColumnValue& value : back_place_) {
+        if (value.kind == ColumnKind::Blob) return Step::Other;
+      }
+    }
+  }
+  while (true) {
+    if (!back_ && !OpenBackPhase()) return Step::End;
+    while (back_->Step()) {
+      if (!read_.ReadRowOf(*back_)) read_.Fail("The rows read on do not have the columns of the rows read");
+      if (IsGivenRow()) continue;
+      back_first_ = read_.GiveBefore(read_.row_values_);
+      return Step::Row;
+    }
+    back_.reset();
+    ++back_phase_;
+  }
+}
+
+// The part of the rows before the place back_phase_ names, as back_;
+// false past the last. Part 0 asks for the place's ties; part 2k+1, with
+// the first n-1-k columns equal to the place's, for the values of the
+// next column below the place's, part 2k+2 for its NULLs (which an index
+// puts first); each part in the order reversed.
+bool Seek::OpenBackPhase() {
+  const size_t count = columns_.size();
+  std::vector<ColumnValue> binds;
+  std::string where;
+  std::string order;
+  auto order_from = [&](size_t from) {
+    order.clear();
+    // NULLs last, as the index walked down gives them (the statement's
+    // dialect puts them first descending).
+    for (size_t i = from; i < count; ++i) {
+      order += (order.empty() ? " ORDER BY " : ", ") + QuotedName(names_[i]) + " DESC NULLS LAST";
+    }
+  };
+  // The first `columns` columns of the order hold the place's values.
+  auto equal_up_to = [&](size_t columns) {
+    for (size_t i = 0; i < columns; ++i) {
+      const std::string name = QuotedName(names_[i]);
+      where += where.empty() ? " WHERE " : " AND ";
+      if (back_place_[i].kind == ColumnKind::Null) {
+        where += name + " IS NULL";
+        continue;
+      }
+      where += name + " = :" + std::string(kSeekParam) + std::to_string(binds.size());
+      binds.push_back(back_place_[i]);
+    }
+  };
+  if (back_from_end_) {
+    if (back_phase_ > 0) return false;
+    order_from(0);
+  } else if (back_phase_ == 0) {
+    // The rows that share the place's values in every column of the order
+    // (its ties, in an order the result does not show) come first.
+    equal_up_to(count);
+  } else {
+    while (true) {
+      if (back_phase_ > 2 * count) return false;
+      const size_t column = count - 1 - (back_phase_ - 1) / 2;
+      const bool nulls = (back_phase_ - 1) % 2 == 1;
+      const ColumnValue& place = back_place_[column];
+      // Nothing comes before a NULL in its column but the NULLs of a later one.
+      if (place.kind == ColumnKind::Null) {
+        back_phase_ += nulls ? 1 : 2;
+        continue;
+      }
+      equal_up_to(column);
+      where += where.empty() ? " WHERE " : " AND ";
+      const std::string name = QuotedName(names_[column]);
+      if (nulls) {
+        where += name + " IS NULL";
+        order_from(column + 1);
+      } else {
+        where += name + " < :" + std::string(kSeekParam) + std::to_string(binds.size());
+        binds.push_back(place);
+        order_from(column);
+      }
+      break;
+    }
+  }
+  back_ = PreparePart(where + order, binds);
+  return true;
+}
+
+// The statement around, restricted by `where`, its own parameters
+// (kSeekParam + i) taking binds[i].
+std::unique_ptr<SqliteStatement> Seek::PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const {
+  auto part = read_.PrepareAround("*", where, kSeekParam);
+  const auto& names = part->ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(kSeekParam)) continue;
+    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
+    BindColumnValue(*part, static_cast<int>(n), binds[i]);
+  }
+  return part;
 }
 
 // Whether the statement's walk of the index starts from a bound of its
@@ -281,14 +413,7 @@ bool Seek::OpenPhase() {
       ++phase_;
       continue;
     }
-    part_ = read_.PrepareAround("*", where, kSeekParam);
-    const auto& names = part_->ParameterNames();
-    for (size_t n = 0; n < names.size(); ++n) {
-      const std::string_view name(names[n]);
-      if (!name.starts_with(kSeekParam)) continue;
-      const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
-      BindColumnValue(*part_, static_cast<int>(n), binds[i]);
-    }
+    part_ = PreparePart(where, binds);
     return true;
   }
   return false;
@@ -296,6 +421,6 @@ bool Seek::OpenPhase() {
 
 }  // namespace
 
-std::unique_ptr<Resumption> MakeSeek(QueryRead& read) { return std::make_unique<Seek>(read); }
+std::unique_ptr<Resumption> MakeSeek(QueryRead& read, bool window) { return std::make_unique<Seek>(read, window); }
 
 }  // namespace keldo::db_detail

@@ -421,6 +421,25 @@ void TcxGridDataController::FetchAllRecords() const {
   if (IsGridMode() && dataset && link_.Active()) dataset->FetchAll();
 }
 
+bool TcxGridDataController::OpenAtEnd(int rows) const {
+  TDataSet* dataset = DataSet();
+  if (!IsGridMode() || !dataset || !link_.Active() || dataset->AllFetched()) return false;
+  return dataset->OpenAtEnd(rows);
+}
+
+void TcxGridDataController::OpenAtStart() const {
+  TDataSet* dataset = DataSet();
+  if (IsGridMode() && dataset && link_.Active() && !dataset->StartFetched() && dataset->State() == dsBrowse) {
+    dataset->First();
+  }
+}
+
+int TcxGridDataController::FetchBefore(int count) const {
+  TDataSet* dataset = DataSet();
+  if (!IsGridMode() || !dataset || !link_.Active() || dataset->State() != dsBrowse || count <= 0) return 0;
+  return dataset->FetchBefore(count);
+}
+
 Variant TcxGridDataController::Values(int record_index, int item_index) const {
   TDataSet* dataset = DataSet();
   CheckListIndex(item_index, view_.ItemCount(), "Item");
@@ -720,10 +739,16 @@ void TcxGridTableController::DeleteSelection() {
   }
 }
 
-void TcxGridTableController::GoToFirst() { SetFocusedRowIndex(0); }
+void TcxGridTableController::GoToFirst() {
+  view_.DataController().OpenAtStart();
+  SetFocusedRowIndex(0);
+}
 
+// The last screen without reading the list where the list can open there.
 void TcxGridTableController::GoToLast() {
-  view_.DataController().FetchAllRecords();
+  if (!view_.DataController().OpenAtEnd(2 * std::max(view_.VisibleRowCount(), 1))) {
+    view_.DataController().FetchAllRecords();
+  }
   SetFocusedRowIndex(view_.ViewData().RecordCount() - 1);
 }
 
@@ -743,6 +768,15 @@ bool TcxGridTableController::GoToPrev() {
 }
 
 void TcxGridTableController::SetTopRowIndex(int row_index) {
+  // A window that begins after the list's first row reads a screen before
+  // it as the top comes within a screen of its first row held: the rows
+  // shown stay where they are, their indexes grow by the rows read.
+  const int page = std::max(view_.VisibleRowCount(), 1);
+  if (row_index < page) {
+    const int added = view_.DataController().FetchBefore(2 * page - row_index);
+    row_index += added;
+    top_row_ += added;
+  }
   view_.FetchForScreen(std::max(row_index, 0));
   int count = view_.ViewData().RecordCount();
   int visible = std::max(view_.VisibleRowCount(), 1);
@@ -1279,7 +1313,13 @@ void TcxCustomGridTableView::KeyDown(Word key, TShiftState shift) {
     // The rows a key moves to are read before the move is held to the rows.
     const int from = std::max(controller_.FocusedRowIndex(), 0);
     if (key == VK_END && to_row_ends) {
-      data_controller_.FetchAllRecords();
+      // The last screen, without reading the list where it can open there.
+      if (!data_controller_.OpenAtEnd(2 * page)) data_controller_.FetchAllRecords();
+    } else if (key == VK_HOME && to_row_ends) {
+      data_controller_.OpenAtStart();
+    } else if ((key == VK_PRIOR || key == VK_UP) && from < (key == VK_PRIOR ? page : 1)) {
+      // Above the rows held: a screen more before them.
+      controller_.top_row_ += data_controller_.FetchBefore(page + (key == VK_PRIOR ? page - from : 1));
     } else if (key == VK_NEXT) {
       data_controller_.FetchRecords(from + page + 1);
     } else if (key == VK_DOWN || key == VK_TAB || key == VK_RETURN) {

@@ -339,6 +339,14 @@ class TcxGridDataController {
   void FetchRecords(int count) const;
   // Grid mode: reads the rest of the result.
   void FetchAllRecords() const;
+  // Grid mode, a list that can open as a window at any place (docs/db.md):
+  // the list's last rows without reading it (false when it cannot: then
+  // nothing changed), its first rows again when the rows held begin after
+  // them, and up to `count` rows before the rows held (answers how many
+  // came: the record indexes after them grow by as many).
+  bool OpenAtEnd(int rows) const;
+  void OpenAtStart() const;
+  int FetchBefore(int count) const;
   Variant Values(int record_index, int item_index) const;
   std::string DisplayTexts(int record_index, int item_index) const;
   // A field's value and display text in a record (a record index within

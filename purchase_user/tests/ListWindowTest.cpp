@@ -43,6 +43,15 @@ class ListWindowTest : public RequestListTest {
     driver.Click(window->B_Localiza);
     return Listed();
   }
+  // `rows` requests waiting for approval, each one a save could be made of.
+  void AddLongList(int rows) {
+    db->Exec("BEGIN");
+    for (int n = 1; n <= rows; ++n) AddRequest(n, 1, "P");
+    db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
+             "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
+             "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(rows) +
+             " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  }
   // One request in every state, all of company 1.
   void AddEveryState() {
     AddRequest(1, 1, "P");
@@ -70,6 +79,28 @@ TEST_F(ListWindowTest, OpensOnTheCurrentCompanyTheLastYearAndFourStates) {
   std::vector<std::string> items;
   for (int i = 0; i < window->DBComboBoxEmpresa->ItemCount(); ++i) items.push_back(window->DBComboBoxEmpresa->ItemText(i));
   EXPECT_EQ(items, (std::vector<std::string>{"( 01) EMPRESA 1", "( 02) EMPRESA 2", "<Todos>"}));
+}
+
+// The company list, the user's company, the server's date and the write-off
+// setting are read at a window's first showing: showing it again reads
+// none of them (a setting changed meanwhile counts from the next window).
+TEST_F(ListWindowTest, ShowingTheWindowAgainReadsItsDefaultsNoMore) {
+  OpenWindow();
+  ASSERT_FALSE(window->ckbBaixadas->Visible());
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  db->Exec("UPDATE KELDO_FIS__EMPRESA SET RAZAO_SOCIAL = 'OUTRA' WHERE CODIGO_EMPRESA = 2");
+  window->SetPeriodo(TDateTime(Today() - 3), TDateTime(Today() - 2));
+  window->FormShow(window);
+  EXPECT_FALSE(window->ckbBaixadas->Visible());
+  EXPECT_EQ(window->DBComboBoxEmpresa->ItemText(1), "( 02) EMPRESA 2");
+  EXPECT_EQ(window->DBComboBoxEmpresa->KeyValue().AsInteger(), 1);
+  EXPECT_EQ(window->DataFinal().Days(), Today());
+  EXPECT_EQ(window->DataInicial().Days(), Today() - 365);
+  delete window;
+  window = nullptr;
+  OpenWindow();
+  EXPECT_TRUE(window->ckbBaixadas->Visible());
+  EXPECT_EQ(window->DBComboBoxEmpresa->ItemText(1), "( 02) OUTRA");
 }
 
 TEST_F(ListWindowTest, EachStateListsExactlyItsRows) {
@@ -461,17 +492,11 @@ TEST_F(ListWindowTest, FreeingOneOfTwoWindowsLeavesTheOtherEditorWorking) {
 // A save on a long list read only as far as its screen reads the saved row
 // again and nothing more: the list holds no more rows than before (one fewer
 // for a deleted one) and is on the saved row, or on the deleted one's
-// neighbour; the other rows stay as read. A new request dated today belongs
-// after the rows read, so the list stays where Novo was pressed and the rest
-// brings the request once, at its place.
+// neighbour; the other rows stay as read. (A new request, whose place lies
+// after the rows read, opens the list there: the next test.)
 TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
   constexpr int kRows = 2000;
-  db->Exec("BEGIN");
-  for (int n = 1; n <= kRows; ++n) AddRequest(n, 1, "P");
-  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET PREVISAO_ENTREGA = DATA + 30, CODIGO_FUNCIONARIO = 7, "
-           "CODIGO_OBJETO_CUSTO_ORCAMENTO = 101; "
-           "UPDATE KELDO_SEQUENCES SET LAST_VALUE = " + std::to_string(kRows) +
-           " WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'; COMMIT");
+  AddLongList(kRows);
   struct Case {
     const char* what;
     std::function<void(TQuery&)> act;
@@ -490,21 +515,6 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
          driver.Click(window->B_Altera);
        },
        0, 0, 5},
-      {"a new request",
-       [&](TQuery&) {
-         driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
-           TQuery& row = *Editor().MainTable;
-           for (const auto& [name, value] : {std::pair{"CODIGO_ALMOXARIFADO", 10}, {"CODIGO_MATERIAL", int{kFreeMaterial}},
-                                             {"QUANTIDADE", 3}}) {
-             row.FieldByName(name).SetAsInteger(value);
-           }
-           row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(Date() + 5);
-           driver.Click(Editor().B_Grava);
-           driver.Click(Editor().B_Sair);
-         });
-         driver.Click(window->B_Novo);
-       },
-       1, 0, 5},
       {"a deleted request",
        [&](TQuery&) {
          driver.AnswerDialog(mrYes, "Deseja excluir registro?");
@@ -544,6 +554,51 @@ TEST_F(ListWindowTest, ASaveOnAListReadPartlyReadsOnlyTheSavedRowAgain) {
     delete window;
     window = nullptr;
   }
+}
+
+// A new request dated today belongs after the rows read: the list opens at
+// it, without reading the rows between, the cursor on it, the rows above it
+// read too; read back to its start and on to its end, the list holds every
+// request once, in its order.
+TEST_F(ListWindowTest, ANewRequestBeyondTheRowsReadOpensTheListAtItsPlace) {
+  constexpr int kRows = 2000;
+  AddLongList(kRows);
+  OpenWindow();
+  TQuery& list = window->MainTable;
+  const int read = list.FetchedCount();
+  ASSERT_LT(read, kRows / 2) << "the list shows a screen, not the whole list";
+  list.SetRecNo(5);
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Compra_Usuario", [&](TCustomForm&) {
+    TQuery& row = *Editor().MainTable;
+    for (const auto& [name, value] : {std::pair{"CODIGO_ALMOXARIFADO", 10}, {"CODIGO_MATERIAL", int{kFreeMaterial}},
+                                      {"QUANTIDADE", 3}}) {
+      row.FieldByName(name).SetAsInteger(value);
+    }
+    row.FieldByName("PREVISAO_ENTREGA").SetAsDateTime(Date() + 5);
+    driver.Click(Editor().B_Grava);
+    driver.Click(Editor().B_Sair);
+  });
+  driver.Click(window->B_Novo);
+  EXPECT_EQ(CountRequests(), kRows + 1) << driver.LastMessage();
+  const int64_t numero =
+      std::get<int64_t>(db->QueryValue("SELECT MAX(NUMERO_SOLICITACAO) FROM KELDO_MAT__SOLICITACAO_COMPRA"));
+  EXPECT_EQ(list.FieldByName("NUMERO_SOLICITACAO").AsInteger(), numero);
+  EXPECT_FALSE(list.StartFetched());
+  EXPECT_GT(list.RecNo(), 1);
+  EXPECT_LT(list.FetchedCount(), kRows / 2);
+  while (list.FetchBefore(500) > 0) {
+  }
+  const int all = list.FetchTo(kRows + 10);
+  EXPECT_EQ(all, static_cast<int>(CountRequests()));
+  std::set<int64_t> numbers;
+  for (int r = 1; r <= all; ++r) {
+    numbers.insert(list.RecordValue(r, list.FieldByName("NUMERO_SOLICITACAO")).AsInteger());
+    if (r > 1) {
+      EXPECT_LE(list.RecordValue(r - 1, list.FieldByName("DATA")).AsFloat(),
+                list.RecordValue(r, list.FieldByName("DATA")).AsFloat());
+    }
+  }
+  EXPECT_EQ(static_cast<int>(numbers.size()), all);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,29 @@ TEST_F(DataSourceTest, DisabledControlsHearOneChangeAtTheEnd) {
   q.Close();
   EXPECT_EQ(link.log.back(), "inactive");
   q.EnableControls();
+}
+
+// A walk disables the controls inside one that a caller disabled, and may
+// end by an exception: only the outermost end redraws, once.
+TEST_F(DataSourceTest, DisablingsNestAndAScopeEndsItsOwnOnAnException) {
+  q.Open();
+  link.log.clear();
+  {
+    TControlsDisabled outer(q);
+    try {
+      TControlsDisabled inner(q);
+      q.Next();
+      throw std::runtime_error("walk failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(q.ControlsDisabled());
+    EXPECT_TRUE(link.log.empty());
+    q.First();
+  }
+  EXPECT_FALSE(q.ControlsDisabled());
+  EXPECT_EQ(link.log, (std::vector<std::string>{"dataset"}));
+  q.Next();
+  EXPECT_EQ(link.log.back(), "scrolled:1");
 }
 
 TEST_F(DataSourceTest, DisablingTheSourceOrSwitchingDataSetsReachesTheLinks) {

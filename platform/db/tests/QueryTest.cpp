@@ -1,6 +1,12 @@
 // Parameters, the database component, statements without rows, and a query
 // left between rows beside another program on the file.
 #include <gtest/gtest.h>
+
+#include <tuple>
+
+#include <set>
+
+#include <random>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -689,6 +695,230 @@ TEST_F(EndedReadTest, AResultWalkedInAnIndexsOrderGoesOnFromItsPlace) {
   }
 }
 
+// A list opened as a window at its end, at a row, and back at its start,
+// paged down and up with pauses while another program inserts, deletes and
+// moves rows: the rows held are each once and in the list's order, and a
+// window read whole in both directions holds every row of the statement run
+// fresh that the other program left alone.
+TEST_F(EndedReadTest, AWindowPagedBothWaysAndJumpedHoldsEachRowOnceInOrderNoneLeftOut) {
+  struct Shape {
+    const char* name;
+    const char* before;  // the tables the shape reads, made by the other program
+    const char* query;
+    std::vector<const char*> order;  // the walk's columns: text, or numbers when they start with '#'
+    // The other program's insert of row `id` and its move of row `id`, `r` choosing the value.
+    std::function<std::string(int id, int r)> insert, move;
+    const char* table;  // where it deletes
+  };
+  auto name_of = [](int r) { return "'n" + std::to_string(400 + r % 200) + "'"; };
+  const std::vector<Shape> shapes = {
+      {"a name's index, with ties", "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); UPDATE ITEM SET NOME = 'n' || (500 - ID / 4)",
+       "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'", {"NOME"},
+       [&](int id, int r) { return "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", " + name_of(r) + ")"; },
+       [&](int id, int r) { return "UPDATE ITEM SET NOME = " + name_of(r) + " WHERE ID = " + std::to_string(id); },
+       "ITEM"},
+      {"through a view", "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); CREATE VIEW IF NOT EXISTS V_ITEM AS SELECT ID, NOME FROM ITEM",
+       "SELECT ID, NOME FROM V_ITEM WHERE NOME >= 'n'", {"NOME"},
+       [&](int id, int r) { return "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", " + name_of(r) + ")"; },
+       [&](int id, int r) { return "UPDATE ITEM SET NOME = " + name_of(r) + " WHERE ID = " + std::to_string(id); },
+       "ITEM"},
+      {"a key of two columns, a lookup joined",
+       "DROP TABLE IF EXISTS ITEM_ANO; CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), NOTA VARCHAR2(20),"
+       " PRIMARY KEY (ANO, ID)); INSERT INTO ITEM_ANO SELECT 2025 + (ID > 100) + (ID > 200), ID, NOME FROM ITEM",
+       "SELECT A.ANO, A.ID, A.NOTA, I.NOME FROM ITEM_ANO A, ITEM I WHERE I.ID(+) = A.ID AND A.ANO >= 2025",
+       {"#ANO", "#ID"},
+       [](int id, int r) {
+         return "INSERT INTO ITEM_ANO VALUES (" + std::to_string(2025 + r % 3) + ", " + std::to_string(id) + ", 'x')";
+       },
+       [](int id, int r) {
+         return "UPDATE ITEM_ANO SET ANO = " + std::to_string(2025 + r % 3) + " WHERE ID = " + std::to_string(id);
+       },
+       "ITEM_ANO"},
+      {"dates with ties",
+       "DROP TABLE IF EXISTS ITEM_DIA; CREATE TABLE ITEM_DIA (ID NUMBER(9) PRIMARY KEY, DIA DATE);"
+       " CREATE INDEX ITEM_DIA_DIA ON ITEM_DIA (DIA); INSERT INTO ITEM_DIA SELECT ID, 45000.75 + (ID % 60) / 2.0 FROM ITEM",
+       "SELECT ID, DIA FROM ITEM_DIA WHERE DIA > TO_DATE('14/03/2023', 'DD/MM/YYYY')", {"#DIA"},
+       [](int id, int r) {
+         return "INSERT INTO ITEM_DIA VALUES (" + std::to_string(id) + ", " + std::to_string(45000.75 + (r % 60) / 2.0) + ")";
+       },
+       [](int id, int r) {
+         return "UPDATE ITEM_DIA SET DIA = " + std::to_string(45000.75 + (r % 60) / 2.0) + " WHERE ID = " + std::to_string(id);
+       },
+       "ITEM_DIA"},
+      {"NULLs first in an ordered index",
+       "DROP TABLE IF EXISTS ITEM_NUL; CREATE TABLE ITEM_NUL (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(20));"
+       " CREATE INDEX ITEM_NUL_NOME ON ITEM_NUL (NOME);"
+       " INSERT INTO ITEM_NUL SELECT ID, CASE WHEN ID % 7 = 0 THEN NULL ELSE 'n' || (500 - ID / 3) END FROM ITEM",
+       "SELECT ID, NOME FROM ITEM_NUL ORDER BY NOME NULLS FIRST", {"NOME"},
+       [&](int id, int r) {
+         return "INSERT INTO ITEM_NUL VALUES (" + std::to_string(id) + ", " + (r % 5 ? name_of(r) : "NULL") + ")";
+       },
+       [&](int id, int r) {
+         return "UPDATE ITEM_NUL SET NOME = " + (r % 5 ? name_of(r) : std::string("NULL")) + " WHERE ID = " +
+                std::to_string(id);
+       },
+       "ITEM_NUL"},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    ASSERT_EQ(sqlite3_exec(other, shape.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    // A row's place in the order, compared as the index does (NULL first).
+    auto place = [&](TDataSet& q, int recno) {
+      std::vector<std::tuple<bool, double, std::string>> values;
+      for (const char* column : shape.order) {
+        const bool number = column[0] == '#';
+        const Variant value = q.RecordValue(recno, q.FieldByName(column + (number ? 1 : 0)));
+        values.emplace_back(!value.IsNull(), number && !value.IsNull() ? value.AsFloat() : 0,
+                            number ? "" : value.AsString());
+      }
+      return values;
+    };
+    auto fresh = [&] {
+      TQuery now;
+      SetSql(now, shape.query);
+      now.Open();
+      std::vector<int64_t> ids = Ids(now);
+      now.Close();
+      return ids;
+    };
+    std::mt19937 random(55);
+    std::set<int64_t> touched;  // rows the other program changed since the window opened
+    int next_id = 2000;
+    std::string ops;  // the steps so far, to tell a failure's way there
+    TQuery q;
+    SetSql(q, shape.query);
+    q.Open();
+    q.FetchTo(30);
+    auto check_held = [&](const std::string& step) {
+      SCOPED_TRACE(step);
+      std::set<int64_t> seen;
+      int last = 0;
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) {
+        const int64_t id = q.RecordValue(recno, q.FieldByName("ID")).AsInteger();
+        ASSERT_TRUE(seen.insert(id).second) << "row " << id << " twice, at " << recno;
+        // A row the other program added or moved before the place of a
+        // read from the list's start comes after the rest (docs/db.md).
+        if (touched.count(id)) continue;
+        if (last > 0) {
+          ASSERT_LE(place(q, last), place(q, recno)) << "out of order at " << recno;
+        }
+        last = recno;
+      }
+    };
+    auto check_whole = [&](const std::string& step) {
+      SCOPED_TRACE(step);
+      while (q.FetchBefore(50) > 0) {
+      }
+      q.FetchAll();
+      check_held(step + ", read whole");
+      std::set<int64_t> held, expected;
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) {
+        const int64_t id = q.RecordValue(recno, q.FieldByName("ID")).AsInteger();
+        if (!touched.count(id)) held.insert(id);
+      }
+      for (int64_t id : fresh()) {
+        if (!touched.count(id)) expected.insert(id);
+      }
+      EXPECT_EQ(held, expected);
+    };
+    for (int step = 0; step < 60; ++step) {
+      const int op = static_cast<int>(random() % 8);
+      ops += std::to_string(op);
+      std::string what = "step " + std::to_string(step) + ", ops " + ops;
+      switch (op) {
+        case 0:
+          ASSERT_TRUE(q.OpenAtEnd(30)) << what;
+          EXPECT_TRUE(q.AllFetched());
+          touched.clear();
+          break;
+        case 1: {
+          const std::vector<int64_t> now = fresh();
+          if (now.empty()) break;
+          const int64_t id = now[random() % now.size()];
+          ASSERT_TRUE(q.OpenAtRow("ID", {Variant(id)}, static_cast<int>(random() % 20))) << what;
+          EXPECT_EQ(q.FieldByName("ID").AsInteger(), id) << what;
+          touched.clear();
+          break;
+        }
+        case 2:
+          q.First();
+          touched.clear();
+          break;
+        case 3:
+          q.MoveBy(static_cast<int>(random() % 40));
+          break;
+        case 4:
+          q.MoveBy(-static_cast<int>(random() % 40));
+          break;
+        case 5:
+        case 6: {
+          TDatabase::EndAllReads();
+          std::string change;
+          for (int k = 0; k < 3; ++k) {
+            const int r = static_cast<int>(random() % 1000);
+            const int id = 1 + static_cast<int>(random() % 300);
+            switch (random() % 3) {
+              case 0:
+                change += shape.insert(next_id, r) + ";";
+                touched.insert(next_id++);
+                break;
+              case 1:
+                change += std::string("DELETE FROM ") + shape.table + " WHERE ID = " + std::to_string(id) + ";";
+                touched.insert(id);
+                break;
+              default:
+                change += shape.move(id, r) + ";";
+                touched.insert(id);
+                break;
+            }
+          }
+          ASSERT_EQ(sqlite3_exec(other, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+          break;
+        }
+        default:
+          TDatabase::EndAllReads();
+          break;
+      }
+      check_held(what);
+      if (step % 15 == 14) check_whole(what);
+    }
+    // Nothing changed since this opening: the window read whole is the statement run fresh.
+    ASSERT_TRUE(q.OpenAtEnd(30));
+    touched.clear();
+    check_whole("at the end");
+    q.Close();
+    ASSERT_EQ(sqlite3_exec(other, "DROP VIEW IF EXISTS V_ITEM; DROP INDEX IF EXISTS ITEM_NOME", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// A list in an order no index gives (a descending term, a sort, a keyless
+// result, NULLs last) does not open elsewhere than its first row: it stays as it was,
+// and Ctrl+End reads on to its end as before.
+TEST_F(EndedReadTest, AListWithNoIndexOrderOpensNoWindowAndStaysAsItWas) {
+  // A nullable column ascending is Oracle's NULLS LAST, which SQLite walks
+  // in an index as two runs: no order a place is sought in.
+  ASSERT_EQ(sqlite3_exec(other, "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const char* query : {"SELECT ID, NOME FROM ITEM ORDER BY ID DESC", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC",
+                            "SELECT ID + 0 ID, NOME FROM ITEM", "SELECT ID, NOME FROM ITEM ORDER BY NOME"}) {
+    SCOPED_TRACE(query);
+    TQuery q;
+    SetSql(q, query);
+    q.Open();
+    q.FetchTo(40);
+    q.SetRecNo(20);
+    const int64_t id = q.FieldByName("ID").AsInteger();
+    EXPECT_FALSE(q.OpenAtEnd());
+    EXPECT_FALSE(q.OpenAtRow("ID", {Variant(int64_t{250})}));
+    EXPECT_TRUE(q.StartFetched());
+    EXPECT_EQ(q.RecNo(), 20);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), id);
+    EXPECT_EQ(q.FetchedCount(), 40);
+  }
+}
+
 // Rows the user deleted from the dataset, or changed in it, are rows it
 // was given: they do not come back when the read goes on.
 TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn) {
@@ -873,6 +1103,29 @@ TEST_F(EndedReadTest, RowsAddedInALaterPauseComeAtTheEnd) {
     }
     q.Close();
     ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
+// A keyless result comes by the statement run again, whose resumption
+// reads ahead: a read-ahead that met the result's end (or stopped right at
+// it) leaves the read open, so a row added at a later pause still comes.
+TEST_F(EndedReadTest, AResultRunAgainStillGivesARowAddedAfterItsReadAheadMetTheEnd) {
+  for (const char* query : {"SELECT ID + 0 ID, NOME FROM ITEM", "SELECT ID, MAX(NOME) NOME FROM ITEM GROUP BY ID"}) {
+    for (int first : {200, 149}) {  // the read-ahead meets the end; it stops on the last row
+      SCOPED_TRACE(std::string(query) + ", first " + std::to_string(first));
+      TQuery q;
+      SetSql(q, query);
+      q.Open();
+      ASSERT_EQ(q.FetchTo(first), first);
+      TDatabase::EndAllReads();
+      ASSERT_EQ(q.FetchTo(first + 1), first + 1);
+      TDatabase::EndAllReads();
+      ASSERT_TRUE(OtherCommitsAndCopiesBack("INSERT INTO ITEM VALUES (301, 'x')"));
+      TDatabase::EndAllReads();
+      EXPECT_EQ(Ids(q), Range(1, 301));
+      q.Close();
+      ASSERT_TRUE(OtherRestoresTheItems());
+    }
   }
 }
 

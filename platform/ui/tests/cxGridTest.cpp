@@ -524,6 +524,63 @@ TEST_F(CxGridModeTest, TheViewReadsABufferAtATimeAsTheFocusAndTheScrollingGoDown
   EXPECT_EQ(query.FetchedCount(), kScreen + 2);
 }
 
+// A list walked in an index's order opens at any place: Ctrl+End shows its
+// last screen without reading the list, PgUp and the scroll bar go back
+// through it in order, reading only the rows shown, and Ctrl+Home comes
+// back to its first row.
+TEST_F(CxGridModeTest, CtrlEndShowsTheLastScreenWithoutReadingTheListAndPageUpGoesBackInOrder) {
+  query.Close();
+  db.ExecNative("CREATE TABLE BIGK (CODIGO NUMBER(9) PRIMARY KEY, NOME TEXT)");
+  db.ExecNative("INSERT INTO BIGK SELECT CODIGO, NOME FROM BIG");
+  SetSql(query, "SELECT CODIGO, NOME FROM BIGK WHERE CODIGO > 0");
+  query.Open();
+  auto codigo = [&] { return query.FieldByName("CODIGO").AsInteger(); };
+  // The rows held follow each other in the list's order.
+  auto held_in_order = [&] {
+    const int64_t first = query.RecordValue(1, query.FieldByName("CODIGO")).AsInteger();
+    for (int recno = 2; recno <= query.FetchedCount(); ++recno) {
+      if (query.RecordValue(recno, query.FieldByName("CODIGO")).AsInteger() != first + recno - 1) return false;
+    }
+    return true;
+  };
+  driver.Focus(grid);
+  driver.PressKey(VK_END, {ssCtrl});
+  EXPECT_EQ(codigo(), kRows);
+  EXPECT_FALSE(query.StartFetched());
+  EXPECT_TRUE(query.AllFetched());
+  EXPECT_LE(query.FetchedCount(), 4 * kScreen);
+  EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM 1"), nullptr);
+  for (int page = 1; page <= 100; ++page) {
+    driver.PressKey(VK_PRIOR);
+    ASSERT_EQ(codigo(), kRows - page * kScreen) << page;
+  }
+  EXPECT_TRUE(held_in_order());
+  EXPECT_LE(query.FetchedCount(), 100 * kScreen + 4 * kScreen);
+  EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM " + std::to_string(100 * kScreen + 1)), nullptr);
+  driver.PressKey(VK_NEXT);
+  EXPECT_EQ(codigo(), kRows - 99 * kScreen);
+  driver.PressKey(VK_UP);
+  EXPECT_EQ(codigo(), kRows - 99 * kScreen - 1);
+
+  // The scroll bar at the top of the rows held reads a screen before them:
+  // the rows shown stay, and the bar can go on up.
+  view->Controller().GoToLast();
+  EXPECT_EQ(codigo(), kRows);
+  const int64_t first_held = query.RecordValue(1, query.FieldByName("CODIGO")).AsInteger();
+  view->Controller().SetTopRowIndex(0);
+  EXPECT_GT(view->Controller().TopRowIndex(), 0);
+  EXPECT_EQ(query.RecordValue(view->Controller().TopRowIndex() + 1, query.FieldByName("CODIGO")).AsInteger(),
+            first_held);
+  EXPECT_TRUE(held_in_order());
+
+  driver.PressKey(VK_HOME, {ssCtrl});
+  EXPECT_TRUE(query.StartFetched());
+  EXPECT_EQ(query.RecNo(), 1);
+  EXPECT_EQ(codigo(), 1);
+  EXPECT_TRUE(held_in_order());
+  EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM 10000"), nullptr);
+}
+
 // While the program waits for the user, the view's query holds no read of
 // the database (another program's checkpoint could not copy the WAL back
 // past it): the read ends before each action of the user and before a
