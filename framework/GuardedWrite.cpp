@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Invariant.h"
 #include "platform/ui/Dialogs.h"
 
 namespace keldo {
@@ -14,14 +15,23 @@ namespace {
 // statement waited for it.
 bool IsLockRefusal(const EDatabaseError& error) { return error.Message().rfind("ORA-00054", 0) == 0; }
 
+// What every read and comparison of a guarded row relies on: the row is
+// named (its table and its key, read by them) and comes with what the user
+// saw of it, without which there is nothing to tell another program's work
+// from. A row without them is the caller's fault.
+void RequireGuardedRow(const TGuardedRow& row) {
+  KELDO_ASSERT(row.table != nullptr, "a guarded row names its table");
+  KELDO_ASSERT(!row.key.empty(), "a guarded row has a key");
+  KELDO_ASSERT(row.as_written || row.as_read, "a guarded row carries what the user saw of it");
+}
+
 }  // namespace
 
 TRefusal CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing) {
-  // Without what the user saw there is nothing to tell another program's
-  // work from: a write on such a row would pass whatever was done to it.
-  if (!row.as_written && !row.as_read) {
-    throw Exception("GuardedWrite: no row as seen for " + std::string(row.table ? row.table->name : "?"));
-  }
+  RequireGuardedRow(row);
+  // Where the check is not made (a release build), such a row is refused
+  // rather than passed whatever was done to it.
+  if (!row.as_written && !row.as_read) return {TWriteOutcome::ChangedElsewhere, {}};
   if (!now.found) {
     return {missing == TMissingRow::Refuse ? TWriteOutcome::DeletedElsewhere : TWriteOutcome::Written, {}};
   }
@@ -33,6 +43,7 @@ TRefusal CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissin
 }
 
 TRefusal LookEarly(TDatabase& database, const TGuardedRow& row, TStoredRow* stored) {
+  RequireGuardedRow(row);
   TStoredRow now = PeekStoredRow(database, row.table->name, row.key);
   TRefusal refusal = CompareStoredRow(row, now, TMissingRow::LeftToTheWrite);
   if (stored) *stored = std::move(now);
@@ -40,6 +51,9 @@ TRefusal LookEarly(TDatabase& database, const TGuardedRow& row, TStoredRow* stor
 }
 
 TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
+  for (const TGuardedRow& row : write.rows) RequireGuardedRow(row);
+  // The row written is read back by a key of the table it was written to.
+  KELDO_ASSERT(!write.kept_key || write.kept_table, "a kept key goes with its table");
   const bool own = !database.InTransaction();
   if (own) database.StartTransaction();
   const bool ends = own || write.end == TTransactionEnd::AnyActive;
@@ -63,7 +77,7 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
       return result;
     }
     if (write.write) write.write(result.now);
-    if (write.kept_table && write.kept_key) {
+    if (write.kept_key) {
       result.written_key = write.kept_key();
       if (write.read_back) result.written = ReadStoredRow(database, write.kept_table->name, result.written_key);
     }
@@ -95,9 +109,10 @@ TWriteResult GuardedWrite(TDatabase& database, const TGuardedWrite& write) {
 }
 
 TOutcomeWord WordsFor(const TOutcomeWords& words, const TWriteResult& result) {
-  if (result.outcome == TWriteOutcome::RefusedByRule) return {result.rule_words.c_str(), mtWarning};
   const auto found = words.find(result.outcome);
-  return found == words.end() ? TOutcomeWord{} : found->second;
+  if (found != words.end()) return found->second;
+  if (result.outcome == TWriteOutcome::RefusedByRule) return {result.rule_words.c_str(), mtWarning};
+  return {};
 }
 
 void TellOutcome(const TOutcomeWords& words, const TWriteResult& result) {

@@ -98,6 +98,7 @@ struct TGuardedWrite {
   // back by this key, so that the window's next write compares with it,
   // unless `read_back` is false (a window that leaves the row at once, and
   // whose list reads it again by its key).
+  // A kept key is of the kept table (an invariant).
   const TStoredTable* kept_table = nullptr;
   std::function<TColumnValues()> kept_key;
   bool read_back = true;
@@ -125,7 +126,10 @@ struct TWriteResult {
 };
 
 // The stored row now against what the user saw of it: the window's rule
-// first, then the comparison. Raises when the row carries no baseline.
+// first, then the comparison. Every guarded row (here, in LookEarly and in
+// GuardedWrite) has its table, its key and what the user saw of it; a row
+// without is a fault of the caller's, checked as an invariant
+// (platform/rtl/Invariant.h), and refused where the check is not made.
 TRefusal CompareStoredRow(const TGuardedRow& row, const TStoredRow& now, TMissingRow missing = TMissingRow::Refuse);
 
 // The early look: the row read on `database` without the lock and compared
@@ -148,8 +152,10 @@ struct TOutcomeWord {
   TMsgDlgType type = mtWarning;
 };
 using TOutcomeWords = std::map<TWriteOutcome, TOutcomeWord>;
-// The words for the outcome: a rule's own when a rule refused, else the
-// window's for that outcome; none (empty text) for an outcome without.
+// The words for the outcome: the window's for that outcome; else, when a
+// rule refused, the rule's own; else none (empty text). A window gives its
+// own for RefusedByRule where the rule's words would not say what it did
+// (a file refused after the request was saved).
 TOutcomeWord WordsFor(const TOutcomeWords& words, const TWriteResult& result);
 // Shows the words for the outcome (WordsFor), once.
 void TellOutcome(const TOutcomeWords& words, const TWriteResult& result);

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "framework/LibraryQueries.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Invariant.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace keldo {
@@ -36,7 +37,9 @@ TStoredRow ReadRow(TDatabase& database, const std::string& table, const TColumnV
   }
   for (const auto& [name, value] : key) q.ParamByName(name).SetValue(value);
   if (look == TLook::UnderWriteLock) {
-    if (!database.InTransaction()) throw EDatabaseError("ReadStoredRow: " + table + " read outside a transaction");
+    // Outside a transaction there is no lock to take, and nothing may rely
+    // on the read.
+    KELDO_ASSERT(database.InTransaction(), "the read under the lock runs in a transaction");
     // No other program writes between this read and the transaction's write
     // that relies on it, as SELECT ... FOR UPDATE holds the row on Oracle.
     database.BeginWriting();
@@ -104,6 +107,10 @@ TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now) {
 TStoredRowChange ChangeSince(const TDataSet& read, const TStoredRow& now) { return ChangeSince(RowAsRead(read), now); }
 
 void TRowsWritten::Keep(TStoredRow row) {
+  // A later write compares with this row whole, found by its table and key:
+  // a row not found would refuse every write of it.
+  KELDO_ASSERT(row.found, "a row kept as written was found");
+  KELDO_ASSERT(!row.table.empty() && !row.key.empty(), "a row kept as written has its table and key");
   std::erase_if(rows_, [&](const TStoredRow& kept) { return SameText(kept.table, row.table) && SameKey(kept.key, row.key); });
   rows_.push_back(std::move(row));
 }

@@ -50,7 +50,7 @@ struct TStoredRow {
 // so that the row read is the one the transaction's write will find: no
 // other program commits between the comparison and the write. Outside a
 // transaction there is no lock to take, and nothing to rely on the read:
-// that is a fault of the caller's, raised.
+// that is a fault of the caller's, checked as an invariant.
 TStoredRow ReadStoredRow(TDatabase& database, const std::string& table, const TColumnValues& key);
 // The same without the lock, for a quick refusal before a save asks its
 // user anything, or a look at a row no write relies on: it decides nothing.
@@ -77,6 +77,8 @@ TStoredRowChange ChangeSince(const TColumnValues& read, const TStoredRow& now);
 // named by its table and its key together.
 class TRowsWritten {
  public:
+  // A row found, with its table and key (an invariant), in place of the
+  // one kept of the same table and key.
   void Keep(TStoredRow row);
   const TStoredRow* Find(const std::string& table, const TColumnValues& key) const;
   void Clear() { rows_.clear(); }

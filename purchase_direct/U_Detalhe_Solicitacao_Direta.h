@@ -156,9 +156,13 @@ class TF_Detalhe_Solicitacao_Direta : public TForm {
   // request another program refused stays refused.
   void KeepStoredApproval();
   // The refusal said; a request changed elsewhere stays as typed (false),
-  // else the row is given up as stored (gone from the list when it is
-  // stored no more) and the dialog closes; true, as a leave.
+  // else what was typed is given up, the list's row is the request as
+  // stored (ShowRequestAsStored) and the dialog closes; true, as a leave.
   bool GiveUpStoredRequest(const TWriteResult& refused);
+  // What was typed given up: the list's row is `stored` (read back, so the
+  // window's next write compares with it), or leaves the list when the
+  // request is stored no more (`stored` null or not found).
+  void ShowRequestAsStored(const TStoredRow* stored);
   // Replaces the stored request by the row: the delete, the insert and the
   // stockroom's update; the columns the window does not write keep what
   // stored_ holds.

@@ -123,13 +123,22 @@ bool TF_Detalhe_Solicitacao_Direta::GiveUpStoredRequest(const TWriteResult& refu
     changed_elsewhere_ = true;
     return false;
   }
-  // What was typed is given up; a request no longer stored leaves the
-  // list, which holds the stored requests only.
-  List().Cancel();
-  Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
-  if (refused.outcome == TWriteOutcome::DeletedElsewhere) List().Delete();
+  // Deleted, or refused by a rule on the request as stored now (approved
+  // meanwhile): the list shows what the refusal found.
+  ShowRequestAsStored(refused.outcome == TWriteOutcome::DeletedElsewhere ? nullptr : refused.Refused());
   SetModalResult(mrOk);
   return true;
+}
+
+void TF_Detalhe_Solicitacao_Direta::ShowRequestAsStored(const TStoredRow* stored) {
+  List().Cancel();
+  if (stored && stored->found) {
+    Window().ShowStoredRequest(*stored);
+    return;
+  }
+  // The list holds the stored requests only.
+  Window().StoredRequestsChanged(Row("CODIGO_MATERIAL").Value());
+  List().Delete();
 }
 
 void TF_Detalhe_Solicitacao_Direta::WriteRequest() {
@@ -209,12 +218,14 @@ bool TF_Detalhe_Solicitacao_Direta::Leave() {
     if (answer == mrYes) {
       if (!Save()) return false;
     } else if (answer == mrNo) {
-      List().Cancel();
-      if (Window().situacao == "N") List().Delete();
       if (changed_elsewhere_) {
         changed_elsewhere_ = false;
-        Window().ShowStoredRequest(
-            PeekStoredRow(DataModule_Library->Database1, kRequestTable.name, kRequestTable.KeyOf(List())));
+        const TStoredRow stored =
+            PeekStoredRow(DataModule_Library->Database1, kRequestTable.name, kRequestTable.KeyOf(List()));
+        ShowRequestAsStored(&stored);
+      } else {
+        List().Cancel();
+        if (Window().situacao == "N") List().Delete();
       }
     } else {
       return false;  // Cancel: the dialog stays open.

@@ -186,7 +186,9 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   void WriteRefused() override;
   void ReopenAttachments();
   // A file's row written (a description, a tick) or removed.
-  enum class TAttachmentWrite { Change, Removal };
+  // AddedAfterSave: a file added after the same click saved the changed
+  // request.
+  enum class TAttachmentWrite { Change, Removal, AddedAfterSave };
   // Writes the posted or deleted attachment row at once; a file another
   // program deleted meanwhile, or a request or a description it changed, is
   // said so, and the list read again.

@@ -152,15 +152,25 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ReopenAttachments() {
 
 namespace {
 
-// Each refusal says what was not done: a file removed, or written. A file
-// refused after Adiciona saved the request leaves the request saved: the
-// words name the file alone.
+// Each refusal says what was not done: a file removed, or written; an
+// approval in the approval's words.
 const TOutcomeWords kFileWrittenWords = {
     {TWriteOutcome::ChangedElsewhere, {"Registro alterado por outro usuário! As alterações do arquivo não foram gravadas."}},
     {TWriteOutcome::DeletedElsewhere, {"Registro excluído por outro usuário! As alterações do arquivo não foram gravadas."}},
     {TWriteOutcome::RefusedByRule, {"Solicitação aprovada por outro usuário! As alterações do arquivo não foram gravadas."}}};
-const TOutcomeWords kFileRemovedWords = {{TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}},
-                                         {TWriteOutcome::DeletedElsewhere, {kRowDeletedAlready}}};
+const TOutcomeWords kFileRemovedWords = {
+    {TWriteOutcome::ChangedElsewhere, {kRowChangedNotDeleted}},
+    {TWriteOutcome::DeletedElsewhere, {kRowDeletedAlready}},
+    {TWriteOutcome::RefusedByRule, {"Solicitação aprovada por outro usuário! O registro não foi excluído."}}};
+// A file refused after the same click saved the request (Adiciona on a
+// changed request): the request stays saved, and the words say both.
+const TOutcomeWords kFileAddedAfterSaveWords = {
+    {TWriteOutcome::ChangedElsewhere,
+     {"A solicitação foi gravada. Registro alterado por outro usuário! O arquivo não foi gravado."}},
+    {TWriteOutcome::DeletedElsewhere,
+     {"A solicitação foi gravada. Registro excluído por outro usuário! O arquivo não foi gravado."}},
+    {TWriteOutcome::RefusedByRule,
+     {"A solicitação foi gravada. Solicitação aprovada por outro usuário! O arquivo não foi gravado."}}};
 // A description left pending when the editor closes on a request it saved:
 // the refusal is the file's alone, and the request stays saved.
 const TOutcomeWords kFileAfterSaveWords = {
@@ -182,9 +192,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::GiveUpAttachmentChange(const TWriteR
   Application().PostMessage([editor] {
     if (editor && editor->Showing()) editor->ReopenAttachments();
   });
-  TellOutcome(kind == TAttachmentWrite::Removal ? kFileRemovedWords
-              : closing_after_save_            ? kFileAfterSaveWords
-                                               : kFileWrittenWords,
+  TellOutcome(kind == TAttachmentWrite::Removal          ? kFileRemovedWords
+              : kind == TAttachmentWrite::AddedAfterSave ? kFileAddedAfterSaveWords
+              : closing_after_save_                      ? kFileAfterSaveWords
+                                                         : kFileWrittenWords,
               result);
   Abort();
 }
@@ -193,9 +204,10 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::WriteBesideRequest(const std::functi
                                                                TAttachmentWrite kind,
                                                                std::optional<TGuardedRow> file) {
   TGuardedWrite beside;
-  // Nothing is written beside a request that another program changed or
-  // deleted since the editor read it, nor over a file's row it changed.
-  if (std::optional<TGuardedRow> request = StoredRowGuard()) beside.rows.push_back(std::move(*request));
+  // Nothing is written beside a request that another program changed,
+  // approved or deleted since the editor read it, nor over a file's row it
+  // changed.
+  if (std::optional<TGuardedRow> request = SaveGuard()) beside.rows.push_back(std::move(*request));
   if (file) beside.rows.push_back(std::move(*file));
   beside.write = [&](const std::vector<TStoredRow>&) { write(); };
   TWriteResult result;
@@ -235,6 +247,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::Q_AnexosAfterDelete(TDataSet&) { Wri
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
   RequireSavableRow();
+  // A request shown for changing is saved whether or not it was changed;
+  // a refusal of the file says that the request was saved only when the
+  // user had something of it to save.
+  const bool saves_changes =
+      RowBeingChanged() && (MainTable->UpdatesPending() || QueryHasChanges(MainTable));
   if (RowBeingChanged()) {
     Grava();
     // The request is stored now: the editor goes on in the state that
@@ -270,7 +287,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::B_AdicionaAnexoClick(TObject*) {
       q->ParamByName("data").SetAsDateTime(DateOf(ServerDate()));
       // The request is checked again at the insert: another program may
       // have approved, changed or deleted it while the dialog was open.
-      WriteBesideRequest([&] { q->ExecSQL(); }, TAttachmentWrite::Change);
+      WriteBesideRequest([&] { q->ExecSQL(); }, saves_changes ? TAttachmentWrite::AddedAfterSave : TAttachmentWrite::Change);
       added = id;
     }
   }

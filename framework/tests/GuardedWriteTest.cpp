@@ -12,6 +12,7 @@
 #include "framework/tests/support/BasesFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Invariant.h"
 
 namespace keldo {
 namespace bases_fixture {
@@ -175,22 +176,82 @@ TEST_F(GuardedWriteTest, ItEndsTheTransactionItIsToldToAndRaisesTheWritesOwnFail
   EXPECT_EQ(NameOf(5), "MOLA");
 }
 
-// A row given without what the user saw of it cannot tell another
-// program's change: the write stops as on any fault, nothing written; and
-// a read that a write relies on is never made outside its transaction.
-TEST_F(GuardedWriteTest, ARowWithoutItsBaselineStopsTheWriteAndNothingIsReadOutsideATransaction) {
+// What the guarded write relies on is checked where the sanitizer build
+// checks invariants: a row given without what the user saw of it (nothing
+// could tell another program's change), a row without its table or key,
+// a kept key without its table, a read relied on outside its transaction,
+// a row kept as written that was not found. Each stops the program and
+// names itself; before it, nothing is written.
+#if KELDO_INVARIANTS
+TEST_F(GuardedWriteTest, WhatTheWriteReliesOnStopsTheProgramWhenBroken) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TDatabase& database = DataModule_Library->Database1;
+  AddRow(5, "PARAFUSO");
+  struct Case {
+    const char* what;
+    std::function<void(TGuardedWrite&)> shape;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"no baseline", [](TGuardedWrite& w) { w.rows[0].as_read.reset(); },
+       "a guarded row carries what the user saw of it"},
+      {"no table", [](TGuardedWrite& w) { w.rows[0].table = nullptr; }, "a guarded row names its table"},
+      {"no key", [](TGuardedWrite& w) { w.rows[0].key.clear(); }, "a guarded row has a key"},
+      {"a kept key without its table",
+       [](TGuardedWrite& w) { w.kept_key = [] { return TColumnValues{{"CODIGO", Variant(int64_t{5})}}; }; },
+       "a kept key goes with its table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TGuardedWrite write;
+    write.rows.push_back(Item(5, "PARAFUSO"));
+    write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
+    c.shape(write);
+    EXPECT_DEATH(GuardedWrite(database, write), c.why);
+    TGuardedWrite early;
+    early.rows.push_back(Item(5, "PARAFUSO"));
+    c.shape(early);
+    // The early look takes the row alone.
+    if (c.what != std::string("a kept key without its table")) {
+      EXPECT_DEATH(LookEarly(database, early.rows[0]), c.why);
+    }
+  }
+  EXPECT_EQ(NameOf(5), "PARAFUSO");
+  EXPECT_FALSE(database.InTransaction());
+  const TColumnValues key{{"CODIGO", Variant(int64_t{5})}};
+  EXPECT_DEATH(ReadStoredRow(database, kTable, key), "the read under the lock runs in a transaction");
+  EXPECT_EQ(PeekStoredRow(database, kTable, key).Column("NOME").AsString(), "PARAFUSO");
+  TRowsWritten rows;
+  EXPECT_DEATH(rows.Keep(TStoredRow{kTable, key, false, {}}), "a row kept as written was found");
+  EXPECT_DEATH(rows.Keep(TStoredRow{"", key, true, {}}), "a row kept as written has its table and key");
+}
+#else
+// Unchecked, a row without a baseline is refused, never passed.
+TEST_F(GuardedWriteTest, ARowWithoutItsBaselineIsRefusedAndNothingWritten) {
   TDatabase& database = DataModule_Library->Database1;
   AddRow(5, "PARAFUSO");
   TGuardedWrite write;
   write.rows.push_back(Item(5, "PARAFUSO"));
   write.rows[0].as_read.reset();
   write.write = [](const std::vector<TStoredRow>&) { Exec("UPDATE KELDO.TESTE_ITEM SET NOME = 'MOLA' WHERE CODIGO = 5"); };
-  EXPECT_THROW(GuardedWrite(database, write), Exception);
+  EXPECT_EQ(GuardedWrite(database, write).outcome, TWriteOutcome::ChangedElsewhere);
   EXPECT_EQ(NameOf(5), "PARAFUSO");
   EXPECT_FALSE(database.InTransaction());
-  const TColumnValues key{{"CODIGO", Variant(int64_t{5})}};
-  EXPECT_THROW(ReadStoredRow(database, kTable, key), EDatabaseError);
-  EXPECT_EQ(PeekStoredRow(database, kTable, key).Column("NOME").AsString(), "PARAFUSO");
+}
+#endif
+
+// The words for an outcome are the window's, a rule's own where the window
+// has none for RefusedByRule: a window whose write follows another that
+// went through says what each did.
+TEST(OutcomeWordsTest, TheWindowsWordsForARefusalByRuleComeBeforeTheRules) {
+  TWriteResult result;
+  result.outcome = TWriteOutcome::RefusedByRule;
+  result.rule_words = "Item aprovado!";
+  EXPECT_STREQ(WordsFor({}, result).text, "Item aprovado!");
+  EXPECT_STREQ(WordsFor({{TWriteOutcome::RefusedByRule, {"O item foi gravado. Item aprovado!"}}}, result).text,
+               "O item foi gravado. Item aprovado!");
+  result.outcome = TWriteOutcome::Locked;
+  EXPECT_EQ(WordsFor({{TWriteOutcome::RefusedByRule, {"x"}}}, result).text, nullptr);
 }
 
 // A row written is named by its table and its key together: the same key

@@ -208,7 +208,8 @@ TEST_F(HostSavedRowsReadBack, EachRequestSavedInOneEditingTakesItsNextWriteAndTh
 
 // The direct window: two requests saved, each changed (the last, then the
 // first), the first removed; with another program changing the first
-// between two steps, it alone is refused and keeps that program's work.
+// between two steps, it alone is refused and keeps that program's work;
+// approving it, the refusal leaves the list's row as stored.
 TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) {
   const std::string dialog = "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::string window = "wait TF_Solicitacao_Compra_Direta\n";
@@ -237,6 +238,21 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
          EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
          EXPECT_EQ(CountRows(db, "QUANTIDADE = 6"), DbValue(int64_t{1}));
          EXPECT_EQ(CountRows(db, "QUANTIDADE = 3 AND MARCA = 'outro programa'"), DbValue(int64_t{1}));
+       }},
+      // Approved by another program, which also set its quantity: the save
+      // is refused in the approval's words, and the list's row is the
+      // request as stored. Altera shows it so, and Re&move, which nothing
+      // refuses, removes it.
+      {"two saved; the first approved by another program", two + "@turn\n" + down + "click B_Altera\n" + dialog +
+           Retype("DBEdit3", "7\\t") + "click b_grava\n" + pending +
+           "answer OK Solicitação aprovada por outro usuário! As alterações não foram gravadas.\n" + window +
+           "click B_Altera\n" + dialog + "expect DBEdit3 8,00\nclick B_Sair\n" +
+           "answer Não Dados alterados. Deseja gravar o registro?\n" + window + "click b_remove\n" + window,
+       {{"UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE', QUANTIDADE = 8 "
+         "WHERE QUANTIDADE = 3"}},
+       [](const fs::path& db) {
+         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+         EXPECT_EQ(CountRows(db, "QUANTIDADE = 4"), DbValue(int64_t{1}));
        }},
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {

@@ -343,6 +343,17 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
   const std::string not_removed = std::string("answer OK ") + kRowChangedNotDeleted + "\n";
   const std::string file_gone =
       "answer OK Registro excluído por outro usuário! As alterações do arquivo não foram gravadas.\n";
+  const std::string file_approved =
+      "answer OK Solicitação aprovada por outro usuário! As alterações do arquivo não foram gravadas.\n";
+  // Adiciona saved the request typed over before the file was chosen: the
+  // file's refusal says that the request was saved.
+  const std::string saved_file_changed =
+      "answer OK A solicitação foi gravada. Registro alterado por outro usuário! O arquivo não foi gravado.\n";
+  const std::string saved_file_approved =
+      "answer OK A solicitação foi gravada. Solicitação aprovada por outro usuário! O arquivo não foi gravado.\n";
+  const std::string saved_file_gone =
+      "answer OK A solicitação foi gravada. Registro excluído por outro usuário! O arquivo não foi gravado.\n";
+  const std::string typed_over = std::string(kEditorOpen) + "type DBEdit3 99\\t\npage PageControl1 1\n";
   const std::string leave = "click B_Sair\nwait TF_Solicitacao_Compra_Usuario\n";
   // The first file's description typed over; moving to the second posts it.
   const std::string describe = "type cxGrid5 meu\n";
@@ -399,8 +410,15 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
        stored(in_process, 2, first_as_read)},
       // The file dialog open while the other program acts: the request is
       // checked again at the insert.
-      {"a file chosen, the request approved", on_files + add, "", approved, chosen + file_changed + leave,
+      {"a file chosen, the request approved", on_files + add, "", approved, chosen + file_approved + leave,
        stored("APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 4", 2, "")},
+      {"the request typed over saved by Adiciona, a file chosen, the request put in a process", typed_over + add, "",
+       process, chosen + saved_file_changed + leave,
+       stored("ANO_PROCESSO = 2026 AND NUMERO_PROCESSO = 77 AND QUANTIDADE = 99", 2, first_as_read)},
+      {"the request typed over saved by Adiciona, a file chosen, the request approved", typed_over + add, "", approved,
+       chosen + saved_file_approved + leave, stored("APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 99", 2, "")},
+      {"the request typed over saved by Adiciona, a file chosen, the request deleted", typed_over + add, "",
+       request_deleted, chosen + saved_file_gone + leave, stored("", 0, "")},
       {"a file chosen, the request put in a process", on_files + add, "", process, chosen + file_changed + leave,
        stored(in_process, 2, "")},
       {"a file chosen, the request deleted", on_files + add, "", request_deleted, chosen + file_gone + leave,

@@ -530,6 +530,30 @@ TEST_F(SolicitacaoCompraDiretaTest, ARequestChangedElsewhereIsReplacedOnlyAsTheW
   }
 }
 
+// A save refused because another program changed the request, which it
+// then deletes before the user leaves the dialog without saving: the
+// request leaves the list, which holds stored requests only.
+TEST_F(SolicitacaoCompraDiretaTest, ARequestDeletedAfterARefusedSaveLeavesTheListOnLeaving) {
+  OpenWindow();
+  RunQuery();
+  const int64_t numero = AddAndSave(kUnblocked, [&](TF_Detalhe_Solicitacao_Direta& d) { driver.Type(d.DBEdit3, "7"); });
+  const std::string where = " WHERE NUMERO_SOLICITACAO = " + std::to_string(numero);
+  db->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET MARCA = 'outro programa'" + where);
+  driver.AnswerDialog(mrOk, kRowChangedElsewhere);
+  driver.AnswerDialog(mrNo, "Dados alterados. Deseja gravar o registro?");
+  driver.ExpectModal("TF_Detalhe_Solicitacao_Direta", [&](TCustomForm&) {
+    driver.Type(Dialog().DBEdit3, "9");
+    driver.Click(Dialog().b_grava);
+    db->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA" + where);
+    driver.Click(Dialog().B_Sair);
+  });
+  driver.Click(window->B_Altera);
+  EXPECT_EQ(driver.UnusedAnswers(), 0);
+  EXPECT_EQ(Count("KELDO_MAT__SOLICITACAO_COMPRA"), 0);
+  EXPECT_EQ(window->Q_Solicitacao_Compra.RecordCount(), 0);
+  EXPECT_FALSE(window->B_Altera->Enabled());
+}
+
 // What the window shows after its own saves and removals is what running
 // its query again shows: a saved request counts in its material's pending
 // requests ("Solicitação Pendente"), a removed one no more, also one that
