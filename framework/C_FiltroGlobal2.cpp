@@ -1,4 +1,5 @@
 #include "framework/C_FiltroGlobal2.h"
+#include "framework/ListWalk.h"
 #include "framework/FormFrame.h"
 
 #include "framework/GlobalRoutines.h"
@@ -206,7 +207,7 @@ TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
     return as_date ? "TO_DATE(:" + name + ", 'DD-MM-YYYY')" : ":" + name;
   };
 
-  for (Q_Criterio->First(); !Q_Criterio->Eof(); Q_Criterio->Next()) {
+  WalkList(*Q_Criterio, {}, [&] {
     const std::string conector = Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
     const std::string campo = Trim(Q_Criterio->FieldByName("CAMPO").AsString());
     const std::string operador = Trim(Q_Criterio->FieldByName("OPERADOR").AsString());
@@ -257,7 +258,8 @@ TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
     line += "  " + QuotedFieldName(campo) + " " + sql_operator + " " + value_part;
     built.lines.Add(line);
     ++built.criteria;
-  }
+    return true;
+  });
   return built;
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/GlobalRoutines.h"
 #include "framework/GuardedWrite.h"
+#include "framework/LeaveEditor.h"
 #include "framework/RowBeforeSave.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"
@@ -203,11 +204,12 @@ void TF_Detalhe_Solicitacao_Direta::b_gravaClick(TObject*) { Save(); }
 
 bool TF_Detalhe_Solicitacao_Direta::Leave() {
   if (RowBeingChanged()) {
-    const TModalResult answer =
-        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel});
-    if (answer == mrYes) {
+    // The row in edit is a change already: the question is asked whatever
+    // the fields hold.
+    const TLeaving answer = AskLeavingEditor(nullptr, [] { return true; });
+    if (answer == TLeaving::Save) {
       if (!Save()) return false;
-    } else if (answer == mrNo) {
+    } else if (answer == TLeaving::Drop) {
       List().Cancel();
       if (Window().situacao == "N") List().Delete();
       if (changed_elsewhere_) {

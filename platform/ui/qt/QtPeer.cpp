@@ -959,10 +959,11 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         QSize size = widget_->size();
         int height = size.height() - MenuHeight();
         // A window's layout never gets smaller than designed, fitted to the
-        // screen or made smaller by the user: what does not fit scrolls.
+        // screen or made smaller by the user: what does not fit scrolls;
+        // a form that does not scroll is laid out at the window's size.
         fitted_ = QSize(size.width(), height);
-        int width = std::max(size.width(), extent_.width());
-        height = std::max(height, extent_.height());
+        int width = form_.AutoScroll() ? std::max(size.width(), extent_.width()) : size.width();
+        if (form_.AutoScroll()) height = std::max(height, extent_.height());
         if (width == form_.Width() && height == form_.Height()) {
           ApplyClientBounds();
           return false;
