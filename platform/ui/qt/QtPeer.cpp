@@ -890,8 +890,10 @@ void TQtFormPeer::PlaceOnScreen() {
   // The offscreen platform's screen is nobody's: there a window keeps the
   // size it was made with, and only its place is kept inside.
   if (fitted.size() != size && FitsOnThisScreen()) {
-    // The layout stays as designed, and scrolls in the smaller window.
+    // The layout stays as designed, and scrolls in the smaller window; one
+    // that does not scroll takes the window's size.
     fitted_ = QSize(fitted.width() - frame.left() - frame.right(), fitted.height() - menu - frame.top() - frame.bottom());
+    if (!form_.AutoScroll()) form_.SetBounds(form_.Left(), form_.Top(), fitted_.width(), fitted_.height());
     syncing_ = false;
     ApplyBounds();
     syncing_ = true;
