@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/LayoutProgress.h"
 #include "framework/ListagemColumns.h"
 #include "framework/U_Listagem5.h"
 
@@ -47,6 +48,9 @@ void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDB
   TF_Listagem5 listing;
   listing.CriaRelatorio(source);
   listing.QRLabel1->Caption = title;
+  // A listing of thousands of pages shows its progress and can be
+  // cancelled: then no preview comes, and the list goes back to its row.
+  TLayoutProgress progress;
   listing.Preview();
 }
 

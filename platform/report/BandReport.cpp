@@ -606,7 +606,12 @@ bool BandReport::Prepare() {
   prepared_.Clear();
   prepared_.Title = ReportTitle;
   if (!RunBeforePrint()) return false;
-  LayoutRun(*this, prepared_).Run();
+  try {
+    LayoutRun(*this, prepared_).Run();
+  } catch (const LayoutCancelled&) {
+    prepared_.Clear();
+    return false;
+  }
   return true;
 }
 
@@ -986,6 +991,8 @@ void LayoutRun::Run() {
   const bool empty = !rows || !rows->Active() || rows->IsEmpty();
   if (empty && !report_.PrintIfEmpty) return;
 
+  // Copied: a handler may be set or cleared meanwhile.
+  const std::function<bool(int, bool)> progress = GlobalReportSettings().LayoutProgress;
   StartPage();
   ReportBand* detail = BandOfType(rbDetail);
   if (!empty) {
@@ -1024,6 +1031,7 @@ void LayoutRun::Run() {
       Place(out);
       for (const auto& p : detail->printables_)
         if (p->Enabled) p->AfterPrint();
+      if (detail_no_ % kLayoutProgressRows == 0 && progress && !progress(detail_no_, false)) throw LayoutCancelled{};
     }
     if (!first) print_footers(0);
   }
@@ -1031,6 +1039,7 @@ void LayoutRun::Run() {
   EndPage(true);
   if (!out_.Pages.empty()) out_.Pages.back().Items.Pack();
   CompleteDeferred();
+  if (progress) progress(detail_no_, true);
 }
 
 }  // namespace keldo
