@@ -12,28 +12,17 @@
 
 namespace keldo {
 
-TF_Progresso::TF_Progresso(TComponent* owner) : TForm(owner) {
-  SetName("F_Progresso");
-  SetCaption(SessionText("Relatório", "Informe", "Report"));
-  SetBorderStyle(bsDialog);
-  SetBounds(0, 0, 320, 96);
-  SetPosition(poScreenCenter);
+TLayoutProgressPanel::TLayoutProgressPanel(TComponent* owner) : TPanel(owner) {
+  SetName("P_Progresso");
+  SetBounds(0, 0, 320, 80);
   L_Progresso = MakeControl<TLabel>(this, this, "L_Progresso");
   L_Progresso->SetBounds(12, 14, 296, 17);
   B_Cancelar = MakeControl<TButton>(this, this, "B_Cancelar");
   B_Cancelar->SetCaption(SessionText("Cancelar", "Cancelar", "Cancel"));
-  B_Cancelar->SetBounds(122, 48, 75, 25);
+  B_Cancelar->SetBounds(122, 44, 75, 25);
+  // Esc presses it.
   B_Cancelar->SetCancel(true);
   B_Cancelar->OnClick = [this](TObject*) { Cancelled = true; };
-  SetKeyPreview(true);
-  OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-    if (key == VK_ESCAPE) Cancelled = true;
-  };
-  // The close box cancels; the window goes when the layout has stopped.
-  OnCloseQuery = [this](TObject*, bool& can_close) {
-    Cancelled = true;
-    can_close = false;
-  };
 }
 
 std::function<double()>& TLayoutProgress::Clock() {
@@ -63,22 +52,16 @@ TLayoutProgress::~TLayoutProgress() {
 bool TLayoutProgress::Step(int rows) {
   if (cancelled_) return false;
   const double now = Clock()();
-  if (!window_) {
+  if (!opened_) {
     if (now - started_ < kShowAfter) return true;
-    // The other windows wait for the layout: no click of theirs may run
-    // inside it.
-    for (TCustomForm* form : Screen().Forms()) {
-      if (form->Visible() && form->Enabled()) {
-        form->SetEnabled(false);
-        disabled_.push_back(form);
-      }
-    }
-    window_ = new TF_Progresso(&Application());
-    window_->Show();
+    Open();
+    opened_ = true;
   } else if (now - pumped_ < 0.05) {
     return true;
   }
-  window_->L_Progresso->SetCaption(
+  // No window to show it on: the layout runs through.
+  if (!panel_) return true;
+  panel_->L_Progresso->SetCaption(
       SessionText("Preparando o relatório: ", "Preparando el informe: ", "Preparing the report: ") +
       FormatFloat("#,##0", rows) + SessionText(" linhas", " líneas", " rows"));
   {
@@ -92,19 +75,58 @@ bool TLayoutProgress::Step(int rows) {
     Application().ProcessMessages();
   }
   pumped_ = now;
-  cancelled_ = window_->Cancelled;
+  cancelled_ = panel_->Cancelled;
   if (cancelled_) Close();
   return !cancelled_;
 }
 
-void TLayoutProgress::Close() {
-  if (window_) {
-    window_->Hide();
-    delete window_;
-    window_ = nullptr;
+void TLayoutProgress::Open() {
+  // The window in front: the innermost modal one, else the active one.
+  const auto& modal = Application().ModalForms();
+  TCustomForm* form = !modal.empty() ? modal.back() : Screen().ActiveForm();
+  // The other windows, the rest of this one and its menu wait for the
+  // layout: no click or short cut of theirs may run inside it.
+  for (TCustomForm* other : Screen().Forms()) {
+    if (other != form && other->Visible() && other->Enabled()) {
+      other->SetEnabled(false);
+      disabled_.push_back(other);
+    }
   }
-  for (TCustomForm* form : disabled_) form->SetEnabled(true);
+  if (!form) return;
+  for (int i = 0; i < form->ControlCount(); ++i) {
+    TControl* control = form->Controls(i);
+    if (control->Enabled()) {
+      control->SetEnabled(false);
+      disabled_.push_back(control);
+    }
+  }
+  std::function<void(TMenuItem*)> disable = [&](TMenuItem* item) {
+    for (int i = 0; i < item->Count(); ++i) {
+      TMenuItem* sub = item->Items(i);
+      if (sub->Enabled()) {
+        sub->SetEnabled(false);
+        disabled_items_.push_back(sub);
+      }
+      disable(sub);
+    }
+  };
+  if (TMainMenu* menu = form->Menu()) disable(menu->Items());
+  if (TPopupMenu* menu = form->PopupMenu()) disable(menu->Items());
+  panel_ = new TLayoutProgressPanel(form);
+  panel_->SetParent(form);
+  panel_->SetBounds((form->ClientWidth() - panel_->Width()) / 2, (form->ClientHeight() - panel_->Height()) / 2,
+                    panel_->Width(), panel_->Height());
+}
+
+void TLayoutProgress::Close() {
+  if (panel_) {
+    delete panel_;
+    panel_ = nullptr;
+  }
+  for (TControl* control : disabled_) control->SetEnabled(true);
+  for (TMenuItem* item : disabled_items_) item->SetEnabled(true);
   disabled_.clear();
+  disabled_items_.clear();
 }
 
 }  // namespace keldo

@@ -1,24 +1,27 @@
 // A layout that runs long on the UI thread (a listing of thousands of
 // pages; the system starts no threads) shows its progress once about a
-// second has passed: a small window over the window in front, the rows laid
-// out so far and "Cancelar". Cancelar, Esc and the close box stop the
-// layout: the report then holds no pages and shows nothing. While it shows,
-// the layout lets the desktop handle what waits every so many rows (the
-// report engine's progress handler, ReportSettings::LayoutProgress), and
-// the other windows take no input.
+// second has passed: a small panel on the window in front (the rows laid
+// out so far and "Cancelar"), so that it takes the user's input whether
+// that window is modal or not. Cancelar and Esc stop the layout: the report
+// then holds no pages and shows nothing. While it shows, the layout lets
+// the desktop handle what waits every 50 ms (the report engine's progress
+// handler, ReportSettings::LayoutProgress), and the rest of the window, its
+// menu and the other windows take no input.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace keldo {
 
-class TF_Progresso : public TForm {
-  KELDO_CLASS(TF_Progresso, TForm)
-  explicit TF_Progresso(TComponent* owner);
+class TLayoutProgressPanel : public TPanel {
+  KELDO_CLASS(TLayoutProgressPanel, TPanel)
+  explicit TLayoutProgressPanel(TComponent* owner);
 
   TLabel* L_Progresso;
   TButton* B_Cancelar;
@@ -44,13 +47,16 @@ class TLayoutProgress {
 
  private:
   bool Step(int rows);
+  void Open();
   void Close();
 
   bool installed_ = false;
   bool cancelled_ = false;
+  bool opened_ = false;
   double started_ = 0, pumped_ = 0;
-  TF_Progresso* window_ = nullptr;
-  std::vector<TCustomForm*> disabled_;
+  TLayoutProgressPanel* panel_ = nullptr;
+  std::vector<TControl*> disabled_;
+  std::vector<TMenuItem*> disabled_items_;
 };
 
 }  // namespace keldo

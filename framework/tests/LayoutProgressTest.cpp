@@ -1,6 +1,7 @@
-// A print of the list that runs long shows its progress after about a
-// second and can be cancelled by Cancelar, Esc or the close box: then no
-// preview comes and the list is on the row the user was on. One that ends
+// A print of the list that runs long shows its progress on the list after
+// about a second and can be cancelled by Cancelar or Esc: then no preview
+// comes and the list is on the row the user was on; meanwhile the rest of
+// the list takes no input. One that ends
 // sooner never shows the window. The clock is the test's: each reading of
 // it a quarter of a second later.
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ class LayoutProgressTest : public BasesTest {
     TLayoutProgress::Clock() = saved_clock_;
     BasesTest::TearDown();
   }
-  static TF_Progresso* ProgressShown() {
-    for (TCustomForm* form : Screen().Forms())
-      if (auto* progress = dynamic_cast<TF_Progresso*>(form); progress && progress->Visible()) return progress;
+  static TLayoutProgressPanel* ProgressShown(TCustomForm& form) {
+    for (int i = 0; i < form.ControlCount(); ++i)
+      if (auto* progress = dynamic_cast<TLayoutProgressPanel*>(form.Controls(i)); progress && progress->Showing()) return progress;
     return nullptr;
   }
 
@@ -42,13 +43,12 @@ TEST_F(LayoutProgressTest, ALongPrintShowsProgressAndStopsWhereTheUserSaysSo) {
   struct Case {
     const char* name;
     double step;  // seconds between readings of the clock
-    std::function<void(UiTestDriver&, TF_Progresso&)> user;  // once it shows; none lets it run
+    std::function<void(UiTestDriver&, TLayoutProgressPanel&)> user;  // once it shows; none lets it run
     bool previewed;
   };
   const Case cases[] = {
-      {"Cancelar", 0.25, [](UiTestDriver& d, TF_Progresso& w) { d.Click(w.B_Cancelar); }, false},
-      {"Esc", 0.25, [](UiTestDriver& d, TF_Progresso& w) { d.PressKey(&w, VK_ESCAPE); }, false},
-      {"close box", 0.25, [](UiTestDriver&, TF_Progresso& w) { w.Close(); }, false},
+      {"Cancelar", 0.25, [](UiTestDriver& d, TLayoutProgressPanel& w) { d.Click(w.B_Cancelar); }, false},
+      {"Esc", 0.25, [](UiTestDriver& d, TLayoutProgressPanel&) { d.PressKey(VK_ESCAPE); }, false},
       {"let run", 0.25, nullptr, true},
       {"quick", 0.001, nullptr, true},
   };
@@ -63,10 +63,11 @@ TEST_F(LayoutProgressTest, ALongPrintShowsProgressAndStopsWhereTheUserSaysSo) {
     bool list_enabled_meanwhile = true, acted = false;
     TLayoutProgress::Clock() = [&] {
       now += c.step;
-      TF_Progresso* progress = ProgressShown();
+      TLayoutProgressPanel* progress = ProgressShown(*list);
       if (!progress) return now;
       ++shown;
-      list_enabled_meanwhile = list_enabled_meanwhile && list->Enabled();
+      list_enabled_meanwhile =
+          list_enabled_meanwhile && !UiTestDriver::UnusableReason(list->B_Print) && list->Imprime1->Enabled();
       // The user acts as the layout lets the desktop handle what waits.
       if (c.user && !acted) {
         acted = true;
@@ -79,8 +80,9 @@ TEST_F(LayoutProgressTest, ALongPrintShowsProgressAndStopsWhereTheUserSaysSo) {
     EXPECT_EQ(capture.previews, c.previewed ? 1 : 0);
     EXPECT_EQ(shown > 0, c.step > 0.1);
     EXPECT_FALSE(list_enabled_meanwhile && shown > 0);
-    EXPECT_EQ(ProgressShown(), nullptr);
-    EXPECT_TRUE(list->Enabled());
+    EXPECT_EQ(ProgressShown(*list), nullptr);
+    EXPECT_EQ(UiTestDriver::UnusableReason(list->B_Print), nullptr);
+    EXPECT_TRUE(list->Imprime1->Enabled());
     EXPECT_EQ(list->MainTable.FieldByName("CODIGO").AsInteger(), 250);
     list->Free();
   }
