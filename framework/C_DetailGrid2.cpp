@@ -10,6 +10,7 @@
 #include "framework/FormFrame.h"
 #include "framework/LibraryQueries.h"
 #include "framework/GuardedWrite.h"
+#include "framework/LeaveEditor.h"
 #include "framework/ListPlace.h"
 #include "framework/RowBeforeSave.h"
 #include "framework/U_Datamodule_Library.h"
@@ -592,22 +593,11 @@ void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
   // Asked for a new row under the insert right as for a changed one under
   // the update right; a row shown for viewing closes without a word.
   if (!RowMayBeSaved() || !MainTable->CachedUpdates()) return;
-  // Text typed into the focused control counts as a change before it is
-  // written into its field.
-  if (TWinControl* focused = ActiveControl(); focused && IsEditing(MainTable)) {
-    try {
-      focused->FlushPendingEdit();
-    } catch (...) {
-      // A value its field refuses: the window stays open on it, as leaving
-      // the control would.
-      Action = caNone;
-      Application().HandleException(this);
-      return;
-    }
-  }
-  if (!MainTable->UpdatesPending() && !QueryHasChanges(MainTable)) return;
-  switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
-    case mrYes:
+  // Text typed into the focused control counts as a change, also one its
+  // field cannot take.
+  TWinControl* focused = IsEditing(MainTable) ? ActiveControl() : nullptr;
+  switch (AskLeavingEditor(focused, [this] { return MainTable->UpdatesPending() || QueryHasChanges(MainTable); })) {
+    case TLeaving::Save:
       try {
         Grava();
       } catch (...) {
@@ -615,11 +605,13 @@ void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
         Application().HandleException(this);
       }
       break;
-    case mrNo:
+    case TLeaving::Drop:
       Cancela();
       break;
-    default:
+    case TLeaving::Stay:
       Action = caNone;
+      break;
+    case TLeaving::Unchanged:
       break;
   }
 }

@@ -1,6 +1,7 @@
 // The list-window base: layout, permissions, the enabling of the record
 // actions, sorting, filtering, printing and the copying of criteria rows.
 #include "framework/C_EntryGrid5.h"
+#include "framework/ListWalk.h"
 
 #include <algorithm>
 #include <vector>
@@ -280,18 +281,11 @@ void TF_EntryGrid5::B_PrintClick(TObject* Sender) {
                     : cxGridTV     ? ListagemSourceOf(cxGridTV).DataSet
                     : cxGridBandTV ? ListagemSourceOf(cxGridBandTV).DataSet
                                    : nullptr;
-  auto* list = dynamic_cast<TQuery*>(shown);
-  const TListPlace place = list ? TakeListPlace(*list, list == &MainTable ? KeyFields : std::string()) : TListPlace{};
-  auto back_to_place = [&] {
-    if (list && list->Active()) ReturnToPlace(*list, place);
-  };
-  try {
+  auto preview = [&] {
     PreviewGridListing(Grid, cxGridTV, cxGridBandTV, siLang_F_EntryGrid5->GetText("IDS_0") + Caption());
-  } catch (...) {
-    back_to_place();
-    throw;
-  }
-  back_to_place();
+  };
+  if (!shown) return preview();
+  KeepingListPlace(*shown, shown == &MainTable ? KeyFields : std::string(), preview);
 }
 
 void TF_EntryGrid5::B_SairClick(TObject* Sender) { Close(); }
@@ -318,11 +312,12 @@ void CopyQueryRows(TQuery& Dest, TQuery& Source) {
   Dest.Open();
   if (!Source.Active()) return;
   const int fields = std::min(Dest.FieldCount(), Source.FieldCount());
-  for (Source.First(); !Source.Eof(); Source.Next()) {
+  WalkList(Source, {}, [&] {
     Dest.Append();
     for (int i = 0; i < fields; ++i) Dest.Fields()[i].SetValue(Source.Fields()[i].Value());
     Dest.Post();
-  }
+    return true;
+  });
 }
 
 }  // namespace keldo

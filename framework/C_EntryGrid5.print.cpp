@@ -3,12 +3,29 @@
 // Apart from C_EntryGrid5.cpp because the report face and the window model
 // both name a window state wsNormal and wsMaximized; this unit sees only
 // the grid and the listing.
+#include <malloc.h>
+
 #include <string>
 
+#include "framework/LayoutProgress.h"
 #include "framework/ListagemColumns.h"
 #include "framework/U_Listagem5.h"
 
 namespace keldo {
+
+namespace {
+
+// The pages of a long list's preview are many small blocks: once they are
+// freed the allocator gives their memory back to the system, or the
+// process would keep the preview's peak for its whole life.
+struct TrimAfter {
+  TrimAfter() = default;
+  TrimAfter(const TrimAfter&) = delete;
+  TrimAfter& operator=(const TrimAfter&) = delete;
+  ~TrimAfter() { malloc_trim(0); }
+};
+
+}  // namespace
 
 void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDBBandedTableView* banded_view,
                         const std::string& title);
@@ -25,10 +42,15 @@ void PreviewGridListing(TDBGrid* grid, TcxGridDBTableView* table_view, TcxGridDB
   } else {
     return;
   }
+  // Trims once the listing below is gone.
+  TrimAfter trim;
   // Freed when the preview ends, also when it fails.
   TF_Listagem5 listing;
   listing.CriaRelatorio(source);
   listing.QRLabel1->Caption = title;
+  // A listing of thousands of pages shows its progress and can be
+  // cancelled: then no preview comes, and the list goes back to its row.
+  TLayoutProgress progress;
   listing.Preview();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/C_FiltroGlobal2.h"
+#include "framework/ListWalk.h"
 #include "framework/FormFrame.h"
 
 #include "framework/LibraryQueries.h"
@@ -235,7 +236,7 @@ TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
     return as_date ? "TO_DATE(:" + name + ", 'DD-MM-YYYY')" : ":" + name;
   };
 
-  for (Q_Criterio->First(); !Q_Criterio->Eof(); Q_Criterio->Next()) {
+  WalkList(*Q_Criterio, {}, [&] {
     const std::string conector = Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
     const std::string campo = Trim(Q_Criterio->FieldByName("CAMPO").AsString());
     const std::string operador = Trim(Q_Criterio->FieldByName("OPERADOR").AsString());
@@ -289,7 +290,8 @@ TF_FiltroGlobal2::Built TF_FiltroGlobal2::BuildCriteria(TQuery& MTable) {
     line += "  " + condition;
     built.lines.Add(line);
     ++built.criteria;
-  }
+    return true;
+  });
   return built;
 }
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "framework/LookUp.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -104,7 +105,7 @@ void TF_PesquisaGlobal::FormShow(TObject*) {
 Variant TF_PesquisaGlobal::Open() {
   Variant result;
   try {
-    if (ShowModal() == mrOk && Query->Active()) {
+    if (ShowLookUp(*this, *DBGrid1) == mrOk && Query->Active()) {
       const int column = ResultField - 1;
       if (column >= 0 && column < Query->FieldCount()) result = Query->Fields()[column].Value();
       Results.assign(static_cast<size_t>(Query->FieldCount()), Variant());

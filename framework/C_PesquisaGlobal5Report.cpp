@@ -1,4 +1,5 @@
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/ListWalk.h"
 #include "framework/FormFrame.h"
 
 #include <algorithm>
@@ -273,9 +274,10 @@ std::unique_ptr<TStringList> TF_PesquisaGlobal5Report::Open() {
         if (Query->RecordCount() == 1) {
           result->Add(TextOf(value.Value()));
         } else {
-          for (Query->First(); !Query->Eof(); Query->Next()) {
+          WalkList(*Query, {}, [&] {
             if (sel.AsInteger() == 1) result->Add(TextOf(value.Value()));
-          }
+            return true;
+          });
         }
       } else {
         // The row the user chose, not the first.

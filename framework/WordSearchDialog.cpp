@@ -3,6 +3,7 @@
 #include "framework/WordSearchDialog.h"
 #include "framework/FormFrame.h"
 
+#include "framework/LookUp.h"
 #include "framework/SqlMarkers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Keys.h"
@@ -108,7 +109,7 @@ Variant TWordSearchDialog::OpenWrapped(const std::string& sql, int result_field,
 
   Variant result;
   try {
-    if (ShowModal() == mrOk) {
+    if (ShowLookUp(*this, *DBGrid1) == mrOk) {
       const int column = result_field - 1;
       if (Query->Active() && column >= 0 && column < Query->FieldCount()) {
         result = Query->Fields()[column].Value();

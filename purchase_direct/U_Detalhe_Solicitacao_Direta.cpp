@@ -715,25 +715,7 @@ void TF_Detalhe_Solicitacao_Direta::SpeedButton5Click(TObject*) {
   }
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
-  // The description gets what the grid leaves beside the code: sized by its
-  // field it took the whole grid and cut the code at the right edge.
-  TDBGrid& grid = *F_PesquisaGlobal->DBGrid1;
-  query.AfterOpen = [&grid](TDataSet& opened) {
-    TField* code = opened.FindField("CÓDIGO");
-    TField* description = opened.FindField("DESCRIÇÃO");
-    if (!code || !description) return;
-    const int per_char = std::max(1, static_cast<int>(std::lround(grid.Font().Size() * 2.0 / 3.0)));
-    const int room = (grid.ClientWidth() - 40) / per_char - code->DisplayWidth();
-    if (room > 0 && description->DisplayWidth() > room) description->SetDisplayWidth(room);
-  };
-  Variant chosen;
-  try {
-    chosen = F_PesquisaGlobal->Open();
-  } catch (...) {
-    query.AfterOpen = nullptr;
-    throw;
-  }
-  query.AfterOpen = nullptr;
+  const Variant chosen = F_PesquisaGlobal->Open();
   if (chosen.IsNull()) return;
   Row("CODIGO_EMPENHO").SetValue(chosen);
   DBEdit14Exit(DBEdit14);

@@ -8,6 +8,7 @@
 #include "framework/LibraryQueries.h"
 #include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
+#include "framework/LeaveEditor.h"
 #include "framework/RowBeforeSave.h"
 #include "framework/StoredRow.h"
 #include "framework/U_Datamodule_Library.h"
@@ -213,11 +214,12 @@ void TF_Detalhe_Solicitacao_Direta::b_gravaClick(TObject*) { Save(); }
 
 bool TF_Detalhe_Solicitacao_Direta::Leave() {
   if (RowBeingChanged()) {
-    const TModalResult answer =
-        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel});
-    if (answer == mrYes) {
+    // The row in edit is a change already: the question is asked whatever
+    // the fields hold.
+    const TLeaving answer = AskLeavingEditor(nullptr, [] { return true; });
+    if (answer == TLeaving::Save) {
       if (!Save()) return false;
-    } else if (answer == mrNo) {
+    } else if (answer == TLeaving::Drop) {
       if (changed_elsewhere_) {
         changed_elsewhere_ = false;
         const TStoredRow stored =

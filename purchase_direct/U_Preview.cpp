@@ -32,6 +32,9 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner) {
   // The size it takes back from maximized; maximized last, so that it is
   // not placed after it.
   SetBounds(0, 0, 1024, 740);
+  // The viewer fills the window, whatever its size: "Largura da Página" and
+  // "Página Inteira" fit what shows, and the status line stays in view.
+  SetAutoScroll(false);
   SetPosition(poScreenCenter);
   SetWindowState(wsMaximized);
 

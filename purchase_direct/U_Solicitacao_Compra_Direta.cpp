@@ -19,8 +19,10 @@
 #include "framework/LibraryQueries.h"
 #include "framework/NumberCodes.h"
 #include "framework/GuardedWrite.h"
+#include "framework/ListWalk.h"
 #include "framework/ReportPageParts.h"
 #include "framework/StoredRow.h"
+#include "framework/StoredTable.h"
 #include "framework/U_Datamodule_Library.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -1098,10 +1100,10 @@ void TF_Solicitacao_Compra_Direta::b_cancelaClick(TObject*) {
 }
 
 void TF_Solicitacao_Compra_Direta::b_selecionaClick(TObject*) {
-  if (!Q_Solicitacao_Compra.Active()) return;
-  for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
+  WalkList(Q_Solicitacao_Compra, kRequestTable.key, [this] {
     DBGrid2->SelectedRows().SetCurrentRowSelected(true);
-  }
+    return true;
+  });
 }
 
 void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
@@ -1115,13 +1117,14 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
   };
   std::vector<Chosen> chosen;
   std::string numbers;
-  for (Q_Solicitacao_Compra.First(); !Q_Solicitacao_Compra.Eof(); Q_Solicitacao_Compra.Next()) {
-    if (!DBGrid2->SelectedRows().CurrentRowSelected()) continue;
+  WalkList(Q_Solicitacao_Compra, kRequestTable.key, [&] {
+    if (!DBGrid2->SelectedRows().CurrentRowSelected()) return true;
     // A number no integer holds raises the conversion error.
     chosen.push_back({Q_Solicitacao_Compra.FieldByName("ANO_SOLICITACAO").AsInteger(),
                       Q_Solicitacao_Compra.FieldByName("NUMERO_SOLICITACAO").AsInteger()});
     numbers += (numbers.empty() ? "" : ",") + IntToStr(chosen.back().numero);
-  }
+    return true;
+  });
   // A request another program deleted is not printed, and the user is told
   // which: the summary would leave it out without a word.
   auto stored = NewLibraryQuery({"SELECT /*PRG# 2075*/ ANO_SOLICITACAO, NUMERO_SOLICITACAO",
@@ -1150,7 +1153,7 @@ void TF_Solicitacao_Compra_Direta::b_imprimeClick(TObject*) {
     ListButtonsFollowRows();
   };
   try {
-    if (!kept.empty()) PrintRequestSummary(kept);
+    if (!kept.empty()) KeepingListPlace(Q_Solicitacao_Compra, kRequestTable.key, [&] { PrintRequestSummary(kept); });
   } catch (...) {
     enable();
     throw;

@@ -89,8 +89,9 @@ std::vector<const DrawnItem*> ReportPage::ItemsNamed(const std::string& name) co
 
 std::vector<std::string> ReportPage::Texts() const {
   std::vector<std::string> texts;
-  for (const auto& item : Items)
+  Items.ForEach([&](const DrawnItem& item) {
     if (item.Kind == DrawnKind::Text) texts.push_back(item.Text);
+  });
   return texts;
 }
 
@@ -605,7 +606,12 @@ bool BandReport::Prepare() {
   prepared_.Clear();
   prepared_.Title = ReportTitle;
   if (!RunBeforePrint()) return false;
-  LayoutRun(*this, prepared_).Run();
+  try {
+    LayoutRun(*this, prepared_).Run();
+  } catch (const LayoutCancelled&) {
+    prepared_.Clear();
+    return false;
+  }
   return true;
 }
 
@@ -649,6 +655,10 @@ ReportBand* LayoutRun::BandOfType(TQRBandType type) const {
 }
 
 void LayoutRun::StartPage() {
+  // A page the layout has left is finished but for its page counts
+  // (CompleteDeferred): it is packed now, so that a long report never holds
+  // more than one page of plain items.
+  if (!out_.Pages.empty()) out_.Pages.back().Items.Pack();
   ReportPage page;
   page.Number = static_cast<int>(out_.Pages.size()) + 1;
   const ReportPageSetup& setup = report_.Page;
@@ -903,7 +913,7 @@ void LayoutRun::BreakPageKeepingTogether(double needed) {
 bool LayoutRun::CarryToNextPage(Mark& mark) {
   if (!mark.valid || mark.page + 1 != out_.Pages.size() || mark.top <= body_top_ + 1e-6) return false;
   const Mark from = mark;
-  std::vector<DrawnItem>& items = out_.Pages.back().Items;
+  std::vector<DrawnItem>& items = out_.Pages.back().Items.Edit();
   std::vector<DrawnItem> moved(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(from.item)),
                                std::make_move_iterator(items.end()));
   items.resize(from.item);
@@ -914,7 +924,7 @@ bool LayoutRun::CarryToNextPage(Mark& mark) {
   y_ = from.top;
   EndPage(false);
   StartPage();
-  std::vector<DrawnItem>& now = out_.Pages.back().Items;
+  std::vector<DrawnItem>& now = out_.Pages.back().Items.Edit();
   const size_t first_item = now.size();
   const double shift = y_ - from.top;
   for (DrawnItem& item : moved) {
@@ -936,7 +946,8 @@ bool LayoutRun::CarryToNextPage(Mark& mark) {
 void LayoutRun::CompleteDeferred() {
   const int count = static_cast<int>(out_.Pages.size());
   for (const auto& d : deferred_) {
-    DrawnItem& item = out_.Pages[d.page].Items[d.item];
+    PageItems& items = out_.Pages[d.page].Items;
+    DrawnItem item = items.At(d.item);
     const FontState& fs = FontFor(d.printable->Font);
     std::string text = d.printable->FinalText(static_cast<int>(d.page) + 1, count);
     double w = TextWidth(fs.metrics, text);
@@ -953,6 +964,7 @@ void LayoutRun::CompleteDeferred() {
     item.Text = std::move(text);
     item.Width = w;
     item.Left = AlignIn(d.printable->Alignment, box_left, box_width, w);
+    items.Replace(d.item, std::move(item));
   }
 }
 
@@ -979,6 +991,8 @@ void LayoutRun::Run() {
   const bool empty = !rows || !rows->Active() || rows->IsEmpty();
   if (empty && !report_.PrintIfEmpty) return;
 
+  // Copied: a handler may be set or cleared meanwhile.
+  const std::function<bool(int, bool)> progress = GlobalReportSettings().LayoutProgress;
   StartPage();
   ReportBand* detail = BandOfType(rbDetail);
   if (!empty) {
@@ -1017,12 +1031,15 @@ void LayoutRun::Run() {
       Place(out);
       for (const auto& p : detail->printables_)
         if (p->Enabled) p->AfterPrint();
+      if (detail_no_ % kLayoutProgressRows == 0 && progress && !progress(detail_no_, false)) throw LayoutCancelled{};
     }
     if (!first) print_footers(0);
   }
   PrintBand(BandOfType(rbSummary));
   EndPage(true);
+  if (!out_.Pages.empty()) out_.Pages.back().Items.Pack();
   CompleteDeferred();
+  if (progress) progress(detail_no_, true);
 }
 
 }  // namespace keldo

@@ -370,7 +370,8 @@ class BandReport {
   ReportPrintable* FindPrintable(const std::string& name) const;
 
   // Lays the report out into pages. Returns false when the before-print
-  // event cancelled it (the pages are then empty).
+  // event or the layout's progress handler (ReportSettings) cancelled it
+  // (the pages are then empty).
   bool Prepare();
   const PreparedReport& Prepared() const { return prepared_; }
   int PageCount() const { return prepared_.PageCount(); }

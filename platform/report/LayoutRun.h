@@ -32,6 +32,9 @@ struct BandOutput {
   void Push(DrawnItem item, bool stretch);
 };
 
+// Thrown out of a layout whose progress handler cancelled it.
+struct LayoutCancelled {};
+
 struct FontState {
   ReportFont font;
   const ReportFont* interned;

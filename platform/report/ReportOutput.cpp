@@ -69,14 +69,14 @@ class PageDrawer {
     cairo_translate(cr_, page.MarginLeftPixels, page.MarginTopPixels);
     font_ = nullptr;
     color_valid_ = false;
-    for (const DrawnItem& item : page.Items) {
+    page.Items.ForEach([&](const DrawnItem& item) {
       switch (item.Kind) {
         case DrawnKind::Text: DrawText(item); break;
         case DrawnKind::Line: DrawLine(item); break;
         case DrawnKind::Rect: DrawRect(item); break;
         case DrawnKind::Image: DrawImage(item); break;
       }
-    }
+    });
     cairo_restore(cr_);
   }
 

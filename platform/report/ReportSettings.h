@@ -26,6 +26,8 @@ struct ReportPreviewRequest {
   std::function<void()> Print;
 };
 
+inline constexpr int kLayoutProgressRows = 64;
+
 struct ReportSettings {
   // From KELDO_PRINTER_DIR, else "keldo-printer" in the temporary folder.
   std::string PrinterDir;
@@ -40,6 +42,13 @@ struct ReportSettings {
   std::function<void(const std::string& path)> PrintedHandler;
   // The clock that system data print ("date and time of printing").
   std::function<TDateTime()> Clock;
+  // Told the rows laid out so far every kLayoutProgressRows rows of a
+  // layout, on the thread that runs it, and once more with `ended` when its
+  // pages are done; false cancels the layout: Prepare then answers false
+  // and holds no pages, so that a preview or a print of it does nothing.
+  // The window layer sets one around a layout that may run long
+  // (framework/LayoutProgress.h); without one a layout runs through.
+  std::function<bool(int rows, bool ended)> LayoutProgress;
 };
 
 // The process's settings, read from the environment at first use.

@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace keldo {
@@ -66,13 +67,92 @@ struct DrawnItem {
   std::string Name;  // the printable (or band) that drew it
 };
 
+// A page's drawn items. The layout builds a page as plain DrawnItems; once
+// the page is finished it is packed (Pack) into a run of bytes, a few dozen
+// per item: texts inline, names, fonts and pictures as indexes into small
+// tables of the page, and each position as nothing when it is zero or
+// repeats the item before (a row's tops and baselines), four bytes when a
+// float holds it exactly, else eight. Packing loses nothing: an item reads
+// back bit for bit as it was drawn.
+//
+// ForEach reads a packed page item by item without unpacking it (drawing,
+// writing a PDF). The vector-like reads (size, [], begin/end) of a const
+// page unpack a copy that the page keeps; a change through a non-const
+// access unpacks the page itself.
+class PageItems {
+ public:
+  using value_type = DrawnItem;
+  using iterator = std::vector<DrawnItem>::iterator;
+  using const_iterator = std::vector<DrawnItem>::const_iterator;
+
+  void Pack();
+  bool Packed() const { return packed_; }
+  // Heap bytes the items take (packed or not).
+  size_t HeldBytes() const;
+
+  // Each item in drawing order; the item handed over is reused between
+  // calls.
+  template <typename F>
+  void ForEach(F&& each) const {
+    if (!packed_) {
+      for (const DrawnItem& item : items_) each(item);
+      return;
+    }
+    Reader reader(*this);
+    DrawnItem item;
+    while (reader.Next(item)) each(static_cast<const DrawnItem&>(item));
+  }
+
+  size_t size() const { return packed_ ? count_ : items_.size(); }
+  bool empty() const { return size() == 0; }
+  const DrawnItem& operator[](size_t i) const { return Read()[i]; }
+  const_iterator begin() const { return Read().begin(); }
+  const_iterator end() const { return Read().end(); }
+
+  // Changes unpack the page.
+  std::vector<DrawnItem>& Edit();
+  DrawnItem& operator[](size_t i) { return Edit()[i]; }
+  iterator begin() { return Edit().begin(); }
+  iterator end() { return Edit().end(); }
+  void push_back(DrawnItem item) { Edit().push_back(std::move(item)); }
+  void clear() { *this = PageItems(); }
+  // Item i, read without unpacking the page.
+  DrawnItem At(size_t i) const;
+  // Puts item i in place of the one drawn; a packed page stays packed.
+  void Replace(size_t i, DrawnItem item);
+
+ private:
+  class Reader {
+   public:
+    explicit Reader(const PageItems& page) : page_(page) {}
+    bool Next(DrawnItem& item);
+
+   private:
+    const PageItems& page_;
+    size_t at_ = 0, index_ = 0, override_ = 0;
+    double last_[6] = {};
+  };
+  const std::vector<DrawnItem>& Read() const;
+
+  bool packed_ = false;
+  std::vector<DrawnItem> items_;  // unpacked
+  uint32_t count_ = 0;            // packed: the items, their bytes and tables
+  std::vector<uint8_t> bytes_;
+  std::vector<std::string> names_;
+  std::vector<const ReportFont*> fonts_;
+  std::vector<std::shared_ptr<const ReportPicture>> pictures_;
+  std::vector<std::pair<uint32_t, DrawnItem>> overrides_;  // by index
+  mutable std::vector<DrawnItem> read_;  // a const page's unpacked copy
+  mutable bool read_valid_ = false;
+};
+
 struct ReportPage {
   int Number = 0;  // 1-based
   bool Landscape = false;
   double WidthPixels = 0, HeightPixels = 0;  // the whole sheet
   double MarginLeftPixels = 0, MarginTopPixels = 0;
   double ContentWidthPixels = 0, ContentHeightPixels = 0;
-  std::vector<DrawnItem> Items;
+  PageItems Items;
 
   // Items that a printable of this name drew, in drawing order.
   std::vector<const DrawnItem*> ItemsNamed(const std::string& name) const;

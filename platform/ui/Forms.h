@@ -100,6 +100,11 @@ class TCustomForm : public TWinControl {
   void SetWindowState(TWindowState state);
   bool KeyPreview() const { return key_preview_; }
   void SetKeyPreview(bool value) { key_preview_ = value; }
+  // On, a window smaller than the form's layout scrolls it; off, the layout
+  // is the window's size whatever it was designed at (a viewer that fills
+  // its window).
+  bool AutoScroll() const { return auto_scroll_; }
+  void SetAutoScroll(bool value) { auto_scroll_ = value; }
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
 
@@ -191,6 +196,7 @@ class TCustomForm : public TWinControl {
   TPosition position_ = poDesigned;
   TWindowState window_state_ = wsNormal;
   bool key_preview_ = false;
+  bool auto_scroll_ = true;
   TMainMenu* menu_ = nullptr;
   TWinControl* active_control_ = nullptr;  // has, or gets at showing, the focus
   TWinControl* focused_ = nullptr;         // entered and not yet left

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/QuickRep.h"
@@ -937,6 +938,37 @@ TEST(Printables, UnknownFieldIsAnError) {
   rep.DataSet = &rows;
   AddBound<TQRDBText>(rep.AddBand(rbDetail), "X", rows, "NAO_EXISTE");
   EXPECT_THROW(rep.Prepare(), Exception);
+}
+
+// The progress handler hears of the rows every so many and of the end; when
+// it answers false the layout stops there and holds no pages.
+TEST(Layout, TheProgressHandlerHearsOfTheRowsAndMayCancel) {
+  MemoryRows rows = ThreeColumnRows(200);
+  struct Case {
+    int cancel_at;  // the call that answers false; 0 never
+    std::vector<std::pair<int, bool>> heard;
+    bool prepared;
+  };
+  const int step = kLayoutProgressRows;
+  const Case cases[] = {
+      {0, {{step, false}, {2 * step, false}, {3 * step, false}, {200, true}}, true},
+      {2, {{step, false}, {2 * step, false}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cancel_at);
+    Listing l(&rows);
+    l.AddColumn("A", "A", 60);
+    std::vector<std::pair<int, bool>> heard;
+    GlobalReportSettings().LayoutProgress = [&](int done, bool ended) {
+      heard.emplace_back(done, ended);
+      return static_cast<int>(heard.size()) != c.cancel_at;
+    };
+    const bool prepared = l.rep.Prepare();
+    GlobalReportSettings().LayoutProgress = nullptr;
+    EXPECT_EQ(prepared, c.prepared);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(l.rep.PageCount() > 0, c.prepared);
+  }
 }
 
 }  // namespace

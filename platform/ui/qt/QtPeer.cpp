@@ -890,8 +890,10 @@ void TQtFormPeer::PlaceOnScreen() {
   // The offscreen platform's screen is nobody's: there a window keeps the
   // size it was made with, and only its place is kept inside.
   if (fitted.size() != size && FitsOnThisScreen()) {
-    // The layout stays as designed, and scrolls in the smaller window.
+    // The layout stays as designed, and scrolls in the smaller window; one
+    // that does not scroll takes the window's size.
     fitted_ = QSize(fitted.width() - frame.left() - frame.right(), fitted.height() - menu - frame.top() - frame.bottom());
+    if (!form_.AutoScroll()) form_.SetBounds(form_.Left(), form_.Top(), fitted_.width(), fitted_.height());
     syncing_ = false;
     ApplyBounds();
     syncing_ = true;
@@ -959,10 +961,11 @@ bool TQtFormPeer::FilterEvent(QObject* watched, QEvent* event) {
         QSize size = widget_->size();
         int height = size.height() - MenuHeight();
         // A window's layout never gets smaller than designed, fitted to the
-        // screen or made smaller by the user: what does not fit scrolls.
+        // screen or made smaller by the user: what does not fit scrolls;
+        // a form that does not scroll is laid out at the window's size.
         fitted_ = QSize(size.width(), height);
-        int width = std::max(size.width(), extent_.width());
-        height = std::max(height, extent_.height());
+        int width = form_.AutoScroll() ? std::max(size.width(), extent_.width()) : size.width();
+        if (form_.AutoScroll()) height = std::max(height, extent_.height());
         if (width == form_.Width() && height == form_.Height()) {
           ApplyClientBounds();
           return false;

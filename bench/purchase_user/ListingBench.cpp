@@ -1,0 +1,69 @@
+// The listing of the user list window ("Imprime") on the million-request
+// demo's default list, every row read before: through the window, whose
+// grid and editor controls are bound to the list, against the same listing
+// over a copy of the list that no control is bound to. The print walks the
+// list through the list walk, which keeps the controls still: the two cost
+// the same. Prints the ratio (target 1.1).
+#include <benchmark/benchmark.h>
+
+#include "bench/purchase_user/ListWindowSession.h"
+#include "bench/support/BestTimes.h"
+#include "framework/ListagemColumns.h"
+#include "framework/U_Listagem5.h"
+#include "platform/db/Query.h"
+#include "platform/report/ReportSettings.h"
+#include "platform/ui/cxGrid.h"
+#include "purchase_user/U_Solicitacao_Compra_Usuario.h"
+
+namespace {
+
+using keldo::list_bench::ListWindowSession;
+
+// The window shown on its default list, every row of it read.
+void ShowWholeList(ListWindowSession& session) {
+  session.window->Show();
+  session.window->MainTable.FetchTo(1 << 30);
+}
+
+void BM_ListingThroughTheWindow(benchmark::State& state) {
+  ListWindowSession session;
+  ShowWholeList(session);
+  // No preview window: the listing is laid out and nothing shows it.
+  keldo::GlobalReportSettings().PreviewHandler = nullptr;
+  for (auto _ : state) session.window->B_Print->Click();
+  state.counters["rows"] = session.window->MainTable.RecordCount();
+}
+BENCHMARK(BM_ListingThroughTheWindow)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_ListingNoControlBound(benchmark::State& state) {
+  ListWindowSession session;
+  ShowWholeList(session);
+  keldo::TQuery& list = session.window->MainTable;
+  keldo::TQuery copy;
+  copy.SetDatabaseName(list.DatabaseName());
+  copy.SQL() = list.SQL().Lines();
+  for (int i = 0; i < list.Params().Count(); ++i) {
+    copy.ParamByName(list.Params()[i].Name()).SetValue(list.Params()[i].Value());
+  }
+  copy.Open();
+  copy.FetchTo(1 << 30);
+  keldo::TListagemSource source = keldo::ListagemSourceOf(session.window->cxGridPrincipalDBTV);
+  source.DataSet = &copy;
+  for (auto _ : state) {
+    keldo::TF_Listagem5 listing;
+    listing.CriaRelatorio(source);
+    benchmark::DoNotOptimize(listing.Prepare());
+  }
+  state.counters["rows"] = copy.RecordCount();
+}
+BENCHMARK(BM_ListingNoControlBound)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
+    best.PrintRatio("listing through the window / with no control bound", "BM_ListingNoControlBound",
+                    "BM_ListingThroughTheWindow", 1.1);
+  });
+  return keldo::RunInterleaved(argc, argv, reporter);
+}

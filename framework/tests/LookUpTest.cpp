@@ -1,0 +1,100 @@
+// Every search dialog opens as one look-up: centred over the window that
+// opened it, its code columns whole and the description taking the rest of
+// the grid, on the first reading and on each search typed.
+#include "framework/LookUp.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/tests/support/DialogTestFixture.h"
+
+namespace keldo::testing {
+namespace {
+
+// The description first and wider than the grid, as the cost-object
+// look-up lists it; the code's title longer than its values.
+constexpr const char* kStatement =
+    "SELECT RPAD(NOME, 200) \"Descrição\", CODIGO \"Objeto de Custo\" FROM KELDO.PESSOA_TESTE";
+
+class LookUpTest : public DialogTestFixture {
+ protected:
+  void SetUp() override {
+    DialogTestFixture::SetUp();
+    opener_ = Create<TForm>(&Application());
+    opener_->SetBounds(408, 193, 900, 640);
+    opener_->Show();
+  }
+  TForm* opener_ = nullptr;
+};
+
+int PerChar(TDBGrid& grid) { return static_cast<int>(std::lround(grid.Font().Size() * 2.0 / 3.0)); }
+
+// What the dialog shows while open: where it is and its columns' widths.
+void ExpectLaidOut(TCustomForm& dialog, TDBGrid& grid, const TForm& opener) {
+  EXPECT_EQ(dialog.Left(), opener.Left() + (opener.Width() - dialog.Width()) / 2);
+  EXPECT_EQ(dialog.Top(), opener.Top() + (opener.Height() - dialog.Height()) / 2);
+  TDataSet& data = *grid.DataSet();
+  TField& description = data.FieldByName("Descrição");
+  TField& code = data.FieldByName("Objeto de Custo");
+  // The code's title is whole ("Objeto de Custo", 15 characters).
+  EXPECT_GE(code.DisplayWidth(), 15);
+  // The description takes the rest, and no more.
+  const int columns = (description.DisplayWidth() + code.DisplayWidth()) * PerChar(grid) + 8;
+  EXPECT_LE(columns, grid.ClientWidth());
+  EXPECT_GT(columns, grid.ClientWidth() - 50);
+}
+
+TEST_F(LookUpTest, EachSearchDialogOpensOverItsOpenerWithTheCodeWhole) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"TF_PesquisaGlobal",
+       [this] {
+         auto* dialog = Create<TF_PesquisaGlobal>(&Application());
+         dialog->Query->SQL() = {std::string(kStatement) + " WHERE UPPER(NOME) LIKE :WordSearch"};
+         dialog->ResultField = 2;
+         dialog->WordSearch = true;
+         Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm& form) {
+           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
+           // A search typed reads the rows again: sized again.
+           dialog->Query->FieldByName("Descrição").SetDisplayWidth(200);
+           Driver().Type(dialog->Word_Search, "a");
+           Driver().Click(dialog->B_Pesquisa);
+           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
+           Driver().Click(dialog->B_Cancela);
+         });
+         dialog->Open();
+       }},
+      {"TF_PesquisaGlobal2",
+       [this] {
+         auto* dialog = Create<TF_PesquisaGlobal2>(&Application());
+         Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm& form) {
+           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
+           Driver().Click(dialog->B_Cancela);
+         });
+         dialog->Open(kStatement, 2, 1, 1, pgWordSearch);
+       }},
+      {"TF_PesquisaGlobal5",
+       [this] {
+         auto* dialog = Create<TF_PesquisaGlobal5>(&Application());
+         Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm& form) {
+           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
+           Driver().Click(dialog->B_Cancela);
+         });
+         dialog->Open(kStatement, 2, 1, 3, pgWordSearch, "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.run();
+  }
+}
+
+}  // namespace
+}  // namespace keldo::testing

@@ -1,0 +1,86 @@
+// A walk of the direct window's list by code (the summary, select-all)
+// leaves the user on the request they were on: Re&move and A&ltera after
+// it act on that request. keldo-host runs the real libplugcompra_2.so on the
+// offscreen platform; three requests are added so that the first row, the
+// user's row and the last row differ.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/tests/TestSupport.h"
+#include "host/tests/UiScriptSupport.h"
+#include "keldo_db/KeldoDatabase.h"
+
+namespace keldo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountRows;
+
+#if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
+
+using HostListWalk = testing::ScriptedHostTest;
+
+// Material 32 in stockroom 11, requests of 3, 4 and 5 added: the list holds
+// them newest first (5, 4, 3), and the user goes to the middle row, 4. The
+// second and third are saved past the question on the pending one.
+std::string ThreeRequestsOnTheMiddleOne() {
+  std::string script = testing::kDirectRequestStored;
+  for (const char* quantity : {"4", "5"}) {
+    script += std::string("click b_adiciona\n"
+                          "wait TF_Detalhe_Solicitacao_Direta\n"
+                          "type DBEdit3 ") +
+              quantity +
+              "\\t\n"
+              "click b_grava\n"
+              "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+              "wait TF_Solicitacao_Compra_Direta\n";
+  }
+  return script + "focus DBGrid2\nkey Ctrl+Home\nkey Down\n";
+}
+
+TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
+  struct Case {
+    const char* name;
+    const char* walk;
+  };
+  const Case cases[] = {
+      {"nothing walked", ""},
+      {"select-all", "click b_seleciona\n"},
+      // Every row chosen first, the user put back on the middle row by hand:
+      // only the summary walks the list afterwards.
+      {"summary", "click b_seleciona\n"
+                  "focus DBGrid2\nkey Ctrl+Home\nkey Down\n"
+                  "click b_imprime\n"
+                  "answer Fechar\n"
+                  "wait TF_Solicitacao_Compra_Direta\n"},
+  };
+  int run_no = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeldoDatabase::Open(db.string())
+        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    const fs::path script = dir / ("walk-" + std::to_string(run_no++) + ".txt");
+    testing::WriteScript(script, ThreeRequestsOnTheMiddleOne() + c.walk +
+                                     "click B_Altera\n"
+                                     "wait TF_Detalhe_Solicitacao_Direta\n"
+                                     "expect DBEdit3 4,00\n"
+                                     "click B_Sair\n"
+                                     "answer Não Dados alterados. Deseja gravar o registro?\n"
+                                     "wait TF_Solicitacao_Compra_Direta\n"
+                                     "click b_remove\n"
+                                     "close\n");
+    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+    EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4"), DbValue(int64_t{0}));
+    EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3"), DbValue(int64_t{1}));
+    EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 5"), DbValue(int64_t{1}));
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace keldo
