@@ -178,13 +178,8 @@ void LearnHostLanguage(sqlite3* connection) {
     q.SQL() = {"select name, c_value from keldo.keldo_session order by n_value"};
     q.Open();
     TStringList params;
-    std::string text;
-    for (; !q.Eof(); q.Next()) {
-      const std::string name = q.Fields()[0].AsString();
-      if (name.rfind("*BDE*", 0) == 0) text += ReplaceAll(name, "*BDE*", "") + "=" + q.Fields()[1].AsString() + "\r\n";
-    }
+    params.SetText(BdeParamLines(q));
     q.Close();
-    params.SetText(text);
     int64_t language = 1;
     // As DBSync reads it: a number no int holds is no language.
     if (!TryStrToInt(params.Values("LANGUAGE"), language) || language < INT_MIN || language > INT_MAX) {

@@ -101,15 +101,21 @@ TUserPermissions ReadUserPermissions() {
   return permissions;
 }
 
+std::string BdeParamLines(TQuery& rows) {
+  std::string text;
+  for (; !rows.Eof(); rows.Next()) {
+    const std::string name = rows.FieldByName("name").AsString();
+    if (name.rfind("*BDE*", 0) != 0) continue;
+    text += ReplaceAll(name, "*BDE*", "") + "=" + rows.FieldByName("c_value").AsString() + "\r\n";
+  }
+  return text;
+}
+
 std::string BdeSessionParams() {
   auto q = NewLibraryQuery();
   q->SQL() = {"select * from keldo.keldo_session where name like '*BDE*%' order by n_value"};
   q->Open();
-  std::string text;
-  for (; !q->Eof(); q->Next()) {
-    text += ReplaceAll(q->FieldByName("name").AsString(), "*BDE*", "") + "=" + q->FieldByName("c_value").AsString() +
-            "\r\n";
-  }
+  const std::string text = BdeParamLines(*q);
   q->Close();
   q->SQL() = {"delete keldo.keldo_session where name like '*BDE*%'"};
   q->ExecSQL();

@@ -63,6 +63,10 @@ TUserPermissions ReadUserPermissions();
 // The host's connection parameters from keldo.keldo_session (the rows named
 // "*BDE*..." in order of n_value) as NAME=VALUE lines, each ended by CR LF;
 // the rows are deleted (under the connection's transaction handling).
+// The host's parameter lines of the session rows a query gives (name, c_value,
+// in n_value order): each row whose name begins with "*BDE*", as
+// "name without any *BDE*=c_value".
+std::string BdeParamLines(TQuery& rows);
 std::string BdeSessionParams();
 
 // Whether the query's current row shows a change: a modified blob, a field

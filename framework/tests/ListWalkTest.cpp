@@ -107,7 +107,7 @@ TEST(ListWalkSources, NoWindowWalksAListOtherThanThroughTheRoutine) {
   };
   // Datasets no window shows.
   const Allowed allowed[] = {
-      {"framework/GlobalRoutines.cpp", "q", "the session's rows, read once into a text"},
+      {"framework/LibraryQueries.cpp", "rows", "the session's rows, read once into a text"},
       {"purchase_direct/U_Solicitacao_Compra_Direta.cpp", "fresh",
        "a query of its own, the stored figures of one material"},
   };
