@@ -1,15 +1,26 @@
 # Fails when one of FILES (separated by "|") includes from purchase_user/ anything but the
-# pending-requests window; writes STAMP otherwise.
-set(allowed "purchase_user/U_SolicitacoesPendentes.h")
+# pending-requests window; writes STAMP otherwise. An include is resolved as the compiler
+# looks for it, beside the including file and from the repository's root, so that no
+# spelling ("../purchase_user/", "./purchase_user/", "purchase_rules/../purchase_user/")
+# gets past.
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(user_dir "${root}/purchase_user")
+set(allowed "${user_dir}/U_SolicitacoesPendentes.h")
 set(faults "")
 string(REPLACE "|" ";" files "${FILES}")
 foreach(file IN LISTS files)
-  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]purchase_user/")
+  get_filename_component(beside "${file}" DIRECTORY)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*[\">]")
   foreach(line IN LISTS lines)
-    string(REGEX MATCH "purchase_user/[^\">]*" included "${line}")
-    if(NOT included STREQUAL allowed)
-      string(APPEND faults "  ${file}: ${included}\n")
-    endif()
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" included "${line}")
+    foreach(base IN ITEMS "${beside}" "${root}")
+      cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${base}" NORMALIZE OUTPUT_VARIABLE resolved)
+      cmake_path(IS_PREFIX user_dir "${resolved}" NORMALIZE under_user)
+      if(under_user AND NOT resolved STREQUAL allowed)
+        string(APPEND faults "  ${file}: ${included}\n")
+        break()
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 if(faults)
