@@ -89,7 +89,8 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   }
 
   // 4.
-  if (const TRuleQuestion question = PendingQuestion(stSolicitacoesPendentes->Caption(), stOrdensPendentes->Caption())) {
+  if (const TRuleQuestion question =
+          PendingQuestion(stSolicitacoesPendentes->Caption(), stOrdensPendentes->Caption())) {
     if (MessageDlg(question.message, question.kind, {mbYes, mbNo}) != mrYes) return false;
   }
 

@@ -18,7 +18,9 @@ class TDataSet;
 class TQuery;
 
 // The request's fields a refusal can name.
-enum class TRequestField { None, Company, Stockroom, Material, Date, Delivery, Quantity, Commitment, Requester, CostObject };
+enum class TRequestField {
+  None, Company, Stockroom, Material, Date, Delivery, Quantity, Commitment, Requester, CostObject
+};
 
 struct TRuleRefusal {
   std::string message;

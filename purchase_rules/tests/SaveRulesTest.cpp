@@ -19,6 +19,7 @@
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "purchase_rules/RequestEditorRules.h"
 #include "purchase_rules/SaveRules.h"
 
 namespace keldo {
@@ -30,7 +31,7 @@ constexpr int kDirect = 4;     // a direct-application material, kept in 11
 // Blocked by its last history entry, its own state active; unblocked by its
 // last entry, its own state blocked; blocked by its own state, no history.
 constexpr int kBlockedByHistory = 40, kUnblockedByHistory = 41, kBlockedOwnState = 42;
-constexpr int kInactiveGroup = 50;   // of group 2, inactive, which the user may request
+constexpr int kInactiveGroup = 50;    // of group 2, inactive, which the user may request
 constexpr int kGroupNotAllowed = 51;  // of group 3, active, which the user may not request
 
 class SaveRulesTest : public testing::PluginLibraryTest {
@@ -60,23 +61,34 @@ class SaveRulesTest : public testing::PluginLibraryTest {
                                        {"ATIVO", int64_t{active}}});
     }
     for (auto [group, active, user] : {std::tuple{2, 0, true}, {3, 1, false}}) {
-      db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{group}},
-                                     {"NOME", "G" + std::to_string(group)}, {"ATIVO", int64_t{active}}});
+      db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{1}},
+                                     {"CODIGO_GRUPO", int64_t{group}},
+                                     {"NOME", "G" + std::to_string(group)},
+                                     {"ATIVO", int64_t{active}}});
       if (user) {
-        db->Insert("KELDO_MAT.GRUPO_USUARIO", {{"CODIGO_FAMILIA", int64_t{1}}, {"CODIGO_GRUPO", int64_t{group}},
-                                              {"USUARIO", std::string("DEMO")}, {"SOLICITA_COMPRA", int64_t{1}}});
+        db->Insert("KELDO_MAT.GRUPO_USUARIO", {{"CODIGO_FAMILIA", int64_t{1}},
+                                               {"CODIGO_GRUPO", int64_t{group}},
+                                               {"USUARIO", std::string("DEMO")},
+                                               {"SOLICITA_COMPRA", int64_t{1}}});
       }
     }
     // Identifications: 1 bought without confirmation, 2 with, 3 not bought.
     for (auto [code, compra, confirma] : {std::tuple{1, 1, 0}, {2, 1, 1}, {3, 0, 0}}) {
-      db->Insert("KELDO_MAT.IDENTIFICACAO", {{"CODIGO_IDENTIFICACAO", int64_t{code}}, {"DESCRICAO", std::string("I")},
-                                             {"COMPRA", int64_t{compra}}, {"CONFIRMA", int64_t{confirma}}});
+      db->Insert("KELDO_MAT.IDENTIFICACAO", {{"CODIGO_IDENTIFICACAO", int64_t{code}},
+                                             {"DESCRICAO", std::string("I")},
+                                             {"COMPRA", int64_t{compra}},
+                                             {"CONFIRMA", int64_t{confirma}}});
     }
-    for (auto [material, group, situacao, identificacao, visto] :
-         {std::tuple{kBlockedByHistory, 1, "A", 1, false}, {kUnblockedByHistory, 1, "B", 0, true},
-          {kBlockedOwnState, 1, "B", 1, true}, {kInactiveGroup, 2, "A", 1, true}, {kGroupNotAllowed, 3, "A", 1, true}}) {
-      std::vector<std::pair<std::string, DbValue>> row = {{"CODIGO_MATERIAL", int64_t{material}}, {"NOME", std::string("M")}, {"CODIGO_FAMILIA", int64_t{1}},
-                  {"CODIGO_GRUPO", int64_t{group}}, {"SITUACAO", std::string(situacao)}};
+    for (auto [material, group, situacao, identificacao, visto] : {std::tuple{kBlockedByHistory, 1, "A", 1, false},
+                                                                   {kUnblockedByHistory, 1, "B", 0, true},
+                                                                   {kBlockedOwnState, 1, "B", 1, true},
+                                                                   {kInactiveGroup, 2, "A", 1, true},
+                                                                   {kGroupNotAllowed, 3, "A", 1, true}}) {
+      std::vector<std::pair<std::string, DbValue>> row = {{"CODIGO_MATERIAL", int64_t{material}},
+                                                          {"NOME", std::string("M")},
+                                                          {"CODIGO_FAMILIA", int64_t{1}},
+                                                          {"CODIGO_GRUPO", int64_t{group}},
+                                                          {"SITUACAO", std::string(situacao)}};
       if (identificacao) row.push_back({"CODIGO_IDENTIFICACAO", int64_t{identificacao}});
       if (visto) row.push_back({"DATA_VISTO", EncodeDate(2026, 1, 5).Days()});
       db->Insert("KELDO_MAT.MATERIAL", row);
@@ -88,16 +100,19 @@ class SaveRulesTest : public testing::PluginLibraryTest {
     }
     for (auto [id, material, tipo] :
          {std::tuple{1, kBlockedByHistory, "B"}, {2, kUnblockedByHistory, "B"}, {3, kUnblockedByHistory, "D"}}) {
-      db->Insert("KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL",
-                 {{"ID_HISTORICO_BLOQUEIO_MATERIAL", int64_t{id}}, {"CODIGO_MATERIAL", int64_t{material}},
-                  {"DATA", EncodeDate(2026, 1, id).Days()}, {"TIPO", std::string(tipo)}});
+      db->Insert("KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL", {{"ID_HISTORICO_BLOQUEIO_MATERIAL", int64_t{id}},
+                                                           {"CODIGO_MATERIAL", int64_t{material}},
+                                                           {"DATA", EncodeDate(2026, 1, id).Days()},
+                                                           {"TIPO", std::string(tipo)}});
     }
     // The purchase unit: kStocked has a default one beside another; kElsewhere
     // only one that is no default.
     for (const char* unit : {"PC", "CX"}) {
-      db->Insert("KELDO_MAT.UNIDADE_MEDIDA", {{"CODIGO_UNIDADE_MEDIDA", std::string(unit)}, {"DESCRICAO", std::string(unit)}});
+      db->Insert("KELDO_MAT.UNIDADE_MEDIDA",
+                 {{"CODIGO_UNIDADE_MEDIDA", std::string(unit)}, {"DESCRICAO", std::string(unit)}});
     }
-    for (auto [material, unit, standard] : {std::tuple{kStocked, "CX", 0}, {kStocked, "PC", 1}, {kElsewhere, "CX", 0}}) {
+    for (auto [material, unit, standard] :
+         {std::tuple{kStocked, "CX", 0}, {kStocked, "PC", 1}, {kElsewhere, "CX", 0}}) {
       db->Insert("KELDO_MAT.CONVERSAO_UNIDADE", {{"CODIGO_MATERIAL", int64_t{material}},
                                                  {"UNIDADE_MEDIDA_CONVERSAO", std::string(unit)},
                                                  {"UNIDADE_DEFAULT", int64_t{standard}}});
@@ -113,20 +128,26 @@ class SaveRulesTest : public testing::PluginLibraryTest {
       db->Insert("KELDO_GER.EMPENHO", {{"CODIGO_EMPENHO", int64_t{code}}, {"DESCRICAO", std::string("E")}});
     }
     for (auto [account, conta, centro] : {std::tuple{1, 5001, 1}, {2, 5002, 0}}) {
-      db->Insert("KELDO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", int64_t{account}}, {"CODIGO_EMPRESA", int64_t{1}},
-                                              {"CONTA", int64_t{conta}}, {"POSSUI_CENTRO_CUSTO", int64_t{centro}}});
+      db->Insert("KELDO_FIS.CONTA_CONTABIL", {{"CODIGO_CONTA_CONTABIL", int64_t{account}},
+                                              {"CODIGO_EMPRESA", int64_t{1}},
+                                              {"CONTA", int64_t{conta}},
+                                              {"POSSUI_CENTRO_CUSTO", int64_t{centro}}});
     }
     db->Insert("KELDO_FIS.CONTA_CONTABIL_OBJETO_CUSTO",
                {{"CODIGO_CONTA_CONTABIL", int64_t{1}}, {"CODIGO_OBJETO_CUSTO", int64_t{701}}});
-    db->Insert("KELDO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", int64_t{1}}, {"NOME", std::string("DEMO")},
-                                        {"USERNAME", std::string("demo")}, {"CODIGO_OBJETO_CUSTO", int64_t{700}}});
+    db->Insert("KELDO_RH.FUNCIONARIO", {{"CODIGO_FUNCIONARIO", int64_t{1}},
+                                        {"NOME", std::string("DEMO")},
+                                        {"USERNAME", std::string("demo")},
+                                        {"CODIGO_OBJETO_CUSTO", int64_t{700}}});
     db->Insert("KELDO_GER.OBJETO_CUSTO_FUNCIONARIO",
                {{"CODIGO_OBJETO_CUSTO", int64_t{701}}, {"CODIGO_FUNCIONARIO", int64_t{1}}});
     // Group 1's stock account without accounts per company: 5002; per head
     // company 1: account 1 (5001).
     db->Exec("UPDATE KELDO_MAT__GRUPO SET CONTA_CONTABIL = 5002 WHERE CODIGO_GRUPO = 1");
-    db->Insert("KELDO_MAT.GRUPO_CONTA_CONTABIL", {{"CODIGO_EMPRESA", int64_t{1}}, {"CODIGO_FAMILIA", int64_t{1}},
-                                                  {"CODIGO_GRUPO", int64_t{1}}, {"CONTA_ESTOQUE", int64_t{1}}});
+    db->Insert("KELDO_MAT.GRUPO_CONTA_CONTABIL", {{"CODIGO_EMPRESA", int64_t{1}},
+                                                  {"CODIGO_FAMILIA", int64_t{1}},
+                                                  {"CODIGO_GRUPO", int64_t{1}},
+                                                  {"CONTA_ESTOQUE", int64_t{1}}});
   }
 };
 
@@ -154,8 +175,8 @@ TRuleRefusal PermittedMaterial(const TRequestValues& v) {
   return PermittedMaterialRefusal(v, group);
 }
 TRuleRefusal ActiveGroup(const TRequestValues& v) {
-  return ActiveGroupRefusal(v, {Variant(int64_t{9}), Variant(std::string("Kept")), Variant(int64_t{8}),
-                                Variant(std::string("Read"))});
+  return ActiveGroupRefusal(
+      v, {Variant(int64_t{9}), Variant(std::string("Kept")), Variant(int64_t{8}), Variant(std::string("Read"))});
 }
 TRuleRefusal PurchaseUnit(const TRequestValues& v) { return PurchaseUnitOf(v).refusal; }
 TRuleRefusal Identification(const TRequestValues& v) { return IdentificationOf(v).refusal; }
@@ -186,8 +207,8 @@ const Case kCases[] = {
      "Material não pertence ao almoxarifado informado, verifique!", TRequestField::Material},
     {"a commitment while the budget shows", CommitmentRequiredRefusal, [](TRequestValues&) {}, nullptr,
      TRequestField::None},
-    {"no commitment while the budget shows", CommitmentRequiredRefusal, [](TRequestValues& v) { v.empenho = Variant(); },
-     "É necessário informar o Empenho !", TRequestField::Commitment},
+    {"no commitment while the budget shows", CommitmentRequiredRefusal,
+     [](TRequestValues& v) { v.empenho = Variant(); }, "É necessário informar o Empenho !", TRequestField::Commitment},
     {"no ledger account under the unified chart", CommitmentRequiredRefusal,
      [](TRequestValues& v) {
        v.empenho = Variant();
@@ -271,8 +292,8 @@ const Case kCases[] = {
     {"a material of a group the user may request", PermittedMaterial, [](TRequestValues&) {}, nullptr,
      TRequestField::None},
     {"a material of a group the user may not request", PermittedMaterial,
-     [](TRequestValues& v) { v.material = Variant(int64_t{kGroupNotAllowed}); }, "Material inexistente ou não permitido!",
-     TRequestField::Material},
+     [](TRequestValues& v) { v.material = Variant(int64_t{kGroupNotAllowed}); },
+     "Material inexistente ou não permitido!", TRequestField::Material},
     {"no such material", PermittedMaterial, [](TRequestValues& v) { v.material = Variant(int64_t{999}); },
      "Material inexistente ou não permitido!", TRequestField::Material},
     {"a material of an inactive group the user may request", PermittedMaterial,
@@ -287,7 +308,8 @@ const Case kCases[] = {
      "8 - Read)",
      TRequestField::Material},
     {"a default purchase unit", PurchaseUnit, [](TRequestValues&) {}, nullptr, TRequestField::None},
-    {"units, none of them the default", PurchaseUnit, [](TRequestValues& v) { v.material = Variant(int64_t{kElsewhere}); },
+    {"units, none of them the default", PurchaseUnit,
+     [](TRequestValues& v) { v.material = Variant(int64_t{kElsewhere}); },
      "ATENÇÃO: Este material não possui uma unidade conversão default !", TRequestField::Material},
     {"released, bought without confirmation", Identification, [](TRequestValues&) {}, nullptr, TRequestField::None},
     {"released, bought with confirmation", Identification,
@@ -299,13 +321,14 @@ const Case kCases[] = {
     {"seen, without identification", Identification,
      [](TRequestValues& v) { v.material = Variant(int64_t{kUnblockedByHistory}); },
      "ATENÇÃO: Este material não está liberado para compra.", TRequestField::Material},
-    {"an identification that buys nothing", Identification, [](TRequestValues& v) { v.material = Variant(int64_t{kDirect}); },
+    {"an identification that buys nothing", Identification,
+     [](TRequestValues& v) { v.material = Variant(int64_t{kDirect}); },
      "ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ",
      TRequestField::Material},
     {"no cost object", PermittedCostObject, [](TRequestValues& v) { v.objeto_custo = Variant(); }, nullptr,
      TRequestField::None},
-    {"the user's own cost object", PermittedCostObject, [](TRequestValues& v) { v.objeto_custo = Variant(int64_t{700}); },
-     nullptr, TRequestField::None},
+    {"the user's own cost object", PermittedCostObject,
+     [](TRequestValues& v) { v.objeto_custo = Variant(int64_t{700}); }, nullptr, TRequestField::None},
     {"a cost object linked to the user", PermittedCostObject,
      [](TRequestValues& v) { v.objeto_custo = Variant(int64_t{701}); }, nullptr, TRequestField::None},
     {"the stockroom's cost object, nobody's", PermittedCostObject,
@@ -359,9 +382,12 @@ TEST_F(SaveRulesTest, ApprovalOfARequestWithoutAState) {
     std::optional<std::string> takes;  // nullopt: keeps its own
     bool dated;
   };
-  const ApprovalCase cases[] = {
-      {"", 0, "S", true}, {"", 1, "P", false}, {"", 2, "P", false}, {"S", 1, std::nullopt, false},
-      {"N", 0, std::nullopt, false}, {"P", 0, std::nullopt, false}};
+  const ApprovalCase cases[] = {{"", 0, "S", true},
+                                {"", 1, "P", false},
+                                {"", 2, "P", false},
+                                {"S", 1, std::nullopt, false},
+                                {"N", 0, std::nullopt, false},
+                                {"P", 0, std::nullopt, false}};
   for (const ApprovalCase& c : cases) {
     SCOPED_TRACE(std::string(c.aprovado) + "/" + std::to_string(c.confirma));
     id.confirma_compra = c.confirma;
@@ -396,16 +422,20 @@ TEST_F(SaveRulesTest, TheUsersCostObjectForAnAccountThatAsksForOne) {
   };
   const CostCase cases[] = {
       {"an account that asks, none given", [](TRequestValues& v) { v.objeto_custo = Variant(); }, 700},
-      {"an account that asks, one given",
-       [](TRequestValues& v) { v.objeto_custo = Variant(int64_t{713}); }, std::nullopt},
-      {"an account that asks nothing", [](TRequestValues& v) {
+      {"an account that asks, one given", [](TRequestValues& v) { v.objeto_custo = Variant(int64_t{713}); },
+       std::nullopt},
+      {"an account that asks nothing",
+       [](TRequestValues& v) {
          v.objeto_custo = Variant();
          v.empenho = Variant(int64_t{5002});
-       }, std::nullopt},
-      {"the account of the head company, for its branch", [](TRequestValues& v) {
+       },
+       std::nullopt},
+      {"the account of the head company, for its branch",
+       [](TRequestValues& v) {
          v.objeto_custo = Variant();
          v.empresa = Variant(int64_t{2});
-       }, 700},
+       },
+       700},
   };
   for (const CostCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -454,15 +484,16 @@ TEST_F(SaveRulesTest, TheLedgerAccountAsTheEditorsCheckReadIt) {
     bool clears;
   };
   const LedgerCase cases[] = {
-      {"an allowed cost object", 1, 1, Variant(int64_t{701}), Variant(int64_t{5001}), nullptr, TRequestField::None, false},
-      {"a cost object the account does not allow", 1, 1, Variant(int64_t{700}), Variant(int64_t{5001}),
-       "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", TRequestField::CostObject,
+      {"an allowed cost object", 1, 1, Variant(int64_t{701}), Variant(int64_t{5001}), nullptr, TRequestField::None,
        false},
+      {"a cost object the account does not allow", 1, 1, Variant(int64_t{700}), Variant(int64_t{5001}),
+       "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+       TRequestField::CostObject, false},
       {"an account that takes none clears the one given", 0, 0, Variant(int64_t{700}), Variant(int64_t{5001}), nullptr,
        TRequestField::None, true},
       {"an account of no company's chart, the cost object cleared first", 0, 0, Variant(int64_t{700}),
-       Variant(int64_t{5003}), "Conta Contábil inválida ou não visível no Módulo Financeiro!", TRequestField::Commitment,
-       true},
+       Variant(int64_t{5003}), "Conta Contábil inválida ou não visível no Módulo Financeiro!",
+       TRequestField::Commitment, true},
       {"no commitment", 0, 1, Variant(), Variant(), nullptr, TRequestField::None, false},
   };
   for (const LedgerCase& c : cases) {
@@ -487,13 +518,15 @@ TEST_F(SaveRulesTest, TheLedgerAccountAsTheEditorsCheckReadIt) {
   TRequestValues request = Valid();
   request.empenho = Variant(int64_t{5003});
   auto conta = account(1, 0, 1);
-  EXPECT_EQ(LedgerAccountOf(request, *conta, kDirectLedgerAccountNotLeaf).refusal.message,
-            kDirectLedgerAccountNotLeaf);
+  EXPECT_EQ(LedgerAccountOf(request, *conta, kDirectLedgerAccountNotLeaf).refusal.message, kDirectLedgerAccountNotLeaf);
 }
 
 TEST_F(SaveRulesTest, AStockRequestTakesItsGroupsAccountAndItsStockroomsCostObject) {
-  const std::optional<Variant> stockroom = Variant(int64_t{713});
+  // The request's stockroom (13) gives 713; the material's own (11) 799.
+  db->Exec("UPDATE KELDO_MAT__ALMOXARIFADO SET CODIGO_OBJETO_CUSTO = 713 WHERE CODIGO_ALMOXARIFADO = 13");
+  db->Exec("UPDATE KELDO_MAT__ALMOXARIFADO SET CODIGO_OBJETO_CUSTO = 799 WHERE CODIGO_ALMOXARIFADO = 11");
   TRequestValues request = Valid();
+  const std::optional<Variant> stockroom = StockroomCostObject(request.almoxarifado);
   // Without accounts per company: the group's own (5002), not the typed 5001.
   TBudgetCodes codes = StockRequestCodesOf(request, stockroom);
   ASSERT_TRUE(codes.empenho);
@@ -529,8 +562,11 @@ TEST(PendingQuestionTest, AsksWhereEitherFigureIsNotZero) {
     const char* orders;
     bool asks;
   };
-  const QuestionCase cases[] = {{"0,00", "0.00", false}, {"0.00", "0,00", false}, {"1,00", "0,00", true},
-                                {"0,00", "0,50", true},  {"0", "0,00", true}};
+  const QuestionCase cases[] = {{"0,00", "0.00", false},
+                                {"0.00", "0,00", false},
+                                {"1,00", "0,00", true},
+                                {"0,00", "0,50", true},
+                                {"0", "0,00", true}};
   for (const QuestionCase& c : cases) {
     SCOPED_TRACE(std::string(c.requests) + " " + c.orders);
     const TRuleQuestion question = PendingQuestion(c.requests, c.orders);
