@@ -525,6 +525,7 @@ void TF_Detalhe_Solicitacao_Direta::RefuseBy(const TRuleRefusal& refusal) {
     case TRequestField::Quantity: field = DBEdit3; break;
     case TRequestField::Commitment: field = DBEdit14; break;
     case TRequestField::Requester: field = DBEdit11; break;
+    case TRequestField::CostObject: field = DBEdit12; break;
     case TRequestField::None: break;
   }
   MessageDlg(refusal.message, refusal.kind, {mbOK});

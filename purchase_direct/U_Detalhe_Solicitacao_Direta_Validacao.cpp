@@ -39,18 +39,12 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   // 2. The budget checks of a unified chart of accounts.
   if (plano_contas_unificado == 1 && GroupBox1->Visible()) {
     verifica_conta_contabil(VariantOrZero(empenho.Value()));
-    if (!AccountAllowsCostObject(Q_ContaContabil, Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Value())) {
-      MessageDlg(kCostObjectNotOfAccount, mtError, {mbOK});
-      FocusAndAbort(DBEdit12);
-    }
-    if (AccountTakesNoCostObject(Q_ContaContabil) && !Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").IsNull()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").Clear();
-    }
-    if (!empenho.IsNull() && !FinancialLeafAccount(Row("CODIGO_EMPRESA").Value(), empenho.Value())) {
-      MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                 "necessário configurá-la no cadastro de Plano de Contas! ",
-                 mtError, {mbOK});
-      FocusAndAbort(DBEdit14);
+    // The request as step 1 left it. A cost object cleared stays cleared.
+    const TBudgetCodes codes = LedgerAccountOf(RequestValuesOf(List()), Q_ContaContabil, kDirectLedgerAccountNotLeaf);
+    if (codes.objeto_custo) Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(*codes.objeto_custo);
+    if (codes.refusal) {
+      MessageDlg(codes.refusal.message, codes.refusal.kind, {mbOK});
+      FocusAndAbort(codes.refusal.field == TRequestField::CostObject ? DBEdit12 : DBEdit14);
     }
   }
 
@@ -95,12 +89,9 @@ bool TF_Detalhe_Solicitacao_Direta::SaveChecks() {
   }
 
   // 4.
-  if (!IsZeroFigure(stSolicitacoesPendentes->Caption()) || !IsZeroFigure(stOrdensPendentes->Caption())) {
-    if (MessageDlg("Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "
-                   "continuar? ",
-                   mtConfirmation, {mbYes, mbNo}) != mrYes) {
-      return false;
-    }
+  if (const TRuleQuestion question =
+          PendingQuestion(stSolicitacoesPendentes->Caption(), stOrdensPendentes->Caption())) {
+    if (MessageDlg(question.message, question.kind, {mbYes, mbNo}) != mrYes) return false;
   }
 
   // 5. The control being edited hands its text to the row when it loses the focus.

@@ -13,6 +13,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "purchase_rules/SaveRules.h"
 
 namespace keldo {
 
@@ -129,10 +130,11 @@ std::optional<Variant> StockroomCostObject(const Variant& almoxarifado) {
 
 void RequirePermittedCostObject(const Variant& objeto, const std::optional<Variant>& stockroom_cost_object,
                                 TWinControl* cost_object_field) {
-  if (objeto.IsNull() || (stockroom_cost_object && *stockroom_cost_object == objeto)) return;
-  if (CostObjectPermitted(objeto)) return;
-  MessageDlg("ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !", mtError,
-             {mbOK});
+  TRequestValues request;
+  request.objeto_custo = objeto;
+  const TRuleRefusal refusal = PermittedCostObjectRefusal(request, stockroom_cost_object);
+  if (!refusal) return;
+  MessageDlg(refusal.message, refusal.kind, {mbOK});
   FocusAndAbort(cost_object_field);
 }
 

@@ -27,6 +27,7 @@
 #include "framework/GridViews.h"
 #include "purchase_rules/RequestEditorRules.h"
 #include "purchase_rules/RequestFieldRules.h"
+#include "purchase_rules/SaveRules.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
 namespace keldo {
@@ -58,17 +59,6 @@ Variant SearchLookup(const std::string& sql, const std::vector<std::pair<std::st
   for (const auto& [name, value] : params) query.ParamByName(name).SetValue(value);
   return F_PesquisaGlobal5->Open(sql, 1, default_field, 3, pgWordSearch, "");
 }
-
-}  // namespace
-
-std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
-                         const Variant& grupo) {
-  return "Não será possível comprar este material, pois o grupo do mesmo está desativado! \r(FAMILIA = " +
-         familia_codigo.AsString() + " - " + familia.AsString() + "; GRUPO = " + grupo_codigo.AsString() + " - " +
-         grupo.AsString() + ")";
-}
-
-namespace {
 
 // Date only, typed into the short date's mask.
 TControl* DateOnly(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {
@@ -645,10 +635,11 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
       refuse("ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! ");
     }
     if (VariantOrZero(Q_Pesquisa_Material.FieldByName("GRUPO_ATIVO").Value()) == 0) {
-      refuse(GroupMessage(Q_Pesquisa_Material.FieldByName("CODIGO_FAMILIA").Value(),
-                          Q_Pesquisa_Material.FieldByName("FAMILIA").Value(),
-                          Q_Pesquisa_Material.FieldByName("CODIGO_GRUPO").Value(),
-                          Q_Pesquisa_Material.FieldByName("GRUPO").Value()));
+      // The save's active-group rule gives the same words.
+      refuse(GroupMessage({Q_Pesquisa_Material.FieldByName("CODIGO_FAMILIA").Value(),
+                           Q_Pesquisa_Material.FieldByName("FAMILIA").Value(),
+                           Q_Pesquisa_Material.FieldByName("CODIGO_GRUPO").Value(),
+                           Q_Pesquisa_Material.FieldByName("GRUPO").Value()}));
     }
   }
 

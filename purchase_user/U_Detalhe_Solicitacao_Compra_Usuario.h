@@ -226,9 +226,4 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
 
 extern TF_Detalhe_Solicitacao_Compra_Usuario* F_Detalhe_Solicitacao_Compra_Usuario;
 
-// The refusal of a material whose group is inactive, naming its family and
-// group; the material check and the save rules both give it.
-std::string GroupMessage(const Variant& familia_codigo, const Variant& familia, const Variant& grupo_codigo,
-                         const Variant& grupo);
-
 }  // namespace keldo

@@ -18,6 +18,7 @@
 #include "framework/StoredTable.h"
 #include "platform/db/Database.h"
 #include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/SaveRules.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_Solicitacao_Compra2_Novo_Legenda.h"
 
@@ -522,21 +523,7 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforeDelete(TDataSet& DataSet) {
 }
 
 bool TF_Solicitacao_Compra_Usuario::Material_Bloqueado(const Variant& codigo_material) {
-  auto q = NewLibraryQuery();
-  q->SQL() = {"SELECT H.TIPO",
-              "FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H",
-              "WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)",
-              "FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H2",
-              "WHERE H2.CODIGO_MATERIAL = :CODIGO_MATERIAL)",
-              "UNION ALL",
-              "SELECT M.SITUACAO TIPO",
-              "FROM KELDO_MAT.MATERIAL M",
-              "WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL",
-              "AND NOT EXISTS (SELECT 1 FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H3 WHERE H3.CODIGO_MATERIAL = "
-              ":CODIGO_MATERIAL)"};
-  q->ParamByName("CODIGO_MATERIAL").SetValue(codigo_material);
-  q->Open();
-  return !q->IsEmpty() && q->FieldByName("TIPO").AsString() == "B";
+  return MaterialBlocked(codigo_material);
 }
 
 void TF_Solicitacao_Compra_Usuario::TakeStoredApproval(const TStoredRow& stored) {

@@ -96,7 +96,7 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   TColor RowTextColor(const TcxCustomGridRecord& Record) const;
 
   // Whether the material's latest blocking (or, without history, its own
-  // situation) is "B".
+  // situation) is "B"; the save rules' MaterialBlocked.
   bool Material_Bloqueado(const Variant& codigo_material);
   // A request being changed takes its approval state and approver back as
   // `stored` holds them (the request as the save looked at it); nothing for
