@@ -285,7 +285,7 @@ void PrintListMemory() {
 int main(int argc, char** argv) {
   PrintSortPlans();
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
-    best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
+    best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.25);
     best.PrintRatio("list window shown / main query, its rows only stepped", "BM_MainQueryStepsOnly",
                     "BM_ShowListWindow", 0);
     best.PrintRatio("shown, a pause and the next screen / list window shown", "BM_ShowListWindow",
