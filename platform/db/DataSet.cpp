@@ -281,15 +281,16 @@ void TDataSet::RemoveCachedRow(size_t index) {
 namespace {
 
 // The kind of a key value as Variant compares it: 1 a number (or a date),
-// 2 a text or bytes, 0 NULL. Values of one kind equal only when their
+// 2 a text, 3 bytes, 0 NULL. Values of one kind equal only when their
 // hashes do.
 uint8_t KeyKindOf(const Variant& value) {
   switch (value.Type()) {
     case VarType::Null:
       return 0;
     case VarType::Text:
-    case VarType::Bytes:
       return 2;
+    case VarType::Bytes:
+      return 3;
     default:
       return 1;
   }
@@ -303,8 +304,10 @@ uint64_t KeyValueHash(const Variant& value) {
       const double number = value.Type() == VarType::Integer ? static_cast<double>(*value.Get<int64_t>()) : value.AsFloat();
       return std::hash<double>{}(number == 0 ? 0.0 : number);
     }
+    case 2:
+      return std::hash<std::string>{}(*value.Get<std::string>());
     default:
-      return std::hash<std::string>{}(value.AsString());
+      return 0x51ed270b27d8c0a9ULL;  // bytes: told apart by comparing them
   }
 }
 
@@ -533,7 +536,8 @@ int TDataSet::FetchTo(int count) {
 
 size_t TDataSet::BytesHeld() const {
   return arena_.BytesHeld() + records_.BytesHeld() + visible_.BytesHeld() + read_ahead_.BytesHeld() +
-         (visible_before_changes_ ? visible_before_changes_->BytesHeld() : 0) + SourceBytesHeld();
+         (visible_before_changes_ ? visible_before_changes_->BytesHeld() : 0) + key_index_.BytesHeld() +
+         key_entry_record_.BytesHeld() + place_of_record_.capacity() * sizeof(uint32_t) + SourceBytesHeld();
 }
 
 // State and notifications.

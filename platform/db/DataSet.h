@@ -383,7 +383,7 @@ class TDataSet {
   // columns, an entry per record and per change of its row (the record of
   // each entry; one whose row changed since is passed over by its values),
   // the records indexed so far (ids below it), those whose row changed
-  // since, the kinds of value seen per column (bit 1 a number, 2 a text),
+  // since, the kinds of value seen per column (bit 1 a number, 2 a text, 4 bytes),
   // and each record's place among the rows read when last found (checked
   // before use, found again when rows came or went before it).
   std::vector<int> key_index_columns_;
