@@ -167,10 +167,13 @@ void TF_EntryGrid5::FormShow(TObject* Sender) {
   Q_Criterio_Filtro2.Open();
   Application().ProcessMessages();
   try {
-    const TUserPermissions permissions = ReadUserPermissions();
-    NO_Insert = permissions.NO_Insert;
-    NO_Update = permissions.NO_Update;
-    NO_Delete = permissions.NO_Delete;
+    if (!permissions_read_) {
+      const TUserPermissions permissions = ReadUserPermissions();
+      NO_Insert = permissions.NO_Insert;
+      NO_Update = permissions.NO_Update;
+      NO_Delete = permissions.NO_Delete;
+      permissions_read_ = true;
+    }
     BindMainTableParameters();
     SortGridModeViewsByQuery();
     MainTable.Open();

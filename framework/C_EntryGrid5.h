@@ -157,6 +157,9 @@ class TF_EntryGrid5 : public TForm {
   bool NO_Insert = false;
   bool NO_Update = false;
   bool NO_Delete = false;
+  // The user's permissions are read at the window's first showing, and kept
+  // while it lives.
+  bool permissions_read_ = false;
   // Last: it goes first, before the buttons it sets.
   TActionsLink actions_link_{*this};
 };

@@ -274,29 +274,30 @@ void TF_Solicitacao_Compra_Usuario::SetPeriodo(TDateTime inicial, TDateTime fina
   edtDataFinal->SetDate(final_);
 }
 
-void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
-  TF_EntryGrid5::FormShow(Sender);
-  const Variant unified = ConfigValue("plano_contas_unificado");
-  cxGridPrincipalDBTV->GetColumnByFieldName("CODIGO_EMPENHO")
-      ->SetCaption(!unified.IsNull() && unified.AsFloat() == 1 ? "Conta Contábil" : "Empenho");
-}
-
 namespace {
 
 // What the list's defaults come from, read at a window's first showing and
 // kept while it lives (its company list stays open, and the write-off
 // setting in the window): the user's company and the server's clock, kept
 // as its distance from this machine's so that a window shown again past
-// midnight starts the period on the server's today. One window's, plain
-// values: nothing for an unloaded library to leave behind.
+// midnight starts the period on the server's today, and whether the
+// accounts plan is unified (the commitment column's title). One window's,
+// plain values: nothing for an unloaded library to leave behind.
 struct ShownDefaults {
   const void* window = nullptr;
   int64_t company = 0;
   double clock_offset = 0;
+  bool unified_accounts = false;
 };
 ShownDefaults shown_defaults;
 
 }  // namespace
+
+void TF_Solicitacao_Compra_Usuario::FormShow(TObject* Sender) {
+  TF_EntryGrid5::FormShow(Sender);
+  cxGridPrincipalDBTV->GetColumnByFieldName("CODIGO_EMPENHO")
+      ->SetCaption(shown_defaults.window == this && shown_defaults.unified_accounts ? "Conta Contábil" : "Empenho");
+}
 
 void TF_Solicitacao_Compra_Usuario::BindMainTableParameters() {
   // A window at the address of one gone has its company list closed.
@@ -304,7 +305,9 @@ void TF_Solicitacao_Compra_Usuario::BindMainTableParameters() {
   if (first_showing) {
     Q_Empresa.Close();
     Q_Empresa.Open();
-    shown_defaults = {this, CurrentCompany().AsInteger(), ServerDate() - Now()};
+    const Variant unified = ConfigValue("plano_contas_unificado");
+    shown_defaults = {this, CurrentCompany().AsInteger(), ServerDate() - Now(),
+                      !unified.IsNull() && unified.AsFloat() == 1};
     utiliza_baixa = ConfigValue("Utiliza_Baixa_Solicit_Compra");
   }
   DBComboBoxEmpresa->SetKeyValue(Variant(shown_defaults.company));

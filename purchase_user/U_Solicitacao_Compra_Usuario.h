@@ -31,7 +31,7 @@ class TF_Solicitacao_Compra_Usuario : public TF_EntryGrid5 {
   explicit TF_Solicitacao_Compra_Usuario(TComponent* owner);
   ~TF_Solicitacao_Compra_Usuario() override;
 
-  // Utiliza_Baixa_Solicit_Compra, read at every showing.
+  // Utiliza_Baixa_Solicit_Compra, read at the first showing.
   Variant utiliza_baixa;
 
   TPanel* PnlParametros;

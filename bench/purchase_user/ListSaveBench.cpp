@@ -1,9 +1,10 @@
 // Each write path of the user list on the list as the user sees it (the
-// window shown, its first screen read, a pause): Novo + Grava, Altera +
-// Grava, a file added then Grava, Exclui, through the real window and
-// editor with the test driver answering what they ask, on a one-day list,
-// the default list and the wide one; each against the same on the one-day
-// list, and the bytes the list holds before and after. Then the places
+// window shown, its first screen read, a pause): Novo + Grava, and Altera +
+// Grava, a file added then Grava and Exclui on the request a Novo + Grava
+// just saved, through the real window and editor with the test driver
+// answering what they ask, on a one-day list, the default list, the wide
+// one and the wide one after Ctrl+End; each against the same on the
+// one-day list, and the bytes the list holds before and after. Then the places
 // that put a long list back on its row, at depth: after a print, after a
 // sort that cannot run, after a filter refused as it runs.
 #include <benchmark/benchmark.h>
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "bench/purchase_user/ListWindowSession.h"
@@ -42,10 +42,12 @@ struct ListShown {
 constexpr ListShown kOneDay{"one_day", "one-day list"};
 constexpr ListShown kDefault{"default", "default list"};
 constexpr ListShown kWide{"wide", "wide list"};
+constexpr ListShown kWideAtEnd{"wide_end", "wide list after Ctrl+End"};
+constexpr const ListShown* kLists[] = {&kOneDay, &kDefault, &kWide, &kWideAtEnd};
 
 void SetFilter(TF_Solicitacao_Compra_Usuario& window, const ListShown& list, double today) {
   if (&list == &kOneDay) window.SetPeriodo(TDateTime(today), TDateTime(today));
-  if (&list != &kWide) return;
+  if (&list != &kWide && &list != &kWideAtEnd) return;
   for (TCheckBox* box : {window.ckbAguardandoAprovacao, window.ckbAprovadas, window.ckbNaoAprovado,
                          window.ckbEmCompra, window.ckbCompradas, window.ckbBaixadas}) {
     box->SetChecked(true);
@@ -55,11 +57,17 @@ void SetFilter(TF_Solicitacao_Compra_Usuario& window, const ListShown& list, dou
 }
 
 // The list as the user sees it: searched with the panel's filter, its first
-// screen drawn, then the pause in which the user reads it (which ends its
-// read, as whenever the program waits).
-void ShowAsSeen(TF_Solicitacao_Compra_Usuario& window) {
+// screen drawn (or, after Ctrl+End, its last), then the pause in which the
+// user reads it (which ends its read, as whenever the program waits).
+void ShowAsSeen(ListWindowSession& s, const ListShown& list) {
+  TF_Solicitacao_Compra_Usuario& window = *s.window;
   window.B_LocalizaClick(window.B_Localiza);
   ReadFirstScreen(window.MainTable);
+  if (&list == &kWideAtEnd) {
+    TDatabase::EndAllReads();
+    s.driver.Focus(window.cxGridPrincipal);
+    s.driver.PressKey(VK_END, {ssCtrl});
+  }
   TDatabase::EndAllReads();
 }
 
@@ -83,7 +91,7 @@ const std::string& AttachmentFile() {
 struct WritePath {
   const char* name;
   const char* label;
-  bool on_shown_request;  // acts on a request of the first screen, put back afterwards
+  bool on_new_request;  // acts on the request a Novo + Grava just saved, the cursor on it
   void (*run)(ListWindowSession&);
 };
 
@@ -129,65 +137,22 @@ void Delete(ListWindowSession& s) {
 
 const WritePath kWritePaths[] = {
     {"BM_NewAndSave", "Novo + Grava", false, NewAndSave},
-    {"BM_ChangeAndSave", "Altera + Grava", true, ChangeAndSave},
-    {"BM_FileAndSave", "a file added, then Grava", true, FileAndSave},
-    {"BM_Delete", "Exclui", true, Delete},
+    {"BM_ChangeAndSave", "Altera + Grava of the new request", true, ChangeAndSave},
+    {"BM_FileAndSave", "a file added to the new request, then Grava", true, FileAndSave},
+    {"BM_Delete", "Exclui of the new request", true, Delete},
 };
 
-// A new request comes after the rows a list read (its date is the last),
-// so the paths that change or delete act, as a clerk does, on a request the
-// screen shows that may still be changed (awaiting approval, no file, of the
-// session's company). The
-// demo's requests name materials of groups the demo user may not request,
-// so the one taken is first made a request of the material and stockroom a
-// clerk's new request names (its place in the list, its date, stays), and
-// the list searched again; afterwards the bench puts it back as it was, so
-// that every iteration finds the demo as made.
-class ShownRequest {
- public:
-  explicit ShownRequest(ListWindowSession& s) : db_(s.db) {
-    TQuery& rows = s.window->MainTable;
-    const TField& number = rows.FieldByName("NUMERO_SOLICITACAO");
-    for (int recno = 1; recno <= kFirstScreen && !rows.RecordValue(recno, number).IsNull(); ++recno) {
-      if (rows.RecordValue(recno, rows.FieldByName("APROVADO")).AsString() != "P") continue;
-      where_ = " WHERE ANO_SOLICITACAO = " + rows.RecordValue(recno, rows.FieldByName("ANO_SOLICITACAO")).AsString() +
-               " AND NUMERO_SOLICITACAO = " + rows.RecordValue(recno, number).AsString();
-      // Stockroom 11 is the session's company's.
-      const DbValue fit = db_.QueryValue("SELECT NOT EXISTS (SELECT 1 FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + where_ +
-                                         ") AND EXISTS (SELECT 1 FROM KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
-                                         " AND CODIGO_EMPRESA = 1)");
-      if (std::get<int64_t>(fit) == 0) continue;
-      db_.Exec("DROP TABLE IF EXISTS temp.BENCH_KEPT; CREATE TEMP TABLE BENCH_KEPT AS SELECT * FROM "
-               "KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
-               "; UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, CODIGO_ALMOXARIFADO = 11, "
-               "CODIGO_UNIDADE_MEDIDA = (SELECT CODIGO_UNIDADE_MEDIDA FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 37), "
-               "TIPO = 1" + where_);
-      const Variant taken = rows.RecordValue(recno, number);
-      ShowAsSeen(*s.window);
-      // The search made the list's fields again.
-      if (!(rows.RecordValue(recno, rows.FieldByName("NUMERO_SOLICITACAO")) == taken)) {
-        PutBack();
-        throw EDriverFailure("the request taken left its place in the list");
-      }
-      rows.SetRecNo(recno);
-      return;
-    }
-    throw EDriverFailure("no request of the first screen may be changed");
+// The request the session's last Novo + Grava saved, which the list shows
+// with the cursor on it, as a clerk who saves and then changes, attaches
+// to or deletes what they just entered finds it.
+void OnNewRequest(ListWindowSession& s, int64_t last_id) {
+  NewAndSave(s);
+  TDatabase::EndAllReads();
+  TQuery& rows = s.window->MainTable;
+  if (!rows.Active() || rows.IsEmpty() || rows.FieldByName("ID_SOLICITACAO_COMPRA").AsInteger() <= last_id) {
+    throw EDriverFailure("after Novo + Grava the list is not on the new request");
   }
-  ~ShownRequest() { PutBack(); }
-  ShownRequest(const ShownRequest&) = delete;
-  ShownRequest& operator=(const ShownRequest&) = delete;
-
- private:
-  void PutBack() {
-    db_.Exec("BEGIN; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS" + where_ +
-             "; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA" + where_ +
-             "; INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA SELECT * FROM temp.BENCH_KEPT; COMMIT");
-  }
-
-  KeldoDatabase& db_;
-  std::string where_;
-};
+}
 
 // What a new request's save stored, taken away again.
 void DeleteRequestsAfter(KeldoDatabase& db, int64_t last_id) {
@@ -221,11 +186,10 @@ void TimeWritePath(benchmark::State& state, const WritePath& path, const ListSho
     state.PauseTiming();
     bool timing = false;
     try {
-      ShowAsSeen(window);
+      ShowAsSeen(s, list);
       const int64_t last_id =
           std::get<int64_t>(s.db.QueryValue("SELECT MAX(ID_SOLICITACAO_COMPRA) FROM KELDO_MAT__SOLICITACAO_COMPRA"));
-      std::optional<ShownRequest> shown;
-      if (path.on_shown_request) shown.emplace(s);
+      if (path.on_new_request) OnNewRequest(s, last_id);
       const size_t before = rows.BytesHeld();
       const double resident_before = ResidentMegabytes().first;
       state.ResumeTiming();
@@ -243,7 +207,6 @@ void TimeWritePath(benchmark::State& state, const WritePath& path, const ListSho
         memory.resident_added = std::max(memory.resident_added, ResidentMegabytes().first - resident_before);
       }
       rows_held += rows.FetchedCount();
-      shown.reset();
       DeleteRequestsAfter(s.db, last_id);
     } catch (const std::exception& e) {
       if (!timing) state.ResumeTiming();
@@ -260,7 +223,9 @@ void TimeWritePath(benchmark::State& state, const WritePath& path, const ListSho
 // Each write path on each list, named "BM_NewAndSave/default".
 const bool kWritePathsRegistered = [] {
   for (const WritePath& path : kWritePaths) {
-    for (const ListShown* list : {&kOneDay, &kDefault, &kWide}) {
+    for (const ListShown* list : kLists) {
+      // Novo + Grava opens the list at the new request there as on the wide list.
+      if (path.on_new_request && list == &kWideAtEnd) continue;
       benchmark::RegisterBenchmark((std::string(path.name) + "/" + list->name).c_str(),
                                    [&path, list](benchmark::State& state) { TimeWritePath(state, path, *list); })
           ->Unit(benchmark::kMillisecond)
@@ -348,13 +313,14 @@ BENCHMARK(BM_RefusedFilter)->Arg(kShallow)->Arg(kDeep)->Unit(benchmark::kMillise
 
 void PrintSaveSummary(const BestTimesReporter& best) {
   for (const WritePath& path : kWritePaths) {
-    for (const ListShown* list : {&kDefault, &kWide}) {
+    for (const ListShown* list : {&kDefault, &kWide, &kWideAtEnd}) {
+      if (path.on_new_request && list == &kWideAtEnd) continue;
       best.PrintRatio(std::string(path.label) + ", " + list->label + " / one-day list",
                       std::string(path.name) + "/" + kOneDay.name, std::string(path.name) + "/" + list->name, 2);
     }
   }
   for (const WritePath& path : kWritePaths) {
-    for (const ListShown* list : {&kOneDay, &kDefault, &kWide}) {
+    for (const ListShown* list : kLists) {
       const auto found = SaveMemories().find(std::string(path.name) + "/" + list->name);
       if (found == SaveMemories().end()) continue;
       const SaveMemory& m = found->second;

@@ -167,6 +167,29 @@ void BM_SortByTitleClick(benchmark::State& state) {
 }
 BENCHMARK(BM_SortByTitleClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Ctrl+End on the list sorted by a title click, its first screen shown and
+// a pause: a sorted list opens no window, so this reads it to its end
+// (what a window opened at its end would spare is the rows between).
+void BM_SortedCtrlEnd(benchmark::State& state) {
+  ListWindowSession session;
+  session.window->FormShow(session.window);
+  keldo::TcxGridDBTableView& view = *session.window->cxGridPrincipalDBTV;
+  keldo::TcxGridColumn* column = view.GetColumnByFieldName(kSortField);
+  keldo::TQuery& rows = session.window->MainTable;
+  int64_t held = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view.UserColumnHeaderClick(column);
+    ReadFirstScreen(rows);
+    keldo::TDatabase::EndAllReads();
+    state.ResumeTiming();
+    view.Controller().GoToLast();  // what the grid's Ctrl+End does
+    held += rows.FetchedCount();
+  }
+  state.counters["rows held"] = static_cast<double>(held) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SortedCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
 // The same sorted statements through the plain driver.
 void BM_SortedQueryThroughDriver(benchmark::State& state) {
   keldo::KeldoDatabase& db = Demo();
@@ -285,12 +308,14 @@ void PrintListMemory() {
 int main(int argc, char** argv) {
   PrintSortPlans();
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
-    best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.5);
+    best.PrintRatio("list window shown / main query", "BM_MainQueryThroughDriver", "BM_ShowListWindow", 1.25);
     best.PrintRatio("list window shown / main query, its rows only stepped", "BM_MainQueryStepsOnly",
                     "BM_ShowListWindow", 0);
     best.PrintRatio("shown, a pause and the next screen / list window shown", "BM_ShowListWindow",
                     "BM_ShowPauseAndNextScreen", 0);
     best.PrintRatio("sort by title click / sorted query", "BM_SortedQueryThroughDriver", "BM_SortByTitleClick", 1.5);
+    best.PrintRatio("Ctrl+End on the list sorted by a title click / its first screen", "BM_SortByTitleClick",
+                    "BM_SortedCtrlEnd", 0);
     best.PrintRatio("save, stored row read under the write lock / before it", "BM_SaveStoredRowReadBeforeTheLock",
                     "BM_SaveStoredRowReadUnderTheLock", 1.1);
     keldo::list_bench::PrintSaveSummary(best);

@@ -278,6 +278,117 @@ void TDataSet::RemoveCachedRow(size_t index) {
   if (cursor_ >= 0 && index < static_cast<size_t>(cursor_)) --cursor_;
 }
 
+namespace {
+
+// The kind of a key value as Variant compares it: 1 a number (or a date),
+// 2 a text, 3 bytes, 0 NULL. Values of one kind equal only when their
+// hashes do.
+uint8_t KeyKindOf(const Variant& value) {
+  switch (value.Type()) {
+    case VarType::Null:
+      return 0;
+    case VarType::Text:
+      return 2;
+    case VarType::Bytes:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+uint64_t KeyValueHash(const Variant& value) {
+  switch (KeyKindOf(value)) {
+    case 0:
+      return 0x9e3779b97f4a7c15ULL;
+    case 1: {
+      const double number = value.Type() == VarType::Integer ? static_cast<double>(*value.Get<int64_t>()) : value.AsFloat();
+      return std::hash<double>{}(number == 0 ? 0.0 : number);
+    }
+    case 2:
+      return std::hash<std::string>{}(*value.Get<std::string>());
+    default:
+      return 0x51ed270b27d8c0a9ULL;  // bytes: told apart by comparing them
+  }
+}
+
+}  // namespace
+
+bool TDataSet::RowHoldsKey(const unsigned char* row, const std::vector<TField*>& fields, const std::vector<Variant>& key) {
+  ++rows_compared_by_key_;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (!(RowValue(row, *fields[k]) == key[k])) return false;
+  }
+  return true;
+}
+
+uint64_t TDataSet::KeyHashOf(const unsigned char* row, const std::vector<TField*>& fields) {
+  uint64_t hash = 0;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const Variant value = RowValue(row, *fields[k]);
+    key_kinds_seen_[k] |= static_cast<uint8_t>(1u << KeyKindOf(value) >> 1);
+    hash = (hash ^ KeyValueHash(value)) * 0x100000001b3ULL + k;
+  }
+  return hash;
+}
+
+// The records added or changed since the last look-up into the index.
+void TDataSet::IndexRecordsByKey(const std::vector<TField*>& fields) {
+  std::vector<int> columns;
+  for (const TField* field : fields) columns.push_back(field->column_);
+  if (columns != key_index_columns_) {
+    key_index_columns_ = std::move(columns);
+    key_index_.clear();
+    key_entry_record_.clear();
+    key_indexed_records_ = 0;
+    key_index_changed_.clear();
+    key_kinds_seen_.assign(fields.size(), 0);
+  }
+  auto index = [&](uint32_t id) {
+    key_index_.Add(KeyHashOf(records_[id].current, fields));
+    key_entry_record_.push_back(id);
+  };
+  for (uint32_t id : key_index_changed_) {
+    if (id < key_indexed_records_) index(id);
+  }
+  key_index_changed_.clear();
+  for (; key_indexed_records_ < records_.size(); ++key_indexed_records_) index(key_indexed_records_);
+}
+
+size_t TDataSet::FindCachedRow(const std::vector<TField*>& fields, const std::vector<Variant>& key) {
+  const size_t count = CachedRowCount();
+  IndexRecordsByKey(fields);
+  bool indexed = true;
+  uint64_t hash = 0;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const uint8_t kind = KeyKindOf(key[k]);
+    if (kind != 0 && (key_kinds_seen_[k] & ~static_cast<uint8_t>(1u << kind >> 1)) != 0) indexed = false;
+    hash = (hash ^ KeyValueHash(key[k])) * 0x100000001b3ULL + k;
+  }
+  if (!indexed) {
+    for (size_t i = 0; i < count; ++i) {
+      if (RowHoldsKey(CachedRow(i), fields, key)) return i;
+    }
+    return count;
+  }
+  auto held_at = [&](uint32_t id) {
+    return id < place_of_record_.size() && place_of_record_[id] < count && CachedRecord(place_of_record_[id]) == id;
+  };
+  size_t found = count;
+  key_index_.Find(hash, [&](size_t entry) {
+    const uint32_t id = key_entry_record_[entry];
+    if (records_[id].state == RecordState::Discarded || !RowHoldsKey(records_[id].current, fields, key)) return false;
+    if (!held_at(id)) {
+      // Rows came or went before it since it was last found.
+      place_of_record_.assign(records_.size(), UINT32_MAX);
+      for (size_t i = 0; i < count; ++i) place_of_record_[CachedRecord(i)] = static_cast<uint32_t>(i);
+    }
+    if (!held_at(id)) return false;  // not among the rows read (a change not applied took it out)
+    found = place_of_record_[id];
+    return true;
+  });
+  return found;
+}
+
 void TDataSet::ShowCachedRow(int index) {
   if (index < 0 || !EnsureRow(static_cast<size_t>(index))) index = static_cast<int>(visible_.size()) - 1;
   cursor_ = index;
@@ -292,6 +403,12 @@ constexpr size_t kLargeResult = 4u << 20;
 
 void TDataSet::ClearRows() {
   records_.clear();
+  key_index_columns_.clear();
+  key_index_.clear();
+  key_entry_record_ = {};
+  key_indexed_records_ = 0;
+  key_index_changed_.clear();
+  place_of_record_ = {};
   // A large result's list goes with it; a small one's is kept for the next.
   if (visible_.capacity() > 65536) {
     visible_ = {};
@@ -419,7 +536,8 @@ int TDataSet::FetchTo(int count) {
 
 size_t TDataSet::BytesHeld() const {
   return arena_.BytesHeld() + records_.BytesHeld() + visible_.BytesHeld() + read_ahead_.BytesHeld() +
-         (visible_before_changes_ ? visible_before_changes_->BytesHeld() : 0) + SourceBytesHeld();
+         (visible_before_changes_ ? visible_before_changes_->BytesHeld() : 0) + key_index_.BytesHeld() +
+         key_entry_record_.BytesHeld() + place_of_record_.capacity() * sizeof(uint32_t) + SourceBytesHeld();
 }
 
 // State and notifications.
@@ -904,6 +1022,7 @@ void TDataSet::Post() {
       WriteRecord(RowChange{ukModify, row, records_[id].current});
     }
     records_[id].current = row;
+    CurrentChanged(id);
   }
   edit_buffer_.clear();
   modified_ = false;
@@ -1036,6 +1155,7 @@ void TDataSet::CancelUpdates() {
     }
     record.current = OriginalOf(id);
     record.state = RecordState::Unmodified;
+    CurrentChanged(id);
   }
   pending_.clear();
   originals_.clear();
@@ -1056,6 +1176,7 @@ void TDataSet::RevertRecord() {
   Record& record = records_[id];
   if (record.state == RecordState::Modified) {
     record.current = OriginalOf(id);
+    CurrentChanged(id);
     originals_.erase(id);
     record.state = RecordState::Unmodified;
   } else if (record.state == RecordState::Inserted) {

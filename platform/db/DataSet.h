@@ -264,7 +264,22 @@ class TDataSet {
   // Whether the row was inserted by a post, where the user was, rather
   // than read from the source.
   bool CachedRowPosted(size_t index) const { return records_[CachedRecord(index)].posted; }
-  void ReplaceCachedRow(size_t index, const unsigned char* row) { records_[CachedRecord(index)].current = row; }
+  void ReplaceCachedRow(size_t index, const unsigned char* row) {
+    const uint32_t id = CachedRecord(index);
+    records_[id].current = row;
+    CurrentChanged(id);
+  }
+  // The place among the rows read of the row whose `fields` hold `key`
+  // (none: CachedRowCount()). The rows are indexed by those values at the
+  // first look-up and kept so as rows come, go and change, so that a
+  // look-up compares the one row of that key whatever the count held; a
+  // key of another kind than the values held (text for a number) is
+  // looked for row by row.
+  size_t FindCachedRow(const std::vector<TField*>& fields, const std::vector<Variant>& key);
+  // Whether `row`'s `fields` hold `key`; counted below.
+  bool RowHoldsKey(const unsigned char* row, const std::vector<TField*>& fields, const std::vector<Variant>& key);
+  // The rows compared with a key so far.
+  uint64_t RowsComparedByKey() const { return rows_compared_by_key_; }
   // A new record at `index` (a row read ahead when beyond those shown).
   void InsertCachedRow(size_t index, const unsigned char* row);
   void RemoveCachedRow(size_t index);
@@ -313,6 +328,12 @@ class TDataSet {
   uint32_t CachedRecord(size_t index) const {
     return index < visible_.size() ? visible_[index] : read_ahead_[read_ahead_next_ + index - visible_.size()];
   }
+  // The record's row changed: the index by key takes its values again.
+  void CurrentChanged(uint32_t id) {
+    if (!key_index_columns_.empty()) key_index_changed_.push_back(id);
+  }
+  uint64_t KeyHashOf(const unsigned char* row, const std::vector<TField*>& fields);
+  void IndexRecordsByKey(const std::vector<TField*>& fields);
   void AdoptField(std::unique_ptr<TField> field);
   void BindFields();
   void ClearData();
@@ -358,6 +379,21 @@ class TDataSet {
   db_detail::GrowingArray<uint32_t> read_ahead_;  // not shown yet, in order from read_ahead_next_
   size_t read_ahead_next_ = 0;
   std::optional<db_detail::GrowingArray<uint32_t>> visible_before_changes_;
+  // The records by the hash of their key's values (FindCachedRow): the
+  // columns, an entry per record and per change of its row (the record of
+  // each entry; one whose row changed since is passed over by its values),
+  // the records indexed so far (ids below it), those whose row changed
+  // since, the kinds of value seen per column (bit 1 a number, 2 a text, 4 bytes),
+  // and each record's place among the rows read when last found (checked
+  // before use, found again when rows came or went before it).
+  std::vector<int> key_index_columns_;
+  db_detail::HashedEntries key_index_;
+  db_detail::GrowingArray<uint32_t> key_entry_record_;
+  uint32_t key_indexed_records_ = 0;
+  std::vector<uint32_t> key_index_changed_;
+  std::vector<uint8_t> key_kinds_seen_;
+  std::vector<uint32_t> place_of_record_;
+  uint64_t rows_compared_by_key_ = 0;
   std::vector<uint32_t> pending_;
   // The rows as read of the records with a pending cached change.
   std::unordered_map<uint32_t, const unsigned char*> originals_;

@@ -489,22 +489,13 @@ TRowRefresh TQuery::RefreshRow(const std::string& key_fields, const std::vector<
   EndRead();
   const unsigned char* stored = ReadRowByKey(fields, key);
 
-  auto is_the_row = [&](size_t i) {
-    for (size_t k = 0; k < fields.size(); ++k) {
-      if (!(RowValue(CachedRow(i), *fields[k]) == key[k])) return false;
-    }
-    return true;
-  };
   // The row saved is most often the one the user is on: found there at
-  // once, whatever the count held; else among the rows held.
-  size_t held = CachedRowCount();
+  // once; else by the index of the rows held by key.
   const int current = RecNo() - 1;
-  if (current >= 0 && static_cast<size_t>(current) < CachedRowCount() && is_the_row(static_cast<size_t>(current))) {
-    held = static_cast<size_t>(current);
-  }
-  for (size_t i = 0; i < CachedRowCount() && held == CachedRowCount(); ++i) {
-    if (is_the_row(i)) held = i;
-  }
+  const size_t held = current >= 0 && static_cast<size_t>(current) < CachedRowCount() &&
+                              RowHoldsKey(CachedRow(static_cast<size_t>(current)), fields, key)
+                          ? static_cast<size_t>(current)
+                          : FindCachedRow(fields, key);
   const bool in_cache = held < CachedRowCount();
   if (in_cache && CachedRowChanged(held)) Fail("RefreshRow: the row has a change not applied");
   if (!in_cache && !stored) return TRowRefresh::NotInList;

@@ -81,17 +81,24 @@ TEST_F(ListWindowTest, OpensOnTheCurrentCompanyTheLastYearAndFourStates) {
   EXPECT_EQ(items, (std::vector<std::string>{"( 01) EMPRESA 1", "( 02) EMPRESA 2", "<Todos>"}));
 }
 
-// The company list, the user's company, the server's date and the write-off
-// setting are read at a window's first showing: showing it again reads
-// none of them (a setting changed meanwhile counts from the next window).
+// The company list, the user's company, the server's date, the write-off
+// and accounts plan settings and the user's permissions are read at a
+// window's first showing: showing it again reads none of them (a setting
+// or a permission changed meanwhile counts from the next window).
 TEST_F(ListWindowTest, ShowingTheWindowAgainReadsItsDefaultsNoMore) {
+  auto empenho_title = [&] { return window->cxGridPrincipalDBTV->GetColumnByFieldName("CODIGO_EMPENHO")->Caption(); };
   OpenWindow();
   ASSERT_FALSE(window->ckbBaixadas->Visible());
-  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1");
+  ASSERT_EQ(empenho_title(), "Empenho");
+  ASSERT_TRUE(window->B_Novo->Enabled());
+  db->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 1, PLANO_CONTAS_UNIFICADO = 1");
   db->Exec("UPDATE KELDO_FIS__EMPRESA SET RAZAO_SOCIAL = 'OUTRA' WHERE CODIGO_EMPRESA = 2");
+  db->SetPermissions(1, 0, 0);
   window->SetPeriodo(TDateTime(Today() - 3), TDateTime(Today() - 2));
   window->FormShow(window);
   EXPECT_FALSE(window->ckbBaixadas->Visible());
+  EXPECT_EQ(empenho_title(), "Empenho");
+  EXPECT_TRUE(window->B_Novo->Enabled());
   EXPECT_EQ(window->DBComboBoxEmpresa->ItemText(1), "( 02) EMPRESA 2");
   EXPECT_EQ(window->DBComboBoxEmpresa->KeyValue().AsInteger(), 1);
   EXPECT_EQ(window->DataFinal().Days(), Today());
@@ -101,6 +108,8 @@ TEST_F(ListWindowTest, ShowingTheWindowAgainReadsItsDefaultsNoMore) {
   OpenWindow();
   EXPECT_TRUE(window->ckbBaixadas->Visible());
   EXPECT_EQ(window->DBComboBoxEmpresa->ItemText(1), "( 02) OUTRA");
+  EXPECT_EQ(empenho_title(), "Conta Contábil");
+  EXPECT_FALSE(window->B_Novo->Enabled());
 }
 
 TEST_F(ListWindowTest, EachStateListsExactlyItsRows) {

@@ -1213,6 +1213,70 @@ TEST_F(EndedReadTest, ARowReadAgainByItsKeyTakesItsPlaceAmongTheRowsRead) {
   }
 }
 
+// A row read again by its key is found among the 290 rows held by
+// comparing it alone (and the current row, looked at first), and still
+// after rows came, went and moved before it and a window opened
+// elsewhere; a key of another kind of value (text) is compared row by row.
+TEST_F(EndedReadTest, ARowReadAgainByItsKeyIsFoundAmongTheRowsHeldByComparingItAlone) {
+  struct CountingQuery : TQuery {
+    using TDataSet::RowsComparedByKey;
+  };
+  struct Step {
+    const char* name;
+    const char* change;  // the other program's, before the row is read again
+    Variant id;
+    TRowRefresh outcome;
+    int recno;      // the cursor's place then
+    int compared;   // rows compared with the key at most
+  };
+  const std::vector<Step> steps = {
+      {"the last row held", "UPDATE ITEM SET NOME = 'mudado' WHERE ID = 290", Variant(290), TRowRefresh::Changed, 290, 2},
+      {"a row near the start", "UPDATE ITEM SET NOME = 'n0' WHERE ID = 12", Variant(12), TRowRefresh::Changed, 12, 2},
+      {"gone: it leaves", "DELETE FROM ITEM WHERE ID = 20", Variant(20), TRowRefresh::Removed, 20, 2},
+      {"after a row went before it", "UPDATE ITEM SET NOME = 'b' WHERE ID = 250", Variant(250), TRowRefresh::Changed,
+       249, 2},
+      {"new, among the rows read", "INSERT INTO ITEM VALUES (20, 'n980')", Variant(20), TRowRefresh::Inserted, 20, 2},
+      {"after a row came before it", "UPDATE ITEM SET NOME = 'c' WHERE ID = 280", Variant(280), TRowRefresh::Changed,
+       280, 2},
+      {"the one that left is not held twice", "UPDATE ITEM SET NOME = 'd' WHERE ID = 20", Variant(20),
+       TRowRefresh::Changed, 20, 2},
+      {"a key as text: compared row by row", "UPDATE ITEM SET NOME = 'e' WHERE ID = 150", Variant("150"),
+       TRowRefresh::Changed, 150, 300},
+  };
+  {
+    CountingQuery q;
+    // Walked by its key's index: a list that opens as a window.
+    SetSql(q, "SELECT ID, NOME FROM ITEM WHERE ID >= 0");
+    q.Open();
+    q.FetchTo(290);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.name);
+      q.SetRecNo(3);
+      TDatabase::EndAllReads();
+      ASSERT_EQ(sqlite3_exec(other, step.change, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+      const uint64_t before = q.RowsComparedByKey();
+      EXPECT_EQ(q.RefreshRow("ID", {step.id}), step.outcome);
+      EXPECT_LE(q.RowsComparedByKey() - before, static_cast<uint64_t>(step.compared));
+      EXPECT_EQ(q.RecNo(), step.recno);
+      if (step.outcome != TRowRefresh::Removed) {
+        EXPECT_EQ(q.FieldByName("ID").AsString(), step.id.AsString());
+      }
+    }
+    // A window at the list's end holds other rows: a row of the first
+    // screen is no longer held, one of the end is.
+    ASSERT_TRUE(q.OpenAtEnd(30));
+    q.SetRecNo(1);
+    TDatabase::EndAllReads();
+    const uint64_t before = q.RowsComparedByKey();
+    EXPECT_EQ(q.RefreshRow("ID", {Variant(12)}), TRowRefresh::Later);
+    EXPECT_EQ(q.RefreshRow("ID", {Variant(299)}), TRowRefresh::Changed);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 299);
+    EXPECT_LE(q.RowsComparedByKey() - before, 4u);
+    q.Close();
+    ASSERT_TRUE(OtherRestoresTheItems());
+  }
+}
+
 // A row this program inserted, read again by its key, as the list does
 // after a save: one the user posted where they were (Novo + Grava: a post
 // written by the cached updates) leaves that place for its place in the
