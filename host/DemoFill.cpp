@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -62,6 +63,32 @@ DemoSummary FillDemoDatabase(KeldoDatabase& db, const DemoOptions& options, cons
   counter.state.finished = true;
   progress(counter.state);
   return summary;
+}
+
+std::string DemoFillStartText(const std::string& path, int64_t requests) {
+  return SessionText(
+      "keldo-host: preenchendo o novo banco de dados %s com os dados de demonstração (%s solicitações de compra)\n",
+      "keldo-host: llenando la nueva base de datos %s con los datos de demostración (%s solicitudes de compra)\n",
+      "keldo-host: filling the new database %s with the demo data (%s purchase requests)\n",
+      {path, std::to_string(requests)});
+}
+
+std::string DemoFillReadyText(const DemoSummary& summary) {
+  // Tenths of a second, with the decimal sign of the session's language.
+  const auto tenths = static_cast<int64_t>(std::llround(summary.seconds * 10));
+  const std::string seconds = std::to_string(tenths / 10) + SessionText(",", ",", ".") + std::to_string(tenths % 10);
+  return SessionText(
+      "keldo-host: dados de demonstração prontos em %s s: %s empresas, %s materiais, %s solicitações de compra\n",
+      "keldo-host: datos de demostración listos en %s s: %s empresas, %s materiales, %s solicitudes de compra\n",
+      "keldo-host: demo data ready in %s s: %s companies, %s materials, %s purchase requests\n",
+      {seconds, std::to_string(summary.companies), std::to_string(summary.materials),
+       std::to_string(summary.requests)});
+}
+
+std::string DemoFillFailedText(const std::string& path, const std::string& why) {
+  return SessionText("não foi possível preencher o banco de dados %s com os dados de demonstração: %s",
+                     "no se pudo llenar la base de datos %s con los datos de demostración: %s",
+                     "cannot fill the database %s with the demo data: %s", {path, why});
 }
 
 TextFillProgress::TextFillProgress(std::ostream& out, bool terminal) : out_(&out), terminal_(terminal) {}

@@ -35,6 +35,12 @@ using FillProgressCallback = std::function<void(const FillProgress&)>;
 // a failed one leaves the database without demo rows.
 DemoSummary FillDemoDatabase(KeldoDatabase& db, const DemoOptions& options, const FillProgressCallback& progress);
 
+// The lines that open and close a fill and the reason a fill failed, in the
+// session's language as the progress line is.
+std::string DemoFillStartText(const std::string& path, int64_t requests);
+std::string DemoFillReadyText(const DemoSummary& summary);
+std::string DemoFillFailedText(const std::string& path, const std::string& why);
+
 // Progress as text: one line rewritten in place on a terminal, a line per
 // table otherwise (a log should not fill with carriage returns).
 class TextFillProgress {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -173,19 +172,15 @@ void HostSession::OpenDatabase(const fs::path& path) {
   DemoOptions demo;
   if (options_.demo_requests > 0) demo.requests = options_.demo_requests;
   if (options_.demo_materials > 0) demo.materials = options_.demo_materials;
-  messages_ << "keldo-host: filling the new database " << path.string() << " with the demo data ("
-            << demo.requests << " purchase requests)\n";
+  messages_ << DemoFillStartText(path.string(), demo.requests);
   messages_.flush();
   DemoSummary summary;
   try {
     summary = FillDemoDatabase(*db_, demo, progress_);
   } catch (const std::exception& e) {
-    throw HostError("cannot fill the database " + path.string() + " with the demo data: " + e.what());
+    throw HostError(DemoFillFailedText(path.string(), e.what()));
   }
-  std::ostringstream seconds;
-  seconds << std::fixed << std::setprecision(1) << summary.seconds;
-  messages_ << "keldo-host: demo data ready in " << seconds.str() << " s: " << summary.companies << " companies, "
-            << summary.materials << " materials, " << summary.requests << " purchase requests\n";
+  messages_ << DemoFillReadyText(summary);
 }
 
 void HostSession::LogIn() {

@@ -456,7 +456,7 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
                            stConsumoAtual,    stConsumoAnterior,       stConsumoTrimestral,
                            stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
   if (material <= 0) {
-    for (TLabel* text : texts) text->SetCaption("0.00");
+    for (TLabel* text : texts) text->SetCaption(FigureText(0));
   } else {
     const TRequestFigures figures = ReadRequestFigures(material, almoxarifado, empresa, data, ano, numero);
     for (size_t i = 0; i < std::size(texts); ++i) texts[i]->SetCaption(FigureText(figures.values[i]));

@@ -167,10 +167,11 @@ void TF_Relatorio_Solicitacao_Compra::AddConsumptionFigures(const Variant& ano_s
 
 void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* requests) {
   if (!requests || !requests->Active()) return;
-  // Each request's figures are its own stockroom's, read as the dialog
-  // reads them: the window's lists hold those of the filter's stockroom (or
-  // of each material's own), which a stockroom typed into the dialog is
-  // not. The list is read by record, never by moving its cursor.
+  // Each request's figures are its own stockroom's, read as the dialog and
+  // the request list read them: the material list holds those of the
+  // filter's stockroom (or of each material's own), which a stockroom typed
+  // into the dialog is not. The list is read by record, never by moving its
+  // cursor.
   TField* ano = requests->FindField("ANO_SOLICITACAO");
   TField* numero = requests->FindField("NUMERO_SOLICITACAO");
   TField* material = requests->FindField("CODIGO_MATERIAL");
@@ -187,13 +188,13 @@ void TF_Relatorio_Solicitacao_Compra::CollectConsumptionFigures(TDataSet* reques
     const Variant code = value(recno, material);
     if (!code.IsNull()) {
       const Variant date = value(recno, day);
-      const TRequestFigures own = ReadRequestFigures(
+      const TRequestStockFigures own = ReadRequestStockFigures(
           code.AsFloat(), VariantOrZero(value(recno, stockroom)), VariantOrZero(value(recno, company)),
           date.IsNull() ? Date() : date.AsDateTime(), VariantOrZero(value(recno, ano)),
-          VariantOrZero(value(recno, numero)));
-      figures.ESTOQUE_MINIMO = own.estoque_minimo();
-      figures.ESTOQUE_ATUAL = own.estoque_atual();
-      figures.SUGESTAO_COMPRA = PurchaseSuggestion(own, code.AsFloat(), VariantOrZero(figures.MEDIA_CONSUMO));
+          VariantOrZero(value(recno, numero)), VariantOrZero(figures.MEDIA_CONSUMO));
+      figures.ESTOQUE_MINIMO = own.estoque_minimo;
+      figures.ESTOQUE_ATUAL = own.estoque_atual;
+      figures.SUGESTAO_COMPRA = own.sugestao_compra;
     }
     AddConsumptionFigures(value(recno, ano), value(recno, numero), figures);
   }

@@ -34,6 +34,7 @@
 #include "purchase_direct/U_Detalhe_Solicitacao_Direta.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta_Observacao.h"
 #include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_rules/RequestTable.h"
 #include "framework/GridViews.h"
 
@@ -1020,6 +1021,7 @@ void TF_Solicitacao_Compra_Direta::b_adicionaClick(TObject*) {
   } else {
     row.FieldByName("QUANTIDADE").SetAsInteger(0);
   }
+  ShowRequestFigures();
   Q_Solicitacao_Compra.Post();
   ShowDetailDialog();
   for (TControl* c : std::initializer_list<TControl*>{b_adiciona, b_cancela}) c->SetEnabled(true);
@@ -1041,8 +1043,21 @@ void TF_Solicitacao_Compra_Direta::ShowStoredRequest(const TStoredRow& stored) {
       field->SetValue(value);
     }
   }
+  ShowRequestFigures();
   Q_Solicitacao_Compra.Post();
   RowsWritten.Keep(stored);
+}
+
+void TF_Solicitacao_Compra_Direta::ShowRequestFigures() {
+  TDataSet& row = Q_Solicitacao_Compra;
+  auto number = [&](const char* name) { return VariantOrZero(row.FieldByName(name).Value()); };
+  const Variant day = row.FieldByName("DATA").Value();
+  const TRequestStockFigures figures = ReadRequestStockFigures(
+      number("CODIGO_MATERIAL"), number("CODIGO_ALMOXARIFADO"), number("CODIGO_EMPRESA"),
+      day.IsNull() ? Date() : day.AsDateTime(), number("ANO_SOLICITACAO"), number("NUMERO_SOLICITACAO"),
+      number("MEDIA_CONSUMO"));
+  row.FieldByName("ESTOQUE_ATUAL").SetAsFloat(figures.estoque_atual);
+  row.FieldByName("SUGESTAO_COMPRA").SetAsFloat(figures.sugestao_compra);
 }
 
 void TF_Solicitacao_Compra_Direta::b_removeClick(TObject*) {

@@ -180,6 +180,10 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   void ShowStoredRequest(const TStoredRow& stored);
 
  private:
+  // The list's current row (being edited) takes the figures of its own
+  // stockroom, as its summary prints them: the window's material row holds
+  // the filter's, which a stockroom typed into the dialog is not.
+  void ShowRequestFigures();
   void ReopenObservations(const std::string& todas);
   void ShowDetailDialog();
   // The rows of the materials whose stored requests changed, read again

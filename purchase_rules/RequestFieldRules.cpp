@@ -278,4 +278,15 @@ double PurchaseSuggestion(const TRequestFigures& figures, double material, doubl
   return available < figures.estoque_minimo() ? figures.values[2] - available : 0;
 }
 
+TRequestStockFigures ReadRequestStockFigures(double material, double almoxarifado, double empresa, TDateTime day,
+                                             double ano, double numero, double media_consumo) {
+  TRequestStockFigures shown;
+  if (material <= 0) return shown;
+  const TRequestFigures figures = ReadRequestFigures(material, almoxarifado, empresa, day, ano, numero);
+  shown.estoque_atual = figures.estoque_atual();
+  shown.estoque_minimo = figures.estoque_minimo();
+  shown.sugestao_compra = PurchaseSuggestion(figures, material, media_consumo);
+  return shown;
+}
+
 }  // namespace keldo

@@ -130,4 +130,17 @@ TRequestFigures ReadRequestFigures(double material, double almoxarifado, double 
 // material list computes it so for the stockroom it lists.
 double PurchaseSuggestion(const TRequestFigures& figures, double material, double media_consumo);
 
+// What a request of the direct window shows in its list and prints in its
+// summary: the stock now and the minimum of the request's own stockroom
+// (ReadRequestFigures), and the purchase suggestion from them with the
+// material's three-month average `media_consumo` (the list's, which counts
+// every stockroom).
+struct TRequestStockFigures {
+  double estoque_atual = 0;
+  double estoque_minimo = 0;
+  double sugestao_compra = 0;
+};
+TRequestStockFigures ReadRequestStockFigures(double material, double almoxarifado, double empresa, TDateTime day,
+                                             double ano, double numero, double media_consumo);
+
 }  // namespace keldo

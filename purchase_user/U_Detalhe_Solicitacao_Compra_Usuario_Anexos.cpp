@@ -35,8 +35,6 @@ namespace keldo {
 
 namespace {
 
-const char* kNoMaterial = "0.00";
-
 // The file-name part of a stored name, whichever separator it was written
 // with; never empty, never a name that climbs out of its folder.
 std::string SafeFileName(const std::string& stored, const std::string& fallback) {
@@ -56,7 +54,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ShowStockFigures(double codigo_mater
                        stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
   const double almoxarifado = VariantOrZero(Row("codigo_almoxarifado").Value());
   if (codigo_material <= 0) {
-    for (TLabel* figure : figures) figure->SetCaption(kNoMaterial);
+    for (TLabel* figure : figures) figure->SetCaption(FigureText(0));
   } else {
     auto q = NewLibraryQuery();
     q->SQL() = {

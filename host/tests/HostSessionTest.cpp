@@ -243,9 +243,9 @@ TEST_F(HostSessionTest, ANewDatabaseInTheDataFolderIsFilledWithProgressOnce) {
   ASSERT_EQ(Run(options, nullptr, [&](const FillProgress& p) { reports.push_back(p); }), kHostExitOk)
       << messages_.str();
 
-  EXPECT_THAT(messages_.str(), HasSubstr("keldo-host: filling the new database " + expected.string() +
-                                         " with the demo data (30 purchase requests)\n"));
-  EXPECT_THAT(messages_.str(), HasSubstr(" materials, 30 purchase requests\n"));
+  EXPECT_THAT(messages_.str(), HasSubstr("keldo-host: preenchendo o novo banco de dados " + expected.string() +
+                                         " com os dados de demonstração (30 solicitações de compra)\n"));
+  EXPECT_THAT(messages_.str(), HasSubstr(" materiais, 30 solicitações de compra\n"));
   ASSERT_GE(reports.size(), 2u);
   for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
     EXPECT_FALSE(reports[i].finished);
@@ -265,23 +265,42 @@ TEST_F(HostSessionTest, ANewDatabaseInTheDataFolderIsFilledWithProgressOnce) {
   EXPECT_TRUE(reports.empty());
 }
 
-// The session's language reaches what this program words itself: the demo
-// fill's progress (the count of every table so far, and the table being
-// filled) and the errors the database routines raise here, on this
-// program's copy of the driver.
+// The session's language reaches what this program words itself: every
+// line of the demo fill (the first, naming the file; the progress, the
+// count of every table so far and the table being filled; the last, with
+// the seconds in the language's decimal sign) and the errors the database
+// routines raise here, on this program's copy of the driver.
 TEST_F(HostSessionTest, TheFillAndTheRoutinesSpeakTheSessionsLanguage) {
   struct Case {
     const char* language;
-    const char* words;
+    const char* progress;
+    const char* first;  // before the file's name
+    const char* next;   // after it
+    const char* last;   // a pattern
   };
-  const Case cases[] = {{"2", " filas escritas en total (ahora en KELDO_"}, {"3", " rows written in all (now into KELDO_"}};
+  const Case cases[] = {
+      {"1", " linhas gravadas ao todo (agora em KELDO_", "keldo-host: preenchendo o novo banco de dados ",
+       " com os dados de demonstração (30 solicitações de compra)\n",
+       "keldo-host: dados de demonstração prontos em [0-9]+,[0-9] s: [0-9]+ empresas, 30 materiais, 30 "
+       "solicitações de compra\n"},
+      {"2", " filas escritas en total (ahora en KELDO_", "keldo-host: llenando la nueva base de datos ",
+       " con los datos de demostración (30 solicitudes de compra)\n",
+       "keldo-host: datos de demostración listos en [0-9]+,[0-9] s: [0-9]+ empresas, 30 materiales, 30 "
+       "solicitudes de compra\n"},
+      {"3", " rows written in all (now into KELDO_", "keldo-host: filling the new database ",
+       " with the demo data (30 purchase requests)\n",
+       "keldo-host: demo data ready in [0-9]+[.][0-9] s: [0-9]+ companies, 30 materials, 30 purchase requests\n"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     HostOptions options = Options({"--demo-requests", "30", "--demo-materials", "30", "--language", c.language});
-    options.database = (dir / (std::string("fill-") + c.language + ".db")).string();
+    const fs::path database = dir / (std::string("fill-") + c.language + ".db");
+    options.database = database.string();
     std::ostringstream progress;
     ASSERT_EQ(Run(options, nullptr, TextFillProgress(progress, false)), kHostExitOk) << messages_.str();
-    EXPECT_THAT(progress.str(), HasSubstr(c.words));
+    EXPECT_THAT(progress.str(), HasSubstr(c.progress));
+    EXPECT_THAT(messages_.str(), HasSubstr(c.first + database.string() + c.next));
+    EXPECT_THAT(messages_.str(), ::testing::ContainsRegex(c.last));
     EXPECT_EQ(SessionLanguage(), std::stoi(c.language));
   }
   SetSessionLanguage(1);

@@ -6,14 +6,16 @@
 // not is refused whatever other company keeps it; a delivery before the
 // date and a direct-application material asked for stock are refused as
 // the user editor refuses them; a stored request keeps its delivery when
-// the material's lead time changed meanwhile; the summary prints the
-// figures of each request's own stockroom.
+// the material's lead time changed meanwhile; the request list shows and
+// the summary prints the figures of each request's own stockroom; empty
+// figures follow the session's format.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +73,25 @@ class HostRequestRules : public testing::ScriptedHostTest {
     const Outcome run = RunScript(dir / name, library);
     ASSERT_EQ(run.status, 0) << run.err;
   }
+  // Runs `script`, which ends on the window, then prints the summary of
+  // every listed request: the one PDF printed, else an empty path.
+  fs::path RunAndPrintSummary(const std::string& name, const std::string& script) {
+    const fs::path printed = dir / "printed";
+    setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
+    Run(name, script +
+                  "click b_seleciona\n"
+                  "click b_imprime\n"
+                  "answer Imprimir\n"
+                  "answer OK Relatório gravado no arquivo:\n"
+                  "answer Fechar\n"
+                  "wait TF_Solicitacao_Compra_Direta\n"
+                  "close\n");
+    unsetenv("KELDO_PRINTER_DIR");
+    std::vector<fs::path> pdfs;
+    if (fs::exists(printed))
+      for (const auto& entry : fs::directory_iterator(printed)) pdfs.push_back(entry.path());
+    return pdfs.size() == 1 ? pdfs[0] : fs::path();
+  }
 };
 
 // The figure printed after `label` ("Est. Mínimo:") in each request's block.
@@ -91,27 +112,78 @@ std::vector<std::string> PrintedFigures(const fs::path& pdf, const std::string& 
 // stockroom's (12: minimum 45).
 TEST_F(HostRequestRules, TheSummaryPrintsTheFiguresOfTheRequestsOwnStockroom) {
   Database()->Exec("UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 0 WHERE CODIGO_MATERIAL = 32");
-  const fs::path printed = dir / "printed";
-  setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
-  Run("summary.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") +
-                         "type DBEdit3 3\\t\n"
-                         "click b_grava\n"
-                         "wait TF_Solicitacao_Compra_Direta\n"
-                         "click b_seleciona\n"
-                         "click b_imprime\n"
-                         "answer Imprimir\n"
-                         "answer OK Relatório gravado no arquivo:\n"
-                         "answer Fechar\n"
-                         "wait TF_Solicitacao_Compra_Direta\n"
-                         "close\n");
-  unsetenv("KELDO_PRINTER_DIR");
+  const fs::path pdf = RunAndPrintSummary("summary.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") +
+                                                             "type DBEdit3 3\\t\n"
+                                                             "click b_grava\n"
+                                                             "wait TF_Solicitacao_Compra_Direta\n");
   ASSERT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{1}));
-  std::vector<fs::path> pdfs;
-  for (const auto& entry : fs::directory_iterator(printed)) pdfs.push_back(entry.path());
-  ASSERT_EQ(pdfs.size(), 1u);
-  EXPECT_EQ(PrintedFigures(pdfs[0], "Est. Mínimo:"), std::vector<std::string>{"61,00"});
-  EXPECT_EQ(PrintedFigures(pdfs[0], "Qtd Estoque:"), std::vector<std::string>{"0,00"});
-  EXPECT_EQ(PrintedFigures(pdfs[0], "Sugestão:"), std::vector<std::string>{"199,00"});
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(PrintedFigures(pdf, "Est. Mínimo:"), std::vector<std::string>{"61,00"});
+  EXPECT_EQ(PrintedFigures(pdf, "Qtd Estoque:"), std::vector<std::string>{"0,00"});
+  EXPECT_EQ(PrintedFigures(pdf, "Sugestão:"), std::vector<std::string>{"199,00"});
+}
+
+// Material 32 kept in 11, 12 and 13 with figures that differ in each: in 11
+// 151 in stock (181 in, 30 out today) against a minimum of 22, in 12 140
+// against 45, in 13 none against 61; the three months' average is 10 (the
+// 30 out), over the lead time of 11 days 110. The window filtered on 11,
+// one request typed into 13 and one into 12: each row of the request list
+// shows its own stockroom's stock and suggestion (13: 199 + 110 = 309; 12:
+// 237 - 30 = 207), as the printed summary does, not 11's (151, nothing to
+// suggest) on both; the first changed into 11 shows 11's. The list shows
+// the last added first.
+TEST_F(HostRequestRules, EachRowOfTheRequestListShowsItsOwnStockroomsFigures) {
+  Database()->Exec(
+      "DELETE FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = 32;"
+      "INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, "
+      "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR, HISTORICO) VALUES"
+      " (990001, 1, 11, 32, julianday('now', 'start of day') - 2415118.5, 'E', 181, 181, 'ENTRADA'),"
+      " (990002, 1, 12, 32, julianday('now', 'start of day') - 2415118.5, 'E', 140, 140, 'ENTRADA'),"
+      " (990003, 1, 11, 32, julianday('now', 'start of day') - 2415018.5, 'S', 30, 30, 'SAIDA');"
+      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 118"
+      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11;"
+      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 45, ESTOQUE_MAXIMO = 237"
+      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12;"
+      "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 11 WHERE CODIGO_MATERIAL = 32;"
+      "UPDATE KELDO_SEQUENCES SET LAST_VALUE = 7000 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
+  const std::string name =
+      std::get<std::string>(Database()->QueryValue("SELECT NOME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"));
+  const std::string year = TypedDate(0, "%Y");
+  auto row = [&](const char* number, const char* quantity, const char* stock, const char* suggestion) {
+    return "1 | " + year + " | " + number + " | 32 | " + name + " | " + quantity + " | " + stock + " | 10,00 | " +
+           suggestion;
+  };
+  const fs::path pdf = RunAndPrintSummary("list.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") +
+                      "type DBEdit3 3\\t\n"
+                      "click b_grava\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "click b_adiciona\n"
+                      "wait TF_Detalhe_Solicitacao_Direta\n" +
+                      Retype("DBEdit13", "12\\t") +
+                      "type DBEdit3 4\\t\n"
+                      "click b_grava\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "focus DBGrid2\n"
+                      "key Ctrl+Home\n"
+                      "expect DBGrid2 " + row("7002", "4,00", "140,00", "207,00") + "\n"
+                      "key Down\n"
+                      "expect DBGrid2 " + row("7001", "3,00", "0,00", "309,00") + "\n"
+                      "click B_Altera\n"
+                      "wait TF_Detalhe_Solicitacao_Direta\n" +
+                      Retype("DBEdit13", "11\\t") +
+                      "click b_grava\n"
+                      "wait TF_Solicitacao_Compra_Direta\n"
+                      "expect DBGrid2 " + row("7001", "3,00", "151,00", "0,00") + "\n");
+  ASSERT_FALSE(pdf.empty());
+  // The summary's order is its own: request by request, the figures pair.
+  auto pairs = [&] {
+    const auto stock = PrintedFigures(pdf, "Qtd Estoque:"), suggestion = PrintedFigures(pdf, "Sugestão:");
+    std::set<std::pair<std::string, std::string>> printed;
+    for (size_t i = 0; i < stock.size() && i < suggestion.size(); ++i) printed.insert({stock[i], suggestion[i]});
+    return printed;
+  };
+  EXPECT_EQ(pairs(), (std::set<std::pair<std::string, std::string>>{{"151,00", "0,00"}, {"140,00", "207,00"}}));
+  EXPECT_EQ(PrintedFigures(pdf, "Média de Consumo:"), (std::vector<std::string>{"10,00", "10,00"}));
 }
 
 // Material 32's stock row in 13 deactivated: 13 typed is refused on leaving
@@ -212,6 +284,22 @@ TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4 AND PREVISAO_ENTREGA = DATA + 11"),
             DbValue(int64_t{1}));
+}
+
+// A new request of the user editor, no material yet: every figure shows
+// nought in the session's format, as a material's figures do.
+TEST_F(HostRequestRules, TheUserEditorsEmptyFiguresFollowTheSessionsFormat) {
+  std::string script = "wait TF_Solicitacao_Compra_Usuario\n"
+                       "click B_Novo\n"
+                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n";
+  for (const char* figure : {"stEstoqueInicial", "stEstoqueMinimo", "stEstoqueMaximo", "stConsumoAtual",
+                             "stConsumoAnterior", "stConsumoTrimestral", "stSolicitacoesPendentes",
+                             "stOrdensPendentes", "stPrecoUltimaCompra"}) {
+    script += std::string("expect ") + figure + " 0,00\n";
+  }
+  Run("empty.txt",
+      script + "key Escape\nanswer Não Dados alterados. Deseja gravar o registro?\nwait TF_Solicitacao_Compra_Usuario\nclose\n",
+      KELDO_REAL_PLUGCOMPRA);
 }
 
 // The user editor: material 18's stock row in 13 deactivated (13 holds other

@@ -357,4 +357,18 @@ void TCustomDBGrid::PaintControl(TCanvas& canvas) {
   }
 }
 
+std::string TCustomDBGrid::ShownText() const {
+  TDataSet* dataset = DataSet();
+  if (!dataset || !dataset->Active() || dataset->IsEmpty()) return "";
+  std::string text;
+  bool first = true;
+  for (TColumn* column : VisibleColumns()) {
+    if (!first) text += " | ";
+    first = false;
+    if (TField* field = column->Field())
+      text += edit_detail::ShownOrMarker([&] { return dataset->RecordDisplayText(dataset->RecNo(), *field); });
+  }
+  return text;
+}
+
 }  // namespace keldo

@@ -164,6 +164,8 @@ class TCustomDBGrid : public TCustomGrid {
 
   // Titles and the visible records, one text per cell, clipped to the cell.
   void PaintControl(TCanvas& canvas) override;
+  // The current record's cells as they show, joined by " | ".
+  std::string ShownText() const override;
 
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;

@@ -19,7 +19,7 @@ TEST_F(FieldChecksTest, NewRequestTakesTheFocusInTheTypeBoxAndShowsTheDefaults) 
     EXPECT_EQ(ed.ActiveControl(), ed.AdrockDBRadioGroup1);
     EXPECT_EQ(ed.DBTxtEmpresa->Caption(), "EMPRESA UM");
     EXPECT_EQ(ed.DBTxtSolicitante->Caption(), "JOAO DA SILVA");
-    EXPECT_EQ(ed.stEstoqueInicial->Caption(), "0.00");
+    EXPECT_EQ(ed.stEstoqueInicial->Caption(), "0,00");
     EXPECT_FALSE(ed.B_SolicitacoesPendentes->Visible());
     Leave(ed);
   });
