@@ -26,6 +26,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_rules/RequestTable.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
 #include "purchase_user/U_SolicitacoesPendentes.h"
@@ -52,49 +53,12 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::ShowStockFigures(double codigo_mater
   TLabel* figures[] = {stEstoqueInicial,       stEstoqueMinimo,   stEstoqueMaximo,
                        stConsumoAtual,         stConsumoAnterior, stConsumoTrimestral,
                        stSolicitacoesPendentes, stOrdensPendentes, stPrecoUltimaCompra};
-  const double almoxarifado = VariantOrZero(Row("codigo_almoxarifado").Value());
-  if (codigo_material <= 0) {
-    for (TLabel* figure : figures) figure->SetCaption(FigureText(0));
-  } else {
-    auto q = NewLibraryQuery();
-    q->SQL() = {
-        "select /*prg #1597*/ keldo_mat.estoque_atual_almoxarifado(m.codigo_material,decode(:codigo_almoxarifado, 0, "
-        "nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado), sysdate) estoque_atual,",
-        "nvl(e.estoque_minimo, m.estoque_minimo) estoque_minimo,",
-        "nvl(e.estoque_maximo, m.estoque_maximo) estoque_maximo,",
-        "keldo_mat.saidas(m.codigo_material, trunc(sysdate, 'MONTH'), sysdate, a.codigo_empresa) consumo_mes_atual,",
-        "keldo_mat.saidas(m.codigo_material, add_months(trunc(sysdate, 'MONTH'), - 1), last_day(add_months(sysdate, "
-        "- 1)), a.codigo_empresa) consumo_mes_anterior,",
-        "nvl(keldo_mat.pkg_solicitacao_compra.consumo_medio_trimestre(m.codigo_material, :data_solicitacao, "
-        "a.codigo_empresa),0) consumo_medio_trimestral,",
-        "nvl(keldo_mat.pkg_solicitacao_compra.quantidade_solicitacao(m.codigo_material,",
-        "decode(:codigo_almoxarifado, 0, nvl(e.codigo_almoxarifado,m.codigo_almoxarifado), :codigo_almoxarifado),",
-        ":codigo_empresa, :data_solicitacao, :ano_solicitacao, :numero_solicitacao),0) qtde_solicitacao_pendente,",
-        "nvl(keldo_mat.pkg_ordem_compra.quantidade_pendente(m.codigo_material, :codigo_empresa),0) oc_pendente,",
-        "nvl(keldo_mat.pkg_solicitacao_compra.valor_ultima_compra(m.codigo_material,:data_solicitacao, "
-        ":codigo_empresa),0) preco_ultima_compra",
-        "from keldo_mat.estoque e,",
-        "keldo_mat.material m,",
-        "keldo_mat.almoxarifado a",
-        "where m.codigo_material = e.codigo_material(+)",
-        "and m.codigo_almoxarifado = a.codigo_almoxarifado",
-        "and m.codigo_material = :codigo_material",
-        "and nvl(e.codigo_almoxarifado,m.codigo_almoxarifado) = decode(:codigo_almoxarifado, 0, "
-        "m.codigo_almoxarifado, :codigo_almoxarifado)",
-        "and e.ativo = 1"};
-    q->ParamByName("codigo_almoxarifado").SetAsFloat(almoxarifado);
-    q->ParamByName("codigo_material").SetAsFloat(codigo_material);
-    q->ParamByName("data_solicitacao").SetValue(Row("data").Value());
-    q->ParamByName("codigo_empresa").SetValue(Row("codigo_empresa").Value());
-    q->ParamByName("ano_solicitacao").SetValue(Row("ano_solicitacao").Value());
-    q->ParamByName("numero_solicitacao").SetValue(Row("numero_solicitacao").Value());
-    q->Open();
-    const bool found = !q->IsEmpty();
-    for (int i = 0; i < 9; ++i) {
-      figures[i]->SetCaption(FigureText(found ? VariantOrZero(q->Fields()[i].Value()) : 0));
-    }
-    q->Close();
-  }
+  // The figures the direct dialog and the summary show, by the one routine.
+  const TRequestFigures read = ReadRequestFigures(
+      codigo_material, VariantOrZero(Row("codigo_almoxarifado").Value()), VariantOrZero(Row("codigo_empresa").Value()),
+      Row("data").AsDateTime(), VariantOrZero(Row("ano_solicitacao").Value()),
+      VariantOrZero(Row("numero_solicitacao").Value()));
+  for (size_t i = 0; i < std::size(figures); ++i) figures[i]->SetCaption(FigureText(read.values[i]));
   B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
 }
 
