@@ -168,8 +168,8 @@ void BM_SortByTitleClick(benchmark::State& state) {
 BENCHMARK(BM_SortByTitleClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Ctrl+End on the list sorted by a title click, its first screen shown and
-// a pause: a sorted list opens no window, so this reads it to its end
-// (what a window opened at its end would spare is the rows between).
+// a pause: the list opens as a window at its end, SQLite sorting it once
+// the other way, and holds two screens, not every row.
 void BM_SortedCtrlEnd(benchmark::State& state) {
   ListWindowSession session;
   session.window->FormShow(session.window);
@@ -177,6 +177,7 @@ void BM_SortedCtrlEnd(benchmark::State& state) {
   keldo::TcxGridColumn* column = view.GetColumnByFieldName(kSortField);
   keldo::TQuery& rows = session.window->MainTable;
   int64_t held = 0;
+  size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     view.UserColumnHeaderClick(column);
@@ -185,8 +186,11 @@ void BM_SortedCtrlEnd(benchmark::State& state) {
     state.ResumeTiming();
     view.Controller().GoToLast();  // what the grid's Ctrl+End does
     held += rows.FetchedCount();
+    bytes += rows.BytesHeld();
   }
-  state.counters["rows held"] = static_cast<double>(held) / static_cast<double>(state.iterations());
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["rows held"] = static_cast<double>(held) / iterations;
+  state.counters["MB held"] = static_cast<double>(bytes) / iterations / 1e6;
 }
 BENCHMARK(BM_SortedCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 

@@ -386,13 +386,22 @@ void QueryRead::TakeBack(const unsigned char* row, std::span<const int> columns)
 
 bool QueryRead::OpenWindow() {
   cursor_ = StatementAgain();
+  const bool own_key = ShowsOwnKey();
+  if (!own_key) FindIdentityColumns();
   // Oracle's NULLs last ascending: SQLite walks the index's values, then
   // its NULLs, which is no order of the index to seek a place in.
-  if (cursor_->SqliteText().find("NULLS LAST") != std::string::npos) return false;
-  if (!ShowsOwnKey()) FindIdentityColumns();
-  auto seek = MakeSeek(*this, true);
-  if (!seek->CanServe()) return false;
-  way_ = std::move(seek);
+  if (cursor_->SqliteText().find("NULLS LAST") == std::string::npos) {
+    auto seek = MakeSeek(*this, true);
+    if (seek->CanServe()) {
+      way_ = std::move(seek);
+      return true;
+    }
+  }
+  // Any other order of columns it shows, made total by its key; a keyless
+  // or grouped result has none.
+  std::unique_ptr<Resumption> sorted = own_key ? MakeSortedSeek(*this) : nullptr;
+  if (!sorted || !sorted->CanServe()) return false;
+  way_ = std::move(sorted);
   return true;
 }
 

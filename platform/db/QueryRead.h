@@ -209,6 +209,9 @@ std::unique_ptr<Resumption> ByKeysOffTheSort(QueryRead& read);
 // `window`: the rest of a window opened at a row, or at the list's end,
 // which reads before its rows too and brings no rows from before it.
 std::unique_ptr<Resumption> MakeSeek(QueryRead& read, bool window = false);
+// A window on a result in the order of its own ORDER BY of columns it
+// shows, made total by its key; null when the result has no such order.
+std::unique_ptr<Resumption> MakeSortedSeek(QueryRead& read);
 
 }  // namespace db_detail
 }  // namespace keldo

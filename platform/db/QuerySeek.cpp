@@ -15,12 +15,54 @@
 #include <vector>
 
 #include "platform/db/QueryRead.h"
+#include "platform/db/sqlite/Tokenizer.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo::db_detail {
 
 namespace {
 
 constexpr std::string_view kSeekParam = "KELDO_SEEK_";
+
+// Every row given (its given_ index), by identity, so that a row another
+// program moved past a place does not come twice. A row taken back is no
+// longer given.
+class GivenRows {
+ public:
+  // The rows given since the last call added.
+  void CatchUp(const QueryRead& read) {
+    while (entries_.size() < read.given_.size()) {
+      const unsigned char* row = read.given_[entries_.size()];
+      entries_.Add(row ? read.IdentityHash(row) : 0);
+    }
+  }
+  // Whether the cursor's row (in row_values_) is one given already.
+  bool HasCursorRow(const QueryRead& read) const {
+    return entries_.Find(read.IdentityHashOfCursorRow(), [&](size_t given) {
+      return read.given_[given] && read.SameRow(read.given_[given], read.identity_columns_);
+    });
+  }
+  size_t BytesHeld() const { return entries_.BytesHeld(); }
+
+ private:
+  HashedEntries entries_;
+};
+
+// The statement around, restricted by `where`, its own parameters
+// (kSeekParam + i) taking binds[i].
+std::unique_ptr<SqliteStatement> PreparePart(const QueryRead& read, const std::string& where,
+                                             const std::vector<ColumnValue>& binds) {
+  auto part = read.PrepareAround("*", where, kSeekParam);
+  const auto& names = part->ParameterNames();
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string_view name(names[n]);
+    if (!name.starts_with(kSeekParam)) continue;
+    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
+    BindColumnValue(*part, static_cast<int>(n), binds[i]);
+  }
+  return part;
+}
 
 // A result whose rows come in the order of an index, with the whole key of
 // a table, resumes from its place in that order instead of from its first
@@ -37,7 +79,7 @@ class Seek final : public Resumption {
   // Past its place's last part, the rows added before the place come the
   // other way.
   bool ReadsOn() const override { return true; }
-  void Given(size_t /*index*/) override { AddGiven(); }
+  void Given(size_t /*index*/) override { given_by_identity_.CatchUp(read_); }
   Step Before(const unsigned char* first) override;
   size_t BytesHeld() const override {
     return given_by_identity_.BytesHeld() + seek_place_.capacity() * sizeof(ColumnValue);
@@ -46,12 +88,9 @@ class Seek final : public Resumption {
  private:
   bool OpenPhase();
   bool OpenBackPhase();
-  std::unique_ptr<SqliteStatement> PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const;
   bool BoundedFromBelow(const SqliteStatement& statement) const;
   void TakePlace();
   bool SeekablePlace() const;
-  void AddGiven();  // the next row of given_ into given_by_identity_
-  bool IsGivenRow() const;
   bool InOrder(const unsigned char* before, const std::function<Cell(int)>& cell_of) const;
 
   QueryRead& read_;
@@ -61,7 +100,7 @@ class Seek final : public Resumption {
   size_t phase_ = 0;                     // the part of the rest being read
   std::unique_ptr<SqliteStatement> part_;  // and its statement
   std::string next_text_;                // the least text after the place's
-  HashedEntries given_by_identity_;      // every row given (its given_ index), by identity
+  GivenRows given_by_identity_;
   bool stopped_ = false;                 // the plan walked otherwise: the rest comes another way
   bool own_lower_bound_ = true;          // the statement's walk starts from a bound of its own
   // A window's: no rows from before it come at its end (its rows before
@@ -91,7 +130,7 @@ bool Seek::CanServe() {
     if (before && !InOrder(before, [&](int c) { return ReadCell(row, count, c); })) return false;
     before = row;
   }
-  while (given_by_identity_.size() < read_.given_.size()) AddGiven();
+  given_by_identity_.CatchUp(read_);
   own_lower_bound_ = BoundedFromBelow(*read_.cursor_);
   read_.cursor_.reset();
   if (!read_.place_) return true;
@@ -120,20 +159,6 @@ bool Seek::Resume() {
   part_.reset();
   TakePlace();
   return SeekablePlace();
-}
-
-// Kept for every row given, so that a row another program moved after the
-// place does not come twice. A row taken back is no longer given.
-void Seek::AddGiven() {
-  const unsigned char* row = read_.given_[given_by_identity_.size()];
-  given_by_identity_.Add(row ? read_.IdentityHash(row) : 0);
-}
-
-// Whether the cursor's row (in row_values_) is one given already.
-bool Seek::IsGivenRow() const {
-  return given_by_identity_.Find(read_.IdentityHashOfCursorRow(), [&](size_t given) {
-    return read_.given_[given] && read_.SameRow(read_.given_[given], read_.identity_columns_);
-  });
 }
 
 // Whether a row (its cell of a column from `cell_of`) comes at or after
@@ -170,7 +195,7 @@ Resumption::Step Seek::Next() {
     }
     while (part_->Step()) {
       if (!read_.ReadRowOf(*part_)) read_.Fail("The rows read on do not have the columns of the rows read");
-      if (IsGivenRow()) continue;
+      if (given_by_identity_.HasCursorRow(read_)) continue;
       const bool in_order =
           InOrder(read_.place_, [&](int c) { return CellOfValue(read_.row_values_[static_cast<size_t>(c)]); });
       read_.row_values_read_ = true;
@@ -212,7 +237,7 @@ Resumption::Step Seek::Before(const unsigned char* first) {
     if (!back_ && !OpenBackPhase()) return Step::End;
     while (back_->Step()) {
       if (!read_.ReadRowOf(*back_)) read_.Fail("The rows read on do not have the columns of the rows read");
-      if (IsGivenRow()) continue;
+      if (given_by_identity_.HasCursorRow(read_)) continue;
       back_first_ = read_.GiveBefore(read_.row_values_);
       return Step::Row;
     }
@@ -284,22 +309,8 @@ bool Seek::OpenBackPhase() {
       break;
     }
   }
-  back_ = PreparePart(where + order, binds);
+  back_ = PreparePart(read_, where + order, binds);
   return true;
-}
-
-// The statement around, restricted by `where`, its own parameters
-// (kSeekParam + i) taking binds[i].
-std::unique_ptr<SqliteStatement> Seek::PreparePart(const std::string& where, const std::vector<ColumnValue>& binds) const {
-  auto part = read_.PrepareAround("*", where, kSeekParam);
-  const auto& names = part->ParameterNames();
-  for (size_t n = 0; n < names.size(); ++n) {
-    const std::string_view name(names[n]);
-    if (!name.starts_with(kSeekParam)) continue;
-    const auto i = static_cast<size_t>(std::stoi(std::string(name.substr(kSeekParam.size()))));
-    BindColumnValue(*part, static_cast<int>(n), binds[i]);
-  }
-  return part;
 }
 
 // Whether the statement's walk of the index starts from a bound of its
@@ -413,13 +424,258 @@ bool Seek::OpenPhase() {
       ++phase_;
       continue;
     }
-    part_ = PreparePart(where, binds);
+    part_ = PreparePart(read_, where, binds);
     return true;
   }
   return false;
 }
 
+// A term of a window's total order: a column of the result, its way and
+// where its NULLs come.
+struct Term {
+  int column = 0;
+  std::string name;
+  bool descending = false;
+  bool nulls_first = true;
+};
+
+// The terms of a SQLite text's own ORDER BY (the one at the top level),
+// each a column the result shows under the name or number it gives; false
+// when there is none, or a term is anything else (an expression, a column
+// of a table the result does not show as such, a collation).
+bool OrderTerms(const QueryRead& read, const SqliteStatement& statement, std::vector<Term>& terms) {
+  std::vector<sqlite_dialect::Token> tokens;
+  try {
+    tokens = sqlite_dialect::Tokenize(statement.SqliteText());
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+  std::vector<const sqlite_dialect::Token*> clause;
+  int depth = 0;
+  bool after_order = false, in_order_by = false;
+  for (const sqlite_dialect::Token& token : tokens) {
+    if (token.IsTrivia()) continue;
+    if (token.IsPunct("(")) ++depth;
+    if (token.IsPunct(")")) --depth;
+    if (depth != 0) {
+      if (in_order_by) clause.push_back(&token);
+      continue;
+    }
+    if (token.IsWord("LIMIT") || token.IsWord("UNION") || token.IsWord("EXCEPT") || token.IsWord("INTERSECT")) {
+      if (in_order_by || !token.IsWord("LIMIT")) return false;
+    }
+    if (in_order_by && !token.IsPunct(";")) clause.push_back(&token);
+    if (after_order && token.IsWord("BY")) {
+      in_order_by = true;
+      clause.clear();
+    }
+    after_order = token.IsWord("ORDER");
+  }
+  if (!in_order_by || clause.empty()) return false;
+  terms.clear();
+  clause.push_back(nullptr);  // the last term's end
+  size_t at = 0;
+  auto word = [&](std::string_view keyword) {
+    if (!clause[at] || !clause[at]->IsWord(keyword)) return false;
+    ++at;
+    return true;
+  };
+  while (clause[at]) {
+    const sqlite_dialect::Token& named = *clause[at++];
+    Term term;
+    term.column = -1;
+    if (named.kind == sqlite_dialect::TokenKind::Number) {
+      const std::string& digits = named.text;
+      if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+      term.column = std::stoi(digits) - 1;
+      if (term.column < 0 || term.column >= read.ColumnCount()) return false;
+    } else {
+      std::string name;
+      if (named.kind == sqlite_dialect::TokenKind::Word) {
+        name = sqlite_dialect::FoldIdentifier(named.text);
+      } else if (named.kind == sqlite_dialect::TokenKind::Quoted) {
+        name = sqlite_dialect::UnquoteIdentifier(named.text);
+      } else {
+        return false;
+      }
+      for (int c = 0; c < read.ColumnCount(); ++c) {
+        if (!SameText(read.cursor_->ColumnName(c), name)) continue;
+        if (term.column >= 0) return false;
+        term.column = c;
+      }
+      if (term.column < 0) return false;
+    }
+    if (word("DESC")) {
+      term.descending = true;
+    } else {
+      word("ASC");
+    }
+    // SQLite's own: NULLs first ascending, last descending.
+    term.nulls_first = !term.descending;
+    if (word("NULLS")) {
+      if (word("FIRST")) {
+        term.nulls_first = true;
+      } else if (word("LAST")) {
+        term.nulls_first = false;
+      } else {
+        return false;
+      }
+    }
+    if (clause[at] && !clause[at]->IsPunct(",")) return false;
+    if (clause[at]) ++at;
+    term.name = read.cursor_->ColumnName(term.column);
+    terms.push_back(std::move(term));
+  }
+  return true;
+}
+
+// A window on a result in the order of its own ORDER BY, which no index
+// gives (a sort by a title click, a descending term, Oracle's NULLs last):
+// the result's key, appended as the last terms, makes the order total, so
+// that the rows after a place are those after it in the first term, or
+// equal there and after it in the next, and so on; the rows before it the
+// same with each term turned. Each way is one statement around the query's,
+// sorted by the terms: SQLite sorts what matches, as the list's first
+// screen does, and the window holds only the rows it gives.
+class SortedSeek final : public Resumption {
+ public:
+  SortedSeek(QueryRead& read, std::vector<Term> terms) : read_(read), terms_(std::move(terms)) {}
+  Kind Which() const override { return Kind::Seek; }
+  bool CanServe() override;
+  bool End() override {
+    after_.reset();
+    back_.reset();
+    back_first_ = nullptr;
+    return true;
+  }
+  bool Resume() override { return true; }
+  Step Next() override;
+  bool ReadsOn() const override { return true; }
+  void Given(size_t /*index*/) override { given_by_identity_.CatchUp(read_); }
+  Step Before(const unsigned char* first) override;
+  size_t BytesHeld() const override { return given_by_identity_.BytesHeld(); }
+
+ private:
+  // The statement around for the rows after `place` in `terms` (from the
+  // start when null), sorted by them.
+  std::unique_ptr<SqliteStatement> After(const std::vector<Term>& terms, const unsigned char* place);
+
+  QueryRead& read_;
+  std::vector<Term> terms_;           // the ORDER BY's, then the key's
+  std::vector<Term> turned_;          // each the other way
+  GivenRows given_by_identity_;
+  std::unique_ptr<SqliteStatement> after_;  // the rows after the last row given
+  const unsigned char* after_place_ = nullptr;  // the row it was opened after
+  std::unique_ptr<SqliteStatement> back_;   // the rows before the first held
+  const unsigned char* back_first_ = nullptr;
+  bool back_from_end_ = false;
+};
+
+bool SortedSeek::CanServe() {
+  for (const Term& term : terms_) {
+    Term turned = term;
+    turned.descending = !term.descending;
+    turned.nulls_first = !term.nulls_first;
+    turned_.push_back(turned);
+  }
+  given_by_identity_.CatchUp(read_);
+  read_.cursor_.reset();
+  return true;
+}
+
+std::unique_ptr<SqliteStatement> SortedSeek::After(const std::vector<Term>& terms, const unsigned char* place) {
+  std::vector<ColumnValue> binds;
+  auto param = [&](const Cell& cell) {
+    ColumnValue value = ValueOfCell(cell);
+    binds.push_back(value);
+    return ":" + std::string(kSeekParam) + std::to_string(binds.size() - 1);
+  };
+  std::string where, equal;
+  for (size_t k = 0; place && k < terms.size(); ++k) {
+    const Term& term = terms[k];
+    const std::string name = QuotedName(term.name);
+    const Cell value = ReadCell(place, read_.ColumnCount(), term.column);
+    const bool null = value.kind == CellKind::Null;
+    // After the place's value in this term, the terms before it equal.
+    std::string after;
+    if (null) {
+      if (term.nulls_first) after = name + " IS NOT NULL";
+    } else {
+      after = name + (term.descending ? " < " : " > ") + param(value);
+      if (!term.nulls_first) after = "(" + after + " OR " + name + " IS NULL)";
+    }
+    if (!after.empty()) {
+      where += (where.empty() ? "" : " OR ") + std::string("(") + equal + after + ")";
+    }
+    equal += null ? name + " IS NULL AND " : name + " = " + param(value) + " AND ";
+  }
+  if (place && where.empty()) return nullptr;  // the last row there can be
+  std::string order;
+  for (const Term& term : terms) {
+    order += (order.empty() ? " ORDER BY " : ", ") + QuotedName(term.name) + (term.descending ? " DESC" : " ASC") +
+             (term.nulls_first ? " NULLS FIRST" : " NULLS LAST");
+  }
+  return PreparePart(read_, (place ? " WHERE " + where : std::string()) + order, binds);
+}
+
+// The rows after the last one the read gave; a window opened at its end
+// has none.
+Resumption::Step SortedSeek::Next() {
+  if (!read_.place_) return Step::End;
+  if (!after_ || after_place_ != read_.place_) {
+    after_ = After(terms_, read_.place_);
+    if (!after_) return Step::End;
+  }
+  while (after_->Step()) {
+    if (!read_.ReadRowOf(*after_)) read_.Fail("The rows read on do not have the columns of the rows read");
+    if (given_by_identity_.HasCursorRow(read_)) continue;
+    read_.row_values_read_ = true;
+    read_.AddFetchedRow();
+    after_place_ = read_.place_;
+    return Step::Row;
+  }
+  after_.reset();
+  return Step::End;
+}
+
+// The rows before the first held (or from the list's end), in the order
+// turned.
+Resumption::Step SortedSeek::Before(const unsigned char* first) {
+  if (!back_ || first != back_first_ || back_from_end_ != (first == nullptr)) {
+    back_first_ = first;
+    back_from_end_ = first == nullptr;
+    back_ = After(turned_, first);
+    if (!back_) return Step::End;
+  }
+  while (back_->Step()) {
+    if (!read_.ReadRowOf(*back_)) read_.Fail("The rows read on do not have the columns of the rows read");
+    if (given_by_identity_.HasCursorRow(read_)) continue;
+    back_first_ = read_.GiveBefore(read_.row_values_);
+    back_from_end_ = false;
+    return Step::Row;
+  }
+  back_.reset();
+  return Step::End;
+}
+
 }  // namespace
+
+std::unique_ptr<Resumption> MakeSortedSeek(QueryRead& read) {
+  std::vector<Term> terms;
+  if (!read.cursor_ || !OrderTerms(read, *read.cursor_, terms)) return nullptr;
+  // The key last, each column of it not among the terms already.
+  for (int c : read.identity_columns_) {
+    if (std::any_of(terms.begin(), terms.end(), [&](const Term& term) { return term.column == c; })) continue;
+    Term term;
+    term.column = c;
+    term.name = read.cursor_->ColumnName(c);
+    terms.push_back(std::move(term));
+  }
+  std::vector<int> columns;
+  for (const Term& term : terms) columns.push_back(term.column);
+  if (!read.ShownUnderOwnNames(columns)) return nullptr;
+  return std::make_unique<SortedSeek>(read, std::move(terms));
+}
 
 std::unique_ptr<Resumption> MakeSeek(QueryRead& read, bool window) { return std::make_unique<Seek>(read, window); }
 

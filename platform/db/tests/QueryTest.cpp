@@ -621,7 +621,9 @@ TEST_F(EndedReadTest, AResultWalkedInAnIndexsOrderGoesOnFromItsPlace) {
     const char* query;
     const char* before;  // the rows the case starts from, before the opening
     const char* change;  // the other program's, while the read is ended
-    std::vector<const char*> order;  // the walk's columns: text, or numbers when they start with '#'
+    // The order's columns: text, or numbers after '#'; before that '-' for
+    // descending and '!' for NULLs after the values in the list.
+    std::vector<const char*> order;
   };
   constexpr const char* kByName = "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'";
   constexpr const char* kNameIndex = "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME)";
@@ -705,34 +707,50 @@ TEST_F(EndedReadTest, AWindowPagedBothWaysAndJumpedHoldsEachRowOnceInOrderNoneLe
     const char* name;
     const char* before;  // the tables the shape reads, made by the other program
     const char* query;
-    std::vector<const char*> order;  // the walk's columns: text, or numbers when they start with '#'
+    // The order's columns: text, or numbers after '#'; before that '-' for
+    // descending and '!' for NULLs after the values in the list.
+    std::vector<const char*> order;
     // The other program's insert of row `id` and its move of row `id`, `r` choosing the value.
     std::function<std::string(int id, int r)> insert, move;
     const char* table;  // where it deletes
   };
   auto name_of = [](int r) { return "'n" + std::to_string(400 + r % 200) + "'"; };
+  // The other program's inserts and moves, by table.
+  using Change = std::function<std::string(int id, int r)>;
+  const Change item_insert = [&](int id, int r) {
+    return "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", " + name_of(r) + ")";
+  };
+  const Change item_move = [&](int id, int r) {
+    return "UPDATE ITEM SET NOME = " + name_of(r) + " WHERE ID = " + std::to_string(id);
+  };
+  const Change ano_insert = [](int id, int r) {
+    return "INSERT INTO ITEM_ANO VALUES (" + std::to_string(2025 + r % 3) + ", " + std::to_string(id) + ", 'x')";
+  };
+  const Change ano_move = [](int id, int r) {
+    return "UPDATE ITEM_ANO SET ANO = " + std::to_string(2025 + r % 3) + " WHERE ID = " + std::to_string(id);
+  };
+  const Change nul_insert = [&](int id, int r) {
+    return "INSERT INTO ITEM_NUL VALUES (" + std::to_string(id) + ", " + (r % 5 ? name_of(r) : "NULL") + ")";
+  };
+  const Change nul_move = [&](int id, int r) {
+    return "UPDATE ITEM_NUL SET NOME = " + (r % 5 ? name_of(r) : std::string("NULL")) + " WHERE ID = " +
+           std::to_string(id);
+  };
   const std::vector<Shape> shapes = {
       {"a name's index, with ties", "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); UPDATE ITEM SET NOME = 'n' || (500 - ID / 4)",
        "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'", {"NOME"},
-       [&](int id, int r) { return "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", " + name_of(r) + ")"; },
-       [&](int id, int r) { return "UPDATE ITEM SET NOME = " + name_of(r) + " WHERE ID = " + std::to_string(id); },
+       item_insert, item_move,
        "ITEM"},
       {"through a view", "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); CREATE VIEW IF NOT EXISTS V_ITEM AS SELECT ID, NOME FROM ITEM",
        "SELECT ID, NOME FROM V_ITEM WHERE NOME >= 'n'", {"NOME"},
-       [&](int id, int r) { return "INSERT INTO ITEM VALUES (" + std::to_string(id) + ", " + name_of(r) + ")"; },
-       [&](int id, int r) { return "UPDATE ITEM SET NOME = " + name_of(r) + " WHERE ID = " + std::to_string(id); },
+       item_insert, item_move,
        "ITEM"},
       {"a key of two columns, a lookup joined",
        "DROP TABLE IF EXISTS ITEM_ANO; CREATE TABLE ITEM_ANO (ANO NUMBER(4), ID NUMBER(9), NOTA VARCHAR2(20),"
        " PRIMARY KEY (ANO, ID)); INSERT INTO ITEM_ANO SELECT 2025 + (ID > 100) + (ID > 200), ID, NOME FROM ITEM",
        "SELECT A.ANO, A.ID, A.NOTA, I.NOME FROM ITEM_ANO A, ITEM I WHERE I.ID(+) = A.ID AND A.ANO >= 2025",
        {"#ANO", "#ID"},
-       [](int id, int r) {
-         return "INSERT INTO ITEM_ANO VALUES (" + std::to_string(2025 + r % 3) + ", " + std::to_string(id) + ", 'x')";
-       },
-       [](int id, int r) {
-         return "UPDATE ITEM_ANO SET ANO = " + std::to_string(2025 + r % 3) + " WHERE ID = " + std::to_string(id);
-       },
+       ano_insert, ano_move,
        "ITEM_ANO"},
       {"dates with ties",
        "DROP TABLE IF EXISTS ITEM_DIA; CREATE TABLE ITEM_DIA (ID NUMBER(9) PRIMARY KEY, DIA DATE);"
@@ -750,26 +768,58 @@ TEST_F(EndedReadTest, AWindowPagedBothWaysAndJumpedHoldsEachRowOnceInOrderNoneLe
        " CREATE INDEX ITEM_NUL_NOME ON ITEM_NUL (NOME);"
        " INSERT INTO ITEM_NUL SELECT ID, CASE WHEN ID % 7 = 0 THEN NULL ELSE 'n' || (500 - ID / 3) END FROM ITEM",
        "SELECT ID, NOME FROM ITEM_NUL ORDER BY NOME NULLS FIRST", {"NOME"},
-       [&](int id, int r) {
-         return "INSERT INTO ITEM_NUL VALUES (" + std::to_string(id) + ", " + (r % 5 ? name_of(r) : "NULL") + ")";
-       },
-       [&](int id, int r) {
-         return "UPDATE ITEM_NUL SET NOME = " + (r % 5 ? name_of(r) : std::string("NULL")) + " WHERE ID = " +
-                std::to_string(id);
-       },
+       nul_insert, nul_move,
        "ITEM_NUL"},
+      // Orders no index gives: the window seeks its places in the sort.
+      {"sorted by a title click, with ties", "UPDATE ITEM SET NOME = 'n' || (500 - ID / 4)",
+       "SELECT ID, NOME FROM ITEM WHERE NOME >= 'n'\n/*ORDER BY*/\nORDER BY \"NOME\" ASC", {"!NOME"},
+       item_insert, item_move,
+       "ITEM"},
+      {"descending dates with ties, by number", "DELETE FROM ITEM_DIA WHERE ID >= 2000",
+       "SELECT ID, DIA FROM ITEM_DIA ORDER BY 2 DESC", {"-#DIA"},
+       [](int id, int r) {
+         return "INSERT INTO ITEM_DIA VALUES (" + std::to_string(id) + ", " +
+                (r % 6 ? std::to_string(45000.75 + (r % 60) / 2.0) : std::string("NULL")) + ")";
+       },
+       [](int id, int r) {
+         return "UPDATE ITEM_DIA SET DIA = " + (r % 6 ? std::to_string(45000.75 + (r % 60) / 2.0) : std::string("NULL")) +
+                " WHERE ID = " + std::to_string(id);
+       },
+       "ITEM_DIA"},
+      {"NULLs last of a nullable column ascending", "DELETE FROM ITEM_NUL WHERE ID >= 2000",
+       "SELECT ID, NOME FROM ITEM_NUL ORDER BY NOME", {"!NOME"},
+       nul_insert, nul_move,
+       "ITEM_NUL"},
+      {"a lookup's name descending, NULLs last, then a key column",
+       "DELETE FROM ITEM_ANO WHERE ID >= 2000; UPDATE ITEM SET NOME = 'n' || (500 - ID / 5)",
+       "SELECT A.ANO, A.ID, A.NOTA, I.NOME FROM ITEM_ANO A, ITEM I WHERE I.ID(+) = A.ID ORDER BY NOME DESC NULLS LAST, ANO",
+       {"-!NOME", "#ANO"},
+       ano_insert, ano_move,
+       "ITEM_ANO"},
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
     ASSERT_EQ(sqlite3_exec(other, shape.before, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
-    // A row's place in the order, compared as the index does (NULL first).
+    // A row's place in the order, each term turned so that it compares
+    // ascending, NULLs first (as an index does).
     auto place = [&](TDataSet& q, int recno) {
       std::vector<std::tuple<bool, double, std::string>> values;
       for (const char* column : shape.order) {
-        const bool number = column[0] == '#';
+        const bool descending = *column == '-';
+        column += descending ? 1 : 0;
+        const bool nulls_last = *column == '!';
+        column += nulls_last ? 1 : 0;
+        const bool number = *column == '#';
         const Variant value = q.RecordValue(recno, q.FieldByName(column + (number ? 1 : 0)));
-        values.emplace_back(!value.IsNull(), number && !value.IsNull() ? value.AsFloat() : 0,
-                            number ? "" : value.AsString());
+        const double sign = descending ? -1 : 1;
+        std::string text = number || value.IsNull() ? "" : value.AsString();
+        // A text descending: each byte turned, and a longer one first.
+        if (descending && !number) {
+          for (char& ch : text) ch = static_cast<char>(255 - static_cast<unsigned char>(ch));
+          text.push_back(static_cast<char>(255));
+        }
+        values.emplace_back(value.IsNull() == nulls_last, number && !value.IsNull() ? sign * value.AsFloat() : 0,
+                            text);
       }
       return values;
     };
@@ -893,30 +943,77 @@ TEST_F(EndedReadTest, AWindowPagedBothWaysAndJumpedHoldsEachRowOnceInOrderNoneLe
   }
 }
 
-// A list in an order no index gives (a descending term, a sort, a keyless
-// result, NULLs last) does not open elsewhere than its first row: it stays as it was,
-// and Ctrl+End reads on to its end as before.
-TEST_F(EndedReadTest, AListWithNoIndexOrderOpensNoWindowAndStaysAsItWas) {
-  // A nullable column ascending is Oracle's NULLS LAST, which SQLite walks
-  // in an index as two runs: no order a place is sought in.
-  ASSERT_EQ(sqlite3_exec(other, "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME)", nullptr, nullptr, nullptr),
+// A list in an order no index gives (a descending term, a sort, NULLs last)
+// opens as a window on its sort, made total by its key: its end is the
+// statement's last rows, without the rows between. A keyless or grouped
+// result, or one sorted by what it does not show as a column of its own,
+// has no place to seek: it stays as it was, and Ctrl+End reads on to its
+// end as before.
+TEST_F(EndedReadTest, AListWithNoPlaceToSeekOpensNoWindowAndStaysAsItWas) {
+  ASSERT_EQ(sqlite3_exec(other, "CREATE INDEX IF NOT EXISTS ITEM_NOME ON ITEM (NOME); UPDATE ITEM SET NOME = 'n' || (500 - ID / 4)",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
-  for (const char* query : {"SELECT ID, NOME FROM ITEM ORDER BY ID DESC", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC",
-                            "SELECT ID + 0 ID, NOME FROM ITEM", "SELECT ID, NOME FROM ITEM ORDER BY NOME"}) {
-    SCOPED_TRACE(query);
+  struct Case {
+    const char* query;
+    const char* total;  // its order with the key written out; null: it opens no window
+  };
+  const Case cases[] = {
+      {"SELECT ID, NOME FROM ITEM ORDER BY ID DESC", "SELECT ID, NOME FROM ITEM ORDER BY ID DESC"},
+      {"SELECT ID, NOME FROM ITEM ORDER BY NOME DESC", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC, ID"},
+      // Oracle's NULLs last, which SQLite walks in the index as two runs.
+      {"SELECT ID, NOME FROM ITEM ORDER BY NOME", "SELECT ID, NOME FROM ITEM ORDER BY NOME, ID"},
+      {"SELECT ID, NOME FROM ITEM ORDER BY 2 DESC, 1 DESC", "SELECT ID, NOME FROM ITEM ORDER BY NOME DESC, ID DESC"},
+      {"SELECT ID + 0 ID, NOME FROM ITEM", nullptr},
+      {"SELECT ID + 0 ID, NOME FROM ITEM ORDER BY NOME DESC", nullptr},
+      {"SELECT MAX(ID) ID, NOME FROM ITEM GROUP BY NOME ORDER BY NOME", nullptr},
+      {"SELECT ID, NOME FROM ITEM ORDER BY LOWER(NOME) DESC", nullptr},
+      {"SELECT ID, NOME FROM ITEM I ORDER BY I.NOME DESC", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    const bool opens = c.total != nullptr;
+    TQuery fresh;
+    SetSql(fresh, opens ? c.total : c.query);
+    fresh.Open();
+    const std::vector<int64_t> all = Ids(fresh);
+    fresh.Close();
+    ASSERT_GE(all.size(), 60u);
     TQuery q;
-    SetSql(q, query);
+    SetSql(q, c.query);
     q.Open();
     q.FetchTo(40);
     q.SetRecNo(20);
     const int64_t id = q.FieldByName("ID").AsInteger();
-    EXPECT_FALSE(q.OpenAtEnd());
+    EXPECT_EQ(q.OpenAtEnd(30), opens);
+    if (opens) {
+      // The statement's last rows, in its order, and its rows before them.
+      EXPECT_EQ(q.FetchedCount(), 30);
+      EXPECT_FALSE(q.StartFetched());
+      std::vector<int64_t> held;
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) {
+        held.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+      }
+      EXPECT_EQ(held, std::vector<int64_t>(all.end() - 30, all.end()));
+      EXPECT_EQ(q.FieldByName("ID").AsInteger(), all.back());
+      ASSERT_TRUE(q.OpenAtRow("ID", {Variant(all[250])}, 5));
+      EXPECT_EQ(q.FieldByName("ID").AsInteger(), all[250]);
+      EXPECT_EQ(q.FetchBefore(10), 10);
+      q.FetchAll();
+      held.clear();
+      for (int recno = 1; recno <= q.FetchedCount(); ++recno) {
+        held.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+      }
+      EXPECT_EQ(held, std::vector<int64_t>(all.begin() + 235, all.end()));
+      continue;
+    }
     EXPECT_FALSE(q.OpenAtRow("ID", {Variant(int64_t{250})}));
     EXPECT_TRUE(q.StartFetched());
     EXPECT_EQ(q.RecNo(), 20);
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), id);
     EXPECT_EQ(q.FetchedCount(), 40);
   }
+  ASSERT_EQ(sqlite3_exec(other, "DROP INDEX IF EXISTS ITEM_NOME", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_TRUE(OtherRestoresTheItems());
 }
 
 // Rows the user deleted from the dataset, or changed in it, are rows it
