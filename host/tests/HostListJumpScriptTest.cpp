@@ -2,7 +2,8 @@
 // screen, beside another program that adds a request at the list's end:
 // after Novo + Grava the list is on the new request, and after Ctrl+End on
 // the list's last request (the other program's), each as Altera then shows
-// in its editor, without the list read up to there.
+// in its editor, without the list read up to there; the same on the list
+// sorted by a title click on a column no index orders.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,13 @@ std::string OthersRequestAtTheEnd() {
          "INSERT INTO " + std::string(kTable) + " SELECT * FROM COPIA; DROP TABLE COPIA";
 }
 
+// The other program's request the largest quantity of all, so that it is
+// the last of the list sorted by quantity.
+std::string OthersRequestWithTheLargestQuantity() {
+  return OthersRequestAtTheEnd() + "; UPDATE " + kTable + " SET QUANTIDADE = 999999 WHERE ID_SOLICITACAO_COMPRA = " +
+         std::to_string(kOthers);
+}
+
 // Altera opens the editor on the request the list is on: its observation
 // is `observation`; left unchanged.
 std::string AlteraShows(const std::string& observation) {
@@ -61,13 +69,34 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
                            "click B_Grava\n"
                            "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                            "wait TF_Solicitacao_Compra_Usuario\n" +
-                           AlteraShows("nova da lista"),
+                           AlteraShows("nova da lista") + "focus cxGridPrincipal\nkey Down\n" +
+                           AlteraShows("do outro programa"),
                        stored("OBSERVACAO = 'nova da lista'")),
       testing::OneTurn("Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
                        "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
                        stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
   };
-  RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
+  // Sorted by quantity, the user's new request (99999) comes just before
+  // the other program's (999999), beyond the rows the first screen read.
+  const std::string by_quantity = "wait TF_Solicitacao_Compra_Usuario\ntitle cxGridPrincipalDBTV Quantidade\n";
+  std::string new_large = testing::kNewRequest;
+  new_large.replace(new_large.find("type DBEdit3 3"), std::string("type DBEdit3 3").size(), "type DBEdit3 99999");
+  const std::vector<testing::TwoProgramCell> sorted_cells = {
+      testing::OneTurn("sorted, Novo + Grava", by_quantity, {OthersRequestWithTheLargestQuantity()},
+                       new_large +
+                           "type DBMemo1 nova da lista ordenada\n"
+                           "click B_Grava\n"
+                           "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                           "wait TF_Solicitacao_Compra_Usuario\n" +
+                           AlteraShows("nova da lista ordenada") + "focus cxGridPrincipal\nkey Down\n" + AlteraShows("do outro programa"),
+                       stored("OBSERVACAO = 'nova da lista ordenada'")),
+      testing::OneTurn("sorted, Ctrl+End", by_quantity, {OthersRequestWithTheLargestQuantity()},
+                       "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
+                       stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
+  };
+  std::vector<testing::TwoProgramCell> all = cells;
+  all.insert(all.end(), sorted_cells.begin(), sorted_cells.end());
+  RunCells(all, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
     fs::copy_file(*demo_ / "keldo.db", db);
   });
