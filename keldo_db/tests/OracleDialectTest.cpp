@@ -845,12 +845,41 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(copy->ColumnDeclType(k), declared[k]) << k;
   EXPECT_EQ(copy->ColumnReal(2), 45001);
   copy.reset();
-  try {
-    connection->Execute("ALTER TABLE KELDO.TESTE2 DROP COLUMN ZZ");
-    ADD_FAILURE() << "dropped a column there is not";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()), "ORA-00904: \"ZZ\": invalid identifier");
+  // A column there is not is named once quoted, as the statement wrote it.
+  for (const auto& [column, named] : {std::pair{"ZZ", "\"ZZ\""}, {"zz", "\"ZZ\""}, {"\"zz\"", "\"zz\""}}) {
+    try {
+      connection->Execute(std::string("ALTER TABLE KELDO.TESTE2 DROP COLUMN ") + column);
+      ADD_FAILURE() << "dropped a column there is not: " << column;
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("ORA-00904: ") + named + ": invalid identifier");
+    }
   }
+}
+
+// Every comparison of two CHAR values (literals, casts to CHAR, CHAR
+// columns) is blank-padded, as Oracle's: IN, BETWEEN, DECODE, a simple
+// CASE and NULLIF as =; beside a VARCHAR2 it stays unpadded. NULLIF gives
+// its first value as it was.
+TEST_F(OracleDialectTest, EveryComparisonOfCharValuesIsBlankPadded) {
+  Check({
+      {"CREATE TABLE KELDO.TC (C CHAR(1), V VARCHAR2(3))", {}, ""},
+      {"INSERT INTO KELDO.TC VALUES ('x', 'x')", {}, ""},
+      {"SELECT CASE WHEN 'a' IN ('a ', 'b') THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN 'a' NOT IN ('a  ') THEN 1 ELSE 0 END X FROM DUAL", {}, "0"},
+      {"SELECT CASE WHEN CAST('a' AS CHAR(3)) IN ('b', 'a') THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN 'b' BETWEEN 'b ' AND 'b  ' THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT DECODE('a', 'b', 2, 'a ', 1, 0) X FROM DUAL", {}, "1"},
+      {"SELECT CASE 'a' WHEN 'b' THEN 2 WHEN 'a ' THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN NULLIF('a', 'a ') IS NULL THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT NULLIF('a', 'b ') X FROM DUAL", {}, "'a'"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE C = 'x '", {}, "1"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE C IN ('y', 'x  ')", {}, "1"},
+      {"SELECT DECODE(C, 'x ', 1, 0) X FROM KELDO.TC", {}, "1"},
+      {"SELECT CASE C WHEN 'x ' THEN 1 ELSE 0 END X FROM KELDO.TC", {}, "1"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE V = 'x '", {}, "0"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE V IN ('x ')", {}, "0"},
+      {"SELECT DECODE(V, 'x ', 1, 0) X FROM KELDO.TC", {}, "0"},
+  });
 }
 
 // The plug-ins look their user up by UPPER(username) = UPPER(:username):

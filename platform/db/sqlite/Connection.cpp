@@ -688,6 +688,8 @@ class Core {
   // waiting for another program's as long as the busy timeout. Nothing
   // before it holds a snapshot it would have to upgrade from.
   void BeginWriting();
+  // The transaction begun on SQLite as a writer, unless one is open there.
+  void BeginOnSqlite();
   // Oracle commits and rolls back without complaint when nothing is pending.
   void EndTransaction(const char* how) {
     if (pending_) {
@@ -827,14 +829,17 @@ class Core {
 // takes none.
 const char* WriterBegin(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"; }
 
+void Core::BeginOnSqlite() {
+  // The host may have begun one on the shared handle meanwhile: that is the one.
+  if (!sqlite3_get_autocommit(db_)) return;
+  const char* begin = WriterBegin(db_);
+  const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+}
+
 void Core::BeginWriting() {
   if (!pending_) return;
-  // The host may have begun one on the shared handle meanwhile: that is the one.
-  if (sqlite3_get_autocommit(db_)) {
-    const char* begin = WriterBegin(db_);
-    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
-  }
+  BeginOnSqlite();
   pending_ = false;
 }
 
@@ -1021,6 +1026,10 @@ class Statement final : public SqliteStatement {
                  (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
         // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
+      } else if (first && StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "SAVEPOINT")) {
+        // SQLite would begin a deferred one, whose first write after a read
+        // is an upgrade it refuses at once instead of waiting for the lock.
+        core_->BeginOnSqlite();
       }
       const bool creates = first && changes_schema_ &&
                            StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE");

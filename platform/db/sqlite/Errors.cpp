@@ -259,9 +259,14 @@ std::string Constraint(sqlite3* db, int extended, std::string_view message, cons
 
 // "M.CODIGO" -> "M"."CODIGO"; "KELDO__PKG__F" -> "KELDO"."PKG"."F"
 std::string InvalidIdentifier(std::string_view name) {
-  // SQLite quotes some names itself ("ZZ" of a DROP COLUMN): quoted once here.
-  const bool is_quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
-  std::string oracle = OracleObjectName(is_quoted ? UnquoteIdentifier(name) : FoldIdentifier(name));
+  // SQLite quotes some names itself, as the statement wrote them ("ZZ" and
+  // ""zz"" of a DROP COLUMN): quoted once here, a name written quoted with
+  // its case.
+  const auto quoted_name = [](std::string_view text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  };
+  const std::string written = quoted_name(name) ? UnquoteIdentifier(name) : std::string(name);
+  std::string oracle = OracleObjectName(quoted_name(written) ? UnquoteIdentifier(written) : FoldIdentifier(written));
   std::string quoted = "\"";
   for (char c : oracle) {
     quoted += c == '.' ? std::string("\".\"") : std::string(1, c);
