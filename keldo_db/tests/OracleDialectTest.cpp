@@ -828,6 +828,15 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
       {"INSERT INTO KELDO.PADRAO (B) VALUES (5)", {}, ""},
       {"SELECT A, B, U, TO_CHAR(T, 'DD/MM/YYYY') T, CASE WHEN D > SYSDATE - 1 THEN 1 END X FROM KELDO.PADRAO", {},
        "-1|5|'DEMO'|'02/01/2025'|1"},
+      // A DEFAULT is stored as an inserted value: converted to its column's type.
+      {"CREATE TABLE KELDO.PADRAO2 (A NUMBER, X VARCHAR2(20) DEFAULT SYSDATE, Y VARCHAR2(20) DEFAULT TO_NUMBER('12,5'), "
+       "N NUMBER(5,2) DEFAULT '1,25', S VARCHAR2(2) DEFAULT 123)",
+       {}, ""},
+      {"INSERT INTO KELDO.PADRAO2 (A) VALUES (1)", {}, "error: ORA-12899"},
+      {"INSERT INTO KELDO.PADRAO2 (A, S) VALUES (1, 'ok')", {}, ""},
+      {"SELECT CASE WHEN X = TO_CHAR(SYSDATE) THEN 1 END X, Y, N FROM KELDO.PADRAO2", {}, "1|'12,5'|1.25"},
+      {"CREATE TABLE KELDO.PADRAO3 (A NUMBER DEFAULT (SELECT 1 FROM DUAL))", {}, "error: ORA-22818"},
+      {"CREATE TABLE KELDO.PADRAO3 (A NUMBER DEFAULT UID)", {}, "error: ORA-00900"},
       // Two CHAR values (literals, casts to CHAR) compare blank-padded; beside a VARCHAR2 unpadded.
       {"SELECT COUNT(*) N FROM DUAL WHERE 'a' = 'a '", {}, "1"},
       {"SELECT COUNT(*) N FROM DUAL WHERE 'a ' > 'a'", {}, "0"},

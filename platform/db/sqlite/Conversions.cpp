@@ -500,9 +500,10 @@ class Conversions {
       }
     }
     if (table) {
-      for (Node& node : nodes) {
-        if (node.group && !node.call) {
-          ParenthesizeDefaults(node.kids);
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].group && !nodes[i].call) {
+          const size_t name = PrevSignificant(nodes, i);
+          ParenthesizeDefaults(nodes[i].kids, name == kNone ? std::string() : nodes[name].token.text);
           break;
         }
       }
@@ -512,8 +513,9 @@ class Conversions {
   }
 
   // SQLite takes a DEFAULT other than a literal only in parentheses; Oracle
-  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands.
-  static void ParenthesizeDefaults(Nodes& columns) {
+  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands, and
+  // stores it as an inserted value: converted to the column's type.
+  void ParenthesizeDefaults(Nodes& columns, const std::string& table) {
     const auto ends = [](const Node& node) {
       for (const char* word : {"CONSTRAINT", "NOT", "NULL", "PRIMARY", "UNIQUE", "CHECK", "REFERENCES", "COLLATE"}) {
         if (node.IsWord(word)) return true;
@@ -526,11 +528,45 @@ class Conversions {
       if (first == kNone) break;
       size_t last = first;
       for (size_t k = NextOf(columns, first); k != kNone && !ends(columns[k]); k = NextOf(columns, k)) last = k;
+      const size_t before = columns.size();
+      StoreDefault(columns, i, {first, last}, table);
+      last -= before - columns.size();
       const Node& only = columns[first];
       const bool literal = only.token.kind == TokenKind::String || only.token.kind == TokenKind::Number ||
                            only.IsWord("NULL") || (only.group && !only.call);
       if (first != last || !literal) Wrap(columns, {first, last}, "", ValueType::Unknown);
       i = last;
+    }
+  }
+
+  // A default of another type than its column's, converted as Store
+  // converts an inserted value (a date or number written as the session
+  // writes it into a text column, a text read as a number or date); one of
+  // the column's own type stays as written, for any SQLite program.
+  void StoreDefault(Nodes& columns, size_t default_word, Range value, const std::string& table) {
+    size_t start = default_word;
+    while (start > 0 && !columns[start - 1].IsPunct(",")) --start;
+    const size_t name = NextSignificant(columns, start);
+    const size_t type = name < default_word ? NextOf(columns, name) : kNone;
+    if (type == kNone || type >= default_word || columns[type].group) return;
+    std::string declared = columns[type].token.text;
+    const size_t size = NextOf(columns, type);
+    if (size != kNone && size < default_word && columns[size].group) {
+      declared += "(";
+      for (const Node& kid : columns[size].kids) {
+        if (!kid.IsTrivia() && !kid.group) declared += kid.token.text + " ";
+      }
+      declared += ")";
+    }
+    Column column{NameOf(columns[name].token.text), DeclaredValueType(declared)};
+    DeclaredSize(declared, column);
+    column.oracle_name = QuotedOracleName(NameOf(table) + "." + column.name);
+    static const Scope kNoScope;
+    const ValueType own = TypeOf(columns, value, kNoScope);
+    if (column.type == ValueType::Text && (own == ValueType::Number || own == ValueType::Date)) {
+      Store(columns, value, &column, own);
+    } else if ((column.type == ValueType::Number || column.type == ValueType::Date) && TextLike(own)) {
+      ConvertForStore(columns, value, column.type, own);
     }
   }
 

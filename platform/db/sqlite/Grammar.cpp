@@ -873,7 +873,14 @@ class Parser {
     }
     for (;;) {
       if (Accept("DEFAULT")) {
+        const size_t from = pos_;
         Root(block, Value(block));
+        for (size_t k = from; k < pos_; ++k) {
+          const Token& word = tokens_[sig_[k]];
+          if (word.kind == TokenKind::Word && FoldIdentifier(word.text) == "SELECT") {
+            throw EDatabaseError("ORA-22818: subquery expressions not allowed here");
+          }
+        }
       } else if (Word("CONSTRAINT") || Word("NOT") || Word("NULL") || Word("PRIMARY") || Word("UNIQUE") ||
                  Word("CHECK") || Word("REFERENCES")) {
         if (Accept("CONSTRAINT")) ExpectName("ORA-00902: invalid datatype");
@@ -1284,7 +1291,7 @@ class Parser {
       Unsupported("a " + word + " literal");
     }
     if (word == "CURRENT_TIMESTAMP" || word == "SYSTIMESTAMP" || word == "LOCALTIMESTAMP") Unsupported(word);
-    if (word == "ROWNUM") Unsupported(word);
+    if (word == "ROWNUM" || word == "UID") Unsupported(word);
     // The row's address, which SQLite has too (a number there, not Oracle's text).
     if (word == "ROWID" && !Punct("(", 1)) return Leaf(ValueType::Unknown);
     if (word == "LEVEL" || word == "PRIOR") Unsupported("CONNECT BY");
