@@ -858,6 +858,14 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
       {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = CAST('a' AS CHAR(5))", {}, "1"},
       {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS VARCHAR2(3)) = 'a '", {}, "0"},
       {"SELECT COUNT(*) N FROM KELDO.TESTE2 WHERE NOME2 = 'UM '", {}, "0"},
+      // Oracle's forms the stand-in does not do, refused as such; the last column as Oracle refuses it.
+      {"ALTER TABLE KELDO.PAI ADD CONSTRAINT PAI_J UNIQUE (J)", {}, "error: ORA-00900"},
+      {"ALTER TABLE KELDO.PAI DROP (J)", {}, "error: ORA-00900"},
+      {"CREATE TABLE KELDO.NOMES (A, B) AS SELECT K, J FROM KELDO.PAI", {}, "error: ORA-00900"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE (1, 2) IN ((1, 2), (3, 4))", {}, "error: ORA-00900"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE (1, 2) IN (SELECT 1, 2 FROM DUAL)", {}, "1"},
+      {"CREATE TABLE KELDO.UMA (A NUMBER)", {}, ""},
+      {"ALTER TABLE KELDO.UMA DROP COLUMN A", {}, "error: ORA-12983"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
   });

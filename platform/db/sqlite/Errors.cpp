@@ -371,6 +371,9 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
     return "ORA-01785: ORDER BY item must be the number of a SELECT-list expression";
   }
   if (starts("parameters are not allowed in views")) return "ORA-01027: bind variables not allowed for data definition operations";
+  if (starts("cannot drop column ") && message.find(": no other columns exist") != std::string::npos) {
+    return "ORA-12983: cannot drop all columns in a table";
+  }
   if (starts("no such savepoint: ")) {
     return "ORA-01086: savepoint '" + AfterColon(message) + "' never established in this session or is invalid";
   }
