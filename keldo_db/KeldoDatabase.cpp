@@ -66,11 +66,14 @@ enum class Contents { Empty, Keldo, Foreign };
   }
 }
 
+// A KELDO file is known by the tables the database side itself keeps, not
+// only by the request table: a file whose request table a user renamed, as
+// Oracle lets a DBA, still opens, so that the rename can be undone.
 Contents ContentsOf(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db,
-                              "SELECT COUNT(*), SUM(name = 'KELDO_MAT__SOLICITACAO_COMPRA') FROM sqlite_master"
-                              " WHERE type IN ('table', 'view')",
+                              "SELECT COUNT(*), SUM(name IN ('KELDO_MAT__SOLICITACAO_COMPRA', 'KELDO_SEQUENCES',"
+                              " 'KELDO_FILE_IDENTITY')) FROM sqlite_master WHERE type IN ('table', 'view')",
                               -1, &stmt, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   if (rc != SQLITE_ROW) {

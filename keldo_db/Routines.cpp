@@ -41,6 +41,7 @@
 #include "platform/db/sqlite/Conversions.h"
 #include "platform/db/sqlite/Errors.h"
 #include "platform/db/sqlite/OracleNumber.h"
+#include "platform/rtl/SessionTexts.h"
 #endif
 
 namespace keldo {
@@ -648,13 +649,21 @@ constexpr const char* kLedgerIdentity = "FILE";
 // A ledger that cannot keep a value: the value is not drawn.
 RoutineError LedgerError(const std::string& path, int error) {
 #ifdef KELDO_DB_WITH_DRIVER
-  const std::string text = sqlite_dialect::OracleErrorText(nullptr, SQLITE_CANTOPEN, "");
+  // Worded whole in the session's language, as the code's own text is.
+  return RoutineError(
+      sqlite_dialect::OracleErrorText(nullptr, SQLITE_CANTOPEN, "") + " (" +
+          SessionText("o registro das sequências %s: %s; não se obtém valor de sequência que ele não possa guardar",
+                      "el registro de las secuencias %s: %s; no se obtiene ningún valor de secuencia que no pueda "
+                      "guardar",
+                      "the sequences' ledger %s: %s; no sequence value is drawn that it cannot keep",
+                      {path, SystemErrorText(error)}) +
+          ")",
+      SQLITE_CANTOPEN);
 #else
-  const std::string text = "ORA-01115: IO error reading or writing the database file";
-#endif
-  return RoutineError(text + " (the sequences' ledger " + path + ": " + std::strerror(error) +
-                          "; no sequence value is drawn that it cannot keep)",
+  return RoutineError("ORA-01115: IO error reading or writing the database file (the sequences' ledger " + path +
+                          ": " + std::strerror(error) + "; no sequence value is drawn that it cannot keep)",
                       SQLITE_CANTOPEN);
+#endif
 }
 
 }  // namespace

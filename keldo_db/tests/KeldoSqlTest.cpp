@@ -162,6 +162,26 @@ TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
 }
 
+// A rename of the request table, which Oracle lets a DBA do, leaves a file
+// keldo-sql still opens: the rename can be undone with it, and the file
+// holds its requests again.
+TEST(KeldoSql, AFileWhoseRequestTableWasRenamedStillOpensSoThatTheRenameCanBeUndone) {
+  const auto db = std::filesystem::temp_directory_path() / ("keldo_sql_rename_" + std::to_string(::getpid()) + ".db");
+  for (const char* suffix : {"", "-wal", "-shm", "-sequences"}) std::filesystem::remove(db.string() + suffix);
+  ASSERT_EQ(KeldoSql({db.string(), "--create", "--size", "3", "--materials", "5"}).status, 0);
+  const Result renamed =
+      KeldoSql({db.string(), "ALTER TABLE KELDO_MAT.SOLICITACAO_COMPRA RENAME TO SOLICITACAO_COMPRA_X"});
+  ASSERT_EQ(renamed.status, 0) << renamed.err;
+  const Result after = KeldoSql({db.string(), "SELECT COUNT(*) N FROM KELDO_MAT.SOLICITACAO_COMPRA_X"});
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(after.out, "N\n3\n");
+  const Result undone =
+      KeldoSql({db.string(), "ALTER TABLE KELDO_MAT.SOLICITACAO_COMPRA_X RENAME TO SOLICITACAO_COMPRA"});
+  EXPECT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(KeldoSql({db.string(), "SELECT COUNT(*) N FROM KELDO_MAT.SOLICITACAO_COMPRA"}).out, "N\n3\n");
+  for (const char* suffix : {"", "-wal", "-shm", "-sequences"}) std::filesystem::remove(db.string() + suffix);
+}
+
 // What the database holds, as an Oracle console in the Brazilian session
 // shows it: every digit, the decimal comma, dates as dates.
 TEST(KeldoSql, PrintsNumbersInFullAndDatesAsDates) {

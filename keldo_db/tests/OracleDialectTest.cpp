@@ -821,13 +821,36 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
       {"SELECT A FROM KELDO.V_BASE", {}, "error: ORA-00942"},
       {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.NADA)", {}, "error: ORA-00942"},
       {"SELECT COUNT(*) N FROM KELDO.FILHO", {}, "error: ORA-00942"},
-      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.TESTE2)", {}, ""},
+      // TESTE2 has no primary key for a REFERENCES without columns.
+      {"CREATE TABLE KELDO.FILHO (A NUMBER REFERENCES KELDO.TESTE2)", {}, "error: ORA-02268"},
+      // A REFERENCES Oracle would refuse is refused at the DDL, CREATE or ALTER, and leaves nothing.
+      {"CREATE TABLE KELDO.PAI (K NUMBER PRIMARY KEY, J NUMBER, U NUMBER UNIQUE)", {}, ""},
+      {"ALTER TABLE KELDO.PAI ADD Z NUMBER REFERENCES KELDO.NADA (K)", {}, "error: ORA-00942"},
+      {"ALTER TABLE KELDO.PAI ADD Z NUMBER REFERENCES KELDO.PAI (J)", {}, "error: ORA-02270"},
+      {"ALTER TABLE KELDO.PAI ADD Z NUMBER REFERENCES KELDO.PAI (NENHUMA)", {}, "error: ORA-00904"},
+      {"CREATE TABLE KELDO.NETO (A NUMBER REFERENCES KELDO.PAI (J))", {}, "error: ORA-02270"},
+      {"CREATE TABLE KELDO.NETO (A NUMBER REFERENCES KELDO.PAI (NENHUMA))", {}, "error: ORA-00904"},
+      {"CREATE TABLE KELDO.NETO (A NUMBER REFERENCES KELDO.BASE2)", {}, "error: ORA-00942"},
+      {"INSERT INTO KELDO.PAI (K, J) VALUES (1, 1)", {}, ""},
+      {"SELECT COUNT(*) N FROM KELDO.NETO", {}, "error: ORA-00942"},
+      {"ALTER TABLE KELDO.PAI ADD Z NUMBER REFERENCES KELDO.PAI (U)", {}, ""},
+      {"CREATE TABLE KELDO.NETO (A NUMBER REFERENCES KELDO.PAI, B NUMBER REFERENCES KELDO.PAI (U))", {}, ""},
+      {"INSERT INTO KELDO.NETO VALUES (1, NULL)", {}, ""},
       {"CREATE TABLE KELDO.PADRAO (A NUMBER DEFAULT -1 NOT NULL, B NUMBER, D DATE DEFAULT SYSDATE, "
        "U VARCHAR2(30) DEFAULT USER, T DATE DEFAULT TO_DATE('02/01/2025', 'DD/MM/YYYY'))",
        {}, ""},
       {"INSERT INTO KELDO.PADRAO (B) VALUES (5)", {}, ""},
       {"SELECT A, B, U, TO_CHAR(T, 'DD/MM/YYYY') T, CASE WHEN D > SYSDATE - 1 THEN 1 END X FROM KELDO.PADRAO", {},
        "-1|5|'DEMO'|'02/01/2025'|1"},
+      // A DEFAULT is stored as an inserted value: converted to its column's type.
+      {"CREATE TABLE KELDO.PADRAO2 (A NUMBER, X VARCHAR2(20) DEFAULT SYSDATE, Y VARCHAR2(20) DEFAULT TO_NUMBER('12,5'), "
+       "N NUMBER(5,2) DEFAULT '1,25', S VARCHAR2(2) DEFAULT 123)",
+       {}, ""},
+      {"INSERT INTO KELDO.PADRAO2 (A) VALUES (1)", {}, "error: ORA-12899"},
+      {"INSERT INTO KELDO.PADRAO2 (A, S) VALUES (1, 'ok')", {}, ""},
+      {"SELECT CASE WHEN X = TO_CHAR(SYSDATE) THEN 1 END X, Y, N FROM KELDO.PADRAO2", {}, "1|'12,5'|1.25"},
+      {"CREATE TABLE KELDO.PADRAO3 (A NUMBER DEFAULT (SELECT 1 FROM DUAL))", {}, "error: ORA-22818"},
+      {"CREATE TABLE KELDO.PADRAO3 (A NUMBER DEFAULT UID)", {}, "error: ORA-00900"},
       // Two CHAR values (literals, casts to CHAR) compare blank-padded; beside a VARCHAR2 unpadded.
       {"SELECT COUNT(*) N FROM DUAL WHERE 'a' = 'a '", {}, "1"},
       {"SELECT COUNT(*) N FROM DUAL WHERE 'a ' > 'a'", {}, "0"},
@@ -835,6 +858,14 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
       {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS CHAR(3)) = CAST('a' AS CHAR(5))", {}, "1"},
       {"SELECT COUNT(*) N FROM DUAL WHERE CAST('a' AS VARCHAR2(3)) = 'a '", {}, "0"},
       {"SELECT COUNT(*) N FROM KELDO.TESTE2 WHERE NOME2 = 'UM '", {}, "0"},
+      // Oracle's forms the stand-in does not do, refused as such; the last column as Oracle refuses it.
+      {"ALTER TABLE KELDO.PAI ADD CONSTRAINT PAI_J UNIQUE (J)", {}, "error: ORA-00900"},
+      {"ALTER TABLE KELDO.PAI DROP (J)", {}, "error: ORA-00900"},
+      {"CREATE TABLE KELDO.NOMES (A, B) AS SELECT K, J FROM KELDO.PAI", {}, "error: ORA-00900"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE (1, 2) IN ((1, 2), (3, 4))", {}, "error: ORA-00900"},
+      {"SELECT COUNT(*) N FROM DUAL WHERE (1, 2) IN (SELECT 1, 2 FROM DUAL)", {}, "1"},
+      {"CREATE TABLE KELDO.UMA (A NUMBER)", {}, ""},
+      {"ALTER TABLE KELDO.UMA DROP COLUMN A", {}, "error: ORA-12983"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''1,''') X FROM DUAL", {}, "error: ORA-12702"},
       {"SELECT TO_CHAR(1234.15, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''-.''') X FROM DUAL", {}, "error: ORA-12702"},
   });
@@ -845,12 +876,41 @@ TEST_F(OracleDialectTest, OraclesFormsAreDoneOrRefusedInItsWords) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(copy->ColumnDeclType(k), declared[k]) << k;
   EXPECT_EQ(copy->ColumnReal(2), 45001);
   copy.reset();
-  try {
-    connection->Execute("ALTER TABLE KELDO.TESTE2 DROP COLUMN ZZ");
-    ADD_FAILURE() << "dropped a column there is not";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()), "ORA-00904: \"ZZ\": invalid identifier");
+  // A column there is not is named once quoted, as the statement wrote it.
+  for (const auto& [column, named] : {std::pair{"ZZ", "\"ZZ\""}, {"zz", "\"ZZ\""}, {"\"zz\"", "\"zz\""}}) {
+    try {
+      connection->Execute(std::string("ALTER TABLE KELDO.TESTE2 DROP COLUMN ") + column);
+      ADD_FAILURE() << "dropped a column there is not: " << column;
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("ORA-00904: ") + named + ": invalid identifier");
+    }
   }
+}
+
+// Every comparison of two CHAR values (literals, casts to CHAR, CHAR
+// columns) is blank-padded, as Oracle's: IN, BETWEEN, DECODE, a simple
+// CASE and NULLIF as =; beside a VARCHAR2 it stays unpadded. NULLIF gives
+// its first value as it was.
+TEST_F(OracleDialectTest, EveryComparisonOfCharValuesIsBlankPadded) {
+  Check({
+      {"CREATE TABLE KELDO.TC (C CHAR(1), V VARCHAR2(3))", {}, ""},
+      {"INSERT INTO KELDO.TC VALUES ('x', 'x')", {}, ""},
+      {"SELECT CASE WHEN 'a' IN ('a ', 'b') THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN 'a' NOT IN ('a  ') THEN 1 ELSE 0 END X FROM DUAL", {}, "0"},
+      {"SELECT CASE WHEN CAST('a' AS CHAR(3)) IN ('b', 'a') THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN 'b' BETWEEN 'b ' AND 'b  ' THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT DECODE('a', 'b', 2, 'a ', 1, 0) X FROM DUAL", {}, "1"},
+      {"SELECT CASE 'a' WHEN 'b' THEN 2 WHEN 'a ' THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT CASE WHEN NULLIF('a', 'a ') IS NULL THEN 1 ELSE 0 END X FROM DUAL", {}, "1"},
+      {"SELECT NULLIF('a', 'b ') X FROM DUAL", {}, "'a'"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE C = 'x '", {}, "1"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE C IN ('y', 'x  ')", {}, "1"},
+      {"SELECT DECODE(C, 'x ', 1, 0) X FROM KELDO.TC", {}, "1"},
+      {"SELECT CASE C WHEN 'x ' THEN 1 ELSE 0 END X FROM KELDO.TC", {}, "1"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE V = 'x '", {}, "0"},
+      {"SELECT COUNT(*) N FROM KELDO.TC WHERE V IN ('x ')", {}, "0"},
+      {"SELECT DECODE(V, 'x ', 1, 0) X FROM KELDO.TC", {}, "0"},
+  });
 }
 
 // The plug-ins look their user up by UPPER(username) = UPPER(:username):

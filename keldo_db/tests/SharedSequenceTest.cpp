@@ -356,7 +356,9 @@ TEST_F(SharedFile, AnotherAccountDrawsPastTheLedgerOrRefusesToDraw) {
   const auto [refused, refused_status] = RunAsNobody({path, "1"});
   EXPECT_EQ(refused_status, 1);
   EXPECT_EQ(refused.rfind("ORA-01115", 0), 0u) << refused;
-  EXPECT_NE(refused.find(ledger + ": Permission denied"), std::string::npos) << refused;
+  // Worded whole in the session's language (the drawer's is Portuguese).
+  EXPECT_NE(refused.find("(o registro das sequências " + ledger + ": Permissão negada; "), std::string::npos) << refused;
+  EXPECT_EQ(refused.find("ledger"), std::string::npos) << refused;
 }
 
 // A database deleted and made again at its path starts its sequences anew:

@@ -381,20 +381,88 @@ std::string TableMadeAfter(sqlite3* db, int64_t after) {
   return table;
 }
 
-// A table whose REFERENCES name a table there is not: Oracle refuses the
-// CREATE, where SQLite takes it and refuses every write after.
-bool ReferencesAMissingTable(sqlite3* db, const std::string& table) {
+// The rows of a one-argument query of texts, each as its columns' texts.
+std::vector<std::vector<std::string>> TextRows(sqlite3* db, const char* sql, const std::string& argument) {
+  std::vector<std::vector<std::string>> rows;
   sqlite3_stmt* stmt = nullptr;
-  bool missing = false;
-  if (sqlite3_prepare_v2(db,
-                         "SELECT 1 FROM pragma_foreign_key_list(?1) F WHERE NOT EXISTS (SELECT 1 FROM "
-                         "main.sqlite_schema S WHERE S.type = 'table' AND upper(S.name) = upper(F.\"table\"))",
-                         -1, &stmt, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    missing = sqlite3_step(stmt) == SQLITE_ROW;
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return rows;
+  sqlite3_bind_text(stmt, 1, argument.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      const unsigned char* text = sqlite3_column_text(stmt, c);
+      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
   }
   sqlite3_finalize(stmt);
-  return missing;
+  return rows;
+}
+
+// Why Oracle would refuse the REFERENCES of a table: a parent table there
+// is not (ORA-00942), a parent column there is not (ORA-00904), parent
+// columns no primary key or unique constraint holds (ORA-02270), a parent
+// without a primary key (ORA-02268); "" when it takes them. SQLite takes
+// each and refuses every write after.
+std::string ReferencesRefused(sqlite3* db, const std::string& table) {
+  std::map<std::string, std::vector<std::string>> keys;  // per reference: parent table, then its columns
+  for (const auto& row : TextRows(db, "SELECT id, \"table\", \"to\" FROM pragma_foreign_key_list(?1) ORDER BY id, seq",
+                                  table)) {
+    std::vector<std::string>& key = keys[row[0]];
+    if (key.empty()) key.push_back(row[1]);
+    key.push_back(row[2]);
+  }
+  for (const auto& [id, key] : keys) {
+    const auto parent = TextRows(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table' AND upper(name) = upper(?1)",
+                                 key[0]);
+    if (parent.empty()) return "ORA-00942: table or view does not exist";
+    const std::string& name = parent[0][0];
+    std::set<std::string> wanted;
+    for (size_t k = 1; k < key.size(); ++k) {
+      if (!key[k].empty()) wanted.insert(key[k]);  // none: the parent's primary key
+    }
+    std::set<std::string> columns;
+    std::set<std::string> primary;
+    for (const auto& row : TextRows(db, "SELECT name, pk FROM pragma_table_info(?1)", name)) {
+      columns.insert(row[0]);
+      if (row[1] != "0") primary.insert(row[0]);
+    }
+    for (const std::string& column : wanted) {
+      if (!columns.count(column)) return "ORA-00904: " + sqlite_dialect::QuotedOracleName(column) + ": invalid identifier";
+    }
+    if (wanted.empty()) {
+      if (primary.empty()) return "ORA-02268: referenced table does not have a primary key";
+      continue;
+    }
+    bool unique = wanted == primary;
+    for (const auto& index : TextRows(db, "SELECT name FROM pragma_index_list(?1) WHERE \"unique\" = 1", name)) {
+      if (unique) break;
+      std::set<std::string> indexed;
+      for (const auto& row : TextRows(db, "SELECT name FROM pragma_index_info(?1)", index[0])) indexed.insert(row[0]);
+      unique = indexed == wanted;
+    }
+    if (!unique) return "ORA-02270: no matching unique or primary key for this column-list";
+  }
+  return "";
+}
+
+// The table an ALTER TABLE names, as SQLite names it.
+std::string AlteredTable(const std::string& sqlite_text) {
+  size_t at = FirstWordAt(sqlite_text, FirstWordAt(sqlite_text) + std::strlen("ALTER"));
+  at = FirstWordAt(sqlite_text, at + std::strlen("TABLE"));
+  std::string name;
+  if (at < sqlite_text.size() && sqlite_text[at] == '"') {
+    for (size_t k = at + 1; k < sqlite_text.size(); ++k) {
+      if (sqlite_text[k] == '"' && (k + 1 >= sqlite_text.size() || sqlite_text[k + 1] != '"')) break;
+      if (sqlite_text[k] == '"') ++k;
+      name += sqlite_text[k];
+    }
+    return name;
+  }
+  while (at < sqlite_text.size() && (std::isalnum(static_cast<unsigned char>(sqlite_text[at])) ||
+                                     sqlite_text[at] == '_' || sqlite_text[at] == '$' || sqlite_text[at] == '#')) {
+    name += sqlite_text[at++];
+  }
+  return name;
 }
 
 // CREATE TABLE ... AS: SQLite declares each column by its expression's
@@ -688,6 +756,8 @@ class Core {
   // waiting for another program's as long as the busy timeout. Nothing
   // before it holds a snapshot it would have to upgrade from.
   void BeginWriting();
+  // The transaction begun on SQLite as a writer, unless one is open there.
+  void BeginOnSqlite();
   // Oracle commits and rolls back without complaint when nothing is pending.
   void EndTransaction(const char* how) {
     if (pending_) {
@@ -827,14 +897,17 @@ class Core {
 // takes none.
 const char* WriterBegin(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE"; }
 
+void Core::BeginOnSqlite() {
+  // The host may have begun one on the shared handle meanwhile: that is the one.
+  if (!sqlite3_get_autocommit(db_)) return;
+  const char* begin = WriterBegin(db_);
+  const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
+}
+
 void Core::BeginWriting() {
   if (!pending_) return;
-  // The host may have begun one on the shared handle meanwhile: that is the one.
-  if (sqlite3_get_autocommit(db_)) {
-    const char* begin = WriterBegin(db_);
-    const int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) RaiseDatabaseError(db_, rc, begin);
-  }
+  BeginOnSqlite();
   pending_ = false;
 }
 
@@ -1021,11 +1094,18 @@ class Statement final : public SqliteStatement {
                  (!sqlite3_stmt_readonly(stmt) || entry_->control == Control::Within)) {
         // A write, or a savepoint, which needs the transaction there.
         core_->BeginWriting();
+      } else if (first && StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "SAVEPOINT")) {
+        // SQLite would begin a deferred one, whose first write after a read
+        // is an upgrade it refuses at once instead of waiting for the lock.
+        core_->BeginOnSqlite();
       }
       const bool creates = first && changes_schema_ &&
                            StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "CREATE");
       const int64_t last_schema_row = creates ? LastSchemaRow(core_->db()) : 0;
-      const bool creates_references = creates && Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
+      const bool alters = first && changes_schema_ &&
+                          StartsWithWord(entry_->sqlite_text, FirstWordAt(entry_->sqlite_text), "ALTER");
+      const bool creates_references = (creates || alters) &&
+                                      Upper(entry_->sqlite_text).find("REFERENCES") != std::string::npos &&
                                       sqlite3_exec(core_->db(), "SAVEPOINT keldo_create", nullptr, nullptr, nullptr) ==
                                           SQLITE_OK;
       int rc = sqlite3_step(stmt);
@@ -1033,8 +1113,9 @@ class Statement final : public SqliteStatement {
         std::string refused;
         if (rc != SQLITE_DONE) {
           refused = sqlite_dialect::OracleErrorText(core_->db(), rc, sqlite3_sql(stmt));
-        } else if (ReferencesAMissingTable(core_->db(), TableMadeAfter(core_->db(), last_schema_row))) {
-          refused = "ORA-00942: table or view does not exist";
+        } else {
+          refused = ReferencesRefused(core_->db(), creates ? TableMadeAfter(core_->db(), last_schema_row)
+                                                           : AlteredTable(entry_->sqlite_text));
         }
         sqlite3_exec(core_->db(), refused.empty() ? "RELEASE keldo_create" : "ROLLBACK TO keldo_create; RELEASE keldo_create",
                      nullptr, nullptr, nullptr);

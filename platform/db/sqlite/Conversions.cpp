@@ -53,6 +53,7 @@ struct Column {
   int precision = -1;
   int scale = -1;
   int size = -1;
+  bool fixed = false;  // CHAR(n): compared blank-padded beside another CHAR
   std::string oracle_name;
 };
 using Columns = std::vector<Column>;
@@ -125,6 +126,15 @@ void DeclaredSize(std::string_view declared, Column& column) {
   } else if (name == "VARCHAR2" || name == "VARCHAR" || name == "CHAR" || name == "NVARCHAR2" || name == "NCHAR") {
     column.size = first;
   }
+}
+
+// CHAR, CHAR(n), NCHAR(n): Oracle's fixed-length texts.
+void DeclaredFixed(std::string_view declared, Column& column) {
+  const std::string type = Upper(declared);
+  const std::string name = type.substr(0, type.find_first_of(" ("));
+  if (name != "CHAR" && name != "NCHAR") return;
+  column.fixed = true;
+  if (column.size < 0) column.size = 1;
 }
 
 bool TextLike(ValueType type) { return type == ValueType::Text || type == ValueType::Param; }
@@ -490,9 +500,10 @@ class Conversions {
       }
     }
     if (table) {
-      for (Node& node : nodes) {
-        if (node.group && !node.call) {
-          ParenthesizeDefaults(node.kids);
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].group && !nodes[i].call) {
+          const size_t name = PrevSignificant(nodes, i);
+          ParenthesizeDefaults(nodes[i].kids, name == kNone ? std::string() : nodes[name].token.text);
           break;
         }
       }
@@ -502,8 +513,9 @@ class Conversions {
   }
 
   // SQLite takes a DEFAULT other than a literal only in parentheses; Oracle
-  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands.
-  static void ParenthesizeDefaults(Nodes& columns) {
+  // takes an expression (SYSDATE, USER, TO_DATE(...)) as it stands, and
+  // stores it as an inserted value: converted to the column's type.
+  void ParenthesizeDefaults(Nodes& columns, const std::string& table) {
     const auto ends = [](const Node& node) {
       for (const char* word : {"CONSTRAINT", "NOT", "NULL", "PRIMARY", "UNIQUE", "CHECK", "REFERENCES", "COLLATE"}) {
         if (node.IsWord(word)) return true;
@@ -516,11 +528,45 @@ class Conversions {
       if (first == kNone) break;
       size_t last = first;
       for (size_t k = NextOf(columns, first); k != kNone && !ends(columns[k]); k = NextOf(columns, k)) last = k;
+      const size_t before = columns.size();
+      StoreDefault(columns, i, {first, last}, table);
+      last -= before - columns.size();
       const Node& only = columns[first];
       const bool literal = only.token.kind == TokenKind::String || only.token.kind == TokenKind::Number ||
                            only.IsWord("NULL") || (only.group && !only.call);
       if (first != last || !literal) Wrap(columns, {first, last}, "", ValueType::Unknown);
       i = last;
+    }
+  }
+
+  // A default of another type than its column's, converted as Store
+  // converts an inserted value (a date or number written as the session
+  // writes it into a text column, a text read as a number or date); one of
+  // the column's own type stays as written, for any SQLite program.
+  void StoreDefault(Nodes& columns, size_t default_word, Range value, const std::string& table) {
+    size_t start = default_word;
+    while (start > 0 && !columns[start - 1].IsPunct(",")) --start;
+    const size_t name = NextSignificant(columns, start);
+    const size_t type = name < default_word ? NextOf(columns, name) : kNone;
+    if (type == kNone || type >= default_word || columns[type].group) return;
+    std::string declared = columns[type].token.text;
+    const size_t size = NextOf(columns, type);
+    if (size != kNone && size < default_word && columns[size].group) {
+      declared += "(";
+      for (const Node& kid : columns[size].kids) {
+        if (!kid.IsTrivia() && !kid.group) declared += kid.token.text + " ";
+      }
+      declared += ")";
+    }
+    Column column{NameOf(columns[name].token.text), DeclaredValueType(declared)};
+    DeclaredSize(declared, column);
+    column.oracle_name = QuotedOracleName(NameOf(table) + "." + column.name);
+    static const Scope kNoScope;
+    const ValueType own = TypeOf(columns, value, kNoScope);
+    if (column.type == ValueType::Text && (own == ValueType::Number || own == ValueType::Date)) {
+      Store(columns, value, &column, own);
+    } else if ((column.type == ValueType::Number || column.type == ValueType::Date) && TextLike(own)) {
+      ConvertForStore(columns, value, column.type, own);
     }
   }
 
@@ -1046,6 +1092,7 @@ class Conversions {
     Comparisons(nodes, scope);
     Betweens(nodes, scope);
     Lists(nodes, scope);
+    SimpleCases(nodes, scope);
   }
 
   // NVL gives its second argument the first one's type; TO_CHAR of a date
@@ -1071,6 +1118,7 @@ class Conversions {
       }
       if (name == "COALESCE" || name == "NULLIF") {
         SameTypeArguments(name, kids, arguments, scope);
+        if (name == "NULLIF") NullifPadded(nodes, i, args, scope);
       } else if ((name == "LAG" || name == "LEAD" || name == "NTILE") && !arguments.empty()) {
         WindowArguments(name, kids, arguments, scope);
       } else if (name == "NVL" && arguments.size() == 2) {
@@ -1179,6 +1227,55 @@ class Conversions {
       } else if (!searched && first_result == ValueType::Null && own == ValueType::Number) {
         Wrap(kids, arguments[k], "ORA_CHAR", ValueType::Text);
       }
+    }
+    const std::vector<Range> now = ListItems(kids);
+    std::vector<Compared> compared;
+    for (size_t k = 0; k < now.size(); ++k) {
+      if (k == 0 || (k % 2 == 1 && k + 1 < now.size())) compared.push_back({&kids, now[k]});
+    }
+    BlankPadded(compared, scope);
+  }
+
+  // NULLIF compares its two values blank-padded and gives the first as it
+  // is: one padded for the comparison is cut back to its own length.
+  void NullifPadded(Nodes& nodes, size_t call, size_t args, const Scope& scope) {
+    Nodes& kids = nodes[args].kids;
+    const std::vector<Range> arguments = ListItems(kids);
+    if (arguments.size() != 2) return;
+    bool literal = false;
+    const long own = CharLength(kids, arguments[0], scope, literal);
+    if (BlankPadded({{&kids, arguments[0]}, {&kids, arguments[1]}}, scope) <= own) return;
+    Wrap(nodes, {call, args}, "SUBSTR", ValueType::Text,
+         {Synthetic(TokenKind::Punct, ","), Synthetic(TokenKind::Number, "1"), Synthetic(TokenKind::Punct, ","),
+          Synthetic(TokenKind::Number, std::to_string(own))});
+  }
+
+  // CASE x WHEN a THEN ... WHEN b THEN ...: x is compared with a, b, ...
+  void SimpleCases(Nodes& nodes, const Scope& scope) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (!nodes[i].IsWord("CASE")) continue;
+      const size_t x_first = NextOf(nodes, i);
+      if (x_first == kNone || nodes[x_first].IsWord("WHEN")) continue;
+      // Each value runs from the word before it to the next word of this CASE.
+      std::vector<Compared> values;
+      size_t first = x_first;
+      size_t last = kNone;
+      int depth = 0;
+      for (size_t k = x_first; k < nodes.size(); ++k) {
+        const bool bounds = depth == 0 && (nodes[k].IsWord("WHEN") || nodes[k].IsWord("THEN") ||
+                                           nodes[k].IsWord("ELSE") || nodes[k].IsWord("END"));
+        if (nodes[k].IsWord("CASE")) ++depth;
+        if (nodes[k].IsWord("END") && depth > 0 && !bounds) --depth;
+        if (!bounds) {
+          if (!nodes[k].IsTrivia()) last = k;
+          continue;
+        }
+        if (first != kNone && last != kNone && last >= first) values.push_back({&nodes, {first, last}});
+        first = nodes[k].IsWord("WHEN") ? NextOf(nodes, k) : kNone;
+        last = kNone;
+        if (nodes[k].IsWord("END")) break;
+      }
+      BlankPadded(values, scope);
     }
   }
 
@@ -1602,16 +1699,16 @@ class Conversions {
       }
       const ValueType left_type = TypeOf(nodes, left, scope);
       const ValueType right_type = TypeOf(nodes, right, scope);
-      BlankPadded(nodes, left, right);
+      BlankPadded({{&nodes, left}, {&nodes, right}}, scope);
       Convert(nodes, right, ConversionOf(right_type, left_type), nodes, left);
       Convert(nodes, left, ConversionOf(left_type, right_type), nodes, right);
       i = right.last;
     }
   }
 
-  // The length of a CHAR value the statement writes: a text literal, or a
-  // CAST to CHAR(n) (ORA_CAST_TEXT(x, n, 1, ...)); -1 for anything else.
-  static long CharLength(const Nodes& nodes, Range range, bool& literal) {
+  // The length of a CHAR value: a text literal, a CAST to CHAR(n)
+  // (ORA_CAST_TEXT(x, n, 1, ...)) or a CHAR(n) column; -1 for anything else.
+  long CharLength(const Nodes& nodes, Range range, const Scope& scope, bool& literal) {
     const Node& head = nodes[range.first];
     literal = range.first == range.last && head.token.kind == TokenKind::String;
     if (literal) {
@@ -1621,7 +1718,12 @@ class Conversions {
         if (text[k] == '\'' && k + 2 < text.size() && text[k + 1] == '\'') ++k;
         if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++length;
       }
-      return length;
+      return length == 0 ? -1 : length;  // '' is NULL
+    }
+    if (range.first == range.last && !head.group &&
+        ((head.token.kind == TokenKind::Word && !IsReserved(head)) || head.token.kind == TokenKind::Quoted)) {
+      const Column* column = ColumnNamed(head.token.text, scope);
+      return column && column->fixed ? column->size : -1;
     }
     if (range.last != NextOf(nodes, range.first) || !head.IsWord("ORA_CAST_TEXT") || !nodes[range.last].group) {
       return -1;
@@ -1635,26 +1737,44 @@ class Conversions {
     return std::strtol(kids[arguments[1].first].token.text.c_str(), nullptr, 10);
   }
 
+  // A value one comparison compares, in the node list that holds it.
+  struct Compared {
+    Nodes* nodes;
+    Range range;
+  };
+
   // Oracle compares two CHAR values blank-padded: the shorter one as if
   // blanks made it as long as the other ('a' = 'a ', CAST('a' AS CHAR(3)) =
-  // 'a'). A literal is written padded; a cast is padded by RPAD.
-  static void BlankPadded(Nodes& nodes, Range left, Range right) {
-    bool left_literal = false;
-    bool right_literal = false;
-    const long left_length = CharLength(nodes, left, left_literal);
-    const long right_length = CharLength(nodes, right, right_literal);
-    if (left_length < 0 || right_length < 0 || left_length == right_length) return;
-    const bool left_shorter = left_length < right_length;
-    const Range shorter = left_shorter ? left : right;
-    const long length = left_shorter ? right_length : left_length;
-    const long missing = length - (left_shorter ? left_length : right_length);
-    if (left_shorter ? left_literal : right_literal) {
-      std::string& text = nodes[shorter.first].token.text;
-      text.insert(text.size() - 1, static_cast<size_t>(missing), ' ');
-    } else {
-      Wrap(nodes, shorter, "RPAD", ValueType::Text,
-           {Synthetic(TokenKind::Punct, ","), Synthetic(TokenKind::Number, std::to_string(length))});
+  // 'a'). Every value of one comparison (=, IN, BETWEEN, DECODE, a simple
+  // CASE, NULLIF), when each is CHAR, is made as long as the longest: a
+  // literal is written padded, anything else padded by RPAD. The values come
+  // in the statement's order and are padded from the last, so that a value
+  // wrapped leaves those before it (and the lists holding them) in place.
+  // The length the values are padded to; -1 when they are left as they are.
+  long BlankPadded(const std::vector<Compared>& values, const Scope& scope) {
+    std::vector<long> lengths;
+    std::vector<bool> literals;
+    long longest = -1;
+    for (const Compared& value : values) {
+      bool literal = false;
+      const long length = CharLength(*value.nodes, value.range, scope, literal);
+      if (length < 0) return -1;
+      lengths.push_back(length);
+      literals.push_back(literal);
+      longest = std::max(longest, length);
     }
+    for (size_t k = values.size(); k-- > 0;) {
+      if (lengths[k] == longest) continue;
+      Nodes& nodes = *values[k].nodes;
+      if (literals[k]) {
+        std::string& text = nodes[values[k].range.first].token.text;
+        text.insert(text.size() - 1, static_cast<size_t>(longest - lengths[k]), ' ');
+      } else {
+        Wrap(nodes, values[k].range, "RPAD", ValueType::Text,
+             {Synthetic(TokenKind::Punct, ","), Synthetic(TokenKind::Number, std::to_string(longest))});
+      }
+    }
+    return longest;
   }
 
   // x [NOT] BETWEEN a AND b: each bound is compared with x.
@@ -1672,6 +1792,10 @@ class Conversions {
       const size_t b_first = NextOf(nodes, and_word);
       if (b_first == kNone) continue;
       const Range b{b_first, ExpressionEnd(nodes, b_first)};
+      if (BlankPadded({{&nodes, x}, {&nodes, a}, {&nodes, b}}, scope) >= 0) {
+        i = NextOf(nodes, and_word);
+        continue;
+      }
       const ValueType x_type = TypeOf(nodes, x, scope);
       const ValueType a_type = TypeOf(nodes, a, scope);
       const ValueType b_type = TypeOf(nodes, b, scope);
@@ -1700,6 +1824,9 @@ class Conversions {
         own = ConversionOf(x_type, nodes[list].value_type);
       } else {
         Nodes& kids = nodes[list].kids;
+        std::vector<Compared> values{{&nodes, x}};
+        for (const Range& item : ListItems(kids)) values.push_back({&kids, item});
+        if (BlankPadded(values, scope) >= 0) continue;
         const std::vector<Range> items = ListItems(kids);
         for (size_t k = items.size(); k-- > 0;) {
           const ValueType item_type = TypeOf(kids, items[k], scope);
@@ -1882,6 +2009,7 @@ class Conversions {
     for (const auto& [name, declared] : catalog_.ColumnTypes(table)) {
       Column column{name, DeclaredValueType(declared)};
       DeclaredSize(declared, column);
+      DeclaredFixed(declared, column);
       if (column.type == ValueType::Number || column.type == ValueType::Text) {
         column.oracle_name = QuotedOracleName(table + "." + name);
       }

@@ -259,9 +259,14 @@ std::string Constraint(sqlite3* db, int extended, std::string_view message, cons
 
 // "M.CODIGO" -> "M"."CODIGO"; "KELDO__PKG__F" -> "KELDO"."PKG"."F"
 std::string InvalidIdentifier(std::string_view name) {
-  // SQLite quotes some names itself ("ZZ" of a DROP COLUMN): quoted once here.
-  const bool is_quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
-  std::string oracle = OracleObjectName(is_quoted ? UnquoteIdentifier(name) : FoldIdentifier(name));
+  // SQLite quotes some names itself, as the statement wrote them ("ZZ" and
+  // ""zz"" of a DROP COLUMN): quoted once here, a name written quoted with
+  // its case.
+  const auto quoted_name = [](std::string_view text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  };
+  const std::string written = quoted_name(name) ? UnquoteIdentifier(name) : std::string(name);
+  std::string oracle = OracleObjectName(quoted_name(written) ? UnquoteIdentifier(written) : FoldIdentifier(written));
   std::string quoted = "\"";
   for (char c : oracle) {
     quoted += c == '.' ? std::string("\".\"") : std::string(1, c);
@@ -366,6 +371,9 @@ std::string OracleErrorText(sqlite3* db, int rc, std::string_view sqlite_text) {
     return "ORA-01785: ORDER BY item must be the number of a SELECT-list expression";
   }
   if (starts("parameters are not allowed in views")) return "ORA-01027: bind variables not allowed for data definition operations";
+  if (starts("cannot drop column ") && message.find(": no other columns exist") != std::string::npos) {
+    return "ORA-12983: cannot drop all columns in a table";
+  }
   if (starts("no such savepoint: ")) {
     return "ORA-01086: savepoint '" + AfterColon(message) + "' never established in this session or is invalid";
   }

@@ -796,6 +796,22 @@ class Parser {
 
   // ---- DDL: what the database side, keldo-sql and the tests create.
 
+  // CREATE TABLE t (a, b) AS query: the parentheses hold names only and
+  // AS follows them.
+  bool ColumnNamesBeforeAs() {
+    int depth = 0;
+    for (size_t k = pos_; k < sig_.size(); ++k) {
+      const Token& token = tokens_[sig_[k]];
+      if (token.kind != TokenKind::Punct) continue;
+      if (token.text == "(") ++depth;
+      if (token.text == ")" && --depth == 0) {
+        return k + 1 < sig_.size() && tokens_[sig_[k + 1]].kind == TokenKind::Word &&
+               FoldIdentifier(tokens_[sig_[k + 1]].text) == "AS";
+      }
+    }
+    return false;
+  }
+
   void Create() {
     Take();
     if (Word("OR") && Word("REPLACE", 1)) Unsupported("CREATE OR REPLACE");
@@ -808,6 +824,7 @@ class Parser {
         return;
       }
       if (!Punct("(")) Fail("ORA-00922: missing or invalid option");
+      if (ColumnNamesBeforeAs()) Unsupported("CREATE TABLE with a list of column names AS a query");
       Take();
       List([&] {
         if (Word("CONSTRAINT") || Word("PRIMARY") || Word("UNIQUE") || Word("CHECK") || Word("FOREIGN")) {
@@ -873,7 +890,14 @@ class Parser {
     }
     for (;;) {
       if (Accept("DEFAULT")) {
+        const size_t from = pos_;
         Root(block, Value(block));
+        for (size_t k = from; k < pos_; ++k) {
+          const Token& word = tokens_[sig_[k]];
+          if (word.kind == TokenKind::Word && FoldIdentifier(word.text) == "SELECT") {
+            throw EDatabaseError("ORA-22818: subquery expressions not allowed here");
+          }
+        }
       } else if (Word("CONSTRAINT") || Word("NOT") || Word("NULL") || Word("PRIMARY") || Word("UNIQUE") ||
                  Word("CHECK") || Word("REFERENCES")) {
         if (Accept("CONSTRAINT")) ExpectName("ORA-00902: invalid datatype");
@@ -1025,6 +1049,9 @@ class Parser {
     if (Accept("ADD")) {
       if (Punct("(")) Unsupported("ALTER TABLE ADD with parentheses");
       if (Word("COLUMN")) Fail("ORA-00904: \"COLUMN\": invalid identifier");
+      if (Word("CONSTRAINT") || Word("PRIMARY") || Word("UNIQUE") || Word("CHECK") || Word("FOREIGN")) {
+        Unsupported("ALTER TABLE ADD of a constraint");
+      }
       ColumnDefinition(block);
     } else if (Accept("RENAME")) {
       if (Accept("COLUMN")) {
@@ -1034,7 +1061,11 @@ class Parser {
         ExpectWord("TO", "ORA-14155: missing PARTITION or SUBPARTITION keyword");
       }
       ExpectName("ORA-00904: invalid identifier");
+    } else if (Word("MODIFY")) {
+      Unsupported("ALTER TABLE MODIFY");
     } else if (Accept("DROP")) {
+      if (Punct("(")) Unsupported("ALTER TABLE DROP with parentheses");
+      if (Word("CONSTRAINT") || Word("PRIMARY") || Word("UNIQUE")) Unsupported("ALTER TABLE DROP of a constraint");
       ExpectWord("COLUMN", "ORA-00905: missing keyword");
       ExpectName("ORA-00904: invalid identifier");
     } else {
@@ -1105,6 +1136,9 @@ class Parser {
     if (left.tuple) {
       // (a, b) IN (SELECT ...) and (a, b) = (SELECT ...): SQLite's row values.
       const bool comparison = !negated && (Punct("=") || Punct("<>") || Punct("!=") || Punct("^="));
+      if (Word("IN") && Punct("(", 1) && !(Word("SELECT", 2) || Word("WITH", 2))) {
+        Unsupported("a row value compared with a list of values");
+      }
       if (!(Word("IN") || comparison) || !Punct("(", 1) || !(Word("SELECT", 2) || Word("WITH", 2))) {
         Fail("ORA-00920: invalid relational operator");
       }
@@ -1284,7 +1318,7 @@ class Parser {
       Unsupported("a " + word + " literal");
     }
     if (word == "CURRENT_TIMESTAMP" || word == "SYSTIMESTAMP" || word == "LOCALTIMESTAMP") Unsupported(word);
-    if (word == "ROWNUM") Unsupported(word);
+    if (word == "ROWNUM" || word == "UID") Unsupported(word);
     // The row's address, which SQLite has too (a number there, not Oracle's text).
     if (word == "ROWID" && !Punct("(", 1)) return Leaf(ValueType::Unknown);
     if (word == "LEVEL" || word == "PRIOR") Unsupported("CONNECT BY");

@@ -141,6 +141,46 @@ TEST_F(SharedFileTest, ASaveWaitsWhileAnotherProgramHoldsTheWriteLock) {
   EXPECT_EQ(q->ColumnInteger(0), 4);
 }
 
+// Every way a transaction begins waits for another program's write lock as
+// a save does, whatever it read before its first write: a SAVEPOINT outside
+// a transaction too, which SQLite would begin deferred and whose write after
+// a read it would refuse at once.
+TEST_F(SharedFileTest, EveryWayATransactionBeginsWaitsForAnotherProgramsWriteLock) {
+  struct Case {
+    const char* way;
+    bool start_transaction;
+    std::vector<const char*> statements;
+  } cases[] = {
+      {"a write outside a transaction", false, {"INSERT INTO PEDIDO VALUES (7, 1)"}},
+      {"a block", false, {"BEGIN INSERT INTO PEDIDO VALUES (7, 1); END;"}},
+      {"StartTransaction, a read, a write", true, {"SELECT COUNT(*) FROM PEDIDO", "INSERT INTO PEDIDO VALUES (7, 1)"}},
+      {"StartTransaction, a SAVEPOINT", true, {"SAVEPOINT A", "SELECT COUNT(*) FROM PEDIDO", "INSERT INTO PEDIDO VALUES (7, 1)"}},
+      {"a SAVEPOINT, a write", false, {"SAVEPOINT A", "INSERT INTO PEDIDO VALUES (7, 1)"}},
+      {"a SAVEPOINT, a read, a write", false, {"SAVEPOINT A", "SELECT COUNT(*) FROM PEDIDO", "INSERT INTO PEDIDO VALUES (7, 1)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    db->Execute("DELETE FROM PEDIDO");
+    OtherProgram other({path, "hold", "400", "1", "INSERT INTO PEDIDO VALUES (8, 8)"});
+    ASSERT_EQ(other.ReadLine(), "held\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErrorOf([&] {
+                if (c.start_transaction) db->StartTransaction();
+                for (const char* statement : c.statements) {
+                  auto q = db->Prepare(statement);
+                  while (q->Step()) {
+                  }
+                }
+                if (db->InTransaction()) db->Commit();
+              }),
+              "no error");
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.2);
+    EXPECT_EQ(other.Wait(), 0);
+    EXPECT_EQ(Numbers(*db), (std::vector<std::string>{"7", "8"}));
+  }
+}
+
 // Beyond the busy timeout the save's first write fails, with Oracle's word
 // for it; its reads before it ran, on the file as it was.
 TEST_F(SharedFileTest, ASaveFailsWhenTheLockStaysHeldBeyondTheTimeout) {
