@@ -444,34 +444,15 @@ struct Term {
 // when there is none, or a term is anything else (an expression, a column
 // of a table the result does not show as such, a collation).
 bool OrderTerms(const QueryRead& read, const SqliteStatement& statement, std::vector<Term>& terms) {
-  std::vector<sqlite_dialect::Token> tokens;
+  sqlite_dialect::TopOrderBy order;
   try {
-    tokens = sqlite_dialect::Tokenize(statement.SqliteText());
+    order = sqlite_dialect::FindTopOrderBy(statement.SqliteText());
   } catch (const EDatabaseError&) {
     return false;
   }
+  if (!order.found || order.compound || order.limited || order.clause.empty()) return false;
   std::vector<const sqlite_dialect::Token*> clause;
-  int depth = 0;
-  bool after_order = false, in_order_by = false;
-  for (const sqlite_dialect::Token& token : tokens) {
-    if (token.IsTrivia()) continue;
-    if (token.IsPunct("(")) ++depth;
-    if (token.IsPunct(")")) --depth;
-    if (depth != 0) {
-      if (in_order_by) clause.push_back(&token);
-      continue;
-    }
-    if (token.IsWord("LIMIT") || token.IsWord("UNION") || token.IsWord("EXCEPT") || token.IsWord("INTERSECT")) {
-      if (in_order_by || !token.IsWord("LIMIT")) return false;
-    }
-    if (in_order_by && !token.IsPunct(";")) clause.push_back(&token);
-    if (after_order && token.IsWord("BY")) {
-      in_order_by = true;
-      clause.clear();
-    }
-    after_order = token.IsWord("ORDER");
-  }
-  if (!in_order_by || clause.empty()) return false;
+  for (const auto& item : order.clause) clause.push_back(&order.tokens[item.token]);
   terms.clear();
   clause.push_back(nullptr);  // the last term's end
   size_t at = 0;

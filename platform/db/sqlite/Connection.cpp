@@ -679,26 +679,14 @@ constexpr size_t kIdleStatementsTotal = 256;  // prepared SQLite statements in a
 // parentheses) names a descending term: the plan does not say which way it
 // walks its index then. A text the tokens cannot be told of counts as one.
 bool OrdersDescending(std::string_view text) {
-  std::vector<sqlite_dialect::Token> tokens;
+  sqlite_dialect::TopOrderBy order;
   try {
-    tokens = sqlite_dialect::Tokenize(text);
+    order = sqlite_dialect::FindTopOrderBy(text);
   } catch (const EDatabaseError&) {
     return true;
   }
-  int depth = 0;
-  bool after_order = false, in_order_by = false;
-  for (const sqlite_dialect::Token& token : tokens) {
-    if (token.IsTrivia()) continue;
-    if (token.IsPunct("(")) ++depth;
-    if (token.IsPunct(")")) --depth;
-    if (depth != 0) continue;
-    if (after_order && token.IsWord("BY")) in_order_by = true;
-    if (in_order_by && token.IsWord("DESC")) return true;
-    // A compound's later part, or a LIMIT, ends the clause.
-    for (const char* ends : {"LIMIT", "UNION", "EXCEPT", "INTERSECT"}) {
-      if (token.IsWord(ends)) in_order_by = false;
-    }
-    after_order = token.IsWord("ORDER");
+  for (const auto& item : order.clause) {
+    if (item.depth == 0 && order.tokens[item.token].IsWord("DESC")) return true;
   }
   return false;
 }

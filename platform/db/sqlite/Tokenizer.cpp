@@ -182,4 +182,37 @@ std::vector<Token> Tokenize(std::string_view text) {
   return tokens;
 }
 
+TopOrderBy FindTopOrderBy(std::string_view text) {
+  TopOrderBy order;
+  order.tokens = Tokenize(text);
+  int depth = 0;
+  bool after_order = false, in_order_by = false;
+  for (size_t i = 0; i < order.tokens.size(); ++i) {
+    const Token& token = order.tokens[i];
+    if (token.IsTrivia()) continue;
+    if (token.IsPunct("(")) ++depth;
+    if (token.IsPunct(")")) --depth;
+    if (depth == 0) {
+      if (token.IsWord("UNION") || token.IsWord("EXCEPT") || token.IsWord("INTERSECT")) {
+        order.compound = true;
+        in_order_by = false;
+      } else if (token.IsWord("LIMIT")) {
+        order.limited = order.limited || in_order_by;
+        in_order_by = false;
+      } else if (in_order_by && !token.IsPunct(";")) {
+        order.clause.push_back({i, 0});
+      }
+      if (after_order && token.IsWord("BY")) {
+        in_order_by = true;
+        order.found = true;
+        order.clause.clear();
+      }
+      after_order = token.IsWord("ORDER");
+    } else if (in_order_by) {
+      order.clause.push_back({i, depth});
+    }
+  }
+  return order;
+}
+
 }  // namespace keldo::sqlite_dialect

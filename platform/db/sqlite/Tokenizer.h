@@ -46,6 +46,25 @@ struct Token {
 // Raises EDatabaseError for an unterminated string, quoted identifier or comment.
 std::vector<Token> Tokenize(std::string_view text);
 
+// A statement's own ORDER BY: the one at its top level, outside parentheses,
+// up to a LIMIT, a compound's next part or the end. Its tokens (trivia left
+// out) come with their depth of parentheses within it; `compound` tells that
+// the statement is a compound at its top level, `limited` that a LIMIT
+// follows the ORDER BY.
+struct TopOrderBy {
+  std::vector<Token> tokens;
+  struct Item {
+    size_t token;  // into tokens
+    int depth;     // 0: a term's own word
+  };
+  std::vector<Item> clause;
+  bool found = false;
+  bool compound = false;
+  bool limited = false;
+};
+// Raises EDatabaseError where Tokenize does.
+TopOrderBy FindTopOrderBy(std::string_view text);
+
 // Upper case as Oracle folds an unquoted identifier: ASCII letters and the
 // Latin-1 letters of UTF-8 (so that `código` folds to `CÓDIGO`).
 std::string FoldIdentifier(std::string_view word);
