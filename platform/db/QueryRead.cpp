@@ -12,6 +12,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Invariant.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -64,6 +65,7 @@ Cell CellOfValue(const ColumnValue& value) {
 }
 
 void QueryRead::Start(std::unique_ptr<SqliteStatement> statement, bool has_row) {
+  KELDO_ASSERT(statement || !has_row, "a read starts on the statement that gave its first row");
   if (!has_row) return;
   cursor_ = std::move(statement);
   AddFetchedRow();
@@ -362,6 +364,8 @@ void QueryRead::GiveRow(const unsigned char* packed) {
 }
 
 void QueryRead::CountAsGiven(const unsigned char* packed) {
+  // A null among the rows given stands for a row taken back.
+  KELDO_ASSERT(packed, "a row counted as given is a row");
   given_.push_back(packed);
   if (way_) way_->Given(given_.size() - 1);
 }
@@ -406,6 +410,7 @@ bool QueryRead::OpenWindow() {
 }
 
 void QueryRead::GiveWindowRow(const unsigned char* row) {
+  KELDO_ASSERT(way_ && row, "a window's row is given once the window is open");
   GivePacked(row, false);
   read_ended_ = true;
 }
@@ -417,6 +422,7 @@ bool QueryRead::FetchRowBefore() {
 }
 
 const unsigned char* QueryRead::GiveBefore(std::span<const ColumnValue> values) {
+  KELDO_ASSERT(way_, "only a window's way reads before the rows held");
   const unsigned char* packed = PackAside(values);
   q_.AddRowBefore(packed);
   CountAsGiven(packed);
