@@ -112,6 +112,11 @@ void SizeLookUpColumns(TDBGrid& grid) {
     field->SetDisplayWidth(width);
     taken += width * per_char + kColumnExtra + 1;
   }
+  // A width given a column elsewhere would stand over the sizing.
+  for (int i = 0; i < grid.Columns().Count(); ++i) {
+    TColumn* column = grid.Columns()[i];
+    if (std::find(shown.begin(), shown.end(), column->Field()) != shown.end()) column->SetWidth(-1);
+  }
   if (!description) return;
   const int room = (grid.ClientWidth() - kGridChrome - taken - kColumnExtra) / per_char;
   description->SetDisplayWidth(

@@ -114,14 +114,16 @@ TEST_F(LookUpTest, ACodeColumnFitsItsTitleAndCodesAsTheScreenDrawsThem) {
     const char* title;
     const char* code;  // the longest code listed
     bool bold_title;
+    int own_width;  // a width the grid's column was given before, -1 none
   };
   const Case cases[] = {
-      {"CÓDIGO", "CODIGO", false},
-      {"CÓDIGO", "CODIGO", true},
-      {"Nº", "CODIGO * 1000000007", false},
+      {"CÓDIGO", "CODIGO", false, -1},
+      {"CÓDIGO", "CODIGO", true, -1},
+      {"Nº", "CODIGO * 1000000007", false, -1},
+      {"CÓDIGO", "CODIGO", false, 20},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.title) + (c.bold_title ? " bold" : ""));
+    SCOPED_TRACE(std::string(c.title) + (c.bold_title ? " bold" : "") + " " + std::to_string(c.own_width));
     auto* dialog = Create<TF_PesquisaGlobal>(&Application());
     dialog->Query->SQL() = {"SELECT RPAD(NOME, 200) \"DESCRIÇÃO\", " + std::string(c.code) + " \"" + c.title +
                             "\" FROM KELDO.PESSOA_TESTE WHERE UPPER(NOME) LIKE :WordSearch"};
@@ -129,6 +131,11 @@ TEST_F(LookUpTest, ACodeColumnFitsItsTitleAndCodesAsTheScreenDrawsThem) {
     dialog->WordSearch = true;
     TDBGrid& grid = *dialog->DBGrid1;
     if (c.bold_title) grid.TitleFont().SetStyle({fsBold});
+    if (c.own_width >= 0) {
+      grid.Columns().Add()->SetFieldName("DESCRIÇÃO");
+      grid.Columns().Add()->SetFieldName(c.title);
+      grid.Columns()[1]->SetWidth(c.own_width);
+    }
     Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
       TDataSet& data = *grid.DataSet();
       TColumn* column = nullptr;
