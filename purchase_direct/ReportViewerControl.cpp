@@ -36,10 +36,22 @@ void TppViewerControl::ShowPage() {
     sheet_->Picture().SetData(EncodeBmp(image_));
     drawn_ = now;
   }
-  sheet_->SetBounds(viewer_.DeadSpace - viewer_.HorzScrollBar.Position(),
-                    viewer_.DeadSpace - viewer_.VertScrollBar.Position(), image_.Width, image_.Height);
+  sheet_->SetBounds(viewer_.PageLeft(), viewer_.PageTop(), image_.Width, image_.Height);
   sheet_->SetVisible(true);
   Invalidate();
+}
+
+void TppViewerControl::ScrollTo(int horizontal, int vertical) {
+  viewer_.HorzScrollBar.SetPosition(horizontal);
+  viewer_.VertScrollBar.SetPosition(vertical);
+  ShowPage();
+}
+
+void TppViewerControl::Wheel(int delta) {
+  const int pixels = -delta * kWheelNotch / 120;
+  if (pixels == 0) return;
+  viewer_.ScrollBy(pixels);
+  ShowPage();
 }
 
 void TppViewerControl::PaintControl(TCanvas& canvas) {

@@ -464,7 +464,15 @@ void TF_Detalhe_Solicitacao_Direta::ShowMaterialFigures(double material, double 
   B_SolicitacoesPendentes->SetVisible(!IsZeroFigure(stSolicitacoesPendentes->Caption()));
 }
 
-void TF_Detalhe_Solicitacao_Direta::FormKeyPress(TObject*, Char& Key) { SingleFormEnterKey(*this, Key, true); }
+void TF_Detalhe_Solicitacao_Direta::FormKeyPress(TObject*, Char& Key) {
+  // Esc leaves as Sair does, asking first when the row is in edit.
+  if (Key == 27) {
+    Key = 0;
+    Leave();
+    return;
+  }
+  SingleFormEnterKey(*this, Key, true);
+}
 
 void TF_Detalhe_Solicitacao_Direta::AdrockDBRadioGroup1Click(TObject*) {
   ApplyBudgetGroup();

@@ -181,21 +181,10 @@ void TF_Preview::NumEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift) 
       NumEdit1Exit(Sender);
       break;
     case VK_PRIOR:
-      if (vert.Position() > 0) {
-        vert.SetPosition(vert.Position() - 10 * vert.Increment);
-      } else if (viewer.AbsolutePageNo() > 1) {
-        // The first page has nothing above it to show.
-        viewer.PriorPage();
-        vert.SetPosition(vert.Max());
-      }
+      viewer.ScrollBy(-vert.Visible());  // a view's height, then the page above
       break;
     case VK_NEXT:
-      if (vert.Position() < vert.Max()) {
-        vert.SetPosition(vert.Position() + 10 * vert.Increment);
-      } else if (viewer.AbsolutePageNo() < viewer.PageCount()) {
-        viewer.NextPage();
-        vert.SetPosition(0);
-      }
+      viewer.ScrollBy(vert.Visible());
       break;
     case VK_END:
       if (ctrl_alone) {

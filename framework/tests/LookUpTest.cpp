@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/tests/support/DialogTestFixture.h"
+#include "platform/report/TextMetrics.h"
 
 namespace keldo::testing {
 namespace {
@@ -93,6 +94,69 @@ TEST_F(LookUpTest, EachSearchDialogOpensOverItsOpenerWithTheCodeWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.run();
+  }
+}
+
+// The screen draws a grid's texts with the faces the report measures with.
+int ScreenWidth(const TFont& font, const std::string& text) {
+  ReportFont face;
+  face.Name = font.Name();
+  face.Size = font.Size();
+  face.Bold = font.Style().Contains(fsBold);
+  return static_cast<int>(std::ceil(TextWidth(MetricsFor(face), text)));
+}
+
+// Capitals, an accent and a bold title are wider than the grid's average
+// character; digits too. The title is drawn 3 pixels in from each side, a
+// value 2.
+TEST_F(LookUpTest, ACodeColumnFitsItsTitleAndCodesAsTheScreenDrawsThem) {
+  struct Case {
+    const char* title;
+    const char* code;  // the longest code listed
+    bool bold_title;
+    int own_width;  // a width the grid's column was given before, -1 none
+  };
+  const Case cases[] = {
+      {"CÓDIGO", "CODIGO", false, -1},
+      {"CÓDIGO", "CODIGO", true, -1},
+      {"Nº", "CODIGO * 1000000007", false, -1},
+      {"CÓDIGO", "CODIGO", false, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.title) + (c.bold_title ? " bold" : "") + " " + std::to_string(c.own_width));
+    auto* dialog = Create<TF_PesquisaGlobal>(&Application());
+    dialog->Query->SQL() = {"SELECT RPAD(NOME, 200) \"DESCRIÇÃO\", " + std::string(c.code) + " \"" + c.title +
+                            "\" FROM KELDO.PESSOA_TESTE WHERE UPPER(NOME) LIKE :WordSearch"};
+    dialog->ResultField = 2;
+    dialog->WordSearch = true;
+    TDBGrid& grid = *dialog->DBGrid1;
+    if (c.bold_title) grid.TitleFont().SetStyle({fsBold});
+    if (c.own_width >= 0) {
+      grid.Columns().Add()->SetFieldName("DESCRIÇÃO");
+      grid.Columns().Add()->SetFieldName(c.title);
+      grid.Columns()[1]->SetWidth(c.own_width);
+    }
+    Driver().ExpectModal("TF_PesquisaGlobal", [&](TCustomForm&) {
+      TDataSet& data = *grid.DataSet();
+      TColumn* column = nullptr;
+      for (int i = 0; i < grid.Columns().Count(); ++i) {
+        if (grid.Columns()[i]->TitleCaption() == c.title) column = grid.Columns()[i];
+      }
+      ASSERT_NE(column, nullptr);
+      EXPECT_GE(column->Width(), ScreenWidth(grid.TitleFont(), c.title) + 6);
+      int longest = 0;
+      for (int recno = 1; recno <= data.FetchedCount(); ++recno) {
+        longest = std::max(longest, ScreenWidth(grid.Font(), data.RecordValue(recno, *column->Field()).AsString()));
+      }
+      EXPECT_GE(column->Width(), longest + 4);
+      // The description still takes the rest.
+      int columns = 0;
+      for (int i = 0; i < grid.Columns().Count(); ++i) columns += grid.Columns()[i]->Width();
+      EXPECT_LE(columns, grid.ClientWidth());
+      EXPECT_GT(columns, grid.ClientWidth() - 50);
+      Driver().Click(dialog->B_Cancela);
+    });
+    dialog->Open();
   }
 }
 

@@ -167,11 +167,14 @@ double TppViewer::Scale() const {
     w = report_->Page.SheetWidthPixels();
     h = report_->Page.SheetHeightPixels();
   }
-  const double room_w = std::max(1, client_width_ - 2 * DeadSpace);
+  auto width_fit = [&](int bar) { return std::max(1, client_width_ - bar - 2 * DeadSpace) / w; };
   const double room_h = std::max(1, client_height_ - 2 * DeadSpace);
   switch (zoom_setting_) {
-    case zsWholePage: return std::min(room_w / w, room_h / h);
-    case zsPageWidth: return room_w / w;
+    case zsWholePage: return std::min(width_fit(0), room_h / h);
+    case zsPageWidth: {
+      const double s = width_fit(0);
+      return h * s + 2 * DeadSpace > client_height_ ? width_fit(ScrollBarSize) : s;
+    }
     case zsPercentage: break;
   }
   return zoom_percentage_ / 100.0;
@@ -184,12 +187,41 @@ void TppViewer::UpdateScrollRanges() {
     h = p->HeightPixels;
   }
   const double s = Scale();
-  HorzScrollBar.range_ = w > 0 ? static_cast<int>(std::lround(w * s)) + 2 * DeadSpace : 0;
-  VertScrollBar.range_ = h > 0 ? static_cast<int>(std::lround(h * s)) + 2 * DeadSpace : 0;
-  HorzScrollBar.visible_ = client_width_;
-  VertScrollBar.visible_ = client_height_;
-  HorzScrollBar.SetPosition(HorzScrollBar.position_);
-  VertScrollBar.SetPosition(VertScrollBar.position_);
+  TppScrollBar& horz = HorzScrollBar;
+  TppScrollBar& vert = VertScrollBar;
+  horz.range_ = w > 0 ? static_cast<int>(std::lround(w * s)) + 2 * DeadSpace : 0;
+  vert.range_ = h > 0 ? static_cast<int>(std::lround(h * s)) + 2 * DeadSpace : 0;
+  // Each bar shown takes the other's room; the second may then be needed.
+  bool vert_shown = vert.range_ > client_height_;
+  const bool horz_shown = horz.range_ > client_width_ - (vert_shown ? ScrollBarSize : 0);
+  vert_shown = vert_shown || vert.range_ > client_height_ - (horz_shown ? ScrollBarSize : 0);
+  horz.visible_ = std::max(1, client_width_ - (vert_shown ? ScrollBarSize : 0));
+  vert.visible_ = std::max(1, client_height_ - (horz_shown ? ScrollBarSize : 0));
+  horz.SetPosition(horz.position_);
+  vert.SetPosition(vert.position_);
+}
+
+int TppViewer::PageLeft() const {
+  const int image = HorzScrollBar.range_ - 2 * DeadSpace;
+  if (HorzScrollBar.range_ <= HorzScrollBar.visible_) return (HorzScrollBar.visible_ - image) / 2;
+  return DeadSpace - HorzScrollBar.position_;
+}
+
+int TppViewer::PageTop() const { return DeadSpace - VertScrollBar.position_; }
+
+void TppViewer::ScrollBy(int pixels) {
+  TppScrollBar& vert = VertScrollBar;
+  if (pixels > 0 && vert.Position() >= vert.Max()) {
+    if (page_ >= PageCount()) return;
+    NextPage();
+    vert.SetPosition(0);
+  } else if (pixels < 0 && vert.Position() <= 0) {
+    if (page_ <= 1) return;
+    PriorPage();
+    vert.SetPosition(vert.Max());
+  } else {
+    vert.SetPosition(vert.Position() + pixels);
+  }
 }
 
 void TppViewer::SetStatus(std::string status) {

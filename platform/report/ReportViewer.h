@@ -24,6 +24,9 @@ class TppScrollBar {
   int Range() const { return range_; }
   int Visible() const { return visible_; }
   int Max() const { return range_ > visible_ ? range_ - visible_ : 0; }
+  // What is shown is shorter than the page and its dead space: the window
+  // shows the bar.
+  bool Shown() const { return range_ > visible_; }
   int Increment = 8;
 
  private:
@@ -40,6 +43,9 @@ class TppViewer {
 
   std::string Name;
   int DeadSpace = 30;  // pixels around the page
+  // A scroll bar's thickness: a shown bar takes its room from the view, so
+  // "page width" fits the page beside the vertical bar.
+  int ScrollBarSize = 17;
   uint32_t PageColor = report_color::White;
   std::function<void(TppViewer* Sender)> OnPageChange;
   std::function<void(TppViewer* Sender)> OnStatusChange;
@@ -65,6 +71,13 @@ class TppViewer {
   int ClientWidth() const { return client_width_; }
   int ClientHeight() const { return client_height_; }
   TppScrollBar HorzScrollBar, VertScrollBar;
+  // Where the page's image stands in the view: a page narrower than the
+  // view is centred across it, else DeadSpace in, moved by the bars.
+  int PageLeft() const;
+  int PageTop() const;
+  // Scrolls the page down (up when negative); past its foot (its head) the
+  // next (prior) page shows from its head (its foot).
+  void ScrollBy(int pixels);
 
   int PageCount() const;
   int AbsolutePageNo() const { return page_; }  // 0 when nothing is drawn

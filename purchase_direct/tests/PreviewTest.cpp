@@ -89,8 +89,8 @@ TEST_F(PreviewTest, PageKeysScrollWithinAPageAndCrossToTheNeighbours) {
   Run([&](TF_Preview& f) {
     TppScrollBar& vert = Viewer().VertScrollBar;
     ASSERT_GT(vert.Max(), 0);
-    driver.PressKey(VK_NEXT);
-    EXPECT_EQ(vert.Position(), 10 * vert.Increment);
+    driver.PressKey(VK_NEXT);  // a view's height
+    EXPECT_EQ(vert.Position(), std::min(vert.Visible(), vert.Max()));
 
     Viewer().GotoPage(2);
     driver.PressKey(VK_END);
@@ -230,6 +230,60 @@ TEST_F(PreviewTest, ZoomEntriesSetTheViewersZoomAndReturnToThePageField) {
     driver.ClickMenuItem(f.Irparapgina1);
     EXPECT_EQ(f.ActiveControl(), f.NumEdit1);
   });
+}
+
+// The window at the screens a clerk has: "Largura da Página" fits the page
+// beside the vertical bar, which shows since the page is taller than the
+// view; PgDn and PgUp move a view's height, the wheel a notch's; "Página
+// Inteira" centres the page across the view.
+TEST_F(PreviewTest, TheZoomsFitTheViewAndTheKeysScrollByIt) {
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen screen : {Screen{1366, 768}, Screen{1024, 600}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    Run([&](TF_Preview& f) {
+      TppViewerControl& control = *f.ppViewer1;
+      f.SetWindowState(wsNormal);
+      f.SetBounds(0, 0, screen.width, screen.height - 30);  // a task bar below
+      TppViewer& viewer = Viewer();
+      TppScrollBar& vert = viewer.VertScrollBar;
+      TppScrollBar& horz = viewer.HorzScrollBar;
+      driver.Select(f.AdrockComboBox1, "Página Inteira");
+      driver.Select(f.AdrockComboBox1, "Largura da Página");
+      const int page = control.CurrentPageImage().Width;
+      ASSERT_TRUE(vert.Shown());
+      EXPECT_FALSE(horz.Shown());
+      EXPECT_EQ(vert.Visible(), control.Height());
+      EXPECT_EQ(page + 2 * viewer.DeadSpace + viewer.ScrollBarSize, control.Width());
+      EXPECT_EQ(control.VerticalBar().max, vert.Max());
+      EXPECT_EQ(control.VerticalBar().page, control.Height());
+      EXPECT_EQ(control.Sheet()->Left(), viewer.DeadSpace);
+
+      driver.PressKey(VK_NEXT);
+      EXPECT_EQ(vert.Position(), control.Height());
+      EXPECT_EQ(control.Sheet()->Top(), viewer.DeadSpace - control.Height());
+      driver.PressKey(VK_PRIOR);
+      EXPECT_EQ(vert.Position(), 0);
+      control.Wheel(-2 * 120);  // two notches towards the user
+      EXPECT_EQ(vert.Position(), 2 * TppViewerControl::kWheelNotch);
+      control.Wheel(120);
+      EXPECT_EQ(vert.Position(), TppViewerControl::kWheelNotch);
+      driver.PressKey(VK_END);
+      control.Wheel(-120);  // past the foot: the next page from its head
+      EXPECT_EQ(viewer.AbsolutePageNo(), 2);
+      EXPECT_EQ(vert.Position(), 0);
+      EXPECT_EQ(f.NumEdit1->Value(), 2);
+
+      driver.Select(f.AdrockComboBox1, "Página Inteira");
+      EXPECT_FALSE(vert.Shown());
+      EXPECT_FALSE(horz.Shown());
+      const int whole = control.CurrentPageImage().Width;
+      EXPECT_LE(control.CurrentPageImage().Height + 2 * viewer.DeadSpace, control.Height());
+      EXPECT_NEAR(control.Sheet()->Left(), (control.Width() - whole) / 2, 1);
+      EXPECT_GT(control.Sheet()->Left(), viewer.DeadSpace + 100);
+    });
+  }
 }
 
 TEST_F(PreviewTest, PrintingWritesTheReportToThePrinterFolder) {

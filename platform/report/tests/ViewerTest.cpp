@@ -100,8 +100,11 @@ TEST(Viewer, ZoomSettingsScaleThePageImage) {
   r.rep.PrintToDevices();
   const ReportPage& page = r.rep.Prepared().Pages[0];
   r.viewer.SetZoomSetting(zsPageWidth);
-  EXPECT_NEAR(r.viewer.Scale(), (900 - 60) / page.WidthPixels, 1e-9);
-  EXPECT_EQ(r.viewer.CurrentPageImage().Width, 840);
+  // The page is taller than the view: its width leaves room for the bar.
+  EXPECT_NEAR(r.viewer.Scale(), (900 - 17 - 60) / page.WidthPixels, 1e-9);
+  EXPECT_EQ(r.viewer.CurrentPageImage().Width, 823);
+  EXPECT_TRUE(r.viewer.VertScrollBar.Shown());
+  EXPECT_FALSE(r.viewer.HorzScrollBar.Shown());
   r.viewer.SetZoomSetting(zsWholePage);
   EXPECT_NEAR(r.viewer.Scale(), (700 - 60) / page.HeightPixels, 1e-9);
   const PageImage whole = r.viewer.CurrentPageImage();

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ScrolledView.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/qt/QtPeers.h"
 #include "platform/ui/qt/QtWidgets.h"
@@ -193,6 +195,73 @@ class TQtPaintedPeer : public TQtPeer {
     TQtPeer::Sync(property);
     widget_->update();
   }
+};
+
+// A control that scrolls what it shows itself: its bars over its right and
+// bottom edges, where it keeps them free, and the wheel, are the model's.
+class TQtScrolledViewPeer : public TQtPaintedPeer {
+ public:
+  TQtScrolledViewPeer(TControl& control, TScrolledView& view) : TQtPaintedPeer(control), view_(view) {}
+
+  void Invalidate() override {
+    TQtPaintedPeer::Invalidate();
+    UpdateBars();
+  }
+  bool FilterEvent(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Wheel && widget_ && watched == widget_.data()) {
+      const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      TScrolledView* view = &view_;
+      if (delta != 0) RunInput(&control_, [view, delta] { view->Wheel(delta); });
+      return true;
+    }
+    return TQtPaintedPeer::FilterEvent(watched, event);
+  }
+
+ protected:
+  QWidget* CreateWidget(QWidget* parent) override {
+    QWidget* widget = TQtPaintedPeer::CreateWidget(parent);
+    vertical_ = new QScrollBar(Qt::Vertical, widget);
+    horizontal_ = new QScrollBar(Qt::Horizontal, widget);
+    for (QScrollBar* bar : {vertical_.data(), horizontal_.data()}) {
+      bar->hide();
+      Connect(bar, &QScrollBar::valueChanged, [this](int) {
+        if (syncing_) return;
+        const int h = horizontal_->value(), v = vertical_->value();
+        TScrolledView* view = &view_;
+        RunInput(&control_, [view, h, v] { view->ScrollTo(h, v); });
+      });
+    }
+    return widget;
+  }
+  void ApplyBounds() override {
+    TQtPaintedPeer::ApplyBounds();
+    UpdateBars();
+  }
+
+ private:
+  void UpdateBars() {
+    if (!widget_ || dead_ || !vertical_) return;
+    const TScrolledView::Bar v = view_.VerticalBar(), h = view_.HorizontalBar();
+    const int size = view_.BarSize();
+    const QRect area = widget_->rect();
+    syncing_ = true;
+    auto place = [](QScrollBar* bar, const TScrolledView::Bar& model, const QRect& where) {
+      bar->setVisible(model.shown);
+      if (!model.shown) return;
+      bar->setRange(0, model.max);
+      bar->setPageStep(std::max(1, model.page));
+      bar->setSingleStep(8);
+      bar->setValue(model.position);
+      bar->setGeometry(where);
+      bar->raise();
+    };
+    place(vertical_, v, QRect(area.width() - size, 0, size, area.height() - (h.shown ? size : 0)));
+    place(horizontal_, h, QRect(0, area.height() - size, area.width() - (v.shown ? size : 0), size));
+    syncing_ = false;
+  }
+
+  TScrolledView& view_;
+  QPointer<QScrollBar> vertical_, horizontal_;
 };
 
 class TQtPanelPeer : public TQtPaintedPeer {
@@ -1317,6 +1386,7 @@ std::unique_ptr<TControlPeer> CreateQtPeer(TControl& control) {
   if (auto* image = dynamic_cast<TImage*>(c)) return std::make_unique<TQtImagePeer>(*image);
   if (auto* scroll = dynamic_cast<TScrollBox*>(c)) return std::make_unique<TQtScrollBoxPeer>(*scroll);
   if (auto* splitter = dynamic_cast<TSplitter*>(c)) return std::make_unique<TQtSplitterPeer>(*splitter);
+  if (auto* view = dynamic_cast<TScrolledView*>(c)) return std::make_unique<TQtScrolledViewPeer>(control, *view);
   return std::make_unique<TQtPaintedPeer>(control);
 }
 

@@ -13,14 +13,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <string>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ScrolledView.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
 
@@ -221,6 +224,49 @@ TEST_F(QtModelChangesTest, KeysCarryTheTypedCharacterToTheKeyHandlers) {
   QApplication::sendEvent(WidgetOf(edit), &bang);
   EXPECT_EQ(edit->Text(), "!");
   EXPECT_EQ(seen, (std::vector<std::string>{"down 49", "press 33"}));
+}
+
+// A view that scrolls by itself, as the report viewer does: 1000 pixels
+// high in a view of 200, 20 pixels a notch.
+class TTallView : public TCustomControl, public TScrolledView {
+ public:
+  using TCustomControl::TCustomControl;
+  Bar VerticalBar() const override { return {true, top, 800, 200}; }
+  Bar HorizontalBar() const override { return {}; }
+  int BarSize() const override { return 17; }
+  void ScrollTo(int, int vertical) override {
+    top = vertical;
+    Invalidate();
+  }
+  void Wheel(int delta) override { ScrollTo(0, std::clamp(top - delta / 6, 0, 800)); }
+  int top = 0;
+};
+
+TEST_F(QtModelChangesTest, AViewThatScrollsItselfGetsItsBarAndTheWheel) {
+  TForm* form = ShowForm();
+  auto* view = Place<TTallView>(form, form, "View1", 0, 0, 300, 200);
+  form->Show();
+  ProcessPendingEvents();
+  QScrollBar* bar = nullptr;
+  for (QScrollBar* b : WidgetOf(view)->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) bar = b;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 800);
+  EXPECT_EQ(bar->pageStep(), 200);
+  EXPECT_EQ(bar->geometry(), QRect(300 - 17, 0, 17, 200));
+
+  // Two notches towards the user scroll the model down, and its bar follows.
+  QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(WidgetOf(view), &wheel);
+  ProcessPendingEvents();
+  EXPECT_EQ(view->top, 40);
+  EXPECT_EQ(bar->value(), 40);
+  // The bar dragged scrolls the model.
+  bar->setValue(500);
+  ProcessPendingEvents();
+  EXPECT_EQ(view->top, 500);
 }
 
 }  // namespace
