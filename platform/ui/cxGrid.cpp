@@ -423,7 +423,9 @@ void TcxGridDataController::FetchAllRecords() const {
 
 bool TcxGridDataController::OpenAtEnd(int rows) const {
   TDataSet* dataset = DataSet();
-  if (!IsGridMode() || !dataset || !link_.Active() || dataset->AllFetched()) return false;
+  // Also when the rows held reach the end: a jump reads its place as the
+  // list is now, not the rows another program may have changed since.
+  if (!IsGridMode() || !dataset || !link_.Active()) return false;
   return dataset->OpenAtEnd(rows);
 }
 
