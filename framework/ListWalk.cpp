@@ -41,7 +41,12 @@ void BackToPlace(TDataSet& list, const TListPlace& place, int held_before) {
   if (auto* query = dynamic_cast<TQuery*>(&list)) {
     // Rows already held before the walk stay, with their bookmarks (a
     // selection made by the walk).
-    if (query->FetchedCount() > held_before && ReopenAsWindow(*query, place)) return;
+    if (query->FetchedCount() > held_before && ReopenAsWindow(*query, place)) {
+      // The walk's rows wait in the row pool for a list that would read as
+      // many again: none will, so the process gives them back.
+      ReleasePooledRowMemory();
+      return;
+    }
     ReturnToPlace(*query, place);
   } else if (list.BookmarkValid(place.bookmark)) {
     list.GotoBookmark(place.bookmark);
