@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/db/Query.h"
 #include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -431,9 +432,10 @@ bool TcxGridDataController::OpenAtEnd(int rows) const {
 
 void TcxGridDataController::OpenAtStart() const {
   TDataSet* dataset = DataSet();
-  if (IsGridMode() && dataset && link_.Active() && !dataset->StartFetched() && dataset->State() == dsBrowse) {
-    dataset->First();
-  }
+  if (!IsGridMode() || !dataset || !link_.Active() || dataset->State() != dsBrowse) return;
+  // As Ctrl+End: the first rows as the list is now, not those held.
+  if (auto* query = dynamic_cast<TQuery*>(dataset); query && query->OpenAtStart()) return;
+  if (!dataset->StartFetched()) dataset->First();
 }
 
 int TcxGridDataController::FetchBefore(int count) const {
