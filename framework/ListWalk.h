@@ -3,7 +3,10 @@
 // list's controls stay still while it runs (the dataset's DisableControls,
 // nested), and afterwards the list is on the row the user was on, found by
 // its key (ListPlace), also when the walk failed and when the row went
-// meanwhile (its neighbour then). The check in
+// meanwhile (its neighbour then). A walk that read rows the user was not
+// shown leaves a list that can open as a window (docs/db.md) opened again
+// on that row, holding a screen around it rather than every row walked.
+// The check in
 // framework/tests/ListWalkTest.cpp fails on any other walk.
 #pragma once
 

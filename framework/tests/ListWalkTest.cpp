@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/LibraryQueries.h"
 #include "framework/ListWalk.h"
 #include "framework/tests/support/BasesFixture.h"
 #include "platform/db/DataSource.h"
@@ -93,6 +95,63 @@ TEST_F(ListWalkTest, AFailedWalkAndARowThatWentLeaveTheListOnThePlace) {
   });
   EXPECT_EQ(Code(query), 30);
   EXPECT_FALSE(query.ControlsDisabled());
+}
+
+// A list long enough that a walk reads far more than the user was shown,
+// in the order of its key, so that it can open as a window anywhere; no
+// view reads it whole (a grid view out of grid mode would).
+TEST_F(ListWalkTest, AWalkOfAListThatCanBeAWindowLeavesAScreenAroundTheUsersRow) {
+  struct Case {
+    const char* name;
+    bool delete_the_row, fail;
+    int64_t on;
+  };
+  const Case cases[] = {
+      {"the walk ends", false, false, 3000},
+      {"the walk fails", false, true, 3000},
+      {"another program deleted the row meanwhile", true, false, 3010},
+  };
+  db->Exec("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) "
+           "INSERT INTO KELDO__TESTE_ITEM (CODIGO, NOME) SELECT x * 10, 'ITEM ' || x FROM n");
+  std::unique_ptr<TQuery> list = NewLibraryQuery({"SELECT CODIGO, NOME", "FROM KELDO.TESTE_ITEM", "ORDER BY CODIGO"});
+  TQuery& query = *list;
+  TDataSource source(&query);
+  int changes = 0;
+  source.OnDataChange = [&](TDataSource&, TField*) { ++changes; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    query.Close();
+    query.Open();
+    ASSERT_TRUE(query.Locate("CODIGO", {Variant(int64_t{3000})}));
+    const int shown = query.FetchedCount();
+    changes = 0;
+    int walked = 0;
+    auto walk = [&] {
+      WalkList(query, "CODIGO", [&] {
+        if (c.delete_the_row && walked == 0) db->Exec("DELETE FROM KELDO__TESTE_ITEM WHERE CODIGO = 3000");
+        if (c.fail && Code(query) == 15000) throw std::runtime_error("falhou");
+        ++walked;
+        return query.ControlsDisabled();
+      });
+    };
+    if (c.fail) {
+      EXPECT_THROW(walk(), std::runtime_error);
+    } else {
+      walk();
+    }
+    EXPECT_GE(walked, 1499);  // up to the failure at least
+    EXPECT_EQ(Code(query), c.on);
+    EXPECT_FALSE(query.ControlsDisabled());
+    EXPECT_GE(changes, 1);
+    // A screen around the row, fewer rows than the user had been shown.
+    EXPECT_LE(query.FetchedCount(), 40);
+    EXPECT_LT(query.FetchedCount(), shown);
+    // Its neighbours come in order either way.
+    query.Prior();
+    EXPECT_EQ(Code(query), 2990);
+    query.MoveBy(2);
+    EXPECT_EQ(Code(query), c.delete_the_row ? 3020 : 3010);
+  }
 }
 
 // The window code of the libraries and the framework, scanned for a walk of

@@ -3,7 +3,8 @@
 // after Novo + Grava the list is on the new request, and after Ctrl+End on
 // the list's last request (the other program's), each as Altera then shows
 // in its editor, without the list read up to there; the same on the list
-// sorted by a title click on a column no index orders.
+// sorted by a title click on a column no index orders. A Ctrl+End after
+// the other program changed the last screen shows it as it is now.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,23 +26,44 @@ using HostListOpensAtAnyPlace = testing::LongListTest;
 constexpr const char* kTable = "KELDO_MAT__SOLICITACAO_COMPRA";
 constexpr int64_t kOthers = 900001;
 
-// The other program's request: a copy of the list's latest, dated a minute
-// from now, so that it is the list's last.
-std::string OthersRequestAtTheEnd() {
-  const std::string k = std::to_string(kOthers);
+// A copy of the list's latest request, `id`, dated `minutes` from now.
+std::string CopyOfTheLatest(int64_t id, int minutes, const std::string& observation) {
+  const std::string k = std::to_string(id);
   return std::string("CREATE TEMP TABLE COPIA AS SELECT * FROM ") + kTable +
          " WHERE ROWID = (SELECT ROWID FROM " + kTable +
          " WHERE APROVADO = 'P' AND CODIGO_EMPRESA = 1 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1);"
          "UPDATE COPIA SET ID_SOLICITACAO_COMPRA = " + k + ", NUMERO_SOLICITACAO = " + k +
-         ", DATA = julianday('now', 'localtime') - 2415018.5 + 1.0 / 1440, OBSERVACAO = 'do outro programa';"
+         ", DATA = julianday('now', 'localtime') - 2415018.5 + " + std::to_string(minutes) + ".0 / 1440, OBSERVACAO = '" +
+         observation + "';"
          "INSERT INTO " + std::string(kTable) + " SELECT * FROM COPIA; DROP TABLE COPIA";
 }
+
+// The other program's request, dated a minute from now, so that it is the
+// list's last.
+std::string OthersRequestAtTheEnd() { return CopyOfTheLatest(kOthers, 1, "do outro programa"); }
 
 // The other program's request the largest quantity of all, so that it is
 // the last of the list sorted by quantity.
 std::string OthersRequestWithTheLargestQuantity() {
   return OthersRequestAtTheEnd() + "; UPDATE " + kTable + " SET QUANTIDADE = 999999 WHERE ID_SOLICITACAO_COMPRA = " +
          std::to_string(kOthers);
+}
+
+// The list's last four requests, told apart by their observations, the
+// last dated a minute ago.
+std::string TheLastRowsMarked() {
+  std::string sql;
+  const char* marks[] = {"a quarta", "a movida", "a apagada", "a ultima"};
+  for (int n = 0; n < 4; ++n) sql += CopyOfTheLatest(900011 + n, n - 4, marks[n]) + ";";
+  return sql;
+}
+
+// Beside a new last request: one of the last screen's deleted, another
+// moved to the list's start.
+std::string OthersChangesAtTheEnd() {
+  return OthersRequestAtTheEnd() + "; DELETE FROM " + kTable + " WHERE OBSERVACAO = 'a apagada'; UPDATE " + kTable +
+         " SET DATA = (SELECT MIN(DATA) FROM " + kTable +
+         " WHERE APROVADO = 'P' AND CODIGO_EMPRESA = 1 AND DATA_BAIXA IS NULL) WHERE OBSERVACAO = 'a movida'";
 }
 
 // Altera opens the editor on the request the list is on: its observation
@@ -75,6 +97,18 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
       testing::OneTurn("Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
                        "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
                        stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
+      // Ctrl+End again after PgUp over rows held reads the end afresh.
+      testing::OneTurn("Ctrl+End, PgUp, PgUp, Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\nfocus cxGridPrincipal\nkey Ctrl+End\n",
+                       {OthersChangesAtTheEnd()},
+                       "focus cxGridPrincipal\nkey PgUp\nkey PgUp\nkey Ctrl+End\n" + AlteraShows("do outro programa") +
+                           "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a ultima") +
+                           "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a quarta"),
+                       [](const fs::path& db) {
+                         const DbValue gone = KeldoDatabase::Open(db.string())
+                                                  ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable +
+                                                               " WHERE OBSERVACAO = 'a apagada'");
+                         EXPECT_EQ(gone, DbValue(int64_t{0}));
+                       }),
   };
   // Sorted by quantity, the user's new request (99999) comes just before
   // the other program's (999999), beyond the rows the first screen read.
@@ -99,6 +133,7 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
   RunCells(all, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
     fs::copy_file(*demo_ / "keldo.db", db);
+    KeldoDatabase::Open(db.string())->Exec(TheLastRowsMarked());
   });
 }
 

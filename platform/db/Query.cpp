@@ -340,6 +340,14 @@ bool TQuery::OpenAtEnd(int rows) {
   return true;
 }
 
+bool TQuery::OpenAtStart() {
+  CheckActive();
+  CheckBrowseMode();
+  if (!RestartAtStart()) return false;
+  First();
+  return true;
+}
+
 bool TQuery::OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before) {
   CheckActive();
   CheckBrowseMode();

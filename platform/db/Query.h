@@ -181,6 +181,11 @@ class TQuery : public TDataSet {
   // cannot (another order, no order, a cached change, a row not in the
   // list), the list left as it was.
   bool OpenAtEnd(int rows = 100) override;
+  // The list read again from its first row, the rows held dropped, the
+  // cursor on the first (a jump to the start reads it as it is now, also
+  // when the rows held begin there); false with a cached change, the list
+  // left as it was.
+  bool OpenAtStart();
   // `rows_before`: rows read before it too, the cursor staying on it.
   bool OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before = 0);
 

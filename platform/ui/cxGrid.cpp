@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/db/Query.h"
 #include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -423,15 +424,18 @@ void TcxGridDataController::FetchAllRecords() const {
 
 bool TcxGridDataController::OpenAtEnd(int rows) const {
   TDataSet* dataset = DataSet();
-  if (!IsGridMode() || !dataset || !link_.Active() || dataset->AllFetched()) return false;
+  // Also when the rows held reach the end: a jump reads its place as the
+  // list is now, not the rows another program may have changed since.
+  if (!IsGridMode() || !dataset || !link_.Active()) return false;
   return dataset->OpenAtEnd(rows);
 }
 
 void TcxGridDataController::OpenAtStart() const {
   TDataSet* dataset = DataSet();
-  if (IsGridMode() && dataset && link_.Active() && !dataset->StartFetched() && dataset->State() == dsBrowse) {
-    dataset->First();
-  }
+  if (!IsGridMode() || !dataset || !link_.Active() || dataset->State() != dsBrowse) return;
+  // As Ctrl+End: the first rows as the list is now, not those held.
+  if (auto* query = dynamic_cast<TQuery*>(dataset); query && query->OpenAtStart()) return;
+  if (!dataset->StartFetched()) dataset->First();
 }
 
 int TcxGridDataController::FetchBefore(int count) const {

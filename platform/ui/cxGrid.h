@@ -341,8 +341,8 @@ class TcxGridDataController {
   void FetchAllRecords() const;
   // Grid mode, a list that can open as a window at any place (docs/db.md):
   // the list's last rows without reading it (false when it cannot: then
-  // nothing changed), its first rows again when the rows held begin after
-  // them, and up to `count` rows before the rows held (answers how many
+  // nothing changed), its first rows read again (also when the rows held
+  // begin there: a jump shows the list as it is now), and up to `count` rows before the rows held (answers how many
   // came: the record indexes after them grow by as many).
   bool OpenAtEnd(int rows) const;
   void OpenAtStart() const;

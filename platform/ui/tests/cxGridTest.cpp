@@ -581,6 +581,24 @@ TEST_F(CxGridModeTest, CtrlEndShowsTheLastScreenWithoutReadingTheListAndPageUpGo
   EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM 10000"), nullptr);
 }
 
+// Ctrl+Home reads the list's first rows as they are now, even when the rows
+// held begin there: a row added before them shows, one deleted goes.
+TEST_F(CxGridModeTest, CtrlHomeReadsTheFirstRowsAsTheListIsNow) {
+  auto codigo = [&] { return query.FieldByName("CODIGO").AsInteger(); };
+  driver.Focus(grid);
+  driver.PressKey(VK_NEXT);
+  ASSERT_TRUE(query.StartFetched());
+  db.ExecNative("INSERT INTO BIG VALUES (0, 'ITEM NOVO')");
+  db.ExecNative("DELETE FROM BIG WHERE CODIGO = 2");
+  driver.PressKey(VK_HOME, {ssCtrl});
+  EXPECT_EQ(codigo(), 0);
+  driver.PressKey(VK_DOWN);
+  EXPECT_EQ(codigo(), 1);
+  driver.PressKey(VK_DOWN);
+  EXPECT_EQ(codigo(), 3);
+  EXPECT_NE(DrawnOp(driver.Paint(grid), "ITEM NOVO"), nullptr);
+}
+
 // While the program waits for the user, the view's query holds no read of
 // the database (another program's checkpoint could not copy the WAL back
 // past it): the read ends before each action of the user and before a
