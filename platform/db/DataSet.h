@@ -141,6 +141,9 @@ class TDataSet {
   // from there (TQuery::OpenAtEnd); false when the dataset cannot, and
   // then nothing changed.
   virtual bool OpenAtEnd(int /*rows*/) { return false; }
+  // Reads the list again from its first row, as it is now (TQuery::
+  // OpenAtStart); false when the dataset cannot, and then nothing changed.
+  virtual bool OpenAtStart() { return false; }
   // Whether the source has told that it has no further row.
   bool AllFetched() const { return !Active() || source_done_; }
   // Reads rows until `count` are held or the source ends, without moving

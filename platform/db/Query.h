@@ -185,7 +185,7 @@ class TQuery : public TDataSet {
   // cursor on the first (a jump to the start reads it as it is now, also
   // when the rows held begin there); false with a cached change, the list
   // left as it was.
-  bool OpenAtStart();
+  bool OpenAtStart() override;
   // `rows_before`: rows read before it too, the cursor staying on it.
   bool OpenAtRow(const std::string& key_fields, const std::vector<Variant>& key, int rows_before = 0);
 

@@ -9,7 +9,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/db/Query.h"
 #include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -434,7 +433,7 @@ void TcxGridDataController::OpenAtStart() const {
   TDataSet* dataset = DataSet();
   if (!IsGridMode() || !dataset || !link_.Active() || dataset->State() != dsBrowse) return;
   // As Ctrl+End: the first rows as the list is now, not those held.
-  if (auto* query = dynamic_cast<TQuery*>(dataset); query && query->OpenAtStart()) return;
+  if (dataset->OpenAtStart()) return;
   if (!dataset->StartFetched()) dataset->First();
 }
 
