@@ -3,13 +3,12 @@
 // Apart from C_EntryGrid5.cpp because the report face and the window model
 // both name a window state wsNormal and wsMaximized; this unit sees only
 // the grid and the listing.
-#include <malloc.h>
-
 #include <string>
 
 #include "framework/LayoutProgress.h"
 #include "framework/ListagemColumns.h"
 #include "framework/U_Listagem5.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 
@@ -22,7 +21,7 @@ struct TrimAfter {
   TrimAfter() = default;
   TrimAfter(const TrimAfter&) = delete;
   TrimAfter& operator=(const TrimAfter&) = delete;
-  ~TrimAfter() { malloc_trim(0); }
+  ~TrimAfter() { GiveBackFreedMemory(); }
 };
 
 }  // namespace

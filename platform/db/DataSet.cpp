@@ -485,13 +485,13 @@ void TDataSet::CloseQuietly() {
   const bool large = BytesHeld() > kLargeResult;
   CloseCursor();
   ClearData();
-  if (large) db_detail::GiveBackFreedMemory();
+  if (large) GiveBackFreedMemory();
 }
 
 void TDataSet::DropRows(bool at_start, bool at_end) {
   const bool large = BytesHeld() > kLargeResult;
   ClearRows();
-  if (large) db_detail::GiveBackFreedMemory();
+  if (large) GiveBackFreedMemory();
   ++opening_;
   source_done_ = at_end;
   start_fetched_ = at_start;

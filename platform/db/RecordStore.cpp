@@ -1,7 +1,6 @@
 // Packed rows and their arena.
 #include "platform/db/RecordStore.h"
 
-#include <malloc.h>
 #include <sys/mman.h>
 
 #include <bit>
@@ -47,12 +46,6 @@ ChunkPtr NewChunk() {
 }  // namespace
 
 void ChunkUnmap::operator()(unsigned char* chunk) const { munmap(chunk, kChunk); }
-
-void GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
 
 RowArena::~RowArena() { Clear(); }
 

@@ -321,9 +321,6 @@ class HashedEntries {
   size_t split_ = 0;       // the next bucket to split
 };
 
-// Hands the heap's free pages back to the system (after a large result).
-void GiveBackFreedMemory();
-
 // Packs a whole row into the arena in one go: its size is known before a
 // byte is written, so nothing is copied twice.
 const unsigned char* PackRow(std::span<const Cell> cells, RowArena& arena);

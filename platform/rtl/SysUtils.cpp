@@ -10,6 +10,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SessionTexts.h"
 
@@ -590,6 +594,12 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
 
 std::string ReplaceAllText(const std::string& text, const std::string& from, const std::string& to) {
   return replace_all(text, from, to, true);
+}
+
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace keldo

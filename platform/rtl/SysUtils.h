@@ -67,4 +67,8 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
 // Every occurrence, ignoring a-z case.
 std::string ReplaceAllText(const std::string& text, const std::string& from, const std::string& to);
 
+// Hands the heap's free pages back to the system (after a large result, a
+// long preview): freed small blocks otherwise keep the process at its peak.
+void GiveBackFreedMemory();
+
 }  // namespace keldo
