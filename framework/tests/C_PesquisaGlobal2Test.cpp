@@ -8,12 +8,8 @@
 namespace keldo::testing {
 namespace {
 
-class PesquisaGlobal2Test : public DialogTestFixture {
+class PesquisaGlobal2Test : public SearchDialogTest<TF_PesquisaGlobal2> {
  protected:
-  void SetUp() override {
-    DialogTestFixture::SetUp();
-    dialog_ = Create<TF_PesquisaGlobal2>(&Application());
-  }
   // Runs one search as a user would and keeps the codes it listed.
   std::vector<std::string> SearchCodes(const std::string& column, const std::string& op, TRadioButton* TF_PesquisaGlobal2::*mode,
                                        const std::string& word, std::string* statement = nullptr) {
@@ -31,16 +27,7 @@ class PesquisaGlobal2Test : public DialogTestFixture {
     dialog_->Open(kPeople, 1, 2, 1, pgWordSearch);
     return codes;
   }
-  // The user empties the word field and types a new word.
-  void TypeWord(const std::string& word) {
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText(word);
-  }
-  TF_PesquisaGlobal2* dialog_ = nullptr;
 };
-
-using Codes = std::vector<std::string>;
 
 TEST_F(PesquisaGlobal2Test, WordSearchInEveryOperatorAndCaseMode) {
   struct Case {

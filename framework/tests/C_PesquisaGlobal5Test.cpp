@@ -8,21 +8,7 @@
 namespace keldo::testing {
 namespace {
 
-using Codes = std::vector<std::string>;
-
-class PesquisaGlobal5Test : public DialogTestFixture {
- protected:
-  void SetUp() override {
-    DialogTestFixture::SetUp();
-    dialog_ = Create<TF_PesquisaGlobal5>(&Application());
-  }
-  void TypeWord(const std::string& word) {
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText(word);
-  }
-  TF_PesquisaGlobal5* dialog_ = nullptr;
-};
+using PesquisaGlobal5Test = SearchDialogTest<TF_PesquisaGlobal5>;
 
 TEST_F(PesquisaGlobal5Test, OneMatchingRowConfirmsAtOnce) {
   Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm& form) {
