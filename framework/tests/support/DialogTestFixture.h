@@ -45,11 +45,23 @@ class SearchDialogTest : public DialogTestFixture {
     DialogTestFixture::SetUp();
     dialog_ = Create<Dialog>(&Application());
   }
+  // The user picks the column to search and the operator.
+  void SelectSearch(const std::string& column, const std::string& op) {
+    Driver().Select(dialog_->ComboBox1, column);
+    Driver().Select(dialog_->ComboBox2, op);
+  }
   // The user empties the word field and types a new word.
   void TypeWord(const std::string& word) {
     Driver().Focus(dialog_->Word_Search);
     dialog_->Word_Search->SetText("");
     Driver().TypeText(word);
+  }
+  // The user types a word and searches with `key` (Enter in the word
+  // field, F3 anywhere): the codes the list then holds.
+  Codes SearchWord(const std::string& word, Word key) {
+    TypeWord(word);
+    Driver().PressKey(key);
+    return ColumnTexts(*dialog_->Query, "CODIGO");
   }
   Dialog* dialog_ = nullptr;
 };
