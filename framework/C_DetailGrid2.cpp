@@ -26,6 +26,18 @@ namespace keldo {
 
 namespace {
 
+// Runs `body`, then `end`, as the body returns and as it throws.
+template <class Body, class End>
+void RunThenEnd(const Body& body, const End& end) {
+  try {
+    body();
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
 // The database a list query runs on; a query without one cannot be saved.
 TDatabase& DatabaseOf(TQuery& query) {
   TDatabase* database = query.Database();
@@ -245,13 +257,7 @@ void TF_DetailGrid2::ShowEditor() {
     RefreshOnRow(*MainTable, KeyFields);
   };
   close_after_refusal_ = false;
-  try {
-    ShowModal();
-  } catch (...) {
-    end();
-    throw;
-  }
-  end();
+  RunThenEnd([this] { ShowModal(); }, end);
 }
 
 void TF_DetailGrid2::KeepGoneRow(const char* refusal) {
@@ -352,15 +358,9 @@ void TF_DetailGrid2::ConsultaRegistro(TQuery& MTable) {
     SaveObjectsNow = false;
     Unlock();
   };
-  try {
-    // A descendant's showing may have put the row into edit mode (reading
-    // a state onto it): nothing stays open afterwards.
-    ShowEditor();
-  } catch (...) {
-    end_consulting();
-    throw;
-  }
-  end_consulting();
+  // A descendant's showing may have put the row into edit mode (reading a
+  // state onto it): nothing stays open afterwards.
+  RunThenEnd([this] { ShowEditor(); }, end_consulting);
 }
 
 void TF_DetailGrid2::ContinueOnSavedRow(TObject* Sender) {

@@ -7,12 +7,22 @@
 
 namespace keldo {
 
+namespace {
+
+// The white strip at the window's top that holds the buttons.
+TPanel* MakeToolBarPanel(TForm* form, int height) {
+  auto* panel = MakeControl<TPanel>(form, form, "Panel_ToolBar");
+  panel->SetAlign(alTop);
+  panel->SetHeight(height);
+  panel->SetColor(clWhite);
+  return panel;
+}
+
+}  // namespace
+
 OkCancelBar BuildOkCancelBar(TForm* form) {
   OkCancelBar bar{};
-  bar.Panel_ToolBar = MakeControl<TPanel>(form, form, "Panel_ToolBar");
-  bar.Panel_ToolBar->SetAlign(alTop);
-  bar.Panel_ToolBar->SetHeight(30);
-  bar.Panel_ToolBar->SetColor(clWhite);
+  bar.Panel_ToolBar = MakeToolBarPanel(form, 30);
   bar.B_OK = MakeControl<TSpeedButton>(form, bar.Panel_ToolBar, "B_OK");
   bar.B_OK->SetCaption("&OK");
   bar.B_OK->SetBounds(4, 2, 75, 25);
@@ -57,10 +67,7 @@ SearchResults BuildSearchResults(TForm* form, const std::string& search_caption)
 
 ToolBarFrame BuildToolBarFrame(TForm* form) {
   ToolBarFrame frame{};
-  frame.Panel_ToolBar = MakeControl<TPanel>(form, form, "Panel_ToolBar");
-  frame.Panel_ToolBar->SetAlign(alTop);
-  frame.Panel_ToolBar->SetHeight(37);
-  frame.Panel_ToolBar->SetColor(clWhite);
+  frame.Panel_ToolBar = MakeToolBarPanel(form, 37);
   frame.Panel_ToolBar->SetBevelOuter(bvNone);
   frame.Panel_ToolBar->SetCaption("");
 

@@ -10,6 +10,8 @@ void SetCompanyPageOptions(TQuickRep& report) {
   report.PreviewDefaultSaveType = "PDF";
 }
 
+namespace {
+
 TQRBand* AddPageHeaderBand(TQuickRep& report) {
   TQRBand* band = report.AddBand(rbPageHeader, "QRBand2");
   band->Height = 56;
@@ -50,8 +52,6 @@ TQRShape* AddPageLine(TQRBand* band, const std::string& name, double top) {
   return line;
 }
 
-namespace {
-
 template <typename Item>
 Item* AddFooterItem(TQRBand* band, const std::string& name, double left) {
   auto* item = band->Add<Item>(name);
@@ -60,8 +60,6 @@ Item* AddFooterItem(TQRBand* band, const std::string& name, double left) {
   item->Font.Size = 8;
   return item;
 }
-
-}  // namespace
 
 TQRLabel* AddFooterText(TQRBand* band, const std::string& name, const std::string& caption, double left) {
   auto* text = AddFooterItem<TQRLabel>(band, name, left);
@@ -73,6 +71,28 @@ TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType
   auto* text = AddFooterItem<TQRSysData>(band, name, left);
   text->Data = data;
   return text;
+}
+
+}  // namespace
+
+CompanyHeader AddCompanyHeader(TQuickRep& report, const std::string& line_name) {
+  TQRBand* band = AddPageHeaderBand(report);
+  return {band, AddCompanyLogo(band, "QRImage1"), AddReportTitle(band, "QRLabel1"), AddPageLine(band, line_name, 50)};
+}
+
+CompanyFooter AddCompanyFooter(TQuickRep& report, const CompanyFooterNames& names) {
+  TQRBand* band = AddPageFooterBand(report);
+  CompanyFooter footer{band,
+                       AddPageLine(band, names.line, 0),
+                       AddFooterText(band, "QRLabel4", names.system, 0),
+                       AddFooterText(band, names.issued_label, "Emissão:", 400),
+                       AddFooterData(band, "QRSysData1", qrsDateTime, 446),
+                       AddFooterText(band, names.page_label, "Página:", 600),
+                       AddFooterData(band, "QRSysData2", qrsPageNumber, names.page_left)};
+  TQRSysData* page = std::get<6>(footer);
+  page->Alignment = TextAlign::Right;
+  page->AlignToBand = true;
+  return footer;
 }
 
 void PrintWhole(ReportText& text) {

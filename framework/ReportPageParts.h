@@ -1,10 +1,11 @@
 // The parts of the company-branded report pages, placed as both page frames
 // place them: TF_Relatorio_Default5 here and the direct library's
-// TF_Relatorio_Default. Each frame adds them in its own order, under its own
-// names, and sets what it does differently.
+// TF_Relatorio_Default. Each frame names some of them its own way and sets
+// what it does differently.
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/report/QuickRep.h"
 
@@ -13,21 +14,26 @@ namespace keldo {
 // What both frames set alike: the page header on the first page and the
 // page footer on the last; the preview maximised, fitted, saving PDF.
 void SetCompanyPageOptions(TQuickRep& report);
-// The page header band QRBand2, 56 high, and the page footer band QRBand4,
-// 24 high.
-TQRBand* AddPageHeaderBand(TQuickRep& report);
-TQRBand* AddPageFooterBand(TQuickRep& report);
+// The page header band QRBand2, 56 high: the company's logo QRImage1 at the
+// top left, 145 by 47, stretched; QRLabel1 "Título do Relatório" in Arial
+// 14, 8 down, right-aligned to the band; a horizontal line 50 down.
+using CompanyHeader = std::tuple<TQRBand*, TQRImage*, TQRLabel*, TQRShape*>;
+CompanyHeader AddCompanyHeader(TQuickRep& report, const std::string& line_name);
 
-// The company's logo at the band's top left, 145 by 47, stretched.
-TQRImage* AddCompanyLogo(TQRBand* band, const std::string& name);
-// "Título do Relatório" in Arial 14, 8 down, right-aligned to the band.
-TQRLabel* AddReportTitle(TQRBand* band, const std::string& name);
-// A horizontal line `top` down, 4 high.
-TQRShape* AddPageLine(TQRBand* band, const std::string& name, double top);
-// A footer text in 8 points, 6 down at `left`.
-TQRLabel* AddFooterText(TQRBand* band, const std::string& name, const std::string& caption, double left);
-// A footer system text (date, page number) in 8 points, 6 down at `left`.
-TQRSysData* AddFooterData(TQRBand* band, const std::string& name, TQRSysDataType data, double left);
+// The page footer band QRBand4, 24 high: a line at its top; in 8 points, 6
+// down, QRLabel4 with the system's name at the left, "Emissão:" and
+// QRSysData1 (the date and time), "Página:" and QRSysData2 (the page
+// number, right-aligned to the band). The frames name the line and the two
+// labels each their own way, and place the page number apart.
+struct CompanyFooterNames {
+  const char* line;
+  const char* system;
+  const char* issued_label;
+  const char* page_label;
+  double page_left;
+};
+using CompanyFooter = std::tuple<TQRBand*, TQRShape*, TQRLabel*, TQRLabel*, TQRSysData*, TQRLabel*, TQRSysData*>;
+CompanyFooter AddCompanyFooter(TQuickRep& report, const CompanyFooterNames& names);
 
 // A value printed whole: one wider than its box goes on over as many lines
 // as it needs (a long word broken between letters), and its band grows,

@@ -19,22 +19,11 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
   PrintIfEmpty = true;
   SetCompanyPageOptions(*this);
 
-  QRBand2 = AddPageHeaderBand(*this);
-  QRLabel1 = AddReportTitle(QRBand2, "QRLabel1");
-  QRImage1 = AddCompanyLogo(QRBand2, "QRImage1");
-  QRShape2 = AddPageLine(QRBand2, "QRShape2", 50);
+  std::tie(QRBand2, QRImage1, QRLabel1, QRShape2) = AddCompanyHeader(*this, "QRShape2");
   QRShape2->Width = 718;
-
-  QRBand4 = AddPageFooterBand(*this);
-  ShapeRodape = AddPageLine(QRBand4, "ShapeRodape", 0);
+  std::tie(QRBand4, ShapeRodape, QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2) =
+      AddCompanyFooter(*this, {"ShapeRodape", " KELDO - Sistemas Corporativos", "QRLabel5", "QRLabel6", 680});
   ShapeRodape->Width = 718;
-  QRLabel4 = AddFooterText(QRBand4, "QRLabel4", " KELDO - Sistemas Corporativos", 0);
-  QRLabel5 = AddFooterText(QRBand4, "QRLabel5", "Emissão:", 400);
-  QRSysData1 = AddFooterData(QRBand4, "QRSysData1", qrsDateTime, 446);
-  QRLabel6 = AddFooterText(QRBand4, "QRLabel6", "Página:", 600);
-  QRSysData2 = AddFooterData(QRBand4, "QRSysData2", qrsPageNumber, 680);
-  QRSysData2->Alignment = TextAlign::Right;
-  QRSysData2->AlignToBand = true;
 
   BeforePrint = [this](TCustomQuickRep* sender, bool& print) { QuickRepBeforePrint(sender, print); };
   QRBand2->BeforePrint = [this](TQRCustomBand* sender, bool& print) { QRBand2BeforePrint(sender, print); };

@@ -12,20 +12,9 @@ TF_Relatorio_Default::TF_Relatorio_Default() {
   PrintIfEmpty = false;
   SetCompanyPageOptions(*this);
 
-  QRBand2 = AddPageHeaderBand(*this);
-  QRImage1 = AddCompanyLogo(QRBand2, "QRImage1");
-  QRLabel1 = AddReportTitle(QRBand2, "QRLabel1");
-  QRShape1 = AddPageLine(QRBand2, "QRShape1", 50);
-
-  QRBand4 = AddPageFooterBand(*this);
-  QRShape2 = AddPageLine(QRBand4, "QRShape2", 0);
-  QRLabel4 = AddFooterText(QRBand4, "QRLabel4", "KELDO - Sistemas Corporativos", 0);
-  QRLabel2 = AddFooterText(QRBand4, "QRLabel2", "Emissão:", 400);
-  QRSysData1 = AddFooterData(QRBand4, "QRSysData1", qrsDateTime, 446);
-  QRLabel3 = AddFooterText(QRBand4, "QRLabel3", "Página:", 600);
-  QRSysData2 = AddFooterData(QRBand4, "QRSysData2", qrsPageNumber, 0);
-  QRSysData2->Alignment = TextAlign::Right;
-  QRSysData2->AlignToBand = true;
+  std::tie(QRBand2, QRImage1, QRLabel1, QRShape1) = AddCompanyHeader(*this, "QRShape1");
+  std::tie(QRBand4, QRShape2, QRLabel4, QRLabel2, QRSysData1, QRLabel3, QRSysData2) =
+      AddCompanyFooter(*this, {"QRShape2", "KELDO - Sistemas Corporativos", "QRLabel2", "QRLabel3", 0});
 
   BeforePrint = [this](TCustomQuickRep* sender, bool& print) { F_Relatorio_DefaultBeforePrint(sender, print); };
 }

@@ -8,54 +8,73 @@ namespace keldo {
 
 TF_SolicitacoesPendentes* F_SolicitacoesPendentes = nullptr;
 
+namespace {
+
+void Add(TStringList& sql, std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) sql.Add(line);
+}
+
+// What every part of the statement asks of a request: the material's, of
+// the company and the stockroom (0: any), approved or waiting, and not yet
+// an item of a purchase.
+void AddRequestConditions(TStringList& sql, const std::string& indent) {
+  for (const char* condition : {
+           "AND s.codigo_material = :p_codigo_material",
+           "AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
+           "AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
+           "AND s.aprovado in ('S','P')",
+           "AND s.id_item_compra is null",
+       }) {
+    sql.Add(indent + condition);
+  }
+}
+
+// A half of the sum where requests are written off: the requests of the
+// material with the quantity counted as not written off, or as written off.
+void AddWrittenOffHalf(TStringList& sql, const std::string& quantities) {
+  Add(sql, {
+               "      SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data,",
+               "             " + quantities,
+               "        FROM keldo_mat.solicitacao_compra s, keldo_mat.estoque e, keldo_mat.material m, keldo.config_keldo c",
+               "       WHERE c.utiliza_baixa_solicit_compra = 1",
+               "         AND e.codigo_material = m.codigo_material(+)",
+               "         AND m.codigo_material = s.codigo_material",
+           });
+  AddRequestConditions(sql, "         ");
+}
+
+}  // namespace
+
 TStringList PendingRequestsStatement() {
-  return TStringList({
-      "SELECT codigo_empresa, numero_solicitacao, ano_solicitacao, data,",
-      "       sum(nvl(quantidade_sem_baixar,0)) - sum(nvl(quantidade_baixada,0)) quantidade",
-      "FROM (SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data,",
-      "             s.quantidade quantidade_sem_baixar, 0 quantidade_baixada",
-      "        FROM keldo_mat.solicitacao_compra s, keldo_mat.estoque e, keldo_mat.material m, keldo.config_keldo c",
-      "       WHERE c.utiliza_baixa_solicit_compra = 1",
-      "         AND e.codigo_material = m.codigo_material(+)",
-      "         AND m.codigo_material = s.codigo_material",
-      "         AND s.codigo_material = :p_codigo_material",
-      "         AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
-      "         AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
-      "         AND s.aprovado in ('S','P')",
-      "         AND s.id_item_compra is null",
-      "         AND trunc(s.data) <= :p_data_base",
-      "      UNION ALL",
-      "      SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data,",
-      "             0 quantidade_sem_baixar, s.quantidade quantidade_baixada",
-      "        FROM keldo_mat.solicitacao_compra s, keldo_mat.estoque e, keldo_mat.material m, keldo.config_keldo c",
-      "       WHERE c.utiliza_baixa_solicit_compra = 1",
-      "         AND e.codigo_material = m.codigo_material(+)",
-      "         AND m.codigo_material = s.codigo_material",
-      "         AND s.codigo_material = :p_codigo_material",
-      "         AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
-      "         AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
-      "         AND s.aprovado in ('S','P')",
-      "         AND s.id_item_compra is null",
-      "         AND s.data_baixa IS NOT NULL",
-      "         AND trunc(s.data_baixa) <= :p_data_base) x",
-      "GROUP BY codigo_empresa, numero_solicitacao, ano_solicitacao, data",
-      "UNION",
-      "SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data, s.quantidade",
-      "  FROM keldo_mat.solicitacao_compra s, keldo.config_keldo c",
-      " WHERE c.utiliza_baixa_solicit_compra = 0",
-      "   AND s.codigo_material = :p_codigo_material",
-      "   AND s.codigo_empresa = DECODE(:p_codigo_empresa,0,s.codigo_empresa,:p_codigo_empresa)",
-      "   AND s.codigo_almoxarifado = DECODE(:p_codigo_almoxarifado,0,s.codigo_almoxarifado,:p_codigo_almoxarifado)",
-      "   AND s.aprovado in ('S','P')",
-      "   AND s.id_item_compra is null",
-      "   AND trunc(s.data) <= :p_data_base",
-      "   AND NOT EXISTS (SELECT 1 FROM keldo_mat.ordem_compra o",
-      "                    WHERE o.ano_ordem_compra    = s.ano_processo",
-      "                      AND o.numero_ordem_compra = s.numero_processo)",
-      "   AND NOT (s.ano_solicitacao = :p_ano_solicitacao AND s.numero_solicitacao = :p_numero_solicitacao)",
-      "ORDER BY codigo_empresa,",
-      "         data, numero_solicitacao, ano_solicitacao",
-  });
+  TStringList sql;
+  Add(sql, {
+               "SELECT codigo_empresa, numero_solicitacao, ano_solicitacao, data,",
+               "       sum(nvl(quantidade_sem_baixar,0)) - sum(nvl(quantidade_baixada,0)) quantidade",
+               "FROM (",
+           });
+  AddWrittenOffHalf(sql, "s.quantidade quantidade_sem_baixar, 0 quantidade_baixada");
+  Add(sql, {"         AND trunc(s.data) <= :p_data_base", "      UNION ALL"});
+  AddWrittenOffHalf(sql, "0 quantidade_sem_baixar, s.quantidade quantidade_baixada");
+  Add(sql, {
+               "         AND s.data_baixa IS NOT NULL",
+               "         AND trunc(s.data_baixa) <= :p_data_base) x",
+               "GROUP BY codigo_empresa, numero_solicitacao, ano_solicitacao, data",
+               "UNION",
+               "SELECT DISTINCT s.codigo_empresa, s.numero_solicitacao, s.ano_solicitacao, s.data, s.quantidade",
+               "  FROM keldo_mat.solicitacao_compra s, keldo.config_keldo c",
+               " WHERE c.utiliza_baixa_solicit_compra = 0",
+           });
+  AddRequestConditions(sql, "   ");
+  Add(sql, {
+               "   AND trunc(s.data) <= :p_data_base",
+               "   AND NOT EXISTS (SELECT 1 FROM keldo_mat.ordem_compra o",
+               "                    WHERE o.ano_ordem_compra    = s.ano_processo",
+               "                      AND o.numero_ordem_compra = s.numero_processo)",
+               "   AND NOT (s.ano_solicitacao = :p_ano_solicitacao AND s.numero_solicitacao = :p_numero_solicitacao)",
+               "ORDER BY codigo_empresa,",
+               "         data, numero_solicitacao, ano_solicitacao",
+           });
+  return sql;
 }
 
 TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(TComponent* owner) : TF_Consult_Form5(owner) {

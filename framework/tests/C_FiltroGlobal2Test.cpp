@@ -13,8 +13,6 @@
 namespace keldo::testing {
 namespace {
 
-using Codes = std::vector<std::string>;
-
 struct Criterion {
   std::string conector, campo, operador, valor1, valor2;
 };

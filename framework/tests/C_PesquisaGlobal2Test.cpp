@@ -8,19 +8,14 @@
 namespace keldo::testing {
 namespace {
 
-class PesquisaGlobal2Test : public DialogTestFixture {
+class PesquisaGlobal2Test : public SearchDialogTest<TF_PesquisaGlobal2> {
  protected:
-  void SetUp() override {
-    DialogTestFixture::SetUp();
-    dialog_ = Create<TF_PesquisaGlobal2>(&Application());
-  }
   // Runs one search as a user would and keeps the codes it listed.
   std::vector<std::string> SearchCodes(const std::string& column, const std::string& op, TRadioButton* TF_PesquisaGlobal2::*mode,
                                        const std::string& word, std::string* statement = nullptr) {
     std::vector<std::string> codes;
     Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
-      Driver().Select(dialog_->ComboBox1, column);
-      Driver().Select(dialog_->ComboBox2, op);
+      SelectSearch(column, op);
       Driver().Click(dialog_->*mode);
       TypeWord(word);
       Driver().Click(dialog_->B_Pesquisa);
@@ -31,16 +26,7 @@ class PesquisaGlobal2Test : public DialogTestFixture {
     dialog_->Open(kPeople, 1, 2, 1, pgWordSearch);
     return codes;
   }
-  // The user empties the word field and types a new word.
-  void TypeWord(const std::string& word) {
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText(word);
-  }
-  TF_PesquisaGlobal2* dialog_ = nullptr;
 };
-
-using Codes = std::vector<std::string>;
 
 TEST_F(PesquisaGlobal2Test, WordSearchInEveryOperatorAndCaseMode) {
   struct Case {
@@ -107,8 +93,7 @@ TEST_F(PesquisaGlobal2Test, SortingKeepsTheConditionAndSearchingKeepsTheSort) {
   Codes after_sort, after_second_search;
   std::string statement;
   Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
-    Driver().Select(dialog_->ComboBox1, "CIDADE");
-    Driver().Select(dialog_->ComboBox2, "Contendo");
+    SelectSearch("CIDADE", "Contendo");
     TypeWord("a");
     Driver().Click(dialog_->B_Pesquisa);
     dialog_->DBGrid1TitleClick("NOME");
@@ -177,14 +162,9 @@ TEST_F(PesquisaGlobal2Test, OpenReturnsTheCurrentRowsColumnOrNull) {
 TEST_F(PesquisaGlobal2Test, EnterOnTheSearchPanelSearchesAndF3SearchesAnywhere) {
   Codes after_enter, after_f3;
   Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm&) {
-    Driver().Select(dialog_->ComboBox1, "NOME");
-    Driver().Select(dialog_->ComboBox2, "Iniciado");
-    TypeWord("b");
-    Driver().PressKey(VK_RETURN);
-    after_enter = ColumnTexts(*dialog_->Query, "CODIGO");
-    TypeWord("c");
-    Driver().PressKey(VK_F3);
-    after_f3 = ColumnTexts(*dialog_->Query, "CODIGO");
+    SelectSearch("NOME", "Iniciado");
+    after_enter = SearchWord("b", VK_RETURN);
+    after_f3 = SearchWord("c", VK_F3);
     Driver().PressKey(VK_ESCAPE);
   });
   dialog_->Open(kPeople, 1, 2, 1, pgWordSearch);

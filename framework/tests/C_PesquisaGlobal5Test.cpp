@@ -8,21 +8,7 @@
 namespace keldo::testing {
 namespace {
 
-using Codes = std::vector<std::string>;
-
-class PesquisaGlobal5Test : public DialogTestFixture {
- protected:
-  void SetUp() override {
-    DialogTestFixture::SetUp();
-    dialog_ = Create<TF_PesquisaGlobal5>(&Application());
-  }
-  void TypeWord(const std::string& word) {
-    Driver().Focus(dialog_->Word_Search);
-    dialog_->Word_Search->SetText("");
-    Driver().TypeText(word);
-  }
-  TF_PesquisaGlobal5* dialog_ = nullptr;
-};
+using PesquisaGlobal5Test = SearchDialogTest<TF_PesquisaGlobal5>;
 
 TEST_F(PesquisaGlobal5Test, OneMatchingRowConfirmsAtOnce) {
   Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm& form) {
@@ -39,8 +25,7 @@ TEST_F(PesquisaGlobal5Test, SeveralMatchingRowsAbortSilentlyOnTheFirst) {
   int focus_left_in_word = 0;
   Codes listed;
   Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm& form) {
-    Driver().Select(dialog_->ComboBox1, "CIDADE");
-    Driver().Select(dialog_->ComboBox2, "Iniciado");
+    SelectSearch("CIDADE", "Iniciado");
     TypeWord("cu");
     dialog_->Query->Last();
     Driver().PressKey(VK_RETURN);
@@ -67,15 +52,10 @@ TEST_F(PesquisaGlobal5Test, SeveralMatchingRowsAbortSilentlyOnTheFirst) {
 TEST_F(PesquisaGlobal5Test, ANumberColumnComparesAsNumbers) {
   Codes above, below;
   Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm&) {
-    Driver().Select(dialog_->ComboBox1, "CODIGO");
-    Driver().Select(dialog_->ComboBox2, ">");
-    TypeWord("10");
-    Driver().PressKey(VK_F3);
-    above = ColumnTexts(*dialog_->Query, "CODIGO");
+    SelectSearch("CODIGO", ">");
+    above = SearchWord("10", VK_F3);
     Driver().Select(dialog_->ComboBox2, "<");
-    TypeWord("10");
-    Driver().PressKey(VK_F3);
-    below = ColumnTexts(*dialog_->Query, "CODIGO");
+    below = SearchWord("10", VK_F3);
     Driver().Click(dialog_->B_Cancela);
   });
   dialog_->Open(kPeople, 1, 2, 3, pgWordSearch, "");

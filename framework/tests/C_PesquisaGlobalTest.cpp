@@ -8,19 +8,15 @@
 namespace keldo::testing {
 namespace {
 
-using Codes = std::vector<std::string>;
-
-class PesquisaGlobalTest : public DialogTestFixture {
+class PesquisaGlobalTest : public SearchDialogTest<TF_PesquisaGlobal> {
  protected:
   void SetUp() override {
-    DialogTestFixture::SetUp();
-    dialog_ = Create<TF_PesquisaGlobal>(&Application());
+    SearchDialogTest::SetUp();
     dialog_->Query->SQL() = {"SELECT CODIGO, NOME, CIDADE FROM KELDO.PESSOA_TESTE",
                              "WHERE UPPER(NOME) LIKE :WordSearch"};
     dialog_->ResultField = 1;
     dialog_->WordSearch = true;
   }
-  TF_PesquisaGlobal* dialog_ = nullptr;
 };
 
 TEST_F(PesquisaGlobalTest, SearchModesBindThePatternInUpperCase) {

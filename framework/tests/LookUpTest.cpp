@@ -21,17 +21,6 @@ namespace {
 constexpr const char* kStatement =
     "SELECT RPAD(NOME, 200) \"Descrição\", CODIGO \"Objeto de Custo\" FROM KELDO.PESSOA_TESTE";
 
-class LookUpTest : public DialogTestFixture {
- protected:
-  void SetUp() override {
-    DialogTestFixture::SetUp();
-    opener_ = Create<TForm>(&Application());
-    opener_->SetBounds(408, 193, 900, 640);
-    opener_->Show();
-  }
-  TForm* opener_ = nullptr;
-};
-
 int PerChar(TDBGrid& grid) { return static_cast<int>(std::lround(grid.Font().Size() * 2.0 / 3.0)); }
 
 // What the dialog shows while open: where it is and its columns' widths.
@@ -48,6 +37,28 @@ void ExpectLaidOut(TCustomForm& dialog, TDBGrid& grid, const TForm& opener) {
   EXPECT_LE(columns, grid.ClientWidth());
   EXPECT_GT(columns, grid.ClientWidth() - 50);
 }
+
+class LookUpTest : public DialogTestFixture {
+ protected:
+  void SetUp() override {
+    DialogTestFixture::SetUp();
+    opener_ = Create<TForm>(&Application());
+    opener_->SetBounds(408, 193, 900, 640);
+    opener_->Show();
+  }
+  // Opens a dialog of class Dialog with `open`, checks how it shows over
+  // the opener and cancels it.
+  template <class Dialog>
+  void OpenLaidOut(const char* name, const std::function<void(Dialog&)>& open) {
+    auto* dialog = Create<Dialog>(&Application());
+    Driver().ExpectModal(name, [&](TCustomForm& form) {
+      ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
+      Driver().Click(dialog->B_Cancela);
+    });
+    open(*dialog);
+  }
+  TForm* opener_ = nullptr;
+};
 
 TEST_F(LookUpTest, EachSearchDialogOpensOverItsOpenerWithTheCodeWhole) {
   struct Case {
@@ -74,21 +85,13 @@ TEST_F(LookUpTest, EachSearchDialogOpensOverItsOpenerWithTheCodeWhole) {
        }},
       {"TF_PesquisaGlobal2",
        [this] {
-         auto* dialog = Create<TF_PesquisaGlobal2>(&Application());
-         Driver().ExpectModal("TF_PesquisaGlobal2", [&](TCustomForm& form) {
-           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
-           Driver().Click(dialog->B_Cancela);
-         });
-         dialog->Open(kStatement, 2, 1, 1, pgWordSearch);
+         OpenLaidOut<TF_PesquisaGlobal2>("TF_PesquisaGlobal2",
+                                         [](TF_PesquisaGlobal2& dialog) { dialog.Open(kStatement, 2, 1, 1, pgWordSearch); });
        }},
       {"TF_PesquisaGlobal5",
        [this] {
-         auto* dialog = Create<TF_PesquisaGlobal5>(&Application());
-         Driver().ExpectModal("TF_PesquisaGlobal5", [&](TCustomForm& form) {
-           ExpectLaidOut(form, *dialog->DBGrid1, *opener_);
-           Driver().Click(dialog->B_Cancela);
-         });
-         dialog->Open(kStatement, 2, 1, 3, pgWordSearch, "");
+         OpenLaidOut<TF_PesquisaGlobal5>(
+             "TF_PesquisaGlobal5", [](TF_PesquisaGlobal5& dialog) { dialog.Open(kStatement, 2, 1, 3, pgWordSearch, ""); });
        }},
   };
   for (const Case& c : cases) {

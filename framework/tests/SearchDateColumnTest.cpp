@@ -8,8 +8,6 @@
 namespace keldo::testing {
 namespace {
 
-using Codes = std::vector<std::string>;
-
 class SearchDateColumnTest : public DialogTestFixture {
  protected:
   void SetUp() override {

@@ -102,32 +102,34 @@ void TParam::Set(TFieldType type, Variant value) {
   bound_ = true;
 }
 
+namespace {
+
+// The data type a value of no declared type binds as.
+TFieldType TypeOfValue(VarType type) {
+  switch (type) {
+    case VarType::Null:
+      return ftUnknown;
+    case VarType::Boolean:
+      return ftBoolean;
+    case VarType::Integer:
+      return ftInteger;
+    case VarType::Real:
+      return ftFloat;
+    case VarType::DateTime:
+      return ftDateTime;
+    case VarType::Bytes:
+      return ftBlob;
+    case VarType::Text:
+      break;
+  }
+  return ftString;
+}
+
+}  // namespace
+
 void TParam::SetValue(const Variant& value) {
   // As the original: a parameter that has a type keeps it.
-  if (data_type_ == ftUnknown) {
-    switch (value.Type()) {
-      case VarType::Boolean:
-        data_type_ = ftBoolean;
-        break;
-      case VarType::Integer:
-        data_type_ = ftInteger;
-        break;
-      case VarType::Real:
-        data_type_ = ftFloat;
-        break;
-      case VarType::Text:
-        data_type_ = ftString;
-        break;
-      case VarType::DateTime:
-        data_type_ = ftDateTime;
-        break;
-      case VarType::Bytes:
-        data_type_ = ftBlob;
-        break;
-      case VarType::Null:
-        break;
-    }
-  }
+  if (data_type_ == ftUnknown) data_type_ = TypeOfValue(value.Type());
   value_ = value;
   bound_ = true;
 }
@@ -151,46 +153,27 @@ void TParam::LoadFromFile(const std::string& path, TFieldType type) {
 }
 
 void TParam::BindTo(SqliteStatement& statement, int index) const {
-  if (value_.IsNull()) return statement.BindNull(index);
-  TFieldType type = data_type_;
-  if (type == ftUnknown) {
-    switch (value_.Type()) {
-      case VarType::Boolean:
-        type = ftBoolean;
-        break;
-      case VarType::Integer:
-        type = ftInteger;
-        break;
-      case VarType::Real:
-        type = ftFloat;
-        break;
-      case VarType::DateTime:
-        type = ftDateTime;
-        break;
-      case VarType::Bytes:
-        type = ftBlob;
-        break;
-      default:
-        type = ftString;
-        break;
-    }
-  }
+  BindTypedValue(statement, index, data_type_ == ftUnknown ? TypeOfValue(value_.Type()) : data_type_, value_);
+}
+
+void BindTypedValue(SqliteStatement& statement, int index, TFieldType type, const Variant& value) {
+  if (value.IsNull()) return statement.BindNull(index);
   switch (type) {
     case ftBoolean:
-      return statement.BindInteger(index, value_.AsBoolean() ? 1 : 0);
+      return statement.BindInteger(index, value.AsBoolean() ? 1 : 0);
     case ftInteger:
-      return statement.BindInteger(index, value_.AsInteger());
+      return statement.BindInteger(index, value.AsInteger());
     case ftFloat:
-      return statement.BindReal(index, value_.AsFloat());
+      return statement.BindReal(index, value.AsFloat());
     case ftDate:
     case ftDateTime:
-      return statement.BindReal(index, value_.AsDateTime().Days());
+      return statement.BindReal(index, value.AsDateTime().Days());
     case ftBlob: {
-      const Bytes bytes = value_.AsBytes();
+      const Bytes bytes = value.AsBytes();
       return statement.BindBlob(index, bytes);
     }
     default:
-      return statement.BindText(index, value_.AsString());
+      return statement.BindText(index, value.AsString());
   }
 }
 

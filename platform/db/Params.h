@@ -58,6 +58,10 @@ class TParam {
   bool bound_ = false;
 };
 
+// Binds a value at a statement's parameter index as the data type asks; a
+// null value binds NULL, a type without a binding of its own binds text.
+void BindTypedValue(SqliteStatement& statement, int index, TFieldType type, const Variant& value);
+
 class TParams {
  public:
   int Count() const { return static_cast<int>(list_.size()); }

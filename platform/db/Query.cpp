@@ -106,22 +106,7 @@ std::string FirstKeyword(const std::string& text) {
 }
 
 void BindFieldValue(SqliteStatement& statement, int index, const TField& field, const Variant& value) {
-  if (value.IsNull()) return statement.BindNull(index);
-  switch (field.DataType()) {
-    case ftInteger:
-      return statement.BindInteger(index, value.AsInteger());
-    case ftFloat:
-      return statement.BindReal(index, value.AsFloat());
-    case ftDate:
-    case ftDateTime:
-      return statement.BindReal(index, value.AsDateTime().Days());
-    case ftBlob: {
-      const Bytes bytes = value.AsBytes();
-      return statement.BindBlob(index, bytes);
-    }
-    default:
-      return statement.BindText(index, value.AsString());
-  }
+  BindTypedValue(statement, index, field.DataType(), value);
 }
 
 }  // namespace

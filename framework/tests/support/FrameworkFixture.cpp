@@ -48,17 +48,6 @@ int64_t PluginLibraryTest::Count(const std::string& sqlite_table, const std::str
 
 double PluginLibraryTest::Today() const { return std::floor(Date().Days()); }
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "keldo-framework-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 std::string TempFolder::Write(const std::string& name, const std::string& content) const {
   const std::string path = (std::filesystem::path(path_) / name).string();
   std::ofstream(path, std::ios::binary) << content;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/db/sqlite/tests/ScratchFolder.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace keldo::testing {
@@ -42,19 +43,18 @@ class PluginLibraryTest : public FrameworkTest {
   double Today() const;
 };
 
-// A folder of its own under the temporary folder, removed with the object.
+// A folder of its own under the temporary folder, removed with the object;
+// its path as text, which the tests extend with names.
 class TempFolder {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+  explicit TempFolder(const std::string& prefix = "keldo-framework") : folder_(prefix) {}
   const std::string& Path() const { return path_; }
   // Writes a file in the folder and returns its path.
   std::string Write(const std::string& name, const std::string& content) const;
 
  private:
-  std::string path_;
+  ScratchFolder folder_;
+  std::string path_ = folder_.Path().string();
 };
 
 }  // namespace keldo::testing

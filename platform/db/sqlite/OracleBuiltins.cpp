@@ -868,30 +868,30 @@ bool IsDateText(sqlite3_value* value, const Nls& nls) {
   }
 }
 
-void Trunc(sqlite3_context* ctx, int argc, Args argv) {
+// TRUNC and ROUND take the same forms: a date, or a text that reads as
+// one, to the unit its format names ("DD" when none is given); a number to
+// its digits (0 when none are given), an integer kept as it is at 0 digits
+// or more.
+template <auto ToDateUnit, auto ToDigits>
+void DateOrNumberTo(sqlite3_context* ctx, int argc, Args argv) {
   if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
   const Nls& nls = SettingsOf(ctx);
-  if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, std::floor(DateOf(argv[0], nls)));
+  if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, ToDateUnit(DateOf(argv[0], nls), "DD"));
   if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    return sqlite3_result_double(ctx, TruncDate(DateOf(argv[0], nls), TextOf(ctx, argv[1])));
+    return sqlite3_result_double(ctx, ToDateUnit(DateOf(argv[0], nls), TextOf(ctx, argv[1])));
   }
   const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
   if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
   const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
-  ResultDecimal(ctx, DecimalOf(argv[0], nls).Truncated(digits), !real);
+  ResultDecimal(ctx, (DecimalOf(argv[0], nls).*ToDigits)(digits), !real);
+}
+
+void Trunc(sqlite3_context* ctx, int argc, Args argv) {
+  DateOrNumberTo<TruncDate, &OracleNumber::Truncated>(ctx, argc, argv);
 }
 
 void Round(sqlite3_context* ctx, int argc, Args argv) {
-  if (AnyNull(argc, argv)) return sqlite3_result_null(ctx);
-  const Nls& nls = SettingsOf(ctx);
-  if (argc == 1 && IsDateText(argv[0], nls)) return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), "DD"));
-  if (argc == 2 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-    return sqlite3_result_double(ctx, RoundDate(DateOf(argv[0], nls), TextOf(ctx, argv[1])));
-  }
-  const int64_t digits = argc == 2 ? IntegerOf(argv[1], nls) : 0;
-  if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && digits >= 0) return sqlite3_result_value(ctx, argv[0]);
-  const bool real = sqlite3_value_type(argv[0]) == SQLITE_FLOAT;
-  ResultDecimal(ctx, DecimalOf(argv[0], nls).Rounded(digits), !real);
+  DateOrNumberTo<RoundDate, &OracleNumber::Rounded>(ctx, argc, argv);
 }
 
 void AddMonthsFn(sqlite3_context* ctx, int argc, Args argv) {

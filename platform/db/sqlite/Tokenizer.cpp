@@ -34,6 +34,21 @@ std::string Quoted(std::string_view text, char quote) {
   return quoted;
 }
 
+// Where the literal or quoted name opening at `start` ends, its quote
+// doubled inside it; one never closed is `unterminated`.
+size_t PastQuoted(std::string_view text, size_t start, const char* unterminated) {
+  const char quote = text[start];
+  for (size_t i = start + 1;; ++i) {
+    if (i >= text.size()) throw EDatabaseError(unterminated);
+    if (text[i] != quote) continue;
+    if (i + 1 < text.size() && text[i + 1] == quote) {
+      ++i;
+      continue;
+    }
+    return i + 1;
+  }
+}
+
 }  // namespace
 
 bool Token::IsWord(std::string_view keyword) const {
@@ -96,34 +111,10 @@ std::vector<Token> Tokenize(std::string_view text) {
       i = close + 2;
       push(TokenKind::Comment, start, i);
     } else if (c == '\'') {
-      ++i;
-      for (;;) {
-        if (i >= n) throw EDatabaseError("ORA-01756: quoted string not properly terminated");
-        if (text[i] == '\'') {
-          if (i + 1 < n && text[i + 1] == '\'') {
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        ++i;
-      }
+      i = PastQuoted(text, i, "ORA-01756: quoted string not properly terminated");
       push(TokenKind::String, start, i);
     } else if (c == '"') {
-      ++i;
-      for (;;) {
-        if (i >= n) throw EDatabaseError("ORA-01740: missing double quote in identifier");
-        if (text[i] == '"') {
-          if (i + 1 < n && text[i + 1] == '"') {
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        ++i;
-      }
+      i = PastQuoted(text, i, "ORA-01740: missing double quote in identifier");
       if (i - start == 2) throw EDatabaseError("ORA-01741: illegal zero-length identifier");
       push(TokenKind::Quoted, start, i);
     } else if (IsWordStart(c)) {

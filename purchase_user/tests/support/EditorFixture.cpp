@@ -1,7 +1,5 @@
 #include "purchase_user/tests/support/EditorFixture.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,28 +7,10 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/LibraryQueries.h"
 #include "framework/LibraryMain.h"
-#include "framework/tests/support/FrameworkFixture.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Keys.h"
 
 namespace keldo::editor_fixture {
-
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "keldo-editor-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::string ScratchFolder::Write(const std::string& name, const std::string& content) const {
-  const std::string path = (std::filesystem::path(path_) / name).string();
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/tests/support/FrameworkFixture.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/ui/UiTestDriver.h"
 #include "purchase_user/U_Detalhe_Solicitacao_Compra_Usuario.h"
@@ -36,18 +37,7 @@ inline constexpr int kOrdemAberta = 40;
 inline constexpr int kOrdemEncerrada = 41;
 
 // A folder of its own under the system's temporary folder, removed with it.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string Write(const std::string& name, const std::string& content) const;
-
- private:
-  std::string path_;
-};
+using ScratchFolder = testing::TempFolder;
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -74,7 +64,7 @@ class EditorTest : public ::testing::Test {
 
   std::unique_ptr<KeldoDatabase> db;
   std::unique_ptr<UiTestDriver> driver;
-  ScratchFolder scratch;
+  ScratchFolder scratch{"keldo-editor"};
 
  private:
   void Seed();
