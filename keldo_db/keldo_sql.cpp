@@ -160,6 +160,12 @@ int EndSession(keldo::SqliteConnection& connection, bool failed, bool open_befor
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string path = argv[1];
+  // An option where the file belongs would otherwise become a new, empty
+  // database of that name, and every statement a "table not found".
+  if (path.starts_with("-")) {
+    std::cerr << "keldo-sql: the database file comes first, before " << path << "\n";
+    return Usage();
+  }
   bool create = false, translate = false;
   long long size = 5000;
   int materials = 0;

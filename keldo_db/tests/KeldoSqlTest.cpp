@@ -162,6 +162,33 @@ TEST(KeldoSql, CreatesQueriesTranslatesAndFails) {
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
 }
 
+// An option in the file's place is refused, and no database is made of it.
+TEST(KeldoSql, RefusesAnOptionWhereTheFileBelongsAndCreatesNone) {
+  const auto dir = std::filesystem::temp_directory_path() / ("keldo_sql_wrong_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--translate", "select 1 from dual"}, "comes first, before --translate"},
+      {{"-p", "e=1", "select 1 from dual"}, "comes first, before -p"},
+      {{"--create", "x.db"}, "comes first, before --create"},
+  };
+  for (const auto& c : cases) {
+    const Result run = KeldoSql(c.args);
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  std::filesystem::current_path(here);
+  std::filesystem::remove_all(dir);
+}
+
 // A rename of the request table, which Oracle lets a DBA do, leaves a file
 // keldo-sql still opens: the rename can be undone with it, and the file
 // holds its requests again.
