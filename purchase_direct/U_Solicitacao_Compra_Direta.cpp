@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -474,14 +475,13 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   ppReport1.BeforePrint = [this](TppReport* report) { ppReport1BeforePrint(nullptr); };
 
   OnActivate = Bind(this, &W::FormActivate);
-  b_seleciona->OnClick = Bind(this, &W::b_selecionaClick);
-  b_adiciona->OnClick = Bind(this, &W::b_adicionaClick);
-  b_remove->OnClick = Bind(this, &W::b_removeClick);
-  B_Altera->OnClick = Bind(this, &W::B_AlteraClick);
-  SpeedButton1->OnClick = Bind(this, &W::SpeedButton1Click);
-  b_cancela->OnClick = Bind(this, &W::b_cancelaClick);
-  b_imprime->OnClick = Bind(this, &W::b_imprimeClick);
-  b_imprime_solicitacao->OnClick = Bind(this, &W::b_imprime_solicitacaoClick);
+  const std::pair<TSpeedButton*, void (W::*)(TObject*)> clicks[] = {
+      {b_seleciona, &W::b_selecionaClick}, {b_adiciona, &W::b_adicionaClick},
+      {b_remove, &W::b_removeClick},       {B_Altera, &W::B_AlteraClick},
+      {SpeedButton1, &W::SpeedButton1Click}, {b_cancela, &W::b_cancelaClick},
+      {b_imprime, &W::b_imprimeClick},     {b_imprime_solicitacao, &W::b_imprime_solicitacaoClick},
+  };
+  for (const auto& [button, click] : clicks) button->OnClick = Bind(this, click);
 }
 
 TF_Solicitacao_Compra_Direta::~TF_Solicitacao_Compra_Direta() {
