@@ -78,10 +78,11 @@ LayoutLine::LayoutLine(const char* parent, const LayoutColumns& columns, int top
 }
 
 LayoutLine& LayoutLine::Add(const LayoutPart& part, int gap, int top, int height) {
-  const int left = right_ ? right_ + gap : columns_.field_left;
+  const int left = placed_ ? right_ + gap : columns_.field_left;
   rows_.push_back({part.kind, part.name, rows_.front().parent, part.field, {left, top, part.width, height},
                    part.caption, part.into, part.options});
   right_ = left + part.width;
+  placed_ = true;
   return *this;
 }
 
@@ -92,7 +93,7 @@ LayoutLine& LayoutLine::Field(const LayoutPart& part) {
 }
 
 LayoutLine& LayoutLine::LookUp(const char* name, LayoutSlot into, LayoutOptions options) {
-  if (!right_) LayoutFault(name, "a look-up button without its field");
+  if (!placed_) LayoutFault(name, "a look-up button without its field");
   Add({Kind<TSpeedButton>, name, "", kBoxHeight, "...", into, options}, kButtonGap, top_ - kBoxRaise, kBoxHeight);
   after_button_ = true;
   return *this;

@@ -144,12 +144,12 @@ class LayoutLine {
   LayoutColumns columns_;
   int top_;
   std::vector<LayoutRow> rows_;
-  int right_ = 0;  // of the last control after the caption; 0: none yet
-  bool after_button_ = false;
+  int right_ = 0;  // of the last control after the caption
+  bool placed_ = false, after_button_ = false;
 };
 
-// A window's table: rows as LayoutRow writes them, and lines that make
-// theirs; Build makes it all in the order written.
+// An entry of a window's table: a row written as LayoutRow is, or a line's
+// rows. LayoutTable lists them for BuildLayout in the order written.
 class LayoutEntry {
  public:
   LayoutEntry(LayoutKind kind, const char* name, const char* parent = nullptr, const char* field = "",
