@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/C_PesquisaGlobal2.h"
@@ -149,31 +150,16 @@ namespace {
 // criteria to their right. The materials' grid below them.
 std::vector<LayoutRow> FilterLayout(TF_Solicitacao_Compra_Direta& w) {
   using namespace layout;
-  return {
+  constexpr LayoutColumns kFilters{8, 84, 96};
+  return LayoutTable({
       // clang-format off
       {Panel, "Panel_Filtro", nullptr, "", {0, 0, 0, 150}, "", w.Panel_Filtro, {.align = alTop}},
-      {Label, "Label_Empresa", "Panel_Filtro", "", {8, 9, 84, 13}, "Empresa", w.Label_Empresa},
-      {DBLookup, "DBLookupComboBox1", "Panel_Filtro", "", {96, 6, 310, 21}, "", w.DBLookupComboBox1},
-      {Label, "Label_Edit1", "Panel_Filtro", "", {8, 32, 84, 13}, "Material"},
-      {Edit, "Edit1", "Panel_Filtro", "", {96, 29, 62, 21}, "0", w.Edit1},
-      {Button, "b_material", "Panel_Filtro", "", {160, 29, 21, 21}, "...", w.b_material},
-      {Label, "Label5", "Panel_Filtro", "", {186, 32, 220, 13}, "-", w.Label5},
-      {Label, "Label_Edit5", "Panel_Filtro", "", {8, 55, 84, 13}, "Identificação"},
-      {Edit, "Edit5", "Panel_Filtro", "", {96, 52, 62, 21}, "0", w.Edit5},
-      {Button, "b_identificacao", "Panel_Filtro", "", {160, 52, 21, 21}, "...", w.b_identificacao},
-      {Label, "Label18", "Panel_Filtro", "", {186, 55, 220, 13}, "-", w.Label18},
-      {Label, "Label_Edit2", "Panel_Filtro", "", {8, 78, 84, 13}, "Família"},
-      {Edit, "Edit2", "Panel_Filtro", "", {96, 75, 62, 21}, "0", w.Edit2},
-      {Button, "b_familia", "Panel_Filtro", "", {160, 75, 21, 21}, "...", w.b_familia},
-      {Label, "Label6", "Panel_Filtro", "", {186, 78, 220, 13}, "-", w.Label6},
-      {Label, "Label_Edit3", "Panel_Filtro", "", {8, 101, 84, 13}, "Grupo"},
-      {Edit, "Edit3", "Panel_Filtro", "", {96, 98, 62, 21}, "0", w.Edit3},
-      {Button, "b_grupo", "Panel_Filtro", "", {160, 98, 21, 21}, "...", w.b_grupo},
-      {Label, "Label7", "Panel_Filtro", "", {186, 101, 220, 13}, "-", w.Label7},
-      {Label, "Label_Edit4", "Panel_Filtro", "", {8, 124, 84, 13}, "Almoxarifado"},
-      {Edit, "Edit4", "Panel_Filtro", "", {96, 121, 62, 21}, "0", w.Edit4},
-      {Button, "b_almoxarifado", "Panel_Filtro", "", {160, 121, 21, 21}, "...", w.b_almoxarifado},
-      {Label, "Label8", "Panel_Filtro", "", {186, 124, 220, 13}, "-", w.Label8},
+      LayoutLine("Panel_Filtro", kFilters, 9, "Label_Empresa", "Empresa", w.Label_Empresa).Field({DBLookup, "DBLookupComboBox1", "", 310, "", w.DBLookupComboBox1}),
+      LayoutLine("Panel_Filtro", kFilters, 32, "Label_Edit1", "Material").Field({Edit, "Edit1", "", 62, "0", w.Edit1}).LookUp("b_material", w.b_material).Text({Label, "Label5", "", 220, "-", w.Label5}),
+      LayoutLine("Panel_Filtro", kFilters, 55, "Label_Edit5", "Identificação").Field({Edit, "Edit5", "", 62, "0", w.Edit5}).LookUp("b_identificacao", w.b_identificacao).Text({Label, "Label18", "", 220, "-", w.Label18}),
+      LayoutLine("Panel_Filtro", kFilters, 78, "Label_Edit2", "Família").Field({Edit, "Edit2", "", 62, "0", w.Edit2}).LookUp("b_familia", w.b_familia).Text({Label, "Label6", "", 220, "-", w.Label6}),
+      LayoutLine("Panel_Filtro", kFilters, 101, "Label_Edit3", "Grupo").Field({Edit, "Edit3", "", 62, "0", w.Edit3}).LookUp("b_grupo", w.b_grupo).Text({Label, "Label7", "", 220, "-", w.Label7}),
+      LayoutLine("Panel_Filtro", kFilters, 124, "Label_Edit4", "Almoxarifado").Field({Edit, "Edit4", "", 62, "0", w.Edit4}).LookUp("b_almoxarifado", w.b_almoxarifado).Text({Label, "Label8", "", 220, "-", w.Label8}),
       {Group, "GroupBox_Criterios", "Panel_Filtro", "", {440, 4, 300, 76}, "Critérios de Seleção: ", w.GroupBox_Criterios},
       {Check, "CheckBox2", "GroupBox_Criterios", "", {10, 22, 70, 17}, "Período", w.CheckBox2},
       {DateEdit, "DateEdit1", "GroupBox_Criterios", "", {84, 20, 100, 21}, "", w.DateEdit1},
@@ -188,7 +174,7 @@ std::vector<LayoutRow> FilterLayout(TF_Solicitacao_Compra_Direta& w) {
       {Button, "b_executa", "Panel_Filtro", "", {760, 86, 130, 48}, "", w.b_executa, {.hint = "Executa a consulta"}},
       {Grid, "cxGrid1", nullptr, "", {0, 0, 0, 220}, "", w.cxGrid1, {.align = alTop}},
       // clang-format on
-  };
+  });
 }
 
 // The material's details: three columns of three texts, the observation at
@@ -197,27 +183,19 @@ std::vector<LayoutRow> FilterLayout(TF_Solicitacao_Compra_Direta& w) {
 // buttons and the request list's title, which share a strip above the list.
 std::vector<LayoutRow> DetailLayout(TF_Solicitacao_Compra_Direta& w) {
   using namespace layout;
-  return {
+  constexpr LayoutColumns kNames{8, 118, 130, 15}, kOrders{344, 132, 480, 15}, kStock{572, 92, 668, 15};
+  return LayoutTable({
       // clang-format off
       {Group, "GroupBox_Detalhes", nullptr, "", {0, 0, 0, 110}, "Detalhes do Material:", w.GroupBox_Detalhes, {.align = alTop}},
-      {Label, "Label_Familia", "GroupBox_Detalhes", "", {8, 20, 118, 13}, "Família"},
-      {DBText, "DBText_Familia", "GroupBox_Detalhes", "FAMILIA", {130, 20, 204, 15}, "", w.DBText_Familia},
-      {Label, "Label_Grupo", "GroupBox_Detalhes", "", {8, 46, 118, 13}, "Grupo"},
-      {DBText, "DBText_Grupo", "GroupBox_Detalhes", "GRUPO", {130, 46, 204, 15}, "", w.DBText_Grupo},
-      {Label, "Label_ConsumoMesAnterior", "GroupBox_Detalhes", "", {8, 72, 118, 13}, "Consumo Mês Anterior"},
-      {DBText, "DBText_ConsumoMesAnterior", "GroupBox_Detalhes", "CONSUMO_MES_ANTERIOR", {130, 72, 204, 15}, "", w.DBText_ConsumoMesAnterior},
-      {Label, "Label_CustoMedio", "GroupBox_Detalhes", "", {344, 20, 132, 13}, "Custo Médio"},
-      {DBText, "DBText_CustoMedio", "GroupBox_Detalhes", "CUSTO_MEDIO", {480, 20, 82, 15}, "", w.DBText_CustoMedio},
-      {Label, "Label_QuantidadePendente", "GroupBox_Detalhes", "", {344, 46, 132, 13}, "Ordem Compra Pendente"},
-      {DBText, "DBText_QuantidadePendente", "GroupBox_Detalhes", "QUANTIDADE_PENDENTE", {480, 46, 82, 15}, "", w.DBText_QuantidadePendente},
-      {Label, "Label_QuantidadeSolicitacao", "GroupBox_Detalhes", "", {344, 72, 132, 13}, "Solicitação Pendente"},
-      {DBText, "DBText_QuantidadeSolicitacao", "GroupBox_Detalhes", "QUANTIDADE_SOLICITACAO", {480, 72, 82, 15}, "", w.DBText_QuantidadeSolicitacao},
-      {Label, "Label_EstoqueMaximo", "GroupBox_Detalhes", "", {572, 20, 92, 13}, "Estoque Máximo"},
-      {DBText, "DBText_EstoqueMaximo", "GroupBox_Detalhes", "ESTOQUE_MAXIMO", {668, 20, 76, 15}, "", w.DBText_EstoqueMaximo},
-      {Label, "Label_EntradaMes", "GroupBox_Detalhes", "", {572, 46, 92, 13}, "Entradas no Mês"},
-      {DBText, "DBText_EntradaMes", "GroupBox_Detalhes", "ENTRADA_MES", {668, 46, 76, 15}, "", w.DBText_EntradaMes},
-      {Label, "Label_Cobertura", "GroupBox_Detalhes", "", {572, 72, 92, 13}, "Cobetura"},
-      {DBText, "DBText_Cobertura", "GroupBox_Detalhes", "Cobertura", {668, 72, 76, 15}, "", w.DBText_Cobertura},
+      LayoutLine("GroupBox_Detalhes", kNames, 20, "Label_Familia", "Família").Text({DBText, "DBText_Familia", "FAMILIA", 204, "", w.DBText_Familia}),
+      LayoutLine("GroupBox_Detalhes", kNames, 46, "Label_Grupo", "Grupo").Text({DBText, "DBText_Grupo", "GRUPO", 204, "", w.DBText_Grupo}),
+      LayoutLine("GroupBox_Detalhes", kNames, 72, "Label_ConsumoMesAnterior", "Consumo Mês Anterior").Text({DBText, "DBText_ConsumoMesAnterior", "CONSUMO_MES_ANTERIOR", 204, "", w.DBText_ConsumoMesAnterior}),
+      LayoutLine("GroupBox_Detalhes", kOrders, 20, "Label_CustoMedio", "Custo Médio").Text({DBText, "DBText_CustoMedio", "CUSTO_MEDIO", 82, "", w.DBText_CustoMedio}),
+      LayoutLine("GroupBox_Detalhes", kOrders, 46, "Label_QuantidadePendente", "Ordem Compra Pendente").Text({DBText, "DBText_QuantidadePendente", "QUANTIDADE_PENDENTE", 82, "", w.DBText_QuantidadePendente}),
+      LayoutLine("GroupBox_Detalhes", kOrders, 72, "Label_QuantidadeSolicitacao", "Solicitação Pendente").Text({DBText, "DBText_QuantidadeSolicitacao", "QUANTIDADE_SOLICITACAO", 82, "", w.DBText_QuantidadeSolicitacao}),
+      LayoutLine("GroupBox_Detalhes", kStock, 20, "Label_EstoqueMaximo", "Estoque Máximo").Text({DBText, "DBText_EstoqueMaximo", "ESTOQUE_MAXIMO", 76, "", w.DBText_EstoqueMaximo}),
+      LayoutLine("GroupBox_Detalhes", kStock, 46, "Label_EntradaMes", "Entradas no Mês").Text({DBText, "DBText_EntradaMes", "ENTRADA_MES", 76, "", w.DBText_EntradaMes}),
+      LayoutLine("GroupBox_Detalhes", kStock, 72, "Label_Cobertura", "Cobetura").Text({DBText, "DBText_Cobertura", "Cobertura", 76, "", w.DBText_Cobertura}),
       {Label, "Label_Observacao", "GroupBox_Detalhes", "", {756, 16, 100, 13}, "Observação"},
       {DBMemo, "DBMemo_Observacao", "GroupBox_Detalhes", "OBSERVACAO", {756, 32, 240, 70}, "", w.DBMemo_Observacao, {.read_only = true, .source = &w.DS_Observacao_Material}},
       {Panel, "Panel_Botoes", nullptr, "", {0, 0, 0, 32}, "", w.Panel_Botoes, {.align = alTop}},
@@ -229,7 +207,7 @@ std::vector<LayoutRow> DetailLayout(TF_Solicitacao_Compra_Direta& w) {
       {Label, "Label_Solicitacao", "Panel_Botoes", "", {544, 10, 160, 13}, "S&olicitação de Compra"},
       {DBGrid, "DBGrid2", nullptr, "", {}, "", w.DBGrid2, {.align = alClient}},
       // clang-format on
-  };
+  });
 }
 
 }  // namespace
@@ -497,14 +475,13 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
   ppReport1.BeforePrint = [this](TppReport* report) { ppReport1BeforePrint(nullptr); };
 
   OnActivate = Bind(this, &W::FormActivate);
-  b_seleciona->OnClick = Bind(this, &W::b_selecionaClick);
-  b_adiciona->OnClick = Bind(this, &W::b_adicionaClick);
-  b_remove->OnClick = Bind(this, &W::b_removeClick);
-  B_Altera->OnClick = Bind(this, &W::B_AlteraClick);
-  SpeedButton1->OnClick = Bind(this, &W::SpeedButton1Click);
-  b_cancela->OnClick = Bind(this, &W::b_cancelaClick);
-  b_imprime->OnClick = Bind(this, &W::b_imprimeClick);
-  b_imprime_solicitacao->OnClick = Bind(this, &W::b_imprime_solicitacaoClick);
+  const std::pair<TSpeedButton*, void (W::*)(TObject*)> clicks[] = {
+      {b_seleciona, &W::b_selecionaClick}, {b_adiciona, &W::b_adicionaClick},
+      {b_remove, &W::b_removeClick},       {B_Altera, &W::B_AlteraClick},
+      {SpeedButton1, &W::SpeedButton1Click}, {b_cancela, &W::b_cancelaClick},
+      {b_imprime, &W::b_imprimeClick},     {b_imprime_solicitacao, &W::b_imprime_solicitacaoClick},
+  };
+  for (const auto& [button, click] : clicks) button->OnClick = Bind(this, click);
 }
 
 TF_Solicitacao_Compra_Direta::~TF_Solicitacao_Compra_Direta() {

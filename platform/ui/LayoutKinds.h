@@ -14,20 +14,12 @@
 
 namespace keldo::layout {
 
-inline constexpr LayoutKind Label = Kind<TLabel>;
-inline constexpr LayoutKind Edit = Kind<TEdit>;
-inline constexpr LayoutKind Button = Kind<TSpeedButton>;
-inline constexpr LayoutKind Check = Kind<TCheckBox>;
-inline constexpr LayoutKind Panel = Kind<TPanel>;
-inline constexpr LayoutKind Group = Kind<TGroupBox>;
-inline constexpr LayoutKind Pages = Kind<TPageControl>;
-inline constexpr LayoutKind Sheet = &MakeTabSheet;
-inline constexpr LayoutKind DateEdit = Kind<TcxDateEdit>;
-inline constexpr LayoutKind Grid = Kind<TcxGrid>;
-inline constexpr LayoutKind DBEdit = Kind<TDBEdit>;
-inline constexpr LayoutKind DBText = Kind<TDBText>;
-inline constexpr LayoutKind DBMemo = Kind<TDBMemo>;
-inline constexpr LayoutKind DBLookup = Kind<TDBLookupComboBox>;
-inline constexpr LayoutKind DBGrid = Kind<TDBGrid>;
+// The desktop's controls; the containers; the data-aware ones.
+inline constexpr LayoutKind Label = Kind<TLabel>, Edit = Kind<TEdit>, Button = Kind<TSpeedButton>,
+                            Check = Kind<TCheckBox>, DateEdit = Kind<TcxDateEdit>, Grid = Kind<TcxGrid>;
+inline constexpr LayoutKind Panel = Kind<TPanel>, Group = Kind<TGroupBox>, Pages = Kind<TPageControl>,
+                            Sheet = &MakeTabSheet;
+inline constexpr LayoutKind DBEdit = Kind<TDBEdit>, DBText = Kind<TDBText>, DBMemo = Kind<TDBMemo>,
+                            DBLookup = Kind<TDBLookupComboBox>, DBGrid = Kind<TDBGrid>;
 
 }  // namespace keldo::layout

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace keldo {
 
@@ -58,6 +60,55 @@ void BuildLayout(const LayoutContext& context, std::span<const LayoutRow> rows) 
     row.into.Fill(control, row.name);
     if (auto* container = dynamic_cast<TWinControl*>(control)) made[row.name] = container;
   }
+}
+
+namespace {
+// An edit and its look-up button are 21 pixels tall and stand 3 above the
+// texts beside them; a caption is 13 tall. Fields stand 4 apart, the button
+// 2 from its field and 5 from the text after it.
+constexpr int kBoxHeight = 21, kBoxRaise = 3, kCaptionHeight = 13;
+constexpr int kFieldGap = 4, kButtonGap = 2, kAfterButtonGap = 5;
+}  // namespace
+
+LayoutLine::LayoutLine(const char* parent, const LayoutColumns& columns, int top, const char* caption_name,
+                       const char* caption, LayoutSlot caption_into)
+    : columns_(columns), top_(top) {
+  rows_.push_back({Kind<TLabel>, caption_name, parent, "",
+                   {columns.caption_left, top, columns.caption_width, kCaptionHeight}, caption, caption_into});
+}
+
+LayoutLine& LayoutLine::Add(const LayoutPart& part, int gap, int top, int height) {
+  const int left = placed_ ? right_ + gap : columns_.field_left;
+  rows_.push_back({part.kind, part.name, rows_.front().parent, part.field, {left, top, part.width, height},
+                   part.caption, part.into, part.options});
+  right_ = left + part.width;
+  placed_ = true;
+  return *this;
+}
+
+LayoutLine& LayoutLine::Field(const LayoutPart& part) {
+  Add(part, after_button_ ? kAfterButtonGap : kFieldGap, top_ - kBoxRaise, part.height ? part.height : kBoxHeight);
+  after_button_ = false;
+  return *this;
+}
+
+LayoutLine& LayoutLine::LookUp(const char* name, LayoutSlot into, LayoutOptions options) {
+  if (!placed_) LayoutFault(name, "a look-up button without its field");
+  Add({Kind<TSpeedButton>, name, "", kBoxHeight, "...", into, options}, kButtonGap, top_ - kBoxRaise, kBoxHeight);
+  after_button_ = true;
+  return *this;
+}
+
+LayoutLine& LayoutLine::Text(const LayoutPart& part) {
+  Add(part, after_button_ ? kAfterButtonGap : kFieldGap, top_, part.height ? part.height : columns_.text_height);
+  after_button_ = false;
+  return *this;
+}
+
+std::vector<LayoutRow> LayoutTable(std::initializer_list<LayoutEntry> entries) {
+  std::vector<LayoutRow> rows;
+  for (const LayoutEntry& entry : entries) rows.insert(rows.end(), entry.Rows().begin(), entry.Rows().end());
+  return rows;
 }
 
 TControl* MakeTabSheet(const LayoutContext& context, const LayoutRow& row, TWinControl* parent) {

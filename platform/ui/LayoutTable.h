@@ -7,9 +7,11 @@
 // through them. Events stay in code, next to their handlers.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
@@ -97,6 +99,70 @@ struct LayoutRow {
 
 // Makes the rows' controls in order and sets their properties.
 void BuildLayout(const LayoutContext& context, std::span<const LayoutRow> rows);
+
+// Where a form's lines stand: each line's caption from caption_left,
+// caption_width wide, its first control from field_left. A looked-up text
+// is text_height tall unless its part says otherwise.
+struct LayoutColumns {
+  int caption_left = 0, caption_width = 0, field_left = 0;
+  int text_height = 13;
+};
+
+// A control of a line: its width, and its height where it is not the
+// line's own (an edit's 21, or the columns' text height).
+struct LayoutPart {
+  LayoutKind kind = nullptr;
+  const char* name = "";
+  const char* field = "";
+  int width = 0;
+  const char* caption = "";
+  LayoutSlot into{};
+  LayoutOptions options{};
+  int height = 0;
+};
+
+// One line of a form: a caption, then left to right its fields (4 pixels
+// apart), the look-up button close beside the last and the looked-up text.
+// The texts stand at the line's top; the edits and the button, 21 pixels
+// tall, 3 higher, so that what they show lines up with the caption. The
+// rows come out in that order, which is the tab order.
+class LayoutLine {
+ public:
+  LayoutLine(const char* parent, const LayoutColumns& columns, int top, const char* caption_name,
+             const char* caption, LayoutSlot caption_into = {});
+  // An edit, a memo, a list: a box 3 above the line.
+  LayoutLine& Field(const LayoutPart& part);
+  // The "..." button that looks the code up.
+  LayoutLine& LookUp(const char* name, LayoutSlot into, LayoutOptions options = {});
+  // A label or data text at the line's top: the looked-up name, a figure.
+  LayoutLine& Text(const LayoutPart& part);
+
+  std::span<const LayoutRow> Rows() const { return rows_; }
+
+ private:
+  LayoutLine& Add(const LayoutPart& part, int gap, int top, int height);
+  LayoutColumns columns_;
+  int top_;
+  std::vector<LayoutRow> rows_;
+  int right_ = 0;  // of the last control after the caption
+  bool placed_ = false, after_button_ = false;
+};
+
+// An entry of a window's table: a row written as LayoutRow is, or a line's
+// rows. LayoutTable lists them for BuildLayout in the order written.
+class LayoutEntry {
+ public:
+  LayoutEntry(LayoutKind kind, const char* name, const char* parent = nullptr, const char* field = "",
+              LayoutBounds bounds = {}, const char* caption = "", LayoutSlot into = {}, LayoutOptions options = {})
+      : rows_{LayoutRow{kind, name, parent, field, bounds, caption, into, options}} {}
+  LayoutEntry(const LayoutLine& line) : rows_(line.Rows().begin(), line.Rows().end()) {}  // NOLINT: a table lists lines as rows
+  std::span<const LayoutRow> Rows() const { return rows_; }
+
+ private:
+  std::vector<LayoutRow> rows_;
+};
+
+std::vector<LayoutRow> LayoutTable(std::initializer_list<LayoutEntry> entries);
 
 // A tab sheet goes into its parent, the page control, as its page.
 TControl* MakeTabSheet(const LayoutContext& context, const LayoutRow& row, TWinControl* parent);
