@@ -17,7 +17,15 @@ namespace {
 using Ed = TF_Detalhe_Solicitacao_Compra_Usuario;
 using keldo::testing::ExpectLaidOut;
 
-class DetailEditorTest : public EditorTest {};
+class DetailEditorTest : public EditorTest {
+ protected:
+  // The unified chart, with account 32 beside the fixture's.
+  void UnifiedChartWithAccount32() {
+    db->Exec(
+        "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
+        "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  }
+};
 
 TEST_F(DetailEditorTest, AChangedRequestShowsAsItsStateAllows) {
   struct Case {
@@ -112,9 +120,7 @@ TEST_F(DetailEditorTest, TheFamilyTextHoldsALongNameBeforeTheGroupLabel) {
 }
 
 TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
-  db->Exec(
-      "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
-      "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  UnifiedChartWithAccount32();
   struct Case {
     const char* what;
     const char* setup;  // SQLite text
@@ -152,9 +158,7 @@ TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
 // the request had, one that takes none empties it; either way the cost
 // object's field is then locked.
 TEST_F(DetailEditorTest, LeavingAnAccountGivesTheCostObjectWhatTheAccountAsks) {
-  db->Exec(
-      "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
-      "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  UnifiedChartWithAccount32();
   struct Case {
     const char* what;
     const char* setup;  // SQLite text
