@@ -37,9 +37,23 @@ void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant&
   allowed.Open();
 }
 
+TAccountFit AccountFitOf(TDataSet& allowed) {
+  if (allowed.IsEmpty()) return TAccountFit::NoAccount;
+  if (allowed.FieldByName("mensagem").AsString() != "1") return TAccountFit::NotOfCompany;
+  return TAccountFit::NotOfGroup;
+}
+
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group) {
-  if (allowed.IsEmpty()) return "Código conta contábil informado não existe";
-  if (allowed.FieldByName("mensagem").AsString() != "1") return "Conta contábil inválida para esta empresa";
+  return AccountRefusalWords(AccountFitOf(allowed), material, group);
+}
+
+std::string AccountRefusalWords(TAccountFit fit, const std::string& material, const std::string& group) {
+  switch (fit) {
+    case TAccountFit::Allowed: return {};
+    case TAccountFit::NoAccount: return "Código conta contábil informado não existe";
+    case TAccountFit::NotOfCompany: return "Conta contábil inválida para esta empresa";
+    case TAccountFit::NotOfGroup: break;
+  }
   return "Conta contábil inválida para o material informado (Material: " + material +
          ").\rSó serão permitidas o uso das contas contábeis configuradas na aba \"Consumo\" do cadastro do "
          "grupo deste material(Grupo: " +

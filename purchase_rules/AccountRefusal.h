@@ -29,10 +29,16 @@ TStringList AllowedAccountsStatement(const TStringList& parts);
 void OpenAllowedAccounts(TQuery& allowed, const Variant& empresa, const Variant& grupo, const Variant& familia,
                          const Variant& empenho, bool filtered);
 
+// Where a typed commitment stands among a material's allowed accounts.
+enum class TAccountFit { Allowed, NoAccount, NotOfCompany, NotOfGroup };
 // `allowed` is the allowed-accounts query reopened without the typed
 // commitment, with its column "mensagem": empty when the account does not
 // exist, "1" in its rows when the account is the company's but not one the
 // material's group allows.
+TAccountFit AccountFitOf(TDataSet& allowed);
+// The refusal's words for an account that does not fit (none for one that
+// does), naming the material and its group.
+std::string AccountRefusalWords(TAccountFit fit, const std::string& material, const std::string& group);
 std::string AccountRefusalMessage(TDataSet& allowed, const std::string& material, const std::string& group);
 
 // The group's own commitment bindings (KELDO_MAT.GRUPO_OBJETO_EMPENHO) of

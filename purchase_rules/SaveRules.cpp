@@ -310,6 +310,50 @@ TBudgetCodes StockRequestCodesOf(const TRequestValues& request, const std::optio
   return codes;
 }
 
+TCommitmentCheck CommitmentFieldCheck(const TCommitmentEntry& entry, TCommitmentReads& reads) {
+  using TEmptied = TCommitmentCheck::TEmptied;
+  TCommitmentCheck check;
+  // A stock request's account is the rules' own: the save puts the group's
+  // on it.
+  if (!entry.typed || entry.type_index == 0) return check;
+  const bool unified = entry.accounts_plan != 0;
+  if (!entry.material_typed) {
+    check.refusal = Refused(unified ? "Material deve ser informado antes de selecionar  a Conta contábil !"
+                                    : "Material deve ser informado antes de selecionar o empenho !",
+                            TRequestField::Material, mtWarning);
+    check.emptied = TEmptied::Commitment;
+    return check;
+  }
+  const TNamedCode commitment = reads.Commitment();
+  if (!commitment.found) {
+    check.refusal = Refused(CommitmentMissing(unified), TRequestField::Commitment);
+    check.emptied = TEmptied::Description;
+    return check;
+  }
+  if (!commitment.active) {
+    check.refusal = Refused(kCommitmentInactive, TRequestField::Commitment, mtWarning);
+    return check;
+  }
+  check.descricao = commitment.description;
+  check.account_check = entry.accounts_plan == 1;
+
+  if (entry.accounts_plan == 0 && entry.budget_shown) {
+    if (!reads.MaterialFound()) return check;
+    if (Variant cost_object = reads.GroupCostObject(); !cost_object.IsNull()) check.objeto_custo = cost_object;
+    return check;
+  }
+  if (entry.type_index != 1) return check;
+  if (!reads.MaterialFound()) {
+    check.refusal = Refused("Material não Existente !", TRequestField::Material);
+    return check;
+  }
+  const TAccountFit fit = reads.AllowedAccount();
+  if (fit == TAccountFit::Allowed) return check;
+  check.refusal = Refused(AccountRefusalWords(fit, entry.material, entry.group), TRequestField::Commitment, mtWarning);
+  check.emptied = TEmptied::Description;
+  return check;
+}
+
 TRuleQuestion PendingQuestion(const std::string& pending_requests, const std::string& pending_orders) {
   if (IsZeroFigure(pending_requests) && IsZeroFigure(pending_orders)) return {};
   return {"Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja "

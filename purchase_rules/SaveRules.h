@@ -11,6 +11,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase_rules/AccountRefusal.h"
+#include "purchase_rules/RequestFieldRules.h"
 
 namespace keldo {
 
@@ -149,6 +151,49 @@ inline constexpr const char* kDirectLedgerAccountNotLeaf =
 // A stock request takes its group's account and its stockroom's cost
 // object (`stockroom_cost_object`).
 TBudgetCodes StockRequestCodesOf(const TRequestValues& request, const std::optional<Variant>& stockroom_cost_object);
+
+// The commitment field's own check, as its exit and the save run it on the
+// user editor. What it reads of the editor comes as values; what it reads
+// of the database it asks of `reads` only where it needs it, in the order
+// of the methods: a typed text no number holds fails where it always did.
+struct TCommitmentEntry {
+  bool typed = false;           // the commitment field holds a text
+  bool material_typed = false;  // so does the material's
+  int type_index = -1;          // the type box's item: 0 stock, 1 direct application, -1 none
+  // The chart setting: 0 commitments, 1 ledger accounts whose cost object
+  // follows the account; any other value is worded as ledger accounts.
+  int accounts_plan = 0;
+  bool budget_shown = false;
+  std::string material, group;  // the names an account refusal gives
+};
+class TCommitmentReads {
+ public:
+  virtual ~TCommitmentReads() = default;
+  // What the typed code names.
+  virtual TNamedCode Commitment() = 0;
+  // The typed material exists; its family and group are those the two
+  // reads below use.
+  virtual bool MaterialFound() = 0;
+  // The cost object the material's group binds to the commitment; Null:
+  // none.
+  virtual Variant GroupCostObject() = 0;
+  // The typed code among the material's allowed accounts.
+  virtual TAccountFit AllowedAccount() = 0;
+};
+// What the editor does with the outcome, in this order: the description
+// and the account's own check (its cost object fixed, chosen or none) come
+// before a refusal is said; what the refusal empties comes after it; the
+// cost object only where nothing refuses, checked then as its own field's
+// exit checks it.
+struct TCommitmentCheck {
+  std::optional<Variant> descricao;
+  bool account_check = false;
+  TRuleRefusal refusal;
+  enum class TEmptied { Nothing, Description, Commitment };  // Commitment: the code and the field's text
+  TEmptied emptied = TEmptied::Nothing;
+  std::optional<Variant> objeto_custo;
+};
+TCommitmentCheck CommitmentFieldCheck(const TCommitmentEntry& entry, TCommitmentReads& reads);
 
 // A question the window asks before it saves; empty: none.
 struct TRuleQuestion {

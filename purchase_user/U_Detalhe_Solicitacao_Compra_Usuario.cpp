@@ -679,65 +679,88 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit11Exit(TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit14Exit(TObject*) {
-  if (EditEmpty(DBEdit14) || AdrockDBRadioGroup1->ItemIndex() == 0) return;
-  const bool unified = plano_contas_unificado != 0;
+  ApplyCommitmentCheck(CommitmentFieldCheck(CommitmentEntry(), *CommitmentReads()));
+}
 
-  // Stage 1.
-  if (EditEmpty(DBEdit2)) {
-    MessageDlg(unified ? "Material deve ser informado antes de selecionar  a Conta contábil !"
-                       : "Material deve ser informado antes de selecionar o empenho !",
-               mtWarning, {mbOK});
-    FocusAfterRefusal(DBEdit2);
-    Row("CODIGO_EMPENHO").Clear();
-    DBEdit14->SetText("");
-    Abort();
-  }
-  const Variant typed = WholeCodeOrNull(TextAsNumber(DBEdit14));
-  const TNamedCode commitment = ReadCommitment(typed);
-  if (!commitment.found) {
-    MessageDlg(CommitmentMissing(unified), mtError, {mbOK});
-    Row("DESCRICAO_EMPENHO").SetAsString("");
-    FocusAndAbort(DBEdit14);
-  }
-  if (!commitment.active) {
-    MessageDlg(kCommitmentInactive, mtWarning, {mbOK});
-    FocusAndAbort(DBEdit14);
-  }
-  Row("DESCRICAO_EMPENHO").SetValue(commitment.description);
-  if (plano_contas_unificado == 1) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
+TCommitmentEntry TF_Detalhe_Solicitacao_Compra_Usuario::CommitmentEntry() const {
+  TCommitmentEntry entry;
+  entry.typed = !EditEmpty(DBEdit14);
+  entry.material_typed = !EditEmpty(DBEdit2);
+  entry.type_index = AdrockDBRadioGroup1->ItemIndex();
+  entry.accounts_plan = plano_contas_unificado;
+  entry.budget_shown = GroupBox1->Visible();
+  entry.material = Row("MATERIAL").AsString();
+  entry.group = Row("GRUPO").AsString();
+  return entry;
+}
 
-  // Stage 2.
-  auto material = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
-                                   "WHERE codigo_material = :cod_material"});
-  material->ParamByName("cod_material").SetValue(WholeCodeOrNull(TextAsNumber(DBEdit2)));
-  if (plano_contas_unificado == 0 && GroupBox1->Visible()) {
-    material->Open();
-    if (material->IsEmpty()) return;
-    const Variant cost_object = CommitmentCostObject(Q_Checagem3, *material, typed.AsInteger());
-    if (!cost_object.IsNull()) {
-      Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(cost_object);
-      DBEdit12Exit(DBEdit12);
+namespace {
+
+// The fields' texts as codes, each taken when the rule first asks for
+// what needs it.
+class EditorCommitmentReads : public TCommitmentReads {
+ public:
+  EditorCommitmentReads(TF_Detalhe_Solicitacao_Compra_Usuario& ed, Variant empresa)
+      : ed_(ed), empresa_(std::move(empresa)) {}
+
+  TNamedCode Commitment() override {
+    typed_ = WholeCodeOrNull(TextAsNumber(ed_.DBEdit14));
+    return ReadCommitment(typed_);
+  }
+  bool MaterialFound() override {
+    material_ = NewLibraryQuery({"SELECT /*PRG #1598*/ codigo_familia, codigo_grupo FROM KELDO_MAT.Material",
+                                 "WHERE codigo_material = :cod_material"});
+    material_->ParamByName("cod_material").SetValue(WholeCodeOrNull(TextAsNumber(ed_.DBEdit2)));
+    material_->Open();
+    return !material_->IsEmpty();
+  }
+  Variant GroupCostObject() override { return CommitmentCostObject(ed_.Q_Checagem3, *material_, typed_.AsInteger()); }
+  TAccountFit AllowedAccount() override {
+    const Variant empresa = WholeCodeOrNull(VariantOrZero(empresa_));
+    const Variant grupo = material_->FieldByName("codigo_grupo").Value();
+    const Variant familia = material_->FieldByName("codigo_familia").Value();
+    TQuery& allowed = ed_.Q_Verifica_conta_contabil;
+    OpenAllowedAccounts(allowed, empresa, grupo, familia, typed_, true);
+    if (!allowed.IsEmpty()) return TAccountFit::Allowed;
+    OpenAllowedAccounts(allowed, empresa, grupo, familia, Variant(), false);
+    return AccountFitOf(allowed);
+  }
+
+ private:
+  TF_Detalhe_Solicitacao_Compra_Usuario& ed_;
+  const Variant empresa_;
+  Variant typed_;
+  std::unique_ptr<TQuery> material_;
+};
+
+}  // namespace
+
+std::unique_ptr<TCommitmentReads> TF_Detalhe_Solicitacao_Compra_Usuario::CommitmentReads() {
+  return std::make_unique<EditorCommitmentReads>(*this, Row("CODIGO_EMPRESA").Value());
+}
+
+void TF_Detalhe_Solicitacao_Compra_Usuario::ApplyCommitmentCheck(const TCommitmentCheck& check) {
+  using TEmptied = TCommitmentCheck::TEmptied;
+  if (check.descricao) Row("DESCRICAO_EMPENHO").SetValue(*check.descricao);
+  if (check.account_check) verifica_conta_contabil(VariantOrZero(Row("CODIGO_EMPENHO").Value()));
+  if (const TRuleRefusal& refusal = check.refusal) {
+    MessageDlg(refusal.message, refusal.kind, {mbOK});
+    if (check.emptied == TEmptied::Description) Row("DESCRICAO_EMPENHO").SetAsString("");
+    if (refusal.field == TRequestField::Commitment) {
+      FocusField(DBEdit14);
+    } else {
+      FocusAfterRefusal(DBEdit2);
     }
-    return;
-  }
-  if (AdrockDBRadioGroup1->ItemIndex() != 1) return;
-  material->Open();
-  if (material->IsEmpty()) {
-    MessageDlg("Material não Existente !", mtError, {mbOK});
-    FocusAfterRefusal(DBEdit2);
+    if (check.emptied == TEmptied::Commitment) {
+      Row("CODIGO_EMPENHO").Clear();
+      DBEdit14->SetText("");
+    }
     Abort();
   }
-  const Variant empresa = WholeCodeOrNull(VariantOrZero(Row("CODIGO_EMPRESA").Value()));
-  const Variant grupo = material->FieldByName("codigo_grupo").Value();
-  const Variant familia = material->FieldByName("codigo_familia").Value();
-  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia,
-                      WholeCodeOrNull(TextAsNumber(DBEdit14)), true);
-  if (!Q_Verifica_conta_contabil.IsEmpty()) return;
-  OpenAllowedAccounts(Q_Verifica_conta_contabil, empresa, grupo, familia, Variant(), false);
-  MessageDlg(AccountRefusalMessage(Q_Verifica_conta_contabil, Row("MATERIAL").AsString(), Row("GRUPO").AsString()),
-             mtWarning, {mbOK});
-  Row("DESCRICAO_EMPENHO").SetAsString("");
-  FocusAndAbort(DBEdit14);
+  if (check.objeto_custo) {
+    Row("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetValue(*check.objeto_custo);
+    DBEdit12Exit(DBEdit12);
+  }
 }
 
 void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit12Exit(TObject*) {

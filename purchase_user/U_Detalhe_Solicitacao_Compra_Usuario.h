@@ -26,6 +26,9 @@
 namespace keldo {
 
 class TRequestFiguresLink;
+class TCommitmentReads;
+struct TCommitmentCheck;
+struct TCommitmentEntry;
 
 class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   KELDO_CLASS(TF_Detalhe_Solicitacao_Compra_Usuario, TF_DetailGrid2)
@@ -139,6 +142,12 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   virtual void DBEdit2Exit(TObject* Sender);
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void DBEdit14Exit(TObject* Sender);
+  // The commitment field's check, which its exit and the save both run
+  // (CommitmentFieldCheck): what the fields hold, the database read as the
+  // rule asks, and the outcome applied (a refusal said, focused, aborted).
+  TCommitmentEntry CommitmentEntry() const;
+  std::unique_ptr<TCommitmentReads> CommitmentReads();
+  void ApplyCommitmentCheck(const TCommitmentCheck& check);
   virtual void DBEdit12Exit(TObject* Sender);
   virtual void edtOrdemServicoExit(TObject* Sender);
 

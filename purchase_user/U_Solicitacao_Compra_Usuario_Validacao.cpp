@@ -174,8 +174,9 @@ void TF_Solicitacao_Compra_Usuario::MainTableBeforePost(TDataSet& DataSet) {
     // cost object.
     apply(StockRequestCodesOf(request(), stockroom_cost_object));
 
-    // 17. The commitment field's own check.
-    if (ed.DBEdit14 && !ed.DBEdit14->Text().empty()) ed.DBEdit14Exit(ed.DBEdit14);
+    // 17. The commitment field's own check, decided and applied as its exit
+    // does: the description, the account's check, the group's cost object.
+    if (ed.DBEdit14) ed.ApplyCommitmentCheck(CommitmentFieldCheck(ed.CommitmentEntry(), *ed.CommitmentReads()));
     // 13, now that every step that sets the cost object ran (the user's of
     // step 12, the clearing of 15, the stockroom's of 16, the commitment's
     // binding of 17).

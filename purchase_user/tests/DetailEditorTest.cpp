@@ -2,6 +2,7 @@
 // accounts of a unified chart.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "framework/tests/support/LayoutCheck.h"
@@ -16,7 +17,15 @@ namespace {
 using Ed = TF_Detalhe_Solicitacao_Compra_Usuario;
 using keldo::testing::ExpectLaidOut;
 
-class DetailEditorTest : public EditorTest {};
+class DetailEditorTest : public EditorTest {
+ protected:
+  // The unified chart, with account 32 beside the fixture's.
+  void UnifiedChartWithAccount32() {
+    db->Exec(
+        "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
+        "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  }
+};
 
 TEST_F(DetailEditorTest, AChangedRequestShowsAsItsStateAllows) {
   struct Case {
@@ -111,9 +120,7 @@ TEST_F(DetailEditorTest, TheFamilyTextHoldsALongNameBeforeTheGroupLabel) {
 }
 
 TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
-  db->Exec(
-      "UPDATE KELDO__CONFIG_KELDO SET PLANO_CONTAS_UNIFICADO = 1;"
-      "INSERT INTO KELDO_GER__EMPENHO VALUES (32, 'OUTRA', 1, 1);");
+  UnifiedChartWithAccount32();
   struct Case {
     const char* what;
     const char* setup;  // SQLite text
@@ -141,6 +148,49 @@ TEST_F(DetailEditorTest, AnAccountOutsideTheAllowedListIsRefusedWithTheReason) {
       EXPECT_EQ(driver->LastMessage(), c.message);
       EXPECT_EQ(ed.ActiveControl(), ed.DBEdit14);
       EXPECT_EQ(ed.DBText1->Caption(), "");
+      Leave(ed);
+    });
+  }
+}
+
+// Leaving the account field runs the account's own check, outside a save
+// too: an account with one linked cost object puts that one over the one
+// the request had, one that takes none empties it; either way the cost
+// object's field is then locked.
+TEST_F(DetailEditorTest, LeavingAnAccountGivesTheCostObjectWhatTheAccountAsks) {
+  UnifiedChartWithAccount32();
+  struct Case {
+    const char* what;
+    const char* setup;  // SQLite text
+    std::optional<int64_t> cost_object;
+  };
+  const Case cases[] = {
+      {"one linked cost object",
+       "INSERT INTO KELDO_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO) "
+       "VALUES (500, 1, 32, 1);"
+       "INSERT INTO KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (500, 20);",
+       kObjetoCusto},
+      {"an account that takes none",
+       "INSERT INTO KELDO_FIS__CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, POSSUI_CENTRO_CUSTO) "
+       "VALUES (500, 1, 32, 0);",
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->Exec("DELETE FROM KELDO_FIS__CONTA_CONTABIL_OBJETO_CUSTO; DELETE FROM KELDO_FIS__CONTA_CONTABIL;");
+    db->Exec(c.setup);
+    NewRequest([&](Ed& ed) {
+      driver->Select(ed.AdrockDBRadioGroup1, 1);
+      TypeAndLeave(ed.DBEdit2, std::to_string(kMaterial));
+      TField& cost_object = ed.MainTable->FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO");
+      cost_object.SetAsInteger(kObjetoCustoInativo);
+      TypeAndLeave(ed.DBEdit14, "32");
+      if (c.cost_object) {
+        EXPECT_EQ(cost_object.AsInteger(), *c.cost_object);
+      } else {
+        EXPECT_TRUE(cost_object.IsNull()) << cost_object.AsString();
+      }
+      EXPECT_TRUE(ed.DBEdit12->ReadOnly());
       Leave(ed);
     });
   }
