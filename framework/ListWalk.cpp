@@ -5,6 +5,7 @@
 #include "framework/ListPlace.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace keldo {
 
@@ -43,8 +44,10 @@ void BackToPlace(TDataSet& list, const TListPlace& place, int held_before) {
     // selection made by the walk).
     if (query->FetchedCount() > held_before && ReopenAsWindow(*query, place)) {
       // The walk's rows wait in the row pool for a list that would read as
-      // many again: none will, so the process gives them back.
+      // many again: none will, so the process gives them back, with the
+      // database pages the walk and the reopening left in SQLite's cache.
       ReleasePooledRowMemory();
+      GiveBackFreedMemory();
       return;
     }
     ReturnToPlace(*query, place);

@@ -242,9 +242,11 @@ void KeldoDatabase::Register() {
   // file; while another program still has it open in the old mode the
   // switch waits for a later opening.
   sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  // The list windows read large parts of big files in index order: mapped
-  // pages make those reads memory reads.
-  sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+  // The file is read, not mapped: a print or a long walk reads large parts
+  // of a big file, and mapped pages would stay in the process's resident
+  // memory after it; read pages go through SQLite's page cache, bounded by
+  // its cache_size.
+  sqlite3_exec(db_, "PRAGMA mmap_size = 0", nullptr, nullptr, nullptr);
   routines_ = std::make_unique<Routines>(db_, session_.get());
 #ifdef KELDO_DB_WITH_DRIVER
   routines_->nls = RegisterOracleBuiltins(db_);

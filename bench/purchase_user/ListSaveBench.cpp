@@ -47,13 +47,7 @@ constexpr const ListShown* kLists[] = {&kOneDay, &kDefault, &kWide, &kWideAtEnd}
 
 void SetFilter(TF_Solicitacao_Compra_Usuario& window, const ListShown& list, double today) {
   if (&list == &kOneDay) window.SetPeriodo(TDateTime(today), TDateTime(today));
-  if (&list != &kWide && &list != &kWideAtEnd) return;
-  for (TCheckBox* box : {window.ckbAguardandoAprovacao, window.ckbAprovadas, window.ckbNaoAprovado,
-                         window.ckbEmCompra, window.ckbCompradas, window.ckbBaixadas}) {
-    box->SetChecked(true);
-  }
-  window.DBComboBoxEmpresa->SetKeyValue(0);
-  window.SetPeriodo(EncodeDate(2020, 1, 1), TDateTime(today));
+  if (&list == &kWide || &list == &kWideAtEnd) SetWideFilter(window, today);
 }
 
 // The list as the user sees it: searched with the panel's filter, its first

@@ -283,7 +283,8 @@ void PrintSortPlans() {
 // and every request of the demo (every state, every company, every day),
 // each read to its end; the dataset's bytes a row (packed rows with their
 // chunks, records, order and what the query keeps per row given) and the
-// process's resident memory, the database file mapped (its pages read count).
+// process's resident memory (the file is read, not mapped: its pages do not
+// count; what the run's benchmarks held before does).
 void PrintListMemory() {
   ListWindowSession session;
   keldo::TF_Solicitacao_Compra_Usuario& window = *session.window;

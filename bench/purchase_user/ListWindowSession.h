@@ -15,7 +15,9 @@
 #include "framework/LibraryMain.h"
 #include "framework/U_Datamodule_Library.h"
 #include "keldo_db/KeldoDatabase.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/UiTestDriver.h"
 #include "purchase_user/U_Solicitacao_Compra_Usuario.h"
 
@@ -72,6 +74,31 @@ struct ListWindowSession {
   UiTestDriver driver;
   TF_Solicitacao_Compra_Usuario* window = nullptr;
 };
+
+// The same statement as the window's list, with its values, opened on a
+// dataset no control is bound to and read whole.
+inline std::unique_ptr<TQuery> ReadWholeCopy(TQuery& list) {
+  auto copy = std::make_unique<TQuery>();
+  copy->SetDatabaseName(list.DatabaseName());
+  copy->SQL() = list.SQL().Lines();
+  for (int i = 0; i < list.Params().Count(); ++i) {
+    copy->ParamByName(list.Params()[i].Name()).SetValue(list.Params()[i].Value());
+  }
+  copy->Open();
+  copy->FetchTo(1 << 30);
+  return copy;
+}
+
+// The wide list: every state of every company since 2020 (about 860,000
+// requests on the demo).
+inline void SetWideFilter(TF_Solicitacao_Compra_Usuario& window, double today) {
+  for (TCheckBox* box : {window.ckbAguardandoAprovacao, window.ckbAprovadas, window.ckbNaoAprovado,
+                         window.ckbEmCompra, window.ckbCompradas, window.ckbBaixadas}) {
+    box->SetChecked(true);
+  }
+  window.DBComboBoxEmpresa->SetKeyValue(0);
+  window.SetPeriodo(EncodeDate(2020, 1, 1), TDateTime(today));
+}
 
 // The process's resident memory now and at its peak, in MB, from the
 // kernel's own count (VmRSS, VmHWM).

@@ -3,13 +3,18 @@
 // grid and editor controls are bound to the list, against the same listing
 // over a copy of the list that no control is bound to. The print walks the
 // list through the list walk, which keeps the controls still: the two cost
-// the same. Prints the ratio (target 1.1).
+// the same. Prints the ratio (target 1.1). Then Imprime on the list as the
+// user meets it, a window on its first screen, to the preview, against
+// that layout (target 1.5).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "bench/purchase_user/ListWindowSession.h"
 #include "bench/support/BestTimes.h"
 #include "framework/ListagemColumns.h"
 #include "framework/U_Listagem5.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportSettings.h"
 #include "platform/ui/cxGrid.h"
@@ -38,25 +43,38 @@ BENCHMARK(BM_ListingThroughTheWindow)->Unit(benchmark::kMillisecond)->Repetition
 void BM_ListingNoControlBound(benchmark::State& state) {
   ListWindowSession session;
   ShowWholeList(session);
-  keldo::TQuery& list = session.window->MainTable;
-  keldo::TQuery copy;
-  copy.SetDatabaseName(list.DatabaseName());
-  copy.SQL() = list.SQL().Lines();
-  for (int i = 0; i < list.Params().Count(); ++i) {
-    copy.ParamByName(list.Params()[i].Name()).SetValue(list.Params()[i].Value());
-  }
-  copy.Open();
-  copy.FetchTo(1 << 30);
+  const std::unique_ptr<keldo::TQuery> copy = keldo::list_bench::ReadWholeCopy(session.window->MainTable);
   keldo::TListagemSource source = keldo::ListagemSourceOf(session.window->cxGridPrincipalDBTV);
-  source.DataSet = &copy;
+  source.DataSet = copy.get();
   for (auto _ : state) {
     keldo::TF_Listagem5 listing;
     listing.CriaRelatorio(source);
     benchmark::DoNotOptimize(listing.Prepare());
   }
-  state.counters["rows"] = copy.RecordCount();
+  state.counters["rows"] = copy->RecordCount();
 }
 BENCHMARK(BM_ListingNoControlBound)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// Imprime on the default list as the user meets it: a window on its first
+// screen, after a pause; the print reads every row itself. Timed from the
+// click to the preview.
+void BM_ImprimeToPreview(benchmark::State& state) {
+  ListWindowSession session;
+  session.window->Show();
+  std::chrono::steady_clock::time_point clicked, shown;
+  keldo::GlobalReportSettings().PreviewHandler = [&](const keldo::ReportPreviewRequest&) {
+    shown = std::chrono::steady_clock::now();
+  };
+  for (auto _ : state) {
+    keldo::list_bench::ReadFirstScreen(session.window->MainTable);
+    keldo::TDatabase::EndAllReads();
+    clicked = std::chrono::steady_clock::now();
+    session.window->B_Print->Click();
+    state.SetIterationTime(std::chrono::duration<double>(shown - clicked).count());
+  }
+  keldo::GlobalReportSettings().PreviewHandler = nullptr;
+}
+BENCHMARK(BM_ImprimeToPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
 
 }  // namespace
 
@@ -64,6 +82,8 @@ int main(int argc, char** argv) {
   keldo::BestTimesReporter reporter([](const keldo::BestTimesReporter& best) {
     best.PrintRatio("listing through the window / with no control bound", "BM_ListingNoControlBound",
                     "BM_ListingThroughTheWindow", 1.1);
+    best.PrintRatio("Imprime on the list as a window to the preview / the listing with every row read",
+                    "BM_ListingNoControlBound", "BM_ImprimeToPreview", 1.5);
   });
   return keldo::RunInterleaved(argc, argv, reporter);
 }

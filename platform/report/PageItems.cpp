@@ -1,9 +1,12 @@
 // The packed form of a page's items (ReportTypes.h). Per item: a head byte
 // (kind, flags, which colours follow), two bytes of position codes (two bits
-// for each of Left, Top, Width, Height, Baseline, PenWidth), the name's and
+// for each of Left, Top, Width, Height, Baseline, PenWidth, and for the
+// first four a bit saying that a repeated one repeats an item further back,
+// whose distance follows among the positions), the name's and
 // the font's index, the colours that are not the default, the positions
 // that the codes say follow, the text (its length first) and the picture's
 // index. Counts and indexes are base-128 varints.
+#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -26,6 +29,10 @@ enum : uint8_t {
 // Position codes.
 enum : unsigned { kZero = 0, kSame = 1, kFloat = 2, kDouble = 3 };
 constexpr int kPositions = 6;
+// Left, Top, Width and Height may repeat an item a few back: a listing's
+// cell repeats the one a row above, its column's.
+constexpr int kBackPositions = 4;
+constexpr unsigned kBackBit = 1u << (2 * kPositions);
 
 double* Positions(DrawnItem& item, int i) {
   switch (i) {
@@ -84,6 +91,26 @@ void PageItems::Pack() {
   if (packed_) return;
   std::unordered_map<std::string, uint32_t> names;
   double last[kPositions] = {};
+  constexpr size_t kRecent = Reader::kRecent;
+  std::array<std::array<double, kBackPositions>, kRecent> recent{};
+  // The distance that found the last repeat of each position: a listing's
+  // row is as many items long row after row.
+  size_t stride[kBackPositions] = {};
+  size_t back[kBackPositions] = {};
+  size_t index = 0;
+  // The nearest item at most kRecent - 1 back whose position i holds these
+  // bits, or 0.
+  auto repeated = [&](int i, uint64_t bits) -> size_t {
+    auto holds = [&](size_t d) {
+      return d >= 2 && d < kRecent && d <= index &&
+             std::bit_cast<uint64_t>(recent[(index - d) % kRecent][i]) == bits;
+    };
+    if (holds(stride[i])) return stride[i];
+    for (size_t d = 2; d < kRecent && d <= index; ++d) {
+      if (holds(d)) return stride[i] = d;
+    }
+    return 0;
+  };
   for (DrawnItem& item : items_) {
     uint8_t head = static_cast<uint8_t>(item.Kind);
     if (item.Filled) head |= kFilled;
@@ -101,6 +128,9 @@ void PageItems::Pack() {
         code = kZero;
       } else if (bits == std::bit_cast<uint64_t>(last[i])) {
         code = kSame;
+      } else if (i < kBackPositions && (back[i] = repeated(i, bits)) != 0) {
+        code = kSame;
+        codes |= kBackBit << i;
       } else if (std::bit_cast<uint64_t>(static_cast<double>(static_cast<float>(v))) == bits) {
         code = kFloat;
       }
@@ -116,12 +146,17 @@ void PageItems::Pack() {
     for (int i = 0; i < kPositions; ++i) {
       const double v = *Positions(item, i);
       switch ((codes >> (2 * i)) & 3) {
+        case kSame:
+          if (codes & (kBackBit << i)) bytes_.push_back(static_cast<uint8_t>(back[i]));
+          break;
         case kFloat: PutRaw<float>(bytes_, static_cast<float>(v)); break;
         case kDouble: PutRaw<double>(bytes_, v); break;
         default: break;
       }
       last[i] = v;
+      if (i < kBackPositions) recent[index % kRecent][i] = v;
     }
+    ++index;
     PutVarint(bytes_, item.Text.size());
     bytes_.insert(bytes_.end(), item.Text.begin(), item.Text.end());
     PutVarint(bytes_, item.Picture ? IndexIn(pictures_, item.Picture) + 1 : 0);
@@ -153,11 +188,14 @@ bool PageItems::Reader::Next(DrawnItem& item) {
     double* v = Positions(item, i);
     switch ((codes >> (2 * i)) & 3) {
       case kZero: *v = 0; break;
-      case kSame: *v = last_[i]; break;
+      case kSame:
+        *v = codes & (kBackBit << i) ? recent_[(index_ - bytes[at_++]) % kRecent][i] : last_[i];
+        break;
       case kFloat: *v = GetRaw<float>(bytes, at_); break;
       case kDouble: *v = GetRaw<double>(bytes, at_); break;
     }
     last_[i] = *v;
+    if (i < kBackPositions) recent_[index_ % kRecent][i] = *v;
   }
   const size_t length = GetVarint(bytes, at_);
   item.Text.assign(reinterpret_cast<const char*>(bytes + at_), length);

@@ -7,6 +7,7 @@
 // margins), so a printable at Left 1 in a band draws at x = 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -71,9 +72,10 @@ struct DrawnItem {
 // the page is finished it is packed (Pack) into a run of bytes, a few dozen
 // per item: texts inline, names, fonts and pictures as indexes into small
 // tables of the page, and each position as nothing when it is zero or
-// repeats the item before (a row's tops and baselines), four bytes when a
-// float holds it exactly, else eight. Packing loses nothing: an item reads
-// back bit for bit as it was drawn.
+// repeats the item before (a row's tops and baselines), a byte when it
+// repeats one a few items back (a column's left and width, a row above),
+// four bytes when a float holds it exactly, else eight. Packing loses
+// nothing: an item reads back bit for bit as it was drawn.
 //
 // ForEach reads a packed page item by item without unpacking it (drawing,
 // writing a PDF). The vector-like reads (size, [], begin/end) of a const
@@ -126,11 +128,15 @@ class PageItems {
    public:
     explicit Reader(const PageItems& page) : page_(page) {}
     bool Next(DrawnItem& item);
+    // How far back a position may repeat an item's.
+    static constexpr size_t kRecent = 64;
 
    private:
     const PageItems& page_;
     size_t at_ = 0, index_ = 0, override_ = 0;
     double last_[6] = {};
+    // Left, Top, Width and Height of the last kRecent items, by index.
+    std::array<std::array<double, 4>, kRecent> recent_{};
   };
   const std::vector<DrawnItem>& Read() const;
 

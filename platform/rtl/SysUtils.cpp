@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -596,7 +597,26 @@ std::string ReplaceAllText(const std::string& text, const std::string& from, con
   return replace_all(text, from, to, true);
 }
 
+namespace {
+constinit TMemoryGiver* g_first_giver = nullptr;
+}  // namespace
+
+TMemoryGiver::TMemoryGiver(std::function<void()> give) : give_(std::move(give)), next_(g_first_giver) {
+  if (next_) next_->prev_ = this;
+  g_first_giver = this;
+}
+
+TMemoryGiver::~TMemoryGiver() {
+  if (prev_) {
+    prev_->next_ = next_;
+  } else {
+    g_first_giver = next_;
+  }
+  if (next_) next_->prev_ = prev_;
+}
+
 void GiveBackFreedMemory() {
+  for (TMemoryGiver* giver = g_first_giver; giver; giver = giver->next_) giver->give_();
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

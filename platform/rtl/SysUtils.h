@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,24 @@ std::string ReplaceAllText(const std::string& text, const std::string& from, con
 
 // Hands the heap's free pages back to the system (after a large result, a
 // long preview): freed small blocks otherwise keep the process at its peak.
+// What registered as a memory giver (a database connection's page cache)
+// gives its memory back first.
 void GiveBackFreedMemory();
+
+// Registered for its life: GiveBackFreedMemory calls `give` first. No heap
+// of its own, so a library's givers go with it when it unloads.
+class TMemoryGiver {
+ public:
+  explicit TMemoryGiver(std::function<void()> give);
+  ~TMemoryGiver();
+  TMemoryGiver(const TMemoryGiver&) = delete;
+  TMemoryGiver& operator=(const TMemoryGiver&) = delete;
+
+ private:
+  friend void GiveBackFreedMemory();
+  std::function<void()> give_;
+  TMemoryGiver* prev_ = nullptr;
+  TMemoryGiver* next_ = nullptr;
+};
 
 }  // namespace keldo

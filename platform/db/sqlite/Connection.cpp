@@ -7,6 +7,9 @@
 
 #include <dlfcn.h>
 #include <sqlite3.h>
+#ifdef KELDO_DB_SQLITE_SESSION_TEXTS
+#include "platform/rtl/SysUtils.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -877,6 +880,13 @@ class Core {
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   std::list<Entry*> lru_;
   size_t idle_count_ = 0;
+#ifdef KELDO_DB_SQLITE_SESSION_TEXTS
+  // Pages read for a long walk would stay in SQLite's cache, which is the
+  // process's own memory, until the next reads reused them.
+  TMemoryGiver page_cache_giver_{[this] {
+    if (open_) sqlite3_db_release_memory(db_);
+  }};
+#endif
 };
 
 // A transaction that will write takes the write lock at its start, waiting

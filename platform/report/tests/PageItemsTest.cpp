@@ -107,6 +107,60 @@ TEST(PageItems, APackedPageReadsBackBitForBit) {
   ExpectSame(packed.At(2), completed);
 }
 
+// Rows of a listing's columns: each cell repeats its column's left and
+// width from the row above, its top and height from the cell before; a
+// cell whose width differs from its column's, a row one cell longer, a
+// completed cell put in place of one that later cells repeat, and a left
+// last seen further back than a repeat reaches.
+TEST(PageItems, CellsRepeatingTheirColumnReadBackBitForBit) {
+  struct Cell {
+    const char* name;
+    double left, top, width, height;
+  };
+  const Cell cells[] = {
+      {"A", 10, 100, 60, 17},    {"B", 75.5, 100, 200, 17},  {"C", 280, 100, 0.1, 17},
+      {"A", 10, 117, 60, 17},    {"B", 75.5, 117, 200, 17},  {"C", 280, 117, 0.1, 17},
+      {"A", 10, 134, 60, 17},    {"B", 75.5, 134, 199, 17},  {"C", 280, 134, 0.1, 17.5},
+      {"D", 10, 151, 60, 17},    {"B", 75.5, 151, 200, 17},  {"A", 10, 151, 60, 17}, {"E", 300, 151, 5, 17},
+      {"A", 10, 168, 60, 17},    {"B", 75.5, 168, 200, 17},  {"C", 280, 168, 0.1, 17},
+  };
+  std::vector<DrawnItem> drawn;
+  for (const Cell& c : cells) {
+    DrawnItem item;
+    item.Kind = DrawnKind::Text;
+    item.Name = c.name;
+    item.Left = c.left;
+    item.Top = c.top;
+    item.Width = c.width;
+    item.Height = c.height;
+    item.Baseline = c.top + 13;
+    item.Text = std::string(c.name) + std::to_string(drawn.size());
+    drawn.push_back(item);
+  }
+  for (int k = 0; k < 70; ++k) {
+    DrawnItem filler = drawn[k % 3];
+    filler.Left = 1000 + 1.5 * k;
+    filler.Width = 2000 + k;
+    drawn.push_back(filler);
+  }
+  drawn.push_back(drawn[0]);
+  PageItems packed;
+  for (const DrawnItem& d : drawn) packed.push_back(d);
+  packed.Pack();
+  DrawnItem completed = drawn[1];
+  completed.Left = 90;
+  completed.Width = 33;
+  packed.Replace(1, completed);
+  drawn[1] = completed;
+  size_t i = 0;
+  packed.ForEach([&](const DrawnItem& read) {
+    SCOPED_TRACE(i);
+    ExpectSame(read, drawn.at(i++));
+  });
+  EXPECT_EQ(i, drawn.size());
+  ExpectSame(packed.At(10), drawn[10]);
+}
+
 TEST(PageItems, AListingsPagesArePackedAndDrawAsTheirPlainItems) {
   MemoryRows rows("MainTable", {{"CHAVE", FieldKind::Integer},
                                 {"MATERIAL", FieldKind::String},
@@ -131,6 +185,13 @@ TEST(PageItems, AListingsPagesArePackedAndDrawAsTheirPlainItems) {
   }
   // A plain item alone is some 200 bytes.
   EXPECT_LT(held / items, 40u) << held << " bytes for " << items << " items";
+  // Beside its text a cell costs some 15 bytes: a left-aligned column's
+  // left and width and its row's top and height come from the items
+  // before it (25 when only the item before was repeated).
+  size_t text = 0;
+  for (const ReportPage& page : report.Pages) page.Items.ForEach([&](const DrawnItem& item) { text += item.Text.size(); });
+  EXPECT_LE(static_cast<double>(held - text) / static_cast<double>(items), 20.0)
+      << held - text << " bytes beside the texts for " << items << " items";
 
   const std::string last = "Página " + std::to_string(report.PageCount()) + " de " + std::to_string(report.PageCount());
   EXPECT_EQ(report.Pages.back().Texts().back(), last);
