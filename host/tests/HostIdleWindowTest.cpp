@@ -16,12 +16,8 @@
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
@@ -77,7 +73,7 @@ class HostIdleWindow : public ::testing::Test {
     return copied_back;
   }
 
-  testing::ScratchDir dir;
+  ScratchDir dir;
   const fs::path db = dir / "keldo.db";
 };
 
@@ -104,8 +100,7 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
                       "click B_Grava\n"
                       "wait TF_Solicitacao_Compra_Usuario\n"
                       "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA});
+  ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   ASSERT_TRUE(Shown(list_png));
   EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 1")) << "the list window holds a snapshot";
   std::ofstream(list_done) << "done";
@@ -115,10 +110,10 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
 
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'pedido ao lado de outro programa%' AND CODIGO_MATERIAL = 18 AND "
-                                   "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
+  EXPECT_EQ(CountRows(db, "OBSERVACAO LIKE 'pedido ao lado de outro programa%' AND CODIGO_MATERIAL = 18 AND "
+                          "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
+  EXPECT_EQ(CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
 }
 
 // The editor's save asks the user whether to go on beside pending requests
@@ -126,10 +121,10 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
 // yet. While the question waits, another program commits at once (it would
 // fail, had the save the write lock); then the user answers Yes and the
 // request is stored beside the other program's change.
-class HostSaveQuestion : public testing::TwoProgramsTest {};
+class HostSaveQuestion : public TwoProgramsTest {};
 
 TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
-  const std::string script = std::string(testing::kNewRequest) +
+  const std::string script = std::string(kNewRequest) +
                              "type DBEdit2 37\\t\n"
                              "type DBMemo1 gravada depois da pergunta\n"
                              "click B_Grava\n"
@@ -137,12 +132,12 @@ TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
                              "@turn\n"
                              "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                              "wait TF_Solicitacao_Compra_Usuario\n";
-  const testing::TwoProgramCell cell{
+  const TwoProgramCell cell{
       "a new request", script, {{ObservationChange("outro programa"), 0}}, [](const fs::path& db) {
-        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
-                                         "QUANTIDADE = 3 AND APROVADO = 'P'"),
+        EXPECT_EQ(CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
+                                "QUANTIDADE = 3 AND APROVADO = 'P'"),
                   DbValue(int64_t{1}));
-        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+        EXPECT_EQ(CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
       }};
   RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     KeldoDatabase::Open(db.string())
@@ -156,4 +151,4 @@ TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -12,15 +12,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostLeaveEditor = testing::ScriptedHostTest;
+using HostLeaveEditor = ScriptedHostTest;
 
 TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
   struct Case {
@@ -36,19 +33,17 @@ TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
   int run_no = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path script = dir / ("leave-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, std::string(testing::kNewRequest) +
-                                     "type DBMemo1 meia data\n"
-                                     "focus AdrockDBDateTimeEdit1\n"
-                                     "key Delete\n"
-                                     "type AdrockDBDateTimeEdit1 46\n" +
-                                     c.leave +
-                                     "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                     "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+    EXPECT_TRUE(Runs("leave-" + std::to_string(run_no++) + ".txt",
+                     std::string(kNewRequest) +
+                         "type DBMemo1 meia data\n"
+                         "focus AdrockDBDateTimeEdit1\n"
+                         "key Delete\n"
+                         "type AdrockDBDateTimeEdit1 46\n" +
+                         c.leave +
+                         "answer Não Dados alterados. Deseja gravar o registro?\n"
+                         "wait TF_Solicitacao_Compra_Usuario\n"
+                         "close\n",
+                     KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(CountRows(db, "OBSERVACAO = 'meia data'"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), before);
   }
@@ -58,7 +53,7 @@ TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostLeaveDirectDialog = testing::ScriptedHostTest;
+using HostLeaveDirectDialog = ScriptedHostTest;
 
 // A new request of material 32: its quantity half typed (the edit not left)
 // or nothing typed. Esc asks; "Cancelar" stays in the dialog with the text,
@@ -94,13 +89,11 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
     SCOPED_TRACE(c.name);
     const DbValue before = CountRows(db, "1 = 1");
     const DbValue before_mine = CountRows(db, mine);
-    const fs::path script = dir / ("direct-leave-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, std::string(testing::kDirectDialogOnMaterial32) + c.typed + c.answers +
-                                     "wait TF_Solicitacao_Compra_Direta\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+    EXPECT_TRUE(Runs("direct-leave-" + std::to_string(run_no++) + ".txt",
+                     std::string(kDirectDialogOnMaterial32) + c.typed + c.answers +
+                         "wait TF_Solicitacao_Compra_Direta\n"
+                         "close\n",
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(std::get<int64_t>(before_mine) + c.stored));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + c.stored));
   }
@@ -109,4 +102,4 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -12,21 +12,18 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostListWalk = testing::ScriptedHostTest;
+using HostListWalk = ScriptedHostTest;
 
 // Material 32 in stockroom 11, requests of 3, 4 and 5 added: the list holds
 // them newest first (5, 4, 3), and the user goes to the middle row, 4. The
 // second and third are saved past the question on the pending one.
 std::string ThreeRequestsOnTheMiddleOne() {
-  std::string script = testing::kDirectRequestStored;
+  std::string script = kDirectRequestStored;
   for (const char* quantity : {"4", "5"}) {
     script += std::string("click b_adiciona\n"
                           "wait TF_Detalhe_Solicitacao_Direta\n"
@@ -61,19 +58,17 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
     SCOPED_TRACE(c.name);
     KeldoDatabase::Open(db.string())
         ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-    const fs::path script = dir / ("walk-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, ThreeRequestsOnTheMiddleOne() + c.walk +
-                                     "click B_Altera\n"
-                                     "wait TF_Detalhe_Solicitacao_Direta\n"
-                                     "expect DBEdit3 4,00\n"
-                                     "click B_Sair\n"
-                                     "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                     "wait TF_Solicitacao_Compra_Direta\n"
-                                     "click b_remove\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+    EXPECT_TRUE(Runs("walk-" + std::to_string(run_no++) + ".txt",
+                     ThreeRequestsOnTheMiddleOne() + c.walk +
+                         "click B_Altera\n"
+                         "wait TF_Detalhe_Solicitacao_Direta\n"
+                         "expect DBEdit3 4,00\n"
+                         "click B_Sair\n"
+                         "answer Não Dados alterados. Deseja gravar o registro?\n"
+                         "wait TF_Solicitacao_Compra_Direta\n"
+                         "click b_remove\n"
+                         "close\n",
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3"), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 5"), DbValue(int64_t{1}));
@@ -83,4 +78,4 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -22,14 +22,8 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::kPrintUserList;
-using testing::PdfText;
-using testing::Retype;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
@@ -85,18 +79,18 @@ constexpr const char* kFirst = "NVL(OBSERVACAO, ' ') = 'primeira'";
 constexpr const char* kLast = "NVL(OBSERVACAO, ' ') = 'ultima'";
 constexpr const char* kStored = "NVL(OBSERVACAO, ' ') NOT IN ('primeira', 'ultima')";
 
-class HostSavedRowsReadBack : public testing::TwoProgramsTest {
+class HostSavedRowsReadBack : public TwoProgramsTest {
  protected:
   void SetUp() override {
     file_ = dir / "orcamento.pdf";
-    testing::WriteScript(file_, "%PDF-1.4 orcamento");
+    WriteScript(file_, "%PDF-1.4 orcamento");
   }
 
   // The list's one request, waiting, its cost object other than the one a
   // save binds from its budget cost object. The material's requests wait
   // for approval, so that the user may change them again.
   static void OneWaitingRequest(const fs::path& db) {
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    KeepOnlyListedRequest(db, "APROVADO = 'P'");
     KeldoDatabase::Open(db.string())
         ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, "
                "CODIGO_ALMOXARIFADO = 11, OBSERVACAO = NULL, CODIGO_OBJETO_CUSTO = NULL;"
@@ -124,25 +118,25 @@ class HostSavedRowsReadBack : public testing::TwoProgramsTest {
     std::string where;
     int files = -1;
   };
-  testing::TwoProgramCell Cell(const std::string& what, const std::string& script,
-                               std::vector<testing::OtherProgramStep> steps, std::vector<Row> rows, int requests) {
+  TwoProgramCell Cell(const std::string& what, const std::string& script,
+                      std::vector<OtherProgramStep> steps, std::vector<Row> rows, int requests) {
     const fs::path printer = dir / ("printed-" + std::to_string(cells_++));
-    testing::TwoProgramCell cell{what, std::string(kList) + script + kPrintUserList + "click B_Localiza\n" + kPrintUserList,
-                                 std::move(steps),
-                                 [rows, requests, printer](const fs::path& db) {
-                                   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{requests}));
-                                   for (const Row& row : rows) {
-                                     EXPECT_EQ(CountRows(db, row.where), DbValue(int64_t{1})) << row.where;
-                                     if (row.files >= 0) {
-                                       EXPECT_EQ(CountFilesOf(db, row.where), DbValue(int64_t{row.files})) << row.where;
-                                     }
-                                   }
-                                   const std::vector<fs::path> pdfs = testing::PrintedInOrder(printer);
-                                   ASSERT_GE(pdfs.size(), 2u);
-                                   const std::vector<std::string> listed = PrintedRows(pdfs[pdfs.size() - 2]);
-                                   EXPECT_EQ(listed.size(), static_cast<size_t>(requests));
-                                   EXPECT_EQ(listed, PrintedRows(pdfs.back())) << "the list against its statement run fresh";
-                                 }};
+    TwoProgramCell cell{what, std::string(kList) + script + kPrintUserList + "click B_Localiza\n" + kPrintUserList,
+               std::move(steps),
+               [rows, requests, printer](const fs::path& db) {
+                 EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{requests}));
+                 for (const Row& row : rows) {
+                   EXPECT_EQ(CountRows(db, row.where), DbValue(int64_t{1})) << row.where;
+                   if (row.files >= 0) {
+                     EXPECT_EQ(CountFilesOf(db, row.where), DbValue(int64_t{row.files})) << row.where;
+                   }
+                 }
+                 const std::vector<fs::path> pdfs = PrintedInOrder(printer);
+                 ASSERT_GE(pdfs.size(), 2u);
+                 const std::vector<std::string> listed = PrintedRows(pdfs[pdfs.size() - 2]);
+                 EXPECT_EQ(listed.size(), static_cast<size_t>(requests));
+                 EXPECT_EQ(listed, PrintedRows(pdfs.back())) << "the list against its statement run fresh";
+               }};
     cell.environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     return cell;
   }
@@ -154,7 +148,7 @@ class HostSavedRowsReadBack : public testing::TwoProgramsTest {
 TEST_F(HostSavedRowsReadBack, EachRequestSavedInOneEditingTakesItsNextWriteAndTheListIsAsStored) {
   const std::string q = "QUANTIDADE = ";
   auto is = [&](const char* request, const std::string& quantity) { return std::string(request) + " AND " + q + quantity; };
-  std::vector<testing::TwoProgramCell> cells = {
+  std::vector<TwoProgramCell> cells = {
       Cell("the editor's Novo, Grava; Altera the last, then the first", TwoNew() + AlteraCurrent("8") + kUp +
                AlteraCurrent("9"),
            {}, {{is(kFirst, "9")}, {is(kLast, "8")}, {is(kStored, "4")}}, 3),
@@ -214,7 +208,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
   const std::string dialog = "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::string window = "wait TF_Solicitacao_Compra_Direta\n";
   const std::string pending = "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n";
-  const std::string two = testing::kDirectRequestStored + "click b_adiciona\n" + dialog + "type DBEdit3 4\\t\n" +
+  const std::string two = kDirectRequestStored + "click b_adiciona\n" + dialog + "type DBEdit3 4\\t\n" +
                           "click b_grava\n" + pending + window;
   auto altera = [&](const std::string& quantity) {
     return "click B_Altera\n" + dialog + Retype("DBEdit3", quantity + "\\t") + "click b_grava\n" + pending + window;
@@ -222,7 +216,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
   // The grid shows the last request added first.
   const std::string down = "focus DBGrid2\nkey Down\n";
   const std::string other = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET MARCA = 'outro programa' WHERE QUANTIDADE = 3";
-  const std::vector<testing::TwoProgramCell> cells = {
+  const std::vector<TwoProgramCell> cells = {
       {"two saved; the last changed, the first changed and removed", two + altera("6") + down + altera("7") +
            "click b_remove\n" + window,
        {},
@@ -279,7 +273,7 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string state = c.state;
-    const testing::TwoProgramCell cell{
+    const TwoProgramCell cell{
         c.what,
         std::string(kList) + c.shown + "click B_Exclui\nanswer Sim Deseja excluir registro?\nanswer OK " + c.words +
             "\n" + kList,
@@ -298,4 +292,4 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -18,13 +18,8 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::RunHost;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
@@ -50,7 +45,7 @@ std::vector<bool> KeyedRows(const std::string& listing) {
   return keyed;
 }
 
-using HostTitleClick = testing::DemoDatabaseTest;
+using HostTitleClick = DemoDatabaseTest;
 
 TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) {
   if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
@@ -63,7 +58,7 @@ TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) 
     const fs::path script = dir / "title-click.txt";
     std::string steps = "wait TF_Solicitacao_Compra_Usuario\n";
     for (int k = 0; k < clicks; ++k) steps += "title cxGridPrincipalDBTV Chave\n";
-    WriteScript(script, steps + testing::kPrintUserList + "close\n");
+    WriteScript(script, steps + kPrintUserList + "close\n");
     setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
     const Outcome run = RunHost(dir, {"--database", db.string(), "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA});
     unsetenv("KELDO_PRINTER_DIR");
@@ -89,4 +84,4 @@ TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -20,7 +20,7 @@
 #include "host/tests/TestSupport.h"
 #include "plugins/keldo_host.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
 // The functions registered on the connection by whoever uses it.
@@ -83,7 +83,7 @@ std::vector<std::string> CallsOfEveryFunction(sqlite3* db) {
 // The host's own functions of names Oracle's built-ins have.
 void HostFunction(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_text(ctx, "host", -1, SQLITE_STATIC); }
 
-class PlainHost : public testing::DemoDatabaseTest {};
+class PlainHost : public DemoDatabaseTest {};
 
 // Open, load, DBSync, the window, LibExit, unload, close: for each library,
 // twice, on one connection that stays open between the runs.
@@ -445,18 +445,18 @@ TEST_F(PlainHost, GivesTheConnectionBackAsItWasWhenTwoLibrariesGoFirstInFirstOut
 // Runs the test PlainHostProcess.`test` in a program of its own for each
 // real library, with the settings file `settings`: a process that never
 // opened a file through the database side, and whose end is a program's.
-void ForEachLibraryInAProgram(const testing::ScratchDir& dir, const std::filesystem::path& db,
+void ForEachLibraryInAProgram(const ScratchDir& dir, const std::filesystem::path& db,
                               const std::filesystem::path& settings, const std::string& test) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   for (const auto& library : kRealLibraries) {
     SCOPED_TRACE(library.library);
-    const testing::Outcome run =
-        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
-                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
-                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
-                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
-                            program)
-            .Wait();
+    const Outcome run =
+        ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
+                   {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
+                    std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
+                    std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
+                   program)
+   .Wait();
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
   }
@@ -530,4 +530,4 @@ TEST_F(PlainHost, LoadsEitherLibraryAgainAfterItsOwnConnection) {
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing
