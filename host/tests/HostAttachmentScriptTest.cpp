@@ -30,9 +30,7 @@ using HostAttachmentScript = ScriptedHostTest;
 // The script's lines that fill a new request with `observation` and turn to
 // its attachments. Adding one saves the request first, then asks for the file.
 std::string NewRequestOnAttachments(const std::string& observation) {
-  return "wait TF_Solicitacao_Compra_Usuario\n"
-         "click B_Novo\n"
-         "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+  return std::string(kUserEditorOnANewRequest) +
          // A stockroom without a cost object of its own, so the user's stays
          // and the request saves a second time; a material that waits for
          // approval, so the stored request stays open to changes.
@@ -50,16 +48,16 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
   const std::string content("%PDF-1.4\0orcamento\xff", 19);
   WriteScript(file, content);
   ASSERT_TRUE(Runs("attachment.txt", NewRequestOnAttachments("anexo pelo roteiro") +
-                                     "click B_AdicionaAnexo\n"
-                                     "file " + file.string() + "\n"
-                                     // The new file's row: its description, Tab over the file
-                                     // name to the box, Space ticks it off.
-                                     "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
-                                     "key Space\n"
-                                     "screenshot " + grid_png.string() + "\n"
-                                     "click B_Grava\n"
-                                     "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "close\n",
+                                         "click B_AdicionaAnexo\n"
+                                         "file " + file.string() + "\n"
+                                         // The new file's row: its description, Tab over the file
+                                         // name to the box, Space ticks it off.
+                                         "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
+                                         "key Space\n"
+                                         "screenshot " + grid_png.string() + "\n"
+                                         "click B_Grava\n"
+                                         "wait TF_Solicitacao_Compra_Usuario\n"
+                                         "close\n",
                    KELDO_REAL_PLUGCOMPRA));
 
   auto database = KeldoDatabase::Open(db.string());

@@ -32,16 +32,16 @@ class HostDirectFieldRules : public ScriptedHostTest {
 // 12, with 12's cost object, not moved to the filter's stockroom.
 TEST_F(HostDirectFieldRules, AlteraKeepsTheStockroomTheRequestWasStoredFor) {
   ASSERT_TRUE(Runs("altera.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "12\\t") +
-                        "type DBEdit3 3\\t\n"
-                        "click b_grava\n"
-                        "wait TF_Solicitacao_Compra_Direta\n"
-                        "click B_Altera\n"
-                        "wait TF_Detalhe_Solicitacao_Direta\n"
-                        "expect DBEdit13 12\n" +
-                        Retype("DBEdit3", "4\\t") +
-                        "click b_grava\n"
-                        "wait TF_Solicitacao_Compra_Direta\n"
-                        "close\n",
+                                     "type DBEdit3 3\\t\n"
+                                     "click b_grava\n"
+                                     "wait TF_Solicitacao_Compra_Direta\n"
+                                     "click B_Altera\n"
+                                     "wait TF_Detalhe_Solicitacao_Direta\n"
+                                     "expect DBEdit13 12\n" +
+                                     Retype("DBEdit3", "4\\t") +
+                                     "click b_grava\n"
+                                     "wait TF_Solicitacao_Compra_Direta\n"
+                                     "close\n",
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4 AND CODIGO_ALMOXARIFADO = 12 AND "
@@ -59,11 +59,12 @@ TEST_F(HostDirectFieldRules, TheDeliveryFollowsTheDateTyped) {
   for (int days_back : {-40, 5}) {
     SCOPED_TRACE(days_back);
     Exec(db, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-    ASSERT_TRUE(Runs("delivery.txt", DirectDialogOn(32, 11) + Retype("AdrockDBDateTimeEdit1", TypedDate(days_back) + "\\t") +
-                                         "type DBEdit3 3\\t\n"
-                                         "click b_grava\n"
-                                         "wait TF_Solicitacao_Compra_Direta\n"
-                                         "close\n",
+    ASSERT_TRUE(Runs("delivery.txt",
+                     DirectDialogOn(32, 11) + Retype("AdrockDBDateTimeEdit1", TypedDate(days_back) + "\\t") +
+                         "type DBEdit3 3\\t\n"
+                         "click b_grava\n"
+                         "wait TF_Solicitacao_Compra_Direta\n"
+                         "close\n",
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND DATA = julianday('" + TypedDate(days_back, "%Y-%m-%d") +
                                 "') - 2415018.5 AND PREVISAO_ENTREGA = DATA + " + lead_time),
@@ -97,9 +98,10 @@ TEST_F(HostDirectFieldRules, OnlyAStockroomThatKeepsTheMaterialIsStored) {
 // object never left), is refused and nothing is stored.
 TEST_F(HostDirectFieldRules, ACommitmentIsCheckedWhicheverFieldWasLeftLast) {
   // The demo's family 8; its second material, 36, is one for direct use.
-  ASSERT_TRUE(Runs("commitment.txt", std::string(kFamily8Query) + kMaterial36ForDirectUse + Retype("DBEdit14", "99999") +
-                                         "click b_grava\n"
-                                         "answer OK Empenho Inexistente !\n" + kLeaveDirectDialog,
+  ASSERT_TRUE(Runs("commitment.txt",
+                   std::string(kFamily8Query) + kMaterial36ForDirectUse + Retype("DBEdit14", "99999") +
+                       "click b_grava\n"
+                       "answer OK Empenho Inexistente !\n" + kLeaveDirectDialog,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
 }
@@ -109,8 +111,9 @@ TEST_F(HostDirectFieldRules, ACommitmentIsCheckedWhicheverFieldWasLeftLast) {
 TEST_F(HostDirectFieldRules, ACommitmentsCodeAndDescriptionAreOnePair) {
   const DbValue described = Value(db, "SELECT DESCRICAO FROM KELDO_GER__EMPENHO WHERE CODIGO_EMPENHO = 5048");
   ASSERT_TRUE(std::holds_alternative<std::string>(described));
-  ASSERT_TRUE(Runs("pair.txt", DirectDialogOn(18, 11, "answer OK Empenho Desativado!!\n") + Retype("DBEdit14", "5048\\t") +
-                                   "expect Label18 " + std::get<std::string>(described) + "\n" + kLeaveDirectDialog,
+  ASSERT_TRUE(Runs("pair.txt",
+                   DirectDialogOn(18, 11, "answer OK Empenho Desativado!!\n") + Retype("DBEdit14", "5048\\t") +
+                       "expect Label18 " + std::get<std::string>(described) + "\n" + kLeaveDirectDialog,
                    KELDO_REAL_PLUGCOMPRA_2));
 }
 

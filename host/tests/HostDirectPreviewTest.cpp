@@ -46,31 +46,31 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
       "AND OBSERVACAO = 'Entregar no almoxarifado central'";
   ASSERT_EQ(CountRows(db, saved), DbValue(int64_t{0}));
   EXPECT_TRUE(Runs("direct-preview.txt", "wait TF_Solicitacao_Compra_Direta\n"
-                                "click CheckBox2\n"
-                                "type DateEdit1 " + TypedDate(365) + "\\t\n"
-                                "type DateEdit2 " + TypedDate(0) + "\\t\n"
-                                "click b_executa\n"
-                                // The grid has the focus: End goes to its last column.
-                                "key End\n"
-                                "screenshot " + grid_png.string() + "\n"
-                                "type Edit1 13\\t\n"
-                                "click b_executa\n"
-                                "click b_adiciona\n"
-                                "wait TF_Detalhe_Solicitacao_Direta\n"
-                                "type DBEdit13 11\\t\n"
-                                "type DBEdit3 3\\t\n"
-                                "type DBMemo1 Entregar no almoxarifado central\n"
-                                "click b_grava\n"
-                                // Stockroom 11 keeps material 13 beside open orders.
-                                "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                "wait TF_Solicitacao_Compra_Direta\n"
-                                "click b_seleciona\n"
-                                "click b_imprime\n"
-                                "screenshot " + summary_png.string() + "\n"
-                                "answer Fechar\n"
-                                "wait TF_Solicitacao_Compra_Direta\n"
-                                + kObservationPreview +
-                                "screenshot " + preview_png.string() + "\n" + kObservationPreviewClosed,
+                                         "click CheckBox2\n"
+                                         "type DateEdit1 " + TypedDate(365) + "\\t\n"
+                                         "type DateEdit2 " + TypedDate(0) + "\\t\n"
+                                         "click b_executa\n"
+                                         // The grid has the focus: End goes to its last column.
+                                         "key End\n"
+                                         "screenshot " + grid_png.string() + "\n"
+                                         "type Edit1 13\\t\n"
+                                         "click b_executa\n"
+                                         "click b_adiciona\n"
+                                         "wait TF_Detalhe_Solicitacao_Direta\n"
+                                         "type DBEdit13 11\\t\n"
+                                         "type DBEdit3 3\\t\n"
+                                         "type DBMemo1 Entregar no almoxarifado central\n"
+                                         "click b_grava\n"
+                                         // Stockroom 11 keeps material 13 beside open orders.
+                                         "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                                         "wait TF_Solicitacao_Compra_Direta\n"
+                                         "click b_seleciona\n"
+                                         "click b_imprime\n"
+                                         "screenshot " + summary_png.string() + "\n"
+                                         "answer Fechar\n"
+                                         "wait TF_Solicitacao_Compra_Direta\n"
+                                         + kObservationPreview +
+                                         "screenshot " + preview_png.string() + "\n" + kObservationPreviewClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, saved), DbValue(int64_t{1}));
 

@@ -21,7 +21,9 @@ namespace {
 
 using HostDirectRequest = TwoProgramsTest;
 
-DbValue CountFiles(const fs::path& db) { return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS"); }
+DbValue CountFiles(const fs::path& db) {
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS");
+}
 
 // "Re&move" of a stored request to which the user window (the other program)
 // attached a file: the request goes with its file, as the user list's
@@ -33,11 +35,10 @@ TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) 
       "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'do usuário', X'25504446', 1, 'DEMO', DATA "
       "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
   const std::vector<TwoProgramCell> cells = {
-      OneTurn("a file attached", kDirectRequestStored, {attach, 0}, "click b_remove\n",
-     [](const fs::path& db) {
-       EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
-                         EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
-                       }),
+      OneTurn("a file attached", kDirectRequestStored, {attach, 0}, "click b_remove\n", [](const fs::path& db) {
+        EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
+        EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
+      }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }
@@ -48,32 +49,17 @@ TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) 
 // 12 typed into the dialog: the figures are 12's, and the save asks the
 // pending question (No stores nothing).
 TEST_F(HostDirectRequest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomTyped) {
-  const std::string waiting =
-      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
-      "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
-      "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
-      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
-      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)";
   const std::vector<TwoProgramCell> cells = {
-      OneTurn("stockroom 12 typed", std::string(kDirectDialogOnMaterial32) +
-                               "expect stEstoqueMinimo 22,00\n"
-                               "expect stEstoqueMaximo 118,00\n"
-                               "expect stSolicitacoesPendentes 0,00\n",
-     {waiting, 0},
-     "focus DBEdit13\nkey Home\nkey Shift+End\ntype DBEdit13 12\\t\n"
-     "type DBEdit3 3\\t\n"
-     "expect stEstoqueMinimo 45,00\n"
-     "expect stEstoqueMaximo 237,00\n"
-     "expect stSolicitacoesPendentes 30,00\n"
-     "click b_grava\n"
-     "answer Não Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-     "click B_Sair\n"
-     "answer Não Dados alterados. Deseja gravar o registro?\n"
-     "wait TF_Solicitacao_Compra_Direta\n",
-     [](const fs::path& db) {
-       EXPECT_EQ(CountRows(db, "QUANTIDADE = 3"), DbValue(int64_t{0}));
-                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
-                       }),
+      OneTurn("stockroom 12 typed", kDirectDialogOnMaterial32 + ExpectStockFigures("22,00", "118,00", "0,00"),
+              {kWaitingRequestOf32In12, 0},
+              Retype("DBEdit13", "12\\t") + "type DBEdit3 3\\t\n" + ExpectStockFigures("45,00", "237,00", "30,00") +
+                  "click b_grava\n"
+                  "answer Não Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                  kDirectDialogLeftUnsaved,
+              [](const fs::path& db) {
+                EXPECT_EQ(CountRows(db, "QUANTIDADE = 3"), DbValue(int64_t{0}));
+                EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+              }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -158,29 +158,16 @@ const char* const kPrintSummary = "click b_imprime\n"
 
 // A summary's requests ("Solicitação 2026 / 41") and quantities
 // ("Quantidade: 5,00 CX"), read back from its PDF.
-std::vector<int> SummaryRequests(const fs::path& pdf) {
-  static const std::regex request(R"(Solicitação\s+\d{4}\s*/\s*(\d+))");
-  std::vector<int> numbers;
-  const std::string text = PdfText(pdf.string());
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), request); it != std::sregex_iterator(); ++it) {
-    numbers.push_back(std::stoi((*it)[1]));
-  }
-  return numbers;
+std::vector<std::string> SummaryRequests(const fs::path& pdf) {
+  return PrintedMatches(pdf, std::regex(R"(Solicitação\s+\d{4}\s*/\s*(\d+))"));
 }
 std::vector<std::string> SummaryQuantities(const fs::path& pdf) {
-  static const std::regex quantity(R"(Quantidade:\s+(-?[\d.,]+))");
-  std::vector<std::string> quantities;
-  const std::string text = PdfText(pdf.string());
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), quantity); it != std::sregex_iterator(); ++it) {
-    quantities.push_back((*it)[1]);
-  }
-  return quantities;
+  return PrintedMatches(pdf, std::regex(R"(Quantidade:\s+(-?[\d.,]+))"));
 }
 
 // The number of the stored request of the material with that quantity.
 int StoredRequest(const fs::path& db, const std::string& where) {
-  const DbValue v = KeldoDatabase::Open(db.string())->QueryValue(
-      "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
+  const DbValue v = Value(db, "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
   const auto* number = std::get_if<int64_t>(&v);
   return number ? static_cast<int>(*number) : -1;
 }
@@ -220,7 +207,7 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
   ASSERT_GT(third, 0);
   const std::vector<fs::path> printed = PrintedPdfs(printer);
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<int>{first, second}));
+  EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<std::string>{std::to_string(first), std::to_string(second)}));
 }
 
 // A quantity of -1x2,5 (the letter refused: -12,5), then 0, then 0,00001
@@ -280,15 +267,10 @@ TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
 
 // The request numbers a printed material purchase report lists, read back
 // from its PDF with pdftotext.
-std::vector<int> ListedRequests(const fs::path& pdf) {
+std::vector<int64_t> ListedRequests(const fs::path& pdf) {
   // A row: company, date and time, request number.
-  static const std::regex row(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)");
-  std::vector<int> numbers;
-  std::istringstream lines(PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) numbers.push_back(std::stoi(m[1]));
-  }
+  std::vector<int64_t> numbers =
+      PrintedNumbers(pdf, std::regex(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)"));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
@@ -316,8 +298,8 @@ TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
                    KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printer.string()}));
   const std::vector<fs::path> pdfs = PrintedPdfs(printer);
   ASSERT_EQ(pdfs.size(), 3u);
-  const std::vector<int> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
-                         disabled = ListedRequests(pdfs[2]);
+  const std::vector<int64_t> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
+                             disabled = ListedRequests(pdfs[2]);
   // The open requests the database holds, every one of them listed.
   auto stored = KeldoDatabase::Open(db.string());
   const DbValue open = stored->QueryValue(

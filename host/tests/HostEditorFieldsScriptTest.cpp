@@ -39,9 +39,8 @@ constexpr const char* kEditorOpen = "wait TF_Solicitacao_Compra_Usuario\n"
 // and cost object 137.
 void OneStockRequest(const fs::path& db) {
   KeepOnlyListedRequest(db, "APROVADO = 'P' AND TIPO = 1");
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
-             "CODIGO_EMPENHO = 5040, CODIGO_OBJETO_CUSTO_ORCAMENTO = 137, OBSERVACAO = NULL, MARCA = NULL");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
+           "CODIGO_EMPENHO = 5040, CODIGO_OBJETO_CUSTO_ORCAMENTO = 137, OBSERVACAO = NULL, MARCA = NULL");
 }
 
 // A code shown beside a description always names it. Passing through the
@@ -150,9 +149,8 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEd
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that changing it saves.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
-               "OBSERVACAO = NULL, MARCA = NULL");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
+             "OBSERVACAO = NULL, MARCA = NULL");
   });
 }
 
@@ -187,8 +185,7 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheDirect
               }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    NoRequests(db);
   });
 }
 

@@ -124,16 +124,16 @@ TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
 // with it.
 TEST_F(HostEditorState, ARequestWhoseDateWasEmptiedIsRefusedUntilItHasOne) {
   ASSERT_TRUE(Runs("no-date.txt", NewRequestOf("37") +
-                                  "type DBMemo1 sem data\n"
-                                  "focus AdrockDBDateTimeEdit1\n"
-                                  "key Delete\n"
-                                  "key Tab\n"
-                                  "click B_Grava\n"
-                                  "answer OK É necessário informar a data de solicitação!\n"
-                                  "type AdrockDBDateTimeEdit1 " + TypedDate(0) + "\\t\n"
-                                  "click B_Grava\n"
-                                  "wait TF_Solicitacao_Compra_Usuario\n"
-                                  "close\n",
+                                      "type DBMemo1 sem data\n"
+                                      "focus AdrockDBDateTimeEdit1\n"
+                                      "key Delete\n"
+                                      "key Tab\n"
+                                      "click B_Grava\n"
+                                      "answer OK É necessário informar a data de solicitação!\n"
+                                      "type AdrockDBDateTimeEdit1 " + TypedDate(0) + "\\t\n"
+                                      "click B_Grava\n"
+                                      "wait TF_Solicitacao_Compra_Usuario\n"
+                                      "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'sem data'"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));

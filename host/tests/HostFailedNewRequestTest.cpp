@@ -98,8 +98,7 @@ TEST_F(HostFailedNewRequestBesideAnotherProgram, ANewRequestRefusedByAHeldLockLe
   RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that changing it saves.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
   });
 }
 

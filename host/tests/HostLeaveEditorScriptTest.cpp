@@ -20,29 +20,23 @@ namespace {
 using HostLeaveEditor = ScriptedHostTest;
 
 TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
-  struct Case {
-    const char* name;
-    const char* leave;
-  };
-  const Case cases[] = {
+  const ScriptCase leaves[] = {
       {"Sair", "click B_Sair\n"},
       {"Esc", "key Escape\n"},
       {"the close box", "close\n"},
   };
   const DbValue before = CountRows(db, "1 = 1");
-  int run_no = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(Runs("leave-" + std::to_string(run_no++) + ".txt",
-                     std::string(kNewRequest) +
-                         "type DBMemo1 meia data\n"
-                         "focus AdrockDBDateTimeEdit1\n"
-                         "key Delete\n"
-                         "type AdrockDBDateTimeEdit1 46\n" +
-                         c.leave +
-                         "answer Não Dados alterados. Deseja gravar o registro?\n"
-                         "wait TF_Solicitacao_Compra_Usuario\n"
-                         "close\n",
+  for (const ScriptCase& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    EXPECT_TRUE(Runs("leave.txt", kNewRequest +
+                                      "type DBMemo1 meia data\n"
+                                      "focus AdrockDBDateTimeEdit1\n"
+                                      "key Delete\n"
+                                      "type AdrockDBDateTimeEdit1 46\n" +
+                                      leave.lines +
+                                      "answer Não Dados alterados. Deseja gravar o registro?\n"
+                                      "wait TF_Solicitacao_Compra_Usuario\n"
+                                      "close\n",
                      KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(CountRows(db, "OBSERVACAO = 'meia data'"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), before);
@@ -84,15 +78,13 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
        1},
   };
   const std::string mine = "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11";
-  int run_no = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DbValue before = CountRows(db, "1 = 1");
     const DbValue before_mine = CountRows(db, mine);
-    EXPECT_TRUE(Runs("direct-leave-" + std::to_string(run_no++) + ".txt",
-                     std::string(kDirectDialogOnMaterial32) + c.typed + c.answers +
-                         "wait TF_Solicitacao_Compra_Direta\n"
-                         "close\n",
+    EXPECT_TRUE(Runs("direct-leave.txt", kDirectDialogOnMaterial32 + c.typed + c.answers +
+                                             "wait TF_Solicitacao_Compra_Direta\n"
+                                             "close\n",
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(std::get<int64_t>(before_mine) + c.stored));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + c.stored));

@@ -56,10 +56,9 @@ class HostListAfterSave : public LongListTest {
                             (steps.empty() ? "" : "@turn\n") + after + PrintTwice(),
                         steps,
                         [&run](const fs::path& db) {
-                          const DbValue key = KeldoDatabase::Open(db.string())
-                                                  ->QueryValue("SELECT MAX(ID_SOLICITACAO_COMPRA) FROM "
-                                                               "KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO "
-                                                               "= 'salva ao lado da lista'");
+                          const DbValue key = Value(db, "SELECT MAX(ID_SOLICITACAO_COMPRA) FROM "
+                                                        "KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO "
+                                                        "= 'salva ao lado da lista'");
                           if (const auto* k = std::get_if<int64_t>(&key)) run.saved = *k;
                         }};
     std::tie(run.listed, run.now) = Listings(cell);

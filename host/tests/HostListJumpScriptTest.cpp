@@ -77,8 +77,7 @@ std::string AlteraShows(const std::string& observation) {
 TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest) {
   auto stored = [](const std::string& which) {
     return [which](const fs::path& db) {
-      const DbValue count = KeldoDatabase::Open(db.string())
-                                ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable + " WHERE " + which);
+      const DbValue count = Value(db, std::string("SELECT COUNT(*) FROM ") + kTable + " WHERE " + which);
       EXPECT_EQ(count, DbValue(int64_t{1})) << which;
     };
   };
@@ -102,9 +101,8 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
                   "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a ultima") +
                   "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a quarta"),
               [](const fs::path& db) {
-                const DbValue gone = KeldoDatabase::Open(db.string())
-                                         ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable +
-                                                      " WHERE OBSERVACAO = 'a apagada'");
+                const DbValue gone = Value(db, std::string("SELECT COUNT(*) FROM ") + kTable +
+                                               " WHERE OBSERVACAO = 'a apagada'");
                 EXPECT_EQ(gone, DbValue(int64_t{0}));
               }),
   };
@@ -131,7 +129,7 @@ TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest)
   RunCells(all, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
     fs::copy_file(*demo_ / "keldo.db", db);
-    KeldoDatabase::Open(db.string())->Exec(TheLastRowsMarked());
+    Exec(db, TheLastRowsMarked());
   });
 }
 

@@ -28,7 +28,8 @@ using HostSearchTitleClick = ScriptedHostTest;
 // descending, its first row is the last name, and confirming it fills the
 // report's field. A click used the column after the sort had freed it.
 TEST_F(HostSearchTitleClick, TheMaterialReportsLookUpSortsOnATitleClick) {
-  const std::string last = Text(Value(db, "SELECT CODIGO_FUNCIONARIO FROM KELDO_RH__FUNCIONARIO ORDER BY NOME DESC LIMIT 1"));
+  const std::string last =
+      Text(Value(db, "SELECT CODIGO_FUNCIONARIO FROM KELDO_RH__FUNCIONARIO ORDER BY NOME DESC LIMIT 1"));
   ASSERT_FALSE(last.empty());
   EXPECT_TRUE(Runs("report-title.txt", "wait TF_Solicitacao_Compra_Direta\n"
                                        "click b_imprime_solicitacao\n"
@@ -85,22 +86,17 @@ using HostPrintPlace = ScriptedHostTest;
 // printed or was only closed, the listing walked the list to its end; then
 // Altera opens 38 and Exclui deletes 38, no other.
 TEST_F(HostPrintPlace, AfterPrintingAlteraAndExcluiActOnTheRequestTheUserWasOn) {
-  struct Case {
-    const char* what;
-    const char* preview;
-    const char* printer;
+  const ScriptCase previews[] = {
+      {"printed", "answer Imprimir\nanswer OK Relatório gravado no arquivo:\nanswer Fechar\n"},
+      {"preview closed", "answer Fechar\n"},
   };
-  const Case cases[] = {
-      {"printed", "answer Imprimir\nanswer OK Relatório gravado no arquivo:\nanswer Fechar\n", "printer-1"},
-      {"preview closed", "answer Fechar\n", "printer-2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const ScriptCase& preview : previews) {
+    SCOPED_TRACE(preview.what);
     CopySmallDemoDatabase(db);
     TwelveWaitingRequests(db);
     ASSERT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{12}));
     EXPECT_TRUE(Runs("print-place.txt",
-                     std::string(kOnTenthRow) + "click B_Print\n" + c.preview +
+                     std::string(kOnTenthRow) + "click B_Print\n" + preview.lines +
                          "wait TF_Solicitacao_Compra_Usuario\n" + kEditorOn38 +
                          "click B_Sair\n"
                          "wait TF_Solicitacao_Compra_Usuario\n"
@@ -108,7 +104,7 @@ TEST_F(HostPrintPlace, AfterPrintingAlteraAndExcluiActOnTheRequestTheUserWasOn) 
                          "answer Sim Deseja excluir registro?\n"
                          "wait TF_Solicitacao_Compra_Usuario\n"
                          "close\n",
-                     KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + (dir / c.printer).string()}));
+                     KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + (dir / "printer").string()}));
     EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{11}));
   }

@@ -38,11 +38,7 @@ std::string ThreeRequestsOnTheMiddleOne() {
 }
 
 TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
-  struct Case {
-    const char* name;
-    const char* walk;
-  };
-  const Case cases[] = {
+  const ScriptCase walks[] = {
       {"nothing walked", ""},
       {"select-all", "click b_seleciona\n"},
       // Every row chosen first, the user put back on the middle row by hand:
@@ -53,21 +49,18 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
                   "answer Fechar\n"
                   "wait TF_Solicitacao_Compra_Direta\n"},
   };
-  int run_no = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-    EXPECT_TRUE(Runs("walk-" + std::to_string(run_no++) + ".txt",
-                     ThreeRequestsOnTheMiddleOne() + c.walk +
-                         "click B_Altera\n"
-                         "wait TF_Detalhe_Solicitacao_Direta\n"
-                         "expect DBEdit3 4,00\n"
-                         "click B_Sair\n"
-                         "answer Não Dados alterados. Deseja gravar o registro?\n"
-                         "wait TF_Solicitacao_Compra_Direta\n"
-                         "click b_remove\n"
-                         "close\n",
+  for (const ScriptCase& walk : walks) {
+    SCOPED_TRACE(walk.what);
+    NoRequests(db);
+    EXPECT_TRUE(Runs("walk.txt", ThreeRequestsOnTheMiddleOne() + walk.lines +
+                                     "click B_Altera\n"
+                                     "wait TF_Detalhe_Solicitacao_Direta\n"
+                                     "expect DBEdit3 4,00\n"
+                                     "click B_Sair\n"
+                                     "answer Não Dados alterados. Deseja gravar o registro?\n"
+                                     "wait TF_Solicitacao_Compra_Direta\n"
+                                     "click b_remove\n"
+                                     "close\n",
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3"), DbValue(int64_t{1}));

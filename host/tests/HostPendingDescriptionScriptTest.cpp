@@ -58,9 +58,8 @@ TEST_F(HostPendingDescription, ADescriptionBeingTypedIsNotWrittenBesideARequestA
   };
   auto check = [](const fs::path& db) {
     EXPECT_EQ(CountRows(db, "APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 4"), DbValue(int64_t{1}));
-    EXPECT_EQ(KeldoDatabase::Open(db.string())
-                  ->QueryValue("SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS "
-                               "WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900"),
+    EXPECT_EQ(Value(db, "SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS "
+                        "WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900"),
               DbValue(std::string("lido")));
   };
   std::vector<TwoProgramCell> cells;

@@ -70,26 +70,25 @@ TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
 // saves again: the new request is asked about the pending one and stored
 // waiting, without an approval date.
 TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("CREATE TRIGGER KELDO_TESTE_RECUSA BEFORE INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
-             " WHEN NEW.CODIGO_MATERIAL = 18"
-             " BEGIN SELECT RAISE(ABORT, 'ORA-20001: Solicitação recusada pelo teste'); END;"
-             "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
-             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
-             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
-             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  Exec(db, "CREATE TRIGGER KELDO_TESTE_RECUSA BEFORE INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
+           " WHEN NEW.CODIGO_MATERIAL = 18"
+           " BEGIN SELECT RAISE(ABORT, 'ORA-20001: Solicitação recusada pelo teste'); END;"
+           "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+           " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+           " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+           "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
   const DbValue before = CountRows(db, "1 = 1");
   ASSERT_TRUE(Runs("refused.txt", std::string(kNewRequest) +
-                                  "type DBMemo1 recusada e gravada\n"
-                                  "click B_Grava\n"
-                                  "wait TF_Erro\n"
-                                  "click SpeedButton1\n"
-                                  "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                  "type DBEdit2 37\\t\n"
-                                  "click B_Grava\n"
-                                  "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                  "wait TF_Solicitacao_Compra_Usuario\n"
-                                  "close\n",
+                                      "type DBMemo1 recusada e gravada\n"
+                                      "click B_Grava\n"
+                                      "wait TF_Erro\n"
+                                      "click SpeedButton1\n"
+                                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                      "type DBEdit2 37\\t\n"
+                                      "click B_Grava\n"
+                                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                                      "wait TF_Solicitacao_Compra_Usuario\n"
+                                      "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'recusada e gravada' AND CODIGO_MATERIAL = 37 AND APROVADO = 'P' AND "
                           "DATA_APROVACAO IS NULL AND QUANTIDADE = 3"),
@@ -102,22 +101,20 @@ TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
 // types next replaces them (appended, 9999918 would be refused again), and
 // the request is stored with material 18 and quantity 4.
 TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
-  ASSERT_TRUE(Runs("typed-over.txt", "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "click B_Novo\n"
-                                     "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                     "type DBEdit13 11\\t\n"
-                                     "type DBEdit2 99999\\t\n"
-                                     "answer OK Material n\n"
-                                     "type DBEdit2 18\\t\n"
-                                     "type DBEdit3 0\\t\n"
-                                     "type DBEdit14 5011\\t\n"
-                                     "type DBMemo1 digitada por cima\n"
-                                     "click B_Grava\n"
-                                     "answer OK A quantidade deve ser maior ZERO !\n"
-                                     "type DBEdit3 4\n"
-                                     "click B_Grava\n"
-                                     "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "close\n",
+  ASSERT_TRUE(Runs("typed-over.txt", std::string(kUserEditorOnANewRequest) +
+                                         "type DBEdit13 11\\t\n"
+                                         "type DBEdit2 99999\\t\n"
+                                         "answer OK Material n\n"
+                                         "type DBEdit2 18\\t\n"
+                                         "type DBEdit3 0\\t\n"
+                                         "type DBEdit14 5011\\t\n"
+                                         "type DBMemo1 digitada por cima\n"
+                                         "click B_Grava\n"
+                                         "answer OK A quantidade deve ser maior ZERO !\n"
+                                         "type DBEdit3 4\n"
+                                         "click B_Grava\n"
+                                         "wait TF_Solicitacao_Compra_Usuario\n"
+                                         "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'digitada por cima' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 4"),
             DbValue(int64_t{1}));
@@ -126,14 +123,13 @@ TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
 // A user who may enter requests but not change them leaves a typed new
 // request with "Sair": the question comes, and Yes stores the request.
 TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
+  Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
   ASSERT_TRUE(Runs("insert-only.txt", std::string(kNewRequest) +
-                                      "type DBMemo1 deixada pelo sair\n"
-                                      "click B_Sair\n"
-                                      "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n"
-                                      "close\n",
+                                          "type DBMemo1 deixada pelo sair\n"
+                                          "click B_Sair\n"
+                                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
+                                          "wait TF_Solicitacao_Compra_Usuario\n"
+                                          "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'deixada pelo sair' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                           "CODIGO_ALMOXARIFADO = 11"),
@@ -204,8 +200,7 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
     KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that a save gets through its
     // rules to the write.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
   });
 }
 

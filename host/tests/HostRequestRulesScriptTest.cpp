@@ -59,7 +59,7 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
     for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
     CopySmallDemoDatabase(db);
     if (!c.write_off) {
-      KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 0");
+      Exec(db, "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 0");
     }
     const std::string mine = "CODIGO_MATERIAL = 19 AND QUANTIDADE = 3";
     ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
@@ -141,36 +141,23 @@ using HostUserEditorFigures = ScriptedHostTest;
 // moved on with the mouse: the figures are stockroom 12's, and the save
 // asks the pending question (No keeps the dialog open, Yes stores 32 in 12).
 TEST_F(HostUserEditorFigures, TheFiguresAndThePendingQuestionFollowTheRequestsStockroom) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
-             "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
-             "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
-             "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
-             "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)");
+  Exec(db, kWaitingRequestOf32In12);
   const std::string mine = "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
   const std::string question = "Já existem Solicitações de Compra/Ordens de Compra pendentes";
-  ASSERT_TRUE(Runs("stockroom.txt", "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "click B_Novo\n"
-                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                    "type DBEdit13 11\\t\n"
-                                    "type DBEdit2 32\\t\n"
-                                    "type DBEdit3 3\\t\n"
-                                    "expect stEstoqueMinimo 22,00\n"
-                                    "expect stEstoqueMaximo 118,00\n"
-                                    "expect stSolicitacoesPendentes 0,00\n" +
-                                    Retype("DBEdit13", "12") +
-                                    "click DBMemo1\n"
-                                    "expect stEstoqueMinimo 45,00\n"
-                                    "expect stEstoqueMaximo 237,00\n"
-                                    "expect stSolicitacoesPendentes 30,00\n"
-                                    "type DBMemo1 do almoxarifado 12\n"
-                                    "click B_Grava\n"
-                                    "answer Não " + question + "\n"
-                                    "click B_Grava\n"
-                                    "answer Sim " + question + "\n"
-                                    "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "close\n",
+  ASSERT_TRUE(Runs("stockroom.txt", std::string(kUserEditorOnANewRequest) +
+                                        "type DBEdit13 11\\t\n"
+                                        "type DBEdit2 32\\t\n"
+                                        "type DBEdit3 3\\t\n" + ExpectStockFigures("22,00", "118,00", "0,00") +
+                                        Retype("DBEdit13", "12") +
+                                        "click DBMemo1\n" + ExpectStockFigures("45,00", "237,00", "30,00") +
+                                        "type DBMemo1 do almoxarifado 12\n"
+                                        "click B_Grava\n"
+                                        "answer Não " + question + "\n"
+                                        "click B_Grava\n"
+                                        "answer Sim " + question + "\n"
+                                        "wait TF_Solicitacao_Compra_Usuario\n"
+                                        "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, mine + " AND CODIGO_ALMOXARIFADO = 12 AND OBSERVACAO = 'do almoxarifado 12'"),

@@ -40,10 +40,9 @@ class HostSaveListRows : public LongListTest {
                             (change.empty() ? "" : "@turn\n") + after + PrintTwice(),
                         {},
                         [this](const fs::path& db) {
-                          own_ = std::get<int64_t>(KeldoDatabase::Open(db.string())
-                                                       ->QueryValue("SELECT IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) "
-                                                                    "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE "
-                                                                    "QUANTIDADE = 987"));
+                          own_ = std::get<int64_t>(Value(db, "SELECT IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) "
+                                                             "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE "
+                                                             "QUANTIDADE = 987"));
                         }};
     if (!change.empty()) cell.steps.push_back({change, 0});
     return Listings(cell);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/LongListSupport.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -28,19 +28,12 @@ namespace {
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
 // The rows of a printed list, each line whole (every column), in order.
-std::vector<std::string> PrintedRows(const fs::path& pdf) {
-  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+\d+\s+\d{4}\s+\d+\s)");
-  std::vector<std::string> rows;
-  std::istringstream lines(PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    if (std::regex_search(line, row)) rows.push_back(line);
-  }
-  return rows;
+std::vector<std::string> ListedRows(const fs::path& pdf) {
+  return PrintedRows(pdf, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+\d+\s+\d{4}\s+\d+\s)"));
 }
 
 DbValue CountFilesOf(const fs::path& db, const std::string& request) {
-  return KeldoDatabase::Open(db.string())
-      ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, "
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, "
                    "NUMERO_SOLICITACAO) IN (SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM "
                    "KELDO_MAT__SOLICITACAO_COMPRA WHERE " + request + ")");
 }
@@ -91,11 +84,10 @@ class HostSavedRowsReadBack : public TwoProgramsTest {
   // for approval, so that the user may change them again.
   static void OneWaitingRequest(const fs::path& db) {
     KeepOnlyListedRequest(db, "APROVADO = 'P'");
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, "
-               "CODIGO_ALMOXARIFADO = 11, OBSERVACAO = NULL, CODIGO_OBJETO_CUSTO = NULL;"
-               "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1 WHERE CODIGO_IDENTIFICACAO = "
-               "(SELECT CODIGO_IDENTIFICACAO FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 18)");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, "
+             "CODIGO_ALMOXARIFADO = 11, OBSERVACAO = NULL, CODIGO_OBJETO_CUSTO = NULL;"
+             "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1 WHERE CODIGO_IDENTIFICACAO = "
+             "(SELECT CODIGO_IDENTIFICACAO FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 18)");
   }
 
   // One editing that saves two requests: the editor's Novo, then Grava.
@@ -133,9 +125,9 @@ class HostSavedRowsReadBack : public TwoProgramsTest {
                  }
                  const std::vector<fs::path> pdfs = PrintedInOrder(printer);
                  ASSERT_GE(pdfs.size(), 2u);
-                 const std::vector<std::string> listed = PrintedRows(pdfs[pdfs.size() - 2]);
+                 const std::vector<std::string> listed = ListedRows(pdfs[pdfs.size() - 2]);
                  EXPECT_EQ(listed.size(), static_cast<size_t>(requests));
-                 EXPECT_EQ(listed, PrintedRows(pdfs.back())) << "the list against its statement run fresh";
+                 EXPECT_EQ(listed, ListedRows(pdfs.back())) << "the list against its statement run fresh";
                }};
     cell.environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     return cell;
@@ -250,8 +242,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
        }},
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    NoRequests(db);
   });
 }
 
@@ -284,7 +275,7 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
         }};
     RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [state](const fs::path& db) {
       OneWaitingRequest(db);
-      KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + state);
+      Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + state);
     });
   }
 }

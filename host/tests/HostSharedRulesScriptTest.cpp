@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -38,8 +38,9 @@ class HostRequestRules : public ScriptedHostTest {
     // (own stockroom 12, kept in 11 and 12) is kept in 13 too, its figures
     // there unlike 11's and 12's.
     NoRequests(db);
-    Exec(db, "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-             " VALUES (32, 13, 61, 199, 1)");
+    Exec(db,
+         "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+         " VALUES (32, 13, 61, 199, 1)");
   }
   // Runs `script`, which ends on the window, then prints the summary of
   // every listed request: the one PDF printed, else an empty path.
@@ -61,13 +62,7 @@ class HostRequestRules : public ScriptedHostTest {
 
 // The figure printed after `label` ("Est. Mínimo:") in each request's block.
 std::vector<std::string> PrintedFigures(const fs::path& pdf, const std::string& label) {
-  const std::regex figure(label + R"(\s+([\d.,]+))");
-  const std::string text = PdfText(pdf.string());
-  std::vector<std::string> figures;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), figure); it != std::sregex_iterator(); ++it) {
-    figures.push_back((*it)[1]);
-  }
-  return figures;
+  return PrintedMatches(pdf, std::regex(label + R"(\s+([\d.,]+))"));
 }
 
 // Material 32, the window filtered on 11, 13 typed into the dialog, saved
@@ -99,18 +94,18 @@ TEST_F(HostRequestRules, TheSummaryPrintsTheFiguresOfTheRequestsOwnStockroom) {
 // the last added first.
 TEST_F(HostRequestRules, EachRowOfTheRequestListShowsItsOwnStockroomsFigures) {
   Exec(db,
-      "DELETE FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = 32;"
-      "INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, "
-      "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR, HISTORICO) VALUES"
-      " (990001, 1, 11, 32, julianday('now', 'start of day') - 2415118.5, 'E', 181, 181, 'ENTRADA'),"
-      " (990002, 1, 12, 32, julianday('now', 'start of day') - 2415118.5, 'E', 140, 140, 'ENTRADA'),"
-      " (990003, 1, 11, 32, julianday('now', 'start of day') - 2415018.5, 'S', 30, 30, 'SAIDA');"
-      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 118"
-      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11;"
-      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 45, ESTOQUE_MAXIMO = 237"
-      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12;"
-      "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 11 WHERE CODIGO_MATERIAL = 32;"
-      "UPDATE KELDO_SEQUENCES SET LAST_VALUE = 7000 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
+       "DELETE FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = 32;"
+       "INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, "
+       "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR, HISTORICO) VALUES"
+       " (990001, 1, 11, 32, julianday('now', 'start of day') - 2415118.5, 'E', 181, 181, 'ENTRADA'),"
+       " (990002, 1, 12, 32, julianday('now', 'start of day') - 2415118.5, 'E', 140, 140, 'ENTRADA'),"
+       " (990003, 1, 11, 32, julianday('now', 'start of day') - 2415018.5, 'S', 30, 30, 'SAIDA');"
+       "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 118"
+       " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11;"
+       "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 45, ESTOQUE_MAXIMO = 237"
+       " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12;"
+       "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 11 WHERE CODIGO_MATERIAL = 32;"
+       "UPDATE KELDO_SEQUENCES SET LAST_VALUE = 7000 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
   const std::string name =
       std::get<std::string>(Value(db, "SELECT NOME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"));
   const std::string year = TypedDate(0, "%Y");
@@ -157,12 +152,13 @@ TEST_F(HostRequestRules, EachRowOfTheRequestListShowsItsOwnStockroomsFigures) {
 TEST_F(HostRequestRules, AStockroomWhoseStockRowIsDeactivatedKeepsNothing) {
   Exec(db, "UPDATE KELDO_MAT__ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 13");
   const std::string refused = Retype("DBEdit13", "13\\t") + kNotKept + "click b_grava\n" + kNotKept;
-  ASSERT_TRUE(Runs("deactivated.txt", DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + refused + Retype("DBEdit13", "11\\t") +
-                                          "click b_grava\n"
-                                          "wait TF_Solicitacao_Compra_Direta\n"
-                                          "click B_Altera\n"
-                                          "wait TF_Detalhe_Solicitacao_Direta\n" +
-                                          refused + kLeaveDirectDialog,
+  ASSERT_TRUE(Runs("deactivated.txt",
+                   DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + refused + Retype("DBEdit13", "11\\t") +
+                       "click b_grava\n"
+                       "wait TF_Solicitacao_Compra_Direta\n"
+                       "click B_Altera\n"
+                       "wait TF_Detalhe_Solicitacao_Direta\n" +
+                       refused + kLeaveDirectDialog,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11"), DbValue(int64_t{1}));
@@ -173,9 +169,9 @@ TEST_F(HostRequestRules, AStockroomWhoseStockRowIsDeactivatedKeepsNothing) {
 // user editor refuses the pair, whatever other company keeps it.
 TEST_F(HostRequestRules, AStockroomThatDoesNotKeepTheMaterialIsRefusedWhoeverElseKeepsIt) {
   Exec(db,
-      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, "
-      "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE, DATA, APROVADO, TIPO) "
-      "VALUES (2026, 990001, 1, 11, 8, 2, julianday('now') - 2415018.5, 'P', 1)");
+       "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, "
+       "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE, DATA, APROVADO, TIPO) "
+       "VALUES (2026, 990001, 1, 11, 8, 2, julianday('now') - 2415018.5, 'P', 1)");
   ASSERT_TRUE(Runs("elsewhere.txt", DirectDialogOn(8, 0) + Retype("DBEdit13", "11\\t") + kNotKept +
                                         "click b_grava\n" + kNotKept + kLeaveDirectDialog,
                    KELDO_REAL_PLUGCOMPRA_2));
@@ -190,14 +186,15 @@ TEST_F(HostRequestRules, WithoutTheLeadTimeADeliveryBeforeTheDateIsRefused) {
   const std::string today = TypedDate(0), yesterday = TypedDate(1);
   const std::string refused = "click b_grava\nanswer OK A data de solicitação (" + today +
                               ")\rnão pode ser maior do que a\rdata prevista para entrega (" + yesterday + ").\n";
-  ASSERT_TRUE(Runs("delivery.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n" +
-                                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused +
-                                       Retype("AdrockDBDateTimeEdit2", today + "\\t") +
-                                       "click b_grava\n"
-                                       "wait TF_Solicitacao_Compra_Direta\n"
-                                       "click B_Altera\n"
-                                       "wait TF_Detalhe_Solicitacao_Direta\n" +
-                                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused + kLeaveDirectDialog,
+  ASSERT_TRUE(Runs("delivery.txt",
+                   DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n" +
+                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused +
+                       Retype("AdrockDBDateTimeEdit2", today + "\\t") +
+                       "click b_grava\n"
+                       "wait TF_Solicitacao_Compra_Direta\n"
+                       "click B_Altera\n"
+                       "wait TF_Detalhe_Solicitacao_Direta\n" +
+                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused + kLeaveDirectDialog,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND PREVISAO_ENTREGA = julianday('" + TypedDate(0, "%Y-%m-%d") +
@@ -210,14 +207,15 @@ TEST_F(HostRequestRules, WithoutTheLeadTimeADeliveryBeforeTheDateIsRefused) {
 // nothing is stored.
 TEST_F(HostRequestRules, ADirectApplicationMaterialIsNoStockRequest) {
   Exec(db,
-      "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-      " VALUES (4, 13, 5, 50, 1)");
-  ASSERT_TRUE(Runs("direct.txt", DirectDialogOn(4, 0) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n"
-                                     "click b_grava\n"
-                                     "answer OK Material imcompatível com o tipo de solicitação\r"
-                                     "Para o tipo de soliticação:\r1) ESTOQUE: somente serão aceitos materiais de estoque\r"
-                                     "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta\n" +
-                                     std::string(kLeaveDirectDialog),
+       "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+       " VALUES (4, 13, 5, 50, 1)");
+  ASSERT_TRUE(Runs("direct.txt",
+                   DirectDialogOn(4, 0) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n"
+                       "click b_grava\n"
+                       "answer OK Material imcompatível com o tipo de solicitação\r"
+                       "Para o tipo de soliticação:\r1) ESTOQUE: somente serão aceitos materiais de estoque\r"
+                       "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta\n" +
+                       std::string(kLeaveDirectDialog),
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 4"), DbValue(int64_t{0}));
 }
@@ -257,9 +255,7 @@ TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
 // A new request of the user editor, no material yet: every figure shows
 // nought in the session's format, as a material's figures do.
 TEST_F(HostRequestRules, TheUserEditorsEmptyFiguresFollowTheSessionsFormat) {
-  std::string script = "wait TF_Solicitacao_Compra_Usuario\n"
-                       "click B_Novo\n"
-                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n";
+  std::string script = kUserEditorOnANewRequest;
   for (const char* figure : {"stEstoqueInicial", "stEstoqueMinimo", "stEstoqueMaximo", "stConsumoAtual",
                              "stConsumoAnterior", "stConsumoTrimestral", "stSolicitacoesPendentes",
                              "stOrdensPendentes", "stPrecoUltimaCompra"}) {
@@ -275,8 +271,8 @@ TEST_F(HostRequestRules, TheUserEditorsEmptyFiguresFollowTheSessionsFormat) {
 // the material, 11 is stored.
 TEST_F(HostRequestRules, TheUserEditorRefusesAStockroomWhoseStockRowIsDeactivated) {
   Exec(db,
-      "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-      " VALUES (18, 13, 5, 50, 0)");
+       "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+       " VALUES (18, 13, 5, 50, 0)");
   ASSERT_TRUE(Runs("user.txt",
                    "wait TF_Solicitacao_Compra_Usuario\n"
                    "click B_Novo\n"

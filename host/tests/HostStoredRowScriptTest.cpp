@@ -117,8 +117,7 @@ class HostStoredRow : public TwoProgramsTest {
 // another program's gets through its rules to the write.
 void OneWaitingRequest(const fs::path& db) {
   KeepOnlyListedRequest(db, "APROVADO = 'P'");
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
 }
 
 // The user editor open on the request, the quantity typed over.
@@ -236,7 +235,6 @@ std::vector<FailingPath> UserWindowPaths() {
 }
 
 std::vector<FailingPath> DirectWindowPaths();
-void NoRequests(const fs::path& db);
 void OneWaitingRequestWithTwoFiles(const fs::path& db);
 
 TEST_F(HostStoredRow, AWriteThatFailsPartWayStoresNothingAndTheNextTryStores) {
@@ -293,19 +291,17 @@ TEST_F(HostStoredRow, BesideARealHeldTransactionTheWritesStoreWhatTheyStoreThrou
 // described "lido" and ticked to go to the supplier.
 void OneWaitingRequestWithTwoFiles(const fs::path& db) {
   OneWaitingRequest(db);
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; "
-             "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
-             "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
-             "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'lido', X'25504446', 1, 'ADMIN', DATA "
-             "FROM KELDO_MAT__SOLICITACAO_COMPRA UNION ALL "
-             "SELECT 901, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'foto.png', NULL, X'89504E47', 1, 'ADMIN', DATA "
-             "FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  Exec(db, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; "
+           "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
+           "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
+           "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'lido', X'25504446', 1, 'ADMIN', DATA "
+           "FROM KELDO_MAT__SOLICITACAO_COMPRA UNION ALL "
+           "SELECT 901, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'foto.png', NULL, X'89504E47', 1, 'ADMIN', DATA "
+           "FROM KELDO_MAT__SOLICITACAO_COMPRA");
 }
 
 DbValue CountFiles(const fs::path& db, const std::string& where) {
-  return KeldoDatabase::Open(db.string())
-      ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
 }
 
 // The attachments' writes (a description, a tick, a removal, the adding of
@@ -437,13 +433,6 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
                             write.after, write.check));
   }
   RunCellsInTurn(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
-}
-
-// The direct window starts on a database without requests; the script
-// stores one of material 32, a quantity of 3, as the first thing it does.
-void NoRequests(const fs::path& db) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
 }
 
 

@@ -49,8 +49,7 @@ using HostTitleClick = DemoDatabaseTest;
 
 TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) {
   if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_SOLICITACAO_COMPRA = NULL WHERE NUMERO_SOLICITACAO % 3 = 2");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_SOLICITACAO_COMPRA = NULL WHERE NUMERO_SOLICITACAO % 3 = 2");
   // One click sorts by the title ascending, the second descending.
   for (int clicks : {1, 2}) {
     SCOPED_TRACE(clicks);

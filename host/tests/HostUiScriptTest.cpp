@@ -29,21 +29,21 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
   const fs::path printer = dir / "printer";
   ASSERT_TRUE(Runs("new-request.txt", "wait TF_Solicitacao_Compra_Usuario\n"
-                                       "screenshot " + list_png.string() + "\n" + kNewRequest +
-                                       "type DBMemo1 pedido pelo roteiro\n"
-                                       "screenshot " + editor_png.string() + "\n"
-                                       "click B_Grava\n"
-                                       "wait TF_Solicitacao_Compra_Usuario\n"
-                                       // Found again through the filter, and printed as a listing.
-                                       "click B_Filtro\n"
-                                       "wait TF_FiltroGlobal2\n"
-                                       "select DBComboBox1 Material\n"
-                                       "select DBComboBox2 CONTENDO\n"
-                                       "type DBEdit1 RELÉ\n"
-                                       "click B_OK\n"
-                                       "wait TF_Solicitacao_Compra_Usuario\n" +
-                                       // The print names the file it wrote.
-                                       kPrintUserList + "close\n",
+                                      "screenshot " + list_png.string() + "\n" + kNewRequest +
+                                      "type DBMemo1 pedido pelo roteiro\n"
+                                      "screenshot " + editor_png.string() + "\n"
+                                      "click B_Grava\n"
+                                      "wait TF_Solicitacao_Compra_Usuario\n"
+                                      // Found again through the filter, and printed as a listing.
+                                      "click B_Filtro\n"
+                                      "wait TF_FiltroGlobal2\n"
+                                      "select DBComboBox1 Material\n"
+                                      "select DBComboBox2 CONTENDO\n"
+                                      "type DBEdit1 RELÉ\n"
+                                      "click B_OK\n"
+                                      "wait TF_Solicitacao_Compra_Usuario\n" +
+                                      // The print names the file it wrote.
+                                      kPrintUserList + "close\n",
                    KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + printer.string()}));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                          "CODIGO_ALMOXARIFADO = 11"),
@@ -72,9 +72,8 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
 // pictures differ where "Novo" is, and nowhere else.
 TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
   auto shoot = [&](int no_insert, const fs::path& png) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
-               " WHERE USUARIO = 'DEMO'");
+    Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
+             " WHERE USUARIO = 'DEMO'");
     const Outcome run = RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(),
                                       KELDO_REAL_PLUGCOMPRA});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -106,17 +105,17 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
   // A material that waits for approval: the request that adding the file
   // saves stays open to its attachments.
   ASSERT_TRUE(Runs("attach.txt", std::string(kNewRequest) +
-                                 "type DBEdit2 37\\t\n"
-                                 "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
-                                 "expect AdrockDBDateTimeEdit1 15/06/2026\n"
-                                 "page PageControl1 1\n"
-                                 "click B_AdicionaAnexo\n"
-                                 "file " + attachment.string() + "\n"
-                                 "click B_ExcluiAnexo\n"
-                                 "key N\n"
-                                 "click B_Sair\n"
-                                 "wait TF_Solicitacao_Compra_Usuario\n"
-                                 "close\n",
+                                     "type DBEdit2 37\\t\n"
+                                     "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
+                                     "expect AdrockDBDateTimeEdit1 15/06/2026\n"
+                                     "page PageControl1 1\n"
+                                     "click B_AdicionaAnexo\n"
+                                     "file " + attachment.string() + "\n"
+                                     "click B_ExcluiAnexo\n"
+                                     "key N\n"
+                                     "click B_Sair\n"
+                                     "wait TF_Solicitacao_Compra_Usuario\n"
+                                     "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   // 15/06/2026 is day 46188 of the date type.
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 37 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
@@ -125,28 +124,25 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
       "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
       " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
       " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 37";
-  EXPECT_EQ(KeldoDatabase::Open(db.string())->QueryValue(attached), DbValue(int64_t{1}));
+  EXPECT_EQ(Value(db, attached), DbValue(int64_t{1}));
 }
 
 // A failure whose error dialog cannot read its wording (the table is gone)
 // still shows a message; leaving the editor then asks its question once,
 // answered No with the letter.
 TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
+  Exec(db, "DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
   const DbValue requests = CountRows(db, "1 = 1");
-  EXPECT_TRUE(Runs("error.txt", "wait TF_Solicitacao_Compra_Usuario\n"
-                                "click B_Novo\n"
-                                "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                "type DBEdit13 11\\t\n"
-                                // The material check reads the blocking history.
-                                "type DBEdit2 18\\t\n"
-                                "answer OK table or view does not exist\n"
-                                "click B_Sair\n"
-                                "key N\n"
-                                "timeout 3\n"
-                                "wait TF_Solicitacao_Compra_Usuario\n"
-                                "close\n",
+  EXPECT_TRUE(Runs("error.txt", std::string(kUserEditorOnANewRequest) +
+                                    "type DBEdit13 11\\t\n"
+                                    // The material check reads the blocking history.
+                                    "type DBEdit2 18\\t\n"
+                                    "answer OK table or view does not exist\n"
+                                    "click B_Sair\n"
+                                    "key N\n"
+                                    "timeout 3\n"
+                                    "wait TF_Solicitacao_Compra_Usuario\n"
+                                    "close\n",
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "1 = 1"), requests);  // left without saving
 }
@@ -156,7 +152,7 @@ TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
 // and the run says what the message was.
 TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
   const fs::path png = dir / "error.png";
-  KeldoDatabase::Open(db.string())->Exec("DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
+  Exec(db, "DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
   const Outcome run =
       RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(), KELDO_REAL_PLUGCOMPRA});
   EXPECT_EQ(run.status, 1);
@@ -192,15 +188,15 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
 TEST_F(HostUiScript, FocusedControlsShowInWindowsSmallerThanTheirLayout) {
   const fs::path editor_png = dir / "editor-800.png", list_png = dir / "list-600.png";
   EXPECT_TRUE(Runs("small.txt", std::string(kUserEditorOnANewRequest) +
-                                "focus DBEdit3\n"
-                                "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
-                                "inview DBEdit12\n"
-                                "type DBEdit12 77\n"
-                                "screenshot " + editor_png.string() + "\n"
-                                "key Escape\n"
-                                "answer Não\n"
-                                "wait TF_Solicitacao_Compra_Usuario\n"
-                                "close\n",
+                                    "focus DBEdit3\n"
+                                    "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                    "inview DBEdit12\n"
+                                    "type DBEdit12 77\n"
+                                    "screenshot " + editor_png.string() + "\n"
+                                    "key Escape\n"
+                                    "answer Não\n"
+                                    "wait TF_Solicitacao_Compra_Usuario\n"
+                                    "close\n",
                    KELDO_REAL_PLUGCOMPRA, ScreenOf(dir / "screen800.json", 800, 600)));
   const QImage editor(QString::fromStdString(editor_png.string()));
   EXPECT_LE(editor.height(), 600);

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -32,13 +32,7 @@ namespace keldo::testing {
 inline std::vector<int64_t> ListedKeys(const std::filesystem::path& pdf) {
   // A row: ... date and time, key, year, number.
   static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
-  std::vector<int64_t> keys;
-  std::istringstream lines(PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
-  }
-  return keys;
+  return PrintedNumbers(pdf, row);
 }
 
 // The PDFs of the printer folder, in the order printed.

@@ -224,6 +224,18 @@ class HostRun {
     return {};
   }
 
+  // DBSync, which must run: what it raised is a failure, after `said`.
+  void Sync(const std::string& said = "DBSync said") {
+    const std::string refusal = DbSync();
+    Expect(refusal.empty(), said + ": " + refusal);
+  }
+
+  // DBSync, which must refuse with `words` first.
+  void SyncRefused(const std::string& words, const std::string& said = "DBSync said") {
+    const std::string refusal = DbSync();
+    Expect(refusal.find(words) == 0, said + ": " + refusal);
+  }
+
   void Window() { WindowError(); }
 
   // What the window export raised; empty when it ran. On this host the
@@ -349,13 +361,10 @@ TEST_F(PlainHost, RefusesDBSyncWhileItsCursorIsOpenAndLeavesTheConnectionAsItWas
     host.Load();
     host.WriteSpanishSession();
     host.OpenCursor();
-    const std::string refusal = host.DbSync();
-    host.Expect(refusal.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
-                "DBSync said: " + refusal);
+    host.SyncRefused("DBSync: la conexión del host tiene una sentencia en curso");
     host.Expect(host.State() == before, "after the refusal: " + Describe(host.State()));
     host.ReadRestOfCursor();
-    const std::string again = host.DbSync();
-    host.Expect(again.empty(), "DBSync after the cursor ended: " + again);
+    host.Sync("DBSync after the cursor ended");
     host.Window();
     host.Unload();
     host.Expect(!Loaded(library), "the library stayed loaded");
@@ -372,8 +381,7 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
   ForEachLibrary(db, [](HostRun& host, const char* library) {
     const ConnectionState before = host.State();
     host.Load();
-    const std::string refusal = host.DbSync();
-    host.Expect(refusal.empty(), "DBSync said: " + refusal);
+    host.Sync();
     host.Window();
     host.OpenCursor();
     host.Unload();
@@ -385,9 +393,8 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
     if (Loaded(library)) {
       host.Load();
       host.WriteSpanishSession();
-      const std::string reload = host.DbSync();
-      host.Expect(reload.find("DBSync: la biblioteca quedó cargada después de LibExit") == 0,
-                  "DBSync of the library loaded again said: " + reload);
+      host.SyncRefused("DBSync: la biblioteca quedó cargada después de LibExit",
+                       "DBSync of the library loaded again said");
       host.Unload();
     }
   });
@@ -402,21 +409,17 @@ TEST_F(PlainHost, RefusesASecondDBSyncWhileItsCursorIsOpenAndStillUnloads) {
     const ConnectionState before = host.State();
     host.Load();
     host.WriteSpanishSession();
-    const std::string first = host.DbSync();
-    host.Expect(first.empty(), "the first DBSync said: " + first);
+    host.Sync("the first DBSync said");
     host.OpenCursor();
     host.WriteSpanishSession();
-    const std::string second = host.DbSync();
-    host.Expect(second.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
-                "the second DBSync said: " + second);
+    host.SyncRefused("DBSync: la conexión del host tiene una sentencia en curso", "the second DBSync said");
     host.ReadRestOfCursor();
     host.Window();
     host.Unload();
     host.Expect(!Loaded(library), "the library stayed loaded");
     host.Expect(host.State() == before, "after the unload: " + Describe(host.State()) + ", before " + Describe(before));
     host.Load();
-    const std::string again = host.DbSync();
-    host.Expect(again.empty(), "DBSync of the library loaded again said: " + again);
+    host.Sync("DBSync of the library loaded again said");
     host.Unload();
     host.Expect(!Loaded(library), "the library loaded again stayed loaded");
   });
@@ -511,8 +514,7 @@ TEST(PlainHostProcess, LoadsTheLibraryAgainAfterItsOwnConnection) {
   host.Unload();
   host.Expect(!Loaded(library), "the library stayed loaded");
   host.Load();
-  const std::string refusal = host.DbSync();
-  host.Expect(refusal.empty(), "DBSync of the library loaded again said: " + refusal);
+  host.Sync("DBSync of the library loaded again said");
   host.Window();
   host.Unload();
   host.Close();

@@ -54,6 +54,25 @@ inline void TwelveWaitingRequests(const fs::path& db) {
            "DATA_BAIXA = NULL, QUANTIDADE = 4");
 }
 
+// A request of 30 of material 32 in stockroom 12 that waits for approval
+// (stockroom 12 keeps 32 with a minimum of 45 and a maximum of 237): what
+// 12's pending figure and the save's pending question count.
+inline constexpr const char* kWaitingRequestOf32In12 =
+    "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
+    "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
+    "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
+    "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
+    "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)";
+
+// The script lines that check the figures of a material's stock row as the
+// user editor and the direct dialog show them: its minimum, its maximum
+// and the requests pending.
+inline std::string ExpectStockFigures(const std::string& minimum, const std::string& maximum,
+                                      const std::string& pending) {
+  return "expect stEstoqueMinimo " + minimum + "\nexpect stEstoqueMaximo " + maximum +
+         "\nexpect stSolicitacoesPendentes " + pending + "\n";
+}
+
 // In that list, the cursor on its 10th row, request 38.
 inline constexpr const char* kOnTenthRow = "wait TF_Solicitacao_Compra_Usuario\n"
                                            "focus cxGridPrincipal\n"
@@ -122,11 +141,12 @@ inline std::string DirectDialogOn(int material, int filter, const std::string& s
 // stockroom 11, its dialog open on a new request.
 inline const std::string kDirectDialogOnMaterial32 = DirectDialogOn(32, 11);
 
-// The direct dialog left unsaved, and the window closed.
-inline constexpr const char* kLeaveDirectDialog = "click B_Sair\n"
-                                                  "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                                  "wait TF_Solicitacao_Compra_Direta\n"
-                                                  "close\n";
+// The direct dialog left unsaved, back on the window; then the window
+// closed too.
+inline constexpr const char* kDirectDialogLeftUnsaved = "click B_Sair\n"
+                                                        "answer Não Dados alterados. Deseja gravar o registro?\n"
+                                                        "wait TF_Solicitacao_Compra_Direta\n";
+inline const std::string kLeaveDirectDialog = std::string(kDirectDialogLeftUnsaved) + "close\n";
 
 // The direct dialog's refusal of a stockroom that does not keep the material.
 inline constexpr const char* kNotKept =
@@ -199,6 +219,13 @@ inline constexpr const char* kRefusedFilter = "click B_Filtro\n"
                                               "click B_OK\n"
                                               "wait TF_Erro\n"
                                               "click SpeedButton1\n";
+
+// A case of a table of runs: what it is, for the trace of its failures, and
+// the script lines of its own.
+struct ScriptCase {
+  const char* what;
+  const char* lines;
+};
 
 // How many distinct colours a region of the picture holds: a blank or
 // one-coloured area has one or two, rows of text many.
