@@ -149,13 +149,6 @@ TEST_F(HostDirectWindowBesideAnotherProgram, ARequestDeletedElsewhereIsNotStored
            KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }
 
-// The request summary printed from its preview.
-const char* const kPrintSummary = "click b_imprime\n"
-                                  "answer Imprimir\n"
-                                  "answer OK Relatório gravado no arquivo:\n"
-                                  "answer Fechar\n"
-                                  "wait TF_Solicitacao_Compra_Direta\n";
-
 // A summary's requests ("Solicitação 2026 / 41") and quantities
 // ("Quantidade: 5,00 CX"), read back from its PDF.
 std::vector<std::string> SummaryRequests(const fs::path& pdf) {
@@ -175,7 +168,6 @@ int StoredRequest(const fs::path& db, const std::string& where) {
 // Two requests added and all chosen, then a third added (inserted before
 // the current row): the printed summary holds the two chosen ones.
 TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
-  const fs::path printer = dir / "printed";
   auto add = [](const char* quantity) {
     return std::string("click b_adiciona\n"
                        "wait TF_Detalhe_Solicitacao_Direta\n"
@@ -183,29 +175,30 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
                        "type DBEdit3 ") + quantity + "\\t\n"
                        "click b_grava\n";
   };
-  EXPECT_TRUE(Runs("summary-chosen.txt", std::string(kFamily8Query) + add("55") +
-                                             "wait TF_Solicitacao_Compra_Direta\n"
-                                             "focus cxGrid1\nkey Down\n" + add("56") +
-                                             "wait TF_Solicitacao_Compra_Direta\n"
-                                             "click b_seleciona\n"
-                                             // Material 31 is kept in stockroom 13, beside
-                                             // open requests: the save asks first.
-                                             "focus cxGrid1\nkey Down\nkey Down\n"
-                                             "click b_adiciona\n"
-                                             "wait TF_Detalhe_Solicitacao_Direta\n"
-                                             "type DBEdit13 13\\t\n"
-                                             "type DBEdit3 57\\t\n"
-                                             "click b_grava\n"
-                                             "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                             "wait TF_Solicitacao_Compra_Direta\n" + kPrintSummary + "close\n",
-                   KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printer.string()}));
+  const std::vector<fs::path> printed = RunPrinting(
+      "summary-chosen.txt",
+      std::string(kFamily8Query) + add("55") +
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "focus cxGrid1\nkey Down\n" + add("56") +
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "click b_seleciona\n"
+          // Material 31 is kept in stockroom 13, beside
+          // open requests: the save asks first.
+          "focus cxGrid1\nkey Down\nkey Down\n"
+          "click b_adiciona\n"
+          "wait TF_Detalhe_Solicitacao_Direta\n"
+          "type DBEdit13 13\\t\n"
+          "type DBEdit3 57\\t\n"
+          "click b_grava\n"
+          "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+          "wait TF_Solicitacao_Compra_Direta\n" + kPrintDirectSummary + "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   const int first = StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55");
   const int second = StoredRequest(db, "CODIGO_MATERIAL = 36 AND QUANTIDADE = 56");
   const int third = StoredRequest(db, "QUANTIDADE = 57");
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   ASSERT_GT(third, 0);
-  const std::vector<fs::path> printed = PrintedPdfs(printer);
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<std::string>{std::to_string(first), std::to_string(second)}));
 }
@@ -215,34 +208,34 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
 // box's "Sim" too, the dialog staying open; 4 is stored, and the summary
 // prints it.
 TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
-  const fs::path printer = dir / "printed";
   const std::string refused = "click b_grava\nanswer OK A quantidade deve ser maior ZERO !\n";
-  EXPECT_TRUE(Runs("quantity.txt", std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
-                                       "type DBEdit3 -1x2,5\n"
-                                       "expect DBEdit3 -12,5\n" + refused +
-                                       // The refused field keeps the focus; entered again,
-                                       // its text is selected and typing replaces it.
-                                       "focus DBEdit5\n"
-                                       "type DBEdit3 0\\t\n"
-                                       "answer OK É necessario digitar a quantidade !\n" + refused +
-                                       "key Home\nkey Shift+End\n"
-                                       "type DBEdit3 0,00001\\t\n"
-                                       "answer OK É necessario digitar a quantidade !\n" + refused +
-                                       "key Home\nkey Shift+End\n"
-                                       "type DBEdit3 -3\\t\n"
-                                       "close\n"
-                                       "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                                       "answer OK A quantidade deve ser maior ZERO !\n"
-                                       "wait TF_Detalhe_Solicitacao_Direta\n"
-                                       "key Home\nkey Shift+End\n"
-                                       "type DBEdit3 4\\t\n"
-                                       "click b_grava\n"
-                                       "wait TF_Solicitacao_Compra_Direta\n"
-                                       "click b_seleciona\n" + kPrintSummary + "close\n",
-                   KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printer.string()}));
+  const std::vector<fs::path> printed = RunPrinting(
+      "quantity.txt",
+      std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
+          "type DBEdit3 -1x2,5\n"
+          "expect DBEdit3 -12,5\n" + refused +
+          // The refused field keeps the focus; entered again,
+          // its text is selected and typing replaces it.
+          "focus DBEdit5\n"
+          "type DBEdit3 0\\t\n"
+          "answer OK É necessario digitar a quantidade !\n" + refused +
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 0,00001\\t\n"
+          "answer OK É necessario digitar a quantidade !\n" + refused +
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 -3\\t\n"
+          "close\n"
+          "answer Sim Dados alterados. Deseja gravar o registro?\n"
+          "answer OK A quantidade deve ser maior ZERO !\n"
+          "wait TF_Detalhe_Solicitacao_Direta\n"
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 4\\t\n"
+          "click b_grava\n"
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "click b_seleciona\n" + kPrintDirectSummary + "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
   EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 4"), 0);
-  const std::vector<fs::path> printed = PrintedPdfs(printer);
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(SummaryQuantities(printed[0]), (std::vector<std::string>{"4,00"}));
 }
@@ -279,24 +272,24 @@ std::vector<int64_t> ListedRequests(const fs::path& pdf) {
 // group it still shows filters nothing, and the report lists every open
 // request, as with no filter at all.
 TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
-  const fs::path printer = dir / "printed";
   const std::string print = "click B_Imprime\nanswer OK Relatório gravado no arquivo:\n";
-  EXPECT_TRUE(Runs("report-group.txt", "wait TF_Solicitacao_Compra_Direta\n"
-                                       "click b_imprime_solicitacao\n"
-                                       "wait TF_Rel_Solicitacao_Material_Compra\n"
-                                       "type DateEdit1 01/01/2000\\t\n"
-                                       "type DateEdit2 " + TypedDate(0) + "\\t\n"
-                                       "select RadioGroup2 1\n" +
-                                       print +                    // no filter
-                                       "type Edit6 3\\t\n" + print +  // group 3 of every family
-                                       "type Edit5 1\\t\n"
-                                       "type Edit6 3\\t\n"
-                                       "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
-                                       "close\n"
-                                       "wait TF_Solicitacao_Compra_Direta\n"
-                                       "close\n",
-                   KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printer.string()}));
-  const std::vector<fs::path> pdfs = PrintedPdfs(printer);
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "report-group.txt",
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "click b_imprime_solicitacao\n"
+      "wait TF_Rel_Solicitacao_Material_Compra\n"
+      "type DateEdit1 01/01/2000\\t\n"
+      "type DateEdit2 " + TypedDate(0) + "\\t\n"
+      "select RadioGroup2 1\n" +
+      print +                    // no filter
+      "type Edit6 3\\t\n" + print +  // group 3 of every family
+      "type Edit5 1\\t\n"
+      "type Edit6 3\\t\n"
+      "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
+      "close\n"
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 3u);
   const std::vector<int64_t> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
                              disabled = ListedRequests(pdfs[2]);
@@ -331,19 +324,19 @@ TEST_F(HostDirectWindow, AMaterialReportGroupOfOneRowPrintsWholeOnOnePage) {
     for (int i = 0; i < 33; ++i) add(9000 + i, 28);
     add(9500, 13);
   }
-  const fs::path printer = dir / "printed";
-  ASSERT_TRUE(Runs("report-one-row.txt", "wait TF_Solicitacao_Compra_Direta\n"
-                                         "click b_imprime_solicitacao\n"
-                                         "wait TF_Rel_Solicitacao_Material_Compra\n"
-                                         "type DateEdit1 01/03/2001\\t\n"
-                                         "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
-                                         "click B_Imprime\n"
-                                         "answer OK Relatório gravado no arquivo:\n"
-                                         "close\n"
-                                         "wait TF_Solicitacao_Compra_Direta\n"
-                                         "close\n",
-                   KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printer.string()}));
-  const std::vector<fs::path> pdfs = PrintedPdfs(printer);
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "report-one-row.txt",
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "click b_imprime_solicitacao\n"
+      "wait TF_Rel_Solicitacao_Material_Compra\n"
+      "type DateEdit1 01/03/2001\\t\n"
+      "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
+      "click B_Imprime\n"
+      "answer OK Relatório gravado no arquivo:\n"
+      "close\n"
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 1u);
 
   // Each page's body: the lines between the column titles and the footer.

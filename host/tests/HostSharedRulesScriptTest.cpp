@@ -45,17 +45,8 @@ class HostRequestRules : public ScriptedHostTest {
   // Runs `script`, which ends on the window, then prints the summary of
   // every listed request: the one PDF printed, else an empty path.
   fs::path RunAndPrintSummary(const std::string& name, const std::string& script) {
-    const fs::path printed = dir / "printed";
-    EXPECT_TRUE(Runs(name, script +
-                               "click b_seleciona\n"
-                               "click b_imprime\n"
-                               "answer Imprimir\n"
-                               "answer OK Relatório gravado no arquivo:\n"
-                               "answer Fechar\n"
-                               "wait TF_Solicitacao_Compra_Direta\n"
-                               "close\n",
-                     KELDO_REAL_PLUGCOMPRA_2, {"KELDO_PRINTER_DIR=" + printed.string()}));
-    const std::vector<fs::path> pdfs = PrintedPdfs(printed);
+    const std::vector<fs::path> pdfs =
+        RunPrinting(name, script + "click b_seleciona\n" + kPrintDirectSummary + "close\n", KELDO_REAL_PLUGCOMPRA_2);
     return pdfs.size() == 1 ? pdfs[0] : fs::path();
   }
 };

@@ -27,24 +27,25 @@ using HostUiScript = ScriptedHostTest;
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   const fs::path list_png = dir / "list.png", editor_png = dir / "editor.png";
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
-  const fs::path printer = dir / "printer";
-  ASSERT_TRUE(Runs("new-request.txt", "wait TF_Solicitacao_Compra_Usuario\n"
-                                      "screenshot " + list_png.string() + "\n" + kNewRequest +
-                                      "type DBMemo1 pedido pelo roteiro\n"
-                                      "screenshot " + editor_png.string() + "\n"
-                                      "click B_Grava\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n"
-                                      // Found again through the filter, and printed as a listing.
-                                      "click B_Filtro\n"
-                                      "wait TF_FiltroGlobal2\n"
-                                      "select DBComboBox1 Material\n"
-                                      "select DBComboBox2 CONTENDO\n"
-                                      "type DBEdit1 RELÉ\n"
-                                      "click B_OK\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n" +
-                                      // The print names the file it wrote.
-                                      kPrintUserList + "close\n",
-                   KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + printer.string()}));
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "new-request.txt",
+      "wait TF_Solicitacao_Compra_Usuario\n"
+      "screenshot " + list_png.string() + "\n" + kNewRequest +
+      "type DBMemo1 pedido pelo roteiro\n"
+      "screenshot " + editor_png.string() + "\n"
+      "click B_Grava\n"
+      "wait TF_Solicitacao_Compra_Usuario\n"
+      // Found again through the filter, and printed as a listing.
+      "click B_Filtro\n"
+      "wait TF_FiltroGlobal2\n"
+      "select DBComboBox1 Material\n"
+      "select DBComboBox2 CONTENDO\n"
+      "type DBEdit1 RELÉ\n"
+      "click B_OK\n"
+      "wait TF_Solicitacao_Compra_Usuario\n" +
+      // The print names the file it wrote.
+      kPrintUserList + "close\n",
+      KELDO_REAL_PLUGCOMPRA);
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                          "CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
@@ -63,7 +64,6 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   EXPECT_GT(Colours(editor, editor.rect()), 8);
 
   // The preview's print button wrote the listing into the printer folder.
-  const std::vector<fs::path> pdfs = PrintedPdfs(printer);
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(ReadFile(pdfs[0]).substr(0, 5), "%PDF-");
 }

@@ -209,6 +209,14 @@ inline constexpr const char* kObservationPreviewClosed = "click B_Sair\n"
                                                          "wait TF_Solicitacao_Compra_Direta\n"
                                                          "close\n";
 
+// The direct window's summary of the requests chosen, printed from its
+// preview, and the preview closed.
+inline constexpr const char* kPrintDirectSummary = "click b_imprime\n"
+                                                   "answer Imprimir\n"
+                                                   "answer OK Relatório gravado no arquivo:\n"
+                                                   "answer Fechar\n"
+                                                   "wait TF_Solicitacao_Compra_Direta\n";
+
 // A filter on the user list that the database refuses only on a row (a
 // quantity equal to "abc"), and the error dialog closed.
 inline constexpr const char* kRefusedFilter = "click B_Filtro\n"
@@ -296,6 +304,14 @@ class ScriptedHostTest : public DemoDatabaseTest {
               const std::vector<std::string>& environment = {}, const std::vector<std::string>& options = {}) {
     WriteScript(dir / name, text);
     return RunScript(dir / name, library, environment, options);
+  }
+
+  // The same run with a printer folder of its own (KELDO_PRINTER_DIR), gone
+  // to the script's end: the PDFs it printed, in the order printed.
+  std::vector<fs::path> RunPrinting(const std::string& name, const std::string& text, const std::string& library) {
+    const fs::path printer = dir / (name + "-printed");
+    EXPECT_TRUE(RanToItsEnd(Run(name, text, library, {"KELDO_PRINTER_DIR=" + printer.string()})));
+    return PrintedPdfs(printer);
   }
 
   // The same run, gone to the script's end.
