@@ -123,7 +123,7 @@ class HostSavedRowsReadBack : public TwoProgramsTest {
                      EXPECT_EQ(CountFilesOf(db, row.where), DbValue(int64_t{row.files})) << row.where;
                    }
                  }
-                 const std::vector<fs::path> pdfs = PrintedInOrder(printer);
+                 const std::vector<fs::path> pdfs = PrintedPdfs(printer);
                  ASSERT_GE(pdfs.size(), 2u);
                  const std::vector<std::string> listed = ListedRows(pdfs[pdfs.size() - 2]);
                  EXPECT_EQ(listed.size(), static_cast<size_t>(requests));

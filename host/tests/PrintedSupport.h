@@ -1,18 +1,37 @@
-// What a printed PDF says, read back as a reader of the file reads it
-// (pdftotext's layout): the host tests that print a report or a list read
-// their rows and figures so.
+// What a run printed: the PDFs of its printer folder, and what each says,
+// read back as a reader of the file reads it (pdftotext's layout): the host
+// tests that print a report or a list read their rows and figures so.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/tests/support/PdfText.h"
 #include "host/tests/TestSupport.h"
 
 namespace keldo::testing {
+
+// The PDFs of a printer folder (KELDO_PRINTER_DIR), in the order printed:
+// the run's sequence ends their names.
+inline std::vector<fs::path> PrintedPdfs(const fs::path& folder) {
+  std::vector<std::pair<int, fs::path>> pdfs;
+  if (fs::is_directory(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().stem().string();
+      pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
+    }
+  }
+  std::sort(pdfs.begin(), pdfs.end());
+  std::vector<fs::path> files;
+  for (auto& pdf : pdfs) files.push_back(pdf.second);
+  return files;
+}
 
 // What the first group of `pattern` holds at each of its matches in the
 // printed text, in the order printed; a label's figure, say.

@@ -1,8 +1,7 @@
 // What the script-driven runs of the real plug-ins share: the script file,
 // the script lines that bring each window to where the tests begin (a new
 // request typed into the user editor, the direct dialog on a material), the
-// dates typed into them, a measure of what a screenshot shows, the printed
-// PDFs, the stored rows read and changed between runs, and the fixture that
+// dates typed into them, a measure of what a screenshot shows, the stored rows read and changed between runs, and the fixture that
 // writes a script and runs the host with it.
 #pragma once
 
@@ -14,13 +13,13 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
@@ -243,22 +242,6 @@ inline int Colours(const QImage& image, QRect area) {
   for (int y = area.top(); y <= area.bottom(); y += 2)
     for (int x = area.left(); x <= area.right(); x += 2) seen.insert(image.pixel(x, y));
   return static_cast<int>(seen.size());
-}
-
-// The PDFs of a printer folder (KELDO_PRINTER_DIR), in the order printed:
-// the run's sequence ends their names.
-inline std::vector<fs::path> PrintedPdfs(const fs::path& folder) {
-  std::vector<std::pair<int, fs::path>> pdfs;
-  if (fs::is_directory(folder)) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().stem().string();
-      pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
-    }
-  }
-  std::sort(pdfs.begin(), pdfs.end());
-  std::vector<fs::path> files;
-  for (auto& pdf : pdfs) files.push_back(pdf.second);
-  return files;
 }
 
 // The environment of a run on an offscreen screen of `width` by `height`
