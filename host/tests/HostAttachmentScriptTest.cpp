@@ -55,9 +55,8 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
                                          "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
                                          "key Space\n"
                                          "screenshot " + grid_png.string() + "\n"
-                                         "click B_Grava\n"
-                                         "wait TF_Solicitacao_Compra_Usuario\n"
-                                         "close\n",
+                                         "click B_Grava\n" +
+                                         kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
 
   auto database = KeldoDatabase::Open(db.string());
@@ -132,9 +131,8 @@ TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChang
                       "timeout 60\n"
                       "waitfile " + other_done.string() + "\n"
                       "file " + file.string() + "\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      "click B_Grava\n" +
+                      kUserWindowClosed);
   ReadsInFolder reads(dir.Path());
   const fs::path here = fs::current_path();
   fs::current_path(dir.Path());  // where the dialog opens

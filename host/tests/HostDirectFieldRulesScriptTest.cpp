@@ -39,9 +39,8 @@ TEST_F(HostDirectFieldRules, AlteraKeepsTheStockroomTheRequestWasStoredFor) {
                                      "wait TF_Detalhe_Solicitacao_Direta\n"
                                      "expect DBEdit13 12\n" +
                                      Retype("DBEdit3", "4\\t") +
-                                     "click b_grava\n"
-                                     "wait TF_Solicitacao_Compra_Direta\n"
-                                     "close\n",
+                                     "click b_grava\n" +
+                                     kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4 AND CODIGO_ALMOXARIFADO = 12 AND "
@@ -62,9 +61,8 @@ TEST_F(HostDirectFieldRules, TheDeliveryFollowsTheDateTyped) {
     ASSERT_TRUE(Runs("delivery.txt",
                      DirectDialogOn(32, 11) + Retype("AdrockDBDateTimeEdit1", TypedDate(days_back) + "\\t") +
                          "type DBEdit3 3\\t\n"
-                         "click b_grava\n"
-                         "wait TF_Solicitacao_Compra_Direta\n"
-                         "close\n",
+                         "click b_grava\n" +
+                         kDirectWindowClosed,
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND DATA = julianday('" + TypedDate(days_back, "%Y-%m-%d") +
                                 "') - 2415018.5 AND PREVISAO_ENTREGA = DATA + " + lead_time),
@@ -85,9 +83,8 @@ TEST_F(HostDirectFieldRules, OnlyAStockroomThatKeepsTheMaterialIsStored) {
                                         kNotKept + "click b_grava\n" + kNotKept +
                                         "focus DBEdit13\nkey Home\nkey Shift+End\nkey Delete\nfocus DBEdit5\n"
                                         "click b_grava\n" + none + Retype("DBEdit13", "12\\t") +
-                                        "click b_grava\n"
-                                        "wait TF_Solicitacao_Compra_Direta\n"
-                                        "close\n",
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12"), DbValue(int64_t{1}));

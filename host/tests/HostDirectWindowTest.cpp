@@ -51,9 +51,8 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
                                          "screenshot " + dialog_png.string() + "\n"
                                          "click b_grava\n"
                                          // Stockroom 11 keeps material 13 beside open orders.
-                                         "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                         "wait TF_Solicitacao_Compra_Direta\n"
-                                         "close\n",
+                                         "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                         kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, material), DbValue(int64_t{1}));
 
@@ -84,9 +83,8 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
                                         "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
                                         "click B_Altera\n"
                                         "wait TF_Detalhe_Solicitacao_Direta\n"
-                                        "click b_grava\n"
-                                        "wait TF_Solicitacao_Compra_Direta\n"
-                                        "close\n",
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, mine + " AND CODIGO_EMPENHO = 5002"), DbValue(int64_t{1}));
@@ -108,9 +106,8 @@ TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) 
                                         "type DBEdit13 12\\t\n"
                                         "type DBEdit3 66\\t\n"
                                         "close\n"
-                                        "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                        "wait TF_Solicitacao_Compra_Direta\n"
-                                        "close\n",
+                                        "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                        kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "QUANTIDADE = 66"), DbValue(int64_t{0}));
@@ -250,9 +247,8 @@ TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
                                          "answer OK A quantidade deve ser maior ZERO !\n"
                                          "type DBEdit3 7\n"
                                          "expect DBEdit3 7\n"
-                                         "click b_grava\n"
-                                         "wait TF_Solicitacao_Compra_Direta\n"
-                                         "close\n",
+                                         "click b_grava\n" +
+                                         kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
   EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 7"), 0);
@@ -286,9 +282,8 @@ TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
       "type Edit5 1\\t\n"
       "type Edit6 3\\t\n"
       "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
-      "close\n"
-      "wait TF_Solicitacao_Compra_Direta\n"
-      "close\n",
+      "close\n" +
+      kDirectWindowClosed,
       KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 3u);
   const std::vector<int64_t> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
@@ -333,9 +328,8 @@ TEST_F(HostDirectWindow, AMaterialReportGroupOfOneRowPrintsWholeOnOnePage) {
       "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
       "click B_Imprime\n"
       "answer OK Relatório gravado no arquivo:\n"
-      "close\n"
-      "wait TF_Solicitacao_Compra_Direta\n"
-      "close\n",
+      "close\n" +
+      kDirectWindowClosed,
       KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 1u);
 
@@ -395,9 +389,8 @@ TEST_F(HostDirectWindow, ACodeFieldLeftShowsItsValue) {
                                       "type Edit5 -\\t\n"
                                       "expect Edit5 0\n"
                                       "expect Label13 <TODAS>\n"
-                                      "close\n"
-                                      "wait TF_Solicitacao_Compra_Direta\n"
-                                      "close\n",
+                                      "close\n" +
+                                      kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_FALSE(QImage(QString::fromStdString(shot.string())).isNull());
 }
@@ -408,9 +401,8 @@ TEST_F(HostDirectWindow, AnEnglishSessionsQuestionHasEnglishButtons) {
   EXPECT_TRUE(Runs("english.txt", std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
                                       "type DBEdit3 77\\t\n"
                                       "close\n"
-                                      "answer No Dados alterados. Deseja gravar o registro?\n"
-                                      "wait TF_Solicitacao_Compra_Direta\n"
-                                      "close\n",
+                                      "answer No Dados alterados. Deseja gravar o registro?\n" +
+                                      kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2, {}, {"--language", "3"}));
   EXPECT_EQ(CountRows(db, "QUANTIDADE = 77"), DbValue(int64_t{0}));
 }

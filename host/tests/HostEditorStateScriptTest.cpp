@@ -82,9 +82,8 @@ TEST_F(HostEditorState, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) 
                          "timeout 3\n"
                          "expect DBEdit2 " + c.material + "\n"
                          "expect DBEdit3 3\n"
-                         "click B_Sair\n"
-                         "wait TF_Solicitacao_Compra_Usuario\n"
-                         "close\n",
+                         "click B_Sair\n" +
+                         kUserWindowClosed,
                      KELDO_REAL_PLUGCOMPRA));
     const std::string marked = "OBSERVACAO = '" + marker + "'";
     EXPECT_EQ(CountRows(db, marked), DbValue(int64_t{1}));
@@ -111,9 +110,8 @@ TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
                                     "key Insert\n"
                                     "timeout 3\n"
                                     "expect DBEdit7 " + std::get<std::string>(numero) + "\n"
-                                    "click B_Sair\n"
-                                    "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "close\n",
+                                    "click B_Sair\n" +
+                                    kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(LastRequestNumber(db), drawn);
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
@@ -131,9 +129,8 @@ TEST_F(HostEditorState, ARequestWhoseDateWasEmptiedIsRefusedUntilItHasOne) {
                                       "click B_Grava\n"
                                       "answer OK É necessário informar a data de solicitação!\n"
                                       "type AdrockDBDateTimeEdit1 " + TypedDate(0) + "\\t\n"
-                                      "click B_Grava\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n"
-                                      "close\n",
+                                      "click B_Grava\n" +
+                                      kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'sem data'"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));

@@ -120,9 +120,8 @@ TEST_F(HostFailedNewRequest, ANewRequestOnAReadOnlyFileLeavesTheListAsItWas) {
                       "click B_Altera\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "expect DBEdit7 " + shown + "\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      "click B_Sair\n" +
+                      kUserWindowClosed);
   Outcome run;
   {
     const ReadOnlyFile read_only(db);

@@ -97,9 +97,8 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
                       "type DBEdit3 3\\t\n"
                       "type DBEdit14 5011\\t\n"
                       "type DBMemo1 pedido ao lado de outro programa\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      "click B_Grava\n" +
+                      kUserWindowClosed);
   ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   ASSERT_TRUE(Shown(list_png));
   EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 1")) << "the list window holds a snapshot";

@@ -34,9 +34,8 @@ TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
                                       "key Delete\n"
                                       "type AdrockDBDateTimeEdit1 46\n" +
                                       leave.lines +
-                                      "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n"
-                                      "close\n",
+                                      "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                      kUserWindowClosed,
                      KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(CountRows(db, "OBSERVACAO = 'meia data'"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), before);
@@ -83,8 +82,7 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
     const DbValue before = CountRows(db, "1 = 1");
     const DbValue before_mine = CountRows(db, mine);
     EXPECT_TRUE(Runs("direct-leave.txt", kDirectDialogOnMaterial32 + c.typed + c.answers +
-                                             "wait TF_Solicitacao_Compra_Direta\n"
-                                             "close\n",
+                                             kDirectWindowClosed,
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(std::get<int64_t>(before_mine) + c.stored));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + c.stored));

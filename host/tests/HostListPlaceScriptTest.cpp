@@ -41,9 +41,8 @@ TEST_F(HostSearchTitleClick, TheMaterialReportsLookUpSortsOnATitleClick) {
                                        "click B_OK\n"
                                        "wait TF_Rel_Solicitacao_Material_Compra\n"
                                        "expect Edit1 " + last + "\n"
-                                       "close\n"
-                                       "wait TF_Solicitacao_Compra_Direta\n"
-                                       "close\n",
+                                       "close\n" +
+                                       kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
 }
 
@@ -68,9 +67,8 @@ TEST_F(HostSearchTitleClick, TheCostObjectLookUpSortsAndTheRequestIsSaved) {
                                             "type DBEdit3 7\\t\n"
                                             "click b_grava\n"
                                             // Stockroom 11 keeps material 13 beside open orders.
-                                            "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                            "wait TF_Solicitacao_Compra_Direta\n"
-                                            "close\n",
+                                            "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                            kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
 }
@@ -101,9 +99,8 @@ TEST_F(HostPrintPlace, AfterPrintingAlteraAndExcluiActOnTheRequestTheUserWasOn) 
                          "click B_Sair\n"
                          "wait TF_Solicitacao_Compra_Usuario\n"
                          "click B_Exclui\n"
-                         "answer Sim Deseja excluir registro?\n"
-                         "wait TF_Solicitacao_Compra_Usuario\n"
-                         "close\n",
+                         "answer Sim Deseja excluir registro?\n" +
+                         kUserWindowClosed,
                      KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + (dir / "printer").string()}));
     EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{11}));

@@ -57,9 +57,8 @@ TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                                    "click B_Novo\n"
                                    "click B_Sair\n"
-                                   "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                   "wait TF_Solicitacao_Compra_Usuario\n"
-                                   "close\n",
+                                   "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                   kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(StoredRequests(db), stored);
 }
@@ -86,9 +85,8 @@ TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
                                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                                       "type DBEdit2 37\\t\n"
                                       "click B_Grava\n"
-                                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                                      "wait TF_Solicitacao_Compra_Usuario\n"
-                                      "close\n",
+                                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                      kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'recusada e gravada' AND CODIGO_MATERIAL = 37 AND APROVADO = 'P' AND "
                           "DATA_APROVACAO IS NULL AND QUANTIDADE = 3"),
@@ -112,9 +110,8 @@ TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
                                          "click B_Grava\n"
                                          "answer OK A quantidade deve ser maior ZERO !\n"
                                          "type DBEdit3 4\n"
-                                         "click B_Grava\n"
-                                         "wait TF_Solicitacao_Compra_Usuario\n"
-                                         "close\n",
+                                         "click B_Grava\n" +
+                                         kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'digitada por cima' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 4"),
             DbValue(int64_t{1}));
@@ -127,9 +124,8 @@ TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
   ASSERT_TRUE(Runs("insert-only.txt", std::string(kNewRequest) +
                                           "type DBMemo1 deixada pelo sair\n"
                                           "click B_Sair\n"
-                                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                                          "wait TF_Solicitacao_Compra_Usuario\n"
-                                          "close\n",
+                                          "answer Sim Dados alterados. Deseja gravar o registro?\n" +
+                                          kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'deixada pelo sair' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                           "CODIGO_ALMOXARIFADO = 11"),

@@ -36,9 +36,8 @@ TEST_F(HostDirectRules, ARequestWithoutADateIsRefused) {
                                       "click b_grava\n"
                                       "answer OK É necessário informar a data de solicitação!\n" +
                                       Retype("AdrockDBDateTimeEdit1", TypedDate(0) + "\\t") +
-                                      "click b_grava\n"
-                                      "wait TF_Solicitacao_Compra_Direta\n"
-                                      "close\n",
+                                      "click b_grava\n" +
+                                      kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, mine + " AND DATA IS NOT NULL AND PREVISAO_ENTREGA >= DATA"), DbValue(int64_t{1}));
@@ -74,9 +73,8 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
       typed += Retype("DBEdit1", std::string(company) + "\\t") + warning + "click b_grava\n" + warning;
     }
     ASSERT_TRUE(Runs("company.txt", typed + Retype("DBEdit1", "1\\t") +
-                                        "click b_grava\n"
-                                        "wait TF_Solicitacao_Compra_Direta\n"
-                                        "close\n",
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, mine + " AND CODIGO_EMPRESA = 1"), DbValue(int64_t{1}));
@@ -93,9 +91,8 @@ TEST_F(HostDirectRules, AQuantityWithAnExponentIsTakenWhole) {
              "' não é um valor de ponto flutuante válido\nclick SpeedButton1\nwait TF_Detalhe_Solicitacao_Direta\n";
   }
   ASSERT_TRUE(Runs("exponent.txt", typed + Retype("DBEdit3", "1e3\\t") +
-                                       "click b_grava\n"
-                                       "wait TF_Solicitacao_Compra_Direta\n"
-                                       "close\n",
+                                       "click b_grava\n" +
+                                       kDirectWindowClosed,
                    KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 1000"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE IN (1, 13)"), DbValue(int64_t{0}));
@@ -120,9 +117,8 @@ TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
       typed += Retype("DBEdit12", std::string(refused) + "\\t") + "click b_grava\n" + refusal;
     }
     ASSERT_TRUE(Runs("cost-object.txt", typed + Retype("DBEdit12", std::string(permitted) + "\\t") +
-                                            "click b_grava\n"
-                                            "wait TF_Solicitacao_Compra_Direta\n"
-                                            "close\n",
+                                            "click b_grava\n" +
+                                            kDirectWindowClosed,
                      KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, mine + " AND CODIGO_OBJETO_CUSTO_ORCAMENTO = " + permitted), DbValue(int64_t{1}));
@@ -155,9 +151,8 @@ TEST_F(HostUserEditorFigures, TheFiguresAndThePendingQuestionFollowTheRequestsSt
                                         "click B_Grava\n"
                                         "answer Não " + question + "\n"
                                         "click B_Grava\n"
-                                        "answer Sim " + question + "\n"
-                                        "wait TF_Solicitacao_Compra_Usuario\n"
-                                        "close\n",
+                                        "answer Sim " + question + "\n" +
+                                        kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, mine + " AND CODIGO_ALMOXARIFADO = 12 AND OBSERVACAO = 'do almoxarifado 12'"),
@@ -184,9 +179,8 @@ TEST_F(HostUserEditorFigures, AnApprovedRequestsFieldsPassedThroughChangeNothing
                                    "key Tab\n"
                                    "expect DBEdit14 5023\n"
                                    "expect DBText1 " + std::get<std::string>(description) + "\n"
-                                   "click B_Sair\n"
-                                   "wait TF_Solicitacao_Compra_Usuario\n"
-                                   "close\n",
+                                   "click B_Sair\n" +
+                                   kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "CODIGO_EMPENHO = 5023 AND APROVADO = 'S'"), DbValue(int64_t{1}));
 }

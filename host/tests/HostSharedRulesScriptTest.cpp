@@ -228,9 +228,8 @@ TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
                           "click B_Altera\n"
                           "wait TF_Detalhe_Solicitacao_Direta\n" +
                           Retype("DBEdit3", "4\\t") +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
+                          "click b_grava\n" +
+                          kDirectWindowClosed);
   ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
   // The screenshot is written once the request is stored and listed.
   for (int i = 0; i < 6000 && !fs::exists(stored); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -275,9 +274,8 @@ TEST_F(HostRequestRules, TheUserEditorRefusesAStockroomWhoseStockRowIsDeactivate
                    "click B_Grava\n"
                    "answer OK ATENÇÃO: Almoxarifado não Cadastrado para este Material\n" +
                        Retype("DBEdit13", "11\\t") +
-                       "click B_Grava\n"
-                       "wait TF_Solicitacao_Compra_Usuario\n"
-                       "close\n",
+                       "click B_Grava\n" +
+                       kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND CODIGO_ALMOXARIFADO = 11"), DbValue(int64_t{1}));

@@ -113,9 +113,8 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
                                      "file " + attachment.string() + "\n"
                                      "click B_ExcluiAnexo\n"
                                      "key N\n"
-                                     "click B_Sair\n"
-                                     "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "close\n",
+                                     "click B_Sair\n" +
+                                     kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   // 15/06/2026 is day 46188 of the date type.
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 37 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
@@ -140,9 +139,8 @@ TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
                                     "answer OK table or view does not exist\n"
                                     "click B_Sair\n"
                                     "key N\n"
-                                    "timeout 3\n"
-                                    "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "close\n",
+                                    "timeout 3\n" +
+                                    kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "1 = 1"), requests);  // left without saving
 }
@@ -194,9 +192,8 @@ TEST_F(HostUiScript, FocusedControlsShowInWindowsSmallerThanTheirLayout) {
                                     "type DBEdit12 77\n"
                                     "screenshot " + editor_png.string() + "\n"
                                     "key Escape\n"
-                                    "answer Não\n"
-                                    "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "close\n",
+                                    "answer Não\n" +
+                                    kUserWindowClosed,
                    KELDO_REAL_PLUGCOMPRA, ScreenOf(dir / "screen800.json", 800, 600)));
   const QImage editor(QString::fromStdString(editor_png.string()));
   EXPECT_LE(editor.height(), 600);

@@ -71,8 +71,7 @@ struct UnloadCase {
 std::vector<UnloadCase> Cases() {
   return {
       {"list shown and closed", KELDO_REAL_PLUGCOMPRA, nullptr,
-       "wait TF_Solicitacao_Compra_Usuario\n"
-       "close\n"},
+       kUserWindowClosed},
       {"listing printed", KELDO_REAL_PLUGCOMPRA, nullptr,
        std::string("wait TF_Solicitacao_Compra_Usuario\n") + kPrintUserList + "close\n"},
       {"direct window printed", KELDO_REAL_PLUGCOMPRA_2, nullptr,

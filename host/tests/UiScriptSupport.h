@@ -105,6 +105,10 @@ inline void KeepOnlyListedRequest(const fs::path& db, const std::string& conditi
            "IFNULL(NUMERO_PROCESSO, 0) = 0 AND DATA_BAIXA IS NULL ORDER BY DATA DESC LIMIT 1)");
 }
 
+// How a script ends: the window back on its list, and closed.
+inline const std::string kUserWindowClosed = "wait TF_Solicitacao_Compra_Usuario\nclose\n";
+inline const std::string kDirectWindowClosed = "wait TF_Solicitacao_Compra_Direta\nclose\n";
+
 // The user window's editor open on a new request.
 inline constexpr const char* kUserEditorOnANewRequest = "wait TF_Solicitacao_Compra_Usuario\n"
                                                         "click B_Novo\n"
