@@ -20,23 +20,17 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostAttachmentScript = testing::ScriptedHostTest;
+using HostAttachmentScript = ScriptedHostTest;
 
 // The script's lines that fill a new request with `observation` and turn to
 // its attachments. Adding one saves the request first, then asks for the file.
 std::string NewRequestOnAttachments(const std::string& observation) {
-  return "wait TF_Solicitacao_Compra_Usuario\n"
-         "click B_Novo\n"
-         "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+  return std::string(kUserEditorOnANewRequest) +
          // A stockroom without a cost object of its own, so the user's stays
          // and the request saves a second time; a material that waits for
          // approval, so the stored request stays open to changes.
@@ -49,23 +43,21 @@ std::string NewRequestOnAttachments(const std::string& observation) {
 }
 
 TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInTheGrid) {
-  const fs::path script = dir / "attachment.txt", file = dir / "orcamento.pdf";
+  const fs::path file = dir / "orcamento.pdf";
   const fs::path grid_png = dir / "anexos.png";
   const std::string content("%PDF-1.4\0orcamento\xff", 19);
   WriteScript(file, content);
-  WriteScript(script, NewRequestOnAttachments("anexo pelo roteiro") +
-                      "click B_AdicionaAnexo\n"
-                      "file " + file.string() + "\n"
-                      // The new file's row: its description, Tab over the file
-                      // name to the box, Space ticks it off.
-                      "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
-                      "key Space\n"
-                      "screenshot " + grid_png.string() + "\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("attachment.txt", NewRequestOnAttachments("anexo pelo roteiro") +
+                                         "click B_AdicionaAnexo\n"
+                                         "file " + file.string() + "\n"
+                                         // The new file's row: its description, Tab over the file
+                                         // name to the box, Space ticks it off.
+                                         "type cxGrid5 Orçamento pelo roteiro\\t\\t\n"
+                                         "key Space\n"
+                                         "screenshot " + grid_png.string() + "\n"
+                                         "click B_Grava\n" +
+                                         kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
 
   auto database = KeldoDatabase::Open(db.string());
   const std::string attachment =
@@ -81,7 +73,7 @@ TEST_F(HostAttachmentScript, AFileAddedThroughTheDialogIsDescribedAndTickedInThe
 
   const QImage grid(QString::fromStdString(grid_png.string()));
   ASSERT_FALSE(grid.isNull());
-  EXPECT_GT(testing::Colours(grid, grid.rect()), 8);
+  EXPECT_GT(Colours(grid, grid.rect()), 8);
 }
 
 // The files of a folder that a program opened only to read and closed
@@ -139,28 +131,26 @@ TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChang
                       "timeout 60\n"
                       "waitfile " + other_done.string() + "\n"
                       "file " + file.string() + "\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      "click B_Grava\n" +
+                      kUserWindowClosed);
   ReadsInFolder reads(dir.Path());
   const fs::path here = fs::current_path();
   fs::current_path(dir.Path());  // where the dialog opens
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA});
+  ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   fs::current_path(here);
   // Only the dialog opens the database's files just to read them, and the
   // request was saved before it opened.
   const std::string name = db.filename().string();
   ASSERT_TRUE(reads.WaitFor({name, name + "-wal", name + "-shm"}, 60)) << "the dialog never read the database's files";
   const std::string saved = "OBSERVACAO = 'pasta do banco'";
-  ASSERT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));
+  ASSERT_EQ(CountRows(db, saved), DbValue(int64_t{1}));
   // The request before the host's: its row lies on the page the host wrote.
-  const testing::Outcome other =
-      testing::ProgramRun(dir,
-                          {db.string(), "UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa'"
-                                        " WHERE NUMERO_SOLICITACAO = (SELECT MAX(NUMERO_SOLICITACAO) FROM"
-                                        " KELDO_MAT.SOLICITACAO_COMPRA WHERE NVL(OBSERVACAO, 'x') <> 'pasta do banco')"},
-                          "sql", {}, KELDO_SQL_PROGRAM)
+  const Outcome other =
+      ProgramRun(dir,
+                 {db.string(), "UPDATE KELDO_MAT.SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa'"
+                               " WHERE NUMERO_SOLICITACAO = (SELECT MAX(NUMERO_SOLICITACAO) FROM"
+                               " KELDO_MAT.SOLICITACAO_COMPRA WHERE NVL(OBSERVACAO, 'x') <> 'pasta do banco')"},
+                 "sql", {}, KELDO_SQL_PROGRAM)
           .Wait();
   ASSERT_EQ(other.status, 0) << other.err;
   // The host still has the file open: the other program took it for used.
@@ -169,7 +159,7 @@ TEST_F(HostAttachmentScript, BrowsingTheDatabasesFolderLosesNoOtherProgramsChang
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
 
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
   auto database = KeldoDatabase::Open(db.string());
   EXPECT_EQ(database->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS a"
                                  " JOIN KELDO_MAT__SOLICITACAO_COMPRA s ON s.ANO_SOLICITACAO = a.ANO_SOLICITACAO"
@@ -184,12 +174,12 @@ TEST_F(HostAttachmentScript, TwoProgramsStartedTogetherShowTheirOwnLanguages) {
     const char* language;
     const char* caption;
   } programs[] = {{"2", "&Nuevo"}, {"3", "&New"}};
-  std::vector<std::unique_ptr<testing::ProgramRun>> runs;
+  std::vector<std::unique_ptr<ProgramRun>> runs;
   for (const auto& program : programs) {
     const fs::path script = dir / (std::string("language") + program.language + ".txt");
     WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\nexpect B_Novo ") + program.caption +
                             "\nclose\n");
-    runs.push_back(std::make_unique<testing::ProgramRun>(
+    runs.push_back(std::make_unique<ProgramRun>(
         dir,
         std::vector<std::string>{"--database", db.string(), "--offscreen", "--language", program.language,
                                  "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA},
@@ -204,4 +194,4 @@ TEST_F(HostAttachmentScript, TwoProgramsStartedTogetherShowTheirOwnLanguages) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

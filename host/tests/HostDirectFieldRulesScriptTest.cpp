@@ -14,46 +14,16 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::Retype;
-using testing::TypedDate;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-// The dialog on a new request of `material`, the window filtered on
-// stockroom 11; `showing` answers what the showing says.
-std::string DialogOn(int material, const std::string& showing = "") {
-  return "wait TF_Solicitacao_Compra_Direta\n"
-         "type Edit1 " + std::to_string(material) + "\\t\n"
-         "type Edit4 11\\t\n"
-         "click b_executa\n"
-         "click b_adiciona\n" + showing +
-         "wait TF_Detalhe_Solicitacao_Direta\n";
-}
-
-const char* const kLeave = "click B_Sair\n"
-                           "answer Não Dados alterados. Deseja gravar o registro?\n"
-                           "wait TF_Solicitacao_Compra_Direta\n"
-                           "close\n";
-
-class HostDirectFieldRules : public testing::ScriptedHostTest {
+class HostDirectFieldRules : public ScriptedHostTest {
  protected:
   void SetUp() override {
     ScriptedHostTest::SetUp();
-    // The window lists only the requests it stores.
-    Database()->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-  }
-  std::unique_ptr<KeldoDatabase> Database() { return KeldoDatabase::Open(db.string()); }
-  void Run(const std::string& name, const std::string& script) {
-    WriteScript(dir / name, script);
-    const Outcome run = RunScript(dir / name, KELDO_REAL_PLUGCOMPRA_2);
-    ASSERT_EQ(run.status, 0) << run.err;
+    NoRequests(db);
   }
 };
 
@@ -61,17 +31,17 @@ class HostDirectFieldRules : public testing::ScriptedHostTest {
 // filtered on 11; A&ltera, only the quantity changed: the request stays in
 // 12, with 12's cost object, not moved to the filter's stockroom.
 TEST_F(HostDirectFieldRules, AlteraKeepsTheStockroomTheRequestWasStoredFor) {
-  Run("altera.txt", DialogOn(32) + Retype("DBEdit13", "12\\t") +
-                        "type DBEdit3 3\\t\n"
-                        "click b_grava\n"
-                        "wait TF_Solicitacao_Compra_Direta\n"
-                        "click B_Altera\n"
-                        "wait TF_Detalhe_Solicitacao_Direta\n"
-                        "expect DBEdit13 12\n" +
-                        Retype("DBEdit3", "4\\t") +
-                        "click b_grava\n"
-                        "wait TF_Solicitacao_Compra_Direta\n"
-                        "close\n");
+  ASSERT_TRUE(Runs("altera.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "12\\t") +
+                                     "type DBEdit3 3\\t\n"
+                                     "click b_grava\n"
+                                     "wait TF_Solicitacao_Compra_Direta\n"
+                                     "click B_Altera\n"
+                                     "wait TF_Detalhe_Solicitacao_Direta\n"
+                                     "expect DBEdit13 12\n" +
+                                     Retype("DBEdit3", "4\\t") +
+                                     "click b_grava\n" +
+                                     kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4 AND CODIGO_ALMOXARIFADO = 12 AND "
                           "CODIGO_OBJETO_CUSTO_ORCAMENTO IS (SELECT CODIGO_OBJETO_CUSTO FROM "
@@ -84,15 +54,16 @@ TEST_F(HostDirectFieldRules, AlteraKeepsTheStockroomTheRequestWasStoredFor) {
 // earlier one, moves it along, in whole days.
 TEST_F(HostDirectFieldRules, TheDeliveryFollowsTheDateTyped) {
   const std::string lead_time = "(SELECT LEAD_TIME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32)";
-  ASSERT_NE(Database()->QueryValue("SELECT " + lead_time), DbValue(int64_t{0}));
+  ASSERT_NE(Value(db, "SELECT " + lead_time), DbValue(int64_t{0}));
   for (int days_back : {-40, 5}) {
     SCOPED_TRACE(days_back);
-    Database()->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-    Run("delivery.txt", DialogOn(32) + Retype("AdrockDBDateTimeEdit1", TypedDate(days_back) + "\\t") +
-                            "type DBEdit3 3\\t\n"
-                            "click b_grava\n"
-                            "wait TF_Solicitacao_Compra_Direta\n"
-                            "close\n");
+    Exec(db, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    ASSERT_TRUE(Runs("delivery.txt",
+                     DirectDialogOn(32, 11) + Retype("AdrockDBDateTimeEdit1", TypedDate(days_back) + "\\t") +
+                         "type DBEdit3 3\\t\n"
+                         "click b_grava\n" +
+                         kDirectWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND DATA = julianday('" + TypedDate(days_back, "%Y-%m-%d") +
                                 "') - 2415018.5 AND PREVISAO_ENTREGA = DATA + " + lead_time),
               DbValue(int64_t{1}));
@@ -107,15 +78,14 @@ TEST_F(HostDirectFieldRules, OnlyAStockroomThatKeepsTheMaterialIsStored) {
   ASSERT_EQ(CountRows(db, "0 = (SELECT COUNT(*) FROM KELDO_MAT__ESTOQUE WHERE CODIGO_MATERIAL = 32 AND "
                           "CODIGO_ALMOXARIFADO = 13)"),
             DbValue(int64_t{0}));
-  const std::string not_kept = "answer OK Material não cadastrado para o almoxarifado informado ou não Existente !\n";
   const std::string none = "answer OK Almoxarifado não pertence a empresa selecionada!\n";
-  Run("stockroom.txt", DialogOn(32) + "type DBEdit3 3\\t\n" + Retype("DBEdit13", "13\\t") + not_kept +
-                           "click b_grava\n" + not_kept +
-                           "focus DBEdit13\nkey Home\nkey Shift+End\nkey Delete\nfocus DBEdit5\n"
-                           "click b_grava\n" + none + Retype("DBEdit13", "12\\t") +
-                           "click b_grava\n"
-                           "wait TF_Solicitacao_Compra_Direta\n"
-                           "close\n");
+  ASSERT_TRUE(Runs("stockroom.txt", DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + Retype("DBEdit13", "13\\t") +
+                                        kNotKept + "click b_grava\n" + kNotKept +
+                                        "focus DBEdit13\nkey Home\nkey Shift+End\nkey Delete\nfocus DBEdit5\n"
+                                        "click b_grava\n" + none + Retype("DBEdit13", "12\\t") +
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12"), DbValue(int64_t{1}));
 }
@@ -125,22 +95,26 @@ TEST_F(HostDirectFieldRules, OnlyAStockroomThatKeepsTheMaterialIsStored) {
 // object never left), is refused and nothing is stored.
 TEST_F(HostDirectFieldRules, ACommitmentIsCheckedWhicheverFieldWasLeftLast) {
   // The demo's family 8; its second material, 36, is one for direct use.
-  Run("commitment.txt", std::string(testing::kFamily8Query) + testing::kMaterial36ForDirectUse +
-                            Retype("DBEdit14", "99999") + "click b_grava\n"
-                            "answer OK Empenho Inexistente !\n" + kLeave);
+  ASSERT_TRUE(Runs("commitment.txt",
+                   std::string(kFamily8Query) + kMaterial36ForDirectUse + Retype("DBEdit14", "99999") +
+                       "click b_grava\n"
+                       "answer OK Empenho Inexistente !\n" + kLeaveDirectDialog,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
 }
 
 // Material 18's group gives it a deactivated commitment (5011), refused at
 // the showing; 5048 typed over it shows 5048's own description.
 TEST_F(HostDirectFieldRules, ACommitmentsCodeAndDescriptionAreOnePair) {
-  const DbValue described = Database()->QueryValue("SELECT DESCRICAO FROM KELDO_GER__EMPENHO WHERE CODIGO_EMPENHO = 5048");
+  const DbValue described = Value(db, "SELECT DESCRICAO FROM KELDO_GER__EMPENHO WHERE CODIGO_EMPENHO = 5048");
   ASSERT_TRUE(std::holds_alternative<std::string>(described));
-  Run("pair.txt", DialogOn(18, "answer OK Empenho Desativado!!\n") + Retype("DBEdit14", "5048\\t") +
-                      "expect Label18 " + std::get<std::string>(described) + "\n" + kLeave);
+  ASSERT_TRUE(Runs("pair.txt",
+                   DirectDialogOn(18, 11, "answer OK Empenho Desativado!!\n") + Retype("DBEdit14", "5048\\t") +
+                       "expect Label18 " + std::get<std::string>(described) + "\n" + kLeaveDirectDialog,
+                   KELDO_REAL_PLUGCOMPRA_2));
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -16,10 +16,8 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
@@ -36,10 +34,9 @@ bool Text(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue()
 // The demo company's logo: a green band (red 20, green 120) with a white "K".
 bool LogoGreen(const QColor& c) { return c.red() < 60 && c.green() > 100 && c.green() < 140 && c.blue() < 120; }
 
-using HostDirectPreview = testing::ScriptedHostTest;
+using HostDirectPreview = ScriptedHostTest;
 
 TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
-  const fs::path script = dir / "direct-preview.txt";
   const fs::path grid_png = dir / "grid.png", summary_png = dir / "summary.png", preview_png = dir / "preview.png";
   // Material 13 is released, buyable and unblocked, with an active
   // commitment; material 12 has two observations. Both moved stock in the
@@ -47,37 +44,35 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
   const std::string saved =
       "CODIGO_MATERIAL = 13 AND QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11 "
       "AND OBSERVACAO = 'Entregar no almoxarifado central'";
-  ASSERT_EQ(testing::CountRows(db, saved), DbValue(int64_t{0}));
-  testing::WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "click CheckBox2\n"
-                      "type DateEdit1 " + testing::TypedDate(365) + "\\t\n"
-                      "type DateEdit2 " + testing::TypedDate(0) + "\\t\n"
-                      "click b_executa\n"
-                      // The grid has the focus: End goes to its last column.
-                      "key End\n"
-                      "screenshot " + grid_png.string() + "\n"
-                      "type Edit1 13\\t\n"
-                      "click b_executa\n"
-                      "click b_adiciona\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBMemo1 Entregar no almoxarifado central\n"
-                      "click b_grava\n"
-                      // Stockroom 11 keeps material 13 beside open orders.
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "click b_seleciona\n"
-                      "click b_imprime\n"
-                      "screenshot " + summary_png.string() + "\n"
-                      "answer Fechar\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      + testing::kObservationPreview +
-                      "screenshot " + preview_png.string() + "\n" + testing::kObservationPreviewClosed);
-  const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
-  EXPECT_EQ(testing::CountRows(db, saved), DbValue(int64_t{1}));
+  ASSERT_EQ(CountRows(db, saved), DbValue(int64_t{0}));
+  EXPECT_TRUE(Runs("direct-preview.txt", "wait TF_Solicitacao_Compra_Direta\n"
+                                         "click CheckBox2\n"
+                                         "type DateEdit1 " + TypedDate(365) + "\\t\n"
+                                         "type DateEdit2 " + TypedDate(0) + "\\t\n"
+                                         "click b_executa\n"
+                                         // The grid has the focus: End goes to its last column.
+                                         "key End\n"
+                                         "screenshot " + grid_png.string() + "\n"
+                                         "type Edit1 13\\t\n"
+                                         "click b_executa\n"
+                                         "click b_adiciona\n"
+                                         "wait TF_Detalhe_Solicitacao_Direta\n"
+                                         "type DBEdit13 11\\t\n"
+                                         "type DBEdit3 3\\t\n"
+                                         "type DBMemo1 Entregar no almoxarifado central\n"
+                                         "click b_grava\n"
+                                         // Stockroom 11 keeps material 13 beside open orders.
+                                         "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                                         "wait TF_Solicitacao_Compra_Direta\n"
+                                         "click b_seleciona\n"
+                                         "click b_imprime\n"
+                                         "screenshot " + summary_png.string() + "\n"
+                                         "answer Fechar\n"
+                                         "wait TF_Solicitacao_Compra_Direta\n"
+                                         + kObservationPreview +
+                                         "screenshot " + preview_png.string() + "\n" + kObservationPreviewClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
+  EXPECT_EQ(CountRows(db, saved), DbValue(int64_t{1}));
 
   const QImage grid(QString::fromStdString(grid_png.string()));
   const QImage summary(QString::fromStdString(summary_png.string()));
@@ -93,14 +88,14 @@ TEST_F(HostDirectPreview, TheWindowRunsFromTheQueryToItsPreviews) {
   const int split = grid.width() / 2;
   EXPECT_GT(Pixels(grid, QRect(split, band_row.top(), band_row.width() - split, band_row.height()), Text), 15);
   EXPECT_EQ(Pixels(grid, QRect(0, band_row.top(), split, band_row.height()), Text), 0);
-  EXPECT_GT(testing::Colours(grid, QRect(0, 210, grid.width(), 170)), 8);  // the rows
+  EXPECT_GT(Colours(grid, QRect(0, 210, grid.width(), 170)), 8);  // the rows
   // Both previews show their page with the company logo drawn.
   EXPECT_GT(Pixels(summary, summary.rect(), LogoGreen), 200);
   EXPECT_GT(Pixels(preview, preview.rect(), LogoGreen), 200);
-  EXPECT_GT(testing::Colours(preview, preview.rect()), 8);
+  EXPECT_GT(Colours(preview, preview.rect()), 8);
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

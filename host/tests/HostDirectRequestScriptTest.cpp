@@ -14,24 +14,15 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostDirectRequest = testing::TwoProgramsTest;
-
-// The window starts on a database without requests.
-void NoRequests(const fs::path& db) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-}
+using HostDirectRequest = TwoProgramsTest;
 
 DbValue CountFiles(const fs::path& db) {
-  return KeldoDatabase::Open(db.string())->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS");
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS");
 }
 
 // "Re&move" of a stored request to which the user window (the other program)
@@ -43,12 +34,11 @@ TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) 
       "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
       "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'do usuário', X'25504446', 1, 'DEMO', DATA "
       "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
-  const std::vector<testing::TwoProgramCell> cells = {
-      testing::OneTurn("a file attached", testing::kDirectRequestStored, {attach, 0}, "click b_remove\n",
-                       [](const fs::path& db) {
-                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
-                         EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
-                       }),
+  const std::vector<TwoProgramCell> cells = {
+      OneTurn("a file attached", kDirectRequestStored, {attach, 0}, "click b_remove\n", [](const fs::path& db) {
+        EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0}));
+        EXPECT_EQ(CountFiles(db), DbValue(int64_t{0}));
+      }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }
@@ -59,32 +49,17 @@ TEST_F(HostDirectRequest, RemovingARequestRemovesTheFilesTheUserWindowAttached) 
 // 12 typed into the dialog: the figures are 12's, and the save asks the
 // pending question (No stores nothing).
 TEST_F(HostDirectRequest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomTyped) {
-  const std::string waiting =
-      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
-      "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
-      "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
-      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
-      "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)";
-  const std::vector<testing::TwoProgramCell> cells = {
-      testing::OneTurn("stockroom 12 typed", std::string(testing::kDirectDialogOnMaterial32) +
-                                                 "expect stEstoqueMinimo 22,00\n"
-                                                 "expect stEstoqueMaximo 118,00\n"
-                                                 "expect stSolicitacoesPendentes 0,00\n",
-                       {waiting, 0},
-                       "focus DBEdit13\nkey Home\nkey Shift+End\ntype DBEdit13 12\\t\n"
-                       "type DBEdit3 3\\t\n"
-                       "expect stEstoqueMinimo 45,00\n"
-                       "expect stEstoqueMaximo 237,00\n"
-                       "expect stSolicitacoesPendentes 30,00\n"
-                       "click b_grava\n"
-                       "answer Não Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                       "click B_Sair\n"
-                       "answer Não Dados alterados. Deseja gravar o registro?\n"
-                       "wait TF_Solicitacao_Compra_Direta\n",
-                       [](const fs::path& db) {
-                         EXPECT_EQ(CountRows(db, "QUANTIDADE = 3"), DbValue(int64_t{0}));
-                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
-                       }),
+  const std::vector<TwoProgramCell> cells = {
+      OneTurn("stockroom 12 typed", kDirectDialogOnMaterial32 + ExpectStockFigures("22,00", "118,00", "0,00"),
+              {kWaitingRequestOf32In12, 0},
+              Retype("DBEdit13", "12\\t") + "type DBEdit3 3\\t\n" + ExpectStockFigures("45,00", "237,00", "30,00") +
+                  "click b_grava\n"
+                  "answer Não Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                  kDirectDialogLeftUnsaved,
+              [](const fs::path& db) {
+                EXPECT_EQ(CountRows(db, "QUANTIDADE = 3"), DbValue(int64_t{0}));
+                EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
+              }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }
@@ -92,4 +67,4 @@ TEST_F(HostDirectRequest, TheDialogsFiguresAndPendingQuestionFollowTheStockroomT
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

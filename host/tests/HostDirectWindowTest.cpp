@@ -7,69 +7,53 @@
 
 #include <QImage>
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::Colours;
-using testing::kFamily8Query;
-using testing::kFirstMaterialInStockroom12;
-using testing::kMaterial36ForDirectUse;
-using testing::CountRows;
-using testing::Outcome;
-using testing::TypedDate;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostDirectWindow = testing::ScriptedHostTest;
+using HostDirectWindow = ScriptedHostTest;
 
 TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
-  const fs::path script = dir / "direct-request.txt";
   const fs::path window_png = dir / "window.png", dialog_png = dir / "dialog.png";
   // Material 13 is released, buyable and unblocked, and its group's
   // commitment is active, so the dialog opens without a warning; the
   // demo's stock movements of the last two years fall in the period.
   const std::string material = "CODIGO_MATERIAL = 13 AND QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11";
   ASSERT_EQ(CountRows(db, material), DbValue(int64_t{0}));
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "type Edit1 13\\t\n"
-                      "click CheckBox2\n"
-                      "type DateEdit1 " + TypedDate(365) + "\\t\n"
-                      "type DateEdit2 " + TypedDate(0) + "\\t\n"
-                      "click b_executa\n"
-                      "screenshot " + window_png.string() + "\n"
-                      "click b_adiciona\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      // Added without a stockroom filter, the request needs one.
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "screenshot " + dialog_png.string() + "\n"
-                      "click b_grava\n"
-                      // Stockroom 11 keeps material 13 beside open orders.
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
+  EXPECT_TRUE(Runs("direct-request.txt", "wait TF_Solicitacao_Compra_Direta\n"
+                                         "type Edit1 13\\t\n"
+                                         "click CheckBox2\n"
+                                         "type DateEdit1 " + TypedDate(365) + "\\t\n"
+                                         "type DateEdit2 " + TypedDate(0) + "\\t\n"
+                                         "click b_executa\n"
+                                         "screenshot " + window_png.string() + "\n"
+                                         "click b_adiciona\n"
+                                         "wait TF_Detalhe_Solicitacao_Direta\n"
+                                         // Added without a stockroom filter, the request needs one.
+                                         "type DBEdit13 11\\t\n"
+                                         "type DBEdit3 3\\t\n"
+                                         "screenshot " + dialog_png.string() + "\n"
+                                         "click b_grava\n"
+                                         // Stockroom 11 keeps material 13 beside open orders.
+                                         "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                         kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, material), DbValue(int64_t{1}));
 
   const QImage window(QString::fromStdString(window_png.string()));
@@ -90,21 +74,18 @@ TEST_F(HostDirectWindow, ARequestAddedFromTheMaterialQueryIsSavedAndShown) {
 // material of another group, and saved untouched: the stored row keeps its
 // own group's commitment.
 TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGridIs) {
-  const fs::path script = dir / "own-group.txt";
   const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) + kMaterial36ForDirectUse +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "focus cxGrid1\n"
-                          "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                          "click B_Altera\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("own-group.txt", std::string(kFamily8Query) + kMaterial36ForDirectUse +
+                                        "click b_grava\n"
+                                        "wait TF_Solicitacao_Compra_Direta\n"
+                                        "focus cxGrid1\n"
+                                        "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                                        "click B_Altera\n"
+                                        "wait TF_Detalhe_Solicitacao_Direta\n"
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, mine + " AND CODIGO_EMPENHO = 5002"), DbValue(int64_t{1}));
 }
@@ -112,25 +93,22 @@ TEST_F(HostDirectWindow, AChangedRequestKeepsItsOwnGroupsCommitmentWhereverTheGr
 // The dialog's close box asks the leave question: Yes saves what was typed,
 // No stores nothing and the list keeps only the saved request.
 TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) {
-  const fs::path script = dir / "close-box.txt";
   ASSERT_EQ(CountRows(db, "QUANTIDADE IN (55, 66)"), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
-                          "type DBEdit3 55\\t\n"
-                          "close\n"
-                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "focus cxGrid1\n"
-                          "key Down\n"
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 12\\t\n"
-                          "type DBEdit3 66\\t\n"
-                          "close\n"
-                          "answer Não Dados alterados. Deseja gravar o registro?\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("close-box.txt", std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
+                                        "type DBEdit3 55\\t\n"
+                                        "close\n"
+                                        "answer Sim Dados alterados. Deseja gravar o registro?\n"
+                                        "wait TF_Solicitacao_Compra_Direta\n"
+                                        "focus cxGrid1\n"
+                                        "key Down\n"
+                                        "click b_adiciona\n"
+                                        "wait TF_Detalhe_Solicitacao_Direta\n"
+                                        "type DBEdit13 12\\t\n"
+                                        "type DBEdit3 66\\t\n"
+                                        "close\n"
+                                        "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                        kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "QUANTIDADE = 66"), DbValue(int64_t{0}));
 }
@@ -140,7 +118,7 @@ TEST_F(HostDirectWindow, TheCloseBoxOfTheDetailDialogAsksBeforeItDropsAnything) 
 // save: changing it again stores nothing and says why, and it leaves the
 // list. The material's "Solicitação Pendente" follows each: the request
 // saved counts in it, the request gone no more.
-class HostDirectWindowBesideAnotherProgram : public testing::TwoProgramsTest {};
+class HostDirectWindowBesideAnotherProgram : public TwoProgramsTest {};
 
 TEST_F(HostDirectWindowBesideAnotherProgram, ARequestDeletedElsewhereIsNotStoredAgainAndThePendingFigureFollows) {
   const std::string stored = "wait TF_Solicitacao_Compra_Direta\n"
@@ -161,77 +139,25 @@ TEST_F(HostDirectWindowBesideAnotherProgram, ARequestDeletedElsewhereIsNotStored
                               "answer OK Registro excluído por outro usuário! As alterações não foram gravadas.\n"
                               "wait TF_Solicitacao_Compra_Direta\n"
                               "expect DBText_QuantidadeSolicitacao 0,00\n";
-  const auto steps = testing::AtOnceAndHeld("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32", 3000);
+  const auto steps = AtOnceAndHeld("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 32", 3000);
   auto none = [](const fs::path& db) { EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{0})); };
-  RunCells({testing::OneTurn("deleted before Altera", stored, steps[0], typed + refused, none),
-            testing::OneTurn("deleted while the save waits for the write lock", stored + typed, steps[1], refused,
-                             none)},
-           KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
-             KeldoDatabase::Open(db.string())
-                 ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-           });
+  RunCells({OneTurn("deleted before Altera", stored, steps[0], typed + refused, none),
+            OneTurn("deleted while the save waits for the write lock", stored + typed, steps[1], refused, none)},
+           KELDO_REAL_PLUGCOMPRA_2, NoRequests);
 }
-
-// Runs with the printer folder of the test (KELDO_PRINTER_DIR) while it
-// lives; the folder's PDFs in the order printed (the run's sequence ends
-// their names).
-struct PrinterFolder {
-  explicit PrinterFolder(fs::path folder) : path(std::move(folder)) {
-    if (const char* before = getenv("KELDO_PRINTER_DIR")) saved = before;
-    setenv("KELDO_PRINTER_DIR", path.string().c_str(), 1);
-  }
-  ~PrinterFolder() {
-    if (saved) setenv("KELDO_PRINTER_DIR", saved->c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
-  }
-  std::vector<fs::path> Printed() const {
-    std::vector<std::pair<int, fs::path>> pdfs;
-    if (fs::exists(path)) {
-      for (const auto& entry : fs::directory_iterator(path)) {
-        const std::string name = entry.path().stem().string();
-        pdfs.emplace_back(std::stoi(name.substr(name.rfind('-') + 1)), entry.path());
-      }
-    }
-    std::sort(pdfs.begin(), pdfs.end());
-    std::vector<fs::path> files;
-    for (auto& pdf : pdfs) files.push_back(pdf.second);
-    return files;
-  }
-  fs::path path;
-  std::optional<std::string> saved;
-};
-
-// The request summary printed from its preview.
-const char* const kPrintSummary = "click b_imprime\n"
-                                  "answer Imprimir\n"
-                                  "answer OK Relatório gravado no arquivo:\n"
-                                  "answer Fechar\n"
-                                  "wait TF_Solicitacao_Compra_Direta\n";
 
 // A summary's requests ("Solicitação 2026 / 41") and quantities
 // ("Quantidade: 5,00 CX"), read back from its PDF.
-std::vector<int> SummaryRequests(const fs::path& pdf) {
-  static const std::regex request(R"(Solicitação\s+\d{4}\s*/\s*(\d+))");
-  std::vector<int> numbers;
-  const std::string text = testing::PdfText(pdf.string());
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), request); it != std::sregex_iterator(); ++it) {
-    numbers.push_back(std::stoi((*it)[1]));
-  }
-  return numbers;
+std::vector<std::string> SummaryRequests(const fs::path& pdf) {
+  return PrintedMatches(pdf, std::regex(R"(Solicitação\s+\d{4}\s*/\s*(\d+))"));
 }
 std::vector<std::string> SummaryQuantities(const fs::path& pdf) {
-  static const std::regex quantity(R"(Quantidade:\s+(-?[\d.,]+))");
-  std::vector<std::string> quantities;
-  const std::string text = testing::PdfText(pdf.string());
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), quantity); it != std::sregex_iterator(); ++it) {
-    quantities.push_back((*it)[1]);
-  }
-  return quantities;
+  return PrintedMatches(pdf, std::regex(R"(Quantidade:\s+(-?[\d.,]+))"));
 }
 
 // The number of the stored request of the material with that quantity.
 int StoredRequest(const fs::path& db, const std::string& where) {
-  const DbValue v = KeldoDatabase::Open(db.string())->QueryValue(
-      "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
+  const DbValue v = Value(db, "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE " + where);
   const auto* number = std::get_if<int64_t>(&v);
   return number ? static_cast<int>(*number) : -1;
 }
@@ -239,8 +165,6 @@ int StoredRequest(const fs::path& db, const std::string& where) {
 // Two requests added and all chosen, then a third added (inserted before
 // the current row): the printed summary holds the two chosen ones.
 TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
-  const fs::path script = dir / "summary-chosen.txt";
-  const PrinterFolder printer(dir / "printed");
   auto add = [](const char* quantity) {
     return std::string("click b_adiciona\n"
                        "wait TF_Detalhe_Solicitacao_Direta\n"
@@ -248,32 +172,32 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
                        "type DBEdit3 ") + quantity + "\\t\n"
                        "click b_grava\n";
   };
-  WriteScript(script, std::string(kFamily8Query) + add("55") +
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "focus cxGrid1\nkey Down\n" + add("56") +
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "click b_seleciona\n"
-                          // Material 31 is kept in stockroom 13, beside
-                          // open requests: the save asks first.
-                          "focus cxGrid1\nkey Down\nkey Down\n"
-                          "click b_adiciona\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "type DBEdit13 13\\t\n"
-                          "type DBEdit3 57\\t\n"
-                          "click b_grava\n"
-                          "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                          "wait TF_Solicitacao_Compra_Direta\n" + kPrintSummary + "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<fs::path> printed = RunPrinting(
+      "summary-chosen.txt",
+      std::string(kFamily8Query) + add("55") +
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "focus cxGrid1\nkey Down\n" + add("56") +
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "click b_seleciona\n"
+          // Material 31 is kept in stockroom 13, beside
+          // open requests: the save asks first.
+          "focus cxGrid1\nkey Down\nkey Down\n"
+          "click b_adiciona\n"
+          "wait TF_Detalhe_Solicitacao_Direta\n"
+          "type DBEdit13 13\\t\n"
+          "type DBEdit3 57\\t\n"
+          "click b_grava\n"
+          "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+          "wait TF_Solicitacao_Compra_Direta\n" + kPrintDirectSummary + "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   const int first = StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 55");
   const int second = StoredRequest(db, "CODIGO_MATERIAL = 36 AND QUANTIDADE = 56");
   const int third = StoredRequest(db, "QUANTIDADE = 57");
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   ASSERT_GT(third, 0);
-  const std::vector<fs::path> printed = printer.Printed();
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<int>{first, second}));
+  EXPECT_EQ(SummaryRequests(printed[0]), (std::vector<std::string>{std::to_string(first), std::to_string(second)}));
 }
 
 // A quantity of -1x2,5 (the letter refused: -12,5), then 0, then 0,00001
@@ -281,36 +205,34 @@ TEST_F(HostDirectWindow, TheSummaryPrintsTheRequestsChosenNotThoseAddedAfter) {
 // box's "Sim" too, the dialog staying open; 4 is stored, and the summary
 // prints it.
 TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
-  const fs::path script = dir / "quantity.txt";
-  const PrinterFolder printer(dir / "printed");
   const std::string refused = "click b_grava\nanswer OK A quantidade deve ser maior ZERO !\n";
-  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
-                          "type DBEdit3 -1x2,5\n"
-                          "expect DBEdit3 -12,5\n" + refused +
-                          // The refused field keeps the focus; entered again,
-                          // its text is selected and typing replaces it.
-                          "focus DBEdit5\n"
-                          "type DBEdit3 0\\t\n"
-                          "answer OK É necessario digitar a quantidade !\n" + refused +
-                          "key Home\nkey Shift+End\n"
-                          "type DBEdit3 0,00001\\t\n"
-                          "answer OK É necessario digitar a quantidade !\n" + refused +
-                          "key Home\nkey Shift+End\n"
-                          "type DBEdit3 -3\\t\n"
-                          "close\n"
-                          "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                          "answer OK A quantidade deve ser maior ZERO !\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n"
-                          "key Home\nkey Shift+End\n"
-                          "type DBEdit3 4\\t\n"
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "click b_seleciona\n" + kPrintSummary + "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<fs::path> printed = RunPrinting(
+      "quantity.txt",
+      std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
+          "type DBEdit3 -1x2,5\n"
+          "expect DBEdit3 -12,5\n" + refused +
+          // The refused field keeps the focus; entered again,
+          // its text is selected and typing replaces it.
+          "focus DBEdit5\n"
+          "type DBEdit3 0\\t\n"
+          "answer OK É necessario digitar a quantidade !\n" + refused +
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 0,00001\\t\n"
+          "answer OK É necessario digitar a quantidade !\n" + refused +
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 -3\\t\n"
+          "close\n"
+          "answer Sim Dados alterados. Deseja gravar o registro?\n"
+          "answer OK A quantidade deve ser maior ZERO !\n"
+          "wait TF_Detalhe_Solicitacao_Direta\n"
+          "key Home\nkey Shift+End\n"
+          "type DBEdit3 4\\t\n"
+          "click b_grava\n"
+          "wait TF_Solicitacao_Compra_Direta\n"
+          "click b_seleciona\n" + kPrintDirectSummary + "close\n",
+      KELDO_REAL_PLUGCOMPRA_2);
   EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
   EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 4"), 0);
-  const std::vector<fs::path> printed = printer.Printed();
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(SummaryQuantities(printed[0]), (std::vector<std::string>{"4,00"}));
 }
@@ -319,33 +241,25 @@ TEST_F(HostDirectWindow, AQuantityOfZeroOrLessIsRefusedAndNeverPrinted) {
 // selected once the message is answered: the figure typed next replaces
 // it (appended, -12,57 would be refused again), and 7 is stored.
 TEST_F(HostDirectWindow, AQuantityTheSaveRefusesIsTypedOver) {
-  const fs::path script = dir / "typed-over.txt";
-  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
-                          "type DBEdit3 -12,5\n"
-                          "click b_grava\n"
-                          "answer OK A quantidade deve ser maior ZERO !\n"
-                          "type DBEdit3 7\n"
-                          "expect DBEdit3 7\n"
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("typed-over.txt", std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
+                                         "type DBEdit3 -12,5\n"
+                                         "click b_grava\n"
+                                         "answer OK A quantidade deve ser maior ZERO !\n"
+                                         "type DBEdit3 7\n"
+                                         "expect DBEdit3 7\n"
+                                         "click b_grava\n" +
+                                         kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "QUANTIDADE <= 0"), DbValue(int64_t{0}));
   EXPECT_GT(StoredRequest(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 7"), 0);
 }
 
 // The request numbers a printed material purchase report lists, read back
 // from its PDF with pdftotext.
-std::vector<int> ListedRequests(const fs::path& pdf) {
+std::vector<int64_t> ListedRequests(const fs::path& pdf) {
   // A row: company, date and time, request number.
-  static const std::regex row(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)");
-  std::vector<int> numbers;
-  std::istringstream lines(testing::PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) numbers.push_back(std::stoi(m[1]));
-  }
+  std::vector<int64_t> numbers =
+      PrintedNumbers(pdf, std::regex(R"(^\s*\d+\s+\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s)"));
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
@@ -354,29 +268,26 @@ std::vector<int> ListedRequests(const fs::path& pdf) {
 // group it still shows filters nothing, and the report lists every open
 // request, as with no filter at all.
 TEST_F(HostDirectWindow, AGroupTheReportWindowDisabledFiltersNothing) {
-  const fs::path script = dir / "report-group.txt";
-  const PrinterFolder printer(dir / "printed");
   const std::string print = "click B_Imprime\nanswer OK Relatório gravado no arquivo:\n";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "click b_imprime_solicitacao\n"
-                      "wait TF_Rel_Solicitacao_Material_Compra\n"
-                      "type DateEdit1 01/01/2000\\t\n"
-                      "type DateEdit2 " + TypedDate(0) + "\\t\n"
-                      "select RadioGroup2 1\n" +
-                      print +                    // no filter
-                      "type Edit6 3\\t\n" + print +  // group 3 of every family
-                      "type Edit5 1\\t\n"
-                      "type Edit6 3\\t\n"
-                      "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
-                      "close\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
-  const std::vector<fs::path> pdfs = printer.Printed();
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "report-group.txt",
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "click b_imprime_solicitacao\n"
+      "wait TF_Rel_Solicitacao_Material_Compra\n"
+      "type DateEdit1 01/01/2000\\t\n"
+      "type DateEdit2 " + TypedDate(0) + "\\t\n"
+      "select RadioGroup2 1\n" +
+      print +                    // no filter
+      "type Edit6 3\\t\n" + print +  // group 3 of every family
+      "type Edit5 1\\t\n"
+      "type Edit6 3\\t\n"
+      "type Edit5 0\\t\n" + print +  // the group disabled, still showing 3
+      "close\n" +
+      kDirectWindowClosed,
+      KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 3u);
-  const std::vector<int> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
-                         disabled = ListedRequests(pdfs[2]);
+  const std::vector<int64_t> all = ListedRequests(pdfs[0]), group = ListedRequests(pdfs[1]),
+                             disabled = ListedRequests(pdfs[2]);
   // The open requests the database holds, every one of them listed.
   auto stored = KeldoDatabase::Open(db.string());
   const DbValue open = stored->QueryValue(
@@ -408,30 +319,23 @@ TEST_F(HostDirectWindow, AMaterialReportGroupOfOneRowPrintsWholeOnOnePage) {
     for (int i = 0; i < 33; ++i) add(9000 + i, 28);
     add(9500, 13);
   }
-  const fs::path script = dir / "report-one-row.txt", printed = dir / "printed";
-  const char* saved = getenv("KELDO_PRINTER_DIR");
-  const std::string saved_dir = saved ? saved : "";
-  setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "click b_imprime_solicitacao\n"
-                      "wait TF_Rel_Solicitacao_Material_Compra\n"
-                      "type DateEdit1 01/03/2001\\t\n"
-                      "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
-                      "click B_Imprime\n"
-                      "answer OK Relatório gravado no arquivo:\n"
-                      "close\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  if (saved) setenv("KELDO_PRINTER_DIR", saved_dir.c_str(), 1); else unsetenv("KELDO_PRINTER_DIR");
-  ASSERT_EQ(run.status, 0) << run.err;
-  std::vector<fs::path> pdfs;
-  for (const auto& entry : fs::directory_iterator(printed)) pdfs.push_back(entry.path());
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "report-one-row.txt",
+      "wait TF_Solicitacao_Compra_Direta\n"
+      "click b_imprime_solicitacao\n"
+      "wait TF_Rel_Solicitacao_Material_Compra\n"
+      "type DateEdit1 01/03/2001\\t\n"
+      "type DateEdit2 10/03/2001\\t\n"  // "Processo de Compra", "Atendidos"
+      "click B_Imprime\n"
+      "answer OK Relatório gravado no arquivo:\n"
+      "close\n" +
+      kDirectWindowClosed,
+      KELDO_REAL_PLUGCOMPRA_2);
   ASSERT_EQ(pdfs.size(), 1u);
 
   // Each page's body: the lines between the column titles and the footer.
   std::vector<std::vector<std::string>> pages;
-  const std::string text = testing::PdfText(pdfs[0].string());
+  const std::string text = PdfText(pdfs[0].string());
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\f', start);
@@ -467,52 +371,43 @@ TEST_F(HostDirectWindow, AMaterialReportGroupOfOneRowPrintsWholeOnOnePage) {
 // The window's Timer1 goes with the window; its Qt timer is deleted after
 // the library is unloaded, which must not reach back into the library.
 TEST_F(HostDirectWindow, TheRunEndsCleanlyWhenTheWindowCloses) {
-  const fs::path script = dir / "close.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\nclose\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("close.txt", "wait TF_Solicitacao_Compra_Direta\nclose\n", KELDO_REAL_PLUGCOMPRA_2));
 }
 
 // The report window's code fields show their value once left, not what was
 // typed: "0012" shows 12, a lone "-" shows 0 while its name says <TODAS>.
 TEST_F(HostDirectWindow, ACodeFieldLeftShowsItsValue) {
-  const fs::path script = dir / "code-fields.txt", shot = dir / "code-fields.png";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "click b_imprime_solicitacao\n"
-                      "wait TF_Rel_Solicitacao_Material_Compra\n"
-                      "type Edit5 0012\\t\n"
-                      "expect Edit5 12\n"
-                      "type Edit2 007\\t\n"
-                      "expect Edit2 7\n"
-                      "screenshot " + shot.string() + "\n"
-                      "type Edit5 -\\t\n"
-                      "expect Edit5 0\n"
-                      "expect Label13 <TODAS>\n"
-                      "close\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
+  const fs::path shot = dir / "code-fields.png";
+  EXPECT_TRUE(Runs("code-fields.txt", "wait TF_Solicitacao_Compra_Direta\n"
+                                      "click b_imprime_solicitacao\n"
+                                      "wait TF_Rel_Solicitacao_Material_Compra\n"
+                                      "type Edit5 0012\\t\n"
+                                      "expect Edit5 12\n"
+                                      "type Edit2 007\\t\n"
+                                      "expect Edit2 7\n"
+                                      "screenshot " + shot.string() + "\n"
+                                      "type Edit5 -\\t\n"
+                                      "expect Edit5 0\n"
+                                      "expect Label13 <TODAS>\n"
+                                      "close\n" +
+                                      kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_FALSE(QImage(QString::fromStdString(shot.string())).isNull());
 }
 
 // In an English session the detail dialog's leave question has English
 // buttons (its text is the program's own): "No" answers it.
 TEST_F(HostDirectWindow, AnEnglishSessionsQuestionHasEnglishButtons) {
-  const fs::path script = dir / "english.txt";
-  WriteScript(script, std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
-                          "type DBEdit3 77\\t\n"
-                          "close\n"
-                          "answer No Dados alterados. Deseja gravar o registro?\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunHost(dir, {"--database", db.string(), "--offscreen", "--language", "3", "--ui-script",
-                                    script.string(), KELDO_REAL_PLUGCOMPRA_2});
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("english.txt", std::string(kFamily8Query) + kFirstMaterialInStockroom12 +
+                                      "type DBEdit3 77\\t\n"
+                                      "close\n"
+                                      "answer No Dados alterados. Deseja gravar o registro?\n" +
+                                      kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2, {}, {"--language", "3"}));
   EXPECT_EQ(CountRows(db, "QUANTIDADE = 77"), DbValue(int64_t{0}));
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -13,17 +13,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::TwoProgramCell;
-using testing::TypedDate;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostEditorFields = testing::TwoProgramsTest;
+using HostEditorFields = TwoProgramsTest;
 
 // A cell of the window alone: no other program takes a turn.
 TwoProgramCell Alone(std::string what, std::string script, std::function<void(const fs::path&)> check) {
@@ -43,10 +38,9 @@ constexpr const char* kEditorOpen = "wait TF_Solicitacao_Compra_Usuario\n"
 // stockroom 11, stored with commitment 5040 (not its group's first, 5011)
 // and cost object 137.
 void OneStockRequest(const fs::path& db) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P' AND TIPO = 1");
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
-             "CODIGO_EMPENHO = 5040, CODIGO_OBJETO_CUSTO_ORCAMENTO = 137, OBSERVACAO = NULL, MARCA = NULL");
+  KeepOnlyListedRequest(db, "APROVADO = 'P' AND TIPO = 1");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
+           "CODIGO_EMPENHO = 5040, CODIGO_OBJETO_CUSTO_ORCAMENTO = 137, OBSERVACAO = NULL, MARCA = NULL");
 }
 
 // A code shown beside a description always names it. Passing through the
@@ -105,7 +99,7 @@ TEST_F(HostEditorFields, TheDeliveryFollowsTheRequestDate) {
     const std::string condition = "OBSERVACAO = 'prazo' AND " + std::string(DayOf("DATA")) + " = '" +
                                   TypedDate(days_back, "%Y-%m-%d") + "' AND PREVISAO_ENTREGA = CAST(DATA AS INTEGER) + 7";
     cells.push_back(Alone("the date typed as " + typed,
-                          std::string(testing::kNewRequest) +
+                          std::string(kNewRequest) +
                               "type DBMemo1 prazo\n"
                               "focus AdrockDBDateTimeEdit1\n"
                               "key Delete\n"
@@ -135,14 +129,14 @@ constexpr const char* kTypedOn = "key Space\nkey T\nkey R\nkey E\nkey S\n";
 TwoProgramCell TypedOnAfterTheLock(std::string what, const std::string& open, const std::string& save_action,
                                    const std::string& editor, const std::string& list) {
   const std::string save = save_action + "\n";
-  return testing::OneTurn(std::move(what), open + "type DBMemo1 linha um do pedido\n",
-                          {kAnotherProgramsLock, kHeldPastTheWait},
-                          save + "wait TF_Erro\nclick SpeedButton1\nwait " + editor + "\n" + kTypedOn + save + "wait " +
-                              list + "\n",
-                          [](const fs::path& db) {
-                            EXPECT_EQ(CountRows(db, "OBSERVACAO = 'linha um do pedido tres' AND MARCA IS NULL"),
-                                      DbValue(int64_t{1}));
-                          });
+  return OneTurn(std::move(what), open + "type DBMemo1 linha um do pedido\n",
+                 {kAnotherProgramsLock, kHeldPastTheWait},
+                 save + "wait TF_Erro\nclick SpeedButton1\nwait " + editor + "\n" + kTypedOn + save + "wait " +
+                     list + "\n",
+                 [](const fs::path& db) {
+                   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'linha um do pedido tres' AND MARCA IS NULL"),
+                             DbValue(int64_t{1}));
+                 });
 }
 
 TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEditor) {
@@ -153,11 +147,10 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEd
                           "TF_Detalhe_Solicitacao_Compra_Usuario", "TF_Solicitacao_Compra_Usuario"),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that changing it saves.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
-               "OBSERVACAO = NULL, MARCA = NULL");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11, "
+             "OBSERVACAO = NULL, MARCA = NULL");
   });
 }
 
@@ -170,34 +163,33 @@ TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheUserEd
 // typed. The save puts the focus on Marca before it writes; a write that
 // fails gives it back to the observation, caret and all.
 TEST_F(HostEditorFields, AfterARefusedSaveTypingGoesOnWhereTheUserWasInTheDirectDialog) {
-  const std::string open = std::string(testing::kDirectRequestStored) +
+  const std::string open = std::string(kDirectRequestStored) +
                            "click B_Altera\n"
                            "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::vector<TwoProgramCell> cells = {
       TypedOnAfterTheLock("a held lock", open, "click b_grava", "TF_Detalhe_Solicitacao_Direta",
                           "TF_Solicitacao_Compra_Direta"),
-      testing::OneTurn("the request changed by another program", open + "type DBMemo1 linha um do pedido\n",
-                       {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77", 0},
-                       "click b_grava\n"
-                       "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n" +
-                           std::string(kTypedOn) +
-                           "expect DBMemo1 linha um do pedido tres\n"
-                           "expect DBEdit5\n"
-                           "click B_Sair\n"
-                           "answer Não Dados alterados. Deseja gravar o registro?\n"
-                           "wait TF_Solicitacao_Compra_Direta\n",
-                       [](const fs::path& db) {
-                         EXPECT_EQ(CountRows(db, "NUMERO_PROCESSO = 77 AND OBSERVACAO IS NULL AND MARCA IS NULL"),
-                                   DbValue(int64_t{1}));
-                       }),
+      OneTurn("the request changed by another program", open + "type DBMemo1 linha um do pedido\n",
+              {"UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 77", 0},
+              "click b_grava\n"
+              "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n" +
+                  std::string(kTypedOn) +
+                  "expect DBMemo1 linha um do pedido tres\n"
+                  "expect DBEdit5\n"
+                  "click B_Sair\n"
+                  "answer Não Dados alterados. Deseja gravar o registro?\n"
+                  "wait TF_Solicitacao_Compra_Direta\n",
+              [](const fs::path& db) {
+                EXPECT_EQ(CountRows(db, "NUMERO_PROCESSO = 77 AND OBSERVACAO IS NULL AND MARCA IS NULL"),
+                          DbValue(int64_t{1}));
+              }),
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    NoRequests(db);
   });
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -15,21 +15,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostEditorState = testing::ScriptedHostTest;
-
-void Exec(const fs::path& db, const std::string& sql) { KeldoDatabase::Open(db.string())->Exec(sql); }
-
-DbValue Value(const fs::path& db, const std::string& sql) { return KeldoDatabase::Open(db.string())->QueryValue(sql); }
+using HostEditorState = ScriptedHostTest;
 
 // The pixels of a picture's area drawn in a blue tone, as the tool bar's
 // enabled captions are (the disabled ones are gray).
@@ -79,31 +70,21 @@ TEST_F(HostEditorState, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) 
     Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = " + std::to_string(c.no_update) +
                  " WHERE USUARIO = 'DEMO'");
     const std::string marker = std::string("anexo e depois ") + c.material;
-    const fs::path script = dir / (std::string("after-file-") + c.material + ".txt");
-    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n"
-                                    "click B_Novo\n"
-                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                    "type DBEdit13 11\\t\n"
-                                    "type DBEdit2 ") +
-                            c.material +
-                            "\\t\n"
-                            "type DBEdit3 3\\t\n"
-                            "type DBEdit14 5011\\t\n"
-                            "type DBMemo1 " + marker + "\n"
-                            "page PageControl1 1\n"
-                            "click B_AdicionaAnexo\n"
-                            "file " + file.string() + "\n"
-                            "page PageControl1 0\n" +
-                            c.typed +
-                            "key Ctrl+S\n"
-                            "timeout 3\n"
-                            "expect DBEdit2 " + c.material + "\n"
-                            "expect DBEdit3 3\n"
-                            "click B_Sair\n"
-                            "wait TF_Solicitacao_Compra_Usuario\n"
-                            "close\n");
-    const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(Runs(std::string("after-file-") + c.material + ".txt",
+                     NewRequestOf(c.material) +
+                         "type DBMemo1 " + marker + "\n"
+                         "page PageControl1 1\n"
+                         "click B_AdicionaAnexo\n"
+                         "file " + file.string() + "\n"
+                         "page PageControl1 0\n" +
+                         c.typed +
+                         "key Ctrl+S\n"
+                         "timeout 3\n"
+                         "expect DBEdit2 " + c.material + "\n"
+                         "expect DBEdit3 3\n"
+                         "click B_Sair\n" +
+                         kUserWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA));
     const std::string marked = "OBSERVACAO = '" + marker + "'";
     EXPECT_EQ(CountRows(db, marked), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, marked + " AND " + c.stored), DbValue(int64_t{1}));
@@ -119,22 +100,19 @@ TEST_F(HostEditorState, AfterAFileTheEditorIsAsOpeningTheStoredRequestLeavesIt) 
 // number is drawn, and the request stays as it is.
 TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
   Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 1, NO_UPDATE = 0 WHERE USUARIO = 'DEMO'");
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  KeepOnlyListedRequest(db, "APROVADO = 'P'");
   const DbValue numero = Value(db, "SELECT CAST(NUMERO_SOLICITACAO AS TEXT) FROM KELDO_MAT__SOLICITACAO_COMPRA");
   ASSERT_TRUE(std::holds_alternative<std::string>(numero));
   const int64_t drawn = LastRequestNumber(db);
-  const fs::path script = dir / "no-insert.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "key Insert\n"
-                      "timeout 3\n"
-                      "expect DBEdit7 " + std::get<std::string>(numero) + "\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("no-insert.txt", "wait TF_Solicitacao_Compra_Usuario\n"
+                                    "click B_Altera\n"
+                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                    "key Insert\n"
+                                    "timeout 3\n"
+                                    "expect DBEdit7 " + std::get<std::string>(numero) + "\n"
+                                    "click B_Sair\n" +
+                                    kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(LastRequestNumber(db), drawn);
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
 }
@@ -143,26 +121,17 @@ TEST_F(HostEditorState, WithoutTheInsertRightTheEditorEntersNoNewRequest) {
 // it refuses the save with the reason; typed again, the request is stored
 // with it.
 TEST_F(HostEditorState, ARequestWhoseDateWasEmptiedIsRefusedUntilItHasOne) {
-  const fs::path script = dir / "no-date.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 37\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 sem data\n"
-                      "focus AdrockDBDateTimeEdit1\n"
-                      "key Delete\n"
-                      "key Tab\n"
-                      "click B_Grava\n"
-                      "answer OK É necessário informar a data de solicitação!\n"
-                      "type AdrockDBDateTimeEdit1 " + testing::TypedDate(0) + "\\t\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("no-date.txt", NewRequestOf("37") +
+                                      "type DBMemo1 sem data\n"
+                                      "focus AdrockDBDateTimeEdit1\n"
+                                      "key Delete\n"
+                                      "key Tab\n"
+                                      "click B_Grava\n"
+                                      "answer OK É necessário informar a data de solicitação!\n"
+                                      "type AdrockDBDateTimeEdit1 " + TypedDate(0) + "\\t\n"
+                                      "click B_Grava\n" +
+                                      kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'sem data'"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));
 }
@@ -194,17 +163,16 @@ TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
     SCOPED_TRACE(c.what);
     const DbValue rows = CountRows(db, "1 = 1");
     const int64_t drawn = LastRequestNumber(db);
-    const fs::path script = dir / "no-rows.txt", before = dir / "before.png", after = dir / "after.png";
-    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n") +
-                            "screenshot " + before.string() + "\n" + c.path +
-                            "wait TF_Solicitacao_Compra_Usuario\n"
-                            "screenshot " + after.string() + "\n"
-                            "key Alt+Return\n"
-                            "key Ctrl+Delete\n"
-                            "key Ctrl+P\n"
-                            "close\n");
-    const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-    ASSERT_EQ(run.status, 0) << run.err;
+    const fs::path before = dir / "before.png", after = dir / "after.png";
+    ASSERT_TRUE(Runs("no-rows.txt", std::string("wait TF_Solicitacao_Compra_Usuario\n") +
+                                        "screenshot " + before.string() + "\n" + c.path +
+                                        "wait TF_Solicitacao_Compra_Usuario\n"
+                                        "screenshot " + after.string() + "\n"
+                                        "key Alt+Return\n"
+                                        "key Ctrl+Delete\n"
+                                        "key Ctrl+P\n"
+                                        "close\n",
+                     KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(CountRows(db, "1 = 1"), rows);
     EXPECT_EQ(LastRequestNumber(db), drawn + c.drawn);
     // "Altera" and "Exclui" follow "Novo" on the tool bar, 65 pixels each.
@@ -218,15 +186,14 @@ TEST_F(HostEditorState, TheListOffersNothingOnRowsItDoesNotHave) {
 // on no rows passed) leaves the list as it was: its rows, "Altera" and
 // "Exclui" drawn enabled as before, and the next Localiza lists them all.
 TEST_F(HostEditorState, AFilterRefusedLeavesTheListAsItWas) {
-  const fs::path script = dir / "filter.txt", before = dir / "before.png", after = dir / "after.png";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + before.string() + "\n"
-                      + testing::kRefusedFilter +
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + after.string() + "\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  const fs::path before = dir / "before.png", after = dir / "after.png";
+  ASSERT_TRUE(Runs("filter.txt", "wait TF_Solicitacao_Compra_Usuario\n"
+                                 "screenshot " + before.string() + "\n"
+                                 + kRefusedFilter +
+                                 "wait TF_Solicitacao_Compra_Usuario\n"
+                                 "screenshot " + after.string() + "\n"
+                                 "close\n",
+                   KELDO_REAL_PLUGCOMPRA));
   const QRect change_and_delete(65, 0, 130, 30);
   const int enabled = BluePixels(QImage(QString::fromStdString(before.string())), change_and_delete);
   EXPECT_GT(enabled, 20);
@@ -236,4 +203,4 @@ TEST_F(HostEditorState, AFilterRefusedLeavesTheListAsItWas) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -18,17 +18,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostFailedNewRequest = testing::DemoDatabaseTest;
+using HostFailedNewRequest = ScriptedHostTest;
 
 // The file read-only while it lives, for any user: without write permission,
 // and immutable (which binds root too, where the file system has it).
@@ -59,7 +54,7 @@ class ReadOnlyFile {
   fs::path path_;
 };
 
-class HostFailedNewRequestBesideAnotherProgram : public testing::TwoProgramsTest {};
+class HostFailedNewRequestBesideAnotherProgram : public TwoProgramsTest {};
 
 // Another program holds the write lock longer than a writer waits for it
 // (5 s): the new request is refused; once the lock is gone the listed
@@ -91,28 +86,25 @@ TEST_F(HostFailedNewRequestBesideAnotherProgram, ANewRequestRefusedByAHeldLockLe
   // The write lock held well past the window's wait, changing nothing; the
   // second turn comes once it is gone.
   const char* const nothing = "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE 1 = 0";
-  const testing::TwoProgramCell cell{"the lock held past the wait", script, {{nothing, 12000}, {nothing, 0}},
-                                     [](const fs::path& db) {
-                                       EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
-                                       EXPECT_EQ(CountRows(db, "APROVADO = 'P' AND QUANTIDADE = 7"),
-                                                 DbValue(int64_t{1}));
-                                       EXPECT_EQ(CountRows(db, "OBSERVACAO = 'depois do bloqueio' AND "
-                                                               "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
-                                                               "NUMERO_SOLICITACAO IS NOT NULL AND DATA IS NOT NULL"),
-                                                 DbValue(int64_t{1}));
-                                     }};
+  const TwoProgramCell cell{"the lock held past the wait", script, {{nothing, 12000}, {nothing, 0}},
+                            [](const fs::path& db) {
+                              EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{2}));
+                              EXPECT_EQ(CountRows(db, "APROVADO = 'P' AND QUANTIDADE = 7"), DbValue(int64_t{1}));
+                              EXPECT_EQ(CountRows(db, "OBSERVACAO = 'depois do bloqueio' AND "
+                                                      "CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
+                                                      "NUMERO_SOLICITACAO IS NOT NULL AND DATA IS NOT NULL"),
+                                        DbValue(int64_t{1}));
+                            }};
   RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that changing it saves.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
   });
 }
 
 TEST_F(HostFailedNewRequest, ANewRequestOnAReadOnlyFileLeavesTheListAsItWas) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-  const DbValue number = KeldoDatabase::Open(db.string())
-                             ->QueryValue("SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  const DbValue number = Value(db, "SELECT NUMERO_SOLICITACAO FROM KELDO_MAT__SOLICITACAO_COMPRA");
   const std::string shown = std::to_string(std::get<int64_t>(number));
   const fs::path script = dir / "read-only.txt";
   WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
@@ -128,20 +120,18 @@ TEST_F(HostFailedNewRequest, ANewRequestOnAReadOnlyFileLeavesTheListAsItWas) {
                       "click B_Altera\n"
                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
                       "expect DBEdit7 " + shown + "\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
+                      "click B_Sair\n" +
+                      kUserWindowClosed);
   Outcome run;
   {
     const ReadOnlyFile read_only(db);
-    run = RunHost(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                        KELDO_REAL_PLUGCOMPRA});
+    run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
   }
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(RanToItsEnd(run));
   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{1}));
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

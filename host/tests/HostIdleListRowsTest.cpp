@@ -20,31 +20,27 @@
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-class HostIdleListRows : public testing::LongListTest {
+class HostIdleListRows : public LongListTest {
  protected:
   // The run: the list, sorted first by the script lines `sort` if any, waits
   // while `change` is made, then is printed, read again by Localiza and
   // printed again. Answers the two listings.
   std::pair<std::vector<int64_t>, std::vector<int64_t>> PrintAroundChange(const std::string& change,
                                                                           const std::string& sort = "") {
-    testing::TwoProgramCell cell{change.empty() ? "alone" : change,
-                                 std::string("wait TF_Solicitacao_Compra_Usuario\n") + sort +
-                                     (change.empty() ? "" : "@turn\n") + PrintTwice(),
-                                 {},
-                                 {}};
+    TwoProgramCell cell{change.empty() ? "alone" : change,
+                        std::string("wait TF_Solicitacao_Compra_Usuario\n") + sort +
+                            (change.empty() ? "" : "@turn\n") + PrintTwice(),
+                        {},
+                        {}};
     if (!change.empty()) cell.steps.push_back({change, 0});
     return Listings(cell);
   }
 };
-
-using testing::KeysIn;
 
 TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestOnce) {
   // As it opens, and sorted by a title whose order an index gives.
@@ -110,4 +106,4 @@ TEST_F(HostIdleListRows, AListIdleBesideAnotherProgramsChangesPrintsEachRequestO
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -16,12 +16,8 @@
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
@@ -77,7 +73,7 @@ class HostIdleWindow : public ::testing::Test {
     return copied_back;
   }
 
-  testing::ScratchDir dir;
+  ScratchDir dir;
   const fs::path db = dir / "keldo.db";
 };
 
@@ -101,11 +97,9 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
                       "type DBEdit3 3\\t\n"
                       "type DBEdit14 5011\\t\n"
                       "type DBMemo1 pedido ao lado de outro programa\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA});
+                      "click B_Grava\n" +
+                      kUserWindowClosed);
+  ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA));
   ASSERT_TRUE(Shown(list_png));
   EXPECT_TRUE(OtherProgramCommitsAndCopiesBack("outro programa 1")) << "the list window holds a snapshot";
   std::ofstream(list_done) << "done";
@@ -115,10 +109,10 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
 
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'pedido ao lado de outro programa%' AND CODIGO_MATERIAL = 18 AND "
-                                   "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
+  EXPECT_EQ(CountRows(db, "OBSERVACAO LIKE 'pedido ao lado de outro programa%' AND CODIGO_MATERIAL = 18 AND "
+                          "QUANTIDADE = 3 AND CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
-  EXPECT_EQ(testing::CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
+  EXPECT_EQ(CountRows(db, "OBSERVACAO LIKE 'outro programa _'"), DbValue(int64_t{2}));
 }
 
 // The editor's save asks the user whether to go on beside pending requests
@@ -126,10 +120,10 @@ TEST_F(HostIdleWindow, AWaitingWindowLetsAnotherProgramCheckpointAndThenSavesANe
 // yet. While the question waits, another program commits at once (it would
 // fail, had the save the write lock); then the user answers Yes and the
 // request is stored beside the other program's change.
-class HostSaveQuestion : public testing::TwoProgramsTest {};
+class HostSaveQuestion : public TwoProgramsTest {};
 
 TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
-  const std::string script = std::string(testing::kNewRequest) +
+  const std::string script = std::string(kNewRequest) +
                              "type DBEdit2 37\\t\n"
                              "type DBMemo1 gravada depois da pergunta\n"
                              "click B_Grava\n"
@@ -137,23 +131,22 @@ TEST_F(HostSaveQuestion, AQuestionOfTheSaveKeepsNoOtherProgramWaiting) {
                              "@turn\n"
                              "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                              "wait TF_Solicitacao_Compra_Usuario\n";
-  const testing::TwoProgramCell cell{
+  const TwoProgramCell cell{
       "a new request", script, {{ObservationChange("outro programa"), 0}}, [](const fs::path& db) {
-        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
-                                         "QUANTIDADE = 3 AND APROVADO = 'P'"),
+        EXPECT_EQ(CountRows(db, "OBSERVACAO = 'gravada depois da pergunta' AND CODIGO_MATERIAL = 37 AND "
+                                "QUANTIDADE = 3 AND APROVADO = 'P'"),
                   DbValue(int64_t{1}));
-        EXPECT_EQ(testing::CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
+        EXPECT_EQ(CountRows(db, "OBSERVACAO = 'outro programa'"), DbValue(int64_t{1}));
       }};
   RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
-               " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
-               " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
-               "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
   });
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -12,43 +12,31 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostLeaveEditor = testing::ScriptedHostTest;
+using HostLeaveEditor = ScriptedHostTest;
 
 TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
-  struct Case {
-    const char* name;
-    const char* leave;
-  };
-  const Case cases[] = {
+  const ScriptCase leaves[] = {
       {"Sair", "click B_Sair\n"},
       {"Esc", "key Escape\n"},
       {"the close box", "close\n"},
   };
   const DbValue before = CountRows(db, "1 = 1");
-  int run_no = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path script = dir / ("leave-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, std::string(testing::kNewRequest) +
-                                     "type DBMemo1 meia data\n"
-                                     "focus AdrockDBDateTimeEdit1\n"
-                                     "key Delete\n"
-                                     "type AdrockDBDateTimeEdit1 46\n" +
-                                     c.leave +
-                                     "answer Não Dados alterados. Deseja gravar o registro?\n"
-                                     "wait TF_Solicitacao_Compra_Usuario\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+  for (const ScriptCase& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    EXPECT_TRUE(Runs("leave.txt", kNewRequest +
+                                      "type DBMemo1 meia data\n"
+                                      "focus AdrockDBDateTimeEdit1\n"
+                                      "key Delete\n"
+                                      "type AdrockDBDateTimeEdit1 46\n" +
+                                      leave.lines +
+                                      "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                      kUserWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA));
     EXPECT_EQ(CountRows(db, "OBSERVACAO = 'meia data'"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), before);
   }
@@ -58,7 +46,7 @@ TEST_F(HostLeaveEditor, AHalfTypedDateIsAPendingChangeLikeAnyOther) {
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostLeaveDirectDialog = testing::ScriptedHostTest;
+using HostLeaveDirectDialog = ScriptedHostTest;
 
 // A new request of material 32: its quantity half typed (the edit not left)
 // or nothing typed. Esc asks; "Cancelar" stays in the dialog with the text,
@@ -89,18 +77,13 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
        1},
   };
   const std::string mine = "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11";
-  int run_no = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DbValue before = CountRows(db, "1 = 1");
     const DbValue before_mine = CountRows(db, mine);
-    const fs::path script = dir / ("direct-leave-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, std::string(testing::kDirectDialogOnMaterial32) + c.typed + c.answers +
-                                     "wait TF_Solicitacao_Compra_Direta\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+    EXPECT_TRUE(Runs("direct-leave.txt", kDirectDialogOnMaterial32 + c.typed + c.answers +
+                                             kDirectWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(std::get<int64_t>(before_mine) + c.stored));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(std::get<int64_t>(before) + c.stored));
   }
@@ -109,4 +92,4 @@ TEST_F(HostLeaveDirectDialog, EscLeavesThroughTheOneQuestion) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

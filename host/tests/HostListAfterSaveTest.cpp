@@ -22,10 +22,8 @@
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
@@ -40,7 +38,7 @@ constexpr const char* kNewRequest = "click B_Novo\n"
                                     "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
                                     "wait TF_Solicitacao_Compra_Usuario\n";
 
-class HostListAfterSave : public testing::LongListTest {
+class HostListAfterSave : public LongListTest {
  protected:
   // One run: the list as it opens, `before` (the script's lines up to the
   // other program's turn), the change at the turn, `after`, then the list
@@ -50,26 +48,24 @@ class HostListAfterSave : public testing::LongListTest {
     std::vector<int64_t> listed, now;
     int64_t saved = 0;
   };
-  Run PrintAround(const std::string& before, const std::vector<testing::OtherProgramStep>& steps,
+  Run PrintAround(const std::string& before, const std::vector<OtherProgramStep>& steps,
                   const std::string& after) {
     Run run;
-    testing::TwoProgramCell cell{"save beside the other program",
-                                 "wait TF_Solicitacao_Compra_Usuario\n" + before +
-                                     (steps.empty() ? "" : "@turn\n") + after + PrintTwice(),
-                                 steps,
-                                 [&run](const fs::path& db) {
-                                   const DbValue key = KeldoDatabase::Open(db.string())
-                                                           ->QueryValue("SELECT MAX(ID_SOLICITACAO_COMPRA) FROM "
-                                                                        "KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO "
-                                                                        "= 'salva ao lado da lista'");
-                                   if (const auto* k = std::get_if<int64_t>(&key)) run.saved = *k;
-                                 }};
+    TwoProgramCell cell{"save beside the other program",
+                        "wait TF_Solicitacao_Compra_Usuario\n" + before +
+                            (steps.empty() ? "" : "@turn\n") + after + PrintTwice(),
+                        steps,
+                        [&run](const fs::path& db) {
+                          const DbValue key = Value(db, "SELECT MAX(ID_SOLICITACAO_COMPRA) FROM "
+                                                        "KELDO_MAT__SOLICITACAO_COMPRA WHERE OBSERVACAO "
+                                                        "= 'salva ao lado da lista'");
+                          if (const auto* k = std::get_if<int64_t>(&key)) run.saved = *k;
+                        }};
     std::tie(run.listed, run.now) = Listings(cell);
     return run;
   }
 };
 
-using testing::KeysIn;
 
 TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEachRequestListedOnce) {
   // The list's order, as printed without another program or a save.
@@ -94,7 +90,7 @@ TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEach
       "; UPDATE " + table + " SET DATA = DATA - 30" + where_keys(200, 203) + "; SAVEPOINT DESFEITA;" +
       copied(40, kRolledBack, "0") + "; ROLLBACK TO DESFEITA; RELEASE DESFEITA";
   // The change made at once, and held open across the save.
-  for (const auto& step : testing::AtOnceAndHeld(change)) {
+  for (const auto& step : AtOnceAndHeld(change)) {
     SCOPED_TRACE(step.hold_ms ? "held across the save" : "made at once");
     const Run run = PrintAround("", {step}, kNewRequest);
     ASSERT_FALSE(run.now.empty());
@@ -132,4 +128,4 @@ TEST_F(HostListAfterSave, ANewRequestSavedBesideAnotherProgramsChangesLeavesEach
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

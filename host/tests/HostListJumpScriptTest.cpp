@@ -14,14 +14,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostListOpensAtAnyPlace = testing::LongListTest;
+using HostListOpensAtAnyPlace = LongListTest;
 
 constexpr const char* kTable = "KELDO_MAT__SOLICITACAO_COMPRA";
 constexpr int64_t kOthers = 900001;
@@ -79,65 +77,63 @@ std::string AlteraShows(const std::string& observation) {
 TEST_F(HostListOpensAtAnyPlace, AfterASaveAndAfterCtrlEndTheListIsOnThatRequest) {
   auto stored = [](const std::string& which) {
     return [which](const fs::path& db) {
-      const DbValue count = KeldoDatabase::Open(db.string())
-                                ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable + " WHERE " + which);
+      const DbValue count = Value(db, std::string("SELECT COUNT(*) FROM ") + kTable + " WHERE " + which);
       EXPECT_EQ(count, DbValue(int64_t{1})) << which;
     };
   };
-  const std::vector<testing::TwoProgramCell> cells = {
-      testing::OneTurn("Novo + Grava", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
-                       std::string(testing::kNewRequest) +
-                           "type DBMemo1 nova da lista\n"
-                           "click B_Grava\n"
-                           "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                           "wait TF_Solicitacao_Compra_Usuario\n" +
-                           AlteraShows("nova da lista") + "focus cxGridPrincipal\nkey Down\n" +
-                           AlteraShows("do outro programa"),
-                       stored("OBSERVACAO = 'nova da lista'")),
-      testing::OneTurn("Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
-                       "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
-                       stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
+  const std::vector<TwoProgramCell> cells = {
+      OneTurn("Novo + Grava", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
+              std::string(kNewRequest) +
+                  "type DBMemo1 nova da lista\n"
+                  "click B_Grava\n"
+                  "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                  "wait TF_Solicitacao_Compra_Usuario\n" +
+                  AlteraShows("nova da lista") + "focus cxGridPrincipal\nkey Down\n" +
+                  AlteraShows("do outro programa"),
+              stored("OBSERVACAO = 'nova da lista'")),
+      OneTurn("Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\n", {OthersRequestAtTheEnd()},
+              "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
+              stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
       // Ctrl+End again after PgUp over rows held reads the end afresh.
-      testing::OneTurn("Ctrl+End, PgUp, PgUp, Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\nfocus cxGridPrincipal\nkey Ctrl+End\n",
-                       {OthersChangesAtTheEnd()},
-                       "focus cxGridPrincipal\nkey PgUp\nkey PgUp\nkey Ctrl+End\n" + AlteraShows("do outro programa") +
-                           "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a ultima") +
-                           "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a quarta"),
-                       [](const fs::path& db) {
-                         const DbValue gone = KeldoDatabase::Open(db.string())
-                                                  ->QueryValue(std::string("SELECT COUNT(*) FROM ") + kTable +
-                                                               " WHERE OBSERVACAO = 'a apagada'");
-                         EXPECT_EQ(gone, DbValue(int64_t{0}));
-                       }),
+      OneTurn("Ctrl+End, PgUp, PgUp, Ctrl+End", "wait TF_Solicitacao_Compra_Usuario\nfocus cxGridPrincipal\nkey Ctrl+End\n",
+              {OthersChangesAtTheEnd()},
+              "focus cxGridPrincipal\nkey PgUp\nkey PgUp\nkey Ctrl+End\n" + AlteraShows("do outro programa") +
+                  "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a ultima") +
+                  "focus cxGridPrincipal\nkey Up\n" + AlteraShows("a quarta"),
+              [](const fs::path& db) {
+                const DbValue gone = Value(db, std::string("SELECT COUNT(*) FROM ") + kTable +
+                                               " WHERE OBSERVACAO = 'a apagada'");
+                EXPECT_EQ(gone, DbValue(int64_t{0}));
+              }),
   };
   // Sorted by quantity, the user's new request (99999) comes just before
   // the other program's (999999), beyond the rows the first screen read.
   const std::string by_quantity = "wait TF_Solicitacao_Compra_Usuario\ntitle cxGridPrincipalDBTV Quantidade\n";
-  std::string new_large = testing::kNewRequest;
+  std::string new_large = kNewRequest;
   new_large.replace(new_large.find("type DBEdit3 3"), std::string("type DBEdit3 3").size(), "type DBEdit3 99999");
-  const std::vector<testing::TwoProgramCell> sorted_cells = {
-      testing::OneTurn("sorted, Novo + Grava", by_quantity, {OthersRequestWithTheLargestQuantity()},
-                       new_large +
-                           "type DBMemo1 nova da lista ordenada\n"
-                           "click B_Grava\n"
-                           "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                           "wait TF_Solicitacao_Compra_Usuario\n" +
-                           AlteraShows("nova da lista ordenada") + "focus cxGridPrincipal\nkey Down\n" + AlteraShows("do outro programa"),
-                       stored("OBSERVACAO = 'nova da lista ordenada'")),
-      testing::OneTurn("sorted, Ctrl+End", by_quantity, {OthersRequestWithTheLargestQuantity()},
-                       "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
-                       stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
+  const std::vector<TwoProgramCell> sorted_cells = {
+      OneTurn("sorted, Novo + Grava", by_quantity, {OthersRequestWithTheLargestQuantity()},
+              new_large +
+                  "type DBMemo1 nova da lista ordenada\n"
+                  "click B_Grava\n"
+                  "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
+                  "wait TF_Solicitacao_Compra_Usuario\n" +
+                  AlteraShows("nova da lista ordenada") + "focus cxGridPrincipal\nkey Down\n" + AlteraShows("do outro programa"),
+              stored("OBSERVACAO = 'nova da lista ordenada'")),
+      OneTurn("sorted, Ctrl+End", by_quantity, {OthersRequestWithTheLargestQuantity()},
+              "focus cxGridPrincipal\nkey Ctrl+End\n" + AlteraShows("do outro programa"),
+              stored("ID_SOLICITACAO_COMPRA = " + std::to_string(kOthers))),
   };
-  std::vector<testing::TwoProgramCell> all = cells;
+  std::vector<TwoProgramCell> all = cells;
   all.insert(all.end(), sorted_cells.begin(), sorted_cells.end());
   RunCells(all, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
     fs::copy_file(*demo_ / "keldo.db", db);
-    KeldoDatabase::Open(db.string())->Exec(TheLastRowsMarked());
+    Exec(db, TheLastRowsMarked());
   });
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

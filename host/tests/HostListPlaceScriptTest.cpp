@@ -5,23 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <string>
 
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using testing::CountRows;
-using testing::Outcome;
-using testing::WriteScript;
 
 std::string Text(const DbValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -31,33 +22,28 @@ std::string Text(const DbValue& value) {
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostSearchTitleClick = testing::ScriptedHostTest;
+using HostSearchTitleClick = ScriptedHostTest;
 
 // The material report's requester look-up, its name title clicked twice:
 // descending, its first row is the last name, and confirming it fills the
 // report's field. A click used the column after the sort had freed it.
 TEST_F(HostSearchTitleClick, TheMaterialReportsLookUpSortsOnATitleClick) {
-  const std::string last = Text(KeldoDatabase::Open(db.string())
-                                    ->QueryValue("SELECT CODIGO_FUNCIONARIO FROM KELDO_RH__FUNCIONARIO "
-                                                 "ORDER BY NOME DESC LIMIT 1"));
+  const std::string last =
+      Text(Value(db, "SELECT CODIGO_FUNCIONARIO FROM KELDO_RH__FUNCIONARIO ORDER BY NOME DESC LIMIT 1"));
   ASSERT_FALSE(last.empty());
-  const fs::path script = dir / "report-title.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "click b_imprime_solicitacao\n"
-                      "wait TF_Rel_Solicitacao_Material_Compra\n"
-                      "click b_solicitante\n"
-                      "wait TF_PesquisaGlobal\n"
-                      "title DBGrid1 Funcionário\n"
-                      "title DBGrid1 Funcionário\n"
-                      "click B_OK\n"
-                      "wait TF_Rel_Solicitacao_Material_Compra\n"
-                      "expect Edit1 " + last + "\n"
-                      "close\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
+  EXPECT_TRUE(Runs("report-title.txt", "wait TF_Solicitacao_Compra_Direta\n"
+                                       "click b_imprime_solicitacao\n"
+                                       "wait TF_Rel_Solicitacao_Material_Compra\n"
+                                       "click b_solicitante\n"
+                                       "wait TF_PesquisaGlobal\n"
+                                       "title DBGrid1 Funcionário\n"
+                                       "title DBGrid1 Funcionário\n"
+                                       "click B_OK\n"
+                                       "wait TF_Rel_Solicitacao_Material_Compra\n"
+                                       "expect Edit1 " + last + "\n"
+                                       "close\n" +
+                                       kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
 }
 
 // The direct dialog's cost object look-up, its "Descrição" title clicked
@@ -66,28 +52,24 @@ TEST_F(HostSearchTitleClick, TheMaterialReportsLookUpSortsOnATitleClick) {
 TEST_F(HostSearchTitleClick, TheCostObjectLookUpSortsAndTheRequestIsSaved) {
   const std::string stored = "CODIGO_MATERIAL = 13 AND QUANTIDADE = 7 AND CODIGO_OBJETO_CUSTO_ORCAMENTO IS NOT NULL";
   ASSERT_EQ(CountRows(db, stored), DbValue(int64_t{0}));
-  const fs::path script = dir / "cost-object-title.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Direta\n"
-                      "type Edit1 13\\t\n"
-                      "click b_executa\n"
-                      "click b_adiciona\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      "type DBEdit13 11\\t\n"
-                      "click SpeedButton4\n"
-                      "wait TF_PesquisaGlobal\n"
-                      "title DBGrid1 Descrição\n"
-                      "title DBGrid1 Descrição\n"
-                      "click B_OK\n"
-                      "wait TF_Detalhe_Solicitacao_Direta\n"
-                      "type DBEdit3 7\\t\n"
-                      "click b_grava\n"
-                      // Stockroom 11 keeps material 13 beside open orders.
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Direta\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
+  EXPECT_TRUE(Runs("cost-object-title.txt", "wait TF_Solicitacao_Compra_Direta\n"
+                                            "type Edit1 13\\t\n"
+                                            "click b_executa\n"
+                                            "click b_adiciona\n"
+                                            "wait TF_Detalhe_Solicitacao_Direta\n"
+                                            "type DBEdit13 11\\t\n"
+                                            "click SpeedButton4\n"
+                                            "wait TF_PesquisaGlobal\n"
+                                            "title DBGrid1 Descrição\n"
+                                            "title DBGrid1 Descrição\n"
+                                            "click B_OK\n"
+                                            "wait TF_Detalhe_Solicitacao_Direta\n"
+                                            "type DBEdit3 7\\t\n"
+                                            "click b_grava\n"
+                                            // Stockroom 11 keeps material 13 beside open orders.
+                                            "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                            kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
 }
 
@@ -95,55 +77,31 @@ TEST_F(HostSearchTitleClick, TheCostObjectLookUpSortsAndTheRequestIsSaved) {
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostPrintPlace = testing::ScriptedHostTest;
+using HostPrintPlace = ScriptedHostTest;
 
 // Twelve requests of company 1 waiting for approval, numbers 29 to 40 in
 // the list's order; the cursor on the 10th, request 38. Whether the preview
 // printed or was only closed, the listing walked the list to its end; then
 // Altera opens 38 and Exclui deletes 38, no other.
 TEST_F(HostPrintPlace, AfterPrintingAlteraAndExcluiActOnTheRequestTheUserWasOn) {
-  struct Case {
-    const char* what;
-    const char* preview;
-    const char* printer;
+  const ScriptCase previews[] = {
+      {"printed", "answer Imprimir\nanswer OK Relatório gravado no arquivo:\nanswer Fechar\n"},
+      {"preview closed", "answer Fechar\n"},
   };
-  const Case cases[] = {
-      {"printed", "answer Imprimir\nanswer OK Relatório gravado no arquivo:\nanswer Fechar\n", "printer-1"},
-      {"preview closed", "answer Fechar\n", "printer-2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    testing::CopySmallDemoDatabase(db);
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
-               "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO < 29 OR CODIGO_EMPRESA <> 1;"
-               "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'P', AUTORIZANTE = NULL, DATA_APROVACAO = NULL, "
-               "ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL, ORDEM_COMPRA = 0, ID_ITEM_COMPRA = NULL, "
-               "DATA_BAIXA = NULL");
+  for (const ScriptCase& preview : previews) {
+    SCOPED_TRACE(preview.what);
+    CopySmallDemoDatabase(db);
+    TwelveWaitingRequests(db);
     ASSERT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{12}));
-    const fs::path script = dir / "print-place.txt";
-    WriteScript(script, std::string("wait TF_Solicitacao_Compra_Usuario\n"
-                                    "focus cxGridPrincipal\n"
-                                    "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                                    "key Down\nkey Down\nkey Down\nkey Down\n"
-                                    "click B_Print\n") +
-                            c.preview +
-                            "wait TF_Solicitacao_Compra_Usuario\n"
-                            "click B_Altera\n"
-                            "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                            "expect DBEdit7 38\n"
-                            "click B_Sair\n"
-                            "wait TF_Solicitacao_Compra_Usuario\n"
-                            "click B_Exclui\n"
-                            "answer Sim Deseja excluir registro?\n"
-                            "wait TF_Solicitacao_Compra_Usuario\n"
-                            "close\n");
-    const fs::path printer = dir / c.printer;
-    setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
-    const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-    unsetenv("KELDO_PRINTER_DIR");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, Not(HasSubstr("ui script"))) << run.err;
+    EXPECT_TRUE(Runs("print-place.txt",
+                     std::string(kOnTenthRow) + "click B_Print\n" + preview.lines +
+                         "wait TF_Solicitacao_Compra_Usuario\n" + kEditorOn38 +
+                         "click B_Sair\n"
+                         "wait TF_Solicitacao_Compra_Usuario\n"
+                         "click B_Exclui\n"
+                         "answer Sim Deseja excluir registro?\n" +
+                         kUserWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA, {"KELDO_PRINTER_DIR=" + (dir / "printer").string()}));
     EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{11}));
   }
@@ -152,4 +110,4 @@ TEST_F(HostPrintPlace, AfterPrintingAlteraAndExcluiActOnTheRequestTheUserWasOn) 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -12,21 +12,18 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostListWalk = testing::ScriptedHostTest;
+using HostListWalk = ScriptedHostTest;
 
 // Material 32 in stockroom 11, requests of 3, 4 and 5 added: the list holds
 // them newest first (5, 4, 3), and the user goes to the middle row, 4. The
 // second and third are saved past the question on the pending one.
 std::string ThreeRequestsOnTheMiddleOne() {
-  std::string script = testing::kDirectRequestStored;
+  std::string script = kDirectRequestStored;
   for (const char* quantity : {"4", "5"}) {
     script += std::string("click b_adiciona\n"
                           "wait TF_Detalhe_Solicitacao_Direta\n"
@@ -41,11 +38,7 @@ std::string ThreeRequestsOnTheMiddleOne() {
 }
 
 TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
-  struct Case {
-    const char* name;
-    const char* walk;
-  };
-  const Case cases[] = {
+  const ScriptCase walks[] = {
       {"nothing walked", ""},
       {"select-all", "click b_seleciona\n"},
       // Every row chosen first, the user put back on the middle row by hand:
@@ -56,13 +49,10 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
                   "answer Fechar\n"
                   "wait TF_Solicitacao_Compra_Direta\n"},
   };
-  int run_no = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-    const fs::path script = dir / ("walk-" + std::to_string(run_no++) + ".txt");
-    testing::WriteScript(script, ThreeRequestsOnTheMiddleOne() + c.walk +
+  for (const ScriptCase& walk : walks) {
+    SCOPED_TRACE(walk.what);
+    NoRequests(db);
+    EXPECT_TRUE(Runs("walk.txt", ThreeRequestsOnTheMiddleOne() + walk.lines +
                                      "click B_Altera\n"
                                      "wait TF_Detalhe_Solicitacao_Direta\n"
                                      "expect DBEdit3 4,00\n"
@@ -70,10 +60,8 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
                                      "answer Não Dados alterados. Deseja gravar o registro?\n"
                                      "wait TF_Solicitacao_Compra_Direta\n"
                                      "click b_remove\n"
-                                     "close\n");
-    const testing::Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("ui script"))) << run.err;
+                                     "close\n",
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 4"), DbValue(int64_t{0}));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3"), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND QUANTIDADE = 5"), DbValue(int64_t{1}));
@@ -83,4 +71,4 @@ TEST_F(HostListWalk, AfterAWalkAlteraAndRemoveActOnTheRequestTheUserWasOn) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -91,4 +91,4 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -14,18 +14,15 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
 // The list holds one request waiting for approval, a quantity of 4, with
 // one file described "lido".
 void OneWaitingRequestWithAFile(const fs::path& db) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  KeepOnlyListedRequest(db, "APROVADO = 'P'");
   auto file = KeldoDatabase::Open(db.string());
   file->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
   file->Exec(
@@ -36,7 +33,7 @@ void OneWaitingRequestWithAFile(const fs::path& db) {
       "FROM KELDO_MAT__SOLICITACAO_COMPRA");
 }
 
-class HostPendingDescription : public testing::TwoProgramsTest {};
+class HostPendingDescription : public TwoProgramsTest {};
 
 TEST_F(HostPendingDescription, ADescriptionBeingTypedIsNotWrittenBesideARequestApprovedMeanwhile) {
   const std::string approve = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'CHEFE'";
@@ -61,19 +58,18 @@ TEST_F(HostPendingDescription, ADescriptionBeingTypedIsNotWrittenBesideARequestA
   };
   auto check = [](const fs::path& db) {
     EXPECT_EQ(CountRows(db, "APROVADO = 'S' AND AUTORIZANTE = 'CHEFE' AND QUANTIDADE = 4"), DbValue(int64_t{1}));
-    EXPECT_EQ(KeldoDatabase::Open(db.string())
-                  ->QueryValue("SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS "
-                               "WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900"),
+    EXPECT_EQ(Value(db, "SELECT OBSERVACAO FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS "
+                        "WHERE ID_SOLICITACAO_COMPRA_ANEXOS = 900"),
               DbValue(std::string("lido")));
   };
-  std::vector<testing::TwoProgramCell> cells;
+  std::vector<TwoProgramCell> cells;
   for (const auto& [what, save] : saves) {
     // Approved before the save starts, and in a transaction the save waits
     // for (the approval then met under the write lock).
-    const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(approve, 3000);
-    cells.push_back(testing::OneTurn(std::string(what) + ", approved at once", typed, steps[0], save + refused, check));
+    const std::vector<OtherProgramStep> steps = AtOnceAndHeld(approve, 3000);
+    cells.push_back(OneTurn(std::string(what) + ", approved at once", typed, steps[0], save + refused, check));
     cells.push_back(
-        testing::OneTurn(std::string(what) + ", approved while the save waits", typed, steps[1], save + refused, check));
+        OneTurn(std::string(what) + ", approved while the save waits", typed, steps[1], save + refused, check));
   }
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithAFile);
 }
@@ -81,4 +77,4 @@ TEST_F(HostPendingDescription, ADescriptionBeingTypedIsNotWrittenBesideARequestA
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

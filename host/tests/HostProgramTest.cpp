@@ -15,20 +15,16 @@
 
 #include "host/tests/TestSupport.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::Outcome;
-using testing::ReadFile;
-using testing::RunHost;
 
 // keldo-host on the test's copy of the demo database; the fake plug-ins
 // write their record into `log`.
-class HostProgram : public testing::DemoDatabaseTest {
+class HostProgram : public DemoDatabaseTest {
  protected:
   void SetUp() override {
     DemoDatabaseTest::SetUp();
@@ -38,7 +34,7 @@ class HostProgram : public testing::DemoDatabaseTest {
 
   // A run on the database with the fake plug-ins' folder, then `args`.
   Outcome RunWithFakes(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string()};
+    std::vector<std::string> all = {"--database", db.string(), "--plugin-dir", kFakePluginDir.string()};
     all.insert(all.end(), args.begin(), args.end());
     return RunHost(dir, all);
   }
@@ -46,7 +42,7 @@ class HostProgram : public testing::DemoDatabaseTest {
   // The steps of the fake plug-in's record, without the rows it read.
   std::vector<std::string> Steps() const {
     std::vector<std::string> steps;
-    for (const auto& line : testing::ReadLines(log))
+    for (const auto& line : ReadLines(log))
       if (line.rfind("bde", 0) != 0 && line.rfind("session", 0) != 0) steps.push_back(line);
     return steps;
   }
@@ -87,24 +83,24 @@ TEST_F(HostProgram, RunsAFakePluginAndFailsClearlyWithoutOne) {
 TEST_F(HostProgram, TwoProgramsStartingTogetherEachReadTheirOwnSession) {
   const fs::path go = dir / "go", spanish_log = dir / "es.log", english_log = dir / "en.log";
   auto args = [&](const char* language) {
-    return std::vector<std::string>{"--database", db.string(), "--plugin-dir", testing::kFakePluginDir.string(),
+    return std::vector<std::string>{"--database", db.string(), "--plugin-dir", kFakePluginDir.string(),
                                     "--headless", "--language", language, "plugcompra"};
   };
-  testing::ProgramRun spanish(dir, args("2"), "es",
-                           {"KELDO_FAKE_PLUGIN_LOG=" + spanish_log.string(), "KELDO_FAKE_PLUGIN_WAIT=" + go.string()});
+  ProgramRun spanish(dir, args("2"), "es",
+                  {"KELDO_FAKE_PLUGIN_LOG=" + spanish_log.string(), "KELDO_FAKE_PLUGIN_WAIT=" + go.string()});
   auto waiting = [&] {
-    const std::vector<std::string> lines = testing::ReadLines(spanish_log);
+    const std::vector<std::string> lines = ReadLines(spanish_log);
     return std::find(lines.begin(), lines.end(), "waiting") != lines.end();
   };
   for (int i = 0; i < 3000 && !waiting(); ++i) usleep(10000);
   ASSERT_TRUE(waiting());
-  const Outcome english = testing::ProgramRun(dir, args("3"), "en", {"KELDO_FAKE_PLUGIN_LOG=" + english_log.string()}).Wait();
+  const Outcome english = ProgramRun(dir, args("3"), "en", {"KELDO_FAKE_PLUGIN_LOG=" + english_log.string()}).Wait();
   std::ofstream{go};
   const Outcome spanish_run = spanish.Wait();
   ASSERT_EQ(english.status, 0) << english.err;
   ASSERT_EQ(spanish_run.status, 0) << spanish_run.err;
   auto language = [](const fs::path& log) {
-    for (const auto& line : testing::ReadLines(log))
+    for (const auto& line : ReadLines(log))
       if (line.rfind("bde *BDE*LANGUAGE|", 0) == 0) return line;
     return std::string("no language row");
   };
@@ -229,4 +225,4 @@ TEST_F(HostProgram, AScreenshotOfARealWindowEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -14,40 +14,18 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-class HostRefusalPosition : public testing::TwoProgramsTest {};
+class HostRefusalPosition : public TwoProgramsTest {};
 
-// The list holds twelve requests of company 1 waiting for approval,
-// numbers 29 to 40 in this order, a quantity of 4 each, no files.
-void TwelveWaitingRequests(const fs::path& db) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS;"
-             "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO < 29 OR CODIGO_EMPRESA <> 1;"
-             "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'P', AUTORIZANTE = NULL, DATA_APROVACAO = NULL, "
-             "ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL, ORDEM_COMPRA = 0, ID_ITEM_COMPRA = NULL, "
-             "DATA_BAIXA = NULL, QUANTIDADE = 4");
-}
-
-// The list's cursor on its 10th row, request 38.
-constexpr const char* kOnTenthRow = "wait TF_Solicitacao_Compra_Usuario\n"
-                                    "focus cxGridPrincipal\n"
-                                    "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                                    "key Down\nkey Down\nkey Down\nkey Down\n";
 constexpr const char* kThreeAboveDeleted =
     "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE NUMERO_SOLICITACAO IN (30, 31, 32)";
 const std::string kThreeAboveDeletedAndEdited =
     std::string(kThreeAboveDeleted) +
     "; UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET OBSERVACAO = 'outro programa' WHERE NUMERO_SOLICITACAO = 38";
-constexpr const char* kEditorOn38 = "click B_Altera\n"
-                                    "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                                    "expect DBEdit7 38\n";
 
 // Every refusal that reads the list again, after another program deleted
 // three rows above the current one: Altera then opens that request and
@@ -60,7 +38,7 @@ TEST_F(HostRefusalPosition, AfterARefusalAlteraAndExcluiActOnTheRequestTheUserWa
     std::string refusal;  // the rest, up to the list in front again
   };
   const Case cases[] = {
-      {"a filter the database refuses", kOnTenthRow, kThreeAboveDeleted, testing::kRefusedFilter},
+      {"a filter the database refuses", kOnTenthRow, kThreeAboveDeleted, kRefusedFilter},
       {"a save refused as changed by another user", std::string(kOnTenthRow) + kEditorOn38,
        kThreeAboveDeletedAndEdited,
        "type DBEdit3 99\\t\n"
@@ -72,20 +50,20 @@ TEST_F(HostRefusalPosition, AfterARefusalAlteraAndExcluiActOnTheRequestTheUserWa
        "answer Sim Deseja excluir registro?\n"
        "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n"},
   };
-  std::vector<testing::TwoProgramCell> cells;
+  std::vector<TwoProgramCell> cells;
   for (const Case& c : cases) {
-    cells.push_back(testing::OneTurn(c.what, c.before, {c.change, 0},
-                                     c.refusal + "wait TF_Solicitacao_Compra_Usuario\n" + kEditorOn38 +
-                                         "click B_Sair\n"
-                                         "wait TF_Solicitacao_Compra_Usuario\n"
-                                         "click B_Exclui\n"
-                                         "answer Sim Deseja excluir registro?\n"
-                                         "wait TF_Solicitacao_Compra_Usuario\n",
-                                     [](const fs::path& db) {
-                                       EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38"), DbValue(int64_t{0}));
-                                       EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{8}));
-                                       EXPECT_EQ(CountRows(db, "QUANTIDADE = 4"), DbValue(int64_t{8}));
-                                     }));
+    cells.push_back(OneTurn(c.what, c.before, {c.change, 0},
+                            c.refusal + "wait TF_Solicitacao_Compra_Usuario\n" + kEditorOn38 +
+                                "click B_Sair\n"
+                                "wait TF_Solicitacao_Compra_Usuario\n"
+                                "click B_Exclui\n"
+                                "answer Sim Deseja excluir registro?\n"
+                                "wait TF_Solicitacao_Compra_Usuario\n",
+                            [](const fs::path& db) {
+                              EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38"), DbValue(int64_t{0}));
+                              EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{8}));
+                              EXPECT_EQ(CountRows(db, "QUANTIDADE = 4"), DbValue(int64_t{8}));
+                            }));
   }
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, TwelveWaitingRequests);
 }
@@ -96,14 +74,10 @@ TEST_F(HostRefusalPosition, AfterARefusalAlteraAndExcluiActOnTheRequestTheUserWa
 // closes: the list is on 39, the request that followed it, and Altera
 // opens 39. Neither request takes the typed quantity.
 TEST_F(HostRefusalPosition, AnEditorRefusedOnLeavingNeverStaysOpenOnAnotherRequest) {
-  const std::string waiting_only = "wait TF_Solicitacao_Compra_Usuario\n"
-                                   "click ckbAprovadas\n"
+  const std::string waiting_only = "click ckbAprovadas\n"
                                    "click ckbEmCompra\n"
-                                   "click B_Localiza\n"
-                                   "focus cxGridPrincipal\n"
-                                   "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                                   "key Down\nkey Down\nkey Down\nkey Down\n" +
-                                   std::string(kEditorOn38) + "type DBEdit3 99\\t\n";
+                                   "click B_Localiza\n" +
+                                   std::string(kOnTenthRow) + kEditorOn38 + "type DBEdit3 99\\t\n";
   const std::string approve =
       "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET APROVADO = 'S', AUTORIZANTE = 'ADMIN', DATA_APROVACAO = DATA "
       "WHERE NUMERO_SOLICITACAO = 38";
@@ -119,8 +93,8 @@ TEST_F(HostRefusalPosition, AnEditorRefusedOnLeavingNeverStaysOpenOnAnotherReque
     EXPECT_EQ(CountRows(db, "NUMERO_SOLICITACAO = 38 AND APROVADO = 'S' AND QUANTIDADE = 4"), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, "QUANTIDADE = 4"), DbValue(int64_t{12}));
   };
-  RunCells({testing::OneTurn("Sair, Sim", waiting_only, {approve, 0}, "click B_Sair\n" + refused, check),
-            testing::OneTurn("Esc, Sim", waiting_only, {approve, 0}, "key Escape\n" + refused, check)},
+  RunCells({OneTurn("Sair, Sim", waiting_only, {approve, 0}, "click B_Sair\n" + refused, check),
+            OneTurn("Esc, Sim", waiting_only, {approve, 0}, "key Escape\n" + refused, check)},
            KELDO_REAL_PLUGCOMPRA, TwelveWaitingRequests);
 }
 
@@ -132,7 +106,7 @@ TEST_F(HostRefusalPosition, ARequestSavedOutsideTheListIsNotLostFromSightWithout
                              "type edtDataInicial 01/01/2020\\t\n"
                              "type edtDataFinal 02/01/2020\\t\n"
                              "click B_Localiza\n" +
-                             std::string(testing::kNewRequest) +
+                             std::string(kNewRequest) +
                              "click B_Grava\n"
                              "answer OK foi gravada, mas não aparece na lista\n"
                              "wait TF_Solicitacao_Compra_Usuario\n"
@@ -149,4 +123,4 @@ TEST_F(HostRefusalPosition, ARequestSavedOutsideTheListIsNotLostFromSightWithout
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -14,18 +14,12 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::kNewRequest;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostRequestEditor = testing::ScriptedHostTest;
+using HostRequestEditor = ScriptedHostTest;
 
 // Every column of every stored request, as one text.
 std::string StoredRequests(const fs::path& db) {
@@ -45,30 +39,27 @@ std::string StoredRequests(const fs::path& db) {
 // left with Esc and with "Sair", then "Novo" goes on to a new request that
 // is left unsaved: the stored row is the same after all of it.
 TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
+  KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
   ASSERT_EQ(CountRows(db, "APROVADO = 'S'"), DbValue(int64_t{1}));
   const std::string stored = StoredRequests(db);
-  const fs::path script = dir / "approved.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "key Ctrl+S\n"
-                      "menu Grava1\n"
-                      "key Escape\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "click B_Sair\n"
-                      "answer Não Dados alterados. Deseja gravar o registro?\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("approved.txt", "wait TF_Solicitacao_Compra_Usuario\n"
+                                   "click B_Altera\n"
+                                   "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                   "key Ctrl+S\n"
+                                   "menu Grava1\n"
+                                   "key Escape\n"
+                                   "wait TF_Solicitacao_Compra_Usuario\n"
+                                   "click B_Altera\n"
+                                   "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                   "click B_Sair\n"
+                                   "wait TF_Solicitacao_Compra_Usuario\n"
+                                   "click B_Altera\n"
+                                   "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                   "click B_Novo\n"
+                                   "click B_Sair\n"
+                                   "answer Não Dados alterados. Deseja gravar o registro?\n" +
+                                   kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(StoredRequests(db), stored);
 }
 
@@ -78,29 +69,25 @@ TEST_F(HostRequestEditor, AnApprovedRequestIsSavedByNoPath) {
 // saves again: the new request is asked about the pending one and stored
 // waiting, without an approval date.
 TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("CREATE TRIGGER KELDO_TESTE_RECUSA BEFORE INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
-             " WHEN NEW.CODIGO_MATERIAL = 18"
-             " BEGIN SELECT RAISE(ABORT, 'ORA-20001: Solicitação recusada pelo teste'); END;"
-             "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
-             " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
-             " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
-             "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
+  Exec(db, "CREATE TRIGGER KELDO_TESTE_RECUSA BEFORE INSERT ON KELDO_MAT__SOLICITACAO_COMPRA"
+           " WHEN NEW.CODIGO_MATERIAL = 18"
+           " BEGIN SELECT RAISE(ABORT, 'ORA-20001: Solicitação recusada pelo teste'); END;"
+           "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_MATERIAL = 37, APROVADO = 'P', NUMERO_PROCESSO = NULL,"
+           " DATA_BAIXA = NULL, ID_ITEM_COMPRA = NULL, CODIGO_EMPRESA = 1, CODIGO_ALMOXARIFADO = 11"
+           " WHERE ROWID = (SELECT MIN(ROWID) FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE DATA < "
+           "(SELECT MAX(DATA) FROM KELDO_MAT__SOLICITACAO_COMPRA))");
   const DbValue before = CountRows(db, "1 = 1");
-  const fs::path script = dir / "refused.txt";
-  WriteScript(script, std::string(kNewRequest) +
-                      "type DBMemo1 recusada e gravada\n"
-                      "click B_Grava\n"
-                      "wait TF_Erro\n"
-                      "click SpeedButton1\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit2 37\\t\n"
-                      "click B_Grava\n"
-                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("refused.txt", std::string(kNewRequest) +
+                                      "type DBMemo1 recusada e gravada\n"
+                                      "click B_Grava\n"
+                                      "wait TF_Erro\n"
+                                      "click SpeedButton1\n"
+                                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                      "type DBEdit2 37\\t\n"
+                                      "click B_Grava\n"
+                                      "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n" +
+                                      kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'recusada e gravada' AND CODIGO_MATERIAL = 37 AND APROVADO = 'P' AND "
                           "DATA_APROVACAO IS NULL AND QUANTIDADE = 3"),
             DbValue(int64_t{1}));
@@ -112,25 +99,20 @@ TEST_F(HostRequestEditor, ASaveTheDatabaseRefusedDecidesNothing) {
 // types next replaces them (appended, 9999918 would be refused again), and
 // the request is stored with material 18 and quantity 4.
 TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
-  const fs::path script = dir / "typed-over.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 99999\\t\n"
-                      "answer OK Material n\n"
-                      "type DBEdit2 18\\t\n"
-                      "type DBEdit3 0\\t\n"
-                      "type DBEdit14 5011\\t\n"
-                      "type DBMemo1 digitada por cima\n"
-                      "click B_Grava\n"
-                      "answer OK A quantidade deve ser maior ZERO !\n"
-                      "type DBEdit3 4\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("typed-over.txt", std::string(kUserEditorOnANewRequest) +
+                                         "type DBEdit13 11\\t\n"
+                                         "type DBEdit2 99999\\t\n"
+                                         "answer OK Material n\n"
+                                         "type DBEdit2 18\\t\n"
+                                         "type DBEdit3 0\\t\n"
+                                         "type DBEdit14 5011\\t\n"
+                                         "type DBMemo1 digitada por cima\n"
+                                         "click B_Grava\n"
+                                         "answer OK A quantidade deve ser maior ZERO !\n"
+                                         "type DBEdit3 4\n"
+                                         "click B_Grava\n" +
+                                         kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'digitada por cima' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 4"),
             DbValue(int64_t{1}));
 }
@@ -138,17 +120,13 @@ TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
 // A user who may enter requests but not change them leaves a typed new
 // request with "Sair": the question comes, and Yes stores the request.
 TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
-  const fs::path script = dir / "insert-only.txt";
-  WriteScript(script, std::string(kNewRequest) +
-                      "type DBMemo1 deixada pelo sair\n"
-                      "click B_Sair\n"
-                      "answer Sim Dados alterados. Deseja gravar o registro?\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = 0, NO_UPDATE = 1 WHERE USUARIO = 'DEMO'");
+  ASSERT_TRUE(Runs("insert-only.txt", std::string(kNewRequest) +
+                                          "type DBMemo1 deixada pelo sair\n"
+                                          "click B_Sair\n"
+                                          "answer Sim Dados alterados. Deseja gravar o registro?\n" +
+                                          kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'deixada pelo sair' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                           "CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
@@ -157,7 +135,7 @@ TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {
 // The list's only request waits for approval, a quantity of 4. The other
 // program acts where the script gives it its turn, at once or in a
 // transaction it holds open across the window's write.
-class HostRequestEditorBesideAnotherProgram : public testing::TwoProgramsTest {};
+class HostRequestEditorBesideAnotherProgram : public TwoProgramsTest {};
 
 TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsNeverSavedOrDeletedAsIfItWereNot) {
   struct Case {
@@ -204,10 +182,10 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
        "wait TF_Solicitacao_Compra_Usuario\n",
        "", 3000},
   };
-  std::vector<testing::TwoProgramCell> cells;
+  std::vector<TwoProgramCell> cells;
   for (const Case& c : cases) {
     const std::string stored = c.stored;
-    cells.push_back(testing::OneTurn(c.what, c.before, {c.change, c.hold_ms}, c.after, [stored](const fs::path& db) {
+    cells.push_back(OneTurn(c.what, c.before, {c.change, c.hold_ms}, c.after, [stored](const fs::path& db) {
       EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{stored.empty() ? 0 : 1}));
       if (!stored.empty()) {
         EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
@@ -215,15 +193,14 @@ TEST_F(HostRequestEditorBesideAnotherProgram, ARequestChangedByAnotherProgramIsN
     }));
   }
   RunCells(cells, KELDO_REAL_PLUGCOMPRA, [](const fs::path& db) {
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    KeepOnlyListedRequest(db, "APROVADO = 'P'");
     // Of a material its stockroom keeps, so that a save gets through its
     // rules to the write.
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
   });
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

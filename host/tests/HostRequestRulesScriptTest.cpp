@@ -12,43 +12,33 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::Retype;
-using testing::TypedDate;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-using HostDirectRules = testing::ScriptedHostTest;
+using HostDirectRules = ScriptedHostTest;
 
 // The demo's family 8 in the direct window; its first material is 19, and
 // write-off is in use, so the request takes stockroom 12.
 const std::string kDirectRequest =
-    std::string(testing::kFamily8Query) + testing::kFirstMaterialInStockroom12 + "type DBEdit3 3\\t\n";
+    std::string(kFamily8Query) + kFirstMaterialInStockroom12 + "type DBEdit3 3\\t\n";
 
 // The request date emptied refuses the save, as in the user window; typed
 // again, the request is stored with it and with its delivery date after it.
 TEST_F(HostDirectRules, ARequestWithoutADateIsRefused) {
-  const fs::path script = dir / "no-date.txt";
   const std::string mine = "CODIGO_MATERIAL = 19 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-  WriteScript(script, std::string(kDirectRequest) +
-                          "focus AdrockDBDateTimeEdit1\n"
-                          "key Home\nkey Shift+End\nkey Delete\n"
-                          "focus DBEdit5\n"
-                          "click b_grava\n"
-                          "answer OK É necessário informar a data de solicitação!\n" +
-                          Retype("AdrockDBDateTimeEdit1", TypedDate(0) + "\\t") +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("no-date.txt", std::string(kDirectRequest) +
+                                      "focus AdrockDBDateTimeEdit1\n"
+                                      "key Home\nkey Shift+End\nkey Delete\n"
+                                      "focus DBEdit5\n"
+                                      "click b_grava\n"
+                                      "answer OK É necessário informar a data de solicitação!\n" +
+                                      Retype("AdrockDBDateTimeEdit1", TypedDate(0) + "\\t") +
+                                      "click b_grava\n" +
+                                      kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "DATA IS NULL"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, mine + " AND DATA IS NOT NULL AND PREVISAO_ENTREGA >= DATA"), DbValue(int64_t{1}));
 }
@@ -66,9 +56,9 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
   for (const Case& c : {Case{"write-off in use", true}, Case{"write-off not in use", false}}) {
     SCOPED_TRACE(c.what);
     for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
-    testing::CopySmallDemoDatabase(db);
+    CopySmallDemoDatabase(db);
     if (!c.write_off) {
-      KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 0");
+      Exec(db, "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_BAIXA_SOLICIT_COMPRA = 0");
     }
     const std::string mine = "CODIGO_MATERIAL = 19 AND QUANTIDADE = 3";
     ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
@@ -82,12 +72,10 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
     for (const char* company : {"4", "2,5", "1,6"}) {
       typed += Retype("DBEdit1", std::string(company) + "\\t") + warning + "click b_grava\n" + warning;
     }
-    WriteScript(dir / "company.txt", typed + Retype("DBEdit1", "1\\t") +
-                                         "click b_grava\n"
-                                         "wait TF_Solicitacao_Compra_Direta\n"
-                                         "close\n");
-    const Outcome run = RunScript(dir / "company.txt", KELDO_REAL_PLUGCOMPRA_2);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(Runs("company.txt", typed + Retype("DBEdit1", "1\\t") +
+                                        "click b_grava\n" +
+                                        kDirectWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, mine + " AND CODIGO_EMPRESA = 1"), DbValue(int64_t{1}));
   }
@@ -97,18 +85,15 @@ TEST_F(HostDirectRules, OnlyACompanyTheUserMaySeeIsStored) {
 // stored as 1000, where the key filter dropped the letter and stored 13;
 // "1e" and "1e3e", no numbers, are refused whole on leaving, not cut to 1.
 TEST_F(HostDirectRules, AQuantityWithAnExponentIsTakenWhole) {
-  const fs::path script = dir / "exponent.txt";
   std::string typed = kDirectRequest;
   for (const char* refused : {"1e", "1e3e"}) {
     typed += Retype("DBEdit3", std::string(refused) + "\\t") + "wait TF_Erro\nexpect Memo1 '" + refused +
              "' não é um valor de ponto flutuante válido\nclick SpeedButton1\nwait TF_Detalhe_Solicitacao_Direta\n";
   }
-  WriteScript(script, typed + Retype("DBEdit3", "1e3\\t") +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA_2);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("exponent.txt", typed + Retype("DBEdit3", "1e3\\t") +
+                                       "click b_grava\n" +
+                                       kDirectWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE = 1000"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 19 AND QUANTIDADE IN (1, 13)"), DbValue(int64_t{0}));
 }
@@ -124,19 +109,17 @@ TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
   for (const char* permitted : {"102", "101"}) {
     SCOPED_TRACE(permitted);
     for (const char* leftover : {"-wal", "-shm"}) fs::remove(db.string() + leftover);
-    testing::CopySmallDemoDatabase(db);
+    CopySmallDemoDatabase(db);
     const std::string mine = "CODIGO_MATERIAL = 36 AND TIPO = 2 AND QUANTIDADE = 3";
     ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
-    std::string typed = std::string(testing::kFamily8Query) + testing::kMaterial36ForDirectUse;
+    std::string typed = std::string(kFamily8Query) + kMaterial36ForDirectUse;
     for (const char* refused : {"105", "108"}) {
       typed += Retype("DBEdit12", std::string(refused) + "\\t") + "click b_grava\n" + refusal;
     }
-    WriteScript(dir / "cost-object.txt", typed + Retype("DBEdit12", std::string(permitted) + "\\t") +
-                                             "click b_grava\n"
-                                             "wait TF_Solicitacao_Compra_Direta\n"
-                                             "close\n");
-    const Outcome run = RunScript(dir / "cost-object.txt", KELDO_REAL_PLUGCOMPRA_2);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(Runs("cost-object.txt", typed + Retype("DBEdit12", std::string(permitted) + "\\t") +
+                                            "click b_grava\n" +
+                                            kDirectWindowClosed,
+                     KELDO_REAL_PLUGCOMPRA_2));
     EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
     EXPECT_EQ(CountRows(db, mine + " AND CODIGO_OBJETO_CUSTO_ORCAMENTO = " + permitted), DbValue(int64_t{1}));
   }
@@ -146,7 +129,7 @@ TEST_F(HostDirectRules, OnlyACostObjectTheUserMayUseIsStored) {
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostUserEditorFigures = testing::ScriptedHostTest;
+using HostUserEditorFigures = ScriptedHostTest;
 
 // Material 32 is checked in stockroom 11, where it has no pending requests
 // (stock minimum 22, maximum 118); the stockroom is then changed to 12,
@@ -154,39 +137,23 @@ using HostUserEditorFigures = testing::ScriptedHostTest;
 // moved on with the mouse: the figures are stockroom 12's, and the save
 // asks the pending question (No keeps the dialog open, Yes stores 32 in 12).
 TEST_F(HostUserEditorFigures, TheFiguresAndThePendingQuestionFollowTheRequestsStockroom) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, ID_SOLICITACAO_COMPRA, "
-             "CODIGO_EMPRESA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_FUNCIONARIO, DATA, QUANTIDADE, "
-             "PREVISAO_ENTREGA, APROVADO, TIPO) VALUES (2025, 9100, 99100, 1, 32, 12, 1, "
-             "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) - 3, 30, "
-             "CAST(julianday('now', 'localtime') - 2415018.5 AS INTEGER) + 7, 'P', 1)");
-  const fs::path script = dir / "stockroom.txt";
+  Exec(db, kWaitingRequestOf32In12);
   const std::string mine = "CODIGO_MATERIAL = 32 AND QUANTIDADE = 3";
   ASSERT_EQ(CountRows(db, mine), DbValue(int64_t{0}));
   const std::string question = "Já existem Solicitações de Compra/Ordens de Compra pendentes";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      "type DBEdit2 32\\t\n"
-                      "type DBEdit3 3\\t\n"
-                      "expect stEstoqueMinimo 22,00\n"
-                      "expect stEstoqueMaximo 118,00\n"
-                      "expect stSolicitacoesPendentes 0,00\n" +
-                      Retype("DBEdit13", "12") +
-                      "click DBMemo1\n"
-                      "expect stEstoqueMinimo 45,00\n"
-                      "expect stEstoqueMaximo 237,00\n"
-                      "expect stSolicitacoesPendentes 30,00\n"
-                      "type DBMemo1 do almoxarifado 12\n"
-                      "click B_Grava\n"
-                      "answer Não " + question + "\n"
-                      "click B_Grava\n"
-                      "answer Sim " + question + "\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("stockroom.txt", std::string(kUserEditorOnANewRequest) +
+                                        "type DBEdit13 11\\t\n"
+                                        "type DBEdit2 32\\t\n"
+                                        "type DBEdit3 3\\t\n" + ExpectStockFigures("22,00", "118,00", "0,00") +
+                                        Retype("DBEdit13", "12") +
+                                        "click DBMemo1\n" + ExpectStockFigures("45,00", "237,00", "30,00") +
+                                        "type DBMemo1 do almoxarifado 12\n"
+                                        "click B_Grava\n"
+                                        "answer Não " + question + "\n"
+                                        "click B_Grava\n"
+                                        "answer Sim " + question + "\n" +
+                                        kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, mine), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, mine + " AND CODIGO_ALMOXARIFADO = 12 AND OBSERVACAO = 'do almoxarifado 12'"),
             DbValue(int64_t{1}));
@@ -197,31 +164,28 @@ TEST_F(HostUserEditorFigures, TheFiguresAndThePendingQuestionFollowTheRequestsSt
 // only shown, changes nothing of what the editor shows, nor of the stored
 // row.
 TEST_F(HostUserEditorFigures, AnApprovedRequestsFieldsPassedThroughChangeNothing) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
+  KeepOnlyListedRequest(db, "APROVADO = 'S' AND TIPO = 1");
   auto stored = KeldoDatabase::Open(db.string());
   stored->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET CODIGO_EMPENHO = 5023");
   const DbValue description =
       stored->QueryValue("SELECT DESCRICAO FROM KELDO_GER__EMPENHO WHERE CODIGO_EMPENHO = 5023");
   ASSERT_TRUE(std::holds_alternative<std::string>(description));
-  const fs::path script = dir / "approved.txt";
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Altera\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "focus DBEdit13\n"
-                      "key Tab\nkey Tab\nkey Tab\n"
-                      "focus DBEdit14\n"
-                      "key Tab\n"
-                      "expect DBEdit14 5023\n"
-                      "expect DBText1 " + std::get<std::string>(description) + "\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("approved.txt", "wait TF_Solicitacao_Compra_Usuario\n"
+                                   "click B_Altera\n"
+                                   "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                                   "focus DBEdit13\n"
+                                   "key Tab\nkey Tab\nkey Tab\n"
+                                   "focus DBEdit14\n"
+                                   "key Tab\n"
+                                   "expect DBEdit14 5023\n"
+                                   "expect DBText1 " + std::get<std::string>(description) + "\n"
+                                   "click B_Sair\n" +
+                                   kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "CODIGO_EMPENHO = 5023 AND APROVADO = 'S'"), DbValue(int64_t{1}));
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -15,14 +15,12 @@
 #include "host/tests/LongListSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-class HostSaveListRows : public testing::LongListTest {
+class HostSaveListRows : public LongListTest {
  protected:
   static void SetUpTestSuite() {
     // Every request waiting, so that the one the list opens on is open to a change.
@@ -37,16 +35,15 @@ class HostSaveListRows : public testing::LongListTest {
   std::pair<std::vector<int64_t>, std::vector<int64_t>> SaveAroundChange(const std::string& before,
                                                                          const std::string& change,
                                                                          const std::string& after) {
-    testing::TwoProgramCell cell{change.empty() ? "alone" : change,
-                                 std::string("wait TF_Solicitacao_Compra_Usuario\n") + before +
-                                     (change.empty() ? "" : "@turn\n") + after + PrintTwice(),
-                                 {},
-                                 [this](const fs::path& db) {
-                                   own_ = std::get<int64_t>(KeldoDatabase::Open(db.string())
-                                                                ->QueryValue("SELECT IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) "
-                                                                             "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE "
-                                                                             "QUANTIDADE = 987"));
-                                 }};
+    TwoProgramCell cell{change.empty() ? "alone" : change,
+                        std::string("wait TF_Solicitacao_Compra_Usuario\n") + before +
+                            (change.empty() ? "" : "@turn\n") + after + PrintTwice(),
+                        {},
+                        [this](const fs::path& db) {
+                          own_ = std::get<int64_t>(Value(db, "SELECT IFNULL(MAX(ID_SOLICITACAO_COMPRA), 0) "
+                                                             "FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE "
+                                                             "QUANTIDADE = 987"));
+                        }};
     if (!change.empty()) cell.steps.push_back({change, 0});
     return Listings(cell);
   }
@@ -54,7 +51,6 @@ class HostSaveListRows : public testing::LongListTest {
   int64_t own_ = 0;  // the request the user saved
 };
 
-using testing::KeysIn;
 
 TEST_F(HostSaveListRows, ASaveBesideAnotherProgramsChangesListsEachRequestOnce) {
   // The list's order, as printed without another program.
@@ -128,4 +124,4 @@ TEST_F(HostSaveListRows, ASaveBesideAnotherProgramsChangesListsEachRequestOnce) 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

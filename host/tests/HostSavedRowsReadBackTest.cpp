@@ -15,38 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/LongListSupport.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::kPrintUserList;
-using testing::PdfText;
-using testing::Retype;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
 // The rows of a printed list, each line whole (every column), in order.
-std::vector<std::string> PrintedRows(const fs::path& pdf) {
-  static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+\d+\s+\d{4}\s+\d+\s)");
-  std::vector<std::string> rows;
-  std::istringstream lines(PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    if (std::regex_search(line, row)) rows.push_back(line);
-  }
-  return rows;
+std::vector<std::string> ListedRows(const fs::path& pdf) {
+  return PrintedRows(pdf, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+\d+\s+\d{4}\s+\d+\s)"));
 }
 
 DbValue CountFilesOf(const fs::path& db, const std::string& request) {
-  return KeldoDatabase::Open(db.string())
-      ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, "
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE (ANO_SOLICITACAO, "
                    "NUMERO_SOLICITACAO) IN (SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM "
                    "KELDO_MAT__SOLICITACAO_COMPRA WHERE " + request + ")");
 }
@@ -85,23 +72,22 @@ constexpr const char* kFirst = "NVL(OBSERVACAO, ' ') = 'primeira'";
 constexpr const char* kLast = "NVL(OBSERVACAO, ' ') = 'ultima'";
 constexpr const char* kStored = "NVL(OBSERVACAO, ' ') NOT IN ('primeira', 'ultima')";
 
-class HostSavedRowsReadBack : public testing::TwoProgramsTest {
+class HostSavedRowsReadBack : public TwoProgramsTest {
  protected:
   void SetUp() override {
     file_ = dir / "orcamento.pdf";
-    testing::WriteScript(file_, "%PDF-1.4 orcamento");
+    WriteScript(file_, "%PDF-1.4 orcamento");
   }
 
   // The list's one request, waiting, its cost object other than the one a
   // save binds from its budget cost object. The material's requests wait
   // for approval, so that the user may change them again.
   static void OneWaitingRequest(const fs::path& db) {
-    testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, "
-               "CODIGO_ALMOXARIFADO = 11, OBSERVACAO = NULL, CODIGO_OBJETO_CUSTO = NULL;"
-               "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1 WHERE CODIGO_IDENTIFICACAO = "
-               "(SELECT CODIGO_IDENTIFICACAO FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 18)");
+    KeepOnlyListedRequest(db, "APROVADO = 'P'");
+    Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, "
+             "CODIGO_ALMOXARIFADO = 11, OBSERVACAO = NULL, CODIGO_OBJETO_CUSTO = NULL;"
+             "UPDATE KELDO_MAT__IDENTIFICACAO SET CONFIRMA = 1 WHERE CODIGO_IDENTIFICACAO = "
+             "(SELECT CODIGO_IDENTIFICACAO FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 18)");
   }
 
   // One editing that saves two requests: the editor's Novo, then Grava.
@@ -124,25 +110,25 @@ class HostSavedRowsReadBack : public testing::TwoProgramsTest {
     std::string where;
     int files = -1;
   };
-  testing::TwoProgramCell Cell(const std::string& what, const std::string& script,
-                               std::vector<testing::OtherProgramStep> steps, std::vector<Row> rows, int requests) {
+  TwoProgramCell Cell(const std::string& what, const std::string& script,
+                      std::vector<OtherProgramStep> steps, std::vector<Row> rows, int requests) {
     const fs::path printer = dir / ("printed-" + std::to_string(cells_++));
-    testing::TwoProgramCell cell{what, std::string(kList) + script + kPrintUserList + "click B_Localiza\n" + kPrintUserList,
-                                 std::move(steps),
-                                 [rows, requests, printer](const fs::path& db) {
-                                   EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{requests}));
-                                   for (const Row& row : rows) {
-                                     EXPECT_EQ(CountRows(db, row.where), DbValue(int64_t{1})) << row.where;
-                                     if (row.files >= 0) {
-                                       EXPECT_EQ(CountFilesOf(db, row.where), DbValue(int64_t{row.files})) << row.where;
-                                     }
-                                   }
-                                   const std::vector<fs::path> pdfs = testing::PrintedInOrder(printer);
-                                   ASSERT_GE(pdfs.size(), 2u);
-                                   const std::vector<std::string> listed = PrintedRows(pdfs[pdfs.size() - 2]);
-                                   EXPECT_EQ(listed.size(), static_cast<size_t>(requests));
-                                   EXPECT_EQ(listed, PrintedRows(pdfs.back())) << "the list against its statement run fresh";
-                                 }};
+    TwoProgramCell cell{what, std::string(kList) + script + kPrintUserList + "click B_Localiza\n" + kPrintUserList,
+               std::move(steps),
+               [rows, requests, printer](const fs::path& db) {
+                 EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{requests}));
+                 for (const Row& row : rows) {
+                   EXPECT_EQ(CountRows(db, row.where), DbValue(int64_t{1})) << row.where;
+                   if (row.files >= 0) {
+                     EXPECT_EQ(CountFilesOf(db, row.where), DbValue(int64_t{row.files})) << row.where;
+                   }
+                 }
+                 const std::vector<fs::path> pdfs = PrintedPdfs(printer);
+                 ASSERT_GE(pdfs.size(), 2u);
+                 const std::vector<std::string> listed = ListedRows(pdfs[pdfs.size() - 2]);
+                 EXPECT_EQ(listed.size(), static_cast<size_t>(requests));
+                 EXPECT_EQ(listed, ListedRows(pdfs.back())) << "the list against its statement run fresh";
+               }};
     cell.environment = {"KELDO_PRINTER_DIR=" + printer.string()};
     return cell;
   }
@@ -154,7 +140,7 @@ class HostSavedRowsReadBack : public testing::TwoProgramsTest {
 TEST_F(HostSavedRowsReadBack, EachRequestSavedInOneEditingTakesItsNextWriteAndTheListIsAsStored) {
   const std::string q = "QUANTIDADE = ";
   auto is = [&](const char* request, const std::string& quantity) { return std::string(request) + " AND " + q + quantity; };
-  std::vector<testing::TwoProgramCell> cells = {
+  std::vector<TwoProgramCell> cells = {
       Cell("the editor's Novo, Grava; Altera the last, then the first", TwoNew() + AlteraCurrent("8") + kUp +
                AlteraCurrent("9"),
            {}, {{is(kFirst, "9")}, {is(kLast, "8")}, {is(kStored, "4")}}, 3),
@@ -214,7 +200,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
   const std::string dialog = "wait TF_Detalhe_Solicitacao_Direta\n";
   const std::string window = "wait TF_Solicitacao_Compra_Direta\n";
   const std::string pending = "answer Sim Já existem Solicitações de Compra/Ordens de Compra pendentes\n";
-  const std::string two = testing::kDirectRequestStored + "click b_adiciona\n" + dialog + "type DBEdit3 4\\t\n" +
+  const std::string two = kDirectRequestStored + "click b_adiciona\n" + dialog + "type DBEdit3 4\\t\n" +
                           "click b_grava\n" + pending + window;
   auto altera = [&](const std::string& quantity) {
     return "click B_Altera\n" + dialog + Retype("DBEdit3", quantity + "\\t") + "click b_grava\n" + pending + window;
@@ -222,7 +208,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
   // The grid shows the last request added first.
   const std::string down = "focus DBGrid2\nkey Down\n";
   const std::string other = "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET MARCA = 'outro programa' WHERE QUANTIDADE = 3";
-  const std::vector<testing::TwoProgramCell> cells = {
+  const std::vector<TwoProgramCell> cells = {
       {"two saved; the last changed, the first changed and removed", two + altera("6") + down + altera("7") +
            "click b_remove\n" + window,
        {},
@@ -256,8 +242,7 @@ TEST_F(HostSavedRowsReadBack, EachRequestTheDirectWindowSavedTakesItsNextWrite) 
        }},
   };
   RunCells(cells, KELDO_REAL_PLUGCOMPRA_2, [](const fs::path& db) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
+    NoRequests(db);
   });
 }
 
@@ -279,7 +264,7 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string state = c.state;
-    const testing::TwoProgramCell cell{
+    const TwoProgramCell cell{
         c.what,
         std::string(kList) + c.shown + "click B_Exclui\nanswer Sim Deseja excluir registro?\nanswer OK " + c.words +
             "\n" + kList,
@@ -290,7 +275,7 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
         }};
     RunCells({cell}, KELDO_REAL_PLUGCOMPRA, [state](const fs::path& db) {
       OneWaitingRequest(db);
-      KeldoDatabase::Open(db.string())->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + state);
+      Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET " + state);
     });
   }
 }
@@ -298,4 +283,4 @@ TEST_F(HostSavedRowsReadBack, ExcluiRefusesARequestTheBuyersWorkOnSayingWhy) {
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

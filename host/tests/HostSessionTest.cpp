@@ -14,16 +14,13 @@
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/rtl/SessionTexts.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::kFakePluginDir;
-using testing::ReadLines;
 
 // Writes what the host asks of its event loop into the plug-in's record, so
 // that one list shows both sides in order.
@@ -39,7 +36,7 @@ class RecordingLoop final : public EventLoop {
   fs::path log_;
 };
 
-class HostSessionTest : public testing::DemoDatabaseTest {
+class HostSessionTest : public DemoDatabaseTest {
  protected:
   void SetUp() override {
     DemoDatabaseTest::SetUp();
@@ -326,4 +323,4 @@ TEST(HostDatabasePath, TheDemoDatabaseLivesInTheUsersDataFolder) {
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -20,89 +20,40 @@
 #include <thread>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::Retype;
-using testing::TypedDate;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
-// The direct dialog on a new request of `material`, the window filtered on
-// `filter` (0: every stockroom).
-std::string DirectDialogOn(int material, int filter) {
-  return "wait TF_Solicitacao_Compra_Direta\n"
-         "type Edit1 " + std::to_string(material) + "\\t\n"
-         "type Edit4 " + std::to_string(filter) + "\\t\n"
-         "click b_executa\n"
-         "click b_adiciona\n"
-         "wait TF_Detalhe_Solicitacao_Direta\n";
-}
-
-const char* const kLeave = "click B_Sair\n"
-                           "answer Não Dados alterados. Deseja gravar o registro?\n"
-                           "wait TF_Solicitacao_Compra_Direta\n"
-                           "close\n";
-
-const char* const kNotKept = "answer OK Material não cadastrado para o almoxarifado informado ou não Existente !\n";
-
-class HostRequestRules : public testing::ScriptedHostTest {
+class HostRequestRules : public ScriptedHostTest {
  protected:
   void SetUp() override {
     ScriptedHostTest::SetUp();
     // The direct window lists only the requests it stores; material 32
     // (own stockroom 12, kept in 11 and 12) is kept in 13 too, its figures
     // there unlike 11's and 12's.
-    Database()->Exec(
-        "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA;"
-        "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-        " VALUES (32, 13, 61, 199, 1)");
-  }
-  std::unique_ptr<KeldoDatabase> Database() { return KeldoDatabase::Open(db.string()); }
-  void Run(const std::string& name, const std::string& script, const std::string& library = KELDO_REAL_PLUGCOMPRA_2) {
-    WriteScript(dir / name, script);
-    const Outcome run = RunScript(dir / name, library);
-    ASSERT_EQ(run.status, 0) << run.err;
+    NoRequests(db);
+    Exec(db,
+         "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+         " VALUES (32, 13, 61, 199, 1)");
   }
   // Runs `script`, which ends on the window, then prints the summary of
   // every listed request: the one PDF printed, else an empty path.
   fs::path RunAndPrintSummary(const std::string& name, const std::string& script) {
-    const fs::path printed = dir / "printed";
-    setenv("KELDO_PRINTER_DIR", printed.string().c_str(), 1);
-    Run(name, script +
-                  "click b_seleciona\n"
-                  "click b_imprime\n"
-                  "answer Imprimir\n"
-                  "answer OK Relatório gravado no arquivo:\n"
-                  "answer Fechar\n"
-                  "wait TF_Solicitacao_Compra_Direta\n"
-                  "close\n");
-    unsetenv("KELDO_PRINTER_DIR");
-    std::vector<fs::path> pdfs;
-    if (fs::exists(printed))
-      for (const auto& entry : fs::directory_iterator(printed)) pdfs.push_back(entry.path());
+    const std::vector<fs::path> pdfs =
+        RunPrinting(name, script + "click b_seleciona\n" + kPrintDirectSummary + "close\n", KELDO_REAL_PLUGCOMPRA_2);
     return pdfs.size() == 1 ? pdfs[0] : fs::path();
   }
 };
 
 // The figure printed after `label` ("Est. Mínimo:") in each request's block.
 std::vector<std::string> PrintedFigures(const fs::path& pdf, const std::string& label) {
-  const std::regex figure(label + R"(\s+([\d.,]+))");
-  const std::string text = testing::PdfText(pdf.string());
-  std::vector<std::string> figures;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), figure); it != std::sregex_iterator(); ++it) {
-    figures.push_back((*it)[1]);
-  }
-  return figures;
+  return PrintedMatches(pdf, std::regex(label + R"(\s+([\d.,]+))"));
 }
 
 // Material 32, the window filtered on 11, 13 typed into the dialog, saved
@@ -111,7 +62,7 @@ std::vector<std::string> PrintedFigures(const fs::path& pdf, const std::string& 
 // (minimum 22, stock 181, nothing to suggest) nor the material's own
 // stockroom's (12: minimum 45).
 TEST_F(HostRequestRules, TheSummaryPrintsTheFiguresOfTheRequestsOwnStockroom) {
-  Database()->Exec("UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 0 WHERE CODIGO_MATERIAL = 32");
+  Exec(db, "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 0 WHERE CODIGO_MATERIAL = 32");
   const fs::path pdf = RunAndPrintSummary("summary.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") +
                                                              "type DBEdit3 3\\t\n"
                                                              "click b_grava\n"
@@ -133,21 +84,21 @@ TEST_F(HostRequestRules, TheSummaryPrintsTheFiguresOfTheRequestsOwnStockroom) {
 // suggest) on both; the first changed into 11 shows 11's. The list shows
 // the last added first.
 TEST_F(HostRequestRules, EachRowOfTheRequestListShowsItsOwnStockroomsFigures) {
-  Database()->Exec(
-      "DELETE FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = 32;"
-      "INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, "
-      "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR, HISTORICO) VALUES"
-      " (990001, 1, 11, 32, julianday('now', 'start of day') - 2415118.5, 'E', 181, 181, 'ENTRADA'),"
-      " (990002, 1, 12, 32, julianday('now', 'start of day') - 2415118.5, 'E', 140, 140, 'ENTRADA'),"
-      " (990003, 1, 11, 32, julianday('now', 'start of day') - 2415018.5, 'S', 30, 30, 'SAIDA');"
-      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 118"
-      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11;"
-      "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 45, ESTOQUE_MAXIMO = 237"
-      " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12;"
-      "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 11 WHERE CODIGO_MATERIAL = 32;"
-      "UPDATE KELDO_SEQUENCES SET LAST_VALUE = 7000 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
+  Exec(db,
+       "DELETE FROM KELDO_MAT__CONTA_CORRENTE_ESTOQUE WHERE CODIGO_MATERIAL = 32;"
+       "INSERT INTO KELDO_MAT__CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, CODIGO_EMPRESA, "
+       "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, DATA_SALDO, TIPO_MOVIMENTO, QUANTIDADE, VALOR, HISTORICO) VALUES"
+       " (990001, 1, 11, 32, julianday('now', 'start of day') - 2415118.5, 'E', 181, 181, 'ENTRADA'),"
+       " (990002, 1, 12, 32, julianday('now', 'start of day') - 2415118.5, 'E', 140, 140, 'ENTRADA'),"
+       " (990003, 1, 11, 32, julianday('now', 'start of day') - 2415018.5, 'S', 30, 30, 'SAIDA');"
+       "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 22, ESTOQUE_MAXIMO = 118"
+       " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11;"
+       "UPDATE KELDO_MAT__ESTOQUE SET ESTOQUE_MINIMO = 45, ESTOQUE_MAXIMO = 237"
+       " WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 12;"
+       "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 11 WHERE CODIGO_MATERIAL = 32;"
+       "UPDATE KELDO_SEQUENCES SET LAST_VALUE = 7000 WHERE NAME = 'KELDO_MAT.SQ_SOLICITACAO_COMPRA'");
   const std::string name =
-      std::get<std::string>(Database()->QueryValue("SELECT NOME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"));
+      std::get<std::string>(Value(db, "SELECT NOME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"));
   const std::string year = TypedDate(0, "%Y");
   auto row = [&](const char* number, const char* quantity, const char* stock, const char* suggestion) {
     return "1 | " + year + " | " + number + " | 32 | " + name + " | " + quantity + " | " + stock + " | 10,00 | " +
@@ -190,14 +141,16 @@ TEST_F(HostRequestRules, EachRowOfTheRequestListShowsItsOwnStockroomsFigures) {
 // and at the save, as a stockroom that does not keep it, on a new request
 // and on the stored one changed; the request stays in 11.
 TEST_F(HostRequestRules, AStockroomWhoseStockRowIsDeactivatedKeepsNothing) {
-  Database()->Exec("UPDATE KELDO_MAT__ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 13");
+  Exec(db, "UPDATE KELDO_MAT__ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 13");
   const std::string refused = Retype("DBEdit13", "13\\t") + kNotKept + "click b_grava\n" + kNotKept;
-  Run("deactivated.txt", DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + refused + Retype("DBEdit13", "11\\t") +
-                             "click b_grava\n"
-                             "wait TF_Solicitacao_Compra_Direta\n"
-                             "click B_Altera\n"
-                             "wait TF_Detalhe_Solicitacao_Direta\n" +
-                             refused + kLeave);
+  ASSERT_TRUE(Runs("deactivated.txt",
+                   DirectDialogOn(32, 11) + "type DBEdit3 3\\t\n" + refused + Retype("DBEdit13", "11\\t") +
+                       "click b_grava\n"
+                       "wait TF_Solicitacao_Compra_Direta\n"
+                       "click B_Altera\n"
+                       "wait TF_Detalhe_Solicitacao_Direta\n" +
+                       refused + kLeaveDirectDialog,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND CODIGO_ALMOXARIFADO = 11"), DbValue(int64_t{1}));
 }
@@ -206,12 +159,13 @@ TEST_F(HostRequestRules, AStockroomWhoseStockRowIsDeactivatedKeepsNothing) {
 // stockroom, 11 typed, another request for it waiting in 11: refused as the
 // user editor refuses the pair, whatever other company keeps it.
 TEST_F(HostRequestRules, AStockroomThatDoesNotKeepTheMaterialIsRefusedWhoeverElseKeepsIt) {
-  Database()->Exec(
-      "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, "
-      "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE, DATA, APROVADO, TIPO) "
-      "VALUES (2026, 990001, 1, 11, 8, 2, julianday('now') - 2415018.5, 'P', 1)");
-  Run("elsewhere.txt", DirectDialogOn(8, 0) + Retype("DBEdit13", "11\\t") + kNotKept +
-                           "click b_grava\n" + kNotKept + kLeave);
+  Exec(db,
+       "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, CODIGO_EMPRESA, "
+       "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, QUANTIDADE, DATA, APROVADO, TIPO) "
+       "VALUES (2026, 990001, 1, 11, 8, 2, julianday('now') - 2415018.5, 'P', 1)");
+  ASSERT_TRUE(Runs("elsewhere.txt", DirectDialogOn(8, 0) + Retype("DBEdit13", "11\\t") + kNotKept +
+                                        "click b_grava\n" + kNotKept + kLeaveDirectDialog,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 8"), DbValue(int64_t{1}));
 }
 
@@ -219,18 +173,20 @@ TEST_F(HostRequestRules, AStockroomThatDoesNotKeepTheMaterialIsRefusedWhoeverEls
 // date is refused with the user editor's words, on a new request and on a
 // stored one changed; the day itself is stored.
 TEST_F(HostRequestRules, WithoutTheLeadTimeADeliveryBeforeTheDateIsRefused) {
-  Database()->Exec("UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 0");
+  Exec(db, "UPDATE KELDO__CONFIG_KELDO SET UTILIZA_LEAD_TIME = 0");
   const std::string today = TypedDate(0), yesterday = TypedDate(1);
   const std::string refused = "click b_grava\nanswer OK A data de solicitação (" + today +
                               ")\rnão pode ser maior do que a\rdata prevista para entrega (" + yesterday + ").\n";
-  Run("delivery.txt", DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n" +
-                          Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused +
-                          Retype("AdrockDBDateTimeEdit2", today + "\\t") +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "click B_Altera\n"
-                          "wait TF_Detalhe_Solicitacao_Direta\n" +
-                          Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused + kLeave);
+  ASSERT_TRUE(Runs("delivery.txt",
+                   DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n" +
+                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused +
+                       Retype("AdrockDBDateTimeEdit2", today + "\\t") +
+                       "click b_grava\n"
+                       "wait TF_Solicitacao_Compra_Direta\n"
+                       "click B_Altera\n"
+                       "wait TF_Detalhe_Solicitacao_Direta\n" +
+                       Retype("AdrockDBDateTimeEdit2", yesterday + "\\t") + refused + kLeaveDirectDialog,
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32"), DbValue(int64_t{1}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 32 AND PREVISAO_ENTREGA = julianday('" + TypedDate(0, "%Y-%m-%d") +
                               "') - 2415018.5"),
@@ -241,15 +197,17 @@ TEST_F(HostRequestRules, WithoutTheLeadTimeADeliveryBeforeTheDateIsRefused) {
 // for stock is refused at the save with the user editor's words, and
 // nothing is stored.
 TEST_F(HostRequestRules, ADirectApplicationMaterialIsNoStockRequest) {
-  Database()->Exec(
-      "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-      " VALUES (4, 13, 5, 50, 1)");
-  Run("direct.txt", DirectDialogOn(4, 0) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n"
-                        "click b_grava\n"
-                        "answer OK Material imcompatível com o tipo de solicitação\r"
-                        "Para o tipo de soliticação:\r1) ESTOQUE: somente serão aceitos materiais de estoque\r"
-                        "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta\n" +
-                        std::string(kLeave));
+  Exec(db,
+       "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+       " VALUES (4, 13, 5, 50, 1)");
+  ASSERT_TRUE(Runs("direct.txt",
+                   DirectDialogOn(4, 0) + Retype("DBEdit13", "13\\t") + "type DBEdit3 3\\t\n"
+                       "click b_grava\n"
+                       "answer OK Material imcompatível com o tipo de solicitação\r"
+                       "Para o tipo de soliticação:\r1) ESTOQUE: somente serão aceitos materiais de estoque\r"
+                       "2) APLICAÇÃO DIRETA: Aceita materiais de estoque e materiais de aplicação direta\n" +
+                       std::string(kLeaveDirectDialog),
+                   KELDO_REAL_PLUGCOMPRA_2));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 4"), DbValue(int64_t{0}));
 }
 
@@ -257,7 +215,7 @@ TEST_F(HostRequestRules, ADirectApplicationMaterialIsNoStockRequest) {
 // material's lead time to 20 while the window lists it; A&ltera, the
 // quantity changed, Grava: the stored delivery stays, the one the user saw.
 TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
-  ASSERT_EQ(Database()->QueryValue("SELECT LEAD_TIME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"),
+  ASSERT_EQ(Value(db, "SELECT LEAD_TIME FROM KELDO_MAT__MATERIAL WHERE CODIGO_MATERIAL = 32"),
             DbValue(int64_t{11}));
   const fs::path script = dir / "lead.txt", stored = dir / "stored.png", go = dir / "go";
   WriteScript(script, DirectDialogOn(32, 11) + Retype("DBEdit13", "13\\t") +
@@ -270,15 +228,13 @@ TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
                           "click B_Altera\n"
                           "wait TF_Detalhe_Solicitacao_Direta\n" +
                           Retype("DBEdit3", "4\\t") +
-                          "click b_grava\n"
-                          "wait TF_Solicitacao_Compra_Direta\n"
-                          "close\n");
-  testing::ProgramRun host(dir, {"--database", db.string(), "--offscreen", "--ui-script", script.string(),
-                                 KELDO_REAL_PLUGCOMPRA_2});
+                          "click b_grava\n" +
+                          kDirectWindowClosed);
+  ProgramRun host(dir, ScriptedRunArgs(db, script, KELDO_REAL_PLUGCOMPRA_2));
   // The screenshot is written once the request is stored and listed.
   for (int i = 0; i < 6000 && !fs::exists(stored); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(fs::exists(stored));
-  Database()->Exec("UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 20 WHERE CODIGO_MATERIAL = 32");
+  Exec(db, "UPDATE KELDO_MAT__MATERIAL SET LEAD_TIME = 20 WHERE CODIGO_MATERIAL = 32");
   WriteScript(go, "");
   const Outcome run = host.Wait();
   ASSERT_EQ(run.status, 0) << run.err;
@@ -289,41 +245,38 @@ TEST_F(HostRequestRules, AlteraKeepsTheStoredDeliveryWhenTheLeadTimeChanged) {
 // A new request of the user editor, no material yet: every figure shows
 // nought in the session's format, as a material's figures do.
 TEST_F(HostRequestRules, TheUserEditorsEmptyFiguresFollowTheSessionsFormat) {
-  std::string script = "wait TF_Solicitacao_Compra_Usuario\n"
-                       "click B_Novo\n"
-                       "wait TF_Detalhe_Solicitacao_Compra_Usuario\n";
+  std::string script = kUserEditorOnANewRequest;
   for (const char* figure : {"stEstoqueInicial", "stEstoqueMinimo", "stEstoqueMaximo", "stConsumoAtual",
                              "stConsumoAnterior", "stConsumoTrimestral", "stSolicitacoesPendentes",
                              "stOrdensPendentes", "stPrecoUltimaCompra"}) {
     script += std::string("expect ") + figure + " 0,00\n";
   }
-  Run("empty.txt",
-      script + "key Escape\nanswer Não Dados alterados. Deseja gravar o registro?\nwait TF_Solicitacao_Compra_Usuario\nclose\n",
-      KELDO_REAL_PLUGCOMPRA);
+  ASSERT_TRUE(Runs("empty.txt",
+                   script + "key Escape\nanswer Não Dados alterados. Deseja gravar o registro?\nwait TF_Solicitacao_Compra_Usuario\nclose\n",
+                   KELDO_REAL_PLUGCOMPRA));
 }
 
 // The user editor: material 18's stock row in 13 deactivated (13 holds other
 // materials' stock); 13 typed is refused at the save as a stockroom without
 // the material, 11 is stored.
 TEST_F(HostRequestRules, TheUserEditorRefusesAStockroomWhoseStockRowIsDeactivated) {
-  Database()->Exec(
-      "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
-      " VALUES (18, 13, 5, 50, 0)");
-  Run("user.txt",
-      "wait TF_Solicitacao_Compra_Usuario\n"
-      "click B_Novo\n"
-      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-      "type DBEdit13 13\\t\n"
-      "type DBEdit2 18\\t\n"
-      "type DBEdit3 3\\t\n"
-      "type DBEdit14 5011\\t\n"
-      "click B_Grava\n"
-      "answer OK ATENÇÃO: Almoxarifado não Cadastrado para este Material\n" +
-          Retype("DBEdit13", "11\\t") +
-          "click B_Grava\n"
-          "wait TF_Solicitacao_Compra_Usuario\n"
-          "close\n",
-      KELDO_REAL_PLUGCOMPRA);
+  Exec(db,
+       "INSERT INTO KELDO_MAT__ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, ATIVO)"
+       " VALUES (18, 13, 5, 50, 0)");
+  ASSERT_TRUE(Runs("user.txt",
+                   "wait TF_Solicitacao_Compra_Usuario\n"
+                   "click B_Novo\n"
+                   "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
+                   "type DBEdit13 13\\t\n"
+                   "type DBEdit2 18\\t\n"
+                   "type DBEdit3 3\\t\n"
+                   "type DBEdit14 5011\\t\n"
+                   "click B_Grava\n"
+                   "answer OK ATENÇÃO: Almoxarifado não Cadastrado para este Material\n" +
+                       Retype("DBEdit13", "11\\t") +
+                       "click B_Grava\n" +
+                       kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND CODIGO_ALMOXARIFADO = 13"), DbValue(int64_t{0}));
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 18 AND CODIGO_ALMOXARIFADO = 11"), DbValue(int64_t{1}));
 }
@@ -331,4 +284,4 @@ TEST_F(HostRequestRules, TheUserEditorRefusesAStockroomWhoseStockRowIsDeactivate
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -21,13 +21,8 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::CountRows;
-using testing::Outcome;
-using testing::WriteScript;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA) && defined(KELDO_REAL_PLUGCOMPRA_2)
 
@@ -84,12 +79,12 @@ const char* const kChangedNotSaved =
     "answer OK Registro alterado por outro usuário! As alterações não foram gravadas.\n";
 const char* const kChangedNotDeleted = "answer OK Registro alterado por outro usuário! O registro não foi excluído.\n";
 
-class HostStoredRow : public testing::TwoProgramsTest {
+class HostStoredRow : public TwoProgramsTest {
  protected:
-  using CellSpec = testing::TwoProgramCell;
+  using CellSpec = TwoProgramCell;
   static CellSpec Cell(std::string what, const std::string& before, const std::string& change,
                        const std::string& after, std::function<void(const fs::path&)> check) {
-    return testing::OneTurn(std::move(what), before, {change, 0}, after, std::move(check));
+    return OneTurn(std::move(what), before, {change, 0}, after, std::move(check));
   }
 
   // Runs every change beside the path, made at once and held open.
@@ -103,15 +98,15 @@ class HostStoredRow : public testing::TwoProgramsTest {
         EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1}));
       };
       const std::string what = std::string(path.what) + ", the request " + other.what;
-      const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(other.change, kHeldMs);
+      const std::vector<OtherProgramStep> steps = AtOnceAndHeld(other.change, kHeldMs);
       // A delete of a request the buyers work on says why it stays.
       std::string after = path.after;
       if (const size_t at = after.find(kChangedNotDeleted); at != std::string::npos && other.not_deleted) {
         after.replace(at, std::string(kChangedNotDeleted).size(), std::string("answer OK ") + other.not_deleted + "\n");
       }
-      specs.push_back(testing::OneTurn(what, path.before, steps[0], std::string(path.typed) + after, check));
-      specs.push_back(testing::OneTurn(what + " in a transaction held across the write",
-                                       std::string(path.before) + path.typed, steps[1], after, check));
+      specs.push_back(OneTurn(what, path.before, steps[0], std::string(path.typed) + after, check));
+      specs.push_back(OneTurn(what + " in a transaction held across the write",
+                              std::string(path.before) + path.typed, steps[1], after, check));
     }
     RunCellsInTurn(specs, library, prepare);
   }
@@ -121,9 +116,8 @@ class HostStoredRow : public testing::TwoProgramsTest {
 // of 4, of a material its stockroom keeps: a save that meets no change of
 // another program's gets through its rules to the write.
 void OneWaitingRequest(const fs::path& db) {
-  testing::KeepOnlyListedRequest(db, "APROVADO = 'P'");
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
+  KeepOnlyListedRequest(db, "APROVADO = 'P'");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET QUANTIDADE = 4, CODIGO_MATERIAL = 18, CODIGO_ALMOXARIFADO = 11");
 }
 
 // The user editor open on the request, the quantity typed over.
@@ -199,26 +193,26 @@ bool RefusedAfterAFailedCommit(const std::string& cell) {
 // Each path with its first write failing, and with its COMMIT failing: the
 // error is shown, nothing of the write is stored, what was typed stays,
 // and the next try stores it. `refused` picks the cells of the fault above.
-std::vector<testing::TwoProgramCell> FailingCells(std::span<const FailingPath> paths, bool refused) {
-  const testing::OtherProgramStep failures[] = {testing::FailingWrite(1), testing::FailingCommit()};
-  std::vector<testing::TwoProgramCell> cells;
+std::vector<TwoProgramCell> FailingCells(std::span<const FailingPath> paths, bool refused) {
+  const OtherProgramStep failures[] = {FailingWrite(1), FailingCommit()};
+  std::vector<TwoProgramCell> cells;
   for (const FailingPath& path : paths) {
-    for (const testing::OtherProgramStep& failure : failures) {
+    for (const OtherProgramStep& failure : failures) {
       const std::string what = std::string(path.what) + ", its " + failure.fault;
       if (RefusedAfterAFailedCommit(what) != refused) continue;
       const std::string stored = path.stored;
       const int files = path.files;
-      cells.push_back(testing::OneTurn(what, path.before, failure,
-                                       path.write + "wait TF_Erro\nclick SpeedButton1\n" + path.after,
-                                       [stored, files](const fs::path& db) {
-                                         EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{stored.empty() ? 0 : 1}));
-                                         if (!stored.empty()) {
-                                           EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
-                                         }
-                                         if (files >= 0) {
-                                           EXPECT_EQ(CountFiles(db, "1 = 1"), DbValue(int64_t{files}));
-                                         }
-                                       }));
+      cells.push_back(OneTurn(what, path.before, failure,
+                              path.write + "wait TF_Erro\nclick SpeedButton1\n" + path.after,
+                              [stored, files](const fs::path& db) {
+                                EXPECT_EQ(CountRows(db, "1 = 1"), DbValue(int64_t{stored.empty() ? 0 : 1}));
+                                if (!stored.empty()) {
+                                  EXPECT_EQ(CountRows(db, stored), DbValue(int64_t{1}));
+                                }
+                                if (files >= 0) {
+                                  EXPECT_EQ(CountFiles(db, "1 = 1"), DbValue(int64_t{files}));
+                                }
+                              }));
     }
   }
   return cells;
@@ -241,7 +235,6 @@ std::vector<FailingPath> UserWindowPaths() {
 }
 
 std::vector<FailingPath> DirectWindowPaths();
-void NoRequests(const fs::path& db);
 void OneWaitingRequestWithTwoFiles(const fs::path& db);
 
 TEST_F(HostStoredRow, AWriteThatFailsPartWayStoresNothingAndTheNextTryStores) {
@@ -278,13 +271,13 @@ TEST_F(HostStoredRow, BesideARealHeldTransactionTheWritesStoreWhatTheyStoreThrou
   const std::string kept = std::string(kChanges[0].kept) + " AND QUANTIDADE = 4";
   auto check = [kept](const fs::path& db) { EXPECT_EQ(CountRows(db, kept), DbValue(int64_t{1})); };
   const std::vector<CellSpec> cells = {
-      testing::OneTurn("Grava", std::string(kEditorOpen) + "type DBEdit3 99\\t\n", {kChanges[0].change, 1500},
-                       "click B_Grava\n" + refused, check),
+      OneTurn("Grava", std::string(kEditorOpen) + "type DBEdit3 99\\t\n", {kChanges[0].change, 1500},
+              "click B_Grava\n" + refused, check),
       // A request put in a purchase process stays, and the delete says why.
-      testing::OneTurn("Exclui", "wait TF_Solicitacao_Compra_Usuario\n", {kChanges[0].change, 1500},
-                       std::string("click B_Exclui\nanswer Sim Deseja excluir registro?\nanswer OK ") +
-                           kChanges[0].not_deleted + "\n",
-                       check),
+      OneTurn("Exclui", "wait TF_Solicitacao_Compra_Usuario\n", {kChanges[0].change, 1500},
+              std::string("click B_Exclui\nanswer Sim Deseja excluir registro?\nanswer OK ") +
+                  kChanges[0].not_deleted + "\n",
+              check),
   };
   for (bool clock : {true, false}) {
     SCOPED_TRACE(clock ? "by the clock" : "through the seam");
@@ -298,19 +291,17 @@ TEST_F(HostStoredRow, BesideARealHeldTransactionTheWritesStoreWhatTheyStoreThrou
 // described "lido" and ticked to go to the supplier.
 void OneWaitingRequestWithTwoFiles(const fs::path& db) {
   OneWaitingRequest(db);
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; "
-             "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
-             "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
-             "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'lido', X'25504446', 1, 'ADMIN', DATA "
-             "FROM KELDO_MAT__SOLICITACAO_COMPRA UNION ALL "
-             "SELECT 901, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'foto.png', NULL, X'89504E47', 1, 'ADMIN', DATA "
-             "FROM KELDO_MAT__SOLICITACAO_COMPRA");
+  Exec(db, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; "
+           "INSERT INTO KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, "
+           "NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, DATA) "
+           "SELECT 900, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'orcamento.pdf', 'lido', X'25504446', 1, 'ADMIN', DATA "
+           "FROM KELDO_MAT__SOLICITACAO_COMPRA UNION ALL "
+           "SELECT 901, ANO_SOLICITACAO, NUMERO_SOLICITACAO, 'foto.png', NULL, X'89504E47', 1, 'ADMIN', DATA "
+           "FROM KELDO_MAT__SOLICITACAO_COMPRA");
 }
 
 DbValue CountFiles(const fs::path& db, const std::string& where) {
-  return KeldoDatabase::Open(db.string())
-      ->QueryValue("SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
+  return Value(db, "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS WHERE " + where);
 }
 
 // The attachments' writes (a description, a tick, a removal, the adding of
@@ -436,22 +427,14 @@ TEST_F(HostStoredRow, TheAttachmentsNeverWriteOverNorBesideAnotherProgramsWork) 
   };
   std::vector<CellSpec> cells;
   for (const Write& write : writes) {
-    const std::vector<testing::OtherProgramStep> steps = testing::AtOnceAndHeld(write.change, kHeldMs);
-    cells.push_back(testing::OneTurn(write.what, write.before, steps[0], write.typed + write.after, write.check));
-    cells.push_back(testing::OneTurn(write.what + ", held across the write", write.before + write.typed, steps[1],
-                                     write.after, write.check));
+    const std::vector<OtherProgramStep> steps = AtOnceAndHeld(write.change, kHeldMs);
+    cells.push_back(OneTurn(write.what, write.before, steps[0], write.typed + write.after, write.check));
+    cells.push_back(OneTurn(write.what + ", held across the write", write.before + write.typed, steps[1],
+                            write.after, write.check));
   }
   RunCellsInTurn(cells, KELDO_REAL_PLUGCOMPRA, OneWaitingRequestWithTwoFiles);
 }
 
-// The direct window starts on a database without requests; the script
-// stores one of material 32, a quantity of 3, as the first thing it does.
-void NoRequests(const fs::path& db) {
-  KeldoDatabase::Open(db.string())
-      ->Exec("DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS; DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA");
-}
-
-using testing::kDirectRequestStored;
 
 TEST_F(HostStoredRow, TheDirectWindowNeverWritesOverNorRemovesAnotherProgramsWork) {
   const WritePath paths[] = {
@@ -493,4 +476,4 @@ TEST_F(HostStoredRow, ADirectWriteThatFailsPartWayStoresNothingAndTheNextTryStor
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -4,39 +4,21 @@
 // and before them descending.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "framework/tests/support/PdfText.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::Outcome;
-using testing::RunHost;
-using testing::WriteScript;
-
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
-
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  std::array<char, 4096> buffer{};
-  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  pclose(pipe);
-  return out;
-}
 
 // Whether each row of the listing has a key, in the listing's order: a row
 // reads "... 05/12/2026 11:15:00   36   2026   36 ...", its key blank when
@@ -50,29 +32,20 @@ std::vector<bool> KeyedRows(const std::string& listing) {
   return keyed;
 }
 
-using HostTitleClick = testing::DemoDatabaseTest;
+using HostTitleClick = ScriptedHostTest;
 
 TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) {
   if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-  KeldoDatabase::Open(db.string())
-      ->Exec("UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_SOLICITACAO_COMPRA = NULL WHERE NUMERO_SOLICITACAO % 3 = 2");
+  Exec(db, "UPDATE KELDO_MAT__SOLICITACAO_COMPRA SET ID_SOLICITACAO_COMPRA = NULL WHERE NUMERO_SOLICITACAO % 3 = 2");
   // One click sorts by the title ascending, the second descending.
   for (int clicks : {1, 2}) {
     SCOPED_TRACE(clicks);
-    const fs::path printer = dir / ("printer" + std::to_string(clicks));
-    const fs::path script = dir / "title-click.txt";
     std::string steps = "wait TF_Solicitacao_Compra_Usuario\n";
     for (int k = 0; k < clicks; ++k) steps += "title cxGridPrincipalDBTV Chave\n";
-    WriteScript(script, steps + testing::kPrintUserList + "close\n");
-    setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
-    const Outcome run = RunHost(dir, {"--database", db.string(), "--ui-script", script.string(), KELDO_REAL_PLUGCOMPRA});
-    unsetenv("KELDO_PRINTER_DIR");
-    ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_TRUE(fs::is_directory(printer));
-    std::vector<fs::path> pdfs;
-    for (const auto& entry : fs::directory_iterator(printer)) pdfs.push_back(entry.path());
+    const std::vector<fs::path> pdfs =
+        RunPrinting("title-click-" + std::to_string(clicks) + ".txt", steps + kPrintUserList + "close\n", KELDO_REAL_PLUGCOMPRA);
     ASSERT_EQ(pdfs.size(), 1u);
-    const std::string listing = Output("pdftotext -layout '" + pdfs[0].string() + "' -");
+    const std::string listing = PdfText(pdfs[0].string());
     const std::vector<bool> keyed = KeyedRows(listing);
     const auto first_unkeyed = std::find(keyed.begin(), keyed.end(), false);
     const auto first_keyed = std::find(keyed.begin(), keyed.end(), true);
@@ -89,4 +62,4 @@ TEST_F(HostTitleClick, TheListingPrintedAfterATitleClickHasOraclesPlaceOfNulls) 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

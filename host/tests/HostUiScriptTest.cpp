@@ -15,47 +15,37 @@
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/KeldoDatabase.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using testing::Outcome;
-using testing::RunHost;
-using testing::WriteScript;
-using testing::Colours;
-using testing::CountRows;
-using testing::kNewRequest;
 
 #if defined(KELDO_HOST_QT) && defined(KELDO_REAL_PLUGCOMPRA)
 
-using HostUiScript = testing::ScriptedHostTest;
+using HostUiScript = ScriptedHostTest;
 
 TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
-  const fs::path script = dir / "new-request.txt";
   const fs::path list_png = dir / "list.png", editor_png = dir / "editor.png";
   ASSERT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro'"), DbValue(int64_t{0}));
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "screenshot " + list_png.string() + "\n" + kNewRequest +
-                      "type DBMemo1 pedido pelo roteiro\n"
-                      "screenshot " + editor_png.string() + "\n"
-                      "click B_Grava\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      // Found again through the filter, and printed as a listing.
-                      "click B_Filtro\n"
-                      "wait TF_FiltroGlobal2\n"
-                      "select DBComboBox1 Material\n"
-                      "select DBComboBox2 CONTENDO\n"
-                      "type DBEdit1 RELÉ\n"
-                      "click B_OK\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n" +
-                      // The print names the file it wrote.
-                      testing::kPrintUserList + "close\n");
-  const fs::path printer = dir / "printer";
-  setenv("KELDO_PRINTER_DIR", printer.c_str(), 1);
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  unsetenv("KELDO_PRINTER_DIR");
-  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<fs::path> pdfs = RunPrinting(
+      "new-request.txt",
+      "wait TF_Solicitacao_Compra_Usuario\n"
+      "screenshot " + list_png.string() + "\n" + kNewRequest +
+      "type DBMemo1 pedido pelo roteiro\n"
+      "screenshot " + editor_png.string() + "\n"
+      "click B_Grava\n"
+      "wait TF_Solicitacao_Compra_Usuario\n"
+      // Found again through the filter, and printed as a listing.
+      "click B_Filtro\n"
+      "wait TF_FiltroGlobal2\n"
+      "select DBComboBox1 Material\n"
+      "select DBComboBox2 CONTENDO\n"
+      "type DBEdit1 RELÉ\n"
+      "click B_OK\n"
+      "wait TF_Solicitacao_Compra_Usuario\n" +
+      // The print names the file it wrote.
+      kPrintUserList + "close\n",
+      KELDO_REAL_PLUGCOMPRA);
   EXPECT_EQ(CountRows(db, "OBSERVACAO = 'pedido pelo roteiro' AND CODIGO_MATERIAL = 18 AND QUANTIDADE = 3 AND "
                          "CODIGO_ALMOXARIFADO = 11"),
             DbValue(int64_t{1}));
@@ -74,20 +64,16 @@ TEST_F(HostUiScript, ARequestEnteredThroughTheRealWindowIsSavedAndShown) {
   EXPECT_GT(Colours(editor, editor.rect()), 8);
 
   // The preview's print button wrote the listing into the printer folder.
-  ASSERT_TRUE(fs::is_directory(printer));
-  std::vector<fs::path> pdfs;
-  for (const auto& entry : fs::directory_iterator(printer)) pdfs.push_back(entry.path());
   ASSERT_EQ(pdfs.size(), 1u);
-  EXPECT_EQ(testing::ReadFile(pdfs[0]).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadFile(pdfs[0]).substr(0, 5), "%PDF-");
 }
 
 // The list window of a user who may insert and of one who may not: the
 // pictures differ where "Novo" is, and nowhere else.
 TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
   auto shoot = [&](int no_insert, const fs::path& png) {
-    KeldoDatabase::Open(db.string())
-        ->Exec("UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
-               " WHERE USUARIO = 'DEMO'");
+    Exec(db, "UPDATE KELDO__PERMISSAO_PROGRAMA SET NO_INSERT = " + std::to_string(no_insert) +
+             " WHERE USUARIO = 'DEMO'");
     const Outcome run = RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(),
                                       KELDO_REAL_PLUGCOMPRA});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -114,24 +100,22 @@ TEST_F(HostUiScript, ADisabledButtonLooksDisabled) {
 // dialog becomes an attachment; the delete question is answered No with its
 // letter, so the attachment stays.
 TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
-  const fs::path script = dir / "attach.txt", attachment = dir / "orçamento 7.txt";
+  const fs::path attachment = dir / "orçamento 7.txt";
   std::ofstream(attachment) << "orçamento";
   // A material that waits for approval: the request that adding the file
   // saves stays open to its attachments.
-  WriteScript(script, std::string(kNewRequest) +
-                      "type DBEdit2 37\\t\n"
-                      "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
-                      "expect AdrockDBDateTimeEdit1 15/06/2026\n"
-                      "page PageControl1 1\n"
-                      "click B_AdicionaAnexo\n"
-                      "file " + attachment.string() + "\n"
-                      "click B_ExcluiAnexo\n"
-                      "key N\n"
-                      "click B_Sair\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(Runs("attach.txt", std::string(kNewRequest) +
+                                     "type DBEdit2 37\\t\n"
+                                     "type AdrockDBDateTimeEdit1 1x5062026\\t\n"
+                                     "expect AdrockDBDateTimeEdit1 15/06/2026\n"
+                                     "page PageControl1 1\n"
+                                     "click B_AdicionaAnexo\n"
+                                     "file " + attachment.string() + "\n"
+                                     "click B_ExcluiAnexo\n"
+                                     "key N\n"
+                                     "click B_Sair\n" +
+                                     kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   // 15/06/2026 is day 46188 of the date type.
   EXPECT_EQ(CountRows(db, "CODIGO_MATERIAL = 37 AND QUANTIDADE = 3 AND DATA >= 46188 AND DATA < 46189"),
             DbValue(int64_t{1}));
@@ -139,31 +123,25 @@ TEST_F(HostUiScript, TheEditorTakesTypedDatesAndAttachmentsThroughItsDialogs) {
       "SELECT COUNT(*) FROM KELDO_MAT__SOLICITACAO_COMPRA_ANEXOS A, KELDO_MAT__SOLICITACAO_COMPRA S"
       " WHERE A.NOME_ARQUIVO = 'orçamento 7.txt' AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO"
       " AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO AND S.CODIGO_MATERIAL = 37";
-  EXPECT_EQ(KeldoDatabase::Open(db.string())->QueryValue(attached), DbValue(int64_t{1}));
+  EXPECT_EQ(Value(db, attached), DbValue(int64_t{1}));
 }
 
 // A failure whose error dialog cannot read its wording (the table is gone)
 // still shows a message; leaving the editor then asks its question once,
 // answered No with the letter.
 TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
-  const fs::path script = dir / "error.txt";
-  KeldoDatabase::Open(db.string())
-      ->Exec("DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
+  Exec(db, "DROP TABLE KELDO_MAT__HISTORICO_BLOQUEIO_MATERIAL; DROP TABLE KELDO__MENSAGEM_ERRO");
   const DbValue requests = CountRows(db, "1 = 1");
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "type DBEdit13 11\\t\n"
-                      // The material check reads the blocking history.
-                      "type DBEdit2 18\\t\n"
-                      "answer OK table or view does not exist\n"
-                      "click B_Sair\n"
-                      "key N\n"
-                      "timeout 3\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Runs("error.txt", std::string(kUserEditorOnANewRequest) +
+                                    "type DBEdit13 11\\t\n"
+                                    // The material check reads the blocking history.
+                                    "type DBEdit2 18\\t\n"
+                                    "answer OK table or view does not exist\n"
+                                    "click B_Sair\n"
+                                    "key N\n"
+                                    "timeout 3\n" +
+                                    kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(CountRows(db, "1 = 1"), requests);  // left without saving
 }
 
@@ -172,7 +150,7 @@ TEST_F(HostUiScript, AnErrorTheErrorDialogCannotWordStillShowsAMessage) {
 // and the run says what the message was.
 TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
   const fs::path png = dir / "error.png";
-  KeldoDatabase::Open(db.string())->Exec("DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
+  Exec(db, "DROP VIEW KELDO_MAT__V_SOLICITACAO_COMPRA_USUARIO");
   const Outcome run =
       RunHost(dir, {"--database", db.string(), "--offscreen", "--screenshot", png.string(), KELDO_REAL_PLUGCOMPRA});
   EXPECT_EQ(run.status, 1);
@@ -183,7 +161,6 @@ TEST_F(HostUiScript, AScreenshotRunEndsOnAnErrorDialog) {
 }
 
 TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
-  const fs::path script = dir / "bad.txt";
   struct Case {
     const char* script;
     const char* message;
@@ -196,8 +173,7 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    WriteScript(script, c.script);
-    const Outcome run = RunScript(script, KELDO_REAL_PLUGCOMPRA);
+    const Outcome run = Run("bad.txt", c.script, KELDO_REAL_PLUGCOMPRA);
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr(c.message));
   }
@@ -208,48 +184,31 @@ TEST_F(HostUiScript, AnActionThatCannotRunEndsTheRunWithItsLine) {
 // On a screen with room, the list made 600 by 400 keeps its layout and
 // scrolls: its last state box is not cut off, and focused it shows.
 TEST_F(HostUiScript, FocusedControlsShowInWindowsSmallerThanTheirLayout) {
-  const fs::path script = dir / "small.txt", screen = dir / "screen800.json";
   const fs::path editor_png = dir / "editor-800.png", list_png = dir / "list-600.png";
-  {
-    std::ofstream out(screen);
-    out << R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 800, "height": 600,)"
-        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  }
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "click B_Novo\n"
-                      "wait TF_Detalhe_Solicitacao_Compra_Usuario\n"
-                      "focus DBEdit3\n"
-                      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
-                      "inview DBEdit12\n"
-                      "type DBEdit12 77\n"
-                      "screenshot " + editor_png.string() + "\n"
-                      "key Escape\n"
-                      "answer Não\n"
-                      "wait TF_Solicitacao_Compra_Usuario\n"
-                      "close\n");
-  const std::string saved_platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
-  setenv("KELDO_FIT_OFFSCREEN", "1", 1);
-  const Outcome fitted = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  unsetenv("KELDO_FIT_OFFSCREEN");
-  setenv("QT_QPA_PLATFORM", saved_platform.c_str(), 1);
-  if (saved_platform.empty()) unsetenv("QT_QPA_PLATFORM");
-  EXPECT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_TRUE(Runs("small.txt", std::string(kUserEditorOnANewRequest) +
+                                    "focus DBEdit3\n"
+                                    "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+                                    "inview DBEdit12\n"
+                                    "type DBEdit12 77\n"
+                                    "screenshot " + editor_png.string() + "\n"
+                                    "key Escape\n"
+                                    "answer Não\n" +
+                                    kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA, ScreenOf(dir / "screen800.json", 800, 600)));
   const QImage editor(QString::fromStdString(editor_png.string()));
   EXPECT_LE(editor.height(), 600);
 
-  WriteScript(script, "wait TF_Solicitacao_Compra_Usuario\n"
-                      "resize 600 400\n"
-                      "focus ckbBaixadas\n"
-                      "inview ckbBaixadas\n"
-                      "screenshot " + list_png.string() + "\n"
-                      "close\n");
-  const Outcome shrunk = RunScript(script, KELDO_REAL_PLUGCOMPRA);
-  EXPECT_EQ(shrunk.status, 0) << shrunk.err;
+  EXPECT_TRUE(Runs("small.txt", "wait TF_Solicitacao_Compra_Usuario\n"
+                                "resize 600 400\n"
+                                "focus ckbBaixadas\n"
+                                "inview ckbBaixadas\n"
+                                "screenshot " + list_png.string() + "\n"
+                                "close\n",
+                   KELDO_REAL_PLUGCOMPRA));
   EXPECT_EQ(QImage(QString::fromStdString(list_png.string())).size(), QSize(600, 400));
 }
 
 #endif
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -40,10 +40,8 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:FcInitLoadConfigAndFonts\n"; }
 #endif
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The process's one Qt application, made once as a desktop host has it; each
 // run hands the next library its script.
@@ -73,24 +71,23 @@ struct UnloadCase {
 std::vector<UnloadCase> Cases() {
   return {
       {"list shown and closed", KELDO_REAL_PLUGCOMPRA, nullptr,
-       "wait TF_Solicitacao_Compra_Usuario\n"
-       "close\n"},
+       kUserWindowClosed},
       {"listing printed", KELDO_REAL_PLUGCOMPRA, nullptr,
-       std::string("wait TF_Solicitacao_Compra_Usuario\n") + testing::kPrintUserList + "close\n"},
+       std::string("wait TF_Solicitacao_Compra_Usuario\n") + kPrintUserList + "close\n"},
       {"direct window printed", KELDO_REAL_PLUGCOMPRA_2, nullptr,
        "wait TF_Solicitacao_Compra_Direta\n"
        "click CheckBox2\n"
-       "type DateEdit1 " + testing::TypedDate(365) + "\\t\n"
-       "type DateEdit2 " + testing::TypedDate(0) + "\\t\n"
-       + testing::kObservationPreview +
+       "type DateEdit1 " + TypedDate(365) + "\\t\n"
+       "type DateEdit2 " + TypedDate(0) + "\\t\n"
+       + kObservationPreview +
        "click B_Imprime\n"
-       "answer OK Relatório gravado no arquivo:\n" + testing::kObservationPreviewClosed},
+       "answer OK Relatório gravado no arquivo:\n" + kObservationPreviewClosed},
       {"loaded without DBSync", KELDO_REAL_PLUGCOMPRA, "no_such_export", ""},
       {"loaded without DBSync", KELDO_REAL_PLUGCOMPRA_2, "no_such_export", ""},
   };
 }
 
-class HostUnload : public testing::DemoDatabaseTest {
+class HostUnload : public DemoDatabaseTest {
  protected:
   static void SetUpTestSuite() { app_ = CreateQtApplication("keldo-host", true); }
   static void TearDownTestSuite() { app_.reset(); }
@@ -112,7 +109,7 @@ class HostUnload : public testing::DemoDatabaseTest {
     std::string script;
     if (!run.script.empty()) {
       script = (dir / "script.txt").string();
-      testing::WriteScript(script, run.script);
+      WriteScript(script, run.script);
     }
     ResidentQtLoop loop(script);
     HostEnvironment environment;
@@ -158,4 +155,4 @@ TEST_F(HostUnload, EachWindowOpenedPrintedAndClosedAgainAndAgainLeavesNoBlockBeh
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

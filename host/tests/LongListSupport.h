@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -16,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/tests/support/PdfText.h"
 #include "host/tests/OtherProgram.h"
+#include "host/tests/PrintedSupport.h"
 #include "host/tests/TestSupport.h"
 #include "host/tests/UiScriptSupport.h"
 #include "keldo_db/DemoData.h"
@@ -32,25 +31,7 @@ namespace keldo::testing {
 inline std::vector<int64_t> ListedKeys(const std::filesystem::path& pdf) {
   // A row: ... date and time, key, year, number.
   static const std::regex row(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\s+(\d+)\s+\d{4}\s+\d+\s)");
-  std::vector<int64_t> keys;
-  std::istringstream lines(PdfText(pdf.string()));
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, row)) keys.push_back(std::stoll(m[1]));
-  }
-  return keys;
-}
-
-// The PDFs of the printer folder, in the order printed.
-inline std::vector<std::filesystem::path> PrintedInOrder(const std::filesystem::path& folder) {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> pdfs;
-  if (!fs::is_directory(folder)) return pdfs;
-  for (const auto& entry : fs::directory_iterator(folder)) pdfs.push_back(entry.path());
-  std::sort(pdfs.begin(), pdfs.end(), [](const fs::path& a, const fs::path& b) {
-    return fs::last_write_time(a) < fs::last_write_time(b) || (fs::last_write_time(a) == fs::last_write_time(b) && a < b);
-  });
-  return pdfs;
+  return PrintedNumbers(pdf, row);
 }
 
 // "(k1, k2, ...)": the keys at `first` to `last` of `order`, for an IN.
@@ -96,7 +77,7 @@ class LongListTest : public TwoProgramsTest {
       for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
       fs::copy_file(*demo_ / "keldo.db", db);
     });
-    const std::vector<fs::path> pdfs = PrintedInOrder(printer);
+    const std::vector<fs::path> pdfs = PrintedPdfs(printer);
     EXPECT_EQ(pdfs.size(), 2u);
     if (pdfs.size() != 2) return {};
     return {ListedKeys(pdfs[0]), ListedKeys(pdfs[1])};

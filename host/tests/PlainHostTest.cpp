@@ -20,7 +20,7 @@
 #include "host/tests/TestSupport.h"
 #include "plugins/keldo_host.h"
 
-namespace keldo {
+namespace keldo::testing {
 namespace {
 
 // The functions registered on the connection by whoever uses it.
@@ -83,7 +83,7 @@ std::vector<std::string> CallsOfEveryFunction(sqlite3* db) {
 // The host's own functions of names Oracle's built-ins have.
 void HostFunction(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_text(ctx, "host", -1, SQLITE_STATIC); }
 
-class PlainHost : public testing::DemoDatabaseTest {};
+class PlainHost : public DemoDatabaseTest {};
 
 // Open, load, DBSync, the window, LibExit, unload, close: for each library,
 // twice, on one connection that stays open between the runs.
@@ -224,6 +224,18 @@ class HostRun {
     return {};
   }
 
+  // DBSync, which must run: what it raised is a failure, after `said`.
+  void Sync(const std::string& said = "DBSync said") {
+    const std::string refusal = DbSync();
+    Expect(refusal.empty(), said + ": " + refusal);
+  }
+
+  // DBSync, which must refuse with `words` first.
+  void SyncRefused(const std::string& words, const std::string& said = "DBSync said") {
+    const std::string refusal = DbSync();
+    Expect(refusal.find(words) == 0, said + ": " + refusal);
+  }
+
   void Window() { WindowError(); }
 
   // What the window export raised; empty when it ran. On this host the
@@ -349,13 +361,10 @@ TEST_F(PlainHost, RefusesDBSyncWhileItsCursorIsOpenAndLeavesTheConnectionAsItWas
     host.Load();
     host.WriteSpanishSession();
     host.OpenCursor();
-    const std::string refusal = host.DbSync();
-    host.Expect(refusal.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
-                "DBSync said: " + refusal);
+    host.SyncRefused("DBSync: la conexión del host tiene una sentencia en curso");
     host.Expect(host.State() == before, "after the refusal: " + Describe(host.State()));
     host.ReadRestOfCursor();
-    const std::string again = host.DbSync();
-    host.Expect(again.empty(), "DBSync after the cursor ended: " + again);
+    host.Sync("DBSync after the cursor ended");
     host.Window();
     host.Unload();
     host.Expect(!Loaded(library), "the library stayed loaded");
@@ -372,8 +381,7 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
   ForEachLibrary(db, [](HostRun& host, const char* library) {
     const ConnectionState before = host.State();
     host.Load();
-    const std::string refusal = host.DbSync();
-    host.Expect(refusal.empty(), "DBSync said: " + refusal);
+    host.Sync();
     host.Window();
     host.OpenCursor();
     host.Unload();
@@ -385,9 +393,8 @@ TEST_F(PlainHost, KeepsTheLibraryLoadedWhileItsCursorIsOpenAcrossLibExit) {
     if (Loaded(library)) {
       host.Load();
       host.WriteSpanishSession();
-      const std::string reload = host.DbSync();
-      host.Expect(reload.find("DBSync: la biblioteca quedó cargada después de LibExit") == 0,
-                  "DBSync of the library loaded again said: " + reload);
+      host.SyncRefused("DBSync: la biblioteca quedó cargada después de LibExit",
+                       "DBSync of the library loaded again said");
       host.Unload();
     }
   });
@@ -402,21 +409,17 @@ TEST_F(PlainHost, RefusesASecondDBSyncWhileItsCursorIsOpenAndStillUnloads) {
     const ConnectionState before = host.State();
     host.Load();
     host.WriteSpanishSession();
-    const std::string first = host.DbSync();
-    host.Expect(first.empty(), "the first DBSync said: " + first);
+    host.Sync("the first DBSync said");
     host.OpenCursor();
     host.WriteSpanishSession();
-    const std::string second = host.DbSync();
-    host.Expect(second.find("DBSync: la conexión del host tiene una sentencia en curso") == 0,
-                "the second DBSync said: " + second);
+    host.SyncRefused("DBSync: la conexión del host tiene una sentencia en curso", "the second DBSync said");
     host.ReadRestOfCursor();
     host.Window();
     host.Unload();
     host.Expect(!Loaded(library), "the library stayed loaded");
     host.Expect(host.State() == before, "after the unload: " + Describe(host.State()) + ", before " + Describe(before));
     host.Load();
-    const std::string again = host.DbSync();
-    host.Expect(again.empty(), "DBSync of the library loaded again said: " + again);
+    host.Sync("DBSync of the library loaded again said");
     host.Unload();
     host.Expect(!Loaded(library), "the library loaded again stayed loaded");
   });
@@ -445,18 +448,18 @@ TEST_F(PlainHost, GivesTheConnectionBackAsItWasWhenTwoLibrariesGoFirstInFirstOut
 // Runs the test PlainHostProcess.`test` in a program of its own for each
 // real library, with the settings file `settings`: a process that never
 // opened a file through the database side, and whose end is a program's.
-void ForEachLibraryInAProgram(const testing::ScratchDir& dir, const std::filesystem::path& db,
+void ForEachLibraryInAProgram(const ScratchDir& dir, const std::filesystem::path& db,
                               const std::filesystem::path& settings, const std::string& test) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   for (const auto& library : kRealLibraries) {
     SCOPED_TRACE(library.library);
-    const testing::Outcome run =
-        testing::ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
-                            {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
-                             std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
-                             std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
-                            program)
-            .Wait();
+    const Outcome run =
+        ProgramRun(dir, {"--gtest_filter=PlainHostProcess." + test}, test + "-",
+                   {"KELDO_SETTINGS=" + settings.string(), "KELDO_PLAIN_HOST_DB=" + db.string(),
+                    std::string("KELDO_PLAIN_HOST_LIBRARY=") + library.library,
+                    std::string("KELDO_PLAIN_HOST_WINDOW=") + library.window_export},
+                   program)
+   .Wait();
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
   }
@@ -511,8 +514,7 @@ TEST(PlainHostProcess, LoadsTheLibraryAgainAfterItsOwnConnection) {
   host.Unload();
   host.Expect(!Loaded(library), "the library stayed loaded");
   host.Load();
-  const std::string refusal = host.DbSync();
-  host.Expect(refusal.empty(), "DBSync of the library loaded again said: " + refusal);
+  host.Sync("DBSync of the library loaded again said");
   host.Window();
   host.Unload();
   host.Close();
@@ -530,4 +532,4 @@ TEST_F(PlainHost, LoadsEitherLibraryAgainAfterItsOwnConnection) {
 }
 
 }  // namespace
-}  // namespace keldo
+}  // namespace keldo::testing

@@ -14,6 +14,8 @@
 
 namespace keldo::testing {
 
+namespace fs = std::filesystem;
+
 // A fresh folder, removed again when the object goes.
 class ScratchDir : public ScratchFolder {
  public:
