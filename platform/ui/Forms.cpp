@@ -133,9 +133,7 @@ void TCustomForm::SetWindowState(TWindowState state) {
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
-  if (menu_) menu_->RemoveFreeNotification(this);
-  menu_ = menu;
-  if (menu_) menu_->FreeNotification(this);
+  Refer(menu_, menu);
   // The menu shows with its window.
   if (menu_ && HandleAllocated()) menu_->CreatePeer();
   Changed(TPeerProperty::Other);
