@@ -37,6 +37,8 @@ void TFieldBinding::SetDataField(const std::string& name) {
   ShowField();
 }
 
+bool TFieldBinding::IsEditingKeyDown(Word key, TShiftState shift) { return edit_detail::IsEditingKeyDown(key, shift); }
+
 bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
   TField* field = Field();
   if (!field || control_read_only || field->ReadOnly()) return false;
@@ -57,17 +59,8 @@ void TFieldBinding::FollowField(TWinControl& control, std::function<void(TField&
 
 // TDBEdit
 
-TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
+TDBEdit::TDBEdit(TComponent* owner) : TFieldEdit(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(MaskedText()); });
-}
-
-void TDBEdit::SetReadOnly(bool value) {
-  link_.SetReadOnly(value);
-  TCustomMaskEdit::SetReadOnly(value);
-}
-
-bool TDBEdit::CanModify() {
-  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBEdit::ShowField() {
@@ -90,11 +83,6 @@ void TDBEdit::AlignToField(bool editing) {
 void TDBEdit::Change() {
   if (!loading_) link_.Modified();
   TCustomMaskEdit::Change();
-}
-
-void TDBEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
-  TCustomMaskEdit::DefaultKeyDown(key, shift);
 }
 
 void TDBEdit::DefaultKeyPress(Char key) {
@@ -152,17 +140,8 @@ void TDBText::ShowField() {
 
 // TDBMemo
 
-TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
+TDBMemo::TDBMemo(TComponent* owner) : TFieldEdit(owner) {
   FollowField(*this, [this](TField& field) { field.SetAsString(Text()); });
-}
-
-void TDBMemo::SetReadOnly(bool value) {
-  link_.SetReadOnly(value);
-  TCustomMemo::SetReadOnly(value);
-}
-
-bool TDBMemo::CanModify() {
-  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBMemo::ShowField() {

@@ -46,19 +46,36 @@ class TFieldBinding {
   // dataset asks for the field's control.
   void FollowField(TWinControl& control, std::function<void(TField&)> write = {});
 
+  // Delete and Shift+Ins, which change an edit's text.
+  static bool IsEditingKeyDown(Word key, TShiftState shift);
+
   TFieldDataLink link_;
   bool loading_ = false;  // showing the field's value: no user change
 };
 
-class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
-  KELDO_CLASS(TDBEdit, TCustomMaskEdit)
-  explicit TDBEdit(TComponent* owner);
-  void SetReadOnly(bool value) override;
+// What a data-aware edit adds to its edit class: the link read-only with the
+// control, and Delete and Shift+Ins refused while the field cannot change.
+template <class Edit>
+class TFieldEdit : public Edit, public TFieldBinding {
+ public:
+  using Edit::Edit;
+  void SetReadOnly(bool value) override {
+    link_.SetReadOnly(value);
+    Edit::SetReadOnly(value);
+  }
   // The user may change the text now: the field exists and the dataset is
   // (or could be put) in edit state.
-  bool CanModify();
+  virtual bool CanModify() { return BeginFieldEdit(this->ReadOnly()); }
+  void DefaultKeyDown(Word key, TShiftState shift) override {
+    if (IsEditingKeyDown(key, shift) && !CanModify()) return;
+    Edit::DefaultKeyDown(key, shift);
+  }
+};
 
-  void DefaultKeyDown(Word key, TShiftState shift) override;
+class TDBEdit : public TFieldEdit<TCustomMaskEdit> {
+  KELDO_CLASS(TDBEdit, TCustomMaskEdit)
+  explicit TDBEdit(TComponent* owner);
+
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
   void DoExit() override;
@@ -87,12 +104,11 @@ class TDBText : public TCustomLabel, public TFieldBinding {
   void ShowField() override;
 };
 
-class TDBMemo : public TCustomMemo, public TFieldBinding {
+class TDBMemo : public TFieldEdit<TCustomMemo> {
   KELDO_CLASS(TDBMemo, TCustomMemo)
   explicit TDBMemo(TComponent* owner);
-  void SetReadOnly(bool value) override;
-  bool CanModify();
 
+  // Delete only: Enter and Tab are typed characters in a memo.
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
   void FlushPendingEdit() override;

@@ -344,6 +344,48 @@ TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
   EXPECT_EQ(requests.State(), dsBrowse);
 }
 
+// Delete, and in an edit Shift+Ins (a paste), put the dataset into edit
+// state; refused, the text unchanged, while the control or the field is
+// read-only.
+TEST_F(DBCtrlsTest, EditingKeysAreRefusedWhileTheFieldCannotChange) {
+  struct Case {
+    const char* what;
+    TCustomEdit* control;
+    const char* field;
+    bool control_read_only;
+    bool field_read_only;
+    TShiftState shift;  // Shift: Shift+Ins, else Delete
+    bool taken;
+  };
+  const Case cases[] = {
+      {"an edit", form->DBEdit1, "QUANTIDADE", false, false, {}, true},
+      {"a read-only edit", form->DBEdit1, "QUANTIDADE", true, false, {}, false},
+      {"an edit of a read-only field", form->DBEdit1, "QUANTIDADE", false, true, {}, false},
+      {"an edit pasting", form->DBEdit1, "QUANTIDADE", false, false, {ssShift}, true},
+      {"a read-only edit pasting", form->DBEdit1, "QUANTIDADE", true, false, {ssShift}, false},
+      {"a memo", form->DBMemo1, "OBSERVACAO", false, false, {}, true},
+      {"a read-only memo", form->DBMemo1, "OBSERVACAO", true, false, {}, false},
+      {"a memo of a read-only field", form->DBMemo1, "OBSERVACAO", false, true, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    requests.Cancel();
+    requests.First();
+    c.control->SetReadOnly(c.control_read_only);
+    requests.FieldByName(c.field).SetReadOnly(c.field_read_only);
+    const std::string before = c.control->Text();
+    driver.Focus(c.control);
+    c.control->SelectAll();
+    driver.PressKey(c.shift.Empty() ? VK_DELETE : VK_INSERT, c.shift);
+    EXPECT_EQ(requests.State(), c.taken ? dsEdit : dsBrowse);
+    if (!c.taken) {
+      EXPECT_EQ(c.control->Text(), before);
+    }
+    c.control->SetReadOnly(false);
+    requests.FieldByName(c.field).SetReadOnly(false);
+  }
+}
+
 TEST_F(DBCtrlsTest, CheckBoxAndRadioGroupWriteTheirValues) {
   int clicks = 0;
   form->RadioTipo->OnClick = [&](TObject*) { ++clicks; };
