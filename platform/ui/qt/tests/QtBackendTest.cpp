@@ -57,6 +57,7 @@
 namespace keldo {
 namespace {
 
+using testing::OnModal;
 using testing::Place;
 using testing::WidgetOf;
 
@@ -327,9 +328,7 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     Application().SetLanguage(c.language);
     QString caption;
     QStringList texts;
-    QTimer::singleShot(30, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+    OnModal<QMessageBox>([&](QMessageBox* box) {
       caption = box->windowTitle();
       for (QAbstractButton* b : box->buttons()) texts << b->text();
       QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
@@ -366,9 +365,7 @@ TEST_F(QtBackendTest, AnExceptionOutOfTheExceptionHandlerShowsAMessage) {
     throw EDatabaseError("ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
   };
   QString shown;
-  QTimer::singleShot(30, [&shown] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  OnModal<QMessageBox>([&shown](QMessageBox* box) {
     shown = box->text();
     box->buttons().front()->click();
   });
@@ -431,9 +428,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     Application().SetLanguage(c.language);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
     QString label, cancel, title, listed, folder_type;
-    QTimer::singleShot(30, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    OnModal<QFileDialog>([&](QFileDialog* dialog) {
       if (auto* name = dialog->findChild<QLabel*>("fileNameLabel")) label = name->text();
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
         if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
@@ -461,9 +456,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     // The session's short date format, whole years, in every language.
     EXPECT_EQ(listed, "16/12/2026 10:56");
     EXPECT_EQ(folder_type, c.folder_type);
-    QTimer::singleShot(30, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    OnModal<QDialog>([&](QDialog* dialog) {
       title = dialog->windowTitle();
       dialog->reject();
     });
@@ -487,9 +480,7 @@ TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
   }
   std::vector<std::string> cut;
   int rows = 0;
-  QTimer::singleShot(30, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  OnModal<QFileDialog>([&](QFileDialog* dialog) {
     auto* view = dialog->findChild<QTreeView*>("treeView");
     ASSERT_NE(view, nullptr);
     QElapsedTimer clock;
@@ -894,9 +885,7 @@ class OnePagePreview : public TQtPreviewPages {
 TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
   OnePagePreview pages;
   QRect shown;
-  QTimer::singleShot(30, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  OnModal<QDialog>([&](QDialog* dialog) {
     shown = dialog->geometry();
     dialog->accept();
   });
@@ -917,12 +906,8 @@ TEST_F(QtBackendTest, APrintFailureInThePreviewSpeaksTheSessionsLanguage) {
   QString caption, text;
   QStringList buttons;
   bool parented = false;
-  QTimer::singleShot(30, [&] {
-    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(preview, nullptr);
-    QTimer::singleShot(30, [&, preview] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+  OnModal<QDialog>([&](QDialog* preview) {
+    OnModal<QMessageBox>([&, preview](QMessageBox* box) {
       caption = box->windowTitle();
       text = box->text();
       parented = box->parentWidget() == preview;
