@@ -52,6 +52,23 @@ QRect FitInside(QRect frame, const QRect& area) {
   return frame;
 }
 
+std::optional<Qt::CursorShape> ShapeOf(TCursor cursor) {
+  switch (cursor) {
+    case crHourGlass:
+      return Qt::WaitCursor;
+    case crSQLWait:
+      return Qt::BusyCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crNo:
+      return Qt::ForbiddenCursor;
+    default:
+      return std::nullopt;
+  }
+}
+
 QColor ToQColor(TColor color) {
   TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
@@ -490,25 +507,10 @@ void TQtPeer::Sync(TPeerProperty property) {
       ApplyColor();
       break;
     case TPeerProperty::Cursor:
-      switch (control_.Cursor()) {
-        case crHourGlass:
-          w->setCursor(Qt::WaitCursor);
-          break;
-        case crSQLWait:
-          w->setCursor(Qt::BusyCursor);
-          break;
-        case crHandPoint:
-          w->setCursor(Qt::PointingHandCursor);
-          break;
-        case crIBeam:
-          w->setCursor(Qt::IBeamCursor);
-          break;
-        case crNo:
-          w->setCursor(Qt::ForbiddenCursor);
-          break;
-        default:
-          w->unsetCursor();
-          break;
+      if (auto shape = ShapeOf(control_.Cursor())) {
+        w->setCursor(*shape);
+      } else {
+        w->unsetCursor();
       }
       break;
     case TPeerProperty::Parent: {

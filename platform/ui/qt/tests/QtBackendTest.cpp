@@ -659,6 +659,30 @@ TEST_F(QtBackendTest, AnImageShowsItsPicturesBytes) {
   EXPECT_NE(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
 }
 
+// A control's cursor shows over its widget; the default and any cursor
+// the desktop has no shape for leave the widget's own.
+TEST_F(QtBackendTest, AControlsCursorShowsOverItsWidget) {
+  auto* form = Create<TForm>(&Application());
+  auto* button = Place<TButton>(form, form, "B_Gravar", 10, 10, 80, 24);
+  form->Show();
+  struct Case {
+    TCursor cursor;
+    std::optional<Qt::CursorShape> shape;  // none: the widget's own
+  };
+  const Case cases[] = {{crHandPoint, Qt::PointingHandCursor}, {crNo, Qt::ForbiddenCursor},
+                        {crDefault, std::nullopt},             {crIBeam, Qt::IBeamCursor},
+                        {crArrow, std::nullopt},               {crSQLWait, Qt::BusyCursor}};
+  for (const auto& c : cases) {
+    button->SetCursor(c.cursor);
+    QWidget* widget = WidgetOf(button);
+    EXPECT_EQ(widget->testAttribute(Qt::WA_SetCursor), c.shape.has_value()) << c.cursor;
+    if (c.shape) {
+      EXPECT_EQ(widget->cursor().shape(), *c.shape) << c.cursor;
+    }
+  }
+  form->Free();
+}
+
 TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
   Screen().SetCursor(crHourGlass);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
