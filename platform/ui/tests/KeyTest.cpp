@@ -225,14 +225,23 @@ TEST(ShortCutText, RoundTrips) {
     const char* text;
     Word key;
     TShiftState shift;
+    TShortCut code;  // as a menu stores it
   };
-  const std::vector<Case> cases = {{"Ctrl+S", 'S', {ssCtrl}},       {"Alt+Enter", VK_RETURN, {ssAlt}},
-                                   {"Ctrl+Del", VK_DELETE, {ssCtrl}}, {"Esc", VK_ESCAPE, {}},
-                                   {"Ins", VK_INSERT, {}},            {"Alt+F4", VK_F4, {ssAlt}},
-                                   {"F3", VK_F3, {}},                 {"Shift+Ctrl+L", 'L', {ssShift, ssCtrl}}};
+  const std::vector<Case> cases = {
+      {"Ctrl+S", 'S', {ssCtrl}, 0x4053},          {"Alt+Enter", VK_RETURN, {ssAlt}, 0x800D},
+      {"Ctrl+Del", VK_DELETE, {ssCtrl}, 0x402E},  {"Esc", VK_ESCAPE, {}, 0x001B},
+      {"Ins", VK_INSERT, {}, 0x002D},             {"Alt+F4", VK_F4, {ssAlt}, 0x8073},
+      {"F3", VK_F3, {}, 0x0072},                  {"Shift+Ctrl+L", 'L', {ssShift, ssCtrl}, 0x604C},
+      {"Shift+Alt+Del", VK_DELETE, {ssShift, ssAlt}, 0xA02E}};
   for (const auto& c : cases) {
-    EXPECT_EQ(TextToShortCut(c.text), ShortCut(c.key, c.shift)) << c.text;
-    EXPECT_EQ(ShortCutToText(ShortCut(c.key, c.shift)), c.text);
+    EXPECT_EQ(TextToShortCut(c.text), c.code) << c.text;
+    EXPECT_EQ(ShortCut(c.key, c.shift), c.code) << c.text;
+    EXPECT_EQ(ShortCutToText(c.code), c.text);
+    Word key = 0;
+    TShiftState shift;
+    ShortCutToKey(c.code, key, shift);
+    EXPECT_EQ(key, c.key) << c.text;
+    EXPECT_EQ(shift, c.shift) << c.text;
   }
   EXPECT_EQ(TextToShortCut("Ctrl+"), 0);
   EXPECT_EQ(TextToShortCut("Hyper+X"), 0);
