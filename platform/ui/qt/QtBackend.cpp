@@ -156,6 +156,23 @@ class TSessionDatesModel : public QIdentityProxyModel {
 
 }  // namespace
 
+std::optional<Qt::CursorShape> ShapeOf(TCursor cursor) {
+  switch (cursor) {
+    case crHourGlass:
+      return Qt::WaitCursor;
+    case crSQLWait:
+      return Qt::BusyCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crNo:
+      return Qt::ForbiddenCursor;
+    default:
+      return std::nullopt;
+  }
+}
+
 TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
   // Messages posted outside any input (a window released by code) and
   // modal results set by code still need their turn.

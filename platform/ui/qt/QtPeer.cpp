@@ -52,23 +52,6 @@ QRect FitInside(QRect frame, const QRect& area) {
   return frame;
 }
 
-std::optional<Qt::CursorShape> ShapeOf(TCursor cursor) {
-  switch (cursor) {
-    case crHourGlass:
-      return Qt::WaitCursor;
-    case crSQLWait:
-      return Qt::BusyCursor;
-    case crHandPoint:
-      return Qt::PointingHandCursor;
-    case crIBeam:
-      return Qt::IBeamCursor;
-    case crNo:
-      return Qt::ForbiddenCursor;
-    default:
-      return std::nullopt;
-  }
-}
-
 QColor ToQColor(TColor color) {
   TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));

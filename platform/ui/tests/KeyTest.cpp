@@ -222,17 +222,17 @@ TEST_F(KeyTest, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
 
 TEST(ShortCutText, RoundTrips) {
   struct Case {
+    TShortCut code;  // as a menu stores it
     const char* text;
     Word key;
     TShiftState shift;
-    TShortCut code;  // as a menu stores it
   };
   const std::vector<Case> cases = {
-      {"Ctrl+S", 'S', {ssCtrl}, 0x4053},          {"Alt+Enter", VK_RETURN, {ssAlt}, 0x800D},
-      {"Ctrl+Del", VK_DELETE, {ssCtrl}, 0x402E},  {"Esc", VK_ESCAPE, {}, 0x001B},
-      {"Ins", VK_INSERT, {}, 0x002D},             {"Alt+F4", VK_F4, {ssAlt}, 0x8073},
-      {"F3", VK_F3, {}, 0x0072},                  {"Shift+Ctrl+L", 'L', {ssShift, ssCtrl}, 0x604C},
-      {"Shift+Alt+Del", VK_DELETE, {ssShift, ssAlt}, 0xA02E}};
+      {0x4053, "Ctrl+S", 'S', {ssCtrl}},          {0x800D, "Alt+Enter", VK_RETURN, {ssAlt}},
+      {0x402E, "Ctrl+Del", VK_DELETE, {ssCtrl}},  {0x001B, "Esc", VK_ESCAPE, {}},
+      {0x002D, "Ins", VK_INSERT, {}},             {0x8073, "Alt+F4", VK_F4, {ssAlt}},
+      {0x0072, "F3", VK_F3, {}},                  {0x604C, "Shift+Ctrl+L", 'L', {ssShift, ssCtrl}},
+      {0xA02E, "Shift+Alt+Del", VK_DELETE, {ssShift, ssAlt}}};
   for (const auto& c : cases) {
     EXPECT_EQ(TextToShortCut(c.text), c.code) << c.text;
     EXPECT_EQ(ShortCut(c.key, c.shift), c.code) << c.text;
