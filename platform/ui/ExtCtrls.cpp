@@ -9,16 +9,16 @@ namespace keldo {
 void TSpeedButton::SetDown(bool value) {
   if (group_index_ == 0) value = false;
   if (value == down_) return;
-  std::vector<TSpeedButton*> group;
+  std::vector<TSpeedButton*> others_down;  // of the same group
   for (auto* other : SiblingsOf<TSpeedButton>(this)) {
-    if (other->group_index_ == group_index_ && other->down_) group.push_back(other);
+    if (other->group_index_ == group_index_ && other->down_) others_down.push_back(other);
   }
   // The last button of a group stays down unless all may be up.
-  if (!value && !allow_all_up_ && group.empty()) return;
+  if (!value && !allow_all_up_ && others_down.empty()) return;
   down_ = value;
   Changed(TPeerProperty::Selection);
   if (!value) return;
-  for (auto* other : group) {
+  for (auto* other : others_down) {
     other->down_ = false;
     other->Changed(TPeerProperty::Selection);
   }
