@@ -174,7 +174,7 @@ void TDBMemo::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBCheckBox
 
-TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) {
     if (State() == cbGrayed) {
       field.Clear();
@@ -192,11 +192,6 @@ void TDBCheckBox::SetValueChecked(const std::string& value) {
 void TDBCheckBox::SetValueUnchecked(const std::string& value) {
   value_unchecked_ = value;
   ShowField();
-}
-
-void TDBCheckBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 void TDBCheckBox::ShowField() {
@@ -220,7 +215,7 @@ void TDBCheckBox::ShowField() {
 }
 
 void TDBCheckBox::Toggle() {
-  if (!BeginFieldEdit(read_only_)) return;
+  if (!CanModify()) return;
   TCustomCheckBox::Toggle();
   link_.Modified();
 }
@@ -229,18 +224,13 @@ void TDBCheckBox::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBComboBox
 
-TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
+TDBComboBox::TDBComboBox(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(Text()); });
 }
 
 void TDBComboBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
+  TFieldControl::SetReadOnly(value);
   Changed(TPeerProperty::ReadOnly);
-}
-
-bool TDBComboBox::CanModify() {
-  return BeginFieldEdit(read_only_);
 }
 
 void TDBComboBox::ShowField() {
@@ -279,14 +269,9 @@ void TDBComboBox::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(Value()); });
   values_.OnChange = [this] { ShowField(); };
-}
-
-void TDBRadioGroup::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 std::string TDBRadioGroup::ValueOf(int index) const {
@@ -326,14 +311,14 @@ void TDBRadioGroup::Click() {
 
 bool TDBRadioGroup::UserSelect(int index) {
   if (index < 0 || index >= Items().Count()) return false;
-  if (!BeginFieldEdit(read_only_)) return false;
+  if (!CanModify()) return false;
   SetItemIndex(index);
   return true;
 }
 
 void TDBRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
   bool moves = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-  if (moves && !BeginFieldEdit(read_only_)) return;
+  if (moves && !CanModify()) return;
   TCustomRadioGroup::DefaultKeyDown(key, shift);
 }
 
@@ -341,7 +326,7 @@ void TDBRadioGroup::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBLookupComboBox
 
-TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TCustomControl(owner) {
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TFieldControl(owner) {
   SetTabStop(true);
   InitColor(clWindow);
   FollowField(*this);
@@ -375,11 +360,6 @@ void TDBLookupComboBox::SetKeyField(const std::string& name) {
 void TDBLookupComboBox::SetListField(const std::string& name) {
   list_field_ = name;
   ShowKey();
-}
-
-void TDBLookupComboBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 void TDBLookupComboBox::SetKeyValue(const Variant& value) {
@@ -444,7 +424,7 @@ bool TDBLookupComboBox::UserSelect(int index) {
   bool chosen = true;
   if (!DataField().empty()) {
     // Bound to a field: the choice goes into the field at once.
-    if (BeginFieldEdit(read_only_)) {
+    if (CanModify()) {
       Field()->SetValue(value);
     } else {
       chosen = false;

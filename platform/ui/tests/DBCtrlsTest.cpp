@@ -337,11 +337,27 @@ TEST_F(DBCtrlsTest, AValueCodeWritesIntoTheFocusedFieldLeavesNoPartOfItSelected)
 TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
   form->DBEdit1->SetReadOnly(true);
   form->DBCheckBox1->SetReadOnly(true);
+  form->RadioTipo->SetReadOnly(true);
+  form->Empresa->SetReadOnly(true);
   driver.Type(form->DBEdit1, "99");
   driver.Click(form->DBCheckBox1);
+  driver.Focus(form->RadioTipo);
+  driver.PressKey(VK_DOWN);
+  EXPECT_THROW(driver.Select(form->Empresa, 2), EUiTestError);
   EXPECT_EQ(form->DBEdit1->Text(), "10");
   EXPECT_TRUE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
+  EXPECT_TRUE(form->Empresa->KeyValue().IsNull());
   EXPECT_EQ(requests.State(), dsBrowse);
+  // Writable again, each takes the user's change.
+  form->RadioTipo->SetReadOnly(false);
+  form->Empresa->SetReadOnly(false);
+  driver.Focus(form->RadioTipo);
+  driver.PressKey(VK_DOWN);
+  driver.Select(form->Empresa, 2);
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 1);
+  EXPECT_EQ(form->Empresa->KeyValue().AsInteger(), 2);
+  EXPECT_EQ(requests.State(), dsEdit);
 }
 
 // Delete, and in an edit Shift+Ins (a paste), put the dataset into edit
