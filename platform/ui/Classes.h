@@ -28,6 +28,15 @@
 
 namespace keldo {
 
+// A setter's common step: stores the value and says whether it differed, so
+// that the owner tells its peer or its listeners only of a real change.
+template <class T, class V>
+bool StoreChanged(T& field, V&& value) {
+  if (field == value) return false;
+  field = std::forward<V>(value);
+  return true;
+}
+
 // One entry per declared class: the original's class name and its parent, so
 // that business code can test classes by name ("TCustomEdit", "TDBGrid").
 struct TClassInfo {
@@ -150,6 +159,14 @@ class TComponent : public TObject {
   // Sent to the owner when a component is inserted or removed, and to free
   // notification observers when a component is freed.
   virtual void Notification(TComponent* component, TOperation operation) {}
+  // Points a reference at another component (or none), watched for its
+  // freeing in place of the one referred to before.
+  template <class T>
+  void Refer(T*& field, T* component) {
+    if (field) field->RemoveFreeNotification(this);
+    field = component;
+    if (field) field->FreeNotification(this);
+  }
 
  private:
   void NotifyFreeObservers();

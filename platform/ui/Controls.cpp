@@ -71,17 +71,9 @@ void TControl::SetAlign(TAlign align) {
   if (parent_) parent_->AlignControls();
 }
 
-void TControl::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  Changed(TPeerProperty::Text);
-}
+void TControl::SetText(const std::string& text) { SetPeerProperty(text_, text, TPeerProperty::Text); }
 
-void TControl::SetHint(const std::string& hint) {
-  if (hint == hint_) return;
-  hint_ = hint;
-  Changed(TPeerProperty::Hint);
-}
+void TControl::SetHint(const std::string& hint) { SetPeerProperty(hint_, hint, TPeerProperty::Hint); }
 
 bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
 
@@ -113,23 +105,13 @@ void TControl::SetEnabled(bool enabled) {
   }
 }
 
-void TControl::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  Changed(TPeerProperty::Color);
-}
+void TControl::SetColor(TColor color) { SetPeerProperty(color_, color, TPeerProperty::Color); }
 
-void TControl::SetCursor(TCursor cursor) {
-  if (cursor == cursor_) return;
-  cursor_ = cursor;
-  Changed(TPeerProperty::Cursor);
-}
+void TControl::SetCursor(TCursor cursor) { SetPeerProperty(cursor_, cursor, TPeerProperty::Cursor); }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (menu == popup_menu_) return;
-  if (popup_menu_) popup_menu_->RemoveFreeNotification(this);
-  popup_menu_ = menu;
-  if (popup_menu_) popup_menu_->FreeNotification(this);
+  Refer(popup_menu_, menu);
   Changed(TPeerProperty::Other);
 }
 
@@ -239,11 +221,7 @@ void TWinControl::RemoveControl(TControl* control) {
   control->SetParentField(nullptr);
 }
 
-void TWinControl::SetTabStop(bool value) {
-  if (value == tab_stop_) return;
-  tab_stop_ = value;
-  Changed(TPeerProperty::TabOrder);
-}
+void TWinControl::SetTabStop(bool value) { SetPeerProperty(tab_stop_, value, TPeerProperty::TabOrder); }
 
 int TWinControl::TabOrder() const {
   TWinControl* parent = Parent();

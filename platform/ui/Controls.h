@@ -176,6 +176,11 @@ class TControl : public TComponent {
  protected:
   friend class TWinControl;
   void Changed(TPeerProperty property);
+  // Stores a property and tells the peer when it changed.
+  template <class T, class V>
+  void SetPeerProperty(T& field, V&& value, TPeerProperty property) {
+    if (StoreChanged(field, std::forward<V>(value))) Changed(property);
+  }
   void ShowingChangedNotify();
   void Notification(TComponent* component, TOperation operation) override;
   // For TWinControl: attach without the checks of SetParent.
@@ -342,6 +347,20 @@ T* MakeControl(TComponent* owner, TWinControl* parent, const std::string& name) 
   if (!name.empty()) control->SetName(name);
   if (parent) control->SetParent(parent);
   return control;
+}
+
+// The controls of a class that share a control's parent, the control left
+// out: a group of radio or speed buttons.
+template <class T>
+std::vector<T*> SiblingsOf(const TControl* control) {
+  std::vector<T*> siblings;
+  if (TWinControl* parent = control->Parent()) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      auto* other = dynamic_cast<T*>(parent->Controls(i));
+      if (other && other != control) siblings.push_back(other);
+    }
+  }
+  return siblings;
 }
 
 // The form a control sits on, or nullptr.

@@ -37,6 +37,8 @@ void TFieldBinding::SetDataField(const std::string& name) {
   ShowField();
 }
 
+bool TFieldBinding::IsEditingKeyDown(Word key, TShiftState shift) { return edit_detail::IsEditingKeyDown(key, shift); }
+
 bool TFieldBinding::BeginFieldEdit(bool control_read_only) {
   TField* field = Field();
   if (!field || control_read_only || field->ReadOnly()) return false;
@@ -57,17 +59,8 @@ void TFieldBinding::FollowField(TWinControl& control, std::function<void(TField&
 
 // TDBEdit
 
-TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner) {
+TDBEdit::TDBEdit(TComponent* owner) : TFieldEdit(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(MaskedText()); });
-}
-
-void TDBEdit::SetReadOnly(bool value) {
-  link_.SetReadOnly(value);
-  TCustomMaskEdit::SetReadOnly(value);
-}
-
-bool TDBEdit::CanModify() {
-  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBEdit::ShowField() {
@@ -90,11 +83,6 @@ void TDBEdit::AlignToField(bool editing) {
 void TDBEdit::Change() {
   if (!loading_) link_.Modified();
   TCustomMaskEdit::Change();
-}
-
-void TDBEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
-  TCustomMaskEdit::DefaultKeyDown(key, shift);
 }
 
 void TDBEdit::DefaultKeyPress(Char key) {
@@ -152,17 +140,8 @@ void TDBText::ShowField() {
 
 // TDBMemo
 
-TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner) {
+TDBMemo::TDBMemo(TComponent* owner) : TFieldEdit(owner) {
   FollowField(*this, [this](TField& field) { field.SetAsString(Text()); });
-}
-
-void TDBMemo::SetReadOnly(bool value) {
-  link_.SetReadOnly(value);
-  TCustomMemo::SetReadOnly(value);
-}
-
-bool TDBMemo::CanModify() {
-  return BeginFieldEdit(ReadOnly());
 }
 
 void TDBMemo::ShowField() {
@@ -195,7 +174,7 @@ void TDBMemo::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBCheckBox
 
-TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner) {
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) {
     if (State() == cbGrayed) {
       field.Clear();
@@ -213,11 +192,6 @@ void TDBCheckBox::SetValueChecked(const std::string& value) {
 void TDBCheckBox::SetValueUnchecked(const std::string& value) {
   value_unchecked_ = value;
   ShowField();
-}
-
-void TDBCheckBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 void TDBCheckBox::ShowField() {
@@ -241,7 +215,7 @@ void TDBCheckBox::ShowField() {
 }
 
 void TDBCheckBox::Toggle() {
-  if (!BeginFieldEdit(read_only_)) return;
+  if (!CanModify()) return;
   TCustomCheckBox::Toggle();
   link_.Modified();
 }
@@ -250,18 +224,13 @@ void TDBCheckBox::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBComboBox
 
-TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner) {
+TDBComboBox::TDBComboBox(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(Text()); });
 }
 
 void TDBComboBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
+  TFieldControl::SetReadOnly(value);
   Changed(TPeerProperty::ReadOnly);
-}
-
-bool TDBComboBox::CanModify() {
-  return BeginFieldEdit(read_only_);
 }
 
 void TDBComboBox::ShowField() {
@@ -300,14 +269,9 @@ void TDBComboBox::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner) {
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TFieldControl(owner) {
   FollowField(*this, [this](TField& field) { field.SetText(Value()); });
   values_.OnChange = [this] { ShowField(); };
-}
-
-void TDBRadioGroup::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 std::string TDBRadioGroup::ValueOf(int index) const {
@@ -347,14 +311,14 @@ void TDBRadioGroup::Click() {
 
 bool TDBRadioGroup::UserSelect(int index) {
   if (index < 0 || index >= Items().Count()) return false;
-  if (!BeginFieldEdit(read_only_)) return false;
+  if (!CanModify()) return false;
   SetItemIndex(index);
   return true;
 }
 
 void TDBRadioGroup::DefaultKeyDown(Word key, TShiftState shift) {
   bool moves = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-  if (moves && !BeginFieldEdit(read_only_)) return;
+  if (moves && !CanModify()) return;
   TCustomRadioGroup::DefaultKeyDown(key, shift);
 }
 
@@ -362,7 +326,7 @@ void TDBRadioGroup::FlushPendingEdit() { link_.UpdateRecord(); }
 
 // TDBLookupComboBox
 
-TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TCustomControl(owner) {
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TFieldControl(owner) {
   SetTabStop(true);
   InitColor(clWindow);
   FollowField(*this);
@@ -396,11 +360,6 @@ void TDBLookupComboBox::SetKeyField(const std::string& name) {
 void TDBLookupComboBox::SetListField(const std::string& name) {
   list_field_ = name;
   ShowKey();
-}
-
-void TDBLookupComboBox::SetReadOnly(bool value) {
-  read_only_ = value;
-  link_.SetReadOnly(value);
 }
 
 void TDBLookupComboBox::SetKeyValue(const Variant& value) {
@@ -465,7 +424,7 @@ bool TDBLookupComboBox::UserSelect(int index) {
   bool chosen = true;
   if (!DataField().empty()) {
     // Bound to a field: the choice goes into the field at once.
-    if (BeginFieldEdit(read_only_)) {
+    if (CanModify()) {
       Field()->SetValue(value);
     } else {
       chosen = false;

@@ -46,19 +46,55 @@ class TFieldBinding {
   // dataset asks for the field's control.
   void FollowField(TWinControl& control, std::function<void(TField&)> write = {});
 
+  // Delete and Shift+Ins, which change an edit's text.
+  static bool IsEditingKeyDown(Word key, TShiftState shift);
+
   TFieldDataLink link_;
   bool loading_ = false;  // showing the field's value: no user change
 };
 
-class TDBEdit : public TCustomMaskEdit, public TFieldBinding {
-  KELDO_CLASS(TDBEdit, TCustomMaskEdit)
-  explicit TDBEdit(TComponent* owner);
-  void SetReadOnly(bool value) override;
+// What a data-aware edit adds to its edit class: the link read-only with the
+// control, and Delete and Shift+Ins refused while the field cannot change.
+template <class Edit>
+class TFieldEdit : public Edit, public TFieldBinding {
+ public:
+  using Edit::Edit;
+  void SetReadOnly(bool value) override {
+    link_.SetReadOnly(value);
+    Edit::SetReadOnly(value);
+  }
   // The user may change the text now: the field exists and the dataset is
   // (or could be put) in edit state.
-  bool CanModify();
+  virtual bool CanModify() { return BeginFieldEdit(this->ReadOnly()); }
+  void DefaultKeyDown(Word key, TShiftState shift) override {
+    if (IsEditingKeyDown(key, shift) && !CanModify()) return;
+    Edit::DefaultKeyDown(key, shift);
+  }
+};
 
-  void DefaultKeyDown(Word key, TShiftState shift) override;
+// A field control whose class keeps no read-only state of its own (a check
+// box, a list, a radio group): the control's and the link's set together.
+template <class Base>
+class TFieldControl : public Base, public TFieldBinding {
+ public:
+  using Base::Base;
+  // Takes the place of a combo box's virtual ReadOnly, which refuses typing.
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool value) {
+    read_only_ = value;
+    link_.SetReadOnly(value);
+  }
+
+ protected:
+  // The user may change the field now (BeginFieldEdit).
+  bool CanModify() { return BeginFieldEdit(read_only_); }
+  bool read_only_ = false;
+};
+
+class TDBEdit : public TFieldEdit<TCustomMaskEdit> {
+  KELDO_CLASS(TDBEdit, TCustomMaskEdit)
+  explicit TDBEdit(TComponent* owner);
+
   void DefaultKeyPress(Char key) override;
   void DoEnter() override;
   void DoExit() override;
@@ -87,12 +123,11 @@ class TDBText : public TCustomLabel, public TFieldBinding {
   void ShowField() override;
 };
 
-class TDBMemo : public TCustomMemo, public TFieldBinding {
+class TDBMemo : public TFieldEdit<TCustomMemo> {
   KELDO_CLASS(TDBMemo, TCustomMemo)
   explicit TDBMemo(TComponent* owner);
-  void SetReadOnly(bool value) override;
-  bool CanModify();
 
+  // Delete only: Enter and Tab are typed characters in a memo.
   void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
   void FlushPendingEdit() override;
@@ -106,15 +141,13 @@ class TDBMemo : public TCustomMemo, public TFieldBinding {
 
 // Ticked when the field's text is one of ValueChecked (';'-separated, a-z
 // case ignored); ticking writes the first of ValueChecked or ValueUnchecked.
-class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
+class TDBCheckBox : public TFieldControl<TCustomCheckBox> {
   KELDO_CLASS(TDBCheckBox, TCustomCheckBox)
   explicit TDBCheckBox(TComponent* owner);
   const std::string& ValueChecked() const { return value_checked_; }
   void SetValueChecked(const std::string& value);
   const std::string& ValueUnchecked() const { return value_unchecked_; }
   void SetValueUnchecked(const std::string& value);
-  bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool value);
 
   // Refused unless the dataset can be put into edit state.
   void Toggle() override;
@@ -124,13 +157,12 @@ class TDBCheckBox : public TCustomCheckBox, public TFieldBinding {
   void ShowField() override;
   std::string value_checked_ = "True";
   std::string value_unchecked_ = "False";
-  bool read_only_ = false;
 };
 
-class TDBComboBox : public TCustomComboBox, public TFieldBinding {
+class TDBComboBox : public TFieldControl<TCustomComboBox> {
   KELDO_CLASS(TDBComboBox, TCustomComboBox)
   explicit TDBComboBox(TComponent* owner);
-  bool ReadOnly() const override { return read_only_; }
+  // Also shown: the box takes no typing.
   void SetReadOnly(bool value);
 
   bool UserSelect(int index) override;
@@ -142,23 +174,19 @@ class TDBComboBox : public TCustomComboBox, public TFieldBinding {
   void Change() override;
 
  private:
-  bool CanModify();
   void ShowField() override;
-  bool read_only_ = false;
 };
 
 // Items are the captions; Values, when given, the field values of the items
 // in the same order (else the captions are the values). Showing the field
 // sets the choice without OnClick; the user's choice puts the dataset into
 // edit state first, then fires OnClick.
-class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
+class TDBRadioGroup : public TFieldControl<TCustomRadioGroup> {
   KELDO_CLASS(TDBRadioGroup, TCustomRadioGroup)
   explicit TDBRadioGroup(TComponent* owner);
   TStrings& Values() { return values_; }
   // The value of the chosen item ("" when none).
   std::string Value() const;
-  bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool value);
 
   void SetItemIndex(int index) override;
   void Click() override;
@@ -170,7 +198,6 @@ class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
   std::string ValueOf(int index) const;
   void ShowField() override;
   TStrings values_;
-  bool read_only_ = false;
   bool showing_field_ = false;
 };
 
@@ -179,7 +206,7 @@ class TDBRadioGroup : public TCustomRadioGroup, public TFieldBinding {
 // user's choice) moves the list dataset to that row. With a DataSource and
 // DataField the key is the field's value, and the user's choice writes it
 // into the field at once.
-class TDBLookupComboBox : public TCustomControl, public TFieldBinding {
+class TDBLookupComboBox : public TFieldControl<TCustomControl> {
   KELDO_CLASS(TDBLookupComboBox, TCustomControl)
   explicit TDBLookupComboBox(TComponent* owner);
   ~TDBLookupComboBox() override;
@@ -193,8 +220,6 @@ class TDBLookupComboBox : public TCustomControl, public TFieldBinding {
   void SetListField(const std::string& name);
   const Variant& KeyValue() const { return key_value_; }
   void SetKeyValue(const Variant& value);
-  bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool value);
   bool DroppedDown() const { return dropped_down_; }
   void SetDroppedDown(bool value);
 
@@ -233,7 +258,6 @@ class TDBLookupComboBox : public TCustomControl, public TFieldBinding {
   std::string key_field_;
   std::string list_field_;
   Variant key_value_;
-  bool read_only_ = false;
   bool dropped_down_ = false;
   bool moving_list_ = false;
 };

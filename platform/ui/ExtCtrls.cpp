@@ -9,36 +9,22 @@ namespace keldo {
 void TSpeedButton::SetDown(bool value) {
   if (group_index_ == 0) value = false;
   if (value == down_) return;
-  if (!value && !allow_all_up_) {
-    // The last button of a group stays down unless all may be up.
-    bool other_down = false;
-    if (TWinControl* parent = Parent()) {
-      for (int i = 0; i < parent->ControlCount(); ++i) {
-        auto* other = dynamic_cast<TSpeedButton*>(parent->Controls(i));
-        if (other && other != this && other->group_index_ == group_index_ && other->down_) other_down = true;
-      }
-    }
-    if (!other_down) return;
+  std::vector<TSpeedButton*> others_down;  // of the same group
+  for (auto* other : SiblingsOf<TSpeedButton>(this)) {
+    if (other->group_index_ == group_index_ && other->down_) others_down.push_back(other);
   }
+  // The last button of a group stays down unless all may be up.
+  if (!value && !allow_all_up_ && others_down.empty()) return;
   down_ = value;
   Changed(TPeerProperty::Selection);
   if (!value) return;
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TSpeedButton*>(parent->Controls(i));
-      if (other && other != this && other->group_index_ == group_index_ && other->down_) {
-        other->down_ = false;
-        other->Changed(TPeerProperty::Selection);
-      }
-    }
+  for (auto* other : others_down) {
+    other->down_ = false;
+    other->Changed(TPeerProperty::Selection);
   }
 }
 
-void TSpeedButton::SetStockGlyph(TStockGlyph value) {
-  if (value == stock_glyph_) return;
-  stock_glyph_ = value;
-  Changed(TPeerProperty::Picture);
-}
+void TSpeedButton::SetStockGlyph(TStockGlyph value) { SetPeerProperty(stock_glyph_, value, TPeerProperty::Picture); }
 
 TStockGlyph TSpeedButton::StockGlyph() const {
   if (!Caption().empty()) return sgNone;

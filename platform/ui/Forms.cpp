@@ -15,6 +15,14 @@ namespace {
 
 TApplication* g_application = nullptr;
 
+// The control is `outer` or lies inside it.
+bool IsWithin(const TControl* control, const TControl* outer) {
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (c == outer) return true;
+  }
+  return false;
+}
+
 struct ApplicationGuard {
   ~ApplicationGuard() { DestroyApplication(); }
 };
@@ -133,9 +141,7 @@ void TCustomForm::SetWindowState(TWindowState state) {
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
-  if (menu_) menu_->RemoveFreeNotification(this);
-  menu_ = menu;
-  if (menu_) menu_->FreeNotification(this);
+  Refer(menu_, menu);
   // The menu shows with its window.
   if (menu_ && HandleAllocated()) menu_->CreatePeer();
   Changed(TPeerProperty::Other);
@@ -156,12 +162,7 @@ bool TCustomForm::SetTextProperty(const std::string& property, const std::string
 
 void TCustomForm::ControlGone(TControl* control) {
   if (form_destroying_) return;
-  auto inside = [control](TWinControl* w) {
-    for (const TControl* c = w; c; c = c->Parent()) {
-      if (c == control) return true;
-    }
-    return false;
-  };
+  auto inside = [control](const TWinControl* w) { return IsWithin(w, control); };
   if (active_control_ && inside(active_control_)) active_control_ = nullptr;
   if (focused_ && inside(focused_)) focused_ = nullptr;
   if (leaving_ && inside(leaving_)) leaving_ = nullptr;
@@ -170,12 +171,7 @@ void TCustomForm::ControlGone(TControl* control) {
 
 void TCustomForm::DefocusControl(TControl* control) {
   if (form_destroying_) return;
-  auto inside = [control](TWinControl* w) {
-    for (const TControl* c = w; c; c = c->Parent()) {
-      if (c == control) return true;
-    }
-    return false;
-  };
+  auto inside = [control](const TWinControl* w) { return IsWithin(w, control); };
   if (!focused_ || !inside(focused_)) {
     if (active_control_ && inside(active_control_)) active_control_ = nullptr;
     return;

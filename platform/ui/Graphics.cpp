@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PictureHeaders.h"
 #include "platform/rtl/SessionTexts.h"
+#include "platform/ui/Classes.h"
 
 namespace keldo {
 
@@ -49,29 +50,13 @@ TColor ColorToRGB(TColor color) {
 
 int TFont::Height() const { return -static_cast<int>(std::lround(size_ * 96.0 / 72.0)); }
 
-void TFont::SetName(const std::string& name) {
-  if (name == name_) return;
-  name_ = name;
-  Changed();
-}
+void TFont::SetName(const std::string& name) { if (StoreChanged(name_, name)) Changed(); }
 
-void TFont::SetSize(int size) {
-  if (size == size_) return;
-  size_ = size;
-  Changed();
-}
+void TFont::SetSize(int size) { if (StoreChanged(size_, size)) Changed(); }
 
-void TFont::SetStyle(TFontStyles style) {
-  if (style == style_) return;
-  style_ = style;
-  Changed();
-}
+void TFont::SetStyle(TFontStyles style) { if (StoreChanged(style_, style)) Changed(); }
 
-void TFont::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  Changed();
-}
+void TFont::SetColor(TColor color) { if (StoreChanged(color_, color)) Changed(); }
 
 void TFont::CopyFrom(const TFont& other) {
   name_ = other.name_;

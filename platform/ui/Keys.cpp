@@ -26,8 +26,20 @@ const std::vector<KeyName>& KeyNames() {
   return names;
 }
 
+// The modifiers as a shortcut encodes and names them, in the order its
+// text gives them.
+struct Modifier {
+  TShiftStateItem shift;
+  TShortCut bit;
+  const char* name;
+};
+constexpr Modifier kModifiers[] = {{ssShift, scShift, "Shift"}, {ssCtrl, scCtrl, "Ctrl"}, {ssAlt, scAlt, "Alt"}};
+
+// Digits and letters are their own key codes.
+bool IsDigitOrLetter(Word key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
+
 std::string KeyText(Word key) {
-  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+  if (IsDigitOrLetter(key)) return std::string(1, static_cast<char>(key));
   if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
   for (const auto& entry : KeyNames()) {
     if (entry.key == key) return entry.name;
@@ -37,8 +49,8 @@ std::string KeyText(Word key) {
 
 Word TextKey(const std::string& text) {
   if (text.size() == 1) {
-    char c = static_cast<char>(UpperCase(text)[0]);
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return static_cast<Word>(c);
+    auto key = static_cast<Word>(static_cast<unsigned char>(UpperCase(text)[0]));
+    if (IsDigitOrLetter(key)) return key;
   }
   if (text.size() >= 2 && (text[0] == 'F' || text[0] == 'f')) {
     int64_t number = 0;
@@ -61,19 +73,18 @@ Word TextKey(const std::string& text) {
 TShortCut ShortCut(Word key, TShiftState shift) {
   if (key & 0xF000) return 0;
   TShortCut result = key;
-  if (shift.Contains(ssShift)) result |= scShift;
-  if (shift.Contains(ssCtrl)) result |= scCtrl;
-  if (shift.Contains(ssAlt)) result |= scAlt;
+  for (const auto& modifier : kModifiers) {
+    if (shift.Contains(modifier.shift)) result |= modifier.bit;
+  }
   return result;
 }
 
 void ShortCutToKey(TShortCut shortcut, Word& key, TShiftState& shift) {
   key = shortcut & 0x0FFF;
-  unsigned bits = 0;
-  if (shortcut & scShift) bits |= ssShift;
-  if (shortcut & scCtrl) bits |= ssCtrl;
-  if (shortcut & scAlt) bits |= ssAlt;
-  shift = TShiftState::FromBits(bits);
+  shift = {};
+  for (const auto& modifier : kModifiers) {
+    if (shortcut & modifier.bit) shift = shift | modifier.shift;
+  }
 }
 
 std::string ShortCutToText(TShortCut shortcut) {
@@ -83,33 +94,30 @@ std::string ShortCutToText(TShortCut shortcut) {
   std::string name = KeyText(key);
   if (name.empty()) return {};
   std::string prefix;
-  if (shift.Contains(ssShift)) prefix += "Shift+";
-  if (shift.Contains(ssCtrl)) prefix += "Ctrl+";
-  if (shift.Contains(ssAlt)) prefix += "Alt+";
+  for (const auto& modifier : kModifiers) {
+    if (shift.Contains(modifier.shift)) prefix = prefix + modifier.name + "+";
+  }
   return prefix + name;
 }
 
 TShortCut TextToShortCut(const std::string& text) {
   std::string rest = text;
-  unsigned bits = 0;
+  TShiftState shift;
   for (;;) {
     size_t plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
-    std::string modifier = rest.substr(0, plus);
-    if (SameText(modifier, "Shift")) {
-      bits |= ssShift;
-    } else if (SameText(modifier, "Ctrl")) {
-      bits |= ssCtrl;
-    } else if (SameText(modifier, "Alt")) {
-      bits |= ssAlt;
-    } else {
-      return 0;
+    const std::string name = rest.substr(0, plus);
+    const Modifier* named = nullptr;
+    for (const auto& modifier : kModifiers) {
+      if (SameText(name, modifier.name)) named = &modifier;
     }
+    if (!named) return 0;
+    shift = shift | named->shift;
     rest = rest.substr(plus + 1);
   }
   Word key = TextKey(rest);
   if (key == 0) return 0;
-  return ShortCut(key, TShiftState::FromBits(bits));
+  return ShortCut(key, shift);
 }
 
 Char KeyToChar(Word key, TShiftState shift) {

@@ -24,37 +24,17 @@ TMenuItem::~TMenuItem() {
   }
 }
 
-void TMenuItem::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  Changed();
-}
+void TMenuItem::SetCaption(const std::string& caption) { if (StoreChanged(caption_, caption)) Changed(); }
 
 void TMenuItem::SetHint(const std::string& hint) { hint_ = hint; }
 
-void TMenuItem::SetShortCut(TShortCut shortcut) {
-  if (shortcut == shortcut_) return;
-  shortcut_ = shortcut;
-  Changed();
-}
+void TMenuItem::SetShortCut(TShortCut shortcut) { if (StoreChanged(shortcut_, shortcut)) Changed(); }
 
-void TMenuItem::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Changed();
-}
+void TMenuItem::SetEnabled(bool enabled) { if (StoreChanged(enabled_, enabled)) Changed(); }
 
-void TMenuItem::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  Changed();
-}
+void TMenuItem::SetVisible(bool visible) { if (StoreChanged(visible_, visible)) Changed(); }
 
-void TMenuItem::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  checked_ = checked;
-  Changed();
-}
+void TMenuItem::SetChecked(bool checked) { if (StoreChanged(checked_, checked)) Changed(); }
 
 TMenuItem* TMenuItem::Items(int index) const {
   CheckListIndex(index, Count(), "Menu");

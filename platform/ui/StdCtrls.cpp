@@ -10,6 +10,22 @@
 
 namespace keldo {
 
+namespace {
+
+// The index of an item of the list, or -1 (none) for any other.
+int ItemOrNone(const TStrings& items, int index) { return index < -1 || index >= items.Count() ? -1 : index; }
+
+// Items to choose from tell their control of each change; a choice whose
+// item went is none.
+void FollowItems(TStrings& items, int& item_index, std::function<void()> changed) {
+  items.OnChange = [&items, &item_index, changed = std::move(changed)] {
+    item_index = ItemOrNone(items, item_index);
+    changed();
+  };
+}
+
+}  // namespace
+
 // TStrings
 
 void TStrings::SetStrings(int index, const std::string& line) {
@@ -74,17 +90,9 @@ void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
-void TCustomEdit::SetReadOnly(bool value) {
-  if (value == read_only_) return;
-  read_only_ = value;
-  Changed(TPeerProperty::ReadOnly);
-}
+void TCustomEdit::SetReadOnly(bool value) { SetPeerProperty(read_only_, value, TPeerProperty::ReadOnly); }
 
-void TCustomEdit::SetAlignment(TAlignment value) {
-  if (value == alignment_) return;
-  alignment_ = value;
-  Changed(TPeerProperty::Other);
-}
+void TCustomEdit::SetAlignment(TAlignment value) { SetPeerProperty(alignment_, value, TPeerProperty::Other); }
 
 void TCustomEdit::SetCharCase(TEditCharCase value) {
   char_case_ = value;
@@ -250,11 +258,7 @@ void TCustomEdit::PutCaretSpot(const TCaretSpot& spot) {
   Changed(TPeerProperty::Selection);
 }
 
-void TCustomEdit::SetHideSelection(bool value) {
-  if (value == hide_selection_) return;
-  hide_selection_ = value;
-  Changed(TPeerProperty::Selection);
-}
+void TCustomEdit::SetHideSelection(bool value) { SetPeerProperty(hide_selection_, value, TPeerProperty::Selection); }
 
 // TCustomMaskEdit
 
@@ -440,9 +444,7 @@ void TCustomLabel::SetAlignment(TAlignment value) {
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* control) {
-  if (focus_control_) focus_control_->RemoveFreeNotification(this);
-  focus_control_ = control;
-  if (focus_control_) focus_control_->FreeNotification(this);
+  Refer(focus_control_, control);
 }
 
 void TCustomLabel::Notification(TComponent* component, TOperation operation) {
@@ -555,12 +557,7 @@ void TRadioButton::SetChecked(bool value) {
   checked_ = value;
   Changed(TPeerProperty::Selection);
   if (!value) return;
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i));
-      if (other && other != this) other->SetChecked(false);
-    }
-  }
+  for (auto* other : SiblingsOf<TRadioButton>(this)) other->SetChecked(false);
   Click();
 }
 
@@ -569,14 +566,11 @@ void TRadioButton::SetChecked(bool value) {
 TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
   InitColor(clWindow);
-  items_.OnChange = [this] {
-    if (item_index_ >= items_.Count()) item_index_ = -1;
-    Changed(TPeerProperty::Items);
-  };
+  FollowItems(items_, item_index_, [this] { Changed(TPeerProperty::Items); });
 }
 
 void TCustomComboBox::SetItemIndex(int index) {
-  if (index < -1 || index >= items_.Count()) index = -1;
+  index = ItemOrNone(items_, index);
   item_index_ = index;
   TWinControl::SetText(index >= 0 ? items_[index] : std::string());
   SelectAll();
@@ -722,14 +716,11 @@ void TCustomComboBox::DefaultKeyPress(Char key) {
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {
   SetTabStop(true);
-  items_.OnChange = [this] {
-    if (item_index_ >= items_.Count()) item_index_ = -1;
-    Changed(TPeerProperty::Items);
-  };
+  FollowItems(items_, item_index_, [this] { Changed(TPeerProperty::Items); });
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
-  if (index < -1 || index >= items_.Count()) index = -1;
+  index = ItemOrNone(items_, index);
   if (index == item_index_) return;
   item_index_ = index;
   Changed(TPeerProperty::Selection);

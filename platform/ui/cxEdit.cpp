@@ -159,7 +159,7 @@ void TcxCustomDateEdit::DoExit() {
 
 // TcxDBDateEdit
 
-TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), binding_(*this) {
+TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TFieldEdit(owner), binding_(*this) {
   FollowField(*this, [this](TField& field) {
     Variant value;
     if (!ParseText(Text(), value)) {
@@ -171,11 +171,6 @@ TcxDBDateEdit::TcxDBDateEdit(TComponent* owner) : TcxCustomDateEdit(owner), bind
     // from now on, also once it is left.
     value_ = field.IsNull() ? Variant() : Variant(field.AsDateTime());
   });
-}
-
-void TcxDBDateEdit::SetReadOnly(bool value) {
-  link_.SetReadOnly(value);
-  TcxCustomDateEdit::SetReadOnly(value);
 }
 
 bool TcxDBDateEdit::CanModify() { return BeginFieldEdit(ReadOnly() || Properties.ReadOnly); }
@@ -202,11 +197,6 @@ void TcxDBDateEdit::SetEditValue(const Variant& value) {
   if (!next.IsNull() && !Properties.ShowTime) next = Variant(TDateTime(std::floor(next.AsDateTime().Days())));
   field->SetValue(next);  // shows itself through the link
   if (OnEditValueChanged) OnEditValueChanged(this);
-}
-
-void TcxDBDateEdit::DefaultKeyDown(Word key, TShiftState shift) {
-  if (edit_detail::IsEditingKeyDown(key, shift) && !CanModify()) return;
-  TcxCustomDateEdit::DefaultKeyDown(key, shift);
 }
 
 void TcxDBDateEdit::DefaultKeyPress(Char key) {

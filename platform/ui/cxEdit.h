@@ -126,16 +126,15 @@ class TcxDBEditDataBinding {
   TFieldBinding& binding_;
 };
 
-class TcxDBDateEdit : public TcxCustomDateEdit, public TFieldBinding {
+class TcxDBDateEdit : public TFieldEdit<TcxCustomDateEdit> {
   KELDO_CLASS(TcxDBDateEdit, TcxCustomDateEdit)
   explicit TcxDBDateEdit(TComponent* owner);
   TcxDBEditDataBinding* DataBinding() { return &binding_; }
-  void SetReadOnly(bool value) override;
-  bool CanModify();
+  // Also refused while the editor's Properties are read-only.
+  bool CanModify() override;
   // From code: writes the field (putting the dataset into edit state).
   void SetEditValue(const Variant& value) override;
 
-  void DefaultKeyDown(Word key, TShiftState shift) override;
   void DefaultKeyPress(Char key) override;
   void FlushPendingEdit() override;
 

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/tests/RaisedMessage.h"
 #include "platform/rtl/tests/SettingsGuard.h"
 
 namespace keldo {
@@ -237,12 +238,7 @@ TEST(StrToDate, ShortDateFormatWithItsSeparator) {
       EXPECT_EQ(TimeOf(value).Days(), 0.0) << c.text;
     }
   }
-  try {
-    StrToDate("31/02/2024");
-    FAIL() << "no error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'31/02/2024' não é uma data válida");
-  }
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToDate("31/02/2024"); }), "'31/02/2024' não é uma data válida");
 }
 
 TEST(StrToDate, ShortYearsAndMissingYear) {
@@ -307,12 +303,7 @@ TEST(StrToDateTime, DateWithOptionalTime) {
       EXPECT_NEAR(value.Days(), c.value, 1e-9) << c.text;
     }
   }
-  try {
-    StrToDateTime("amanhã");
-    FAIL() << "no error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'amanhã' não é uma data e hora válida");
-  }
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToDateTime("amanhã"); }), "'amanhã' não é uma data e hora válida");
 }
 
 TEST(DateTimeToStr, TimeOnlyWhenNotMidnightAndRoundTrips) {

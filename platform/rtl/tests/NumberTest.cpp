@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/tests/RaisedMessage.h"
 #include "platform/rtl/tests/SettingsGuard.h"
 
 namespace keldo {
@@ -147,12 +148,8 @@ TEST(StrToFloat, ReadsOnlyTheDecimalSeparatorOfTheSettings) {
 }
 
 TEST(StrToFloat, FailureNamesTheText) {
-  try {
-    StrToFloat("1.234,5");
-    FAIL() << "no error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'1.234,5' não é um valor de ponto flutuante válido");
-  }
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToFloat("1.234,5"); }),
+            "'1.234,5' não é um valor de ponto flutuante válido");
   EXPECT_THROW(StrToFloat("1234,5", PointDecimalSettings()), EConvertError);
   EXPECT_DOUBLE_EQ(StrToFloat("1234.5", PointDecimalSettings()), 1234.5);
   EXPECT_DOUBLE_EQ(StrToFloatDef("x", 7.5), 7.5);
@@ -196,12 +193,7 @@ TEST(StrToInt, DecimalAndHexadecimal) {
     }
     EXPECT_EQ(StrToIntDef(c.text, -1), c.ok ? c.value : -1) << c.text;
   }
-  try {
-    StrToInt("abc");
-    FAIL() << "no error";
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.Message(), "'abc' não é um valor inteiro válido");
-  }
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { StrToInt("abc"); }), "'abc' não é um valor inteiro válido");
   EXPECT_EQ(IntToStr(-1234567), "-1234567");
 }
 

@@ -9,18 +9,10 @@
 #include "platform/rtl/SessionTexts.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
+#include "platform/rtl/tests/RaisedMessage.h"
 
 namespace keldo {
 namespace {
-
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  return "(none)";
-}
 
 TEST(SessionTextsTest, ConversionMessagesAreInTheSessionsLanguage) {
   struct Case {
@@ -38,10 +30,10 @@ TEST(SessionTextsTest, ConversionMessagesAreInTheSessionsLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     SetSessionLanguage(c.language);
-    EXPECT_EQ(MessageOf([] { StrToInt("b"); }), c.integer);
-    EXPECT_EQ(MessageOf([] { Variant("b").AsInteger(); }), c.integer);
-    EXPECT_EQ(MessageOf([] { StrToFloat("1a2,5x"); }), c.floating);
-    EXPECT_EQ(MessageOf([] { StrToDate("31/02/2026"); }), c.date);
+    EXPECT_EQ(RaisedMessage([] { StrToInt("b"); }), c.integer);
+    EXPECT_EQ(RaisedMessage([] { Variant("b").AsInteger(); }), c.integer);
+    EXPECT_EQ(RaisedMessage([] { StrToFloat("1a2,5x"); }), c.floating);
+    EXPECT_EQ(RaisedMessage([] { StrToDate("31/02/2026"); }), c.date);
     EXPECT_EQ(SystemErrorText(ENOTDIR), c.reason);
   }
   SetSessionLanguage(1);

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
+#include "platform/rtl/tests/RaisedMessage.h"
 #include "platform/rtl/tests/SettingsGuard.h"
 
 namespace keldo {
@@ -12,16 +13,6 @@ namespace {
 const TDateTime kDay = EncodeDate(2024, 3, 5);                       // 45356
 const TDateTime kMoment = EncodeDateTime(2024, 3, 5, 14, 30, 0);     // 45356.6041...
 const Bytes kBytes{'a', 'b'};
-
-// The message of the EConvertError that the call raises, or "no error".
-std::string convert_error(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const EConvertError& e) {
-    return e.Message();
-  }
-  return "no error";
-}
 
 TEST(VariantKinds, ConstructorsPickTheKind) {
   EXPECT_EQ(Variant().Type(), VarType::Null);
@@ -73,13 +64,13 @@ TEST(VariantConversion, ToFloat) {
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.value.AsFloat(), c.number) << c.value.AsString();
 
-  EXPECT_EQ(convert_error([] { (void)Variant().AsFloat(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant().AsFloat(); }),
             "Não é possível converter uma variante do tipo (Null) para o tipo (Double)");
-  EXPECT_EQ(convert_error([] { (void)Variant("1.234,5").AsFloat(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("1.234,5").AsFloat(); }),
             "'1.234,5' não é um valor de ponto flutuante válido");
-  EXPECT_EQ(convert_error([] { (void)Variant("abc").AsFloat(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("abc").AsFloat(); }),
             "'abc' não é um valor de ponto flutuante válido");
-  EXPECT_EQ(convert_error([] { (void)Variant(kBytes).AsFloat(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant(kBytes).AsFloat(); }),
             "Não é possível converter uma variante do tipo (Array Byte) para o tipo (Double)");
 }
 
@@ -104,10 +95,10 @@ TEST(VariantConversion, ToIntegerRoundsHalfToEven) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.AsInteger(), c.number) << c.value.AsString();
 
-  EXPECT_EQ(convert_error([] { (void)Variant().AsInteger(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant().AsInteger(); }),
             "Não é possível converter uma variante do tipo (Null) para o tipo (Int64)");
-  EXPECT_EQ(convert_error([] { (void)Variant("x1").AsInteger(); }), "'x1' não é um valor inteiro válido");
-  EXPECT_EQ(convert_error([] { (void)Variant(1e30).AsInteger(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("x1").AsInteger(); }), "'x1' não é um valor inteiro válido");
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant(1e30).AsInteger(); }),
             "Não é possível converter uma variante do tipo (Double) para o tipo (Int64)");
 }
 
@@ -123,10 +114,10 @@ TEST(VariantConversion, ToBoolean) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.AsBoolean(), c.result) << c.value.AsString();
 
-  EXPECT_EQ(convert_error([] { (void)Variant().AsBoolean(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant().AsBoolean(); }),
             "Não é possível converter uma variante do tipo (Null) para o tipo (Boolean)");
-  EXPECT_EQ(convert_error([] { (void)Variant("yes").AsBoolean(); }), "'yes' não é um valor booleano válido");
-  EXPECT_EQ(convert_error([] { (void)Variant("").AsBoolean(); }), "'' não é um valor booleano válido");
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("yes").AsBoolean(); }), "'yes' não é um valor booleano válido");
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("").AsBoolean(); }), "'' não é um valor booleano válido");
   EXPECT_THROW((void)Variant(kBytes).AsBoolean(), EConvertError);
 }
 
@@ -136,9 +127,9 @@ TEST(VariantConversion, ToDateTimeAndBytes) {
   EXPECT_EQ(Variant(45356.5).AsDateTime().Days(), 45356.5);
   EXPECT_EQ(Variant(45356).AsDateTime(), kDay);
   EXPECT_EQ(Variant(kMoment).AsDateTime(), kMoment);
-  EXPECT_EQ(convert_error([] { (void)Variant().AsDateTime(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant().AsDateTime(); }),
             "Não é possível converter uma variante do tipo (Null) para o tipo (Date)");
-  EXPECT_EQ(convert_error([] { (void)Variant("31/02/2024").AsDateTime(); }),
+  EXPECT_EQ(RaisedMessage<EConvertError>([] { (void)Variant("31/02/2024").AsDateTime(); }),
             "'31/02/2024' não é uma data e hora válida");
 
   EXPECT_EQ(Variant(kBytes).AsBytes(), kBytes);

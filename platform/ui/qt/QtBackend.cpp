@@ -96,23 +96,6 @@ QMessageBox::ButtonRole RoleOf(TMsgDlgBtn button) {
   }
 }
 
-Qt::CursorShape ShapeOf(TCursor cursor) {
-  switch (cursor) {
-    case crHourGlass:
-      return Qt::WaitCursor;
-    case crSQLWait:
-      return Qt::BusyCursor;
-    case crHandPoint:
-      return Qt::PointingHandCursor;
-    case crIBeam:
-      return Qt::IBeamCursor;
-    case crNo:
-      return Qt::ForbiddenCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
 // "Text files|*.txt|All|*.*" as Qt's "Text files (*.txt)", "All (*.*)".
 QStringList NameFilters(const std::string& filter) {
   QStringList parts = ToQt(filter).split('|');
@@ -172,6 +155,23 @@ class TSessionDatesModel : public QIdentityProxyModel {
 };
 
 }  // namespace
+
+std::optional<Qt::CursorShape> ShapeOf(TCursor cursor) {
+  switch (cursor) {
+    case crHourGlass:
+      return Qt::WaitCursor;
+    case crSQLWait:
+      return Qt::BusyCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crNo:
+      return Qt::ForbiddenCursor;
+    default:
+      return std::nullopt;
+  }
+}
 
 TQtBackend::TQtBackend() : poll_(std::make_unique<QTimer>()) {
   // Messages posted outside any input (a window released by code) and
@@ -491,9 +491,9 @@ void TQtBackend::CursorChanged(TCursor cursor) {
     return;
   }
   if (override_cursors_ > 0) {
-    QGuiApplication::changeOverrideCursor(ShapeOf(cursor));
+    QGuiApplication::changeOverrideCursor(ShapeOf(cursor).value_or(Qt::ArrowCursor));
   } else {
-    QGuiApplication::setOverrideCursor(ShapeOf(cursor));
+    QGuiApplication::setOverrideCursor(ShapeOf(cursor).value_or(Qt::ArrowCursor));
     ++override_cursors_;
   }
 }

@@ -490,25 +490,10 @@ void TQtPeer::Sync(TPeerProperty property) {
       ApplyColor();
       break;
     case TPeerProperty::Cursor:
-      switch (control_.Cursor()) {
-        case crHourGlass:
-          w->setCursor(Qt::WaitCursor);
-          break;
-        case crSQLWait:
-          w->setCursor(Qt::BusyCursor);
-          break;
-        case crHandPoint:
-          w->setCursor(Qt::PointingHandCursor);
-          break;
-        case crIBeam:
-          w->setCursor(Qt::IBeamCursor);
-          break;
-        case crNo:
-          w->setCursor(Qt::ForbiddenCursor);
-          break;
-        default:
-          w->unsetCursor();
-          break;
+      if (auto shape = ShapeOf(control_.Cursor())) {
+        w->setCursor(*shape);
+      } else {
+        w->unsetCursor();
       }
       break;
     case TPeerProperty::Parent: {

@@ -33,6 +33,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ namespace keldo {
 inline QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 inline std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 QColor ToQColor(TColor color);
+// The shape of a cursor the model names (hour glass, SQL wait, hand, I-beam,
+// no); none for the default and any other.
+std::optional<Qt::CursorShape> ShapeOf(TCursor cursor);
 // Paints the colour behind an entry's text (an edit's, a combo box's).
 void SetEntryColor(QWidget* widget, TColor color);
 // Text of a disabled control: the desktop's gray text, whatever the font says.

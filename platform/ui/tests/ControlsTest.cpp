@@ -50,6 +50,36 @@ TEST_F(ControlsTest, RadioButtonsBesideEachOtherExcludeEachOther) {
   EXPECT_TRUE(lower->Checked());
 }
 
+// Going down lifts only the buttons of the same group; the last one down
+// stays down unless the group allows all up; group 0 never stays down.
+TEST_F(ControlsTest, ASpeedButtonGoingDownLiftsTheOthersOfItsGroupOnly) {
+  auto make = [](TForm* form, const char* name, int group) {
+    auto* button = MakeControl<TSpeedButton>(form, form, name);
+    button->SetGroupIndex(group);
+    return button;
+  };
+  TSpeedButton* buttons[] = {make(form, "SbDia", 1), make(form, "SbMes", 1), make(form, "SbAno", 2),
+                             make(form, "SbLivre", 0)};
+  struct Step {
+    int button;
+    bool down;
+    bool allow_all_up;
+    const char* downs;  // after the step, a digit a button
+  };
+  const Step steps[] = {
+      {0, true, false, "1000"},  {2, true, false, "1010"}, {1, true, false, "0110"},
+      {1, false, false, "0110"}, {3, true, false, "0110"}, {2, false, true, "0100"},
+      {1, false, true, "0000"},  {0, true, true, "1000"},
+  };
+  for (const auto& step : steps) {
+    buttons[step.button]->SetAllowAllUp(step.allow_all_up);
+    buttons[step.button]->SetDown(step.down);
+    std::string downs;
+    for (auto* button : buttons) downs += button->Down() ? '1' : '0';
+    EXPECT_EQ(downs, step.downs) << "button " << step.button << (step.down ? " down" : " up");
+  }
+}
+
 TEST_F(ControlsTest, ComboBoxChoicesByCodeAndByTheUser) {
   auto* combo = MakeControl<TComboBox>(form, form, "ComboBox2");
   combo->SetStyle(csDropDownList);

@@ -337,11 +337,69 @@ TEST_F(DBCtrlsTest, AValueCodeWritesIntoTheFocusedFieldLeavesNoPartOfItSelected)
 TEST_F(DBCtrlsTest, ReadOnlyControlsRefuseTheUsersChanges) {
   form->DBEdit1->SetReadOnly(true);
   form->DBCheckBox1->SetReadOnly(true);
+  form->RadioTipo->SetReadOnly(true);
+  form->Empresa->SetReadOnly(true);
   driver.Type(form->DBEdit1, "99");
   driver.Click(form->DBCheckBox1);
+  driver.Focus(form->RadioTipo);
+  driver.PressKey(VK_DOWN);
+  EXPECT_THROW(driver.Select(form->Empresa, 2), EUiTestError);
   EXPECT_EQ(form->DBEdit1->Text(), "10");
   EXPECT_TRUE(form->DBCheckBox1->Checked());
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
+  EXPECT_TRUE(form->Empresa->KeyValue().IsNull());
   EXPECT_EQ(requests.State(), dsBrowse);
+  // Writable again, each takes the user's change.
+  form->RadioTipo->SetReadOnly(false);
+  form->Empresa->SetReadOnly(false);
+  driver.Focus(form->RadioTipo);
+  driver.PressKey(VK_DOWN);
+  driver.Select(form->Empresa, 2);
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 1);
+  EXPECT_EQ(form->Empresa->KeyValue().AsInteger(), 2);
+  EXPECT_EQ(requests.State(), dsEdit);
+}
+
+// Delete, and in an edit Shift+Ins (a paste), put the dataset into edit
+// state; refused, the text unchanged, while the control or the field is
+// read-only.
+TEST_F(DBCtrlsTest, EditingKeysAreRefusedWhileTheFieldCannotChange) {
+  struct Case {
+    const char* what;
+    TCustomEdit* control;
+    const char* field;
+    bool control_read_only;
+    bool field_read_only;
+    TShiftState shift;  // Shift: Shift+Ins, else Delete
+    bool taken;
+  };
+  const Case cases[] = {
+      {"an edit", form->DBEdit1, "QUANTIDADE", false, false, {}, true},
+      {"a read-only edit", form->DBEdit1, "QUANTIDADE", true, false, {}, false},
+      {"an edit of a read-only field", form->DBEdit1, "QUANTIDADE", false, true, {}, false},
+      {"an edit pasting", form->DBEdit1, "QUANTIDADE", false, false, {ssShift}, true},
+      {"a read-only edit pasting", form->DBEdit1, "QUANTIDADE", true, false, {ssShift}, false},
+      {"a memo", form->DBMemo1, "OBSERVACAO", false, false, {}, true},
+      {"a read-only memo", form->DBMemo1, "OBSERVACAO", true, false, {}, false},
+      {"a memo of a read-only field", form->DBMemo1, "OBSERVACAO", false, true, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    requests.Cancel();
+    requests.First();
+    c.control->SetReadOnly(c.control_read_only);
+    requests.FieldByName(c.field).SetReadOnly(c.field_read_only);
+    const std::string before = c.control->Text();
+    driver.Focus(c.control);
+    c.control->SelectAll();
+    driver.PressKey(c.shift.Empty() ? VK_DELETE : VK_INSERT, c.shift);
+    EXPECT_EQ(requests.State(), c.taken ? dsEdit : dsBrowse);
+    if (!c.taken) {
+      EXPECT_EQ(c.control->Text(), before);
+    }
+    c.control->SetReadOnly(false);
+    requests.FieldByName(c.field).SetReadOnly(false);
+  }
 }
 
 TEST_F(DBCtrlsTest, CheckBoxAndRadioGroupWriteTheirValues) {

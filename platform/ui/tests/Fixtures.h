@@ -8,6 +8,15 @@
 
 namespace keldo::testing {
 
+// The exit check of the test windows: "bad" is refused with a message and
+// the focus sent back into the control.
+inline void RefuseBadValue(TWinControl* control) {
+  if (control->Text() != "bad") return;
+  MessageDlg("Valor inválido!", mtError, {mbOK}, 0);
+  control->SetFocus();
+  Abort();
+}
+
 // A single window as the bases build it: previewed keys with the Enter rule
 // (next control, memos keep their Enter), a leave button and an Esc menu
 // item that clicks it, two edits with an exit check on the second.
@@ -53,10 +62,7 @@ class TF_Entry : public TForm {
   void Sair1Click(TObject* Sender) { B_Sair->Click(); }
   void Edit2Exit(TObject* Sender) {
     log.push_back("exit Edit2");
-    if (Edit2->Text() != "bad") return;
-    MessageDlg("Valor inválido!", mtError, {mbOK}, 0);
-    Edit2->SetFocus();
-    Abort();
+    RefuseBadValue(Edit2);
   }
 
   TPanel* Panel1;

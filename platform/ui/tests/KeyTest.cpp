@@ -222,17 +222,26 @@ TEST_F(KeyTest, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
 
 TEST(ShortCutText, RoundTrips) {
   struct Case {
+    TShortCut code;  // as a menu stores it
     const char* text;
     Word key;
     TShiftState shift;
   };
-  const std::vector<Case> cases = {{"Ctrl+S", 'S', {ssCtrl}},       {"Alt+Enter", VK_RETURN, {ssAlt}},
-                                   {"Ctrl+Del", VK_DELETE, {ssCtrl}}, {"Esc", VK_ESCAPE, {}},
-                                   {"Ins", VK_INSERT, {}},            {"Alt+F4", VK_F4, {ssAlt}},
-                                   {"F3", VK_F3, {}},                 {"Shift+Ctrl+L", 'L', {ssShift, ssCtrl}}};
+  const std::vector<Case> cases = {
+      {0x4053, "Ctrl+S", 'S', {ssCtrl}},          {0x800D, "Alt+Enter", VK_RETURN, {ssAlt}},
+      {0x402E, "Ctrl+Del", VK_DELETE, {ssCtrl}},  {0x001B, "Esc", VK_ESCAPE, {}},
+      {0x002D, "Ins", VK_INSERT, {}},             {0x8073, "Alt+F4", VK_F4, {ssAlt}},
+      {0x0072, "F3", VK_F3, {}},                  {0x604C, "Shift+Ctrl+L", 'L', {ssShift, ssCtrl}},
+      {0xA02E, "Shift+Alt+Del", VK_DELETE, {ssShift, ssAlt}}};
   for (const auto& c : cases) {
-    EXPECT_EQ(TextToShortCut(c.text), ShortCut(c.key, c.shift)) << c.text;
-    EXPECT_EQ(ShortCutToText(ShortCut(c.key, c.shift)), c.text);
+    EXPECT_EQ(TextToShortCut(c.text), c.code) << c.text;
+    EXPECT_EQ(ShortCut(c.key, c.shift), c.code) << c.text;
+    EXPECT_EQ(ShortCutToText(c.code), c.text);
+    Word key = 0;
+    TShiftState shift;
+    ShortCutToKey(c.code, key, shift);
+    EXPECT_EQ(key, c.key) << c.text;
+    EXPECT_EQ(shift, c.shift) << c.text;
   }
   EXPECT_EQ(TextToShortCut("Ctrl+"), 0);
   EXPECT_EQ(TextToShortCut("Hyper+X"), 0);

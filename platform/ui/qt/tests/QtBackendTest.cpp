@@ -57,6 +57,7 @@
 namespace keldo {
 namespace {
 
+using testing::OnModal;
 using testing::Place;
 using testing::WidgetOf;
 
@@ -327,9 +328,7 @@ TEST_F(QtBackendTest, AMessageDialogIsAnsweredWithItsButtons) {
     Application().SetLanguage(c.language);
     QString caption;
     QStringList texts;
-    QTimer::singleShot(30, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+    OnModal<QMessageBox>([&](QMessageBox* box) {
       caption = box->windowTitle();
       for (QAbstractButton* b : box->buttons()) texts << b->text();
       QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
@@ -366,9 +365,7 @@ TEST_F(QtBackendTest, AnExceptionOutOfTheExceptionHandlerShowsAMessage) {
     throw EDatabaseError("ORA-06550: PKG_ERRO.MENSAGEM_ERRO is invalid");
   };
   QString shown;
-  QTimer::singleShot(30, [&shown] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  OnModal<QMessageBox>([&shown](QMessageBox* box) {
     shown = box->text();
     box->buttons().front()->click();
   });
@@ -431,9 +428,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     Application().SetLanguage(c.language);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat), c.date);
     QString label, cancel, title, listed, folder_type;
-    QTimer::singleShot(30, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    OnModal<QFileDialog>([&](QFileDialog* dialog) {
       if (auto* name = dialog->findChild<QLabel*>("fileNameLabel")) label = name->text();
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox")) {
         if (QPushButton* b = buttons->button(QDialogButtonBox::Cancel)) cancel = b->text();
@@ -461,9 +456,7 @@ TEST_F(QtBackendTest, TheFileAndPrintDialogsSpeakTheSessionsLanguage) {
     // The session's short date format, whole years, in every language.
     EXPECT_EQ(listed, "16/12/2026 10:56");
     EXPECT_EQ(folder_type, c.folder_type);
-    QTimer::singleShot(30, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+    OnModal<QDialog>([&](QDialog* dialog) {
       title = dialog->windowTitle();
       dialog->reject();
     });
@@ -487,9 +480,7 @@ TEST_F(QtBackendTest, TheFileDialogsColumnsShowTheirWholeTexts) {
   }
   std::vector<std::string> cut;
   int rows = 0;
-  QTimer::singleShot(30, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  OnModal<QFileDialog>([&](QFileDialog* dialog) {
     auto* view = dialog->findChild<QTreeView*>("treeView");
     ASSERT_NE(view, nullptr);
     QElapsedTimer clock;
@@ -666,6 +657,30 @@ TEST_F(QtBackendTest, AnImageShowsItsPicturesBytes) {
   QImage shot = WidgetOf(form)->grab().toImage();
   EXPECT_EQ(QColor(shot.pixel(30, 30)), QColor(Qt::blue));
   EXPECT_NE(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
+}
+
+// A control's cursor shows over its widget; the default and any cursor
+// the desktop has no shape for leave the widget's own.
+TEST_F(QtBackendTest, AControlsCursorShowsOverItsWidget) {
+  auto* form = Create<TForm>(&Application());
+  auto* button = Place<TButton>(form, form, "B_Gravar", 10, 10, 80, 24);
+  form->Show();
+  struct Case {
+    TCursor cursor;
+    std::optional<Qt::CursorShape> shape;  // none: the widget's own
+  };
+  const Case cases[] = {{crHandPoint, Qt::PointingHandCursor}, {crNo, Qt::ForbiddenCursor},
+                        {crDefault, std::nullopt},             {crIBeam, Qt::IBeamCursor},
+                        {crArrow, std::nullopt},               {crSQLWait, Qt::BusyCursor}};
+  for (const auto& c : cases) {
+    button->SetCursor(c.cursor);
+    QWidget* widget = WidgetOf(button);
+    EXPECT_EQ(widget->testAttribute(Qt::WA_SetCursor), c.shape.has_value()) << c.cursor;
+    if (c.shape) {
+      EXPECT_EQ(widget->cursor().shape(), *c.shape) << c.cursor;
+    }
+  }
+  form->Free();
 }
 
 TEST_F(QtBackendTest, CursorAndClipboardGoToTheDesktop) {
@@ -894,9 +909,7 @@ class OnePagePreview : public TQtPreviewPages {
 TEST_F(QtBackendTest, ThePreviewOpensInsideTheScreen) {
   OnePagePreview pages;
   QRect shown;
-  QTimer::singleShot(30, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  OnModal<QDialog>([&](QDialog* dialog) {
     shown = dialog->geometry();
     dialog->accept();
   });
@@ -917,12 +930,8 @@ TEST_F(QtBackendTest, APrintFailureInThePreviewSpeaksTheSessionsLanguage) {
   QString caption, text;
   QStringList buttons;
   bool parented = false;
-  QTimer::singleShot(30, [&] {
-    auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(preview, nullptr);
-    QTimer::singleShot(30, [&, preview] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+  OnModal<QDialog>([&](QDialog* preview) {
+    OnModal<QMessageBox>([&, preview](QMessageBox* box) {
       caption = box->windowTitle();
       text = box->text();
       parented = box->parentWidget() == preview;

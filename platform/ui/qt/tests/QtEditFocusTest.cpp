@@ -21,6 +21,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/qt/tests/QtTestSupport.h"
+#include "platform/ui/tests/Fixtures.h"
 
 namespace keldo {
 namespace {
@@ -48,12 +49,7 @@ class TF_Refusal : public TForm {
       ++saves;
     };
   }
-  void Check() {
-    if (Field->Text() != "bad") return;
-    MessageDlg("Valor inválido!", mtError, {mbOK}, 0);
-    Field->SetFocus();
-    Abort();
-  }
+  void Check() { testing::RefuseBadValue(Field); }
   TEdit* First;
   TWinControl* Field;
   TEdit* Other;

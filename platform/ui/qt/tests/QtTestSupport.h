@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,18 @@ template <class W = QWidget>
 W* WidgetOf(const TControl* control) {
   TQtPeer* peer = TQtPeer::Of(control);
   return peer ? qobject_cast<W*>(peer->Widget()) : nullptr;
+}
+
+// Runs `act` on the modal window of class W that what runs next opens (a
+// message box, a file dialog, a preview), from its own event loop; the
+// test fails when no such window is open by then.
+template <class W, class Act>
+void OnModal(Act act) {
+  QTimer::singleShot(30, [act = std::move(act)]() mutable {
+    auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    act(window);
+  });
 }
 
 class QtTest : public ::testing::Test {
