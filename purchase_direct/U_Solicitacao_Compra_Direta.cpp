@@ -298,12 +298,6 @@ TF_Solicitacao_Compra_Direta::TF_Solicitacao_Compra_Direta(TComponent* owner)
                "FROM keldo_mat.observacao_material o2 WHERE o2.codigo_material = :codigo_material))",
                "ORDER BY om.id_observacao_material)"});
   DS_Observacao_Material.SetName("DS_Observacao_Material");
-  LayoutQuery(q_validacao, "q_validacao",
-              {"SELECT /*PRG #1597*/ M.CODIGO_MATERIAL", "FROM KELDO_MAT.Material M,", "KELDO_MAT.GRUPO_USUARIO U,",
-               "KELDO_MAT.GRUPO G", "WHERE M.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
-               "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
-               "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.USUARIO         = TRIM(USER)",
-               "AND G.ATIVO           = 1", "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
   LayoutQuery(Q_Parametros, "Q_Parametros", {"select /*PRG# 2073*/ utiliza_baixa_solicit_compra from keldo.config_keldo"});
   LayoutQuery(Q_ParametroMateriais, "Q_ParametroMateriais", {"SELECT /*PRG# 2075*/ * FROM KELDO_MAT.PARAMETRO_MATERIAIS"});
   LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
@@ -621,14 +615,7 @@ void TF_Solicitacao_Compra_Direta::Edit1Exit(TObject*) {
   q->ParamByName("codigo_material").SetAsFloat(code);
   q->Open();
   if (q->IsEmpty()) RefuseExit(Edit1, "Material inexistente!");
-  q_validacao.Close();
-  q_validacao.ParamByName("cod_material").SetAsFloat(code);
-  q_validacao.Open();
-  if (q_validacao.IsEmpty()) {
-    RefuseExit(Edit1,
-               "Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
-               "\"Solicitar Compra\" no cadastro de grupos de Família!");
-  }
+  if (!UserMayRequestMaterial(code)) RefuseExit(Edit1, kNoRequestPermission);
   Label5->SetCaption(q->FieldByName("NOME").AsString());
 }
 

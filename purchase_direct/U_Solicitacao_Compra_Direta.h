@@ -45,7 +45,6 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
   TDataSource DS_Empresa;
   TQuery Q_Observacao_Material;
   TDataSource DS_Observacao_Material;
-  TQuery q_validacao;
   TQuery Q_Parametros;
   TQuery Q_ParametroMateriais;
   TQuery Q_Numero_Solicitacao;

@@ -110,6 +110,18 @@ TNamedCode ReadCostObject(const Variant& code) {
       {"SELECT /*PRG #1598*/ descricao, ativo FROM KELDO_GER.Objeto_Custo", "WHERE Codigo_Objeto_Custo = :codigo"}, code);
 }
 
+bool UserMayRequestMaterial(double material) {
+  auto q = NewLibraryQuery({"SELECT /*PRG #1597*/ M.CODIGO_MATERIAL", "FROM KELDO_MAT.Material M,",
+                            "KELDO_MAT.GRUPO_USUARIO U,", "KELDO_MAT.GRUPO G",
+                            "WHERE M.CODIGO_FAMILIA  = G.CODIGO_FAMILIA", "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO",
+                            "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA", "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO",
+                            "AND U.USUARIO         = TRIM(USER)", "AND G.ATIVO           = 1",
+                            "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
+  q->ParamByName("cod_material").SetAsFloat(material);
+  q->Open();
+  return !q->IsEmpty();
+}
+
 Variant OpenWorkOrderDescription(const Variant& code) {
   if (code.IsNull()) return Variant();
   auto q = NewLibraryQuery({"SELECT os.descricao_ordem_servico", "FROM keldo_man.ordem_servico os",

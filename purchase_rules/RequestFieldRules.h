@@ -64,6 +64,13 @@ inline constexpr const char* kCommitmentInactive = "Empenho Desativado!!";
 inline constexpr const char* kCostObjectMissing = "Objeto de Custo Inexistente !";
 inline constexpr const char* kCostObjectInactive = "Objeto de Custo não esta Ativo!!";
 
+// The connected user may ask to buy `material`: its group is active and
+// the user's row of the group has "Solicitar Compra".
+bool UserMayRequestMaterial(double material);
+inline constexpr const char* kNoRequestPermission =
+    "Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
+    "\"Solicitar Compra\" no cadastro de grupos de Família!";
+
 // The description of an open work order (neither closing date set); Null
 // for none.
 Variant OpenWorkOrderDescription(const Variant& code);

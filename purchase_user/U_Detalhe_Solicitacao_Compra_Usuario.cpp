@@ -73,90 +73,52 @@ TControl* DateOnly(const LayoutContext& context, const LayoutRow& row, TWinContr
 // look-up button and the looked-up text to its right.
 std::vector<LayoutRow> EditorLayout(TF_Detalhe_Solicitacao_Compra_Usuario& w) {
   using namespace layout;
-  return {
+  constexpr LayoutColumns kFields{8, 80, 92, 15}, kRight{260, 60, 324, 15}, kTop{8, 84, 96, 15};
+  constexpr LayoutColumns kGroup{276, 34, 314, 15}, kDelivery{294, 84, 384, 15}, kFigures{8, 140, 150};
+  constexpr LayoutOptions kFigure{.alignment = taRightJustify};
+  return LayoutTable({
       // clang-format off
       {Panel, "Panel1", nullptr, "", {0, 0, 0, 90}, "", w.Panel1, {.align = alTop}},
       {MadeBy<&MakeRequestTypeGroup>, "AdrockDBRadioGroup1", "Panel1", "", {8, 4, 240, 44}, "", w.AdrockDBRadioGroup1},
-      {Label, "LabelEmpresa", "Panel1", "", {260, 23, 60, 13}, "Empresa"},
-      {DBEdit, "DBEdit1", "Panel1", "CODIGO_EMPRESA", {324, 20, 56, 21}, "", w.DBEdit1},
-      {Button, "b_Empresa", "Panel1", "", {382, 20, 21, 21}, "...", w.b_Empresa},
-      {DBText, "DBTxtEmpresa", "Panel1", "RAZAO_SOCIAL", {408, 23, 360, 15}, "", w.DBTxtEmpresa},
-      {Label, "LabelSolicitacao", "Panel1", "", {8, 61, 84, 13}, "Solicitação"},
-      {DBEdit, "DBEdit8", "Panel1", "ANO_SOLICITACAO", {96, 58, 44, 21}, "", w.DBEdit8},
-      {DBEdit, "DBEdit7", "Panel1", "NUMERO_SOLICITACAO", {144, 58, 80, 21}, "", w.DBEdit7},
-      {Label, "LabelData", "Panel1", "", {260, 61, 60, 13}, "Data"},
-      {DateOnly, "AdrockDBDateTimeEdit1", "Panel1", "DATA", {324, 58, 100, 21}, "", w.AdrockDBDateTimeEdit1},
+      LayoutLine("Panel1", kRight, 23, "LabelEmpresa", "Empresa").Field({DBEdit, "DBEdit1", "CODIGO_EMPRESA", 56, "", w.DBEdit1}).LookUp("b_Empresa", w.b_Empresa).Text({DBText, "DBTxtEmpresa", "RAZAO_SOCIAL", 360, "", w.DBTxtEmpresa}),
+      LayoutLine("Panel1", kTop, 61, "LabelSolicitacao", "Solicitação").Field({DBEdit, "DBEdit8", "ANO_SOLICITACAO", 44, "", w.DBEdit8}).Field({DBEdit, "DBEdit7", "NUMERO_SOLICITACAO", 80, "", w.DBEdit7}),
+      LayoutLine("Panel1", kRight, 61, "LabelData", "Data").Field({DateOnly, "AdrockDBDateTimeEdit1", "DATA", 100, "", w.AdrockDBDateTimeEdit1}),
       {Pages, "PageControl1", nullptr, "", {}, "", w.PageControl1, {.align = alClient}},
       {Sheet, "TabGeral", "PageControl1", "", {}, "Geral", w.TabGeral},
       {Sheet, "TabAnexos", "PageControl1", "", {}, "Anexos", w.TabAnexos},
       // Page "Geral": the fields on the left, the figures in a column on the
       // right, the consumption group along the bottom (the window loses its
       // height when the group is hidden).
-      {DBEdit, "DBEdit13", "TabGeral", "CODIGO_ALMOXARIFADO", {92, 8, 62, 21}, "", w.DBEdit13},
-      {Button, "B_Almoxarifado", "TabGeral", "", {156, 8, 21, 21}, "...", w.B_Almoxarifado},
-      {DBText, "DBTxtAlmoxarifado", "TabGeral", "NOME_ALMOXARIFADO", {182, 11, 302, 15}, "", w.DBTxtAlmoxarifado},
-      {Label, "LabelAlmoxarifado", "TabGeral", "", {8, 11, 80, 13}, "Almoxarifado"},
-      {DBEdit, "DBEdit2", "TabGeral", "CODIGO_MATERIAL", {92, 34, 62, 21}, "", w.DBEdit2},
-      {Button, "SpeedButton6", "TabGeral", "", {156, 34, 21, 21}, "...", w.SpeedButton6},
-      {DBText, "DBTxtMaterial", "TabGeral", "MATERIAL", {182, 37, 302, 15}, "", w.DBTxtMaterial},
-      {Label, "LabelMaterial", "TabGeral", "", {8, 37, 80, 13}, "Material"},
-      {Label, "LabelFamilia", "TabGeral", "", {8, 60, 80, 13}, "Família"},
+      LayoutLine("TabGeral", kFields, 11, "LabelAlmoxarifado", "Almoxarifado").Field({DBEdit, "DBEdit13", "CODIGO_ALMOXARIFADO", 62, "", w.DBEdit13}).LookUp("B_Almoxarifado", w.B_Almoxarifado).Text({DBText, "DBTxtAlmoxarifado", "NOME_ALMOXARIFADO", 302, "", w.DBTxtAlmoxarifado}),
+      LayoutLine("TabGeral", kFields, 37, "LabelMaterial", "Material").Field({DBEdit, "DBEdit2", "CODIGO_MATERIAL", 62, "", w.DBEdit2}).LookUp("SpeedButton6", w.SpeedButton6).Text({DBText, "DBTxtMaterial", "MATERIAL", 302, "", w.DBTxtMaterial}),
       // Room for a name as long as "EQUIPAMENTOS DE PROTEÇÃO" at the desktop's
       // fonts, as the direct dialog gives it; the group's up to the figures.
-      {DBText, "DBText2", "TabGeral", "FAMILIA", {92, 60, 178, 15}, "", w.DBText2},
-      {Label, "LabelGrupo", "TabGeral", "", {276, 60, 34, 13}, "Grupo"},
-      {DBText, "DBText3", "TabGeral", "GRUPO", {314, 60, 170, 15}, "", w.DBText3},
-      {Label, "LabelObservacao", "TabGeral", "", {8, 85, 80, 13}, "Observação"},
-      {DBMemo, "DBMemo1", "TabGeral", "OBSERVACAO", {92, 82, 392, 100}, "", w.DBMemo1, {.max_length = 1024}},
-      {Label, "LabelMarca", "TabGeral", "", {8, 191, 80, 13}, "Marca"},
-      {DBEdit, "DBEdit5", "TabGeral", "MARCA", {92, 188, 392, 21}, "", w.DBEdit5},
-      {Label, "LabelQtde", "TabGeral", "", {8, 217, 80, 13}, "Qtde"},
-      {DBEdit, "DBEdit3", "TabGeral", "QUANTIDADE", {92, 214, 80, 21}, "", w.DBEdit3},
-      {DBText, "DBTxtQuantidade", "TabGeral", "UNIDADE_MEDIDA", {176, 217, 110, 15}, "", w.DBTxtQuantidade},
-      {Label, "LabelPrevEntrega", "TabGeral", "", {294, 217, 84, 13}, "Prev. Entrega"},
-      {DateOnly, "AdrockDBDateTimeEdit2", "TabGeral", "PREVISAO_ENTREGA", {384, 214, 100, 21}, "", w.AdrockDBDateTimeEdit2},
-      {DBEdit, "DBEdit11", "TabGeral", "CODIGO_FUNCIONARIO", {92, 240, 62, 21}, "", w.DBEdit11},
-      {Button, "b_usuario", "TabGeral", "", {156, 240, 21, 21}, "...", w.b_usuario},
-      {DBText, "DBTxtSolicitante", "TabGeral", "NOME_FUNCIONARIO", {182, 243, 302, 15}, "", w.DBTxtSolicitante},
-      {Label, "LabelSolicitante", "TabGeral", "", {8, 243, 80, 13}, "Solicitante"},
-      {DBEdit, "edtOrdemServico", "TabGeral", "SEQUENCIAL_ORDEM_SERVICO", {92, 266, 62, 21}, "", w.edtOrdemServico},
-      {Button, "btnOrdemServico", "TabGeral", "", {156, 266, 21, 21}, "...", w.btnOrdemServico},
-      {Label, "txtOrdemServico", "TabGeral", "", {182, 269, 302, 15}, "", w.txtOrdemServico},
-      {Label, "LabelOrdemServico", "TabGeral", "", {8, 269, 80, 13}, "Ordem Serviço"},
-      {Label, "LabelUsoInterno", "TabGeral", "", {8, 295, 80, 13}, "Uso Interno"},
-      {DBMemo, "DBMemo2", "TabGeral", "USO_INTERNO", {92, 292, 392, 72}, "", w.DBMemo2, {.max_length = 250}},
+      LayoutLine("TabGeral", kFields, 60, "LabelFamilia", "Família").Text({DBText, "DBText2", "FAMILIA", 178, "", w.DBText2}),
+      LayoutLine("TabGeral", kGroup, 60, "LabelGrupo", "Grupo").Text({DBText, "DBText3", "GRUPO", 170, "", w.DBText3}),
+      LayoutLine("TabGeral", kFields, 85, "LabelObservacao", "Observação").Field({DBMemo, "DBMemo1", "OBSERVACAO", 392, "", w.DBMemo1, {.max_length = 1024}, 100}),
+      LayoutLine("TabGeral", kFields, 191, "LabelMarca", "Marca").Field({DBEdit, "DBEdit5", "MARCA", 392, "", w.DBEdit5}),
+      LayoutLine("TabGeral", kFields, 217, "LabelQtde", "Qtde").Field({DBEdit, "DBEdit3", "QUANTIDADE", 80, "", w.DBEdit3}).Text({DBText, "DBTxtQuantidade", "UNIDADE_MEDIDA", 110, "", w.DBTxtQuantidade}),
+      LayoutLine("TabGeral", kDelivery, 217, "LabelPrevEntrega", "Prev. Entrega").Field({DateOnly, "AdrockDBDateTimeEdit2", "PREVISAO_ENTREGA", 100, "", w.AdrockDBDateTimeEdit2}),
+      LayoutLine("TabGeral", kFields, 243, "LabelSolicitante", "Solicitante").Field({DBEdit, "DBEdit11", "CODIGO_FUNCIONARIO", 62, "", w.DBEdit11}).LookUp("b_usuario", w.b_usuario).Text({DBText, "DBTxtSolicitante", "NOME_FUNCIONARIO", 302, "", w.DBTxtSolicitante}),
+      LayoutLine("TabGeral", kFields, 269, "LabelOrdemServico", "Ordem Serviço").Field({DBEdit, "edtOrdemServico", "SEQUENCIAL_ORDEM_SERVICO", 62, "", w.edtOrdemServico}).LookUp("btnOrdemServico", w.btnOrdemServico).Text({Label, "txtOrdemServico", "", 302, "", w.txtOrdemServico}),
+      LayoutLine("TabGeral", kFields, 295, "LabelUsoInterno", "Uso Interno").Field({DBMemo, "DBMemo2", "USO_INTERNO", 392, "", w.DBMemo2, {.max_length = 250}, 72}),
       {MadeBy<&MakePriorityBox>, "DBCheckBox1", "TabGeral", "", {92, 370, 160, 17}, "Prioridade Compra?", w.DBCheckBox1},
       {Group, "GroupBox1", "TabGeral", "", {0, 0, 0, 72}, "Classificação Consumo", w.GroupBox1, {.align = alBottom}},
-      {DBEdit, "DBEdit14", "GroupBox1", "CODIGO_EMPENHO", {92, 18, 62, 21}, "", w.DBEdit14},
-      {Button, "SpeedButton5", "GroupBox1", "", {156, 18, 21, 21}, "...", w.SpeedButton5},
-      {DBText, "DBText1", "GroupBox1", "DESCRICAO_EMPENHO", {182, 21, 580, 15}, "", w.DBText1},
-      {Label, "Label15", "GroupBox1", "", {8, 21, 80, 13}, "Empenho", w.Label15},
-      {DBEdit, "DBEdit12", "GroupBox1", "CODIGO_OBJETO_CUSTO_ORCAMENTO", {92, 44, 62, 21}, "", w.DBEdit12},
-      {Button, "SpeedButton4", "GroupBox1", "", {156, 44, 21, 21}, "...", w.SpeedButton4},
-      {DBText, "DBText4", "GroupBox1", "DESC_OBJETO_CUSTO_ORCAMENTO", {182, 47, 580, 15}, "", w.DBText4},
-      {Label, "LabelObjetoCusto", "GroupBox1", "", {8, 47, 80, 13}, "Objeto Custo"},
+      LayoutLine("GroupBox1", kFields, 21, "Label15", "Empenho", w.Label15).Field({DBEdit, "DBEdit14", "CODIGO_EMPENHO", 62, "", w.DBEdit14}).LookUp("SpeedButton5", w.SpeedButton5).Text({DBText, "DBText1", "DESCRICAO_EMPENHO", 580, "", w.DBText1}),
+      LayoutLine("GroupBox1", kFields, 47, "LabelObjetoCusto", "Objeto Custo").Field({DBEdit, "DBEdit12", "CODIGO_OBJETO_CUSTO_ORCAMENTO", 62, "", w.DBEdit12}).LookUp("SpeedButton4", w.SpeedButton4).Text({DBText, "DBText4", "DESC_OBJETO_CUSTO_ORCAMENTO", 580, "", w.DBText4}),
       // The figures: display only.
       {Group, "GrupoEstoque", "TabGeral", "", {496, 4, 272, 77}, "Estoque", w.GrupoEstoque, {.enabled = false}},
-      {Label, "LabelAtual", "GrupoEstoque", "", {8, 20, 140, 13}, "Atual"},
-      {Label, "stEstoqueInicial", "GrupoEstoque", "", {150, 20, 90, 13}, "0,00", w.stEstoqueInicial, {.alignment = taRightJustify}},
-      {Label, "LabelMinimo", "GrupoEstoque", "", {8, 39, 140, 13}, "Mínimo"},
-      {Label, "stEstoqueMinimo", "GrupoEstoque", "", {150, 39, 90, 13}, "0,00", w.stEstoqueMinimo, {.alignment = taRightJustify}},
-      {Label, "LabelMaximo", "GrupoEstoque", "", {8, 58, 140, 13}, "Máximo"},
-      {Label, "stEstoqueMaximo", "GrupoEstoque", "", {150, 58, 90, 13}, "0,00", w.stEstoqueMaximo, {.alignment = taRightJustify}},
+      LayoutLine("GrupoEstoque", kFigures, 20, "LabelAtual", "Atual").Text({Label, "stEstoqueInicial", "", 90, "0,00", w.stEstoqueInicial, kFigure}),
+      LayoutLine("GrupoEstoque", kFigures, 39, "LabelMinimo", "Mínimo").Text({Label, "stEstoqueMinimo", "", 90, "0,00", w.stEstoqueMinimo, kFigure}),
+      LayoutLine("GrupoEstoque", kFigures, 58, "LabelMaximo", "Máximo").Text({Label, "stEstoqueMaximo", "", 90, "0,00", w.stEstoqueMaximo, kFigure}),
       {Group, "GrupoConsumo", "TabGeral", "", {496, 87, 272, 77}, "Consumo", w.GrupoConsumo, {.enabled = false}},
-      {Label, "LabelMesAtual", "GrupoConsumo", "", {8, 20, 140, 13}, "Mês atual"},
-      {Label, "stConsumoAtual", "GrupoConsumo", "", {150, 20, 90, 13}, "0,00", w.stConsumoAtual, {.alignment = taRightJustify}},
-      {Label, "LabelMesAnterior", "GrupoConsumo", "", {8, 39, 140, 13}, "Mês anterior"},
-      {Label, "stConsumoAnterior", "GrupoConsumo", "", {150, 39, 90, 13}, "0,00", w.stConsumoAnterior, {.alignment = taRightJustify}},
-      {Label, "LabelConsumoMedio", "GrupoConsumo", "", {8, 58, 140, 13}, "Consumo Médio"},
-      {Label, "stConsumoTrimestral", "GrupoConsumo", "", {150, 58, 90, 13}, "0,00", w.stConsumoTrimestral, {.alignment = taRightJustify}},
+      LayoutLine("GrupoConsumo", kFigures, 20, "LabelMesAtual", "Mês atual").Text({Label, "stConsumoAtual", "", 90, "0,00", w.stConsumoAtual, kFigure}),
+      LayoutLine("GrupoConsumo", kFigures, 39, "LabelMesAnterior", "Mês anterior").Text({Label, "stConsumoAnterior", "", 90, "0,00", w.stConsumoAnterior, kFigure}),
+      LayoutLine("GrupoConsumo", kFigures, 58, "LabelConsumoMedio", "Consumo Médio").Text({Label, "stConsumoTrimestral", "", 90, "0,00", w.stConsumoTrimestral, kFigure}),
       {Group, "GroupBox2", "TabGeral", "", {496, 170, 272, 77}, "", w.GroupBox2},
-      {Label, "LabelSolicitacoesPendentes", "GroupBox2", "", {8, 20, 140, 13}, "Solicitações Pendentes"},
-      {Label, "stSolicitacoesPendentes", "GroupBox2", "", {150, 20, 90, 13}, "0,00", w.stSolicitacoesPendentes, {.alignment = taRightJustify}},
-      {Label, "LabelOrdensPendentes", "GroupBox2", "", {8, 39, 140, 13}, "Ordens Pendentes"},
-      {Label, "stOrdensPendentes", "GroupBox2", "", {150, 39, 90, 13}, "0,00", w.stOrdensPendentes, {.alignment = taRightJustify}},
-      {Label, "LabelPrecoUltimaCompra", "GroupBox2", "", {8, 58, 140, 13}, "Preço da última compra"},
-      {Label, "stPrecoUltimaCompra", "GroupBox2", "", {150, 58, 90, 13}, "0,00", w.stPrecoUltimaCompra, {.alignment = taRightJustify}},
+      LayoutLine("GroupBox2", kFigures, 20, "LabelSolicitacoesPendentes", "Solicitações Pendentes").Text({Label, "stSolicitacoesPendentes", "", 90, "0,00", w.stSolicitacoesPendentes, kFigure}),
+      LayoutLine("GroupBox2", kFigures, 39, "LabelOrdensPendentes", "Ordens Pendentes").Text({Label, "stOrdensPendentes", "", 90, "0,00", w.stOrdensPendentes, kFigure}),
+      LayoutLine("GroupBox2", kFigures, 58, "LabelPrecoUltimaCompra", "Preço da última compra").Text({Label, "stPrecoUltimaCompra", "", 90, "0,00", w.stPrecoUltimaCompra, kFigure}),
       {Button, "B_SolicitacoesPendentes", "GroupBox2", "", {244, 17, 21, 19}, "...", w.B_SolicitacoesPendentes, {.visible = false}},
       // Page "Anexos". No glyphs in this build: the buttons carry the words of
       // the grid's menu.
@@ -166,7 +128,7 @@ std::vector<LayoutRow> EditorLayout(TF_Detalhe_Solicitacao_Compra_Usuario& w) {
       {Button, "B_VisualizaAnexo", "pnlCteCad", "", {172, 3, 80, 24}, "Visualiza", w.B_VisualizaAnexo, {.hint = "Visualizar Anexo"}},
       {Grid, "cxGrid5", "TabAnexos", "", {}, "", w.cxGrid5, {.align = alClient}},
       // clang-format on
-  };
+  });
 }
 
 }  // namespace
@@ -188,12 +150,6 @@ TF_Detalhe_Solicitacao_Compra_Usuario::TF_Detalhe_Solicitacao_Compra_Usuario(TCo
 
   LayoutQuery(Q_Numero_Solicitacao, "Q_Numero_Solicitacao",
               {"SELECT /*PRG #1598*/ KELDO_MAT.SQ_SOLICITACAO_COMPRA.NEXTVAL NUMERO", "FROM DUAL"});
-  LayoutQuery(q_validacao, "q_validacao",
-              {"SELECT /*PRG #1597*/ M.CODIGO_MATERIAL", "FROM KELDO_MAT.Material M,", "KELDO_MAT.GRUPO_USUARIO U,",
-               "KELDO_MAT.GRUPO G", "WHERE M.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
-               "AND M.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.CODIGO_FAMILIA  = G.CODIGO_FAMILIA",
-               "AND U.CODIGO_GRUPO    = G.CODIGO_GRUPO", "AND U.USUARIO         = TRIM(USER)",
-               "AND G.ATIVO           = 1", "AND U.SOLICITA_COMPRA = 1", "AND M.codigo_material = :cod_material"});
   LayoutQuery(Q_Checagem, "Q_Checagem", GroupBindingCountStatement("/*PRG #1598*/"));
   LayoutQuery(Q_Checagem2, "Q_Checagem2",
               {"SELECT /*PRG #1598*/ CODIGO_EMPENHO, COUNT(1) OVER() CONTADOR", "FROM KELDO_MAT.GRUPO",
@@ -579,13 +535,7 @@ void TF_Detalhe_Solicitacao_Compra_Usuario::DBEdit2Exit(TObject*) {
   }
 
   // 3. The user may request this material's group.
-  q_validacao.Close();
-  q_validacao.ParamByName("cod_material").SetAsFloat(TextAsNumber(DBEdit2));
-  q_validacao.Open();
-  if (q_validacao.IsEmpty()) {
-    refuse("Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão "
-           "\"Solicitar Compra\" no cadastro de grupos de Família!");
-  }
+  if (!UserMayRequestMaterial(TextAsNumber(DBEdit2))) refuse(kNoRequestPermission);
 
   // 4. A default stockroom.
   if (stocked->FieldByName("codigo_almoxarifado").IsNull()) {

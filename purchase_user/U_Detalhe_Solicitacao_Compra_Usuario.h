@@ -43,7 +43,6 @@ class TF_Detalhe_Solicitacao_Compra_Usuario : public TF_DetailGrid2 {
   TQuery Q_Numero_Solicitacao;
   // The ledger-account state that verifica_conta_contabil reads.
   TQuery Q_ContaContabil;
-  TQuery q_validacao;
   TQuery Q_Checagem;
   TQuery Q_Checagem2;
   TQuery Q_Checagem3;

@@ -20,6 +20,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "purchase_rules/RequestEditorRules.h"
+#include "purchase_rules/RequestFieldRules.h"
 #include "purchase_rules/SaveRules.h"
 
 namespace keldo {
@@ -554,6 +555,33 @@ TEST_F(SaveRulesTest, AStockRequestTakesItsGroupsAccountAndItsStockroomsCostObje
   codes = StockRequestCodesOf(request, stockroom);
   EXPECT_FALSE(codes.empenho);
   EXPECT_FALSE(codes.objeto_custo);
+}
+
+// Both windows ask the one routine whether the connected user may request a
+// material: an active group whose row for this user asks for purchases.
+TEST_F(SaveRulesTest, TheUserMayRequestOnlyWhatTheirOwnGroupRowAllows) {
+  constexpr int kUserRowSaysNo = 52, kOtherUsersRow = 53;
+  for (auto [group, user, asks] : {std::tuple{4, "DEMO", 0}, {5, "OUTRO", 1}}) {
+    db->Insert("KELDO_MAT.GRUPO", {{"CODIGO_FAMILIA", int64_t{1}},
+                                   {"CODIGO_GRUPO", int64_t{group}},
+                                   {"NOME", "G" + std::to_string(group)},
+                                   {"ATIVO", int64_t{1}}});
+    db->Insert("KELDO_MAT.GRUPO_USUARIO", {{"CODIGO_FAMILIA", int64_t{1}},
+                                           {"CODIGO_GRUPO", int64_t{group}},
+                                           {"USUARIO", std::string(user)},
+                                           {"SOLICITA_COMPRA", int64_t{asks}}});
+  }
+  for (auto [material, group] : {std::pair{kUserRowSaysNo, 4}, {kOtherUsersRow, 5}}) {
+    db->Insert("KELDO_MAT.MATERIAL", {{"CODIGO_MATERIAL", int64_t{material}},
+                                      {"NOME", std::string("M")},
+                                      {"CODIGO_FAMILIA", int64_t{1}},
+                                      {"CODIGO_GRUPO", int64_t{group}}});
+  }
+  const std::pair<int, bool> cases[] = {{kStocked, true},         {kInactiveGroup, false}, {kGroupNotAllowed, false},
+                                        {kUserRowSaysNo, false},  {kOtherUsersRow, false}, {999, false}};
+  for (const auto& [material, may] : cases) {
+    EXPECT_EQ(UserMayRequestMaterial(material), may) << material;
+  }
 }
 
 TEST(PendingQuestionTest, AsksWhereEitherFigureIsNotZero) {
