@@ -3,7 +3,6 @@
 // pages its reads and the reopening brought into SQLite's page cache.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "framework/LibraryQueries.h"
 #include "framework/ListWalk.h"
 #include "keldo_db/KeldoDatabase.h"
+#include "keldo_db/tests/ScratchDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 
@@ -24,18 +24,10 @@ namespace fs = std::filesystem;
 
 constexpr int kRows = 6000;
 
-int64_t PageCacheBytes(sqlite3* db) {
-  int current = 0, highest = 0;
-  sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
-  return current;
-}
-
 class ListWalkMemory : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = fs::temp_directory_path() / ("keldo-walk-memory-" + std::to_string(getpid()) + ".db");
-    Clean();
-    db = KeldoDatabase::Open(file.string());
+    db = scratch.Open();
     // Ordered by a column no index holds: reopening the list on a row sorts
     // the table again, reading every page of it.
     db->Exec("CREATE TABLE BIG (ID INTEGER PRIMARY KEY, RANK INTEGER, FILLER TEXT)");
@@ -47,13 +39,9 @@ class ListWalkMemory : public ::testing::Test {
   void TearDown() override {
     LibExitBody();
     db.reset();
-    Clean();
-  }
-  void Clean() {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
   }
 
-  fs::path file;
+  testing::ScratchDatabase scratch{"keldo-walk-memory"};
   std::unique_ptr<KeldoDatabase> db;
 };
 
@@ -74,7 +62,7 @@ TEST_F(ListWalkMemory, AWalkThatReopensTheListGivesBackThePagesItsReadsCached) {
   EXPECT_EQ(list.FieldByName("ID").AsInteger(), 7);
   EXPECT_LT(list.FetchedCount(), kRows / 10);
   // The reopening alone reads the table through a 2 MB cache.
-  EXPECT_LT(PageCacheBytes(db->Handle()), 256 * 1024);
+  EXPECT_LT(testing::PageCacheBytes(db->Handle()), 256 * 1024);
 }
 
 }  // namespace

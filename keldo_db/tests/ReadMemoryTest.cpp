@@ -4,7 +4,6 @@
 // the heap's free pages, as a print or a large result's close asks.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "keldo_db/KeldoDatabase.h"
+#include "keldo_db/tests/ScratchDatabase.h"
 #include "platform/db/sqlite/Connection.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -50,12 +50,6 @@ int64_t ResidentBytesMapped(const fs::path& file) {
   return kilobytes * 1024;
 }
 
-int64_t PageCacheBytes(sqlite3* db) {
-  int current = 0, highest = 0;
-  sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &current, &highest, 0);
-  return current;
-}
-
 // Steps every row of the large table, every column read.
 int64_t ReadEveryRow(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
@@ -69,41 +63,33 @@ int64_t ReadEveryRow(sqlite3* db) {
 class ReadMemory : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = fs::temp_directory_path() / ("keldo-read-memory-" + std::to_string(getpid()) + ".db");
-    Clean();
-    auto made = KeldoDatabase::Open(file.string());
+    auto made = scratch.Open();
     made->Exec("CREATE TABLE BIG (ID INTEGER PRIMARY KEY, FILLER BLOB)");
     made->Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) +
                ") INSERT INTO BIG SELECT i, randomblob(1000) FROM n");
     made.reset();
-    db = KeldoDatabase::Open(file.string());
+    db = scratch.Open();
   }
-  void TearDown() override {
-    db.reset();
-    Clean();
-  }
-  void Clean() {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-  }
+  void TearDown() override { db.reset(); }
 
-  fs::path file;
+  testing::ScratchDatabase scratch{"keldo-read-memory"};
   std::unique_ptr<KeldoDatabase> db;
 };
 
 TEST_F(ReadMemory, AReadOfEveryRowKeepsNoneOfTheFileInTheProcess) {
   ASSERT_GE(ReadEveryRow(db->Handle()), int64_t{kRows} * 1000);
-  EXPECT_LT(ResidentBytesMapped(file), kMegabyte);
+  EXPECT_LT(ResidentBytesMapped(scratch.File()), kMegabyte);
   // The cache holds its bound (2 MB by default), not the file.
-  EXPECT_LT(PageCacheBytes(db->Handle()), 4 * kMegabyte);
+  EXPECT_LT(testing::PageCacheBytes(db->Handle()), 4 * kMegabyte);
 }
 
 TEST_F(ReadMemory, TheDriversConnectionGivesThePageCacheBackWithTheHeap) {
   const std::unique_ptr<SqliteConnection> connection = SqliteConnection::Adopt(db->Handle());
-  const int64_t before = PageCacheBytes(db->Handle());
+  const int64_t before = testing::PageCacheBytes(db->Handle());
   ReadEveryRow(db->Handle());
-  ASSERT_GT(PageCacheBytes(db->Handle()), before + kMegabyte);
+  ASSERT_GT(testing::PageCacheBytes(db->Handle()), before + kMegabyte);
   GiveBackFreedMemory();
-  EXPECT_LE(PageCacheBytes(db->Handle()), before + 64 * 1024);
+  EXPECT_LE(testing::PageCacheBytes(db->Handle()), before + 64 * 1024);
 }
 
 }  // namespace
