@@ -20,8 +20,6 @@
 namespace keldo {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kRows = 6000;
 
 class ListWalkMemory : public ::testing::Test {
