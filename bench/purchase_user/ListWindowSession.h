@@ -76,8 +76,8 @@ struct ListWindowSession {
 };
 
 // The same statement as the window's list, with its values, opened on a
-// dataset no control is bound to and read whole.
-inline std::unique_ptr<TQuery> ReadWholeCopy(TQuery& list) {
+// dataset no control is bound to; it holds what the open read, no more.
+inline std::unique_ptr<TQuery> OpenCopy(TQuery& list) {
   auto copy = std::make_unique<TQuery>();
   copy->SetDatabaseName(list.DatabaseName());
   copy->SQL() = list.SQL().Lines();
@@ -85,6 +85,12 @@ inline std::unique_ptr<TQuery> ReadWholeCopy(TQuery& list) {
     copy->ParamByName(list.Params()[i].Name()).SetValue(list.Params()[i].Value());
   }
   copy->Open();
+  return copy;
+}
+
+// The copy read whole.
+inline std::unique_ptr<TQuery> ReadWholeCopy(TQuery& list) {
+  auto copy = OpenCopy(list);
   copy->FetchTo(1 << 30);
   return copy;
 }
