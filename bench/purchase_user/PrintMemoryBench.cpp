@@ -18,6 +18,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bench/purchase_user/ListWindowSession.h"
@@ -39,6 +41,9 @@ struct Figures {
   int rows = 0;
   double list_mb = 0;
   double before = 0, peak = 0, preview = 0, after = 0;
+  // Of the resident size: anonymous memory (the heap, the pools) and the
+  // pages of mapped files (the program's and the libraries' code, the fonts).
+  double anon_before = 0, anon_after = 0, file_before = 0, file_after = 0;
   double heap_before = 0, heap_after = 0;
   double cache_before = 0, cache_after = 0;
   int pages = 0;
@@ -53,6 +58,17 @@ double PageCacheMegabytes(keldo::KeldoDatabase& db) {
   return current / kMegabyte;
 }
 
+// The process's resident anonymous and file-backed megabytes.
+std::pair<double, double> ResidentSplit() {
+  std::ifstream status("/proc/self/status");
+  double anon = 0, file = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("RssAnon:", 0) == 0) anon = std::atof(line.c_str() + 8) / 1024;
+    if (line.rfind("RssFile:", 0) == 0) file = std::atof(line.c_str() + 8) / 1024;
+  }
+  return {anon, file};
+}
+
 // The kernel's peak of the process's resident size starts again from now.
 void ResetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -65,6 +81,7 @@ Figures PrintList(ListWindowSession& s, const char* label, bool wide) {
   keldo::list_bench::ReadFirstScreen(window.MainTable);
   keldo::TDatabase::EndAllReads();
   f.before = ResidentMegabytes().first;
+  std::tie(f.anon_before, f.file_before) = ResidentSplit();
   f.heap_before = HeapInUseMegabytes();
   f.cache_before = PageCacheMegabytes(s.db);
   keldo::GlobalReportSettings().PreviewHandler = [&](const keldo::ReportPreviewRequest& request) {
@@ -81,6 +98,7 @@ Figures PrintList(ListWindowSession& s, const char* label, bool wide) {
   const auto [after, peak] = ResidentMegabytes();
   f.after = after;
   f.peak = peak;
+  std::tie(f.anon_after, f.file_after) = ResidentSplit();
   f.heap_after = HeapInUseMegabytes();
   f.cache_after = PageCacheMegabytes(s.db);
   {
@@ -96,9 +114,11 @@ Figures PrintList(ListWindowSession& s, const char* label, bool wide) {
 void Report(const Figures& f) {
   std::printf("%s (%d rows, %.1f MB held read whole): resident before Imprime %.1f MB, peak %.1f MB, "
               "preview open %.1f MB (its %d pages hold %.1f MB, %.0f bytes a page), after it closed %.1f MB; "
-              "heap in use %.2f -> %.2f MB, page cache %.2f -> %.2f MB\n",
+              "anonymous %.1f -> %.1f MB, file pages %.1f -> %.1f MB; heap in use %.2f -> %.2f MB, page cache %.2f -> "
+              "%.2f MB\n",
               f.label, f.rows, f.list_mb, f.before, f.peak, f.preview, f.pages, f.pages_mb,
-              f.pages_mb * kMegabyte / f.pages, f.after, f.heap_before, f.heap_after, f.cache_before, f.cache_after);
+              f.pages_mb * kMegabyte / f.pages, f.after, f.anon_before, f.anon_after, f.file_before, f.file_after,
+              f.heap_before, f.heap_after, f.cache_before, f.cache_after);
   const double growth = (f.peak - f.before) / f.list_mb;
   std::printf("%s: the peak's growth against the list's bytes %.2f (target: at most 2.00): %s; "
               "the peak itself against them %.2f (no target)\n",
