@@ -422,8 +422,11 @@ bool QueryRead::FetchRowBefore() {
 }
 
 const unsigned char* QueryRead::GiveBefore(std::span<const ColumnValue> values) {
+  return GiveBefore(PackAside(values));
+}
+
+const unsigned char* QueryRead::GiveBefore(const unsigned char* packed) {
   KELDO_ASSERT(way_, "only a window's way reads before the rows held");
-  const unsigned char* packed = PackAside(values);
   q_.AddRowBefore(packed);
   CountAsGiven(packed);
   return packed;

@@ -136,8 +136,10 @@ class QueryRead {
   void GiveWindowRow(const unsigned char* row);
   // The row before the rows held, for a window; false at the list's first.
   bool FetchRowBefore();
-  // A row the way read before the rows held, as the first held now.
+  // A row the way read before the rows held, as the first held now (its
+  // values, or the row packed aside).
   const unsigned char* GiveBefore(std::span<const ColumnValue> values);
+  const unsigned char* GiveBefore(const unsigned char* packed);
   // A transaction of the query's database began or ended.
   void TransactionStarted();
   std::vector<const unsigned char*> TransactionEnded();

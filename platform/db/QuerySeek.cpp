@@ -111,6 +111,9 @@ class Seek final : public Resumption {
   size_t back_phase_ = 0;                    // the part of the rows before it being read
   std::unique_ptr<SqliteStatement> back_;    // and its statement
   const unsigned char* back_first_ = nullptr;  // the first row held it was opened for
+  // The place's ties that the statement gives before it, packed aside in
+  // the statement's order; given last first.
+  std::vector<const unsigned char*> back_ties_;
 };
 
 // Chosen at the first pause, when the plan is known; the rows given so far
@@ -218,11 +221,12 @@ Resumption::Step Seek::Next() {
 // end), in parts as the rest after it. A row given already is passed over.
 Resumption::Step Seek::Before(const unsigned char* first) {
   if (stopped_) return Step::Other;
-  if (!back_ || first != back_first_) {
+  if ((!back_ && back_ties_.empty()) || first != back_first_) {
     back_.reset();
     back_first_ = first;
     back_from_end_ = first == nullptr;
     back_phase_ = 0;
+    back_ties_.clear();
     back_place_.assign(columns_.size(), {});
     for (size_t i = 0; first && i < columns_.size(); ++i) {
       back_place_[i] = ValueOfCell(ReadCell(first, read_.ColumnCount(), columns_[i]));
@@ -234,7 +238,28 @@ Resumption::Step Seek::Before(const unsigned char* first) {
     }
   }
   while (true) {
-    if (!back_ && !OpenBackPhase()) return Step::End;
+    if (!back_ && back_ties_.empty() && !OpenBackPhase()) return Step::End;
+    if (back_phase_ == 0 && !back_from_end_) {
+      // The ties come in the statement's order, walking the index forward:
+      // those before the first row held are the ones met before a row
+      // given (the first held, or a tie the window already read after it).
+      // Read backwards they would also take the ties after it.
+      if (back_) {
+        while (back_->Step()) {
+          if (!read_.ReadRowOf(*back_)) read_.Fail("The rows read on do not have the columns of the rows read");
+          if (given_by_identity_.HasCursorRow(read_)) break;
+          back_ties_.push_back(read_.PackAside(read_.row_values_));
+        }
+        back_.reset();
+      }
+      if (!back_ties_.empty()) {
+        back_first_ = read_.GiveBefore(back_ties_.back());
+        back_ties_.pop_back();
+        return Step::Row;
+      }
+      ++back_phase_;
+      continue;
+    }
     while (back_->Step()) {
       if (!read_.ReadRowOf(*back_)) read_.Fail("The rows read on do not have the columns of the rows read");
       if (given_by_identity_.HasCursorRow(read_)) continue;

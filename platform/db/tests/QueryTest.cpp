@@ -1016,6 +1016,58 @@ TEST_F(EndedReadTest, AListWithNoPlaceToSeekOpensNoWindowAndStaysAsItWas) {
   ASSERT_TRUE(OtherRestoresTheItems());
 }
 
+// A list walked by an index gives the rows that tie on it in the index's
+// own order (the table's row order, here not the ids'). Opened at a row
+// of a tie with rows before it, the window holds its neighbours as the
+// statement gives them: the ties before it above it, those after below.
+TEST_F(EndedReadTest, AWindowOpenedInsideATieHoldsTheTiesInTheStatementsOrder) {
+  // Five rows a day, written in an order that is not their ids'.
+  std::string fill = "CREATE TABLE TIE (ID NUMBER(9) PRIMARY KEY, DIA NUMBER); CREATE INDEX TIE_DIA ON TIE (DIA);";
+  for (int day = 0; day < 40; ++day) {
+    for (int k : {3, 0, 4, 1, 2}) {
+      fill += "INSERT INTO TIE VALUES (" + std::to_string(day * 5 + k + 1) + ", " + std::to_string(45000 + day) + ");";
+    }
+  }
+  ASSERT_EQ(sqlite3_exec(other, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+  const char* query = "SELECT ID, DIA FROM TIE WHERE DIA >= 45000";
+  TQuery fresh;
+  SetSql(fresh, query);
+  fresh.Open();
+  const std::vector<int64_t> all = Ids(fresh);
+  fresh.Close();
+  ASSERT_EQ(all.size(), 200u);
+  ASSERT_NE(all[100], 101) << "the ties come in the ids' order: the case shows nothing";
+  auto held = [](TQuery& q) {
+    std::vector<int64_t> ids;
+    for (int recno = 1; recno <= q.FetchedCount(); ++recno) ids.push_back(q.RecordValue(recno, q.FieldByName("ID")).AsInteger());
+    return ids;
+  };
+  // The first, a middle and the last row of a day's five; a day's first
+  // with the days before it.
+  for (const size_t at : {100u, 102u, 104u, 105u}) {
+    for (const int before : {0, 1, 3, 12}) {
+      SCOPED_TRACE("row " + std::to_string(at) + ", " + std::to_string(before) + " before");
+      TQuery q;
+      SetSql(q, query);
+      q.Open();
+      q.FetchTo(30);
+      ASSERT_TRUE(q.OpenAtRow("ID", {Variant(all[at])}, before));
+      EXPECT_EQ(q.FieldByName("ID").AsInteger(), all[at]);
+      const auto first = static_cast<std::ptrdiff_t>(at) - before;
+      EXPECT_EQ(held(q), std::vector<int64_t>(all.begin() + first, all.begin() + static_cast<std::ptrdiff_t>(at) + 1));
+      // Further up and down, the same order.
+      q.FetchBefore(20);
+      q.FetchTo(q.FetchedCount() + 20);
+      const std::vector<int64_t> now = held(q);
+      const auto from = std::find(all.begin(), all.end(), now.front());
+      ASSERT_NE(from, all.end());
+      EXPECT_EQ(now, std::vector<int64_t>(from, from + static_cast<std::ptrdiff_t>(now.size())));
+      q.Close();
+    }
+  }
+  ASSERT_EQ(sqlite3_exec(other, "DROP TABLE TIE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 // Rows the user deleted from the dataset, or changed in it, are rows it
 // was given: they do not come back when the read goes on.
 TEST_F(EndedReadTest, RowsTheUserChangedOrDeletedDoNotComeBackWhenTheReadGoesOn) {
