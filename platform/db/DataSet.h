@@ -429,9 +429,12 @@ class TDataSet {
 
 // Row memory that closed datasets keep for the next ones to open, in bytes.
 size_t PooledRowMemory();
-// Frees it. A plug-in library's shut-down calls this once its last dataset
-// is gone, since what an unloaded library still holds is lost to the host;
-// datasets opened afterwards start a new pool.
+// Frees it, and gives back the pages of the chunks open datasets hold that
+// no row of theirs reached (a chunk taken from the pool was written to its
+// end by the dataset before). A plug-in library's shut-down calls this once
+// its last dataset is gone, since what an unloaded library still holds is
+// lost to the host; datasets opened afterwards start a new pool. A walk of
+// a long list calls it once the list is a window again.
 void ReleasePooledRowMemory();
 
 // Disables a dataset's controls for a scope, an exception included: the

@@ -2,6 +2,7 @@
 #include "platform/db/RecordStore.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <bit>
 #include <mutex>
@@ -28,6 +29,8 @@ using Chunks = std::vector<ChunkPtr>;
 static_assert(std::is_trivially_destructible_v<std::mutex>);
 constinit std::mutex g_pool_mutex;
 constinit Chunks* g_pool = nullptr;
+// The arenas that hold chunks, under g_pool_mutex.
+constinit RowArena* g_holding = nullptr;
 
 ChunkPtr NewChunk() {
   {
@@ -58,6 +61,7 @@ unsigned char* RowArena::Allocate(size_t size) {
       return large_.back().get();
     }
     chunks_.push_back(NewChunk());
+    if (!holding_) Hold();
     next_ = chunks_.back().get();
     left_ = kChunk;
     held_ += kChunk;
@@ -68,13 +72,46 @@ unsigned char* RowArena::Allocate(size_t size) {
   return block;
 }
 
+void RowArena::Hold() {
+  std::lock_guard lock(g_pool_mutex);
+  next_holding_ = g_holding;
+  if (g_holding) g_holding->prev_holding_ = this;
+  g_holding = this;
+  holding_ = true;
+}
+
+// Under g_pool_mutex.
+void RowArena::Unhold() {
+  if (!holding_) return;
+  (prev_holding_ ? prev_holding_->next_holding_ : g_holding) = next_holding_;
+  if (next_holding_) next_holding_->prev_holding_ = prev_holding_;
+  prev_holding_ = next_holding_ = nullptr;
+  holding_ = false;
+}
+
+void RowArena::GiveBackUnusedPages() {
+  if (chunks_.empty() || left_ == 0) return;
+  static const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(next_) + page - 1) & ~(page - 1);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(chunks_.back().get()) + kChunk;
+  if (from < end) madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED);
+}
+
+void RowArena::ForEachHolding(void (*each)(RowArena&)) {
+  std::lock_guard lock(g_pool_mutex);
+  for (RowArena* arena = g_holding; arena; arena = arena->next_holding_) each(*arena);
+}
+
 void RowArena::Clear() {
-  if (!chunks_.empty()) {
+  {
     std::lock_guard lock(g_pool_mutex);
-    if (!g_pool) g_pool = new Chunks();
-    for (auto& chunk : chunks_) {
-      if (g_pool->size() >= kPooledChunks) break;
-      g_pool->push_back(std::move(chunk));
+    Unhold();
+    if (!chunks_.empty()) {
+      if (!g_pool) g_pool = new Chunks();
+      for (auto& chunk : chunks_) {
+        if (g_pool->size() >= kPooledChunks) break;
+        g_pool->push_back(std::move(chunk));
+      }
     }
   }
   chunks_.clear();
@@ -223,6 +260,8 @@ void ReleasePooledRowMemory() {
     std::lock_guard lock(db_detail::g_pool_mutex);
     pool.reset(std::exchange(db_detail::g_pool, nullptr));
   }
+  // Datasets that took a pooled chunk since hold it written to its end.
+  db_detail::RowArena::ForEachHolding([](db_detail::RowArena& arena) { arena.GiveBackUnusedPages(); });
 }
 
 }  // namespace keldo

@@ -51,8 +51,18 @@ class RowArena {
   unsigned char* Allocate(size_t size);
   void Clear();
   size_t BytesHeld() const { return held_; }
+  // The pages of the chunk being filled that no row reached yet go back to
+  // the system (a chunk taken from the pool was written to its end once).
+  void GiveBackUnusedPages();
+  // Every arena holding chunks, for ReleasePooledRowMemory.
+  static void ForEachHolding(void (*each)(RowArena&));
 
  private:
+  void Hold();
+  void Unhold();
+  RowArena* prev_holding_ = nullptr;
+  RowArena* next_holding_ = nullptr;
+  bool holding_ = false;
   std::vector<ChunkPtr> chunks_;
   std::vector<std::unique_ptr<unsigned char[]>> large_;
   unsigned char* next_ = nullptr;

@@ -496,6 +496,46 @@ TEST(DatabaseTest, TheProcessWideStateLastsOnlyAsLongAsItServes) {
   std::filesystem::remove(path);
 }
 
+// Datasets that open after a large one closed take its chunks from the
+// pool, written to their ends; giving the pool back gives back the pages
+// of those chunks that no row of theirs reached.
+TEST(DatabaseTest, GivingThePoolBackGivesBackThePagesTheOpenDatasetsDoNotUse) {
+  auto anonymous_kb = [] {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+    }
+    return 0L;
+  };
+  MemoryDatabase db;
+  db.Exec("CREATE TABLE ITEM (ID NUMBER(9), TEXTO VARCHAR2(400))");
+  db.ExecNative("WITH RECURSIVE K(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM K WHERE N < 40000)"
+                " INSERT INTO ITEM SELECT N, hex(randomblob(190)) FROM K");
+  ReleasePooledRowMemory();
+  {
+    TQuery big;
+    SetSql(big, "SELECT ID, TEXTO FROM ITEM");
+    big.Open();
+    big.FetchAll();
+  }
+  constexpr int kSmall = 40;
+  ASSERT_GE(PooledRowMemory(), size_t{kSmall} * 256 * 1024);
+  std::vector<std::unique_ptr<TQuery>> small;
+  for (int i = 0; i < kSmall; ++i) {
+    small.push_back(std::make_unique<TQuery>());
+    SetSql(*small.back(), "SELECT ID, TEXTO FROM ITEM WHERE ID = " + std::to_string(i + 1));
+    small.back()->Open();
+    ASSERT_EQ(small.back()->RecordCount(), 1);
+  }
+  const long with_pool = anonymous_kb();
+  const size_t pooled_kb = PooledRowMemory() / 1024;
+  ReleasePooledRowMemory();
+  const long after = anonymous_kb();
+  // Beyond the pool itself, most of each small dataset's chunk.
+  EXPECT_GE(with_pool - after, static_cast<long>(pooled_kb) + kSmall * 200) << with_pool << " -> " << after;
+  for (const auto& q : small) EXPECT_EQ(q->FieldByName("TEXTO").AsString().size(), 380u);
+}
+
 // A read ended while another program deletes, moves, adds and empties rows
 // at, before and after its place: the rest gives each row of the result
 // that the dataset does not hold yet, once, in the order of the result as
