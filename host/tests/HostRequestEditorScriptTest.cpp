@@ -117,6 +117,28 @@ TEST_F(HostRequestEditor, RefusedValuesAreTypedOver) {
             DbValue(int64_t{1}));
 }
 
+// Material 18's default commitment, 5011, is inactive: choosing "Aplicação
+// Direta" after the material refuses it ("Empenho Desativado!!") from the
+// click's own check of the commitment. The type chosen stays the request's:
+// with an active commitment typed, the save stores a direct-application
+// request with that commitment, not a stock request with the group's stock
+// account and the stockroom's cost object.
+TEST_F(HostRequestEditor, ATypeChosenWhileItsCheckRefusesTheCommitmentIsTheTypeSaved) {
+  Exec(db, "DELETE FROM KELDO_MAT__SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 18");
+  ASSERT_TRUE(Runs("type-then-commitment.txt", std::string(kUserEditorOnANewRequest) +
+                                                   "type DBEdit13 11\\t\n"
+                                                   "type DBEdit2 18\\t\n"
+                                                   "type DBEdit3 3\\t\n"
+                                                   "select AdrockDBRadioGroup1 1\n"
+                                                   "answer OK Empenho Desativado!!\n"
+                                                   "type DBEdit14 5001\\t\n"
+                                                   "type DBMemo1 tipo escolhido\n"
+                                                   "click B_Grava\n" +
+                                                   kUserWindowClosed,
+                   KELDO_REAL_PLUGCOMPRA));
+  EXPECT_EQ(CountRows(db, "OBSERVACAO = 'tipo escolhido' AND TIPO = 2 AND CODIGO_EMPENHO = 5001"), DbValue(int64_t{1}));
+}
+
 // A user who may enter requests but not change them leaves a typed new
 // request with "Sair": the question comes, and Yes stores the request.
 TEST_F(HostRequestEditor, LeavingANewRequestUnderTheInsertRightAsksToSaveIt) {

@@ -216,8 +216,11 @@ void TDBCheckBox::ShowField() {
 
 void TDBCheckBox::Toggle() {
   if (!CanModify()) return;
-  TCustomCheckBox::Toggle();
+  // The user's choice is the field's pending edit before the click's
+  // handler runs: one that refuses something else leaves it shown, and so
+  // the field takes it.
   link_.Modified();
+  TCustomCheckBox::Toggle();
 }
 
 void TDBCheckBox::FlushPendingEdit() { link_.UpdateRecord(); }
@@ -305,8 +308,9 @@ void TDBRadioGroup::SetItemIndex(int index) {
 void TDBRadioGroup::Click() {
   // Showing the field's value is no choice of the user's.
   if (showing_field_) return;
-  TCustomRadioGroup::Click();
+  // As the check box's toggle: the choice is pending before the handler.
   if (link_.Editing()) link_.Modified();
+  TCustomRadioGroup::Click();
 }
 
 bool TDBRadioGroup::UserSelect(int index) {

@@ -2,6 +2,8 @@
 // they put the dataset into edit state, and when they write the field.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -417,6 +419,37 @@ TEST_F(DBCtrlsTest, CheckBoxAndRadioGroupWriteTheirValues) {
   requests.FieldByName("TIPO").SetAsInteger(1);
   EXPECT_EQ(form->RadioTipo->ItemIndex(), 0);
   EXPECT_EQ(clicks, 1);
+}
+
+// A handler of the click that refuses something else (a check of another
+// field, which aborts) leaves the user's choice shown, and so the field
+// takes it: the record saved is the one the window shows.
+TEST_F(DBCtrlsTest, AChoiceWhoseClickHandlerAbortsIsStillTheFieldsPendingEdit) {
+  // Each refuses the user's click; a click the showing of the field makes
+  // afterwards passes.
+  int refusals = 0;
+  auto refuse = [&](TObject*) {
+    if (refusals++ < 2) Abort();
+  };
+  form->RadioTipo->OnClick = refuse;
+  form->DBCheckBox1->OnClick = refuse;
+  auto chosen = [&](const std::function<void()>& choose) {
+    try {
+      choose();
+    } catch (const EAbort&) {
+    }
+  };
+  chosen([&] { driver.Click(form->DBCheckBox1); });
+  chosen([&] { driver.Select(form->RadioTipo, 1); });
+  EXPECT_EQ(form->RadioTipo->ItemIndex(), 1);
+  EXPECT_FALSE(form->DBCheckBox1->Checked());
+  ASSERT_EQ(requests.State(), dsEdit);
+  form->RadioTipo->FlushPendingEdit();
+  form->DBCheckBox1->FlushPendingEdit();
+  requests.Post();
+  EXPECT_EQ(requests.FieldByName("TIPO").AsInteger(), 2);
+  EXPECT_EQ(requests.FieldByName("PRIORIDADE").AsString(), "0");
+  EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(DBCtrlsTest, PickingFromADataAwareListEditsTheRecordAsTheDesktopsPickDoes) {
