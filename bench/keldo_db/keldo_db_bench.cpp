@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/DefaultDemo.h"
 #include "keldo_db/DayNumber.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
@@ -28,14 +29,7 @@ void BM_CreateDemoData(benchmark::State& state) {
 BENCHMARK(BM_CreateDemoData)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
-    auto d = keldo::KeldoDatabase::OpenMemory();
-    keldo::DemoOptions options;
-    options.today = kToday;
-    keldo::CreateDemoData(*d, options);
-    d->SetFixedClock(kToday + 0.5);
-    return d;
-  }();
+  static std::unique_ptr<keldo::KeldoDatabase> db = keldo::OpenDefaultDemo(kToday);
   return *db;
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/DefaultDemo.h"
 #include "keldo_db/DayNumber.h"
-#include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
 #include "platform/db/sqlite/Connection.h"
 #include "purchase_direct/U_Solicitacao_Compra_Direta.h"
@@ -19,14 +19,7 @@ namespace {
 const double kToday = keldo::daynum::FromCivil(2024, 6, 14);
 
 keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
-    auto d = keldo::KeldoDatabase::OpenMemory();
-    keldo::DemoOptions options;
-    options.today = kToday;
-    keldo::CreateDemoData(*d, options);
-    d->SetFixedClock(kToday + 0.5);
-    return d;
-  }();
+  static std::unique_ptr<keldo::KeldoDatabase> db = keldo::OpenDefaultDemo(kToday);
   return *db;
 }
 

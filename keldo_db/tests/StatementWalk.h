@@ -188,17 +188,6 @@ inline bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-// A request editor's allowed-accounts statement for family 1, group 1 of
-// company 1: as it is reopened with a typed account (the group's own) and
-// without one.
-inline std::vector<Statement> AllowedAccountsCases(std::vector<std::string> typed, std::vector<std::string> all) {
-  const Params params = {{"CODIGO_EMPRESA", "1"}, {"CODIGO_GRUPO", "1"}, {"CODIGO_FAMILIA", "1"}};
-  Params typed_params = params;
-  typed_params.emplace_back("CODIGO_EMPENHO", "$GROUP_COMMITMENT");
-  return {{"allowed accounts, one typed", std::move(typed), typed_params, true},
-          {"allowed accounts, all", std::move(all), params, true}};
-}
-
 // The walk's check of one statement, as test assertions.
 inline void RunsOnTheDemoData(const Statement& s, Walk& walk = Walk::Instance()) {
   SCOPED_TRACE(s.name);
@@ -271,6 +260,26 @@ inline void AnswerAlikeInTheBrazilianSession(const std::vector<Statement>& state
   const std::vector<std::string> results = EveryResult(statements, brazilian);
   ASSERT_EQ(results.size(), expected.size());
   for (size_t k = 0; k < results.size(); ++k) EXPECT_EQ(results[k], expected[k]);
+}
+
+// A request editor's allowed-accounts query, reopened by `reopen(allowed,
+// filtered)` as the editor reopens it for family 1, group 1 of company 1:
+// its statement with a typed account (the group's own) and without one
+// walks as every other statement.
+template <typename Query, typename Reopen>
+void AllowedAccountsRunOnTheDemoData(Query& allowed, Reopen reopen) {
+  auto reopened = [&](bool filtered) {
+    reopen(allowed, filtered);
+    allowed.Close();
+    return allowed.SQL().Lines().Lines();
+  };
+  const Params params = {{"CODIGO_EMPRESA", "1"}, {"CODIGO_GRUPO", "1"}, {"CODIGO_FAMILIA", "1"}};
+  Params typed = params;
+  typed.emplace_back("CODIGO_EMPENHO", "$GROUP_COMMITMENT");
+  const std::vector<Statement> statements = {{"allowed accounts, one typed", reopened(true), typed, true},
+                                             {"allowed accounts, all", reopened(false), params, true}};
+  for (const Statement& s : statements) RunsOnTheDemoData(s);
+  AnswerAlikeInTheBrazilianSession(statements);
 }
 
 }  // namespace keldo::walk

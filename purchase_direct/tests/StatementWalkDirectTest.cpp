@@ -30,22 +30,21 @@ std::vector<std::string> MaterialQueryLines(bool period) {
   return query.SQL().Lines().Lines();
 }
 
+// The window's filters as it opens, but for the stock check, class Z and
+// the period's first day.
+walk::Params MaterialParameters(const char* estoque, const char* z, const char* data_inicial) {
+  return {{"estoque", estoque}, {"codigo_material", "0"}, {"codigo_empresa", "1"}, {"codigo_identificacao", "0"},
+          {"codigo_familia", "0"}, {"codigo_grupo", "0"}, {"codigo_almoxarifado", "0"},
+          {"primeira_data", "$THREE_MONTHS_AGO"}, {"TERCEIRA_DATA", "$MONTH_START"}, {"PARAMETRO_DATA", "$TODAY"},
+          {"ANO_SOLICITACAO", "0"}, {"NUMERO_SOLICITACAO", "0"}, {"X", "text:X"}, {"Y", "text:Y"}, {"Z", z},
+          {"PARAMETRO_ENT_DATA", "$MONTH_START"}, {"data_inicial", data_inicial}, {"data_final", "$TODAY"}};
+}
+
 std::vector<Statement> MaterialStatements() {
   return {
-      {"materials by consumption and period", MaterialQueryLines(false),
-       {{"estoque", "0"}, {"codigo_material", "0"}, {"codigo_empresa", "1"}, {"codigo_identificacao", "0"},
-        {"codigo_familia", "0"}, {"codigo_grupo", "0"}, {"codigo_almoxarifado", "0"}, {"primeira_data", "$THREE_MONTHS_AGO"},
-        {"TERCEIRA_DATA", "$MONTH_START"}, {"PARAMETRO_DATA", "$TODAY"}, {"ANO_SOLICITACAO", "0"},
-        {"NUMERO_SOLICITACAO", "0"}, {"X", "text:X"}, {"Y", "text:Y"}, {"Z", "text:"},
-        {"PARAMETRO_ENT_DATA", "$MONTH_START"}, {"data_inicial", "$TODAY"}, {"data_final", "$TODAY"}},
-       true},
+      {"materials by consumption and period", MaterialQueryLines(false), MaterialParameters("0", "text:", "$TODAY"), true},
       {"materials by consumption, period and minimum stock", MaterialQueryLines(true),
-       {{"estoque", "1"}, {"codigo_material", "0"}, {"codigo_empresa", "1"}, {"codigo_identificacao", "0"},
-        {"codigo_familia", "0"}, {"codigo_grupo", "0"}, {"codigo_almoxarifado", "0"}, {"primeira_data", "$THREE_MONTHS_AGO"},
-        {"TERCEIRA_DATA", "$MONTH_START"}, {"PARAMETRO_DATA", "$TODAY"}, {"ANO_SOLICITACAO", "0"},
-        {"NUMERO_SOLICITACAO", "0"}, {"X", "text:X"}, {"Y", "text:Y"}, {"Z", "text:Z"},
-        {"PARAMETRO_ENT_DATA", "$MONTH_START"}, {"data_inicial", "$THREE_MONTHS_AGO"}, {"data_final", "$TODAY"}},
-       false},
+       MaterialParameters("1", "text:Z", "$THREE_MONTHS_AGO"), false},
   };
 }
 
@@ -57,23 +56,13 @@ TEST(DirectStatementWalk, TheMaterialQueryAnswersAlikeInTheBrazilianSession) {
   walk::AnswerAlikeInTheBrazilianSession(MaterialStatements());
 }
 
-// The dialog's allowed-accounts query, as the dialog reopens it: with the
-// typed account and without.
-class DialogStatementWalk : public DirectWindowTest {
- protected:
-  std::vector<std::string> AsReopened(bool filtered) {
-    TQuery& allowed = Dialog().Q_Verifica_conta_contabil;
-    OpenAllowedAccounts(allowed, Variant(1), Variant(1), Variant(1), Variant(5001), filtered);
-    allowed.Close();
-    return allowed.SQL().Lines().Lines();
-  }
-};
+using DialogStatementWalk = DirectWindowTest;
 
 TEST_F(DialogStatementWalk, TheAllowedAccountsRunOnTheDemoDataAndAnswerAlikeInTheBrazilianSession) {
   OpenWindow();
-  const std::vector<Statement> statements = walk::AllowedAccountsCases(AsReopened(true), AsReopened(false));
-  for (const Statement& s : statements) walk::RunsOnTheDemoData(s);
-  walk::AnswerAlikeInTheBrazilianSession(statements);
+  walk::AllowedAccountsRunOnTheDemoData(Dialog().Q_Verifica_conta_contabil, [](TQuery& allowed, bool filtered) {
+    OpenAllowedAccounts(allowed, Variant(1), Variant(1), Variant(1), Variant(5001), filtered);
+  });
 }
 
 }  // namespace

@@ -86,23 +86,13 @@ TEST(ListStatementWalk, EachStateListsWhatTheTableHolds) {
   }
 }
 
-// The editor's allowed-accounts query, as the editor reopens it: with the
-// typed account and without.
-class EditorStatementWalk : public editor_fixture::EditorTest {
- protected:
-  std::vector<std::string> AsReopened(bool filtered) {
-    TQuery& allowed = Editor().Q_Verifica_conta_contabil;
-    OpenAllowedAccounts(allowed, Variant(1), Variant(1), Variant(1), Variant(5001), filtered);
-    allowed.Close();
-    return allowed.SQL().Lines().Lines();
-  }
-};
+using EditorStatementWalk = editor_fixture::EditorTest;
 
 TEST_F(EditorStatementWalk, TheAllowedAccountsRunOnTheDemoDataAndAnswerAlikeInTheBrazilianSession) {
   List();
-  const std::vector<Statement> statements = walk::AllowedAccountsCases(AsReopened(true), AsReopened(false));
-  for (const Statement& s : statements) walk::RunsOnTheDemoData(s);
-  walk::AnswerAlikeInTheBrazilianSession(statements);
+  walk::AllowedAccountsRunOnTheDemoData(Editor().Q_Verifica_conta_contabil, [](TQuery& allowed, bool filtered) {
+    OpenAllowedAccounts(allowed, Variant(1), Variant(1), Variant(1), Variant(5001), filtered);
+  });
 }
 
 }  // namespace
