@@ -76,8 +76,8 @@ TStringList RequestListTemplate() {
                       "0 SEQUENCIAL_ORDEM_SERVICO, ' ' DESCRICAO_ORDEM_SERVICO", "FROM DUAL"});
 }
 
-// The consumption query's statement, with the comment "/*FILTRO*/" where the
-// period condition goes.
+}  // namespace
+
 TStringList MaterialQueryStatement() {
   const std::string w = kWarehouse;
   return TStringList({
@@ -142,7 +142,7 @@ TStringList MaterialQueryStatement() {
   });
 }
 
-}  // namespace
+const char* MaterialPeriodCondition() { return kPeriodCondition; }
 
 namespace {
 

@@ -205,4 +205,9 @@ class TF_Solicitacao_Compra_Direta : public TF_Single_Form {
 
 extern TF_Solicitacao_Compra_Direta* F_Solicitacao_Compra_Direta;
 
+// The consumption query's statement, with the comment "/*FILTRO*/" where the
+// window puts the period condition when a period is ticked.
+TStringList MaterialQueryStatement();
+const char* MaterialPeriodCondition();
+
 }  // namespace keldo

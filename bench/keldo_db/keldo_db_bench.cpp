@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/DefaultDemo.h"
 #include "keldo_db/DayNumber.h"
 #include "keldo_db/DemoData.h"
 #include "keldo_db/KeldoDatabase.h"
-#include "keldo_db/tests/Statements.h"
-#include "platform/db/sqlite/Connection.h"
 
 namespace {
 
@@ -30,14 +29,7 @@ void BM_CreateDemoData(benchmark::State& state) {
 BENCHMARK(BM_CreateDemoData)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 keldo::KeldoDatabase& Demo() {
-  static std::unique_ptr<keldo::KeldoDatabase> db = [] {
-    auto d = keldo::KeldoDatabase::OpenMemory();
-    keldo::DemoOptions options;
-    options.today = kToday;
-    keldo::CreateDemoData(*d, options);
-    d->SetFixedClock(kToday + 0.5);
-    return d;
-  }();
+  static std::unique_ptr<keldo::KeldoDatabase> db = keldo::OpenDefaultDemo(kToday);
   return *db;
 }
 
@@ -90,83 +82,6 @@ void BM_RequestFigures(benchmark::State& state) {
                  " WHERE M.CODIGO_MATERIAL = ?1");
 }
 BENCHMARK(BM_RequestFigures);
-
-// The direct window's consumption query over the default demo data (3000
-// materials, a dozen routines per row): through the driver, and the same
-// translated text prepared on SQLite directly.
-std::string ConsumptionText() {
-  std::string text;
-  for (const char* line : keldo::walk::ConsumptionStatement()) text += std::string(text.empty() ? "" : "\n") + line;
-  return text;
-}
-
-template <typename Bind>
-void BindConsumption(Bind bind) {
-  const double month = keldo::daynum::FirstOfMonth(kToday);
-  const std::pair<const char*, double> numbers[] = {
-      {"ESTOQUE", 0}, {"CODIGO_MATERIAL", 0}, {"CODIGO_EMPRESA", 1}, {"CODIGO_IDENTIFICACAO", 0}, {"CODIGO_FAMILIA", 0},
-      {"CODIGO_GRUPO", 0}, {"CODIGO_ALMOXARIFADO", 0}, {"PRIMEIRA_DATA", keldo::daynum::AddMonths(month, -2)},
-      {"TERCEIRA_DATA", month}, {"PARAMETRO_DATA", kToday}, {"ANO_SOLICITACAO", 0}, {"NUMERO_SOLICITACAO", 0},
-      {"PARAMETRO_ENT_DATA", month}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}};
-  for (const auto& [name, value] : numbers) bind(name, value, nullptr);
-  bind("X", 0, "X");
-  bind("Y", 0, "Y");
-  bind("Z", 0, "Z");
-}
-
-void BM_ConsumptionQueryThroughDriver(benchmark::State& state) {
-  auto connection = keldo::SqliteConnection::Adopt(Demo().Handle());
-  const std::string text = ConsumptionText();
-  int64_t rows = 0;
-  for (auto _ : state) {
-    auto stmt = connection->Prepare(text);
-    BindConsumption([&](const char* name, double value, const char* letter) {
-      const int index = stmt->ParameterIndex(name);
-      if (letter)
-        stmt->BindText(index, letter);
-      else
-        stmt->BindReal(index, value);
-    });
-    while (stmt->Step()) ++rows;
-  }
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_ConsumptionQueryThroughDriver)->Unit(benchmark::kMillisecond);
-
-void BM_ConsumptionQueryPlainSqlite(benchmark::State& state) {
-  std::unique_ptr<keldo::SqliteStatement> translated;
-  std::string sql;
-  std::vector<std::string> names;
-  {
-    auto connection = keldo::SqliteConnection::Adopt(Demo().Handle());
-    translated = connection->Prepare(ConsumptionText());
-    sql = translated->SqliteText();
-    names = translated->ParameterNames();
-    translated.reset();
-  }
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(Demo().Handle(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-    state.SkipWithError(sqlite3_errmsg(Demo().Handle()));
-    return;
-  }
-  int64_t rows = 0;
-  for (auto _ : state) {
-    BindConsumption([&](const char* name, double value, const char* letter) {
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] != name) continue;
-        if (letter)
-          sqlite3_bind_text(stmt, static_cast<int>(i + 1), letter, -1, SQLITE_STATIC);
-        else
-          sqlite3_bind_double(stmt, static_cast<int>(i + 1), value);
-      }
-    });
-    while (sqlite3_step(stmt) == SQLITE_ROW) ++rows;
-    sqlite3_reset(stmt);
-  }
-  sqlite3_finalize(stmt);
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_ConsumptionQueryPlainSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,21 +1,15 @@
 // The Oracle statements the plug-ins send to the database, as the windows
 // and routines write them, with parameter values for the demo data. Values
 // starting with '$' name a fact of the demo data that the walk looks up
-// ($MATERIAL, $STOCKROOM, $FAMILY, $GROUP, $TODAY, ...).
+// ($MATERIAL, $STOCKROOM, $FAMILY, $GROUP, $TODAY, ...). The statements that
+// window code builds are walked from that code, in the tests of its layer.
 #pragma once
 
-#include <string>
-#include <utility>
 #include <vector>
 
-namespace keldo::walk {
+#include "keldo_db/tests/StatementWalk.h"
 
-struct Statement {
-  const char* name;
-  std::vector<const char*> lines;
-  std::vector<std::pair<const char*, const char*>> params;  // name, value ('$FACT', 'text:...', a number)
-  bool rows;  // the demo data gives at least one row
-};
+namespace keldo::walk {
 
 inline const std::vector<Statement>& Statements() {
   static const std::vector<Statement> statements = {
@@ -96,16 +90,6 @@ inline const std::vector<Statement>& Statements() {
         "WHERE UPPER(username) = UPPER(:username)"},
        {{"username", "text:demo"}},
        true},
-      {"request list", {"$MAIN"}, {}, true},
-      {"request list filtered and sorted",
-       {"$MAIN", "/* Clausula WHERE */", "WHERE ", "  \"DATA\" >= TO_DATE(:P1,'DD-MM-YYYY')", "AND  \"MATERIAL\" LIKE :P2",
-        "/* Clausula ORDER BY */", "ORDER BY \"NUMERO_SOLICITACAO\""},
-       {{"P1", "$FILTER_DATE"}, {"P2", "text:%"}},
-       true},
-      {"filter test of the request list",
-       {"$MAIN", "/* Clausula WHERE */", "WHERE ", "  \"QUANTIDADE\" BETWEEN :P1 AND :P2", "AND 1 = 0"},
-       {{"P1", "1"}, {"P2", "10"}},
-       false},
       {"blocked material",
        {"SELECT H.TIPO", "FROM KELDO_MAT.HISTORICO_BLOQUEIO_MATERIAL H",
         "WHERE H.ID_HISTORICO_BLOQUEIO_MATERIAL = (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO_MATERIAL)",
@@ -251,9 +235,6 @@ inline const std::vector<Statement>& Statements() {
         "       keldo_ger.objeto_custo o", " WHERE tmp.codigo_objeto_custo = o.codigo_objeto_custo (+)"},
        {{"codigo_empenho", "5001"}, {"codigo_empresa", "2"}},
        true},
-      {"allowed accounts, one typed", {"$ACCOUNTS", "WHERE CÓDIGO = :CODIGO_EMPENHO"},
-       {{"CODIGO_EMPRESA", "1"}, {"CODIGO_GRUPO", "1"}, {"CODIGO_FAMILIA", "1"}, {"CODIGO_EMPENHO", "$GROUP_COMMITMENT"}}, true},
-      {"allowed accounts, all", {"$ACCOUNTS", ""}, {{"CODIGO_EMPRESA", "1"}, {"CODIGO_GRUPO", "1"}, {"CODIGO_FAMILIA", "1"}}, true},
       {"direct-application material",
        {"SELECT /*PRG #1598*/ nvl(APLICACAO_DIRETA,0)APLICACAO_DIRETA, TIPO_MATERIAL FROM KELDO_MAT.Material  WHERE "
         "codigo_material = :cod_material"},
@@ -520,21 +501,6 @@ inline const std::vector<Statement>& Statements() {
        true},
 
       // ---------------------------------------------------------------- direct requests
-      {"materials by consumption and period", {"$CONSUMPTION"},
-       {{"estoque", "0"}, {"codigo_material", "0"}, {"codigo_empresa", "1"}, {"codigo_identificacao", "0"},
-        {"codigo_familia", "0"}, {"codigo_grupo", "0"}, {"codigo_almoxarifado", "0"}, {"primeira_data", "$THREE_MONTHS_AGO"},
-        {"TERCEIRA_DATA", "$MONTH_START"}, {"PARAMETRO_DATA", "$TODAY"}, {"ANO_SOLICITACAO", "0"},
-        {"NUMERO_SOLICITACAO", "0"}, {"X", "text:X"}, {"Y", "text:Y"}, {"Z", "text:"},
-        {"PARAMETRO_ENT_DATA", "$MONTH_START"}, {"data_inicial", "$TODAY"}, {"data_final", "$TODAY"}},
-       true},
-      {"materials by consumption, period and minimum stock",
-       {"$CONSUMPTION_PERIOD"},
-       {{"estoque", "1"}, {"codigo_material", "0"}, {"codigo_empresa", "1"}, {"codigo_identificacao", "0"},
-        {"codigo_familia", "0"}, {"codigo_grupo", "0"}, {"codigo_almoxarifado", "0"}, {"primeira_data", "$THREE_MONTHS_AGO"},
-        {"TERCEIRA_DATA", "$MONTH_START"}, {"PARAMETRO_DATA", "$TODAY"}, {"ANO_SOLICITACAO", "0"},
-        {"NUMERO_SOLICITACAO", "0"}, {"X", "text:X"}, {"Y", "text:Y"}, {"Z", "text:Z"},
-        {"PARAMETRO_ENT_DATA", "$MONTH_START"}, {"data_inicial", "$THREE_MONTHS_AGO"}, {"data_final", "$TODAY"}},
-       false},
       {"observations of a material",
        {"SELECT /*PRG# 2075*/ * FROM(", "SELECT m.codigo_material, m.nome, om.observacao", "  FROM keldo_mat.observacao_material om,",
         "       keldo_mat.material m", " WHERE om.codigo_material = m.codigo_material",
@@ -606,150 +572,6 @@ inline const std::vector<Statement>& Statements() {
        true},
   };
   return statements;
-}
-
-// The main query of the request list window.
-inline const std::vector<const char*>& MainStatement() {
-  static const std::vector<const char*> lines = {
-      "SELECT T.*",
-      "FROM (",
-      "SELECT /*PRG# 2076*/ S.*,",
-      "EMP.RAZAO_SOCIAL,",
-      "OC.descricao DESC_OBJETO_CUSTO_ORCAMENTO,",
-      "E.DESCRICAO DESCRICAO_EMPENHO,",
-      "FUNC.NOME NOME_FUNCIONARIO,",
-      "ALM.NOME NOME_ALMOXARIFADO",
-      "from",
-      "KELDO_MAT.V_SOLICITACAO_COMPRA_USUARIO S,",
-      "KELDO_FIS.EMPRESA EMP,",
-      "KELDO_GER.OBJETO_CUSTO OC,",
-      "KELDO_GER.EMPENHO E,",
-      "KELDO_RH.FUNCIONARIO FUNC,",
-      "KELDO_MAT.ALMOXARIFADO ALM",
-      "WHERE S.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA (+)",
-      "AND S.CODIGO_OBJETO_CUSTO_ORCAMENTO = OC.CODIGO_OBJETO_CUSTO (+)",
-      "AND S.CODIGO_EMPENHO = E.CODIGO_EMPENHO (+)",
-      "AND S.CODIGO_FUNCIONARIO = FUNC.CODIGO_FUNCIONARIO (+)",
-      "AND S.CODIGO_ALMOXARIFADO = ALM.CODIGO_ALMOXARIFADO (+)",
-      "AND S.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,S.CODIGO_EMPRESA,:CODIGO_EMPRESA)",
-      "/* filtro situacao */",
-      "AND ( ((:AGUARDANDO = 'S') AND (S.APROVADO = 'P') AND ((:UTILIZA_BAIXA = 1 AND S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0)))",
-      "   OR ((:APROVADA = 'S') AND (S.APROVADO = 'S') AND (NVL(S.NUMERO_PROCESSO,0) = 0) AND ((:UTILIZA_BAIXA = 1 AND "
-      "S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0)))",
-      "   OR ((:NAO_APROVADA = 'S') AND (S.APROVADO = 'N') AND ((:UTILIZA_BAIXA = 1 AND S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0)))",
-      "   OR ((:EM_COMPRA = 'S') AND (NVL(S.NUMERO_PROCESSO,0) <> 0) AND (S.ORDEM_COMPRA = 0) AND (S.APROVADO <> 'N') AND "
-      "((:UTILIZA_BAIXA = 1 AND S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0)))",
-      "   OR ((:COMPRADA = 'S') AND (S.ORDEM_COMPRA > 0) AND ((:UTILIZA_BAIXA = 1 AND S.DATA_BAIXA IS NULL) OR (:UTILIZA_BAIXA = 0)))",
-      "   OR ((:UTILIZA_BAIXA = 1) AND (:BAIXADA = 'S') AND (S.DATA_BAIXA IS NOT NULL)) )",
-      "AND S.DATA BETWEEN trunc(:DATA_INICIAL) AND trunc(:DATA_FINAL) + 0.99999",
-      ")T",
-  };
-  return lines;
-}
-
-// The allowed-accounts statement of the request editor, without its last line.
-inline const std::vector<const char*>& AccountsStatement() {
-  static const std::vector<const char*> lines = {
-      "SELECT * FROM (",
-      "SELECT /*PRG #1598*/ E.DESCRICAO \"DESCRIÇÃO\", E.CODIGO_EMPENHO \"CÓDIGO\", '0' mensagem",
-      "  FROM KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-      " WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1",
-      "   AND E.CODIGO_EMPENHO = CC.CONTA",
-      "   AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-      "   AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-      "        (CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
-      "   AND NOT EXISTS (SELECT 1 FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GO, KELDO_FIS.CONTA_CONTABIL C2",
-      "                    WHERE GO.CODIGO_GRUPO = :CODIGO_GRUPO AND GO.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "                      AND GO.CODIGO_EMPENHO = C2.CONTA",
-      "                      AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C2.CODIGO_CONTA_CONTABIL) = 0",
-      "                      AND ((C2.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-      "                           (C2.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F",
-      "                                                   WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))))",
-      "UNION",
-      "SELECT /*PRG #1598*/ E.DESCRICAO \"DESCRIÇÃO\", GO.CODIGO_EMPENHO \"CÓDIGO\", '1' mensagem",
-      "  FROM KELDO_MAT.GRUPO_OBJETO_EMPENHO GO, KELDO_GER.EMPENHO E, KELDO_GER.OBJETO_CUSTO OC, KELDO_FIS.CONTA_CONTABIL CC",
-      " WHERE GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO",
-      "   AND GO.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO (+)",
-      "   AND GO.CODIGO_GRUPO = :CODIGO_GRUPO AND GO.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "   AND GO.CODIGO_EMPENHO = CC.CONTA",
-      "   AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-      "   AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-      "        (CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
-      "UNION",
-      "SELECT /*PRG #1598*/ E.DESCRICAO \"DESCRIÇÃO\", G.CODIGO_EMPENHO \"CÓDIGO\", '1' mensagem",
-      "  FROM KELDO_MAT.GRUPO G, KELDO_MAT.FAMILIA F, KELDO_GER.EMPENHO E, KELDO_FIS.CONTA_CONTABIL CC",
-      " WHERE G.CODIGO_FAMILIA = F.CODIGO_FAMILIA",
-      "   AND G.CODIGO_EMPENHO = E.CODIGO_EMPENHO",
-      "   AND G.CODIGO_GRUPO = :CODIGO_GRUPO AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA",
-      "   AND G.CODIGO_EMPENHO = CC.CONTA",
-      "   AND KELDO_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
-      "   AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR",
-      "        (CC.CODIGO_EMPRESA IN (SELECT F2.CODIGO_EMPRESA FROM KELDO_FIS.FILIAL F2 WHERE F2.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))",
-      ")",
-  };
-  return lines;
-}
-
-// The consumption-and-period material query, with its filter marker.
-inline const std::vector<const char*>& ConsumptionStatement() {
-  static const std::vector<const char*> lines = {
-      "SELECT /*PRG# 2075*/ /*+RULE*/ CODIGO_MATERIAL, NOME, XYZ, CODIGO_UNIDADE_MEDIDA,",
-      "       SUM(ESTOQUE_ATUAL) ESTOQUE_ATUAL, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, CODIGO_ALMOXARIFADO, CODIGO_FAMILIA, FAMILIA,",
-      "       CODIGO_GRUPO, GRUPO, APLICACAO_DIRETA, CONSUMO_MEDIO, SUM(CONSUMO_MES_ATUAL) CONSUMO_MES_ATUAL,",
-      "       SUM(CONSUMO_MES_ANTERIOR) CONSUMO_MES_ANTERIOR, ENTRADA_MES, QUANTIDADE_PENDENTE, QUANTIDADE_SOLICITACAO,",
-      "       CUSTO_MEDIO, POSICAO, MEDIA_CONSUMO, CONSUMO_PERIODO, LEAD_TIME, OC_PENDENTE,",
-      "       NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0) CONSUMO_RESSUPRIMENTOS,",
-      "       NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0)) DISPONIVEL,",
-      "       DECODE(SIGN((NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0))) - ESTOQUE_MINIMO), -1,",
-      "              ESTOQUE_MAXIMO - (NVL(SUM(ESTOQUE_ATUAL),0) + NVL(OC_PENDENTE,0) - (NVL(MEDIA_CONSUMO,0) * NVL(LEAD_TIME,0))), 0) SUGESTAO_COMPRA",
-      "  FROM (SELECT DISTINCT M.CODIGO_MATERIAL, M.NOME, M.XYZ, M.CODIGO_UNIDADE_MEDIDA,",
-      "               KELDO_MAT.ESTOQUE_ATUAL_ALMOXARIFADO(M.CODIGO_MATERIAL, DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO), :PARAMETRO_DATA) ESTOQUE_ATUAL,",
-      "               E.ESTOQUE_MINIMO, E.ESTOQUE_MAXIMO, A.CODIGO_ALMOXARIFADO, M.CODIGO_FAMILIA, F.NOME FAMILIA,",
-      "               M.CODIGO_GRUPO, G.NOME GRUPO, M.APLICACAO_DIRETA,",
-      "               KELDO_MAT.CONSUMO_MEDIO(M.CODIGO_MATERIAL, :PARAMETRO_DATA) CONSUMO_MEDIO,",
-      "               KELDO_MAT.CONSUMO_ACUMULADO(DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO), M.CODIGO_MATERIAL, :PARAMETRO_DATA, 'AT') CONSUMO_MES_ATUAL,",
-      "               KELDO_MAT.CONSUMO_ACUMULADO(DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO), M.CODIGO_MATERIAL, :PARAMETRO_DATA, 'AN') CONSUMO_MES_ANTERIOR,",
-      "               KELDO_MAT.Entradas(M.CODIGO_MATERIAL, :PARAMETRO_ENT_DATA, LAST_DAY(:PARAMETRO_ENT_DATA), A.CODIGO_EMPRESA) ENTRADA_MES,",
-      "               KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(M.CODIGO_MATERIAL) QUANTIDADE_PENDENTE,",
-      "               KELDO_MAT.PKG_SOLICITACAO_COMPRA.QUANTIDADE_SOLICITACAO(M.CODIGO_MATERIAL, DECODE(:CODIGO_ALMOXARIFADO, 0, NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO), :CODIGO_ALMOXARIFADO), :CODIGO_EMPRESA, :PARAMETRO_DATA, :ANO_SOLICITACAO, :NUMERO_SOLICITACAO) QUANTIDADE_SOLICITACAO,",
-      "               KELDO_MAT.CUSTO_MEDIO(M.CODIGO_MATERIAL, :PARAMETRO_DATA, A.CODIGO_EMPRESA) CUSTO_MEDIO,",
-      "               (KELDO_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, :PARAMETRO_DATA, A.CODIGO_EMPRESA)) - E.ESTOQUE_MINIMO POSICAO,",
-      "               KELDO_MAT.Consumo_Medio_Periodo_Mes(M.CODIGO_MATERIAL,:primeira_data,LAST_DAY(:terceira_data),3) MEDIA_CONSUMO,",
-      "               KELDO_MAT.CONSUMO_MEDIO_PERIODO(M.CODIGO_MATERIAL, :DATA_INICIAL, :DATA_FINAL, A.CODIGO_EMPRESA) CONSUMO_PERIODO,",
-      "               M.LEAD_TIME,",
-      "               KELDO_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE(M.CODIGO_MATERIAL, :CODIGO_EMPRESA) OC_PENDENTE",
-      "          FROM KELDO_MAT.ESTOQUE E, KELDO_MAT.MATERIAL M, KELDO_MAT.FAMILIA F, KELDO_MAT.GRUPO G, KELDO_MAT.ALMOXARIFADO A",
-      "         WHERE M.CODIGO_MATERIAL = E.CODIGO_MATERIAL (+)",
-      "           AND M.CODIGO_FAMILIA = F.CODIGO_FAMILIA",
-      "           AND M.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
-      "           AND M.CODIGO_GRUPO = G.CODIGO_GRUPO",
-      "           AND F.CODIGO_FAMILIA = G.CODIGO_FAMILIA",
-      "           AND G.ATIVO = 1",
-      "           AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO",
-      "           AND M.CODIGO_MATERIAL = DECODE(:CODIGO_MATERIAL, 0, M.CODIGO_MATERIAL, :CODIGO_MATERIAL)",
-      "           AND M.CODIGO_IDENTIFICACAO = DECODE(:CODIGO_IDENTIFICACAO, 0, M.CODIGO_IDENTIFICACAO, :CODIGO_IDENTIFICACAO)",
-      "           AND M.CODIGO_FAMILIA = DECODE(:CODIGO_FAMILIA, 0, M.CODIGO_FAMILIA, :CODIGO_FAMILIA)",
-      "           AND M.CODIGO_GRUPO = DECODE(:CODIGO_GRUPO, 0, M.CODIGO_GRUPO, :CODIGO_GRUPO)",
-      "           AND NVL(E.CODIGO_ALMOXARIFADO,M.CODIGO_ALMOXARIFADO) = DECODE(:CODIGO_ALMOXARIFADO, 0, M.CODIGO_ALMOXARIFADO, :CODIGO_ALMOXARIFADO)",
-      "           AND M.XYZ IN (:X, :Y, :Z)",
-      "           AND E.ATIVO = 1",
-      "/*FILTRO*/",
-      "       )",
-      "HAVING (((:ESTOQUE = 1) AND SUM(ESTOQUE_ATUAL) <= ESTOQUE_MINIMO ) OR (:ESTOQUE = 0))",
-      "   AND (((:ESTOQUE = 1) AND ESTOQUE_MAXIMO > 0 ) OR (:ESTOQUE = 0))",
-      " GROUP BY CODIGO_MATERIAL, NOME, XYZ, CODIGO_UNIDADE_MEDIDA, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, CODIGO_ALMOXARIFADO,",
-      "          CODIGO_FAMILIA, FAMILIA, CODIGO_GRUPO, GRUPO, APLICACAO_DIRETA, CONSUMO_MEDIO, ENTRADA_MES,",
-      "          QUANTIDADE_PENDENTE, QUANTIDADE_SOLICITACAO, CUSTO_MEDIO, POSICAO, MEDIA_CONSUMO, CONSUMO_PERIODO,",
-      "          LEAD_TIME, OC_PENDENTE",
-      " ORDER BY NOME",
-  };
-  return lines;
-}
-
-// The period condition the direct window puts at the filter marker.
-inline const char* PeriodCondition() {
-  return " AND EXISTS (SELECT 1 FROM KELDO_MAT.CONTA_CORRENTE_ESTOQUE WHERE CONTA_CORRENTE_ESTOQUE.CODIGO_MATERIAL = "
-         "M.CODIGO_MATERIAL AND CONTA_CORRENTE_ESTOQUE.DATA_SALDO BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
 }
 
 }  // namespace keldo::walk
