@@ -198,3 +198,46 @@ function(keldo_loads_plugin test source plugin macro)
     set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${macro}="")
   endif()
 endfunction()
+
+# A layer's rule on what it may include, as cmake/CheckIncludes.cmake reads
+# it: RULE holds its -D arguments (-DFORBIDDEN=..., -DALLOWED=..., -DWHAT=...).
+#
+# keldo_stop_on_includes(TARGET CHECK RULE ...): building TARGET first runs
+# the check CHECK on every .cpp and .h of this folder and below it, and stops
+# when one breaks the rule.
+function(keldo_stop_on_includes target check)
+  cmake_parse_arguments(arg "" "" "RULE" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  file(GLOB_RECURSE includers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  string(REPLACE ";" "|" includers_arg "${includers}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${check}.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSTAMP=${stamp} -DFILES=${includers_arg} ${arg_RULE}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    VERBATIM
+    DEPENDS ${includers} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "${target}: the rule on its includes")
+  add_custom_target(${check} DEPENDS ${stamp})
+  add_dependencies(${target} ${check})
+endfunction()
+
+# keldo_include_cases(PREFIX LABEL RULE ... CASES ...): the rule tried on
+# each spelling of an include, tests/include-check/<case>.txt of this folder,
+# as the test PREFIX_<case>; every case but "allowed" must be refused.
+function(keldo_include_cases prefix label)
+  cmake_parse_arguments(arg "" "" "RULE;CASES" ${ARGN})
+  if(NOT KELDO_TESTS)
+    return()
+  endif()
+  foreach(case IN LISTS arg_CASES)
+    add_test(NAME ${prefix}_${case}
+      COMMAND ${CMAKE_COMMAND} -DFILES=${CMAKE_CURRENT_SOURCE_DIR}/tests/include-check/${case}.txt ${arg_RULE}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    set_tests_properties(${prefix}_${case} PROPERTIES LABELS ${label})
+    if(NOT case STREQUAL "allowed")
+      set_tests_properties(${prefix}_${case} PROPERTIES WILL_FAIL TRUE)
+    endif()
+  endforeach()
+endfunction()
